@@ -1,0 +1,385 @@
+#include "platform/foundation/RunLoop.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/foundation/ManualClock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace platform {
+
+namespace {
+
+// NSTimer-like floor, so that a repeating timer with a zero interval cannot
+// starve the loop.
+constexpr double kMinimumInterval = 0.0001;
+
+// A loop that keeps finding new work after this many rounds is almost certainly
+// a task that re-posts itself; runUntilIdle() returns rather than hang a test.
+constexpr int kMaxIdleRounds = 100000;
+
+} // namespace
+
+RunLoop::RunLoop(Clock& clock) : m_clock(&clock), m_owner(std::this_thread::get_id()) {}
+
+RunLoop::~RunLoop()
+{
+    reset();
+}
+
+RunLoop& RunLoop::main()
+{
+    static RunLoop loop;
+    return loop;
+}
+
+Clock& RunLoop::clock() const
+{
+    std::lock_guard lock(m_mutex);
+    return *m_clock;
+}
+
+void RunLoop::setClock(Clock& clock)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_clock = &clock;
+    }
+    wake();
+}
+
+void RunLoop::bindToCurrentThread()
+{
+    std::lock_guard lock(m_mutex);
+    m_owner = std::this_thread::get_id();
+}
+
+bool RunLoop::isCurrentThread() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_owner == std::this_thread::get_id();
+}
+
+void RunLoop::post(Task task)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_posted.push_back(std::move(task));
+    }
+    wake();
+}
+
+bool RunLoop::postAndWait(Task task, double timeoutSeconds)
+{
+    if (isCurrentThread()) {
+        task();
+        return true;
+    }
+    struct Waiter {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool ran = false;
+    };
+    auto waiter = std::make_shared<Waiter>();
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(m_mutex);
+        generation = m_generation;
+        m_posted.push_back([waiter, task = std::move(task)] {
+            task();
+            std::lock_guard doneLock(waiter->mutex);
+            waiter->ran = true;
+            waiter->done.notify_all();
+        });
+    }
+    wake();
+
+    // Wake up now and then to notice a reset() that dropped the task.
+    const auto deadline = timeoutSeconds < 0
+        ? std::chrono::steady_clock::time_point::max()
+        : std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+              std::chrono::duration<double>(timeoutSeconds));
+    std::unique_lock lock(waiter->mutex);
+    while (!waiter->ran) {
+        auto slice = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(100));
+        waiter->done.wait_until(lock, slice);
+        if (waiter->ran)
+            break;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::lock_guard loopLock(m_mutex);
+        if (m_generation != generation)
+            return false;
+    }
+    return true;
+}
+
+RunLoop::TimerId RunLoop::schedule(double delaySeconds, Task task, const void* target)
+{
+    return addTimer(delaySeconds, 0, std::move(task), target);
+}
+
+RunLoop::TimerId RunLoop::scheduleRepeating(double intervalSeconds, Task task, const void* target)
+{
+    return addTimer(intervalSeconds, std::max(intervalSeconds, kMinimumInterval), std::move(task), target);
+}
+
+RunLoop::TimerId RunLoop::addTimer(double delay, double interval, Task task, const void* target)
+{
+    TimerId id;
+    {
+        std::lock_guard lock(m_mutex);
+        id = m_nextTimerId++;
+        TimerKey key{m_clock->now() + std::max(delay, 0.0), id};
+        m_timers.emplace(key, TimerEntry{std::make_shared<Task>(std::move(task)), target, interval});
+        m_timerKeys.emplace(id, key);
+    }
+    wake();
+    return id;
+}
+
+bool RunLoop::cancel(TimerId id)
+{
+    std::shared_ptr<Task> dropped; // released outside the lock: its captures may post or cancel
+    std::lock_guard lock(m_mutex);
+    auto found = m_timerKeys.find(id);
+    if (found == m_timerKeys.end())
+        return false;
+    auto entry = m_timers.find(found->second);
+    dropped = std::move(entry->second.task);
+    m_timers.erase(entry);
+    m_timerKeys.erase(found);
+    return true;
+}
+
+void RunLoop::cancelAll(const void* target)
+{
+    std::vector<std::shared_ptr<Task>> dropped;
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+        if (it->second.target == target) {
+            dropped.push_back(std::move(it->second.task));
+            m_timerKeys.erase(it->first.second);
+            it = m_timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool RunLoop::isScheduled(TimerId id) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_timerKeys.count(id) != 0;
+}
+
+std::optional<double> RunLoop::nextDueLocked() const
+{
+    if (m_timers.empty())
+        return std::nullopt;
+    return m_timers.begin()->first.first;
+}
+
+std::optional<double> RunLoop::secondsUntilNextTimer() const
+{
+    std::lock_guard lock(m_mutex);
+    auto due = nextDueLocked();
+    if (!due)
+        return std::nullopt;
+    return std::max(0.0, *due - m_clock->now());
+}
+
+std::size_t RunLoop::runPostedTasks()
+{
+    std::deque<Task> batch;
+    {
+        std::lock_guard lock(m_mutex);
+        batch.swap(m_posted);
+    }
+    for (auto& task : batch)
+        task();
+    return batch.size();
+}
+
+bool RunLoop::runOneDueTimer()
+{
+    std::shared_ptr<Task> task;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_timers.empty())
+            return false;
+        auto first = m_timers.begin();
+        const double now = m_clock->now();
+        const auto [due, id] = first->first;
+        if (due > now)
+            return false;
+        TimerEntry entry = std::move(first->second);
+        m_timers.erase(first);
+        task = entry.task;
+        if (entry.interval > 0) {
+            // Rescheduled before it runs, so the task may cancel itself. Fires
+            // missed while the loop was busy are skipped, as a platform timer does.
+            const double missed = std::floor((now - due) / entry.interval);
+            TimerKey key{due + (missed + 1) * entry.interval, id};
+            m_timers.emplace(key, std::move(entry));
+            m_timerKeys[id] = key;
+        } else {
+            m_timerKeys.erase(id);
+        }
+    }
+    (*task)();
+    return true;
+}
+
+std::size_t RunLoop::runUntilIdle()
+{
+    std::size_t ran = 0;
+    for (int round = 0; round < kMaxIdleRounds; ++round) {
+        std::size_t thisRound = runPostedTasks();
+        while (runOneDueTimer())
+            ++thisRound;
+        if (thisRound == 0)
+            return ran;
+        ran += thisRound;
+    }
+    Log::print("RunLoop: still busy after many rounds; a task keeps re-posting itself");
+    return ran;
+}
+
+void RunLoop::advance(double seconds)
+{
+    auto* manual = dynamic_cast<ManualClock*>(&clock());
+    if (!manual) {
+        Log::print("RunLoop::advance needs a ManualClock");
+        runUntilIdle();
+        return;
+    }
+    const double target = manual->now() + std::max(seconds, 0.0);
+    for (;;) {
+        runUntilIdle();
+        std::optional<double> due;
+        {
+            std::lock_guard lock(m_mutex);
+            due = nextDueLocked();
+        }
+        if (!due || *due > target)
+            break;
+        if (*due > manual->now())
+            manual->set(*due);
+    }
+    manual->set(target);
+    runUntilIdle();
+}
+
+bool RunLoop::waitUntil(const std::function<bool()>& done, double timeoutSeconds)
+{
+    const auto deadline = std::chrono::steady_clock::now()
+        + std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    for (;;) {
+        runUntilIdle();
+        if (done())
+            return true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline)
+            return false;
+        // `done` may turn true without anything being posted, so look again at
+        // least every few milliseconds.
+        const double remaining = std::chrono::duration<double>(deadline - now).count();
+        runOnce(std::min(remaining, 0.005));
+    }
+}
+
+void RunLoop::runOnce(double maxWaitSeconds)
+{
+    {
+        std::unique_lock lock(m_mutex);
+        double wait = std::max(maxWaitSeconds, 0.0);
+        if (m_clock->advancesByItself()) {
+            if (auto due = nextDueLocked())
+                wait = std::min(wait, std::max(0.0, *due - m_clock->now()));
+        }
+        if (m_posted.empty() && !m_quit && wait > 0) {
+            const std::uint64_t generation = m_generation;
+            const std::size_t timers = m_timers.size();
+            m_changed.wait_for(lock, std::chrono::duration<double>(std::min(wait, 3600.0)), [&] {
+                return !m_posted.empty() || m_quit || m_generation != generation || m_timers.size() != timers;
+            });
+        }
+    }
+    runPostedTasks();
+    while (runOneDueTimer()) {
+    }
+}
+
+void RunLoop::run()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = false;
+    }
+    for (;;) {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_quit)
+                return;
+        }
+        runOnce(std::numeric_limits<double>::infinity());
+    }
+}
+
+void RunLoop::quit()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+    }
+    wake();
+}
+
+void RunLoop::setWakeUpHandler(std::function<void()> handler)
+{
+    std::lock_guard lock(m_mutex);
+    m_wakeUp = std::move(handler);
+}
+
+void RunLoop::wake()
+{
+    std::function<void()> wakeUp;
+    {
+        std::lock_guard lock(m_mutex);
+        wakeUp = m_wakeUp;
+    }
+    m_changed.notify_all();
+    if (wakeUp)
+        wakeUp();
+}
+
+void RunLoop::reset()
+{
+    std::deque<Task> posted;
+    std::map<TimerKey, TimerEntry> timers;
+    {
+        std::lock_guard lock(m_mutex);
+        posted.swap(m_posted);
+        timers.swap(m_timers);
+        m_timerKeys.clear();
+        ++m_generation;
+        m_quit = false;
+    }
+    m_changed.notify_all();
+}
+
+void dispatchToMain(RunLoop::Task task)
+{
+    RunLoop::main().post(std::move(task));
+}
+
+bool dispatchToMainAndWait(RunLoop::Task task, double timeoutSeconds)
+{
+    return RunLoop::main().postAndWait(std::move(task), timeoutSeconds);
+}
+
+} // namespace platform

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/foundation/Clock.h"
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+
+namespace platform {
+
+// A thread's queue of work: tasks posted from any thread, and timers and
+// delayed calls that fall due on its clock. RunLoop::main() belongs to the main
+// thread, which owns every view, timer and animation.
+//
+// Tests drive it by hand: runUntilIdle() runs what is due, advance() moves a
+// ManualClock and runs what falls due on the way, waitUntil() pumps the queue
+// while real threads work.
+class RunLoop {
+public:
+    using Task = std::function<void()>;
+    using TimerId = std::uint64_t;
+
+    explicit RunLoop(Clock& clock = Clock::real());
+    ~RunLoop();
+    RunLoop(const RunLoop&) = delete;
+    RunLoop& operator=(const RunLoop&) = delete;
+
+    // The main thread's loop, bound to the thread that first asks for it.
+    static RunLoop& main();
+
+    Clock& clock() const;
+    // Changes the clock; pending timers keep their due times.
+    void setClock(Clock& clock);
+
+    void bindToCurrentThread();
+    bool isCurrentThread() const;
+
+    // Runs `task` on this loop's thread, after what is already queued. Any thread.
+    void post(Task task);
+
+    // Runs `task` on this loop's thread and waits until it has run. On the loop's
+    // own thread it runs at once. Gives up after `timeoutSeconds` (negative: no
+    // limit) or when the loop shuts down; returns whether the task ran. A task
+    // that was given up on may still run later, so it must own what it touches.
+    bool postAndWait(Task task, double timeoutSeconds = -1);
+
+    // Calls `task` once after `delaySeconds`. `target` groups calls so that
+    // cancelAll(target) removes them together.
+    TimerId schedule(double delaySeconds, Task task, const void* target = nullptr);
+    // Calls `task` every `intervalSeconds` until cancelled.
+    TimerId scheduleRepeating(double intervalSeconds, Task task, const void* target = nullptr);
+    // Returns whether the timer was still scheduled.
+    bool cancel(TimerId id);
+    void cancelAll(const void* target);
+    bool isScheduled(TimerId id) const;
+    std::optional<double> secondsUntilNextTimer() const;
+
+    // Runs queued tasks and due timers until nothing is left to do. Never blocks.
+    // Returns how many tasks and timers ran.
+    std::size_t runUntilIdle();
+    // Moves the (manual) clock forward by `seconds`, running every timer at its
+    // own due time on the way, then what is due at the end.
+    void advance(double seconds);
+    // Pumps this loop until `done` holds or `timeoutSeconds` of real time pass.
+    bool waitUntil(const std::function<bool()>& done, double timeoutSeconds);
+    // Waits up to `maxWaitSeconds` for work, then runs what is due.
+    void runOnce(double maxWaitSeconds);
+    // Runs until quit() is called.
+    void run();
+    void quit();
+
+    // Called (on the posting thread) whenever work is posted or scheduled, so that
+    // an outer event loop (the display's) can wake up and call runOnce().
+    void setWakeUpHandler(std::function<void()> handler);
+
+    // Drops every queued task and timer and releases waiters. For tests, between cases.
+    void reset();
+
+private:
+    struct TimerEntry {
+        std::shared_ptr<Task> task;
+        const void* target = nullptr;
+        double interval = 0; // 0: one-shot
+    };
+    using TimerKey = std::pair<double, TimerId>;
+
+    TimerId addTimer(double delay, double interval, Task task, const void* target);
+    bool runOneDueTimer();
+    std::size_t runPostedTasks();
+    void wake();
+    std::optional<double> nextDueLocked() const;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Clock* m_clock;
+    std::thread::id m_owner;
+    std::deque<Task> m_posted;
+    std::map<TimerKey, TimerEntry> m_timers;
+    std::unordered_map<TimerId, TimerKey> m_timerKeys;
+    TimerId m_nextTimerId = 1;
+    std::uint64_t m_generation = 0;
+    bool m_quit = false;
+    std::function<void()> m_wakeUp;
+};
+
+// Posts `task` to the main thread's loop.
+void dispatchToMain(RunLoop::Task task);
+// Posts `task` to the main thread's loop and waits until it ran (at once on the
+// main thread). See RunLoop::postAndWait for the time-out.
+bool dispatchToMainAndWait(RunLoop::Task task, double timeoutSeconds = -1);
+
+} // namespace platform

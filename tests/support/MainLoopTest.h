@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+// Base fixture for tests that use the main run loop: the loop starts empty, bound
+// to the test's thread and reading a manual clock, and is emptied again afterwards.
+class MainLoopTest : public ::testing::Test {
+protected:
+    MainLoopTest();
+    ~MainLoopTest() override;
+
+    platform::RunLoop& loop() { return platform::RunLoop::main(); }
+    void runUntilIdle() { loop().runUntilIdle(); }
+    void advance(double seconds) { loop().advance(seconds); }
+    bool waitUntil(const std::function<bool()>& done, double timeoutSeconds = 5.0)
+    {
+        return loop().waitUntil(done, timeoutSeconds);
+    }
+
+    platform::ManualClock clock;
+};
+
+} // namespace testing_support
