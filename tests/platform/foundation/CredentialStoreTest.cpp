@@ -1,0 +1,156 @@
+#include "platform/foundation/CredentialStore.h"
+#include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/SecretServiceCredentialStore.h"
+#include "platform/foundation/UserDefaults.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using platform::CredentialStore;
+using platform::MemoryCredentialStore;
+using platform::SecretServiceCredentialStore;
+using platform::UserDefaults;
+using testing_support::LogCapture;
+using testing_support::TemporaryDirectory;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets an environment variable for one test (each test runs in a process of its own).
+void setEnvironment(const char* name, const std::string& value)
+{
+    ::setenv(name, value.c_str(), 1);
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Uses the store three times and checks that it kept nothing, logged once, and
+// never waited much longer than `patience`.
+void expectKeepsNothingAndSaysSoOnce(SecretServiceCredentialStore& store, double patience)
+{
+    LogCapture log;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(store.setPassword("hunter2", CredentialStore::password));
+    EXPECT_EQ(store.passwordForName(CredentialStore::password), std::nullopt);
+    store.removePassword(CredentialStore::password);
+    EXPECT_LT(secondsSince(start), patience + 1.0);
+    EXPECT_FALSE(store.isAvailable());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("passwords are not kept"), std::string::npos) << log.lines()[0];
+}
+
+TEST(CredentialStoreTest, MemoryStoreKeepsEachEntryApart)
+{
+    MemoryCredentialStore store;
+    EXPECT_TRUE(store.setPassword("a", CredentialStore::loginOldPass));
+    EXPECT_TRUE(store.setPassword("b", CredentialStore::loginNewPass));
+    store.removePassword(CredentialStore::loginNewPass);
+    EXPECT_EQ(store.passwordForName(CredentialStore::loginOldPass), "a");
+    EXPECT_EQ(store.passwordForName(CredentialStore::loginNewPass), std::nullopt);
+}
+
+TEST(CredentialStoreTest, WithoutASessionBusNothingIsKeptAndNothingWaits)
+{
+    TemporaryDirectory runtime;
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setEnvironment("XDG_RUNTIME_DIR", runtime.path().string());
+    SecretServiceCredentialStore store(5.0);
+    expectKeepsNothingAndSaysSoOnce(store, 0.0);
+}
+
+TEST(CredentialStoreTest, ABusAddressThatLeadsNowhereKeepsNothing)
+{
+    TemporaryDirectory runtime;
+    setEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime / "no-such-socket").string());
+    SecretServiceCredentialStore store(5.0);
+    expectKeepsNothingAndSaysSoOnce(store, 0.0);
+}
+
+TEST(CredentialStoreTest, ABusThatNeverAnswersIsGivenUpAfterTheTimeOut)
+{
+    TemporaryDirectory runtime;
+    const std::string path = (runtime / "bus").string();
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0); // accepts connections, never says a word
+
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setEnvironment("XDG_RUNTIME_DIR", runtime.path().string());
+    SecretServiceCredentialStore store(0.3);
+    expectKeepsNothingAndSaysSoOnce(store, 0.3);
+    ::close(listener);
+}
+
+bool fileContains(const fs::path& file, const std::string& needle)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return content.find(needle) != std::string::npos;
+}
+
+// What a "stay signed in" sign-in saves, through either store: the user name in
+// the settings, the password and its copies in the credential store.
+TEST(CredentialStoreTest, StaySignedInLeavesNoPasswordInTheSettingsTheLogOrAnyFile)
+{
+    const std::string secret = "Mật-khẩu-42!";
+    const std::string secretBase64 = "TeG6rXQta2jhuql1LTQyIQ=="; // how bytes would be stored
+    TemporaryDirectory home;
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    setEnvironment("XDG_RUNTIME_DIR", (home / "runtime").string());
+    setEnvironment("XDG_CONFIG_HOME", (home / "config").string());
+    setEnvironment("HOME", home.path().string());
+    UserDefaults::setStandardDirectory(UserDefaults::defaultDirectory());
+
+    LogCapture log;
+    for (int storeKind = 0; storeKind < 2; ++storeKind) {
+        if (storeKind == 0)
+            CredentialStore::setSharedForTesting(std::make_unique<MemoryCredentialStore>());
+        else
+            CredentialStore::setSharedForTesting(std::make_unique<SecretServiceCredentialStore>(0.5));
+        auto& settings = UserDefaults::standardUserDefaults();
+        auto& passwords = CredentialStore::shared();
+        settings.setString("nguyenvan", "uname");
+        settings.setBool(true, "savednextLogin");
+        settings.setString("nguyenvan", "VURO_LOGIN_USERNAME");
+        for (const char* name : {CredentialStore::password, CredentialStore::loginOldPass,
+                 CredentialStore::loginNewPass, CredentialStore::registerPassword})
+            passwords.setPassword(secret, name);
+        if (storeKind == 0) {
+            EXPECT_EQ(passwords.passwordForName(CredentialStore::loginOldPass), secret);
+        }
+        settings.synchronize();
+    }
+    CredentialStore::setSharedForTesting(nullptr);
+    UserDefaults::setStandardDirectory(UserDefaults::defaultDirectory());
+
+    std::size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(home.path())) {
+        if (!entry.is_regular_file())
+            continue;
+        ++files;
+        EXPECT_FALSE(fileContains(entry.path(), secret)) << entry.path();
+        EXPECT_FALSE(fileContains(entry.path(), secretBase64)) << entry.path();
+    }
+    EXPECT_GE(files, 1u) << "the settings file was written";
+    EXPECT_TRUE(fileContains(home / "config/vuro-online/settings.json", "nguyenvan"));
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+} // namespace
