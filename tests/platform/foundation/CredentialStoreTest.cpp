@@ -23,6 +23,22 @@ using testing_support::LogCapture;
 using testing_support::TemporaryDirectory;
 namespace fs = std::filesystem;
 
+// GLib is not built for ThreadSanitizer: its threads synchronise in ways the
+// sanitizer cannot see (futexes, eventfds), which it would report as races.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libglib-2.0.so.0\n"
+           "called_from_lib:libgobject-2.0.so.0\n"
+           "called_from_lib:libgio-2.0.so.0\n"
+           "called_from_lib:libsecret-1.so.0\n"
+           "race:libglib-2.0.so.0\n"
+           "race:libgio-2.0.so.0\n"
+           "mutex:libgobject-2.0.so.0\n"
+           "mutex:libglib-2.0.so.0\n"
+           "deadlock:libgobject-2.0.so.0\n"
+           "deadlock:libglib-2.0.so.0\n";
+}
+
 namespace {
 
 // Sets an environment variable for one test (each test runs in a process of its own).
