@@ -242,7 +242,7 @@ TEST_F(PhomHandTest, FormsTheChosenSetAroundADroppedCard)
 
 TEST_F(PhomHandTest, DropOutsideTheHandChangesNothing)
 {
-    deal({ { 16 }, { 20 }, { 24 } });
+    deal({ 16, 20, 24 });
     for (int32_t drop : { -1, 3, 40 }) {
         hand.setIndexOfCard2(drop);
         hand.checkDoiPhom();
