@@ -1,0 +1,94 @@
+#include "platform/media/SystemSound.h"
+
+#include "platform/foundation/Log.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path defaultSoundDirectory()
+{
+    if (const char* resources = std::getenv("VURO_RESOURCES"); resources && *resources)
+        return fs::path(resources) / "sounds";
+    return fs::path("resources") / "sounds";
+}
+
+} // namespace
+
+SystemSound::SystemSound() : m_directory(defaultSoundDirectory()) {}
+
+SystemSound& SystemSound::shared()
+{
+    static SystemSound sound;
+    return sound;
+}
+
+void SystemSound::setSoundDirectory(fs::path directory)
+{
+    std::lock_guard lock(m_mutex);
+    m_directory = std::move(directory);
+}
+
+void SystemSound::setBackend(std::shared_ptr<SoundBackend> backend)
+{
+    std::lock_guard lock(m_mutex);
+    m_backend = std::move(backend);
+    m_sounds.clear();
+}
+
+SystemSound::SoundID SystemSound::createSystemSoundID(const std::string& name, const std::string& type)
+{
+    if (name.empty() || name.find('/') != std::string::npos || type.find('/') != std::string::npos)
+        return 0;
+    std::unique_lock lock(m_mutex);
+    const fs::path file = m_directory / (type.empty() ? name : name + "." + type);
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        Log::format("Sound %s is missing", file.c_str());
+        return 0;
+    }
+    SoundID id = m_nextID++;
+    if (id == vibrateSoundID)
+        id = m_nextID++;
+    auto backend = m_backend;
+    lock.unlock();
+    if (backend && !backend->loadSound(id, file)) {
+        Log::format("Sound %s cannot be played", file.c_str());
+        return 0;
+    }
+    lock.lock();
+    m_sounds[id] = file;
+    return id;
+}
+
+void SystemSound::playSystemSound(SoundID id)
+{
+    std::shared_ptr<SoundBackend> backend;
+    {
+        std::lock_guard lock(m_mutex);
+        if (id != vibrateSoundID && !m_sounds.count(id))
+            return;
+        backend = m_backend;
+    }
+    if (!backend)
+        return;
+    if (id == vibrateSoundID)
+        backend->vibrate();
+    else
+        backend->playSound(id);
+}
+
+void SystemSound::resetForTesting()
+{
+    std::lock_guard lock(m_mutex);
+    m_sounds.clear();
+    m_backend.reset();
+    m_nextID = 1;
+    m_directory = defaultSoundDirectory();
+}
+
+} // namespace platform

@@ -1,0 +1,94 @@
+#include "platform/media/AudioPlayer.h"
+#include "platform/media/SystemSound.h"
+#include "platform/media/sdl/SdlMixerSoundBackend.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+using platform::AudioPlayer;
+using platform::SdlMixerSoundBackend;
+using platform::SystemSound;
+namespace fs = std::filesystem;
+
+namespace {
+
+void putLittleEndian(std::ofstream& out, std::uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A tenth of a second of a quiet 440 Hz-ish square wave, 16-bit mono.
+void writeWav(const fs::path& file)
+{
+    const std::uint32_t rate = 22050, samples = rate / 10;
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    putLittleEndian(out, 36 + samples * 2, 4);
+    out << "WAVEfmt ";
+    putLittleEndian(out, 16, 4);
+    putLittleEndian(out, 1, 2);
+    putLittleEndian(out, 1, 2);
+    putLittleEndian(out, rate, 4);
+    putLittleEndian(out, rate * 2, 4);
+    putLittleEndian(out, 2, 2);
+    putLittleEndian(out, 16, 2);
+    out << "data";
+    putLittleEndian(out, samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        putLittleEndian(out, (i / 25) % 2 ? 2000 : static_cast<std::uint32_t>(-2000), 2);
+}
+
+class SdlMixerSoundBackendTest : public ::testing::Test {
+protected:
+    SdlMixerSoundBackendTest()
+    {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        writeWav(dir / "t_drop.wav");
+        std::ofstream(dir / "broken.wav") << "not a sound at all";
+    }
+    testing_support::TemporaryDirectory dir;
+};
+
+TEST_F(SdlMixerSoundBackendTest, DecodesPlaysAndRefusesWhatItCannotDecode)
+{
+    auto backend = std::make_shared<SdlMixerSoundBackend>();
+    ASSERT_TRUE(backend->isOpen());
+    auto& sound = SystemSound::shared();
+    sound.resetForTesting();
+    sound.setSoundDirectory(dir.path());
+    sound.setBackend(backend);
+
+    const auto drop = sound.createSystemSoundID("t_drop", "wav");
+    EXPECT_NE(drop, 0u);
+    EXPECT_EQ(sound.createSystemSoundID("broken", "wav"), 0u);
+    for (int i = 0; i < 40; ++i) // more than there are channels
+        sound.playSystemSound(drop);
+    sound.playSystemSound(SystemSound::vibrateSoundID);
+
+    AudioPlayer music(dir / "t_drop.wav", backend);
+    EXPECT_TRUE(music.isLoaded());
+    music.setNumberOfLoops(-1);
+    EXPECT_TRUE(music.play());
+    music.stop();
+    EXPECT_FALSE(AudioPlayer(dir / "broken.wav", backend).isLoaded());
+    sound.resetForTesting();
+}
+
+TEST_F(SdlMixerSoundBackendTest, WithoutAnAudioDeviceEverythingIsSilentButAccepted)
+{
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    SdlMixerSoundBackend backend;
+    EXPECT_FALSE(backend.isOpen());
+    EXPECT_TRUE(backend.loadSound(1, dir / "t_drop.wav"));
+    backend.playSound(1);
+    EXPECT_TRUE(backend.loadMusic(dir / "t_drop.wav"));
+    backend.playMusic(-1);
+    backend.stopMusic();
+}
+
+} // namespace
