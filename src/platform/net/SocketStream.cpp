@@ -10,7 +10,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <system_error>
 #include <unistd.h>
@@ -335,21 +334,27 @@ void SocketStream::watchConnection()
         if (ready & POLLHUP)
             hungUp = true;
         if (ready & (POLLIN | POLLHUP)) {
-            int pending = 0;
-            ::ioctl(m_fd, FIONREAD, &pending);
-            if (pending > 0) {
+            // Peek rather than count what is buffered: a reading thread may have
+            // taken the bytes since poll() saw them, and only a real end gives 0.
+            std::uint8_t next;
+            const ssize_t peeked = ::recv(m_fd, &next, 1, MSG_PEEK | MSG_DONTWAIT);
+            if (peeked > 0) {
                 {
                     std::lock_guard lock(m_mutex);
                     m_inputArmed = false;
                 }
                 post(Direction::Input, Event::HasBytesAvailable);
-            } else {
+            } else if (peeked == 0) {
                 {
                     std::lock_guard lock(m_mutex);
                     if (m_input == Status::Open)
                         m_input = Status::AtEnd;
                 }
                 post(Direction::Input, Event::EndEncountered);
+                return;
+            } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+                fail(Direction::Input, errno);
+                post(Direction::Input, Event::ErrorOccurred);
                 return;
             }
         }
