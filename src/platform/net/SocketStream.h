@@ -52,10 +52,10 @@ public:
     int errorCode() const;
 
     // Up to `max` bytes, waiting until at least one arrives: the count, 0 at the
-    // end of the input, -1 on an error or after close().
+    // end of the input, -1 on an error, before the open completed, or after close().
     ssize_t read(std::uint8_t* buffer, std::size_t max);
     // Writes some of the bytes, waiting until there is room: the count written,
-    // -1 on an error or after close().
+    // -1 on an error, before the open completed, or after close().
     ssize_t write(const std::uint8_t* bytes, std::size_t size);
 
 private:

@@ -106,6 +106,7 @@ TEST_F(SocketStreamTest, DataSentBeforeTheServerClosesIsReadBeforeTheEnd)
 {
     auto stream = connect("127.0.0.1", listener.port());
     PeerSocket server(listener.accept(5));
+    ASSERT_TRUE(waitUntil([&] { return saw(Direction::Input, Event::OpenCompleted); }));
     ASSERT_TRUE(server.writeAll(Bytes(100000, 0x5A)));
     server.close();
 
