@@ -1,0 +1,206 @@
+#include "app/Resources.h"
+
+#include "platform/foundation/Log.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+std::mutex instanceMutex;
+std::unique_ptr<Resources> instance;
+std::filesystem::path configuredRoot;
+
+// Reads a JSON file; nothing when it is missing or unreadable (with a log line
+// for a file that is there but broken).
+std::optional<nlohmann::ordered_json> readJson(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in)
+        return std::nullopt;
+    auto value = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (value.is_discarded()) {
+        platform::Log::format("Resources: %s is not valid JSON", file.c_str());
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::filesystem::path executableFolder()
+{
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path();
+}
+
+} // namespace
+
+Resources& Resources::getInstance()
+{
+    std::lock_guard lock(instanceMutex);
+    if (!instance) {
+        instance.reset(new Resources());
+        instance->startUp();
+    }
+    return *instance;
+}
+
+void Resources::resetForTesting()
+{
+    std::lock_guard lock(instanceMutex);
+    instance.reset();
+}
+
+void Resources::setResourceRoot(std::filesystem::path root)
+{
+    std::lock_guard lock(instanceMutex);
+    configuredRoot = std::move(root);
+}
+
+std::filesystem::path Resources::resourceRoot()
+{
+    if (const char* fromEnvironment = std::getenv("VURO_RESOURCES"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    if (!configuredRoot.empty())
+        return configuredRoot;
+    for (const auto& candidate : { executableFolder() / "resources", executableFolder().parent_path() / "resources" }) {
+        std::error_code error;
+        if (std::filesystem::is_directory(candidate, error))
+            return candidate;
+    }
+#ifdef VURO_SOURCE_RESOURCES
+    return VURO_SOURCE_RESOURCES;
+#else
+    return "resources";
+#endif
+}
+
+Resources::Resources() = default;
+
+std::string Resources::languageFromSetting(const std::optional<std::string>& stored)
+{
+    if (!stored)
+        return "vi";
+    return *stored == "vi" ? "vi" : "en";
+}
+
+void Resources::startUp()
+{
+    platform::Log::print("da khoi tao resources...");
+    const auto root = resourceRoot();
+
+    for (int frame = 0; frame < 30; ++frame) {
+        auto file = root / "images" / ("caro-" + std::to_string(frame) + ".png");
+        std::error_code error;
+        if (!std::filesystem::exists(file, error))
+            break;
+        m_arrayImgCRTimer.push_back(std::move(file));
+    }
+
+    if (auto emotions = readJson(root / "emotions.json"); emotions && emotions->is_object()) {
+        for (const auto& [code, picture] : emotions->items()) {
+            if (picture.is_string())
+                m_xDictEmotion.emplace_back(code, picture.get<std::string>());
+        }
+    }
+    if (auto config = readJson(root / "config" / "VuroOnlineConfig.json"); config && config->is_object())
+        m_vuroConfig = nlohmann::json::parse(config->dump());
+    if (auto info = readJson(root / "config" / "Info.json"); info && info->is_object())
+        m_info = nlohmann::json::parse(info->dump());
+
+    m_currentLanguage = languageFromSetting(std::nullopt);
+    m_vuroLanguage = readTextTable(m_currentLanguage);
+}
+
+std::shared_ptr<const Resources::TextTable> Resources::readTextTable(const std::string& code) const
+{
+    auto table = std::make_shared<TextTable>(TextTable::object());
+    if (auto file = readJson(resourceRoot() / "texts" / (code + ".json")); file && file->is_object()) {
+        for (const auto& [key, text] : file->items()) {
+            if (text.is_string())
+                (*table)[key] = text;
+        }
+    }
+    return table;
+}
+
+std::optional<std::string> Resources::getNameWithKey(std::string_view key) const
+{
+    std::shared_ptr<const TextTable> table;
+    {
+        std::lock_guard lock(m_mutex);
+        table = m_vuroLanguage;
+    }
+    if (!table)
+        return std::nullopt;
+    auto found = table->find(key);
+    if (found == table->end())
+        return std::nullopt;
+    return found->get<std::string>();
+}
+
+std::string Resources::currentLanguage() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_currentLanguage;
+}
+
+void Resources::setCurrentLanguage(std::string code)
+{
+    std::lock_guard lock(m_mutex);
+    m_currentLanguage = std::move(code);
+}
+
+void Resources::loadLanguage()
+{
+    auto table = readTextTable(currentLanguage());
+    std::lock_guard lock(m_mutex);
+    m_vuroLanguage = std::move(table);
+}
+
+void Resources::changeLanguage()
+{
+    setCurrentLanguage(currentLanguage() == "vi" ? "en" : "vi");
+    loadLanguage();
+}
+
+std::string Resources::currentPurchaseName() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_currentPurchaseName;
+}
+
+void Resources::setCurrentPurchaseName(std::string name)
+{
+    std::lock_guard lock(m_mutex);
+    m_currentPurchaseName = std::move(name);
+}
+
+std::optional<std::string> Resources::configText(std::string_view key) const
+{
+    auto found = m_vuroConfig.find(key);
+    if (found == m_vuroConfig.end() || !found->is_string())
+        return std::nullopt;
+    return found->get<std::string>();
+}
+
+int32_t Resources::configInt(std::string_view key) const
+{
+    auto found = m_vuroConfig.find(key);
+    if (found == m_vuroConfig.end())
+        return 0;
+    if (found->is_number_integer())
+        return static_cast<int32_t>(found->get<int64_t>());
+    if (found->is_string())
+        return static_cast<int32_t>(std::clamp<long>(std::strtol(found->get<std::string>().c_str(), nullptr, 10), INT32_MIN, INT32_MAX));
+    return 0;
+}
+
+bool Resources::configBool(std::string_view key) const
+{
+    auto found = m_vuroConfig.find(key);
+    return found != m_vuroConfig.end() && found->is_boolean() && found->get<bool>();
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The one store of what ships beside the program: the text tables by language
+// and the lookup of a text by key, the configuration table, the application's
+// information table, the ordered emoticon table, the turn-clock pictures and the
+// short sounds, the current language and the name of the store purchase under way.
+class Resources {
+public:
+    using TextTable = nlohmann::json;
+    // Emoticon code (the text put into a chat line) and the picture for it, in
+    // the order the chat panels show them.
+    using EmotionTable = std::vector<std::pair<std::string, std::string>>;
+
+    static Resources& getInstance();
+    // Drops the instance so that the next getInstance() starts up afresh. Tests only.
+    static void resetForTesting();
+
+    // Where the resource files are: the folder named by the environment variable
+    // VURO_RESOURCES, else the one set here, else "resources" beside the program
+    // or in the source tree. Takes effect at the next start-up.
+    static void setResourceRoot(std::filesystem::path root);
+    static std::filesystem::path resourceRoot();
+
+    // The text of `key` in the current language; nothing when the table lacks it.
+    // Safe from any thread, also while the language is being changed.
+    std::optional<std::string> getNameWithKey(std::string_view key) const;
+    // The text, or "" when the table lacks it (what a label shows then).
+    std::string textOrEmpty(std::string_view key) const { return getNameWithKey(key).value_or(""); }
+
+    std::string currentLanguage() const;
+    // Stores the code; the table follows at the next loadLanguage().
+    void setCurrentLanguage(std::string code);
+    // Replaces the text table by the one named after currentLanguage().
+    void loadLanguage();
+    // Switches between "vi" and "en": sets the new language, loads its table and
+    // stores it in the user setting "language".
+    void changeLanguage();
+
+    std::string currentPurchaseName() const;
+    void setCurrentPurchaseName(std::string name);
+
+    const nlohmann::json& vuroConfig() const { return m_vuroConfig; }
+    const nlohmann::json& infoDictionary() const { return m_info; }
+    const EmotionTable& xDictEmotion() const { return m_xDictEmotion; }
+    // Files of the 30-frame turn clock "caro-0.png".."caro-29.png", up to the
+    // first one missing.
+    const std::vector<std::filesystem::path>& arrayImgCRTimer() const { return m_arrayImgCRTimer; }
+
+    // The configuration values as their readers take them.
+    std::optional<std::string> configText(std::string_view key) const;
+    int32_t configInt(std::string_view key) const; // 0 when absent
+    bool configBool(std::string_view key) const;   // false when absent
+
+    // System sound ids of the table sounds; 0 when the file is missing.
+    uint32_t com_dat_tien = 0, com_onebeep = 0, com_player_join_board = 0, com_player_leave_board = 0,
+             com_ready = 0, com_trung_tien = 0, com_no_ready = 0;
+    uint32_t ct_eat_soundID = 0, ct_click_soundID = 0, ct_move_soundID = 0, ct_chieu_soundID = 0,
+             ct_win_soundID = 0;
+    uint32_t bai_chia_bai = 0, bai_lat_bai = 0;
+    uint32_t t_bingo_soundID = 0, t_drop_soundID = 0, t_rotate_soundID = 0;
+
+    // The language a start-up takes from the stored setting: "vi" when none is
+    // stored, "en" for anything but "vi" and "en".
+    static std::string languageFromSetting(const std::optional<std::string>& stored);
+
+private:
+    Resources();
+    void startUp();
+    std::shared_ptr<const TextTable> readTextTable(const std::string& code) const;
+
+    // The text table is swapped whole under the lock; a reader keeps the table it
+    // took alive for as long as it needs it.
+    mutable std::mutex m_mutex;
+    std::shared_ptr<const TextTable> m_vuroLanguage;
+    std::string m_currentLanguage;
+    std::string m_currentPurchaseName;
+
+    nlohmann::json m_vuroConfig = nlohmann::json::object();
+    nlohmann::json m_info = nlohmann::json::object();
+    EmotionTable m_xDictEmotion;
+    std::vector<std::filesystem::path> m_arrayImgCRTimer;
+};
