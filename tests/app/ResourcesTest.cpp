@@ -1,0 +1,127 @@
+#include "app/Resources.h"
+
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    ResourcesTest() { Resources::resetForTesting(); }
+    ~ResourcesTest() override { Resources::resetForTesting(); }
+};
+
+TEST_F(ResourcesTest, StartsInVietnameseAndLogsItsStartUp)
+{
+    testing_support::LogCapture log;
+    auto& resources = Resources::getInstance();
+    EXPECT_TRUE(log.contains("da khoi tao resources..."));
+    EXPECT_EQ(resources.currentLanguage(), "vi");
+    EXPECT_EQ(resources.getNameWithKey("VURO_cancel"), "Hủy");
+}
+
+TEST_F(ResourcesTest, LanguageFromTheStoredSetting)
+{
+    EXPECT_EQ(Resources::languageFromSetting(std::nullopt), "vi");
+    EXPECT_EQ(Resources::languageFromSetting("vi"), "vi");
+    EXPECT_EQ(Resources::languageFromSetting("en"), "en");
+    EXPECT_EQ(Resources::languageFromSetting("fr"), "en");
+    EXPECT_EQ(Resources::languageFromSetting(""), "en");
+}
+
+TEST_F(ResourcesTest, MissingKeyGivesNothingInBothLanguages)
+{
+    auto& resources = Resources::getInstance();
+    EXPECT_EQ(resources.getNameWithKey("VURO_noSuchKey"), std::nullopt);
+    EXPECT_EQ(resources.textOrEmpty("VURO_noSuchKey"), "");
+    resources.changeLanguage();
+    EXPECT_EQ(resources.getNameWithKey("VURO_noSuchKey"), std::nullopt);
+}
+
+TEST_F(ResourcesTest, ChangingTheLanguageSwitchesTheTable)
+{
+    auto& resources = Resources::getInstance();
+    resources.changeLanguage();
+    EXPECT_EQ(resources.currentLanguage(), "en");
+    EXPECT_EQ(resources.getNameWithKey("VURO_cancel"), "Cancel");
+    resources.changeLanguage();
+    EXPECT_EQ(resources.currentLanguage(), "vi");
+    EXPECT_EQ(resources.getNameWithKey("VURO_cancel"), "Hủy");
+}
+
+TEST_F(ResourcesTest, SettingTheLanguageAloneKeepsTheTableUntilLoaded)
+{
+    auto& resources = Resources::getInstance();
+    resources.setCurrentLanguage("en");
+    EXPECT_EQ(resources.getNameWithKey("VURO_yes"), "Có");
+    resources.loadLanguage();
+    EXPECT_EQ(resources.getNameWithKey("VURO_yes"), "Yes");
+}
+
+TEST_F(ResourcesTest, ConfigurationKeepsEveryAddressOnThisMachine)
+{
+    auto& resources = Resources::getInstance();
+    EXPECT_EQ(resources.configText("Server"), "127.0.0.1");
+    EXPECT_GT(resources.configInt("Port"), 0);
+    EXPECT_FALSE(resources.configBool("AppStore"));
+    for (const char* key : { "LinkServer", "LinkEvent", "LinkTerm", "LinkGuide", "PaymentUrl" })
+        EXPECT_EQ(resources.configText(key).value_or("").rfind("http://127.0.0.1", 0), 0u) << key;
+    EXPECT_TRUE(resources.configText("Hotline").has_value());
+    EXPECT_TRUE(resources.infoDictionary().contains("Provider"));
+    EXPECT_TRUE(resources.infoDictionary().contains("CFBundleVersion"));
+    EXPECT_TRUE(resources.infoDictionary().contains("CFBundleIdentifier"));
+}
+
+TEST_F(ResourcesTest, EmoticonsKeepTheOrderOfTheirFile)
+{
+    const auto& emotions = Resources::getInstance().xDictEmotion();
+    ASSERT_GE(emotions.size(), 2u);
+    // Longer codes come first so that ":((" is not read as ":(" and a "(".
+    EXPECT_EQ(emotions.front().first, ">:)");
+}
+
+class MissingResources : public ResourcesTest {
+protected:
+    MissingResources()
+    {
+        if (const char* root = std::getenv("VURO_RESOURCES"))
+            m_saved = root;
+        m_root = std::filesystem::temp_directory_path() / ("vuro-missing-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_root / "texts");
+        std::ofstream(m_root / "texts" / "vi.json") << "{ not json";
+        setenv("VURO_RESOURCES", m_root.c_str(), 1);
+    }
+    ~MissingResources() override
+    {
+        if (m_saved)
+            setenv("VURO_RESOURCES", m_saved->c_str(), 1);
+        else
+            unsetenv("VURO_RESOURCES");
+        std::filesystem::remove_all(m_root);
+    }
+
+private:
+    std::optional<std::string> m_saved;
+    std::filesystem::path m_root;
+};
+
+TEST_F(MissingResources, EveryTableIsEmptyAndNothingFails)
+{
+    testing_support::LogCapture log;
+    auto& resources = Resources::getInstance();
+    EXPECT_EQ(resources.getNameWithKey("VURO_OK"), std::nullopt);
+    EXPECT_EQ(resources.configText("Server"), std::nullopt);
+    EXPECT_EQ(resources.configInt("Port"), 0);
+    EXPECT_FALSE(resources.configBool("AppStore"));
+    EXPECT_TRUE(resources.xDictEmotion().empty());
+    EXPECT_TRUE(resources.arrayImgCRTimer().empty());
+    EXPECT_TRUE(log.contains("Resources: " + (std::filesystem::path(std::getenv("VURO_RESOURCES")) / "texts" / "vi.json").string()
+        + " is not valid JSON"));
+}
+
+} // namespace
