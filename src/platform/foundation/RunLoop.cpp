@@ -199,8 +199,10 @@ std::size_t RunLoop::runPostedTasks()
         std::lock_guard lock(m_mutex);
         batch.swap(m_posted);
     }
-    for (auto& task : batch)
+    for (auto& task : batch) {
+        m_turn.fetch_add(1);
         task();
+    }
     return batch.size();
 }
 
@@ -230,6 +232,7 @@ bool RunLoop::runOneDueTimer()
             m_timerKeys.erase(id);
         }
     }
+    m_turn.fetch_add(1);
     (*task)();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Clock.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -80,6 +81,11 @@ public:
     // an outer event loop (the display's) can wake up and call runOnce().
     void setWakeUpHandler(std::function<void()> handler);
 
+    // Counts the posted tasks and timers this loop has started: two calls on the
+    // loop's thread that read the same number run within one task, with nothing
+    // else run in between.
+    std::uint64_t turn() const { return m_turn.load(); }
+
     // Drops every queued task and timer and releases waiters. For tests, between cases.
     void reset();
 
@@ -108,6 +114,7 @@ private:
     std::uint64_t m_generation = 0;
     bool m_quit = false;
     std::function<void()> m_wakeUp;
+    std::atomic<std::uint64_t> m_turn { 0 };
 };
 
 // Posts `task` to the main thread's loop.

@@ -1,0 +1,329 @@
+#include "app/DialogKindHandler.h"
+
+#include "app/GameTables.h"
+#include "app/LobbyLink.h"
+#include "app/Resources.h"
+#include "app/ScreenStack.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+
+namespace {
+
+using Screen = ScreenStack::Screen;
+
+// Games whose table screen the leave question closes.
+bool hasTable(int game)
+{
+    switch (game) {
+    case 1: case 2: case 3: case 4: case 5: case 8: case 9: case 11: case 12: case 13:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int8_t signedByte(const nlohmann::json& dictionary, const char* key)
+{
+    auto found = dictionary.find(key);
+    if (found == dictionary.end() || !found->is_number_integer())
+        return 0;
+    return static_cast<int8_t>(found->get<int64_t>());
+}
+
+const std::string* textOf(const UIController::DialogObject& object) { return std::get_if<std::string>(&object); }
+
+} // namespace
+
+bool DialogKindHandler::topScreenIs(ScreenStack::Screen screen)
+{
+    return m_controller.m_screens && m_controller.m_screens->topScreen() == screen;
+}
+
+void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
+{
+    LobbyLink* lobby = m_controller.m_lobby;
+    ScreenStack* screens = m_controller.m_screens;
+    switch (kind) {
+    case DLG_BUY_AVATAR:
+        if (topScreenIs(Screen::AvatarShop) && lobby) {
+            if (auto avatar = screens->buyAvatarId())
+                lobby->buyAvatarWithId(*avatar);
+        }
+        break;
+    case DLG_INVITATION:
+        acceptInvitation(object);
+        break;
+    case DLG_LEAVE_TABLE:
+        leaveTable();
+        break;
+    case DLG_SKIP_TURN:
+        skipTurn();
+        break;
+    case DLG_SEND_MAIL:
+        if (topScreenIs(Screen::Mailbox))
+            screens->mailboxShowSendMailView();
+        break;
+    case DLG_CALL_HOTLINE:
+        if (topScreenIs(Screen::Money)) {
+            if (auto selected = screens->selectedMoneyInfo())
+                UIController::callHotline(selected->smsTo());
+        }
+        break;
+    case DLG_CHARGE_MONEY:
+        if (topScreenIs(Screen::Money) && lobby) {
+            if (auto selected = screens->selectedMoneyInfo())
+                lobby->sendChargeMoney(*selected, std::nullopt, std::nullopt);
+        }
+        break;
+    case DLG_GET_PASSWORD:
+        if (lobby)
+            lobby->getSMSInfoWithKey(1);
+        break;
+    case DLG_TOP_UP:
+        if (screens)
+            screens->pushMoneyScreen();
+        break;
+    case DLG_OPEN_NOTICE_LINK:
+    case DLG_NEW_VERSION:
+        if (const auto* address = textOf(object); address && screens)
+            screens->openUrl(*address);
+        break;
+    case DLG_FRIEND_ADDED:
+        if (lobby)
+            lobby->requestFriendList();
+        break;
+    case DLG_DRAW_OFFER:
+        answerDraw(true);
+        break;
+    case DLG_RESIGN:
+        resign();
+        break;
+    case DLG_COPY_SMS_SYNTAX:
+        if (const auto* text = textOf(object); text && screens)
+            screens->copyToPasteboard(*text);
+        break;
+    case DLG_STORE_PURCHASE:
+        if (topScreenIs(Screen::Money)) {
+            screens->showMoneyLoadingScreen();
+            if (auto selected = screens->selectedMoneyInfo()) {
+                Resources::getInstance().setCurrentPurchaseName(selected->info());
+                if (lobby)
+                    lobby->buyProductIdentifier(selected->smsContent());
+            }
+        }
+        break;
+    case DLG_PENDING_RECEIPT_RESEND:
+        resendPendingReceipt(false);
+        break;
+    case DLG_PURCHASE_DONE:
+        if (topScreenIs(Screen::Money))
+            screens->moneyCompleteRechargeWithApp();
+        break;
+    case DLG_PURCHASE_RETRY:
+        resendMoneyReceipt();
+        break;
+    case DLG_PENDING_RECEIPT_DONE:
+        if (topScreenIs(Screen::Profile))
+            screens->transactionCompleteRechargeWithApp();
+        break;
+    case DLG_PENDING_RECEIPT_RETRY:
+        resendPendingReceipt(true);
+        break;
+    case DLG_WATCH_FULL_TABLE:
+        answerFullPokerTable(1);
+        break;
+    case DLG_BUY_ITEM:
+        if (topScreenIs(Screen::AvatarShop) && lobby) {
+            if (auto item = screens->buyItemId())
+                lobby->requestBuyItem(*item);
+        }
+        break;
+    case DLG_TURN_OFF_INVITATIONS:
+        platform::UserDefaults::standardUserDefaults().setBool(false, "savedInviting");
+        UIController::setInviting(false);
+        break;
+    case DLG_FRIEND_REQUEST:
+        answerFriendRequest(object, 2);
+        break;
+    case DLG_DELETE_ALL_MESSAGES:
+        platform::Log::print("Xoa tat ca tin nhan");
+        if (topScreenIs(Screen::Mailbox))
+            screens->mailboxRemoveAllMessages();
+        else if (topScreenIs(Screen::FriendList))
+            screens->friendListRemoveAllMessages();
+        break;
+    default: // DLG_NONE, DLG_KICKED, the waiting notices, and any unknown kind
+        break;
+    }
+}
+
+void DialogKindHandler::onCancel(int kind, const UIController::DialogObject& object)
+{
+    switch (kind) {
+    case DLG_INVITATION:
+        // Offers to turn invitations off: that question's own kind is now the
+        // stored one, and the invitation marker stays as it is.
+        m_controller.turnInviteOff();
+        return;
+    case DLG_DRAW_OFFER:
+        answerDraw(false);
+        break;
+    case DLG_SIGNING_IN:
+    case DLG_REGISTERING:
+        if (m_controller.m_lobby)
+            m_controller.m_lobby->manualDisconnect();
+        break;
+    case DLG_WATCH_FULL_TABLE:
+        answerFullPokerTable(0);
+        break;
+    case DLG_FRIEND_REQUEST:
+        answerFriendRequest(object, 3);
+        break;
+    default:
+        break;
+    }
+    m_controller.m_kindOfDialog = 0;
+}
+
+void DialogKindHandler::acceptInvitation(const UIController::DialogObject& object)
+{
+    m_controller.m_kindOfDialog = 0;
+    if (topScreenIs(Screen::TienLenTable) || topScreenIs(Screen::TienLenMBTable)
+        || topScreenIs(Screen::PhomTable))
+        return;
+    const auto* invitation = std::get_if<nlohmann::json>(&object);
+    if (!invitation || !invitation->is_object()) {
+        platform::Log::print("Invitation dialog without its invitation");
+        return;
+    }
+    const int8_t gameId = signedByte(*invitation, "gameid");
+    const int8_t roomId = signedByte(*invitation, "roomid");
+    const int8_t boardId = signedByte(*invitation, "boardid");
+    std::string password;
+    if (auto found = invitation->find("password"); found != invitation->end() && found->is_string())
+        password = found->get<std::string>();
+
+    LobbyLink* lobby = m_controller.m_lobby;
+    if (lobby && lobby->hasGameMessageHandlerFor(gameId)) {
+        lobby->onSetGameTypeSuccessWithGame(gameId, false);
+        lobby->joinBoardWithroomId(roomId, boardId, password);
+        return;
+    }
+    UIController::setOkValue(DLG_NONE);
+    UIController::startOKDlg(Resources::getInstance().textOrEmpty("VURO_notAllowAcceptInviting"));
+}
+
+void DialogKindHandler::leaveTable()
+{
+    const int game = UIController::gameType();
+    GameTables* tables = m_controller.m_tables;
+    if (tables && game == 4 && tables->pokerIsZoom())
+        tables->pokerHideTimer();
+    if (tables && m_controller.m_lobby && hasTable(game)) {
+        // A game whose table was never opened has no table to leave.
+        if (auto table = tables->openTable(game))
+            m_controller.m_lobby->leaveBoardWithRoomId(table->roomId, table->boardId);
+    }
+    if (ScreenStack* screens = m_controller.m_screens) {
+        screens->popTopScreen();
+        if (screens->isServerInfoHidden())
+            screens->showWindowTitle();
+    }
+}
+
+void DialogKindHandler::answerDraw(bool accept)
+{
+    const int game = UIController::gameType();
+    if (accept)
+        platform::Log::format("game id %d", game);
+    // The Tetris table answers through the Caro service, with its own table.
+    int service = 0;
+    switch (game) {
+    case 1: case 8: service = 1; break;
+    case 5: service = 5; break;
+    case 9: service = 9; break;
+    default: return;
+    }
+    GameTables* tables = m_controller.m_tables;
+    if (!tables)
+        return;
+    if (auto table = tables->openTable(game))
+        tables->answerDrawWithRoomId(service, table->roomId, table->boardId, accept);
+}
+
+void DialogKindHandler::resign()
+{
+    const int game = UIController::gameType();
+    GameTables* tables = m_controller.m_tables;
+    if ((game != 1 && game != 5 && game != 9) || !tables)
+        return;
+    auto table = tables->openTable(game);
+    if (!table)
+        return;
+    tables->setIsLosing(game, true);
+    tables->requestLoseWithRoomId(game, table->roomId, table->boardId);
+    tables->setResignButtonTitle(game, Resources::getInstance().textOrEmpty("VURO_pleaseWait"));
+}
+
+void DialogKindHandler::skipTurn()
+{
+    const int game = UIController::gameType();
+    GameTables* tables = m_controller.m_tables;
+    if ((game != 3 && game != 12) || !tables)
+        return;
+    auto table = tables->openTable(game);
+    if (!table)
+        return;
+    tables->setForceMove3Bich(game, false);
+    tables->skipWithRoomId(game, table->roomId, table->boardId);
+}
+
+void DialogKindHandler::answerFullPokerTable(int8_t choice)
+{
+    GameTables* tables = m_controller.m_tables;
+    if (!tables)
+        return;
+    if (auto table = tables->openTable(4))
+        tables->doSendObserver(table->roomId, table->boardId, choice);
+}
+
+void DialogKindHandler::answerFriendRequest(const UIController::DialogObject& object, int8_t type)
+{
+    const auto* request = std::get_if<std::shared_ptr<VuroMessage>>(&object);
+    if (!request || !*request || !m_controller.m_lobby) {
+        platform::Log::print("Friend request dialog without its request");
+        return;
+    }
+    m_controller.m_lobby->addFriendWithId((*request)->fromID(), type);
+}
+
+void DialogKindHandler::resendMoneyReceipt()
+{
+    ScreenStack* screens = m_controller.m_screens;
+    if (!topScreenIs(Screen::Money))
+        return;
+    auto selected = screens->selectedMoneyInfo();
+    auto receipt = ChargeMoneyInfo::initWithType(5);
+    receipt.setInfo(selected ? selected->info() : "");
+    screens->showMoneyLoadingScreen();
+    if (m_controller.m_lobby)
+        m_controller.m_lobby->sendReceiptString(receipt, screens->moneyReceiptStringFromServer(), std::nullopt);
+}
+
+void DialogKindHandler::resendPendingReceipt(bool fromRetry)
+{
+    ScreenStack* screens = m_controller.m_screens;
+    if (!topScreenIs(Screen::Profile))
+        return;
+    auto selected = screens->selectedTransactionMoneyInfo();
+    auto receipt = ChargeMoneyInfo::initWithType(5);
+    receipt.setInfo(selected ? selected->info() : "");
+    screens->showTransactionLoadingScreen();
+    // A resend takes the receipt of the entry the user chose; a retry the one
+    // the last purchase reply returned.
+    const std::string content = fromRetry ? screens->transactionReceiptStringFromServer()
+                                          : (selected ? selected->receiptContent() : "");
+    if (m_controller.m_lobby)
+        m_controller.m_lobby->sendReceiptString(receipt, content, std::nullopt);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/ScreenStack.h"
+#include "app/UIController.h"
+
+// Runs the action of a dialog kind when one of its dialog's buttons is pressed.
+class DialogKindHandler {
+public:
+    explicit DialogKindHandler(UIController& controller) : m_controller(controller) {}
+
+    void onOK(int kind, const UIController::DialogObject& object);
+    void onCancel(int kind, const UIController::DialogObject& object);
+
+private:
+    void acceptInvitation(const UIController::DialogObject& object);
+    void leaveTable();
+    void answerDraw(bool accept);
+    void resign();
+    void skipTurn();
+    void answerFullPokerTable(int8_t choice);
+    void answerFriendRequest(const UIController::DialogObject& object, int8_t type);
+    void resendMoneyReceipt();
+    void resendPendingReceipt(bool fromRetry);
+    bool topScreenIs(ScreenStack::Screen screen);
+
+    UIController& m_controller;
+};

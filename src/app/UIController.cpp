@@ -1,0 +1,354 @@
+#include "app/UIController.h"
+
+#include "app/DialogKindHandler.h"
+#include "app/LobbyLink.h"
+#include "app/Resources.h"
+#include "app/ScreenStack.h"
+#include "app/Util.h"
+
+#include "platform/foundation/KeyedArchive.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
+
+#include <algorithm>
+
+namespace {
+
+std::mutex instanceMutex;
+std::unique_ptr<UIController> instance;
+
+const char* const settingKeys[] = { "savedRung", "savedInviting", "savedSound" };
+
+platform::UserDefaults& defaults() { return platform::UserDefaults::standardUserDefaults(); }
+
+} // namespace
+
+UIController& UIController::getInstance()
+{
+    std::lock_guard lock(instanceMutex);
+    if (!instance)
+        instance.reset(new UIController());
+    return *instance;
+}
+
+void UIController::resetForTesting()
+{
+    std::lock_guard lock(instanceMutex);
+    instance.reset();
+}
+
+UIController::UIController() : m_myInfo(std::make_shared<Player>()) {}
+
+void UIController::setLobbyLink(LobbyLink* lobby) { getInstance().m_lobby = lobby; }
+void UIController::setGameTables(GameTables* tables) { getInstance().m_tables = tables; }
+void UIController::setScreenStack(ScreenStack* screens) { getInstance().m_screens = screens; }
+void UIController::setDialogPresenter(DialogPresenter* presenter) { getInstance().m_presenter = presenter; }
+
+std::shared_ptr<Player> UIController::myInfo()
+{
+    auto& self = getInstance();
+    std::lock_guard lock(self.m_mutex);
+    return self.m_myInfo;
+}
+
+void UIController::setMyInfo(std::shared_ptr<Player> player)
+{
+    auto& self = getInstance();
+    std::lock_guard lock(self.m_mutex);
+    self.m_myInfo = player ? std::move(player) : std::make_shared<Player>();
+}
+
+int UIController::gameType() { return getInstance().m_gameType.load(); }
+void UIController::setGameType(int gameType) { getInstance().m_gameType.store(gameType); }
+
+std::string UIController::gameTitle()
+{
+    auto& self = getInstance();
+    std::lock_guard lock(self.m_mutex);
+    return self.m_gameTitle;
+}
+
+void UIController::setGameTitle(std::string title)
+{
+    auto& self = getInstance();
+    std::lock_guard lock(self.m_mutex);
+    self.m_gameTitle = std::move(title);
+}
+
+bool UIController::rung() { return getInstance().m_rung.load(); }
+void UIController::setRung(bool on) { getInstance().m_rung.store(on); }
+bool UIController::inviting() { return getInstance().m_inviting.load(); }
+void UIController::setInviting(bool on) { getInstance().m_inviting.store(on); }
+bool UIController::sound() { return getInstance().m_sound.load(); }
+void UIController::setSound(bool on) { getInstance().m_sound.store(on); }
+
+void UIController::loadSettings()
+{
+    auto& settings = defaults();
+    for (const char* key : settingKeys) {
+        if (!settings.hasValue(key))
+            settings.setBool(true, key);
+    }
+    settings.synchronize();
+    setRung(settings.boolForKey("savedRung"));
+    setInviting(settings.boolForKey("savedInviting"));
+    setSound(settings.boolForKey("savedSound"));
+}
+
+void UIController::callHotline(const std::string& number)
+{
+    auto& self = getInstance();
+    if (self.m_screens && self.m_screens->openUrl(Util::format("telprompt:%@", { number })))
+        return;
+    if (!self.m_lobby) {
+        platform::Log::print("callHotline: no lobby to ask for the hotline");
+        return;
+    }
+    if (self.m_lobby->isConnected())
+        self.onConnectOK();
+    else
+        self.m_lobby->connectWithListener(&self);
+}
+
+void UIController::callHotlineFromServer(const std::string& number)
+{
+    auto& self = getInstance();
+    if (self.m_screens)
+        self.m_screens->openUrl(Util::format("telprompt:%@", { number }));
+}
+
+void UIController::onConnectOK()
+{
+    if (m_lobby)
+        m_lobby->getInfoWithKey(2);
+}
+
+// Dialog kinds.
+//
+// A kind belongs to the dialog it was stored for, never to the next one: a kind
+// stored just before a dialog (or, for a dialog raised without one, just after
+// it within the same turn of the main loop) is that dialog's; a kind stored with
+// no dialog in its turn lapses; a dialog raised without a kind only informs, and
+// its buttons do nothing. So a notice raised over an open question, or a notice
+// that follows a kind stored for nothing, never runs another question's action.
+
+uint64_t UIController::currentTurn() { return platform::RunLoop::main().turn(); }
+
+void UIController::setOkValue(int kind)
+{
+    auto& self = getInstance();
+    platform::Log::format("Value: %d", kind);
+    const uint64_t turn = currentTurn();
+    if (self.m_open && self.m_open->takesLateKind && self.m_open->turn == turn) {
+        self.m_open->kind = kind;
+        return;
+    }
+    if (self.m_pending.turn != turn)
+        self.m_pending = {};
+    self.m_pending.kind = kind;
+    self.m_pending.turn = turn;
+}
+
+int UIController::okValue()
+{
+    auto& self = getInstance();
+    if (self.m_pending.kind && self.m_pending.turn == currentTurn())
+        return *self.m_pending.kind;
+    return self.m_open ? self.m_open->kind : DLG_NONE;
+}
+
+void UIController::setObject(DialogObject object)
+{
+    auto& self = getInstance();
+    const uint64_t turn = currentTurn();
+    if (self.m_open && self.m_open->takesLateKind && self.m_open->turn == turn) {
+        self.m_open->object = std::move(object);
+        return;
+    }
+    if (self.m_pending.turn != turn)
+        self.m_pending = {};
+    self.m_pending.object = std::move(object);
+    self.m_pending.turn = turn;
+}
+
+UIController::DialogObject UIController::object()
+{
+    auto& self = getInstance();
+    if (self.m_pending.object && self.m_pending.turn == currentTurn())
+        return *self.m_pending.object;
+    return self.m_open ? self.m_open->object : DialogObject {};
+}
+
+void UIController::setKinkOfDialog(int marker) { getInstance().m_kindOfDialog = marker; }
+int UIController::kindOfDialog() { return getInstance().m_kindOfDialog; }
+
+void UIController::closeDialog()
+{
+    auto& self = getInstance();
+    if (self.m_presenter)
+        self.m_presenter->dismissAll();
+    self.m_open.reset();
+}
+
+void UIController::raise(DialogPresenter::Dialog dialog)
+{
+    closeDialog();
+    const uint64_t turn = currentTurn();
+    OpenDialog open;
+    open.id = m_nextDialogId++;
+    open.turn = turn;
+    const bool fresh = m_pending.turn == turn;
+    if (fresh && m_pending.kind)
+        open.kind = *m_pending.kind;
+    else
+        open.takesLateKind = true;
+    if (fresh && m_pending.object)
+        open.object = std::move(*m_pending.object);
+    m_pending = {};
+    dialog.id = open.id;
+    m_open = std::move(open);
+    if (m_presenter)
+        m_presenter->present(dialog);
+    else
+        platform::Log::format("Dialog without a presenter: %s", dialog.message.c_str());
+}
+
+void UIController::startOKDlg(const std::string& message)
+{
+    getInstance().raise({ 0, message, std::nullopt, Resources::getInstance().textOrEmpty("VURO_OK") });
+}
+
+void UIController::startCancelDlg(const std::string& message)
+{
+    getInstance().raise({ 0, message, Resources::getInstance().textOrEmpty("VURO_cancel"), std::nullopt });
+}
+
+void UIController::startNilDlg(const std::string& message)
+{
+    try {
+        getInstance().raise({ 0, message, std::nullopt, std::nullopt });
+    } catch (const std::exception& failure) {
+        platform::Log::format("Exception - startNilDlg: %s", failure.what());
+    }
+}
+
+void UIController::startCancelOkDlg(const std::string& message, const std::string& cancelTitle, const std::string& okTitle)
+{
+    getInstance().raise({ 0, message, cancelTitle, okTitle });
+}
+
+void UIController::startReportDlg(const MatchResultInfo& result)
+{
+    auto& texts = Resources::getInstance();
+    const char* outcome = result.result() == 0 ? "VURO_draw" : result.result() == -1 ? "VURO_lose" : "VURO_won";
+    const std::string first = Util::format("%@: %@", { result.name(), texts.textOrEmpty(outcome) });
+    std::string second;
+    std::string third;
+    if (result.d_exp() == 0 && result.d_money() == 0) {
+        second = texts.textOrEmpty("VURO_noChangeMoney");
+        third = texts.textOrEmpty("VURO_money");
+    } else {
+        const int percent = result.d_exp_percent();
+        second = Util::format(percent >= 0 ? "%@+%d" : "%@%d", { texts.textOrEmpty("VURO_level"), percent }) + "%";
+        const std::string money = Util::format(result.d_money() >= 0 ? "%@+%@" : "%@%@",
+            { texts.textOrEmpty("VURO_money"), Util::formatNumber(result.d_money()) });
+        third = Util::format("%@%@.", { money, texts.textOrEmpty("VURO_zel") });
+    }
+    getInstance().raise({ 0, Util::format("%@\n%@\n%@", { first, second, third }), std::nullopt,
+        texts.textOrEmpty("VURO_OK") });
+}
+
+void UIController::turnInviteOff()
+{
+    auto& texts = Resources::getInstance();
+    setOkValue(DLG_TURN_OFF_INVITATIONS);
+    startCancelOkDlg(texts.textOrEmpty("VURO_turnOffInviteFeature"), texts.textOrEmpty("VURO_no"),
+        texts.textOrEmpty("VURO_yes"));
+}
+
+void UIController::onDialogButton(uint64_t dialogId, bool cancel)
+{
+    if (!m_open || m_open->id != dialogId) {
+        platform::Log::format("Button of dialog %llu, which is no longer open", static_cast<unsigned long long>(dialogId));
+        return;
+    }
+    // The pressed dialog closes itself; its kind and context go with it.
+    OpenDialog pressed = std::move(*m_open);
+    m_open.reset();
+    DialogKindHandler handler(*this);
+    if (cancel)
+        handler.onCancel(pressed.kind, pressed.object);
+    else
+        handler.onOK(pressed.kind, pressed.object);
+}
+
+// The mailbox.
+
+std::string UIController::mailboxSettingsKey(int32_t iddb) { return Util::format("SAVED_OLD_MESSAGE_OF_%d", { iddb }); }
+
+UIController::MessageList& UIController::listMessage() { return getInstance().m_listMessage; }
+
+void UIController::setListMessage(MessageList list) { getInstance().m_listMessage = std::move(list); }
+
+void UIController::storeMailbox()
+{
+    std::vector<platform::KeyedCoder> records(m_listMessage.size());
+    for (std::size_t i = 0; i < m_listMessage.size(); ++i)
+        m_listMessage[i]->encodeWithCoder(records[i]);
+    defaults().setData(platform::KeyedArchive::archivedDataWithRecords(records), mailboxSettingsKey(myInfo()->IDDB()));
+}
+
+void UIController::addItemIntoListMessage(std::shared_ptr<VuroMessage> message)
+{
+    auto& self = getInstance();
+    if (!message)
+        return;
+    self.m_listMessage.insert(self.m_listMessage.begin(), std::move(message));
+    self.storeMailbox();
+}
+
+void UIController::removeItemIntoListMessage(const std::shared_ptr<VuroMessage>& message)
+{
+    auto& self = getInstance();
+    std::erase(self.m_listMessage, message);
+    self.storeMailbox();
+}
+
+void UIController::removeItemsIntoListMessage(const MessageList& messages)
+{
+    auto& self = getInstance();
+    std::erase_if(self.m_listMessage, [&messages](const std::shared_ptr<VuroMessage>& entry) {
+        return std::find(messages.begin(), messages.end(), entry) != messages.end();
+    });
+    self.storeMailbox();
+}
+
+void UIController::removeAllAddFriendMessagesIntoListMessage()
+{
+    auto& self = getInstance();
+    std::erase_if(self.m_listMessage, [](const std::shared_ptr<VuroMessage>& entry) {
+        return entry->type() == 3 && entry->isRequestAddFriend();
+    });
+    self.storeMailbox();
+}
+
+UIController::MessageList UIController::listMessageWithFilter(int type)
+{
+    MessageList filtered;
+    for (const auto& entry : getInstance().m_listMessage) {
+        if (entry->type() == type)
+            filtered.push_back(entry);
+    }
+    return filtered;
+}
+
+void UIController::loadListMessageOfUser(int32_t iddb)
+{
+    MessageList list;
+    if (auto data = defaults().dataForKey(mailboxSettingsKey(iddb))) {
+        for (const auto& record : platform::KeyedArchive::recordsWithData(*data))
+            list.push_back(std::make_shared<VuroMessage>(record));
+    }
+    setListMessage(std::move(list));
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "app/ConnectOKListener.h"
+#include "app/DialogKind.h"
+#include "app/DialogPresenter.h"
+#include "app/model/MatchResultInfo.h"
+#include "app/model/Player.h"
+#include "app/model/VuroMessage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+class GameTables;
+class LobbyLink;
+class ScreenStack;
+
+// The class-level state of the running client: the signed-in player, the chosen
+// game, the three user settings, the dialogs with their kinds, and the mailbox.
+// One instance exists; it is the delegate of every dialog.
+class UIController : public ConnectOKListener {
+public:
+    // The context a dialog kind acts on: the invitation (a dictionary with
+    // "gameid", "roomid", "boardid", "password"), an address or SMS text, or the
+    // friend request's mailbox entry.
+    using DialogObject = std::variant<std::monostate, std::string, nlohmann::json, std::shared_ptr<VuroMessage>>;
+    using MessageList = std::vector<std::shared_ptr<VuroMessage>>;
+
+    static UIController& getInstance();
+    // Starts afresh: empty state, no collaborators, no open dialog. Tests only.
+    static void resetForTesting();
+
+    // Collaborators built above the application shell.
+    static void setLobbyLink(LobbyLink* lobby);
+    static void setGameTables(GameTables* tables);
+    static void setScreenStack(ScreenStack* screens);
+    static void setDialogPresenter(DialogPresenter* presenter);
+
+    // Signed-in state. myInfo is replaced whole at each sign-in, from the reading thread.
+    static std::shared_ptr<Player> myInfo();
+    static void setMyInfo(std::shared_ptr<Player> player);
+    static int gameType();
+    static void setGameType(int gameType);
+    static std::string gameTitle();
+    static void setGameTitle(std::string title);
+
+    // Settings: plain reads and writes of the fields, the user settings untouched.
+    static bool rung();
+    static void setRung(bool on);
+    static bool inviting();
+    static void setInviting(bool on);
+    static bool sound();
+    static void setSound(bool on);
+    // At launch: stores on for each of the three settings not yet stored, then
+    // reads all three into the fields.
+    static void loadSettings();
+
+    // Hotline: opens "telprompt:" with the number; where the system cannot call,
+    // asks the server for its hotline number (connecting first when needed).
+    static void callHotline(const std::string& number);
+    static void callHotlineFromServer(const std::string& number);
+    void onConnectOK() override;
+
+    // Dialog kinds.
+    static void setOkValue(int kind);
+    static int okValue();
+    static void setObject(DialogObject object);
+    static DialogObject object();
+    static void setKinkOfDialog(int marker);
+    static int kindOfDialog();
+
+    // Dialogs. Each closes the open dialog first; at most one is shown.
+    static void closeDialog();
+    static void startOKDlg(const std::string& message);
+    static void startCancelDlg(const std::string& message);
+    static void startNilDlg(const std::string& message);
+    static void startCancelOkDlg(const std::string& message, const std::string& cancelTitle, const std::string& okTitle);
+    static void startReportDlg(const MatchResultInfo& result);
+    void turnInviteOff();
+    // A button of dialog `dialogId` was pressed (the dialog's delegate call).
+    void onDialogButton(uint64_t dialogId, bool cancel);
+
+    // The mailbox, newest first.
+    static MessageList& listMessage();
+    static void setListMessage(MessageList list);
+    static void addItemIntoListMessage(std::shared_ptr<VuroMessage> message);
+    static void removeItemIntoListMessage(const std::shared_ptr<VuroMessage>& message);
+    static void removeItemsIntoListMessage(const MessageList& messages);
+    static void removeAllAddFriendMessagesIntoListMessage();
+    static MessageList listMessageWithFilter(int type);
+    // Sign-in: the mailbox becomes the list stored for that user, or an empty one.
+    static void loadListMessageOfUser(int32_t iddb);
+    static std::string mailboxSettingsKey(int32_t iddb);
+
+private:
+    friend class DialogKindHandler;
+
+    // A dialog on screen and the kind it was raised with.
+    struct OpenDialog {
+        uint64_t id = 0;
+        int kind = DLG_NONE;
+        DialogObject object;
+        // Raised without a kind: the kind stored in the same turn, right after it
+        // (the poker table does so), still becomes its own.
+        bool takesLateKind = false;
+        uint64_t turn = 0;
+    };
+    // A kind (and its context) stored for the dialog about to be raised.
+    struct PendingKind {
+        std::optional<int> kind;
+        std::optional<DialogObject> object;
+        uint64_t turn = 0;
+    };
+
+    UIController();
+    void raise(DialogPresenter::Dialog dialog);
+    static uint64_t currentTurn();
+    void storeMailbox();
+
+    mutable std::mutex m_mutex;
+    std::shared_ptr<Player> m_myInfo;
+    std::string m_gameTitle;
+    std::atomic<int> m_gameType { 0 };
+    std::atomic<bool> m_rung { true };
+    std::atomic<bool> m_inviting { true };
+    std::atomic<bool> m_sound { true };
+
+    LobbyLink* m_lobby = nullptr;
+    GameTables* m_tables = nullptr;
+    ScreenStack* m_screens = nullptr;
+    DialogPresenter* m_presenter = nullptr;
+
+    // Dialogs live on the main thread only.
+    std::optional<OpenDialog> m_open;
+    PendingKind m_pending;
+    int m_kindOfDialog = 0;
+    uint64_t m_nextDialogId = 1;
+
+    MessageList m_listMessage;
+};

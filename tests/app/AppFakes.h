@@ -1,0 +1,152 @@
+#pragma once
+
+#include "app/DialogPresenter.h"
+#include "app/GameTables.h"
+#include "app/LobbyLink.h"
+#include "app/ScreenStack.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+// Stands in for the lobby, the game tables, the screens and the dialog view at
+// once, and writes down every call it gets, in order, as one line each.
+class AppFakes : public LobbyLink, public GameTables, public ScreenStack, public DialogPresenter {
+public:
+    std::vector<std::string> calls;
+    std::vector<Dialog> presented;
+    int dismissals = 0;
+
+    // What the fakes answer.
+    Screen top = Screen::Other;
+    std::map<int, OpenTable> tables;
+    std::set<int> gamesWithHandler = { 1, 2, 3, 4, 5, 8, 9, 11, 12, 13 };
+    bool connected = true;
+    bool zoomed = false;
+    bool serverInfoHidden = false;
+    bool systemOpensUrls = true;
+    std::optional<int32_t> avatarToBuy;
+    std::optional<int32_t> itemToBuy;
+    std::optional<ChargeMoneyInfo> moneyInfo;
+    std::optional<TransactionMoneyInfo> transactionInfo;
+    std::string moneyReceipt = "money-receipt";
+    std::string transactionReceipt = "panel-receipt";
+    ConnectOKListener* listener = nullptr;
+
+    const Dialog& lastDialog() const { return presented.back(); }
+
+    // LobbyLink
+    void buyAvatarWithId(int32_t id) override { log("buyAvatarWithId " + std::to_string(id)); }
+    void requestBuyItem(int32_t id) override { log("requestBuyItem " + std::to_string(id)); }
+    void sendChargeMoney(const ChargeMoneyInfo& info, const std::optional<std::string>& serial,
+        const std::optional<std::string>& pin) override
+    {
+        log("sendChargeMoney " + info.info() + " " + serial.value_or("-") + " " + pin.value_or("-"));
+    }
+    void sendReceiptString(const ChargeMoneyInfo& info, const std::string& receipt,
+        const std::optional<std::string>& pin) override
+    {
+        log("sendReceiptString type " + std::to_string(info.type()) + " " + info.info() + " " + receipt + " "
+            + pin.value_or("-"));
+    }
+    void getSMSInfoWithKey(int8_t key) override { log("getSMSInfoWithKey " + std::to_string(key)); }
+    void getInfoWithKey(int8_t key) override { log("getInfoWithKey " + std::to_string(key)); }
+    void requestFriendList() override { log("requestFriendList"); }
+    void addFriendWithId(int32_t id, int8_t type) override
+    {
+        log("addFriendWithId " + std::to_string(id) + " " + std::to_string(type));
+    }
+    void joinBoardWithroomId(int8_t room, int8_t board, const std::string& password) override
+    {
+        log("joinBoard " + std::to_string(room) + " " + std::to_string(board) + " " + password);
+    }
+    void leaveBoardWithRoomId(int8_t room, int8_t board) override
+    {
+        log("leaveBoard " + std::to_string(room) + " " + std::to_string(board));
+    }
+    bool isConnected() override { return connected; }
+    void connectWithListener(ConnectOKListener* l) override
+    {
+        listener = l;
+        log("connect");
+    }
+    bool hasGameMessageHandlerFor(int8_t game) override { return gamesWithHandler.contains(game); }
+    void onSetGameTypeSuccessWithGame(int8_t game, bool showRooms) override
+    {
+        log("onSetGameTypeSuccess " + std::to_string(game) + (showRooms ? " rooms" : " no-rooms"));
+    }
+    void manualDisconnect() override { log("manualDisconnect"); }
+    void buyProductIdentifier(const std::string& product) override { log("buyProductIdentifier " + product); }
+
+    // GameTables
+    std::optional<OpenTable> openTable(int game) override
+    {
+        auto found = tables.find(game);
+        return found == tables.end() ? std::nullopt : std::optional(found->second);
+    }
+    bool pokerIsZoom() override { return zoomed; }
+    void pokerHideTimer() override { log("pokerHideTimer"); }
+    void doSendObserver(int8_t room, int8_t board, int8_t choice) override
+    {
+        log("doSendObserver " + std::to_string(room) + " " + std::to_string(board) + " " + std::to_string(choice));
+    }
+    void setForceMove3Bich(int game, bool force) override
+    {
+        log("setForceMove3Bich " + std::to_string(game) + (force ? " yes" : " no"));
+    }
+    void skipWithRoomId(int game, int8_t room, int8_t board) override
+    {
+        log("skip " + std::to_string(game) + " " + std::to_string(room) + " " + std::to_string(board));
+    }
+    void answerDrawWithRoomId(int service, int8_t room, int8_t board, bool accept) override
+    {
+        log("answerDraw service " + std::to_string(service) + " " + std::to_string(room) + " " + std::to_string(board)
+            + (accept ? " yes" : " no"));
+    }
+    void setIsLosing(int game, bool losing) override
+    {
+        log("setIsLosing " + std::to_string(game) + (losing ? " yes" : " no"));
+    }
+    void requestLoseWithRoomId(int game, int8_t room, int8_t board) override
+    {
+        log("requestLose " + std::to_string(game) + " " + std::to_string(room) + " " + std::to_string(board));
+    }
+    void setResignButtonTitle(int game, const std::string& title) override
+    {
+        log("resignTitle " + std::to_string(game) + " " + title);
+    }
+
+    // ScreenStack
+    Screen topScreen() override { return top; }
+    void popTopScreen() override { log("pop"); }
+    void pushMoneyScreen() override { log("pushMoneyScreen"); }
+    bool isServerInfoHidden() override { return serverInfoHidden; }
+    void showWindowTitle() override { log("showWindowTitle"); }
+    std::optional<int32_t> buyAvatarId() override { return avatarToBuy; }
+    std::optional<int32_t> buyItemId() override { return itemToBuy; }
+    std::optional<ChargeMoneyInfo> selectedMoneyInfo() override { return moneyInfo; }
+    std::string moneyReceiptStringFromServer() override { return moneyReceipt; }
+    void showMoneyLoadingScreen() override { log("showMoneyLoadingScreen"); }
+    void moneyCompleteRechargeWithApp() override { log("moneyCompleteRecharge"); }
+    std::optional<TransactionMoneyInfo> selectedTransactionMoneyInfo() override { return transactionInfo; }
+    std::string transactionReceiptStringFromServer() override { return transactionReceipt; }
+    void showTransactionLoadingScreen() override { log("showTransactionLoadingScreen"); }
+    void transactionCompleteRechargeWithApp() override { log("transactionCompleteRecharge"); }
+    void mailboxShowSendMailView() override { log("showSendMailView"); }
+    void mailboxRemoveAllMessages() override { log("mailboxRemoveAll"); }
+    void friendListRemoveAllMessages() override { log("friendListRemoveAll"); }
+    bool openUrl(const std::string& address) override
+    {
+        log("openUrl " + address);
+        return systemOpensUrls;
+    }
+    void copyToPasteboard(const std::string& text) override { log("pasteboard " + text); }
+
+    // DialogPresenter
+    void present(const Dialog& dialog) override { presented.push_back(dialog); }
+    void dismissAll() override { ++dismissals; }
+
+private:
+    void log(std::string line) { calls.push_back(std::move(line)); }
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "AppFakes.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "platform/foundation/UserDefaults.h"
+#include "support/MainLoopTest.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+// The application state on a fresh settings folder, with recording fakes for
+// everything above it, Vietnamese texts and English number grouping.
+class AppStateTest : public testing_support::MainLoopTest {
+protected:
+    AppStateTest()
+    {
+        static int counter = 0;
+        m_settings = std::filesystem::temp_directory_path()
+            / ("vuro-appstate-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(m_settings);
+        platform::UserDefaults::setStandardDirectory(m_settings);
+        Resources::resetForTesting();
+        UIController::resetForTesting();
+        Util::setNumberLocale("en_US");
+        install();
+    }
+    ~AppStateTest() override
+    {
+        UIController::resetForTesting();
+        Resources::resetForTesting();
+        Util::setNumberLocale("");
+        // The settings stay pointed at this test's folder, never at the user's.
+        platform::UserDefaults::setStandardDirectory(m_settings);
+        std::filesystem::remove_all(m_settings);
+    }
+
+    void install()
+    {
+        UIController::setLobbyLink(&fakes);
+        UIController::setGameTables(&fakes);
+        UIController::setScreenStack(&fakes);
+        UIController::setDialogPresenter(&fakes);
+    }
+
+    // Runs `step` as a task of its own on the main loop, as screens and handlers do.
+    void inTurn(const std::function<void()>& step)
+    {
+        loop().post(step);
+        runUntilIdle();
+    }
+
+    void press(bool cancel) { UIController::getInstance().onDialogButton(fakes.lastDialog().id, cancel); }
+    void pressOK() { press(false); }
+    void pressCancel() { press(true); }
+
+    static std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+    AppFakes fakes;
+
+private:
+    std::filesystem::path m_settings;
+};

@@ -1,0 +1,130 @@
+#include "AppStateTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::shared_ptr<VuroMessage> entry(int type, std::string text, bool friendRequest = false)
+{
+    auto message = std::make_shared<VuroMessage>();
+    message->setType(type);
+    message->setMessage(std::move(text));
+    message->setIsRequestAddFriend(friendRequest);
+    return message;
+}
+
+std::vector<std::string> texts(const UIController::MessageList& list)
+{
+    std::vector<std::string> out;
+    for (const auto& message : list)
+        out.push_back(message->message());
+    return out;
+}
+
+class Mailbox : public AppStateTest {
+protected:
+    void signIn(int32_t iddb)
+    {
+        auto player = std::make_shared<Player>();
+        player->setIDDB(iddb);
+        UIController::setMyInfo(player);
+        UIController::loadListMessageOfUser(iddb);
+    }
+};
+
+TEST_F(Mailbox, NewestEntryComesFirstAndFiltersKeepTheOrder)
+{
+    signIn(7);
+    UIController::addItemIntoListMessage(entry(0, "a"));
+    UIController::addItemIntoListMessage(entry(2, "b"));
+    UIController::addItemIntoListMessage(entry(0, "c"));
+    EXPECT_EQ(texts(UIController::listMessage()), (std::vector<std::string> { "c", "b", "a" }));
+    EXPECT_EQ(texts(UIController::listMessageWithFilter(0)), (std::vector<std::string> { "c", "a" }));
+    EXPECT_TRUE(UIController::listMessageWithFilter(4).empty());
+    EXPECT_EQ(UIController::listMessage().size(), 3u);
+}
+
+TEST_F(Mailbox, EachUserKeepsAMailboxOfHisOwnAcrossARestart)
+{
+    signIn(7);
+    auto kept = entry(2, "hello from a friend");
+    kept->setFromID(99);
+    kept->setFromName("binh");
+    kept->setTime(1'700'000'000'000);
+    kept->setIsRead(true);
+    UIController::addItemIntoListMessage(kept);
+    signIn(8);
+    EXPECT_TRUE(UIController::listMessage().empty());
+    UIController::addItemIntoListMessage(entry(0, "for user 8"));
+
+    UIController::resetForTesting(); // the application closes and starts again
+    install();
+    signIn(7);
+    ASSERT_EQ(UIController::listMessage().size(), 1u);
+    const auto& back = *UIController::listMessage().front();
+    EXPECT_EQ(back.message(), "hello from a friend");
+    EXPECT_EQ(back.fromID(), 99);
+    EXPECT_EQ(back.fromName(), "binh");
+    EXPECT_EQ(back.type(), 2);
+    EXPECT_EQ(back.time(), 1'700'000'000'000);
+    EXPECT_TRUE(back.isRead());
+    EXPECT_FALSE(back.isSee());
+    signIn(8);
+    EXPECT_EQ(texts(UIController::listMessage()), (std::vector<std::string> { "for user 8" }));
+}
+
+TEST_F(Mailbox, ANewAdvertisementReplacesTheStoredOnes)
+{
+    signIn(7);
+    for (const char* ad : { "first ad", "second ad" }) {
+        UIController::removeItemsIntoListMessage(UIController::listMessageWithFilter(4));
+        UIController::addItemIntoListMessage(entry(4, ad));
+    }
+    EXPECT_EQ(texts(UIController::listMessage()), (std::vector<std::string> { "second ad" }));
+}
+
+TEST_F(Mailbox, FriendRequestsSideBySideAreAllRemovedButNotices)
+{
+    signIn(7);
+    UIController::addItemIntoListMessage(entry(0, "chat"));
+    UIController::addItemIntoListMessage(entry(3, "service notice"));
+    UIController::addItemIntoListMessage(entry(3, "request 1", true));
+    UIController::addItemIntoListMessage(entry(3, "request 2", true));
+    UIController::removeAllAddFriendMessagesIntoListMessage();
+    EXPECT_EQ(texts(UIController::listMessage()), (std::vector<std::string> { "service notice", "chat" }));
+}
+
+TEST_F(Mailbox, RemovingAnEntryRemovesThatEntryOnly)
+{
+    signIn(7);
+    auto first = entry(0, "same");
+    auto second = entry(0, "same");
+    UIController::addItemIntoListMessage(first);
+    UIController::addItemIntoListMessage(second);
+    UIController::removeItemIntoListMessage(first);
+    ASSERT_EQ(UIController::listMessage().size(), 1u);
+    EXPECT_EQ(UIController::listMessage().front(), second);
+}
+
+TEST_F(Mailbox, FlagsReachTheStoredCopyWithTheNextChange)
+{
+    signIn(7);
+    auto seen = entry(0, "seen later");
+    UIController::addItemIntoListMessage(seen);
+    seen->setIsSee(true);
+    UIController::addItemIntoListMessage(entry(0, "next"));
+    signIn(7);
+    ASSERT_EQ(UIController::listMessage().size(), 2u);
+    EXPECT_TRUE(UIController::listMessage().back()->isSee());
+}
+
+TEST_F(Mailbox, StoredDataThatIsNoListGivesAnEmptyMailbox)
+{
+    const std::string junk = "not an archive";
+    platform::UserDefaults::standardUserDefaults().setData(
+        platform::UserDefaults::Bytes(junk.begin(), junk.end()), UIController::mailboxSettingsKey(7));
+    signIn(7);
+    EXPECT_TRUE(UIController::listMessage().empty());
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "AppStateTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST_F(AppStateTest, FirstLaunchStoresAndTurnsOnEverySetting)
+{
+    UIController::setRung(false);
+    UIController::setInviting(false);
+    UIController::setSound(false);
+    UIController::loadSettings();
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    for (const char* key : { "savedRung", "savedInviting", "savedSound" }) {
+        EXPECT_TRUE(settings.hasValue(key)) << key;
+        EXPECT_TRUE(settings.boolForKey(key)) << key;
+    }
+    EXPECT_TRUE(UIController::rung());
+    EXPECT_TRUE(UIController::inviting());
+    EXPECT_TRUE(UIController::sound());
+}
+
+TEST_F(AppStateTest, LaterLaunchesReadTheStoredSettings)
+{
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setBool(false, "savedSound");
+    settings.setBool(false, "savedRung");
+    UIController::loadSettings();
+    EXPECT_FALSE(UIController::sound());
+    EXPECT_FALSE(UIController::rung());
+    EXPECT_TRUE(UIController::inviting());
+}
+
+TEST_F(AppStateTest, StartsWithAnEmptyPlayerAndNoGame)
+{
+    EXPECT_NE(UIController::myInfo(), nullptr);
+    EXPECT_EQ(UIController::myInfo()->IDDB(), 0);
+    EXPECT_EQ(UIController::gameType(), 0);
+    EXPECT_EQ(UIController::gameTitle(), "");
+}
+
+TEST_F(AppStateTest, HotlineCallsWhenTheSystemCan)
+{
+    UIController::callHotline("19001234");
+    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:19001234" }));
+}
+
+TEST_F(AppStateTest, WithoutAPhoneTheHotlineIsAskedOfTheServer)
+{
+    fakes.systemOpensUrls = false;
+    UIController::callHotline("19001234");
+    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:19001234", "getInfoWithKey 2" }));
+}
+
+TEST_F(AppStateTest, WithoutAPhoneOrAConnectionTheHotlineWaitsForTheServer)
+{
+    fakes.systemOpensUrls = false;
+    fakes.connected = false;
+    UIController::callHotline("19001234");
+    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:19001234", "connect" }));
+    ASSERT_NE(fakes.listener, nullptr);
+    fakes.listener->onConnectOK();
+    EXPECT_EQ(fakes.calls.back(), "getInfoWithKey 2");
+}
+
+TEST_F(AppStateTest, TheServersHotlineIsTriedOnce)
+{
+    fakes.systemOpensUrls = false;
+    UIController::callHotlineFromServer("0123");
+    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:0123" }));
+}
+
+TEST_F(AppStateTest, FriendStatusNamesRoomBoardAndGame)
+{
+    EXPECT_EQ(Util::formatStatusOnlineWithRoomId(3, -2, 7), "Phòng 3, Bàn -2, Phỏm");
+    EXPECT_EQ(Util::formatStatusOnlineWithRoomId(3, 4, 13), "");
+    EXPECT_EQ(Util::formatStatusOnlineWithRoomId(3, 4, 4), "");
+}
+
+} // namespace
