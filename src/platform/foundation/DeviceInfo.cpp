@@ -39,19 +39,24 @@ std::string firstNonEmptyEnvironment(std::initializer_list<const char*> names)
 
 DeviceInfo& DeviceInfo::currentDevice()
 {
-    static DeviceInfo device(UserDefaults::standardUserDefaults());
+    static DeviceInfo device;
     return device;
+}
+
+UserDefaults& DeviceInfo::settings() const
+{
+    return m_settings ? *m_settings : UserDefaults::standardUserDefaults();
 }
 
 std::string DeviceInfo::systemVersion() const
 {
-    auto version = m_settings.stringForKey(systemVersionKey);
+    auto version = settings().stringForKey(systemVersionKey);
     return version && !version->empty() ? *version : "5.1";
 }
 
 std::string DeviceInfo::model() const
 {
-    auto model = m_settings.stringForKey(modelKey);
+    auto model = settings().stringForKey(modelKey);
     return model && !model->empty() ? *model : "iPhone";
 }
 
@@ -60,10 +65,10 @@ std::string DeviceInfo::uniqueIdentifier()
     // Both threads may ask first; one identifier must win and be kept.
     static std::mutex mutex;
     std::lock_guard lock(mutex);
-    if (auto kept = m_settings.stringForKey(identifierKey); kept && isHexIdentifier(*kept))
+    if (auto kept = settings().stringForKey(identifierKey); kept && isHexIdentifier(*kept))
         return *kept;
     const std::string identifier = newIdentifier();
-    m_settings.setString(identifier, identifierKey);
+    settings().setString(identifier, identifierKey);
     return identifier;
 }
 

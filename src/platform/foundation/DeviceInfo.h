@@ -10,9 +10,9 @@ class UserDefaults;
 // Facts about the device the program runs on, as a phone would report them.
 class DeviceInfo {
 public:
-    // Reads and keeps its settings in `settings`.
-    explicit DeviceInfo(UserDefaults& settings) : m_settings(settings) {}
-    // The device, with the program's settings.
+    // Reads and keeps its settings in `settings`; null: the program's settings
+    // (looked up at each use, so a test that moves them is followed).
+    explicit DeviceInfo(UserDefaults* settings = nullptr) : m_settings(settings) {}
     static DeviceInfo& currentDevice();
 
     static constexpr const char* systemVersionKey = "deviceSystemVersion";
@@ -37,7 +37,9 @@ public:
     void setApplicationIconBadgeNumber(int value) { m_badge = value; }
 
 private:
-    UserDefaults& m_settings;
+    UserDefaults& settings() const;
+
+    UserDefaults* m_settings;
     int m_badge = 0;
 };
 

@@ -44,7 +44,7 @@ TEST(DeviceInfoTest, VersionAndModelComeFromTheSettingsWithPhoneDefaults)
 {
     TemporaryDirectory dir;
     UserDefaults settings(dir / "settings.json");
-    DeviceInfo device(settings);
+    DeviceInfo device(&settings);
     EXPECT_EQ(device.systemVersion(), "5.1");
     EXPECT_EQ(device.model(), "iPhone");
     EXPECT_EQ(device.carrierName(), std::nullopt);
@@ -58,7 +58,7 @@ TEST(DeviceInfoTest, TheIdentifierIsMadeOnceAndKeptAcrossRestarts)
     std::string first;
     {
         UserDefaults settings(dir / "settings.json");
-        DeviceInfo device(settings);
+        DeviceInfo device(&settings);
         std::string fromReader;
         std::thread reader([&] { fromReader = device.uniqueIdentifier(); });
         first = device.uniqueIdentifier();
@@ -68,11 +68,11 @@ TEST(DeviceInfoTest, TheIdentifierIsMadeOnceAndKeptAcrossRestarts)
         EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos);
     }
     UserDefaults settings(dir / "settings.json");
-    EXPECT_EQ(DeviceInfo(settings).uniqueIdentifier(), first);
+    EXPECT_EQ(DeviceInfo(&settings).uniqueIdentifier(), first);
 
     TemporaryDirectory other;
     UserDefaults otherSettings(other / "settings.json");
-    EXPECT_NE(DeviceInfo(otherSettings).uniqueIdentifier(), first);
+    EXPECT_NE(DeviceInfo(&otherSettings).uniqueIdentifier(), first);
 }
 
 TEST(DeviceInfoTest, LocaleAndTimeZoneFollowTheEnvironment)
