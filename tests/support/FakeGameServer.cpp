@@ -244,7 +244,8 @@ std::optional<FakeGameServer::Frame> FakeGameServer::nextFrame(double timeoutSec
     if (!waitFor([&] { return !m_frames.empty(); }, timeoutSeconds))
         return std::nullopt;
     std::lock_guard lock(m_mutex);
-    Frame frame = std::move(m_frames.front());
+    std::optional<Frame> frame;
+    std::swap(frame.emplace(), m_frames.front());
     m_frames.pop_front();
     return frame;
 }

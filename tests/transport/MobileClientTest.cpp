@@ -438,4 +438,21 @@ TEST_F(MobileClientTest, RequestsFromSeveralThreadsGoOutWholeAndInOrder)
     }
 }
 
+TEST_F(MobileClientTest, AFrameLargerThanTheSocketBuffersGoesOutWholeBeforeTheNext)
+{
+    connect();
+    // Far more than the socket buffers hold, so the writes are partial.
+    Message big(90);
+    for (int i = 0; i < 1024 * 1024 / 4; ++i)
+        big.writeInt(i);
+    client.sendMessage(big);
+    client.sendMessage(Message(91));
+    auto first = server.nextRequest(30);
+    auto second = server.nextRequest();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->commandId(), 90);
+    EXPECT_EQ(first->data(), big.data());
+    EXPECT_EQ(second->commandId(), 91);
+}
+
 } // namespace
