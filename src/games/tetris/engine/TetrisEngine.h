@@ -24,7 +24,8 @@ public:
     using Random = std::function<uint32_t()>;
 
     static constexpr double kDropTime = 0.5;
-    // The gauge moves on every display frame.
+    // The gauge steps "as often as the platform fires timers": on every display
+    // frame, which is as often as a step can be seen.
     static constexpr double kGaugeInterval = 1.0 / 60;
     // Garbage rows waiting for my next lock: as many as the board has rows.
     static constexpr int kGarbageQueueSize = tBoard::kRows;
@@ -58,9 +59,6 @@ public:
     // even when there is nothing to turn.
     void rotateBlock();
 
-    // The drop tick.
-    void dropBlock();
-
     bool isRunning() const { return m_board != nullptr; }
     // Set when my stack has topped out; cleared by the next start.
     bool isGameEnd() const { return m_isGameEnd; }
@@ -79,6 +77,8 @@ public:
     double dropTime() const { return m_dropTime; }
 
 private:
+    // The drop tick.
+    void dropBlock();
     void startGame();
     void stopGame();
     void spawnBlock();
