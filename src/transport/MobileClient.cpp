@@ -44,6 +44,7 @@ struct MobileClient::Connection {
     std::atomic<bool> cancelled{false};
     std::uint64_t generation = 0;
     bool handshakeStarted = false; // main thread only
+    std::atomic<bool> reading{false}; // the reading thread has been started
     // Set by the handshake thread before the reading and writing threads start.
     std::optional<TEA> tea;
 };
@@ -183,9 +184,13 @@ void MobileClient::handleStreamEvent(const std::shared_ptr<Connection>& connecti
             m_flags.fetch_or(CanAcceptBytes);
             break;
         case SocketStream::Event::ErrorOccurred:
-        case SocketStream::Event::EndEncountered:
-            // The output side's end is seen through the input or a failed write.
+            // The output side's loss is seen through the input or a failed write.
             lost = input;
+            break;
+        case SocketStream::Event::EndEncountered:
+            // Once the reading thread runs, it meets the end itself after the
+            // last whole frame, so a server's parting message is still delivered.
+            lost = input && !connection->reading;
             break;
         }
     }
@@ -236,6 +241,7 @@ void MobileClient::startConnection(const std::shared_ptr<Connection>& connection
         if (m_connection != connection || connection->cancelled)
             return;
         m_connectStatus.store(Connected);
+        connection->reading = true;
         started = startThread([this, connection] { readMessage(connection); })
             && startThread([this, connection] { scheduleDequeueWriteLoop(connection); });
     }
@@ -287,12 +293,15 @@ void MobileClient::readMessage(const std::shared_ptr<Connection>& connection)
 {
     FrameReader reader(*this, *connection->stream);
     try {
-        while (!connection->cancelled && isOpen(*connection)) {
+        // Runs until close cancels it or a read fails (which closes).
+        while (!connection->cancelled) {
             if (!onReadMessage(connection, reader))
                 break;
         }
     } catch (const std::exception& error) {
         Log::format("readMessage Exception %s", NamedException::nameOf(error).c_str());
+        // Without its reader the connection would look alive and stay silent.
+        closeConnection(connection);
     }
 }
 

@@ -29,8 +29,11 @@ class IMessageListener;
 // delivers every message; the writing thread writes the send queue. Requests
 // may be sent from any thread.
 //
-// Events reach the listener on the thread that noticed them, with no lock of the
-// connection held, so the listener may send, disconnect or close from inside
+// Events reach the listener on the thread that noticed them: a failed attempt on
+// the main thread; a server that ends an established connection on the reading
+// thread, after every whole frame it sent before (an error of the stream on the
+// main thread); a failed write on the writing thread. No lock of the
+// connection is held, so the listener may send, disconnect or close from inside
 // any of them. Exactly one of onConnectionFail (status 0 or -1 at the close) and
 // onDisconnected (status 1 or 2) follows every attempt that started; nothing
 // follows a manualDisconnect (status 3).

@@ -329,11 +329,33 @@ TEST_F(MobileClientTest, ServerClosingAConnectionLeavesStatusOneAndTheTraffic)
     runUntilIdle();
     EXPECT_EQ(listener.count("disconnected"), 1);
     const auto event = listener.eventsOf("disconnected")[0];
+    EXPECT_EQ(event.thread, listener.eventsOf("message")[0].thread); // the reading thread met the end
     EXPECT_EQ(event.status, MobileClient::Connected);
     EXPECT_EQ(event.sent, 17);
     EXPECT_EQ(event.received, 12);
     EXPECT_EQ(client.connectStatus(), MobileClient::Connected);
     EXPECT_FALSE(client.isConnected());
+}
+
+TEST_F(MobileClientTest, TheServersLastFramesBeforeItClosesAreDelivered)
+{
+    for (int round = 0; round < 20; ++round) {
+        RecordingListener roundListener;
+        client.setHandler(&roundListener);
+        ASSERT_TRUE(client.connectToHost(server.host(), server.port()));
+        ASSERT_TRUE(server.waitForClient());
+        ASSERT_TRUE(waitUntil([&] { return roundListener.count("ok") == 1; }));
+        Message last(4);
+        last.writeUTF("bye");
+        ASSERT_TRUE(server.sendRaw(server.frameFor(Message(2))));
+        ASSERT_TRUE(server.send(last));
+        server.dropClient();
+        ASSERT_TRUE(waitUntil([&] { return roundListener.count("disconnected") == 1; }));
+        MobileClient::resetForTesting();
+        runUntilIdle();
+        ASSERT_EQ(roundListener.kinds(), (std::vector<std::string>{"ok", "message 2", "message 4", "disconnected"}))
+            << "round " << round;
+    }
 }
 
 TEST_F(MobileClientTest, ConnectingWhileConnectedOnlyResetsTheCounters)
