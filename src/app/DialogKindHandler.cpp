@@ -6,6 +6,8 @@
 #include "app/ScreenStack.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Pasteboard.h"
+#include "platform/foundation/UrlOpener.h"
 #include "platform/foundation/UserDefaults.h"
 
 namespace {
@@ -86,8 +88,8 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
         break;
     case DLG_OPEN_NOTICE_LINK:
     case DLG_NEW_VERSION:
-        if (const auto* address = textOf(object); address && screens)
-            screens->openUrl(*address);
+        if (const auto* address = textOf(object))
+            platform::UrlOpener::shared().openURL(*address);
         break;
     case DLG_FRIEND_ADDED:
         if (lobby)
@@ -100,8 +102,8 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
         resign();
         break;
     case DLG_COPY_SMS_SYNTAX:
-        if (const auto* text = textOf(object); text && screens)
-            screens->copyToPasteboard(*text);
+        if (const auto* text = textOf(object))
+            platform::Pasteboard::generalPasteboard().setString(*text);
         break;
     case DLG_STORE_PURCHASE:
         if (topScreenIs(Screen::Money)) {

@@ -1,6 +1,8 @@
 #include "app/Resources.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/media/SystemSound.h"
 
 #include <algorithm>
 #include <climits>
@@ -111,8 +113,43 @@ void Resources::startUp()
     if (auto info = readJson(root / "config" / "Info.json"); info && info->is_object())
         m_info = nlohmann::json::parse(info->dump());
 
-    m_currentLanguage = languageFromSetting(std::nullopt);
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    m_currentLanguage = languageFromSetting(settings.stringForKey("language"));
     m_vuroLanguage = readTextTable(m_currentLanguage);
+
+    registerSounds(root / "sounds");
+    settings.synchronize();
+}
+
+void Resources::registerSounds(const std::filesystem::path& folder)
+{
+    auto& sounds = platform::SystemSound::shared();
+    sounds.setSoundDirectory(folder);
+    const struct {
+        uint32_t Resources::*field;
+        const char* name;
+        const char* type;
+    } table[] = {
+        { &Resources::ct_eat_soundID, "EAT", "WAV" },
+        { &Resources::ct_win_soundID, "WIN", "WAV" },
+        { &Resources::ct_move_soundID, "MOVE", "WAV" },
+        { &Resources::ct_click_soundID, "CLICK", "WAV" },
+        { &Resources::ct_chieu_soundID, "CHIEU", "WAV" },
+        { &Resources::com_player_join_board, "player_join_board", "wav" },
+        { &Resources::com_player_leave_board, "player_leave_board", "wav" },
+        { &Resources::com_ready, "ready", "wav" },
+        { &Resources::com_trung_tien, "trung-tien", "wav" },
+        { &Resources::bai_chia_bai, "chia-bai", "wav" },
+        { &Resources::bai_lat_bai, "lat-bai", "caf" },
+        { &Resources::com_no_ready, "no-ready", "caf" },
+        { &Resources::com_dat_tien, "dat-tien", "caf" },
+        { &Resources::com_onebeep, "onebeep", "caf" },
+        { &Resources::t_bingo_soundID, "t_bingo", "wav" },
+        { &Resources::t_drop_soundID, "t_drop", "wav" },
+        { &Resources::t_rotate_soundID, "t_rotate", "wav" },
+    };
+    for (const auto& sound : table)
+        this->*sound.field = sounds.createSystemSoundID(sound.name, sound.type);
 }
 
 std::shared_ptr<const Resources::TextTable> Resources::readTextTable(const std::string& code) const
@@ -163,8 +200,12 @@ void Resources::loadLanguage()
 
 void Resources::changeLanguage()
 {
-    setCurrentLanguage(currentLanguage() == "vi" ? "en" : "vi");
+    const std::string language = currentLanguage() == "vi" ? "en" : "vi";
+    setCurrentLanguage(language);
     loadLanguage();
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setString(language, "language");
+    settings.synchronize();
 }
 
 std::string Resources::currentPurchaseName() const

@@ -78,6 +78,7 @@ public:
 private:
     Resources();
     void startUp();
+    void registerSounds(const std::filesystem::path& folder);
     std::shared_ptr<const TextTable> readTextTable(const std::string& code) const;
 
     // The text table is swapped whole under the lock; a reader keeps the table it

@@ -57,10 +57,4 @@ public:
     virtual void mailboxShowSendMailView() = 0;
     virtual void mailboxRemoveAllMessages() = 0;
     virtual void friendListRemoveAllMessages() = 0;
-
-    // The system: the browser, the general pasteboard.
-    // Opens an address (a web page, "telprompt:" a phone call); false when the
-    // system refuses it.
-    virtual bool openUrl(const std::string& address) = 0;
-    virtual void copyToPasteboard(const std::string& text) = 0;
 };

@@ -5,13 +5,20 @@
 #include "app/Resources.h"
 #include "app/ScreenStack.h"
 #include "app/Util.h"
+#include "app/VuroOnlineAppDelegate.h"
 
 #include "platform/foundation/KeyedArchive.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/DeviceInfo.h"
+#include "platform/foundation/UrlOpener.h"
+#include "platform/media/AudioPlayer.h"
+#include "platform/media/SystemSound.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace {
 
@@ -38,7 +45,77 @@ void UIController::resetForTesting()
     instance.reset();
 }
 
-UIController::UIController() : m_myInfo(std::make_shared<Player>()) {}
+UIController::UIController() : m_myInfo(std::make_shared<Player>()) { createMusicPlayer(nullptr); }
+
+UIController::~UIController() = default;
+
+void UIController::createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend)
+{
+    m_music = std::make_unique<platform::AudioPlayer>(Resources::resourceRoot() / "sounds" / "Bonus_Vuro.m4a",
+        std::move(backend));
+}
+
+void UIController::setSoundBackend(std::shared_ptr<platform::SoundBackend> backend)
+{
+    platform::SystemSound::shared().setBackend(backend);
+    getInstance().createMusicPlayer(std::move(backend));
+}
+
+void UIController::playMusicBackground()
+{
+    auto& self = getInstance();
+    if (!sound())
+        return;
+    // The loop count goes first: our player reads it when it starts.
+    self.m_music->setNumberOfLoops(-1);
+    self.m_music->play();
+}
+
+void UIController::stopMusicBackgrond() { getInstance().m_music->stop(); }
+
+bool UIController::isMusicPlaying() { return getInstance().m_music->isPlaying(); }
+
+bool UIController::isVersionAtLeast(const std::string& version, const std::string& minimum)
+{
+    auto parts = [](const std::string& text) {
+        std::vector<long> numbers;
+        std::size_t at = 0;
+        while (at <= text.size()) {
+            std::size_t dot = std::min(text.find('.', at), text.size());
+            numbers.push_back(std::strtol(text.substr(at, dot - at).c_str(), nullptr, 10));
+            at = dot + 1;
+        }
+        return numbers;
+    };
+    auto have = parts(version);
+    auto need = parts(minimum);
+    const std::size_t count = std::max(have.size(), need.size());
+    have.resize(count, 0);
+    need.resize(count, 0);
+    return have >= need;
+}
+
+bool UIController::checkVersioniOS4()
+{
+    return isVersionAtLeast(platform::DeviceInfo::currentDevice().systemVersion(), "4.0");
+}
+
+bool UIController::checkVersioniOS5()
+{
+    return isVersionAtLeast(platform::DeviceInfo::currentDevice().systemVersion(), "5.0");
+}
+
+bool UIController::checkVersionToSendSMS()
+{
+    std::string model = platform::DeviceInfo::currentDevice().model();
+    std::transform(model.begin(), model.end(), model.begin(), [](unsigned char c) { return std::tolower(c); });
+    return checkVersioniOS4() && model == "iphone";
+}
+
+bool UIController::checkApStore()
+{
+    return Resources::getInstance().configBool("AppStore") && VuroOnlineAppDelegate::switchOnSMS();
+}
 
 void UIController::setLobbyLink(LobbyLink* lobby) { getInstance().m_lobby = lobby; }
 void UIController::setGameTables(GameTables* tables) { getInstance().m_tables = tables; }
@@ -99,7 +176,7 @@ void UIController::loadSettings()
 void UIController::callHotline(const std::string& number)
 {
     auto& self = getInstance();
-    if (self.m_screens && self.m_screens->openUrl(Util::format("telprompt:%@", { number })))
+    if (platform::UrlOpener::shared().openURL(Util::format("telprompt:%@", { number })))
         return;
     if (!self.m_lobby) {
         platform::Log::print("callHotline: no lobby to ask for the hotline");
@@ -113,9 +190,7 @@ void UIController::callHotline(const std::string& number)
 
 void UIController::callHotlineFromServer(const std::string& number)
 {
-    auto& self = getInstance();
-    if (self.m_screens)
-        self.m_screens->openUrl(Util::format("telprompt:%@", { number }));
+    platform::UrlOpener::shared().openURL(Util::format("telprompt:%@", { number }));
 }
 
 void UIController::onConnectOK()

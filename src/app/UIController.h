@@ -18,6 +18,11 @@
 #include <variant>
 #include <vector>
 
+namespace platform {
+class AudioPlayer;
+class SoundBackend;
+}
+
 class GameTables;
 class LobbyLink;
 class ScreenStack;
@@ -36,6 +41,7 @@ public:
     static UIController& getInstance();
     // Starts afresh: empty state, no collaborators, no open dialog. Tests only.
     static void resetForTesting();
+    ~UIController() override;
 
     // Collaborators built above the application shell.
     static void setLobbyLink(LobbyLink* lobby);
@@ -61,6 +67,23 @@ public:
     // At launch: stores on for each of the three settings not yet stored, then
     // reads all three into the fields.
     static void loadSettings();
+
+    // Background music: plays, looping, only while the sound setting is on.
+    static void playMusicBackground();
+    static void stopMusicBackgrond();
+    // Where the music and short sounds are heard; none plays nothing.
+    static void setSoundBackend(std::shared_ptr<platform::SoundBackend> backend);
+    static bool isMusicPlaying();
+
+    // Platform and store-review checks.
+    static bool checkVersioniOS4();
+    static bool checkVersioniOS5();
+    // Whether the message composer is offered for SMS: a phone at version 4.0 or above.
+    static bool checkVersionToSendSMS();
+    // While true the client offers no top-up list and no SMS registration or invitation.
+    static bool checkApStore();
+    // Compares dotted versions part by part, as numbers ("4.10" is above "4.9").
+    static bool isVersionAtLeast(const std::string& version, const std::string& minimum);
 
     // Hotline: opens "telprompt:" with the number; where the system cannot call,
     // asks the server for its hotline number (connecting first when needed).
@@ -120,6 +143,7 @@ private:
     };
 
     UIController();
+    void createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend);
     void raise(DialogPresenter::Dialog dialog);
     static uint64_t currentTurn();
     void storeMailbox();
@@ -144,4 +168,5 @@ private:
     uint64_t m_nextDialogId = 1;
 
     MessageList m_listMessage;
+    std::unique_ptr<platform::AudioPlayer> m_music;
 };

@@ -1,6 +1,11 @@
 #include "app/Util.h"
 
 #include "app/Resources.h"
+#include "app/UIController.h"
+
+#include "platform/foundation/HttpClient.h"
+#include "platform/foundation/Reachability.h"
+#include "platform/media/SystemSound.h"
 
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
@@ -282,4 +287,32 @@ std::string Util::formatStatusOnlineWithRoomId(int8_t roomId, int8_t boardId, in
         { resources.getNameWithKey("VURO_WhatRoom").value_or(""), int { roomId },
             resources.getNameWithKey("VURO_WhatBoard").value_or(""), int { boardId },
             resources.getNameWithKey(key).value_or("") });
+}
+
+void Util::callRung()
+{
+    if (UIController::rung())
+        platform::SystemSound::shared().playSystemSound(platform::SystemSound::vibrateSoundID);
+}
+
+bool Util::connectedToInternet()
+{
+    auto probe = Resources::getInstance().configText("InternetProbe");
+    if (!probe)
+        return false;
+    return platform::HttpClient().get(*probe).has_value();
+}
+
+std::string Util::getNetworkType()
+{
+    auto reachability = platform::Reachability::reachabilityForLocalWiFi();
+    reachability.startNotifier();
+    switch (reachability.currentReachabilityStatus()) {
+    case platform::Reachability::ReachableViaWiFi:
+        return "WIFI";
+    case platform::Reachability::ReachableViaWWAN:
+        return "GPRS/3G";
+    default:
+        return "Others";
+    }
 }

@@ -41,6 +41,14 @@ public:
     // A two-player game's remaining time quota as "mm:ss".
     static std::string convertIntToQuotaTime(int32_t milliseconds);
 
+    // Vibrates, while the vibration setting is on.
+    static void callRung();
+    // Fetches the configured probe page ("InternetProbe"); true when any answer
+    // came back. Blocks the calling thread up to the HTTP time-out.
+    static bool connectedToInternet();
+    // "WIFI" on a local Wi-Fi network, "GPRS/3G" on a cellular one, else "Others".
+    static std::string getNetworkType();
+
     // Where a friend plays: room, board and the game's name; empty for a game
     // without a name in the friend status.
     static std::string formatStatusOnlineWithRoomId(int8_t roomId, int8_t boardId, int8_t gameId);

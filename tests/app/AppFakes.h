@@ -25,7 +25,6 @@ public:
     bool connected = true;
     bool zoomed = false;
     bool serverInfoHidden = false;
-    bool systemOpensUrls = true;
     std::optional<int32_t> avatarToBuy;
     std::optional<int32_t> itemToBuy;
     std::optional<ChargeMoneyInfo> moneyInfo;
@@ -136,17 +135,10 @@ public:
     void mailboxShowSendMailView() override { log("showSendMailView"); }
     void mailboxRemoveAllMessages() override { log("mailboxRemoveAll"); }
     void friendListRemoveAllMessages() override { log("friendListRemoveAll"); }
-    bool openUrl(const std::string& address) override
-    {
-        log("openUrl " + address);
-        return systemOpensUrls;
-    }
-    void copyToPasteboard(const std::string& text) override { log("pasteboard " + text); }
 
     // DialogPresenter
     void present(const Dialog& dialog) override { presented.push_back(dialog); }
     void dismissAll() override { ++dismissals; }
 
-private:
     void log(std::string line) { calls.push_back(std::move(line)); }
 };

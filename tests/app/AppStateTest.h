@@ -5,6 +5,8 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "platform/foundation/Pasteboard.h"
+#include "platform/foundation/UrlOpener.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/MainLoopTest.h"
 
@@ -26,12 +28,20 @@ protected:
         UIController::resetForTesting();
         Util::setNumberLocale("en_US");
         install();
+        platform::UrlOpener::shared().setLauncherForTesting([this](const std::vector<std::string>& arguments) {
+            fakes.log("browser " + arguments.back());
+            return true;
+        });
+        platform::Pasteboard::generalPasteboard().setChangeHandler(
+            [this](const std::string& text) { fakes.log("pasteboard " + text); });
     }
     ~AppStateTest() override
     {
         UIController::resetForTesting();
         Resources::resetForTesting();
         Util::setNumberLocale("");
+        platform::UrlOpener::shared().setLauncherForTesting(&platform::UrlOpener::launchDetached);
+        platform::Pasteboard::generalPasteboard().setChangeHandler(nullptr);
         // The settings stay pointed at this test's folder, never at the user's.
         platform::UserDefaults::setStandardDirectory(m_settings);
         std::filesystem::remove_all(m_settings);

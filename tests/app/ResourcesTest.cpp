@@ -1,6 +1,8 @@
 #include "app/Resources.h"
 
+#include "platform/foundation/UserDefaults.h"
 #include "support/LogCapture.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +14,15 @@ namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
-    ResourcesTest() { Resources::resetForTesting(); }
+    ResourcesTest()
+    {
+        platform::UserDefaults::setStandardDirectory(m_settings.path());
+        Resources::resetForTesting();
+    }
     ~ResourcesTest() override { Resources::resetForTesting(); }
+
+private:
+    testing_support::TemporaryDirectory m_settings;
 };
 
 TEST_F(ResourcesTest, StartsInVietnameseAndLogsItsStartUp)
@@ -43,15 +52,25 @@ TEST_F(ResourcesTest, MissingKeyGivesNothingInBothLanguages)
     EXPECT_EQ(resources.getNameWithKey("VURO_noSuchKey"), std::nullopt);
 }
 
-TEST_F(ResourcesTest, ChangingTheLanguageSwitchesTheTable)
+TEST_F(ResourcesTest, ChangingTheLanguageSwitchesTheTableAndIsKeptForTheNextStart)
 {
     auto& resources = Resources::getInstance();
     resources.changeLanguage();
     EXPECT_EQ(resources.currentLanguage(), "en");
     EXPECT_EQ(resources.getNameWithKey("VURO_cancel"), "Cancel");
-    resources.changeLanguage();
-    EXPECT_EQ(resources.currentLanguage(), "vi");
-    EXPECT_EQ(resources.getNameWithKey("VURO_cancel"), "Hủy");
+    EXPECT_EQ(platform::UserDefaults::standardUserDefaults().stringForKey("language"), "en");
+
+    Resources::resetForTesting();
+    EXPECT_EQ(Resources::getInstance().currentLanguage(), "en");
+    Resources::getInstance().changeLanguage();
+    EXPECT_EQ(Resources::getInstance().getNameWithKey("VURO_cancel"), "Hủy");
+}
+
+TEST_F(ResourcesTest, AnUnknownStoredLanguageStartsInEnglish)
+{
+    platform::UserDefaults::standardUserDefaults().setString("fr", "language");
+    EXPECT_EQ(Resources::getInstance().currentLanguage(), "en");
+    EXPECT_EQ(Resources::getInstance().getNameWithKey("VURO_yes"), "Yes");
 }
 
 TEST_F(ResourcesTest, SettingTheLanguageAloneKeepsTheTableUntilLoaded)

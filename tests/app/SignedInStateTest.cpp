@@ -39,35 +39,27 @@ TEST_F(AppStateTest, StartsWithAnEmptyPlayerAndNoGame)
     EXPECT_EQ(UIController::gameTitle(), "");
 }
 
-TEST_F(AppStateTest, HotlineCallsWhenTheSystemCan)
-{
-    UIController::callHotline("19001234");
-    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:19001234" }));
-}
-
+// The desktop cannot place a call, so the hotline always takes the server's way.
 TEST_F(AppStateTest, WithoutAPhoneTheHotlineIsAskedOfTheServer)
 {
-    fakes.systemOpensUrls = false;
     UIController::callHotline("19001234");
-    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:19001234", "getInfoWithKey 2" }));
+    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "getInfoWithKey 2" }));
 }
 
 TEST_F(AppStateTest, WithoutAPhoneOrAConnectionTheHotlineWaitsForTheServer)
 {
-    fakes.systemOpensUrls = false;
     fakes.connected = false;
     UIController::callHotline("19001234");
-    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:19001234", "connect" }));
+    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "connect" }));
     ASSERT_NE(fakes.listener, nullptr);
     fakes.listener->onConnectOK();
     EXPECT_EQ(fakes.calls.back(), "getInfoWithKey 2");
 }
 
-TEST_F(AppStateTest, TheServersHotlineIsTriedOnce)
+TEST_F(AppStateTest, TheServersHotlineIsTriedOnceAndNothingElse)
 {
-    fakes.systemOpensUrls = false;
     UIController::callHotlineFromServer("0123");
-    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "openUrl telprompt:0123" }));
+    EXPECT_TRUE(fakes.calls.empty());
 }
 
 TEST_F(AppStateTest, FriendStatusNamesRoomBoardAndGame)
