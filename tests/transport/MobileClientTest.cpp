@@ -301,7 +301,8 @@ TEST_F(MobileClientTest, DisconnectReportsOnceAndKeepsStatusAndCounters)
     ASSERT_TRUE(server.nextRequest());
     ASSERT_TRUE(server.send(Message(2)));
     ASSERT_TRUE(waitForEvent("message"));
-    ASSERT_TRUE(waitUntil([&] { return client.countOfSentSize() == 17; }));
+    // A frame counts once onMessage: has returned.
+    ASSERT_TRUE(waitUntil([&] { return client.countOfSentSize() == 17 && client.countOfGetSize() == 12; }));
 
     client.disconnect();
     client.disconnect();
