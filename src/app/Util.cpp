@@ -11,6 +11,8 @@
 #include <unicode/numfmt.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -103,8 +105,11 @@ std::string pad(std::string body, const Placeholder& p)
     if (p.leftAlign)
         return body + std::string(fill, ' ');
     if (p.zeroPad && p.kind != '@') {
-        std::size_t signLength = (!body.empty() && (body[0] == '-' || body[0] == '+')) ? 1 : 0;
-        return body.insert(signLength, std::string(fill, '0'));
+        const std::size_t signLength = (!body.empty() && (body[0] == '-' || body[0] == '+')) ? 1 : 0;
+        std::string padded(body, 0, signLength);
+        padded.append(fill, '0');
+        padded.append(body, signLength, std::string::npos);
+        return padded;
     }
     return std::string(fill, ' ') + body;
 }
@@ -121,7 +126,8 @@ std::optional<std::string> fill(const Placeholder& p, const FormatArg& arg)
     case 'd':
     case 'q':
         if (const auto* number = arg.integer()) {
-            std::string body = (p.plus && *number >= 0 ? "+" : "") + std::to_string(*number);
+            std::string body = p.plus && *number >= 0 ? "+" : "";
+            body += std::to_string(*number);
             return pad(std::move(body), p);
         }
         return std::nullopt;
@@ -140,6 +146,7 @@ std::optional<std::string> fill(const Placeholder& p, const FormatArg& arg)
 
 std::mutex localeMutex;
 std::string numberLocaleName;
+std::atomic<uint64_t> numberLocaleGeneration { 0 };
 
 icu::Locale groupingLocale()
 {
@@ -221,16 +228,30 @@ void Util::setNumberLocale(std::string localeName)
 {
     std::lock_guard lock(localeMutex);
     numberLocaleName = std::move(localeName);
+    numberLocaleGeneration.fetch_add(1);
 }
 
 std::string Util::formatNumber(int64_t amount)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::NumberFormat> formatter(icu::NumberFormat::createInstance(groupingLocale(), status));
-    if (U_FAILURE(status) || !formatter)
+    // A formatter is costly to make, and not to be shared between threads: each
+    // thread keeps its own until the locale changes.
+    struct Cached {
+        uint64_t generation = UINT64_MAX;
+        std::unique_ptr<icu::NumberFormat> formatter;
+    };
+    thread_local Cached cached;
+    const uint64_t generation = numberLocaleGeneration.load();
+    if (cached.generation != generation || !cached.formatter) {
+        UErrorCode status = U_ZERO_ERROR;
+        cached.formatter.reset(icu::NumberFormat::createInstance(groupingLocale(), status));
+        cached.generation = generation;
+        if (U_FAILURE(status))
+            cached.formatter.reset();
+    }
+    if (!cached.formatter)
         return std::to_string(amount);
     icu::UnicodeString text;
-    formatter->format(static_cast<int64_t>(amount), text);
+    cached.formatter->format(static_cast<int64_t>(amount), text);
     std::string out;
     text.toUTF8String(out);
     return out;
