@@ -325,6 +325,7 @@ TEST_F(MobileClientTest, ServerClosingAConnectionLeavesStatusOneAndTheTraffic)
     ASSERT_TRUE(server.nextRequest());
     ASSERT_TRUE(server.send(Message(2)));
     ASSERT_TRUE(waitForEvent("message"));
+    ASSERT_TRUE(waitUntil([&] { return client.countOfSentSize() == 17; }));
     server.dropClient();
     ASSERT_TRUE(waitForEvent("disconnected"));
     runUntilIdle();
