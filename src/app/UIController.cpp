@@ -207,8 +207,36 @@ void UIController::onConnectOK()
 // no dialog in its turn lapses; a dialog raised without a kind only informs, and
 // its buttons do nothing. So a notice raised over an open question, or a notice
 // that follows a kind stored for nothing, never runs another question's action.
+// A notice with one button takes only the kinds made for one button: a question's
+// kind stored before a notice (the present notices store the avatar purchase's)
+// leaves the notice informing only.
 
 uint64_t UIController::currentTurn() { return platform::RunLoop::main().turn(); }
+
+namespace {
+
+bool kindFitsButtons(int kind, bool hasCancel, bool hasOK)
+{
+    if (hasCancel && hasOK)
+        return true;
+    if (hasOK)
+        return kind == DLG_KICKED || kind == DLG_FRIEND_ADDED;
+    if (hasCancel)
+        return kind == DLG_SIGNING_IN || kind == DLG_REGISTERING;
+    return false;
+}
+
+} // namespace
+
+void UIController::bindKind(OpenDialog& dialog, int kind)
+{
+    if (kind == DLG_NONE || kindFitsButtons(kind, dialog.hasCancel, dialog.hasOK)) {
+        dialog.kind = kind;
+        return;
+    }
+    platform::Log::format("Dialog kind %d is a question's; this notice only informs", kind);
+    dialog.kind = DLG_NONE;
+}
 
 void UIController::setOkValue(int kind)
 {
@@ -216,7 +244,7 @@ void UIController::setOkValue(int kind)
     platform::Log::format("Value: %d", kind);
     const uint64_t turn = currentTurn();
     if (self.m_open && self.m_open->takesLateKind && self.m_open->turn == turn) {
-        self.m_open->kind = kind;
+        self.bindKind(*self.m_open, kind);
         return;
     }
     if (self.m_pending.turn != turn)
@@ -273,9 +301,11 @@ void UIController::raise(DialogPresenter::Dialog dialog)
     OpenDialog open;
     open.id = m_nextDialogId++;
     open.turn = turn;
+    open.hasCancel = dialog.cancelTitle.has_value();
+    open.hasOK = dialog.okTitle.has_value();
     const bool fresh = m_pending.turn == turn;
     if (fresh && m_pending.kind)
-        open.kind = *m_pending.kind;
+        bindKind(open, *m_pending.kind);
     else
         open.takesLateKind = true;
     if (fresh && m_pending.object)

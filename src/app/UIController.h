@@ -134,6 +134,8 @@ private:
         // (the poker table does so), still becomes its own.
         bool takesLateKind = false;
         uint64_t turn = 0;
+        bool hasCancel = false;
+        bool hasOK = false;
     };
     // A kind (and its context) stored for the dialog about to be raised.
     struct PendingKind {
@@ -145,6 +147,7 @@ private:
     UIController();
     void createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend);
     void raise(DialogPresenter::Dialog dialog);
+    void bindKind(OpenDialog& dialog, int kind);
     static uint64_t currentTurn();
     void storeMailbox();
 

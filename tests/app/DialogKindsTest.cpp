@@ -263,13 +263,36 @@ TEST_F(AppStateTest, NoticesOfAPresentOverTheAvatarShopBuyNothing)
 {
     fakes.top = Screen::AvatarShop;
     fakes.avatarToBuy = 12;
-    // The present notice stores the shop's kind before informing the user.
+    // The present notices store the avatar purchase's kind before informing.
+    for (const char* notice : { "VURO_getPresent", "VURO_buyItemOK" }) {
+        inTurn([notice] {
+            UIController::setOkValue(DLG_BUY_AVATAR);
+            UIController::startOKDlg(text(notice));
+        });
+        EXPECT_EQ(UIController::okValue(), DLG_NONE);
+        pressOK();
+    }
+    EXPECT_TRUE(fakes.calls.empty());
+}
+
+TEST_F(AppStateTest, OneButtonDialogsKeepTheKindsMadeForOneButton)
+{
     inTurn([] {
-        UIController::setOkValue(DLG_NONE);
-        UIController::startOKDlg(text("VURO_getPresent"));
+        UIController::setOkValue(DLG_FRIEND_ADDED);
+        UIController::startOKDlg(text("VURO_addFriendOK"));
     });
     pressOK();
-    EXPECT_TRUE(fakes.calls.empty());
+    inTurn([] {
+        UIController::setOkValue(DLG_SIGNING_IN);
+        UIController::startCancelDlg(text("VURO_logging"));
+    });
+    pressCancel();
+    inTurn([] {
+        UIController::startOKDlg("late");
+        UIController::setOkValue(DLG_LEAVE_TABLE);
+    });
+    pressOK();
+    EXPECT_EQ(fakes.calls, (Calls { "requestFriendList", "manualDisconnect" }));
 }
 
 TEST_F(AppStateTest, AKindStoredWithoutADialogLapses)
