@@ -40,7 +40,9 @@ namespace testing_support {
 // Every wait takes a time-out (default kTimeout seconds) and returns a failure
 // value rather than hang. A wait called on the thread that owns the main run
 // loop keeps running that loop, so the client's stream events (which drive the
-// handshake) are handled while the test waits.
+// handshake) are handled while the test waits: derive the test from
+// MainLoopTest, or bind RunLoop::main() to the test's thread. Call
+// MobileClient::resetForTesting() before the server goes out of scope.
 //
 // Answers can also be scripted ahead: respondTo(id, fn) answers every request
 // `id` on the server's own thread, without the test waiting for it.
