@@ -1,0 +1,67 @@
+#pragma once
+
+#include "transport/IMessageListener.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class GlobalLogicHandler;
+class IGameMessageHandler;
+namespace transport {
+class Message;
+}
+
+// The connection's only listener. It reads the replies that belong to the lobby
+// and hands every other command to the current game's handler. Everything here
+// runs on the reading thread unless marked otherwise.
+class GlobalMessageHandler final : public transport::IMessageListener {
+public:
+    static GlobalMessageHandler& getInstance();
+
+    void onConnectionOK() override;
+    void onConnectionFail() override;
+    void onDisconnected() override;
+    void onMessage(transport::Message& message) override;
+    void didWriteDataWithTag(long) override { }
+
+    // The current game handler: none until the first game choice, then replaced by
+    // each later choice and never cleared. Any thread.
+    std::shared_ptr<IGameMessageHandler> gameMessageHandler() const;
+    void setGameMessageHandler(std::shared_ptr<IGameMessageHandler> handler);
+
+    // Main thread.
+    void doShowAlertViewWithMessage(const std::string& text);
+    void doShowEventWithMessage(const std::string& text);
+    void pushRoomScreen(int gameId);
+
+    // Reads reply 3 into a new signed-in player and loads that user's mailbox.
+    // Nothing changes unless the whole reply could be read.
+    void saveUserInfoWithMessage(transport::Message& message);
+
+    // For tests: forget the current game handler.
+    void resetForTesting();
+
+private:
+    GlobalMessageHandler();
+
+    void readClientInfoResult(transport::Message& message);
+    void readLoginSuccess(transport::Message& message);
+    void readLoginFail(transport::Message& message);
+    void readRegisterInfo(transport::Message& message);
+    void readRoomList(transport::Message& message);
+    void readBoardList(transport::Message& message);
+    void readSetMoneyError(transport::Message& message);
+    void readSetGameType(transport::Message& message);
+    void readServerNotice(transport::Message& message);
+    void readEventNotice(transport::Message& message);
+    void readAdminCommandResponse(transport::Message& message);
+    void readNewVersion(transport::Message& message);
+    void readTextList(transport::Message& message);
+    void readInfo(transport::Message& message);
+
+    GlobalLogicHandler& globalLogicHandler;
+    mutable std::mutex m_gameHandlerMutex;
+    std::shared_ptr<IGameMessageHandler> m_gameMessageHandler;
+};

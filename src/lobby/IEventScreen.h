@@ -1,0 +1,11 @@
+#pragma once
+
+#include "lobby/ILobbyScreen.h"
+
+#include <string>
+
+// The event page: the answer to information key 6 reaches it while it is on top.
+class IEventScreen : public virtual ILobbyScreen {
+public:
+    virtual void showEventWithInfo(const std::string& info) = 0;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "lobby/ILobbyScreen.h"
+
+// The game list. A game choice opens the room list only while this screen is on
+// top and asked for it (joining by rooms, not playing at once).
+class IGameListScreen : public virtual ILobbyScreen {
+public:
+    virtual bool toRoomList() const = 0;
+};

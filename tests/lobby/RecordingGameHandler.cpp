@@ -1,0 +1,56 @@
+#include "RecordingGameHandler.h"
+
+#include "lobby/LobbyCommand.h"
+#include "platform/foundation/Log.h"
+#include "transport/Message.h"
+#include "transport/NamedException.h"
+
+#include <exception>
+
+void RecordingGameHandler::onMessage(transport::Message& message)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_commands.push_back(message.commandId());
+    }
+    try {
+        switch (message.commandId()) {
+        case LobbyCommand::SC_JOINBOARD_SUCCESS: {
+            auto join = SharedTableReader::readJoinBoard(message, [] { return std::make_shared<Player>(); });
+            m_openTable.joined(join.table.roomId, join.table.boardId);
+            std::lock_guard lock(m_mutex);
+            m_lastJoin = std::move(join);
+            break;
+        }
+        case LobbyCommand::SC_CHAT_FROM_BOARD: {
+            auto chat = SharedTableReader::readChatFromBoard(message);
+            if (!m_openTable.isOpen(chat.table.roomId, chat.table.boardId))
+                break;
+            std::lock_guard lock(m_mutex);
+            m_chats.push_back(chat.text);
+            break;
+        }
+        default: break;
+        }
+    } catch (const std::exception& e) {
+        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+    }
+}
+
+std::vector<int> RecordingGameHandler::commands() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_commands;
+}
+
+std::vector<std::string> RecordingGameHandler::chats() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_chats;
+}
+
+SharedTableReader::JoinBoard RecordingGameHandler::lastJoin() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastJoin;
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "lobby/IBoardGridScreen.h"
+#include "lobby/IEventScreen.h"
+#include "lobby/IGameListScreen.h"
+#include "lobby/ILobbyShell.h"
+#include "lobby/IMoneyScreen.h"
+#include "lobby/IRegistrationScreen.h"
+#include "lobby/IRoomListScreen.h"
+#include "lobby/ITellFriendScreen.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Small stand-ins for the lobby screens, built later: each records what the lobby
+// asked of it. All are used on the main (test) thread only.
+
+class RecordingRoomList : public IRoomListScreen {
+public:
+    void setRoomList(std::vector<RoomInfo> list) override { rooms = std::move(list); }
+    void setNames(std::map<int, std::vector<RoomInfo>> groups) override { names = std::move(groups); }
+    void setKeys(std::vector<int> levels) override { keys = std::move(levels); }
+    void reloadRoomTable() override { ++reloads; }
+    void hideLoadingScreen() override { ++spinnerHidden; }
+    bool reloading() const override { return pulling; }
+    void dataSourceDidFinishLoadingNewData() override
+    {
+        pulling = false;
+        ++pullsEnded;
+    }
+
+    std::vector<RoomInfo> rooms;
+    std::map<int, std::vector<RoomInfo>> names;
+    std::vector<int> keys;
+    int reloads = 0, spinnerHidden = 0, pullsEnded = 0;
+    bool pulling = false;
+};
+
+class RecordingBoardGrid : public IBoardGridScreen {
+public:
+    void setListBoard(std::vector<Board> list) override { boards = std::move(list); }
+    void reloadData() override { ++reloads; }
+    void hideLoadingScreen() override { ++spinnerHidden; }
+    bool reloading() const override { return pulling; }
+    void dataSourceDidFinishLoadingNewData() override
+    {
+        pulling = false;
+        ++pullsEnded;
+    }
+    void setnumOfTouchUp(int count) override { numOfTouchUp = count; }
+
+    std::vector<Board> boards;
+    int reloads = 0, spinnerHidden = 0, pullsEnded = 0;
+    int numOfTouchUp = 1;
+    bool pulling = false;
+};
+
+class RecordingGameList : public IGameListScreen {
+public:
+    explicit RecordingGameList(bool byRooms)
+        : byRooms(byRooms)
+    {
+    }
+    bool toRoomList() const override { return byRooms; }
+    bool byRooms;
+};
+
+class RecordingRegistration : public IRegistrationScreen { };
+
+class RecordingTellFriend : public ITellFriendScreen {
+public:
+    void updateWithInfo(const std::string& info) override { infos.push_back(info); }
+    std::vector<std::string> infos;
+};
+
+class RecordingEventScreen : public IEventScreen {
+public:
+    void showEventWithInfo(const std::string& info) override { infos.push_back(info); }
+    std::vector<std::string> infos;
+};
+
+class RecordingMoneyScreen : public IMoneyScreen {
+public:
+    void showInfoEvent(const std::string& info) override { infos.push_back(info); }
+    std::vector<std::string> infos;
+};
+
+// A navigation stack of lobby screens. The first screen is the sign-in screen,
+// which takes no lobby replies; a null entry stands for it.
+class RecordingShell : public ILobbyShell {
+public:
+    RecordingShell()
+        : stack { nullptr }
+    {
+    }
+
+    std::shared_ptr<ILobbyScreen> topScreen() override { return stack.back(); }
+    void popToRootScreen() override
+    {
+        stack.resize(1);
+        ++popsToRoot;
+    }
+    void pushMainView() override
+    {
+        stack.push_back(nullptr);
+        pushed.push_back("MainView");
+    }
+    void pushRoomView() override
+    {
+        stack.push_back(std::make_shared<RecordingRoomList>());
+        pushed.push_back("RoomView");
+    }
+    void startEventWithiOS4(const std::string& text) override { notices.push_back("iOS4:" + text); }
+    void startEventWithiOS3(const std::string& text) override { notices.push_back("iOS3:" + text); }
+
+    void show(std::shared_ptr<ILobbyScreen> screen) { stack.push_back(std::move(screen)); }
+
+    std::vector<std::shared_ptr<ILobbyScreen>> stack;
+    std::vector<std::string> pushed;
+    std::vector<std::string> notices;
+    int popsToRoot = 0;
+};
