@@ -288,3 +288,43 @@ TEST_F(LobbyDispatchTest, theTrafficReportStartsAt150BytesAndCountsKilobytesFrom
 }
 
 } // namespace
+
+namespace {
+
+// A game whose set-up fails, as a handler with a fault would.
+class FailingSetupHandler : public RecordingGameHandler {
+public:
+    using RecordingGameHandler::RecordingGameHandler;
+    void onPostSetupGameType() override { throw std::runtime_error("title table missing"); }
+};
+
+class FailingBoardGrid : public RecordingBoardGrid {
+public:
+    void reloadData() override { throw std::runtime_error("tile layout"); }
+};
+
+TEST_F(LobbyDispatchTest, aReplyWhoseEffectThrowsIsLoggedAndTheNextMessageIsStillRead)
+{
+    auto failing = std::make_shared<FailingSetupHandler>(9);
+    GlobalLogicHandler::getInstance().addGameMessageHandler(failing);
+
+    receive(ReplyBytes(61).byte(9));
+    EXPECT_TRUE(log.contains("Exception title table missing"));
+    EXPECT_TRUE(failing->commands().empty()) << "a lobby reply never reaches the game";
+
+    receive(ReplyBytes(21));
+    EXPECT_EQ(failing->commands(), std::vector<int> { 21 });
+}
+
+TEST_F(LobbyDispatchTest, aBoardGridThatFailsToRebuildStillEndsItsSpinner)
+{
+    auto grid = std::make_shared<FailingBoardGrid>();
+    shell.show(grid);
+    receive(ReplyBytes(7).byte(1).byte(1).byte(2).boolean(false).int32(100));
+    runUntilIdle();
+    EXPECT_TRUE(log.contains("exception tile layout"));
+    EXPECT_TRUE(log.contains("show list board"));
+    EXPECT_EQ(grid->spinnerHidden, 1);
+}
+
+} // namespace

@@ -2,8 +2,10 @@
 #include "ReplyBytes.h"
 
 #include "lobby/GlobalMessageHandler.h"
+#include "transport/MobileClient.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -51,6 +53,7 @@ class TruncatedReplyTest : public LobbyTest { };
 
 TEST_F(TruncatedReplyTest, aReplyCutShortAnywhereIsDroppedByTheGuardAndChangesNothing)
 {
+    transport::MobileClient::resetForTesting();
     auto game = std::make_shared<RecordingGameHandler>(3);
     registerAndChoose(game);
     const auto myInfo = signedInPlayer(42, "binh");
@@ -75,12 +78,14 @@ TEST_F(TruncatedReplyTest, aReplyCutShortAnywhereIsDroppedByTheGuardAndChangesNo
             EXPECT_EQ(VuroOnlineAppDelegate::switchOnSMS(), switchOnSMS);
             EXPECT_TRUE(game->commands().empty()) << "a lobby reply reached the game";
             EXPECT_EQ(shell.pushed.size(), 0u);
+            EXPECT_EQ(transport::MobileClient::getInstance().queuedRequestCount(), 0u) << "a request was sent";
         }
     }
 }
 
 TEST_F(TruncatedReplyTest, aWholeReplyIsReadWithoutComplaint)
 {
+    transport::MobileClient::resetForTesting();
     auto game = std::make_shared<RecordingGameHandler>(3);
     registerAndChoose(game);
     signedInPlayer(42, "binh");
@@ -94,6 +99,39 @@ TEST_F(TruncatedReplyTest, aWholeReplyIsReadWithoutComplaint)
         EXPECT_TRUE(game->commands().empty());
         runUntilIdle();
     }
+    EXPECT_EQ(transport::MobileClient::getInstance().queuedRequestCount(), 1u)
+        << "the device information after reply 3";
+    transport::MobileClient::resetForTesting();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TruncatedReplyTest, repliesOfRandomBytesAreReadSafely)
+{
+    transport::MobileClient::resetForTesting();
+    auto game = std::make_shared<RecordingGameHandler>(3);
+    registerAndChoose(game);
+    shell.show(std::make_shared<RecordingRoomList>());
+    shell.show(std::make_shared<RecordingBoardGrid>());
+
+    std::mt19937 random(20261214);
+    for (int command : { 220, 3, 4, 35, 6, 7, 10, 61, 45, 46, 47, 48, 55, 72, 8, 9 }) {
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> payload(random() % 48);
+            for (auto& byte : payload)
+                byte = static_cast<uint8_t>(random());
+            transport::Message message(static_cast<int16_t>(command), std::move(payload));
+            GlobalMessageHandler::getInstance().onMessage(message);
+            runUntilIdle();
+        }
+    }
+    // Whatever it read, the client is still there and the lobby still dispatches.
+    auto message = ReplyBytes(9).byte(1).byte(1).int32(1).utf("still here").received();
+    GlobalMessageHandler::getInstance().onMessage(message);
+    EXPECT_EQ(game->commands().back(), 9);
+    transport::MobileClient::resetForTesting();
 }
 
 } // namespace
