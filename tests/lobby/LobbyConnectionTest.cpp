@@ -113,9 +113,13 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     EXPECT_EQ(login->readUTF(), "an");
     EXPECT_EQ(login->readUTF(), "mật khẩu");
     EXPECT_EQ(login->readUTF(), "2.3.0");
+    // The reading thread finishes the hand-off (count, forget the listener) after
+    // the requests are on their way, so wait for it rather than race it.
+    EXPECT_TRUE(waitUntil([&] {
+        return listener.connectOKs == 1 && GlobalService::getInstance().getConnectOKListener() == nullptr;
+    }));
     EXPECT_EQ(listener.connectOKs, 1);
     EXPECT_FALSE(listener.calledOnMainThread) << "the listener is told on the reading thread";
-    EXPECT_EQ(GlobalService::getInstance().getConnectOKListener(), nullptr);
     EXPECT_EQ(platform::UserDefaults::standardUserDefaults().stringForKey("VURO_LOGIN_USERNAME"), "an");
     EXPECT_EQ(platform::CredentialStore::shared().passwordForName(platform::CredentialStore::loginOldPass), "mật khẩu");
 
