@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -117,9 +119,9 @@ bool RunLoop::postAndWait(Task task, double timeoutSeconds)
     return true;
 }
 
-RunLoop::TimerId RunLoop::schedule(double delaySeconds, Task task, const void* target)
+RunLoop::TimerId RunLoop::schedule(double delaySeconds, Task task, const void* target, std::string_view action)
 {
-    return addTimer(delaySeconds, 0, std::move(task), target);
+    return addTimer(delaySeconds, 0, std::move(task), target, action);
 }
 
 RunLoop::TimerId RunLoop::scheduleRepeating(double intervalSeconds, Task task, const void* target)
@@ -127,14 +129,15 @@ RunLoop::TimerId RunLoop::scheduleRepeating(double intervalSeconds, Task task, c
     return addTimer(intervalSeconds, std::max(intervalSeconds, kMinimumInterval), std::move(task), target);
 }
 
-RunLoop::TimerId RunLoop::addTimer(double delay, double interval, Task task, const void* target)
+RunLoop::TimerId RunLoop::addTimer(double delay, double interval, Task task, const void* target,
+    std::string_view action)
 {
     TimerId id;
     {
         std::lock_guard lock(m_mutex);
         id = m_nextTimerId++;
         TimerKey key{m_clock->now() + std::max(delay, 0.0), id};
-        m_timers.emplace(key, TimerEntry{std::make_shared<Task>(std::move(task)), target, interval});
+        m_timers.emplace(key, TimerEntry{std::make_shared<Task>(std::move(task)), target, std::string(action), interval});
         m_timerKeys.emplace(id, key);
     }
     wake();
@@ -168,6 +171,43 @@ void RunLoop::cancelAll(const void* target)
             ++it;
         }
     }
+}
+
+void RunLoop::cancelAll(const void* target, std::string_view action)
+{
+    std::vector<std::shared_ptr<Task>> dropped;
+    std::lock_guard lock(m_mutex);
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+        if (it->second.target == target && it->second.action == action) {
+            dropped.push_back(std::move(it->second.task));
+            m_timerKeys.erase(it->first.second);
+            it = m_timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool RunLoop::hasScheduled(const void* target, std::string_view action) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto& [key, entry] : m_timers) {
+        if (entry.target == target && entry.action == action)
+            return true;
+    }
+    return false;
+}
+
+void RunLoop::pause(double seconds)
+{
+    if (seconds <= 0)
+        return;
+    Clock& current = clock();
+    if (auto* manual = dynamic_cast<ManualClock*>(&current)) {
+        manual->advanceBy(seconds);
+        return;
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 bool RunLoop::isScheduled(TimerId id) const

@@ -11,6 +11,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_map>
 
@@ -53,15 +55,23 @@ public:
     bool postAndWait(Task task, double timeoutSeconds = -1);
 
     // Calls `task` once after `delaySeconds`. `target` groups calls so that
-    // cancelAll(target) removes them together.
-    TimerId schedule(double delaySeconds, Task task, const void* target = nullptr);
+    // cancelAll(target) removes them together; `action` names the call within its
+    // target, so that cancelAll(target, action) removes only calls of that name.
+    TimerId schedule(double delaySeconds, Task task, const void* target = nullptr, std::string_view action = {});
     // Calls `task` every `intervalSeconds` until cancelled.
     TimerId scheduleRepeating(double intervalSeconds, Task task, const void* target = nullptr);
     // Returns whether the timer was still scheduled.
     bool cancel(TimerId id);
     void cancelAll(const void* target);
+    void cancelAll(const void* target, std::string_view action);
+    bool hasScheduled(const void* target, std::string_view action) const;
     bool isScheduled(TimerId id) const;
     std::optional<double> secondsUntilNextTimer() const;
+
+    // Blocks the calling thread for `seconds` without running anything, as a
+    // platform sleep on the main thread does. On a clock that does not move by
+    // itself only the clock moves, so tests stay instant.
+    void pause(double seconds);
 
     // Runs queued tasks and due timers until nothing is left to do. Never blocks.
     // Returns how many tasks and timers ran.
@@ -93,11 +103,12 @@ private:
     struct TimerEntry {
         std::shared_ptr<Task> task;
         const void* target = nullptr;
+        std::string action;
         double interval = 0; // 0: one-shot
     };
     using TimerKey = std::pair<double, TimerId>;
 
-    TimerId addTimer(double delay, double interval, Task task, const void* target);
+    TimerId addTimer(double delay, double interval, Task task, const void* target, std::string_view action = {});
     bool runOneDueTimer();
     std::size_t runPostedTasks();
     void wake();

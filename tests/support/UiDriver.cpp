@@ -1,0 +1,215 @@
+#include "support/UiDriver.h"
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextInput.h"
+
+#include <unicode/utf8.h>
+
+namespace testing_support {
+
+using platform::Point;
+using platform::Touch;
+using platform::Window;
+
+UiDriver::UiDriver(platform::Size screen)
+    : m_window(std::make_shared<Window>(screen)), m_previousKey(Window::keyWindow())
+{
+    m_window->makeKeyAndVisible();
+}
+
+UiDriver::~UiDriver()
+{
+    if (m_previousKey)
+        m_previousKey->makeKeyAndVisible();
+}
+
+void UiDriver::show(std::shared_ptr<platform::ViewController> screen)
+{
+    m_window->setRootViewController(std::move(screen));
+    runUntilIdle();
+}
+
+Point UiDriver::centreOf(const platform::View& view)
+{
+    const auto& b = view.bounds();
+    return view.convertPointTo({b.midX(), b.midY()}, nullptr);
+}
+
+bool UiDriver::tap(const platform::View& view)
+{
+    const Point at = centreOf(view);
+    m_window->layoutIfNeeded();
+    platform::View* hit = m_window->hitTest(at);
+    const bool reachable = hit && hit->isDescendantOf(view);
+    if (!reachable) {
+        ADD_FAILURE() << "a " << view.className() << " is not what a tap at (" << at.x << ", " << at.y
+                      << ") reaches; it reaches " << (hit ? std::string(hit->className()) : std::string("nothing"));
+    }
+    tapAt(at);
+    return reachable;
+}
+
+void UiDriver::tapAt(Point windowPoint)
+{
+    press(windowPoint);
+    release(windowPoint);
+}
+
+void UiDriver::tapWithTwoFingers(Point first, Point second)
+{
+    step({{0, Touch::Phase::Began, first}, {1, Touch::Phase::Began, second}});
+    step({{0, Touch::Phase::Ended, first}, {1, Touch::Phase::Ended, second}});
+}
+
+void UiDriver::drag(Point from, Point to, int steps)
+{
+    press(from);
+    for (int i = 1; i <= steps; ++i)
+        moveTo(from + (to - from) * (static_cast<double>(i) / steps));
+    release(to);
+}
+
+void UiDriver::dragWithTwoFingers(Point firstFrom, Point firstTo, Point secondFrom, Point secondTo, int steps)
+{
+    step({{0, Touch::Phase::Began, firstFrom}, {1, Touch::Phase::Began, secondFrom}});
+    for (int i = 1; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        step({{0, Touch::Phase::Moved, firstFrom + (firstTo - firstFrom) * t},
+            {1, Touch::Phase::Moved, secondFrom + (secondTo - secondFrom) * t}});
+    }
+    step({{0, Touch::Phase::Ended, firstTo}, {1, Touch::Phase::Ended, secondTo}});
+}
+
+void UiDriver::press(Point windowPoint, int finger)
+{
+    step({{finger, Touch::Phase::Began, windowPoint}});
+}
+
+void UiDriver::moveTo(Point windowPoint, int finger)
+{
+    step({{finger, Touch::Phase::Moved, windowPoint}});
+}
+
+void UiDriver::release(Point windowPoint, int finger)
+{
+    step({{finger, Touch::Phase::Ended, windowPoint}});
+}
+
+void UiDriver::cancelTouch(int finger)
+{
+    step({{finger, Touch::Phase::Cancelled, {}}});
+}
+
+void UiDriver::step(const std::vector<Window::TouchInput>& inputs)
+{
+    m_window->handleTouches(inputs);
+    runUntilIdle();
+}
+
+void UiDriver::typeInto(const platform::View& field, std::string_view text)
+{
+    tap(field);
+    type(text);
+}
+
+void UiDriver::type(std::string_view text)
+{
+    std::int32_t at = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (at < length) {
+        auto* input = dynamic_cast<platform::TextInput*>(m_window->firstResponder());
+        if (!input) {
+            ADD_FAILURE() << "nothing with the keyboard focus takes text";
+            return;
+        }
+        const std::int32_t start = at;
+        UChar32 c;
+        U8_NEXT(text.data(), at, length, c);
+        (void)c;
+        input->insertText(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(at - start)));
+        runUntilIdle();
+    }
+}
+
+void UiDriver::pressReturn()
+{
+    type("\n");
+}
+
+void UiDriver::pressBackspace()
+{
+    auto* input = dynamic_cast<platform::TextInput*>(m_window->firstResponder());
+    if (!input) {
+        ADD_FAILURE() << "nothing with the keyboard focus takes text";
+        return;
+    }
+    input->deleteBackward();
+    runUntilIdle();
+}
+
+void UiDriver::advance(double seconds)
+{
+    platform::RunLoop::main().advance(seconds);
+}
+
+void UiDriver::runUntilIdle()
+{
+    platform::RunLoop::main().runUntilIdle();
+}
+
+platform::AlertView* UiDriver::visibleAlert() const
+{
+    return m_window->visibleAlert();
+}
+
+std::vector<std::string> UiDriver::alertButtonTitles() const
+{
+    std::vector<std::string> titles;
+    if (auto* alert = visibleAlert()) {
+        for (int i = 0; i < alert->numberOfButtons(); ++i)
+            titles.push_back(alert->buttonTitleAtIndex(i));
+    }
+    return titles;
+}
+
+bool UiDriver::tapAlertButton(std::string_view title)
+{
+    auto* alert = visibleAlert();
+    if (!alert) {
+        ADD_FAILURE() << "no alert is shown";
+        return false;
+    }
+    for (int i = 0; i < alert->numberOfButtons(); ++i) {
+        if (alert->buttonTitleAtIndex(i) == title)
+            return tap(*alert->buttons()[static_cast<std::size_t>(i)]);
+    }
+    ADD_FAILURE() << "the alert has no button \"" << title << "\"";
+    return false;
+}
+
+platform::NavigationController* UiDriver::navigation() const
+{
+    return dynamic_cast<platform::NavigationController*>(m_window->rootViewController().get());
+}
+
+std::vector<platform::ViewController*> UiDriver::navigationStack() const
+{
+    std::vector<platform::ViewController*> stack;
+    if (auto* nav = navigation()) {
+        for (const auto& screen : nav->viewControllers())
+            stack.push_back(screen.get());
+    }
+    return stack;
+}
+
+platform::ViewController* UiDriver::topScreen() const
+{
+    if (auto* nav = navigation())
+        return nav->visibleViewController();
+    return m_window->rootViewController().get();
+}
+
+} // namespace testing_support
