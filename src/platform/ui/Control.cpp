@@ -128,6 +128,7 @@ void Control::sendActionsForControlEvents(ControlEvents events)
             continue;
         entry.call(*this);
     }
+    std::erase_if(m_targets, [](const TargetAction& t) { return t.watched && t.alive.expired(); });
 }
 
 View* Control::hitTest(Point point)

@@ -180,7 +180,9 @@ void Window::handleTouches(const std::vector<TouchInput>& inputs)
         }
         auto& touch = found->second;
         touch->m_previous = touch->m_location;
-        touch->m_location = input.location;
+        // A cancelled touch stays where it last was.
+        if (input.phase != Touch::Phase::Cancelled)
+            touch->m_location = input.location;
         touch->m_timestamp = now;
         touch->m_phase = input.phase;
         switch (input.phase) {
