@@ -40,8 +40,8 @@ Point UiDriver::centreOf(const platform::View& view)
 
 bool UiDriver::tap(const platform::View& view)
 {
-    const Point at = centreOf(view);
     m_window->layoutIfNeeded();
+    const Point at = centreOf(view);
     platform::View* hit = m_window->hitTest(at);
     const bool reachable = hit && hit->isDescendantOf(view);
     if (!reachable) {

@@ -15,8 +15,9 @@ namespace platform {
 //   (the slide, when animated) -> old viewDidDisappear -> new viewDidAppear ->
 //   delegate didShow(new).
 // A new change made while a slide runs first finishes that slide at once.
-// Screens are shown only while the navigation controller itself is shown; its
-// own appearance shows its top screen (telling the delegate about it too).
+// Screens are shown only while the navigation controller itself is shown; each
+// time it is shown (the first time, and again when a screen presented over it
+// goes) its top screen appears and the delegate hears of it too.
 class NavigationController : public ViewController {
 public:
     explicit NavigationController(std::shared_ptr<ViewController> root);

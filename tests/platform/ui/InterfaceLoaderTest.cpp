@@ -1,0 +1,172 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/InterfaceLoader.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ResourceDirectory.h"
+#include "platform/ui/ViewController.h"
+#include "support/MainLoopTest.h"
+#include "support/UiDriver.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+using namespace platform;
+using testing_support::MainLoopTest;
+using testing_support::UiDriver;
+
+namespace {
+
+class TestScreen : public ViewController {
+public:
+    TestScreen() : ViewController(Device::interfaceFileName("TestScreen")) {}
+
+    const InterfaceTable& interfaceTable() const override
+    {
+        static const InterfaceTable table = InterfaceTable("TestScreen", &ViewController::baseInterfaceTable())
+                                                .outlet("btnStart", &TestScreen::btnStart)
+                                                .outlet("lblTitle", &TestScreen::lblTitle)
+                                                .outlet("imgBoard", &TestScreen::imgBoard)
+                                                .action("clickStartGame", &TestScreen::clickStartGame)
+                                                .action("doTouch", &TestScreen::doTouch);
+        return table;
+    }
+
+    void clickStartGame(Control& sender) { startedBy = sender.tag(); }
+    void doTouch() { ++touches; }
+
+    std::shared_ptr<Button> btnStart;
+    std::shared_ptr<Label> lblTitle;
+    std::shared_ptr<ImageView> imgBoard;
+    int startedBy = 0;
+    int touches = 0;
+};
+
+class InterfaceLoaderTest : public MainLoopTest {
+protected:
+    InterfaceLoaderTest() : m_previous(ResourceDirectory::root())
+    {
+        ResourceDirectory::setRoot(std::filesystem::path(__FILE__).parent_path() / "resources");
+    }
+    ~InterfaceLoaderTest() override
+    {
+        ResourceDirectory::setRoot(m_previous);
+        Device::setIdiom(Device::Idiom::Phone);
+    }
+
+    // Builds `layout` for a fresh TestScreen and returns the error message.
+    std::string errorOf(const nlohmann::json& layout)
+    {
+        TestScreen owner;
+        try {
+            InterfaceLoader::build(layout, owner, "Broken.json");
+        } catch (const InterfaceLoader::Error& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+private:
+    std::filesystem::path m_previous;
+};
+
+TEST_F(InterfaceLoaderTest, LoadsTheTreeBindsOutletsAndWiresActions)
+{
+    auto screen = std::make_shared<TestScreen>();
+    UiDriver ui;
+    ui.show(screen);
+    ASSERT_TRUE(screen->btnStart && screen->lblTitle && screen->imgBoard);
+    EXPECT_EQ(screen->view().frame(), (Rect{0, 0, 480, 320}));
+    EXPECT_EQ(screen->view().subviews().size(), 3u);
+    EXPECT_EQ(screen->lblTitle->text(), "Tiến lên");
+    EXPECT_EQ(screen->lblTitle->font(), Font::boldSystemFont(15));
+    EXPECT_EQ(screen->lblTitle->textColor(), Color::yellow());
+    EXPECT_EQ(screen->btnStart->frame(), (Rect{190, 250, 100, 40}));
+    EXPECT_EQ(ui.outlet<Button>(*screen, "btnStart"), screen->btnStart);
+
+    ui.tap(*screen->btnStart);
+    EXPECT_EQ(screen->startedBy, 7);
+    EXPECT_EQ(screen->touches, 1);
+}
+
+TEST_F(InterfaceLoaderTest, TabletLoadsTheIPadFile)
+{
+    Device::setIdiom(Device::Idiom::Pad);
+    auto screen = std::make_shared<TestScreen>();
+    EXPECT_EQ(screen->interfaceName(), "TestScreen-iPad");
+    EXPECT_EQ(screen->view().frame(), (Rect{0, 0, 1024, 768}));
+    EXPECT_EQ(screen->btnStart->frame().size, (Size{100, 50}));
+}
+
+TEST_F(InterfaceLoaderTest, AMissingFileIsAClearError)
+{
+    TestScreen owner;
+    try {
+        InterfaceLoader::load("NoSuchScreen", owner);
+        FAIL() << "loaded a missing file";
+    } catch (const InterfaceLoader::Error& e) {
+        EXPECT_NE(std::string(e.what()).find("NoSuchScreen.json not found"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(InterfaceLoaderTest, WhatTheClassDoesNotHaveIsAnErrorNamingBoth)
+{
+    struct Case {
+        const char* layout;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"class": "Button", "outlet": "btnMissing"})", "outlet \"btnMissing\" is not declared by class TestScreen"},
+        {R"({"class": "Button", "actions": [{"event": "touchUpInside", "action": "doMissing"}]})",
+            "action \"doMissing\" is not declared by class TestScreen"},
+        {R"({"class": "Label", "outlet": "btnStart"})", "outlet \"btnStart\" of class TestScreen cannot hold a Label"},
+        {R"({"class": "Label", "actions": [{"event": "touchUpInside", "action": "doTouch"}]})",
+            "Label is not a control"},
+        {R"({"class": "Button", "actions": [{"event": "touchUpSideways", "action": "doTouch"}]})",
+            "unknown control event \"touchUpSideways\""},
+        {R"({"class": "Slidre"})", "unknown view class \"Slidre\""},
+        {R"({"class": "Label", "properties": {"colour": "red"}})", "Label has no property \"colour\""},
+        {R"({"class": "Label", "properties": {"textColor": "reddish"}})", "property \"textColor\" of Label"},
+        {R"({"class": "View", "frame": [1, 2, 3]})", "expected [x, y, width, height]"},
+        {R"({"class": "View", "childs": []})", "unknown key \"childs\""},
+        {R"({"children": [{"class": "View", "children": [{"class": "Nope"}]}]})", "(at /View/View)"},
+    };
+    for (const auto& c : cases) {
+        const std::string message = errorOf(nlohmann::json::parse(c.layout));
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.layout << " gave: " << message;
+        EXPECT_EQ(message.rfind("Broken.json: ", 0), 0u) << message;
+    }
+}
+
+TEST_F(InterfaceLoaderTest, SeveralTopLevelViewsAndRegisteredClasses)
+{
+    class Badge : public Label {
+    public:
+        std::string_view className() const override { return "Badge"; }
+    };
+    InterfaceLoader::registerClass<Badge>("Badge");
+    TestScreen owner;
+    auto top = InterfaceLoader::build(nlohmann::json::parse(R"([{"class": "View"}, {"class": "Badge",
+        "properties": {"text": "new"}}])"), owner, "Cells.json");
+    ASSERT_EQ(top.size(), 2u);
+    auto badge = std::dynamic_pointer_cast<Label>(top[1]);
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->className(), "Badge");
+    EXPECT_EQ(badge->text(), "new");
+}
+
+TEST_F(InterfaceLoaderTest, DeviceSizesFollowTheSetting)
+{
+    EXPECT_EQ(Device::screenSize(), (Size{480, 320}));
+    EXPECT_EQ(Device::portraitScreenSize(), (Size{320, 480}));
+    EXPECT_EQ(Device::interfaceFileName("menuCuoc"), "menuCuoc");
+    Device::setIdiom(Device::Idiom::Pad);
+    EXPECT_TRUE(Device::isPad());
+    EXPECT_EQ(Device::screenSize(), (Size{1024, 768}));
+    EXPECT_EQ(Device::portraitScreenSize(), (Size{768, 1024}));
+    EXPECT_EQ(Device::interfaceFileName("menuCuoc"), "menuCuoc-iPad");
+}
+
+} // namespace
