@@ -100,4 +100,27 @@ void BM_Advance1000Animations(benchmark::State& state)
 }
 BENCHMARK(BM_Advance1000Animations)->Unit(benchmark::kMillisecond);
 
+// Only the clock and the endings: start 1,000 animations, advance past their end.
+void BM_Run1000AnimationsToTheirEnd(benchmark::State& state)
+{
+    ManualClock clock;
+    RunLoop& loop = RunLoop::main();
+    loop.bindToCurrentThread();
+    loop.setClock(clock);
+    std::vector<std::shared_ptr<View>> views;
+    for (int i = 0; i < 1000; ++i)
+        views.push_back(std::make_shared<View>(Rect{0, 0, 10, 10}));
+    int completed = 0;
+    for (auto _ : state) {
+        for (auto& v : views)
+            View::animateWithDuration(1.0, [&] { v->setCenter({v->center().x + 1, 5}); }, [&](bool) { ++completed; });
+        loop.advance(1.01);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+    state.counters["completed"] = completed;
+    loop.reset();
+    loop.setClock(Clock::real());
+}
+BENCHMARK(BM_Run1000AnimationsToTheirEnd)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,5 +1,8 @@
 #include "platform/ui/Device.h"
 
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+
 #include <atomic>
 
 namespace platform {
@@ -22,6 +25,14 @@ Device::Idiom Device::idiom()
 void Device::setIdiom(Idiom idiom)
 {
     current().store(idiom);
+}
+
+void Device::loadIdiom(const UserDefaults& settings)
+{
+    const auto value = settings.stringForKey(idiomKey);
+    if (value && *value != "phone" && *value != "tablet")
+        Log::format("Device: unknown %s \"%s\"; using a phone", idiomKey, value->c_str());
+    setIdiom(value && *value == "tablet" ? Idiom::Pad : Idiom::Phone);
 }
 
 Size Device::screenSize()

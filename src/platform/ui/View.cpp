@@ -598,7 +598,11 @@ AnimationValue View::presentedValue(AnimatedProperty property) const
 {
     if (m_animations.empty())
         return modelValue(property);
-    const double now = Animator::now();
+    return presentedValue(property, Animator::now());
+}
+
+AnimationValue View::presentedValue(AnimatedProperty property, double now) const
+{
     AnimationValue value = modelValue(property);
     for (const auto& a : m_animations) {
         if (a.property != property)
@@ -617,14 +621,27 @@ Presentation View::presentation() const
     Presentation p{m_center, m_bounds, m_transform, m_alpha};
     if (m_animations.empty())
         return p;
-    p.center = std::get<Point>(presentedValue(AnimatedProperty::Center));
-    p.bounds = std::get<Rect>(presentedValue(AnimatedProperty::Bounds));
-    p.alpha = std::get<double>(presentedValue(AnimatedProperty::Alpha));
-    p.transform = std::get<Transform3D>(presentedValue(AnimatedProperty::Transform));
+    const double now = Animator::now();
+    bool moves[6] = {};
+    for (const auto& a : m_animations)
+        moves[static_cast<int>(a.property)] = true;
+    auto shown = [&](AnimatedProperty property) { return presentedValue(property, now); };
+    if (moves[static_cast<int>(AnimatedProperty::Center)])
+        p.center = std::get<Point>(shown(AnimatedProperty::Center));
+    if (moves[static_cast<int>(AnimatedProperty::Bounds)])
+        p.bounds = std::get<Rect>(shown(AnimatedProperty::Bounds));
+    if (moves[static_cast<int>(AnimatedProperty::Alpha)])
+        p.alpha = std::get<double>(shown(AnimatedProperty::Alpha));
+    if (moves[static_cast<int>(AnimatedProperty::Transform)])
+        p.transform = std::get<Transform3D>(shown(AnimatedProperty::Transform));
     // Key-path turns and depth moves apply on top of the model transform, after
     // any perspective term it carries.
-    const double turn = std::get<double>(presentedValue(AnimatedProperty::RotationY));
-    const double depth = std::get<double>(presentedValue(AnimatedProperty::TranslationZ));
+    const double turn = moves[static_cast<int>(AnimatedProperty::RotationY)]
+        ? std::get<double>(shown(AnimatedProperty::RotationY))
+        : 0.0;
+    const double depth = moves[static_cast<int>(AnimatedProperty::TranslationZ)]
+        ? std::get<double>(shown(AnimatedProperty::TranslationZ))
+        : 0.0;
     if (depth != 0)
         p.transform = Transform3D::translation(0, 0, depth).concatenating(p.transform);
     if (turn != 0)
@@ -649,8 +666,14 @@ void View::animateWithDuration(double duration, const AnimationOptions& options,
     t.allowUserInteraction = options.allowUserInteraction;
     t.completion = std::move(completion);
     Animator::begin(std::move(t));
-    if (changes)
-        changes();
+    try {
+        if (changes)
+            changes();
+    } catch (...) {
+        // The block stays balanced, so later animations do not join this one.
+        Animator::commit();
+        throw;
+    }
     Animator::commit();
 }
 

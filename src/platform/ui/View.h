@@ -59,6 +59,18 @@ struct AnimationOptions {
 //
 // Views are held by shared_ptr: a superview owns its subviews; a view removed
 // from its superview lives on while someone else holds it.
+//
+// Drawing (what a renderer reads, never writes): walk the tree from the window,
+// subviews back to front, skipping hidden views. For each view, presentation()
+// gives where and how it is shown now (centre, bounds, 3-D transform about the
+// centre, alpha, multiplied down the tree); then the background colour or
+// picture, the border (width, colour, corner radius) and clipping to the bounds.
+// Classes add their own content: Label::drawnLines() with its font and colours,
+// Button's current background picture and picture (and a glow while highlighted
+// when showsTouchWhenHighlighted), ImageView::currentImage() placed by its
+// content mode. Call layoutIfNeeded() on the window before each frame. Nothing
+// changed while displayGeneration() stays the same, Animator::runningGroups()
+// is 0 and no ImageView isAnimating().
 class View : public Responder, public std::enable_shared_from_this<View> {
 public:
     View();
@@ -255,6 +267,7 @@ private:
     AnimationValue modelValue(AnimatedProperty property) const;
     void modelDidChange(AnimatedProperty property, const AnimationValue& presentedBefore);
     AnimationValue presentedValue(AnimatedProperty property) const;
+    AnimationValue presentedValue(AnimatedProperty property, double now) const;
     Point toSuperview(Point p) const;
     Point fromSuperview(Point p) const;
 

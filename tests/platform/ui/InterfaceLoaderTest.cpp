@@ -5,7 +5,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ResourceDirectory.h"
 #include "platform/ui/ViewController.h"
+#include "platform/foundation/UserDefaults.h"
 #include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
 #include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +169,20 @@ TEST_F(InterfaceLoaderTest, DeviceSizesFollowTheSetting)
     EXPECT_EQ(Device::screenSize(), (Size{1024, 768}));
     EXPECT_EQ(Device::portraitScreenSize(), (Size{768, 1024}));
     EXPECT_EQ(Device::interfaceFileName("menuCuoc"), "menuCuoc-iPad");
+}
+
+TEST_F(InterfaceLoaderTest, DeviceIsChosenByTheSetting)
+{
+    testing_support::TemporaryDirectory dir;
+    UserDefaults settings(dir / "settings.json");
+    Device::loadIdiom(settings);
+    EXPECT_FALSE(Device::isPad());
+    settings.setString("tablet", Device::idiomKey);
+    Device::loadIdiom(settings);
+    EXPECT_TRUE(Device::isPad());
+    settings.setString("watch", Device::idiomKey);
+    Device::loadIdiom(settings);
+    EXPECT_FALSE(Device::isPad());
 }
 
 } // namespace

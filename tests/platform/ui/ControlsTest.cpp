@@ -1,0 +1,140 @@
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/ViewController.h"
+#include "support/MainLoopTest.h"
+#include "support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::MainLoopTest;
+using testing_support::UiDriver;
+
+namespace {
+
+class ControlsTest : public MainLoopTest {};
+
+TEST_F(ControlsTest, ButtonTitleFallsBackToNormalAndItsLabelCanBeSetApart)
+{
+    Button button(Rect{0, 0, 80, 30});
+    EXPECT_EQ(button.currentTitle(), std::nullopt);
+    button.setTitle("Sẵn sàng");
+    // A state without its own title shows the normal one; a disabled title can
+    // still be stored and read back.
+    EXPECT_EQ(button.titleForState(ControlStates::Highlighted), "Sẵn sàng");
+    button.setTitle("2", ControlStates::Disabled);
+    EXPECT_EQ(button.titleForState(ControlStates::Disabled), "2");
+    EXPECT_EQ(button.titleLabel().text(), "Sẵn sàng");
+
+    // The label's text set directly stays apart from the normal-state title...
+    button.titleLabel().setText("Bắt đầu");
+    EXPECT_EQ(button.titleForState(ControlStates::Normal), "Sẵn sàng");
+    EXPECT_EQ(button.titleLabel().text(), "Bắt đầu");
+    // ...until the shown state changes.
+    button.setEnabled(false);
+    EXPECT_EQ(button.titleLabel().text(), "2");
+    button.setEnabled(true);
+    EXPECT_EQ(button.titleLabel().text(), "Sẵn sàng");
+}
+
+TEST_F(ControlsTest, ButtonPicturesAndColoursPerState)
+{
+    Button button;
+    auto normal = Image::blank({40, 40}, "52.png"), lit = Image::blank({40, 40}, "lit.png");
+    button.setBackgroundImage(normal);
+    button.setBackgroundImage(lit, ControlStates::Highlighted);
+    button.setTitleColor(Color::orange());
+    EXPECT_EQ(button.currentBackgroundImage(), normal);
+    button.setHighlighted(true);
+    EXPECT_EQ(button.currentBackgroundImage(), lit);
+    EXPECT_EQ(button.titleLabel().textColor(), Color::orange());
+    EXPECT_EQ(button.currentImage(), nullptr);
+}
+
+TEST_F(ControlsTest, ImageViewCyclesItsFramesForItsRepeats)
+{
+    std::vector<std::shared_ptr<const Image>> ring;
+    for (int i = 0; i < 30; ++i)
+        ring.push_back(Image::blank({40, 40}, "caro-" + std::to_string(i)));
+    ImageView clock(Rect{0, 0, 40, 40});
+    auto still = Image::blank({40, 40}, "still");
+    clock.setImage(still);
+    clock.setAnimationImages(ring);
+    clock.setAnimationDuration(3.0); // 0.1 s a frame
+    clock.setAnimationRepeatCount(1);
+    clock.startAnimating();
+    EXPECT_EQ(clock.currentImage()->name(), "caro-0");
+    advance(0.15);
+    EXPECT_EQ(clock.currentImage()->name(), "caro-1");
+    advance(2.8);
+    EXPECT_EQ(clock.currentImage()->name(), "caro-29");
+    advance(0.1);
+    EXPECT_FALSE(clock.isAnimating());
+    EXPECT_EQ(clock.currentImage(), still);
+
+    clock.setAnimationRepeatCount(0); // forever
+    clock.startAnimating();
+    advance(100.05);
+    EXPECT_TRUE(clock.isAnimating());
+    clock.stopAnimating();
+    EXPECT_EQ(clock.currentImage(), still);
+}
+
+TEST_F(ControlsTest, PicturesFromBytesKnowTheirSizeAndBadBytesGiveNone)
+{
+    // A PNG header claiming 3 x 2 pixels.
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
+        0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0};
+    auto image = Image::fromData(png);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (Size{3, 2}));
+    EXPECT_EQ(Image::fromData({1, 2, 3}), nullptr);
+    EXPECT_EQ(Image::fromData({}), nullptr);
+    std::vector<std::uint8_t> truncatedJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00};
+    EXPECT_EQ(Image::fromData(truncatedJpeg), nullptr);
+    EXPECT_EQ(Image::named("no-such-picture.png"), nullptr);
+}
+
+// A field that takes the keyboard, enough to drive the focus and typing.
+class Field : public View, public TextInput {
+public:
+    using View::View;
+    std::string text;
+    bool canBecomeFirstResponder() const override { return true; }
+    void touchesEnded(const Touches&, const Event&) override { becomeFirstResponder(); }
+    void insertText(std::string_view t) override { text += t; }
+    void deleteBackward() override
+    {
+        if (!text.empty())
+            text.pop_back();
+    }
+    bool hasText() const override { return !text.empty(); }
+};
+
+TEST_F(ControlsTest, TappingAFieldGivesItTheKeyboardAndTypingGoesThere)
+{
+    UiDriver ui;
+    auto screen = std::make_shared<ViewController>();
+    ui.show(screen);
+    auto name = std::make_shared<Field>(Rect{10, 10, 200, 30});
+    auto pass = std::make_shared<Field>(Rect{10, 60, 200, 30});
+    screen->view().addSubview(name);
+    screen->view().addSubview(pass);
+    ui.typeInto(*name, "Nguyễn");
+    EXPECT_EQ(name->text, "Nguyễn");
+    EXPECT_TRUE(name->isFirstResponder());
+    ui.typeInto(*pass, "abc");
+    ui.pressBackspace();
+    EXPECT_EQ(pass->text, "ab");
+    EXPECT_FALSE(name->isFirstResponder());
+
+    // A field leaving the screen gives the keyboard up.
+    pass->removeFromSuperview();
+    EXPECT_EQ(ui.window().firstResponder(), nullptr);
+    EXPECT_TRUE(name->becomeFirstResponder());
+    name->resignFirstResponder();
+    EXPECT_EQ(ui.window().firstResponder(), nullptr);
+}
+
+} // namespace
