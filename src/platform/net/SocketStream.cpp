@@ -173,6 +173,9 @@ void SocketStream::fail(Direction direction, int error)
 void SocketStream::rearm(bool input)
 {
     std::lock_guard lock(m_mutex);
+    // Counted even when already armed: the watcher may be about to disarm for a
+    // readiness it saw before this read or write, and must not.
+    ++(input ? m_inputRearms : m_outputRearms);
     bool& armed = input ? m_inputArmed : m_outputArmed;
     if (armed)
         return;
@@ -309,9 +312,12 @@ void SocketStream::watchConnection()
     bool hungUp = false;
     for (;;) {
         short events;
+        std::uint64_t inputRearms, outputRearms;
         {
             std::lock_guard lock(m_mutex);
             events = static_cast<short>((m_inputArmed ? POLLIN : 0) | (m_outputArmed ? POLLOUT : 0));
+            inputRearms = m_inputRearms;
+            outputRearms = m_outputRearms;
         }
         // A hung-up socket reports POLLHUP whatever is asked: look at it again
         // only once a read wants to hear about the input.
@@ -341,7 +347,8 @@ void SocketStream::watchConnection()
             if (peeked > 0) {
                 {
                     std::lock_guard lock(m_mutex);
-                    m_inputArmed = false;
+                    if (m_inputRearms == inputRearms)
+                        m_inputArmed = false;
                 }
                 post(Direction::Input, Event::HasBytesAvailable);
             } else if (peeked == 0) {
@@ -361,7 +368,8 @@ void SocketStream::watchConnection()
         if (ready & POLLOUT) {
             {
                 std::lock_guard lock(m_mutex);
-                m_outputArmed = false;
+                if (m_outputRearms == outputRearms)
+                    m_outputArmed = false;
             }
             post(Direction::Output, Event::CanAcceptBytes);
         }

@@ -80,6 +80,8 @@ private:
     int m_error = 0;
     bool m_inputArmed = false;
     bool m_outputArmed = false;
+    std::uint64_t m_inputRearms = 0; // reads so far, to tell a stale readiness from a fresh one
+    std::uint64_t m_outputRearms = 0;
     RunLoop* m_loop = nullptr;
     EventHandler m_handler;
 
