@@ -1,5 +1,7 @@
 #include "support/MainLoopTest.h"
 
+#include "platform/ui/Animator.h"
+
 namespace testing_support {
 
 MainLoopTest::MainLoopTest()
@@ -14,6 +16,7 @@ MainLoopTest::~MainLoopTest()
 {
     auto& main = platform::RunLoop::main();
     main.reset();
+    platform::Animator::reset();
     main.setClock(platform::Clock::real());
 }
 

@@ -163,9 +163,10 @@ void AlertView::dismissWithClickedButtonIndex(int buttonIndex, bool animated)
     Window* w = window();
     if (w)
         w->removeAlert(*this);
-    auto finish = [this, self, buttonIndex, showing = m_showings] {
-        // Shown again while fading out: it stays.
-        if (m_shown && m_showings != showing)
+    auto finish = [this, weak = weak_from_this(), buttonIndex, showing = m_showings] {
+        auto alive = weak.lock();
+        // Gone, or shown again while fading out: nothing to finish.
+        if (!alive || (m_shown && m_showings != showing))
             return;
         removeFromSuperview();
         if (m_delegate)

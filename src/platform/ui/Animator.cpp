@@ -26,6 +26,13 @@ std::size_t& runningCount()
     return running;
 }
 
+// Every group scheduled to end, so reset() can find them.
+std::vector<std::weak_ptr<AnimationGroup>>& liveGroups()
+{
+    static std::vector<std::weak_ptr<AnimationGroup>> groups;
+    return groups;
+}
+
 std::optional<AnimatedProperty> propertyForKeyPath(const std::string& keyPath)
 {
     if (keyPath == "position")
@@ -120,6 +127,13 @@ void Animator::commit()
 void Animator::scheduleEnd(const std::shared_ptr<AnimationGroup>& group)
 {
     ++runningCount();
+    auto& live = liveGroups();
+    if (live.size() >= 64 && live.size() % 64 == 0)
+        std::erase_if(live, [](const auto& g) {
+            auto locked = g.lock();
+            return !locked || locked->done;
+        });
+    live.push_back(group);
     if (!std::isfinite(group->end))
         return; // repeats forever: ends only when cut
     group->timer = RunLoop::main().schedule(group->end - now(), [group] { finish(group); }, group.get());
@@ -265,6 +279,26 @@ void Animator::finish(const std::shared_ptr<AnimationGroup>& group)
 std::size_t Animator::runningGroups()
 {
     return runningCount();
+}
+
+void Animator::reset()
+{
+    auto live = std::move(liveGroups());
+    liveGroups().clear();
+    for (const auto& weak : live) {
+        auto group = weak.lock();
+        if (!group)
+            continue;
+        group->done = true;
+        group->completion = nullptr;
+        group->didStop = nullptr;
+        for (const auto& v : group->views) {
+            if (auto view = v.lock())
+                std::erase_if(view->m_animations, [&group](const PropertyAnimation& a) { return a.group == group; });
+        }
+    }
+    openTransactions().clear();
+    runningCount() = 0;
 }
 
 } // namespace platform

@@ -47,6 +47,10 @@ public:
 
     // Groups still running, for a renderer that wants to know whether to draw.
     static std::size_t runningGroups();
+    // Drops every animation in flight without reporting it, and any block left
+    // open. For tests, between cases, together with RunLoop::reset(): it also lets
+    // go of completions that hold on to the views they animate.
+    static void reset();
     static double now();
 
 private:

@@ -1,11 +1,30 @@
 #include "platform/ui/NavigationController.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
 
 namespace platform {
+
+namespace {
+
+// The navigation controller's view: the screens' container at the back, and
+// whatever the application adds (a top bar, menu buttons) above every screen.
+class NavigationView : public View {
+public:
+    explicit NavigationView(const Rect& frame) : View(frame), container(std::make_shared<View>(bounds()))
+    {
+        addSubview(container);
+    }
+    std::string_view className() const override { return "NavigationView"; }
+    void layoutSubviews() override { container->setFrame(bounds()); }
+
+    std::shared_ptr<View> container;
+};
+
+} // namespace
 
 struct NavigationController::Transition {
     std::shared_ptr<ViewController> from;
@@ -27,6 +46,20 @@ NavigationController::~NavigationController()
 {
     for (auto& screen : m_stack)
         release(*screen);
+}
+
+void NavigationController::loadView()
+{
+    const Size screen = Device::screenSize();
+    auto root = std::make_shared<NavigationView>(Rect{0, 0, screen.width, screen.height});
+    m_container = root->container.get();
+    setView(std::move(root));
+}
+
+View& NavigationController::screenContainer()
+{
+    view();
+    return *m_container;
 }
 
 void NavigationController::adopt(ViewController& screen)
@@ -123,7 +156,8 @@ void NavigationController::showTop(std::shared_ptr<ViewController> from, bool an
             from->view().removeFromSuperview();
         return;
     }
-    View& container = view();
+    View& container = screenContainer();
+    container.setFrame(view().bounds());
     View& shown = to->view();
     const Rect area = container.bounds();
     shown.setFrame(area);
@@ -172,7 +206,7 @@ void NavigationController::finishTransition()
     if (!m_transition)
         return;
     auto t = std::move(m_transition);
-    const Rect area = view().bounds();
+    const Rect area = screenContainer().bounds();
     if (t->from && t->from != t->to && t->from->isViewLoaded()) {
         // Put the old screen back where it belongs for when it returns.
         View& leaving = t->from->view();
@@ -198,7 +232,8 @@ void NavigationController::forwardAppearanceTransition(bool begin, bool appearin
     if (begin) {
         if (appearing) {
             finishTransition();
-            View& container = view();
+            View& container = screenContainer();
+            container.setFrame(view().bounds());
             if (top->rootView()->superview() != &container) {
                 top->view().setFrame(container.bounds());
                 container.addSubview(top->rootView());

@@ -39,6 +39,12 @@ public:
     NavigationControllerDelegate* delegate() const { return m_delegate; }
     void setDelegate(NavigationControllerDelegate* delegate) { m_delegate = delegate; }
 
+    // Holds the shown screen's view, under anything added to view() itself (a
+    // top bar stays over every screen).
+    View& screenContainer();
+
+    void loadView() override;
+
     // Whether a slide is under way.
     bool isTransitioning() const { return m_transition != nullptr; }
 
@@ -58,6 +64,7 @@ private:
     std::vector<std::shared_ptr<ViewController>> m_stack;
     NavigationControllerDelegate* m_delegate = nullptr;
     std::unique_ptr<Transition> m_transition;
+    View* m_container = nullptr;
     std::uint64_t m_transitionSerial = 0;
 };
 

@@ -25,6 +25,7 @@ namespace platform {
 
 class Animator;
 class GestureRecognizer;
+class GraphicsContext;
 class Image;
 class ViewController;
 class Window;
@@ -64,8 +65,8 @@ struct AnimationOptions {
 // subviews back to front, skipping hidden views. For each view, presentation()
 // gives where and how it is shown now (centre, bounds, 3-D transform about the
 // centre, alpha, multiplied down the tree); then the background colour or
-// picture, the border (width, colour, corner radius) and clipping to the bounds.
-// Classes add their own content: Label::drawnLines() with its font and colours,
+// picture, the border (width, colour, corner radius) and clipping to the bounds,
+// then the view's own drawRect(). Classes add their own content: Label::drawnLines() with its font and colours,
 // Button's current background picture and picture (and a glow while highlighted
 // when showsTouchWhenHighlighted), ImageView::currentImage() placed by its
 // content mode. Call layoutIfNeeded() on the window before each frame. Nothing
@@ -167,7 +168,14 @@ public:
     virtual Size sizeThatFits(Size size) const { return size.width == 0 && size.height == 0 ? m_bounds.size : size; }
     void sizeToFit();
 
-    // Marks the view as changed for the renderer.
+    // A view's own drawing, over its background and under its subviews; `rect`
+    // is the area to draw (the bounds). Nothing by default.
+    virtual void drawRect(GraphicsContext& context, const Rect& rect)
+    {
+        (void)context;
+        (void)rect;
+    }
+    // Marks the view as changed for the renderer (drawRect runs again).
     void setNeedsDisplay();
     // Grows whenever anything drawn changes; a renderer that sees the same value
     // and no running animation may skip a frame.

@@ -296,4 +296,19 @@ TEST_F(AnimationTest, DestroyedViewReportsItsAnimationAsCut)
     EXPECT_EQ(Animator::runningGroups(), 0u);
 }
 
+TEST_F(AnimationTest, ResetLetsGoOfCompletionsThatHoldTheirViews)
+{
+    // The completion keeps the view alive, and the view keeps the running
+    // animation: only a reset between tests breaks the circle (checked by the
+    // leak checker when the test program ends).
+    auto card = std::make_shared<View>(Rect{0, 0, 10, 10});
+    std::weak_ptr<View> watch = card;
+    View::animateWithDuration(5.0, [&] { card->setAlpha(0); }, [card](bool) { card->removeFromSuperview(); });
+    card.reset();
+    EXPECT_FALSE(watch.expired());
+    loop().reset();
+    Animator::reset();
+    EXPECT_TRUE(watch.expired());
+}
+
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(NavigationTest, PushWithoutAnimationRunsTheWholeOrderAtOnce)
     EXPECT_EQ(log, (Log{"table.viewDidLoad", "willShow table", "lobby.viewWillDisappear", "table.viewWillAppear",
                        "lobby.viewDidDisappear", "table.viewDidAppear", "didShow table"}));
     EXPECT_EQ(lobby->view().superview(), nullptr);
-    EXPECT_EQ(table->view().superview(), &nav->view());
+    EXPECT_EQ(table->view().superview(), &nav->screenContainer());
     EXPECT_EQ(table->navigationController(), nav.get());
 }
 
@@ -160,7 +160,18 @@ TEST_F(NavigationTest, ANewChangeDuringASlideFinishesTheSlideFirst)
                        "willShow mail", "table.viewWillDisappear", "mail.viewWillAppear"}));
     ui.advance(1);
     EXPECT_EQ(log.back(), "didShow mail");
-    EXPECT_EQ(nav->view().subviews().size(), 1u);
+    EXPECT_EQ(nav->screenContainer().subviews().size(), 1u);
+}
+
+TEST_F(NavigationTest, ViewsAddedToTheNavigationStayOverEveryScreen)
+{
+    start();
+    auto topBar = std::make_shared<View>(Rect{0, 0, 480, 30});
+    nav->view().addSubview(topBar);
+    nav->pushViewController(screen("table"), true);
+    ui.advance(1);
+    EXPECT_EQ(ui.window().hitTest({10, 10}), topBar.get());
+    EXPECT_EQ(ui.window().hitTest({10, 100}), &nav->topViewController()->view());
 }
 
 TEST_F(NavigationTest, ModalScreenCoversTheWindowUntilDismissed)

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+#include "support/RecordingGraphicsContext.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -162,6 +163,26 @@ TEST(ViewTest, PropertiesAreSetByNameAndBadValuesAreRefused)
     EXPECT_EQ(button->backgroundColor(), Color::rgb(27, 175, 57));
     EXPECT_FALSE(button->setProperty("noSuchThing", 1));
     EXPECT_THROW(button->setProperty("alpha", "high"), std::invalid_argument);
+}
+
+TEST(ViewTest, AViewWithItsOwnDrawingDrawsIntoTheContextGiven)
+{
+    // A grid board drawn with 1-point black lines, as a board view does.
+    class Grid : public View {
+    public:
+        using View::View;
+        void drawRect(GraphicsContext& context, const Rect& rect) override
+        {
+            for (int i = 0; i <= 2; ++i)
+                context.strokeLine({rect.minX() + i * 10.0, rect.minY()}, {rect.minX() + i * 10.0, rect.maxY()}, 1,
+                    Color::black());
+        }
+    };
+    Grid grid(Rect{5, 5, 20, 20});
+    testing_support::RecordingGraphicsContext context;
+    grid.drawRect(context, grid.bounds());
+    EXPECT_EQ(context.calls, (std::vector<std::string>{"line 0,0 -> 0,20 w1 #000000ff", "line 10,0 -> 10,20 w1 #000000ff",
+                                 "line 20,0 -> 20,20 w1 #000000ff"}));
 }
 
 } // namespace
