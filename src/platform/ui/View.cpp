@@ -47,6 +47,9 @@ View::~View()
 {
     for (auto& child : m_subviews)
         child->m_superview = nullptr;
+    // A recogniser may outlive its view while a touch still holds it.
+    for (auto& recognizer : m_recognizers)
+        recognizer->setView(nullptr);
     if (!m_animations.empty())
         Animator::cut(*this, [](const PropertyAnimation&) { return true; });
 }

@@ -208,6 +208,7 @@ public:
     // loop when the movement ends; finished is false when a newer animation of
     // the same property, a direct set, a removal, or the view's removal from
     // its window cut it short (then it runs at once, after the current event).
+    // A newer animation of a property starts from where the view is shown then.
     // A block that changes nothing still completes after its delay and duration.
     static void animateWithDuration(double duration, const std::function<void()>& changes,
         std::function<void(bool finished)> completion = {});
