@@ -61,10 +61,10 @@ struct AnimationOptions {
 // Views are held by shared_ptr: a superview owns its subviews; a view removed
 // from its superview lives on while someone else holds it.
 //
-// Drawing (what a renderer reads, never writes): walk the tree from the window,
-// subviews back to front, skipping hidden views. For each view, presentation()
-// gives where and how it is shown now (centre, bounds, 3-D transform about the
-// centre, alpha, multiplied down the tree); then the background colour or
+// Drawing (what a renderer reads, never writes): DisplayList::build(window)
+// lists the shown views back to front with where each lands on screen now
+// (presentation(): centre, bounds, 3-D transform about the centre, alpha,
+// composed down the tree). Each view draws its background colour or
 // picture, the border (width, colour, corner radius) and clipping to the bounds,
 // then the view's own drawRect(). Classes add their own content: Label::drawnLines() with its font and colours,
 // Button's current background picture and picture (and a glow while highlighted
