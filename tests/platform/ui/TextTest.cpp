@@ -105,3 +105,36 @@ TEST(TextTest, OneLineLabelTruncatesWithAnEllipsisAndAligns)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextLayoutEdgeTest, OddTextsLayOutWithoutLosingOrInventingLines)
+{
+    const Font font = Font::systemFont(14);
+    struct Case {
+        const char* text;
+        double width;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"", 100, 0},
+        {"   ", 100, 1},
+        {"\n", 100, 1},
+        {"a\n\nb", 100, 3},
+        {"😀😀😀", 0, 1},
+        {"Tiến\tlên", 100, 1},
+        {"xxxxxxxxxxxxxxxxxxxxxxxx", 1, 24}, // narrower than a letter: one letter a line
+    };
+    for (const auto& c : cases) {
+        const auto lines = TextLayout::lines(c.text, font, c.width);
+        EXPECT_EQ(lines.size(), c.lines) << c.text;
+    }
+    // With room for nothing but the ellipsis, the ellipsis alone is shown.
+    const auto cut = TextLayout::lines("Người chơi", font, 2, 1, LineBreakMode::TruncateTail);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].text, "\u2026");
+    // Bytes that are not UTF-8 measure without reading past the text.
+    EXPECT_GE(font.widthOf(std::string("\xC3\x28\xFF", 3)), 0);
+}
+
+} // namespace
