@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/SystemSound.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <climits>
@@ -95,11 +96,10 @@ void Resources::startUp()
     const auto root = resourceRoot();
 
     for (int frame = 0; frame < 30; ++frame) {
-        auto file = root / "images" / ("caro-" + std::to_string(frame) + ".png");
-        std::error_code error;
-        if (!std::filesystem::exists(file, error))
+        auto picture = platform::Image::named("caro-" + std::to_string(frame) + ".png");
+        if (!picture)
             break;
-        m_arrayImgCRTimer.push_back(std::move(file));
+        m_arrayImgCRTimer.push_back(std::move(picture));
     }
 
     if (auto emotions = readJson(root / "emotions.json"); emotions && emotions->is_object()) {

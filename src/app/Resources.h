@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/Picture.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -54,9 +56,9 @@ public:
     const nlohmann::json& vuroConfig() const { return m_vuroConfig; }
     const nlohmann::json& infoDictionary() const { return m_info; }
     const EmotionTable& xDictEmotion() const { return m_xDictEmotion; }
-    // Files of the 30-frame turn clock "caro-0.png".."caro-29.png", up to the
+    // The 30 frames of the turn clock "caro-0.png".."caro-29.png", up to the
     // first one missing.
-    const std::vector<std::filesystem::path>& arrayImgCRTimer() const { return m_arrayImgCRTimer; }
+    const std::vector<Picture>& arrayImgCRTimer() const { return m_arrayImgCRTimer; }
 
     // The configuration values as their readers take them.
     std::optional<std::string> configText(std::string_view key) const;
@@ -91,5 +93,5 @@ private:
     nlohmann::json m_vuroConfig = nlohmann::json::object();
     nlohmann::json m_info = nlohmann::json::object();
     EmotionTable m_xDictEmotion;
-    std::vector<std::filesystem::path> m_arrayImgCRTimer;
+    std::vector<Picture> m_arrayImgCRTimer;
 };

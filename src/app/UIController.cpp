@@ -1,5 +1,6 @@
 #include "app/UIController.h"
 
+#include "app/AlertDialogPresenter.h"
 #include "app/DialogKindHandler.h"
 #include "app/LobbyLink.h"
 #include "app/Resources.h"
@@ -14,6 +15,8 @@
 #include "platform/foundation/UrlOpener.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/media/SystemSound.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/foundation/UserDefaults.h"
 
 #include <algorithm>
@@ -45,7 +48,13 @@ void UIController::resetForTesting()
     instance.reset();
 }
 
-UIController::UIController() : m_myInfo(std::make_shared<Player>()) { createMusicPlayer(nullptr); }
+UIController::UIController()
+    : m_myInfo(std::make_shared<Player>())
+    , m_alertPresenter(std::make_unique<AlertDialogPresenter>())
+    , m_presenter(m_alertPresenter.get())
+{
+    createMusicPlayer(nullptr);
+}
 
 UIController::~UIController() = default;
 
@@ -120,7 +129,21 @@ bool UIController::checkApStore()
 void UIController::setLobbyLink(LobbyLink* lobby) { getInstance().m_lobby = lobby; }
 void UIController::setGameTables(GameTables* tables) { getInstance().m_tables = tables; }
 void UIController::setScreenStack(ScreenStack* screens) { getInstance().m_screens = screens; }
-void UIController::setDialogPresenter(DialogPresenter* presenter) { getInstance().m_presenter = presenter; }
+void UIController::setDialogPresenter(DialogPresenter* presenter)
+{
+    auto& self = getInstance();
+    self.m_presenter = presenter ? presenter : self.m_alertPresenter.get();
+}
+
+std::shared_ptr<platform::Button> UIController::btnAlertMessage() { return getInstance().m_btnAlertMessage; }
+
+void UIController::setBtnAlertMessage(std::shared_ptr<platform::Button> button)
+{
+    getInstance().m_btnAlertMessage = std::move(button);
+}
+
+int UIController::screenWidth() { return platform::Device::isPad() ? 1024 : 480; }
+int UIController::screenHeight() { return platform::Device::isPad() ? 768 : 320; }
 
 std::shared_ptr<Player> UIController::myInfo()
 {

@@ -20,6 +20,7 @@
 
 namespace platform {
 class AudioPlayer;
+class Button;
 class SoundBackend;
 }
 
@@ -43,7 +44,8 @@ public:
     static void resetForTesting();
     ~UIController() override;
 
-    // Collaborators built above the application shell.
+    // Collaborators built above the application shell. Dialogs show as alerts of
+    // the key window unless another presenter is set.
     static void setLobbyLink(LobbyLink* lobby);
     static void setGameTables(GameTables* tables);
     static void setScreenStack(ScreenStack* screens);
@@ -56,6 +58,13 @@ public:
     static void setGameType(int gameType);
     static std::string gameTitle();
     static void setGameTitle(std::string title);
+    // The unread-mail badge shown on the current screen, or none.
+    static std::shared_ptr<platform::Button> btnAlertMessage();
+    static void setBtnAlertMessage(std::shared_ptr<platform::Button> button);
+
+    // 1024 x 768 on a tablet, 480 x 320 on a phone.
+    static int screenWidth();
+    static int screenHeight();
 
     // Settings: plain reads and writes of the fields, the user settings untouched.
     static bool rung();
@@ -162,7 +171,9 @@ private:
     LobbyLink* m_lobby = nullptr;
     GameTables* m_tables = nullptr;
     ScreenStack* m_screens = nullptr;
+    std::unique_ptr<DialogPresenter> m_alertPresenter;
     DialogPresenter* m_presenter = nullptr;
+    std::shared_ptr<platform::Button> m_btnAlertMessage;
 
     // Dialogs live on the main thread only.
     std::optional<OpenDialog> m_open;

@@ -6,6 +6,7 @@
 #include "platform/foundation/HttpClient.h"
 #include "platform/foundation/Reachability.h"
 #include "platform/media/SystemSound.h"
+#include "platform/ui/Device.h"
 
 #include <unicode/locid.h>
 #include <unicode/numfmt.h>
@@ -309,6 +310,8 @@ std::string Util::formatStatusOnlineWithRoomId(int8_t roomId, int8_t boardId, in
             resources.getNameWithKey("VURO_WhatBoard").value_or(""), int { boardId },
             resources.getNameWithKey(key).value_or("") });
 }
+
+bool Util::isPad() { return platform::Device::isPad(); }
 
 void Util::callRung()
 {

@@ -49,6 +49,9 @@ public:
     // "WIFI" on a local Wi-Fi network, "GPRS/3G" on a cellular one, else "Others".
     static std::string getNetworkType();
 
+    // Whether the client shows itself as a tablet.
+    static bool isPad();
+
     // Where a friend plays: room, board and the game's name; empty for a game
     // without a name in the friend status.
     static std::string formatStatusOnlineWithRoomId(int8_t roomId, int8_t boardId, int8_t gameId);

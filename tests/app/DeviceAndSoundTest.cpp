@@ -5,6 +5,7 @@
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/media/RecordingSoundBackend.h"
 #include "platform/media/SystemSound.h"
+#include "platform/ui/Image.h"
 #include "support/HttpTestServer.h"
 #include "support/TemporaryDirectory.h"
 
@@ -24,12 +25,12 @@ protected:
             m_savedRoot = root;
         std::filesystem::create_directories(m_root / "sounds");
         std::filesystem::create_directories(m_root / "images");
-        for (int frame = 0; frame < 3; ++frame)
-            std::ofstream(m_root / "images" / ("caro-" + std::to_string(frame) + ".png"));
-        std::ofstream(m_root / "images" / "caro-4.png");
+        for (int frame : { 0, 1, 2, 4 })
+            writePicture(m_root / "images" / ("caro-" + std::to_string(frame) + ".png"));
         std::ofstream(m_root / "sounds" / "MOVE.WAV");
         std::ofstream(m_root / "sounds" / "Bonus_Vuro.m4a");
         setenv("VURO_RESOURCES", m_root.path().c_str(), 1);
+        platform::Image::clearCache();
         platform::SystemSound::shared().resetForTesting();
         Resources::resetForTesting();
         UIController::resetForTesting();
@@ -45,6 +46,16 @@ protected:
             setenv("VURO_RESOURCES", m_savedRoot->c_str(), 1);
         else
             unsetenv("VURO_RESOURCES");
+        platform::Image::clearCache();
+    }
+
+    // The head of a 2 x 2 PNG: signature and header chunk, which is all a
+    // picture's size is read from.
+    static void writePicture(const std::filesystem::path& file)
+    {
+        const unsigned char head[] = { 0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
+            0, 2, 0, 0, 0, 2, 8, 6, 0, 0, 0, 0, 0, 0, 0 };
+        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
     }
 
     void configure(const std::string& json)
@@ -63,7 +74,9 @@ private:
 
 TEST_F(DeviceAndSound, TurnClockPicturesEndAtTheFirstMissingOne)
 {
-    EXPECT_EQ(Resources::getInstance().arrayImgCRTimer().size(), 3u);
+    const auto& frames = Resources::getInstance().arrayImgCRTimer();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[2]->name(), "caro-2.png");
 }
 
 TEST_F(DeviceAndSound, SoundsPlayOnlyWhileTheSoundSettingIsOn)
