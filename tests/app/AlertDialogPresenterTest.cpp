@@ -15,7 +15,13 @@ protected:
         window->makeKeyAndVisible();
         UIController::setDialogPresenter(&presenter);
     }
-    ~AlertDialogs() override { UIController::setDialogPresenter(nullptr); }
+    ~AlertDialogs() override
+    {
+        // Alerts leave the window when their fade-out ends.
+        UIController::closeDialog();
+        advance(1);
+        UIController::setDialogPresenter(nullptr);
+    }
 
     platform::AlertView* shown() const { return window->visibleAlert(); }
 
