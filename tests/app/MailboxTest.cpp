@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 std::shared_ptr<VuroMessage> entry(int type, std::string text, bool friendRequest = false)
@@ -112,10 +114,17 @@ TEST_F(Mailbox, FlagsReachTheStoredCopyWithTheNextChange)
     auto seen = entry(0, "seen later");
     UIController::addItemIntoListMessage(seen);
     seen->setIsSee(true);
+    auto unstored = entry(2, "flag not stored yet");
+    UIController::addItemIntoListMessage(unstored);
     UIController::addItemIntoListMessage(entry(0, "next"));
+    unstored->setIsSee(true); // no addition or removal follows: the stored copy keeps it unseen
+
     signIn(7);
-    ASSERT_EQ(UIController::listMessage().size(), 2u);
-    EXPECT_TRUE(UIController::listMessage().back()->isSee());
+    const auto& list = UIController::listMessage();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_TRUE(list.back()->isSee());
+    // What the top bar's badge counts: the entries not yet seen.
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& m) { return !m->isSee(); }), 2);
 }
 
 TEST_F(Mailbox, StoredDataThatIsNoListGivesAnEmptyMailbox)
