@@ -1,0 +1,60 @@
+#include "platform/ui/PageControl.h"
+
+#include "platform/ui/InterfaceLoader.h"
+
+#include "platform/ui/LayoutValue.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace platform {
+
+VURO_REGISTER_VIEW_CLASS(PageControl)
+
+PageControl::PageControl(const Rect& frame) : Control(frame)
+{
+    registerProperty<PageControl>("numberOfPages", [](PageControl& p, const nlohmann::json& j) { p.setNumberOfPages(LayoutValue::integer(j)); });
+    registerProperty<PageControl>("currentPage", [](PageControl& p, const nlohmann::json& j) { p.setCurrentPage(LayoutValue::integer(j)); });
+    registerProperty<PageControl>("hidesForSinglePage", [](PageControl& p, const nlohmann::json& j) { p.setHidesForSinglePage(LayoutValue::boolean(j)); });
+}
+
+void PageControl::setNumberOfPages(int pages)
+{
+    pages = std::max(pages, 0);
+    if (pages == m_pages)
+        return;
+    m_pages = pages;
+    setCurrentPage(m_current);
+    setNeedsDisplay();
+}
+
+void PageControl::setCurrentPage(int page)
+{
+    page = std::clamp(page, 0, std::max(m_pages - 1, 0));
+    if (page == m_current)
+        return;
+    m_current = page;
+    setNeedsDisplay();
+}
+
+void PageControl::setHidesForSinglePage(bool hides)
+{
+    if (hides == m_hidesForSinglePage)
+        return;
+    m_hidesForSinglePage = hides;
+    setNeedsDisplay();
+}
+
+void PageControl::endTracking(const Touch& touch)
+{
+    Point at = touch.locationInView(this);
+    if (!isTouchInside(at))
+        return;
+    int before = m_current;
+    setCurrentPage(at.x < bounds().midX() ? m_current - 1 : m_current + 1);
+    if (m_current != before)
+        sendActionsForControlEvents(ControlEvent::ValueChanged);
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/TabBarItem.h"
+#include "platform/ui/View.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class TabBarDelegate;
+
+// A strip of equally wide items, one of them selected. A tap on an enabled
+// item selects it and tells the delegate; selecting in code tells nobody.
+class TabBar : public View {
+public:
+    explicit TabBar(const Rect& frame = {});
+
+    std::string_view className() const override { return "TabBar"; }
+
+    TabBarDelegate* delegate() const { return m_delegate; }
+    void setDelegate(TabBarDelegate* delegate) { m_delegate = delegate; }
+
+    const std::vector<std::shared_ptr<TabBarItem>>& items() const { return m_items; }
+    // The selection is kept when its item is among the new ones.
+    void setItems(std::vector<std::shared_ptr<TabBarItem>> items, bool animated);
+    TabBarItem* selectedItem() const { return m_selected.get(); }
+    // Null, or an item not on the bar, selects none.
+    void setSelectedItem(TabBarItem* item);
+
+    // The item under a point of the bar.
+    TabBarItem* itemAt(Point point) const;
+    Rect itemRect(std::size_t index) const;
+
+    void touchesBegan(const Touches& touches, const Event& event) override;
+    void touchesEnded(const Touches& touches, const Event& event) override;
+
+private:
+    TabBarDelegate* m_delegate = nullptr;
+    std::vector<std::shared_ptr<TabBarItem>> m_items;
+    std::shared_ptr<TabBarItem> m_selected;
+    TabBarItem* m_pressed = nullptr;
+};
+
+} // namespace platform

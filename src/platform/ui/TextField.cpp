@@ -1,0 +1,297 @@
+#include "platform/ui/TextField.h"
+
+#include "platform/ui/InterfaceLoader.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutValue.h"
+#include "platform/ui/TextFieldDelegate.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+VURO_REGISTER_VIEW_CLASS(TextField)
+
+namespace {
+
+// Counts characters (code points) of UTF-8 text, for the bullets of a secure field.
+std::size_t codePoints(const std::string& text)
+{
+    std::size_t count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80)
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TextField::TextField(const Rect& frame) : Control(frame) { registerTextFieldProperties(); }
+
+TextField::~TextField() = default;
+
+void TextField::registerTextFieldProperties()
+{
+    registerProperty<TextField>("text", [](TextField& f, const nlohmann::json& j) { f.setText(LayoutValue::text(j)); });
+    registerProperty<TextField>("placeholder", [](TextField& f, const nlohmann::json& j) { f.setPlaceholder(LayoutValue::text(j)); });
+    registerProperty<TextField>("font", [](TextField& f, const nlohmann::json& j) { f.setFont(LayoutValue::font(j)); });
+    registerProperty<TextField>("textColor", [](TextField& f, const nlohmann::json& j) { f.setTextColor(LayoutValue::color(j)); });
+    registerProperty<TextField>("textAlignment", [](TextField& f, const nlohmann::json& j) { f.setTextAlignment(LayoutValue::alignment(j)); });
+    registerProperty<TextField>("background", [](TextField& f, const nlohmann::json& j) { f.setBackground(LayoutValue::image(j)); });
+    registerProperty<TextField>("secureTextEntry", [](TextField& f, const nlohmann::json& j) { f.setSecureTextEntry(LayoutValue::boolean(j)); });
+    registerProperty<TextField>("borderStyle", [](TextField& f, const nlohmann::json& j) {
+        std::string style = LayoutValue::text(j);
+        f.setBorderStyle(style == "roundedRect" ? BorderStyle::RoundedRect
+                : style == "line"               ? BorderStyle::Line
+                : style == "bezel"              ? BorderStyle::Bezel
+                                                : BorderStyle::None);
+    });
+    registerProperty<TextField>("clearButtonMode", [](TextField& f, const nlohmann::json& j) {
+        std::string mode = LayoutValue::text(j);
+        f.setClearButtonMode(mode == "always" ? ViewMode::Always
+                : mode == "whileEditing"      ? ViewMode::WhileEditing
+                : mode == "unlessEditing"     ? ViewMode::UnlessEditing
+                                              : ViewMode::Never);
+    });
+    registerProperty<TextField>("keyboardType", [](TextField& f, const nlohmann::json& j) {
+        std::string type = LayoutValue::text(j);
+        f.setKeyboardType(type == "numbersAndPunctuation" ? KeyboardType::NumbersAndPunctuation
+                : type == "numberPad"                    ? KeyboardType::NumberPad
+                : type == "phonePad"                     ? KeyboardType::PhonePad
+                : type == "emailAddress"                 ? KeyboardType::EmailAddress
+                : type == "url"                          ? KeyboardType::Url
+                                                         : KeyboardType::Default);
+    });
+    registerProperty<TextField>("returnKeyType", [](TextField& f, const nlohmann::json& j) {
+        std::string type = LayoutValue::text(j);
+        f.setReturnKeyType(type == "done" ? ReturnKeyType::Done
+                : type == "go"            ? ReturnKeyType::Go
+                : type == "next"          ? ReturnKeyType::Next
+                : type == "send"          ? ReturnKeyType::Send
+                : type == "search"        ? ReturnKeyType::Search
+                                          : ReturnKeyType::Default);
+    });
+}
+
+void TextField::setText(std::string_view text)
+{
+    m_text.setText(text);
+    setNeedsDisplay();
+}
+
+void TextField::setPlaceholder(std::string placeholder)
+{
+    if (placeholder == m_placeholder)
+        return;
+    m_placeholder = std::move(placeholder);
+    setNeedsDisplay();
+}
+
+std::string TextField::displayText() const
+{
+    if (m_text.empty())
+        return m_placeholder;
+    std::string text = m_text.text();
+    if (!m_traits.secureTextEntry)
+        return text;
+    std::string bullets;
+    for (std::size_t i = codePoints(text); i > 0; --i)
+        bullets += "\xE2\x80\xA2";
+    return bullets;
+}
+
+void TextField::setFont(const Font& font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    setNeedsDisplay();
+}
+
+void TextField::setTextColor(const Color& color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    setNeedsDisplay();
+}
+
+void TextField::setTextAlignment(TextAlignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    setNeedsDisplay();
+}
+
+void TextField::setBorderStyle(BorderStyle style)
+{
+    if (style == m_borderStyle)
+        return;
+    m_borderStyle = style;
+    setNeedsDisplay();
+}
+
+void TextField::setBackground(std::shared_ptr<const Image> image)
+{
+    if (image == m_background)
+        return;
+    m_background = std::move(image);
+    setNeedsDisplay();
+}
+
+void TextField::setClearButtonMode(ViewMode mode)
+{
+    if (mode == m_clearButtonMode)
+        return;
+    m_clearButtonMode = mode;
+    setNeedsDisplay();
+}
+
+void TextField::setSecureTextEntry(bool secure)
+{
+    if (secure == m_traits.secureTextEntry)
+        return;
+    m_traits.secureTextEntry = secure;
+    setNeedsDisplay();
+}
+
+bool TextField::showsClearButton() const
+{
+    if (m_text.empty())
+        return false;
+    switch (m_clearButtonMode) {
+    case ViewMode::Never:
+        return false;
+    case ViewMode::WhileEditing:
+        return m_editing;
+    case ViewMode::UnlessEditing:
+        return !m_editing;
+    case ViewMode::Always:
+        return true;
+    }
+    return false;
+}
+
+Rect TextField::clearButtonRect() const
+{
+    Rect b = bounds();
+    return {b.maxX() - kClearButtonSize - 4, b.midY() - kClearButtonSize / 2, kClearButtonSize, kClearButtonSize};
+}
+
+// --- Editing ---------------------------------------------------------------
+
+bool TextField::becomeFirstResponder()
+{
+    if (isFirstResponder())
+        return true;
+    if (!canBecomeFirstResponder())
+        return false;
+    if (m_delegate && !m_delegate->textFieldShouldBeginEditing(*this))
+        return false;
+    return Control::becomeFirstResponder();
+}
+
+bool TextField::canResignFirstResponder() const
+{
+    return !m_editing || !m_delegate || m_delegate->textFieldShouldEndEditing(const_cast<TextField&>(*this));
+}
+
+void TextField::didBecomeFirstResponder()
+{
+    m_editing = true;
+    if (m_clearsOnBeginEditing)
+        m_text.setText("");
+    m_text.setCaret(m_text.length());
+    setNeedsDisplay();
+    if (m_delegate)
+        m_delegate->textFieldDidBeginEditing(*this);
+    sendActionsForControlEvents(ControlEvent::EditingDidBegin);
+}
+
+void TextField::didResignFirstResponder()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    setNeedsDisplay();
+    if (m_delegate)
+        m_delegate->textFieldDidEndEditing(*this);
+    sendActionsForControlEvents(ControlEvent::EditingDidEnd);
+}
+
+bool TextField::change(TextRange range, const std::string& replacement)
+{
+    if (!m_text.isValid(range))
+        return false;
+    if (m_delegate && !m_delegate->textFieldShouldChangeCharactersInRange(*this, range, replacement))
+        return false;
+    // The delegate may have changed the text itself; the range must still fit.
+    if (!m_text.replace(range, replacement))
+        return false;
+    setNeedsDisplay();
+    sendActionsForControlEvents(ControlEvent::EditingChanged);
+    return true;
+}
+
+void TextField::insertText(const std::string& text)
+{
+    if (!m_editing)
+        return;
+    if (text == "\n") {
+        returnKey();
+        return;
+    }
+    change(m_text.insertionRange(), text);
+}
+
+void TextField::deleteBackward()
+{
+    if (!m_editing)
+        return;
+    TextRange range = m_text.deletionRange();
+    if (range.length == 0)
+        return;
+    change(range, "");
+}
+
+void TextField::returnKey()
+{
+    if (!m_editing)
+        return;
+    if (m_delegate && !m_delegate->textFieldShouldReturn(*this))
+        return;
+    bool listened = (allControlEvents() & ControlEvent::EditingDidEndOnExit) != 0;
+    sendActionsForControlEvents(ControlEvent::EditingDidEndOnExit);
+    if (listened && isFirstResponder())
+        resignFirstResponder();
+}
+
+void TextField::clear()
+{
+    if (m_text.empty())
+        return;
+    if (m_delegate && !m_delegate->textFieldShouldClear(*this))
+        return;
+    m_text.setText("");
+    setNeedsDisplay();
+    if (m_editing)
+        sendActionsForControlEvents(ControlEvent::EditingChanged);
+}
+
+void TextField::endTracking(const Touch& touch)
+{
+    Point at = touch.locationInView(this);
+    if (!isTouchInside(at))
+        return;
+    if (showsClearButton() && clearButtonRect().insetBy(-8, -8).contains(at)) {
+        clear();
+        if (m_editing)
+            return;
+    }
+    becomeFirstResponder();
+}
+
+} // namespace platform

@@ -1,0 +1,162 @@
+#include "platform/ui/TextView.h"
+
+#include "platform/ui/InterfaceLoader.h"
+
+#include "platform/ui/LayoutValue.h"
+#include "platform/ui/TextViewDelegate.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace platform {
+
+VURO_REGISTER_VIEW_CLASS(TextView)
+
+TextView::TextView(const Rect& frame) : ScrollView(frame)
+{
+    setBackgroundColor(Color::white());
+    registerProperty<TextView>("text", [](TextView& v, const nlohmann::json& j) { v.setText(LayoutValue::text(j)); });
+    registerProperty<TextView>("font", [](TextView& v, const nlohmann::json& j) { v.setFont(LayoutValue::font(j)); });
+    registerProperty<TextView>("textColor", [](TextView& v, const nlohmann::json& j) { v.setTextColor(LayoutValue::color(j)); });
+    registerProperty<TextView>("textAlignment", [](TextView& v, const nlohmann::json& j) { v.setTextAlignment(LayoutValue::alignment(j)); });
+    registerProperty<TextView>("editable", [](TextView& v, const nlohmann::json& j) { v.setEditable(LayoutValue::boolean(j)); });
+    registerProperty<TextView>("detectsLinks", [](TextView& v, const nlohmann::json& j) {
+        v.setDataDetectorTypes(LayoutValue::boolean(j) ? DetectLinks : DetectNone);
+    });
+}
+
+TextView::~TextView() = default;
+
+void TextView::setText(std::string_view text)
+{
+    m_text.setText(text);
+    textDidChange();
+}
+
+void TextView::textDidChange()
+{
+    setNeedsLayout();
+    setNeedsDisplay();
+    layoutSubviews();
+}
+
+void TextView::setFont(const Font& font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    textDidChange();
+}
+
+void TextView::setTextColor(const Color& color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    setNeedsDisplay();
+}
+
+void TextView::setTextAlignment(TextAlignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    setNeedsDisplay();
+}
+
+void TextView::setEditable(bool editable)
+{
+    if (editable == m_editable)
+        return;
+    m_editable = editable;
+    if (!editable && isFirstResponder())
+        resignFirstResponder();
+}
+
+void TextView::setDataDetectorTypes(unsigned types)
+{
+    if (types == m_detectors)
+        return;
+    m_detectors = types;
+    setNeedsDisplay();
+}
+
+void TextView::layoutSubviews()
+{
+    // The content is as tall as the wrapped text with its inner margins.
+    double width = std::max(0.0, bounds().width() - 2 * kTextInset);
+    Size text = m_font.sizeOf(m_text.text(), {width, 100000}, LineBreakMode::WordWrap);
+    setContentSize({bounds().width(), text.height + 2 * kTextInset});
+}
+
+bool TextView::becomeFirstResponder()
+{
+    if (isFirstResponder())
+        return true;
+    if (!canBecomeFirstResponder())
+        return false;
+    if (m_delegate && !m_delegate->textViewShouldBeginEditing(*this))
+        return false;
+    return ScrollView::becomeFirstResponder();
+}
+
+bool TextView::canResignFirstResponder() const
+{
+    return !m_editing || !m_delegate || m_delegate->textViewShouldEndEditing(const_cast<TextView&>(*this));
+}
+
+void TextView::didBecomeFirstResponder()
+{
+    m_editing = true;
+    m_text.setCaret(m_text.length());
+    setNeedsDisplay();
+    if (m_delegate)
+        m_delegate->textViewDidBeginEditing(*this);
+}
+
+void TextView::didResignFirstResponder()
+{
+    if (!m_editing)
+        return;
+    m_editing = false;
+    setNeedsDisplay();
+    if (m_delegate)
+        m_delegate->textViewDidEndEditing(*this);
+}
+
+void TextView::change(TextRange range, const std::string& replacement)
+{
+    if (!m_text.isValid(range))
+        return;
+    if (m_delegate && !m_delegate->textViewShouldChangeTextInRange(*this, range, replacement))
+        return;
+    if (!m_text.replace(range, replacement))
+        return;
+    textDidChange();
+    if (m_delegate)
+        m_delegate->textViewDidChange(*this);
+}
+
+void TextView::insertText(const std::string& text)
+{
+    if (m_editing)
+        change(m_text.insertionRange(), text);
+}
+
+void TextView::deleteBackward()
+{
+    if (!m_editing)
+        return;
+    TextRange range = m_text.deletionRange();
+    if (range.length > 0)
+        change(range, "");
+}
+
+void TextView::tapEnded(const Touch&, const Event&)
+{
+    if (m_editable)
+        becomeFirstResponder();
+}
+
+} // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class WebViewDelegate;
+
+// Shows a page: an HTML text handed over directly, or one fetched from an
+// address. It keeps the page's HTML and the readable text the renderer draws
+// (see HtmlText). A load finishes on a later turn of the main loop, never inside
+// the call that started it, and the delegate then hears didStart and didFinish
+// (or didFail). A newer load supersedes an older one, whose end is dropped.
+class WebView : public View {
+public:
+    // Fetches `url` on any thread and calls `done` once, on any thread, with the
+    // body or with no body and an error text.
+    using Done = std::function<void(std::optional<std::string> body, std::string error)>;
+    using PageLoader = std::function<void(const std::string& url, Done done)>;
+
+    explicit WebView(const Rect& frame = {});
+    ~WebView() override;
+
+    std::string_view className() const override { return "WebView"; }
+
+    WebViewDelegate* delegate() const { return m_delegate; }
+    void setDelegate(WebViewDelegate* delegate) { m_delegate = delegate; }
+
+    // Shows `html` (no base address is needed: no page here links to files).
+    void loadHTMLString(std::string html, std::optional<std::string> baseUrl = std::nullopt);
+    // Fetches and shows the page at `url` through the page loader.
+    void loadRequest(std::string url);
+    void stopLoading();
+    bool isLoading() const { return m_loading; }
+
+    // How every web view fetches addresses; the application sets its HTTP client
+    // here. Without one, address loads fail.
+    static void setPageLoader(PageLoader loader);
+
+    const std::string& html() const { return m_html; }
+    const std::string& text() const { return m_text; }
+    std::string title() const;
+    const std::optional<std::string>& url() const { return m_url; }
+    const std::optional<std::string>& baseUrl() const { return m_baseUrl; }
+
+private:
+    void show(std::string html);
+    void finish(std::uint64_t load, std::optional<std::string> body, const std::string& error);
+
+    WebViewDelegate* m_delegate = nullptr;
+    std::string m_html;
+    std::string m_text;
+    std::optional<std::string> m_url;
+    std::optional<std::string> m_baseUrl;
+    bool m_loading = false;
+    std::uint64_t m_load = 0;
+};
+
+} // namespace platform
