@@ -121,7 +121,14 @@ void ScrollView::setContentInset(const EdgeInsets& inset)
     if (inset == m_contentInset)
         return;
     m_contentInset = inset;
-    if (!m_dragging && !m_movement) {
+    if (m_dragging)
+        return; // the end of the drag works out where to settle
+    if (m_movement && m_movement->kind == Movement::Kind::Decelerating) {
+        // A bounce under way settles inside the new insets instead.
+        m_movement->toOffset = clampedOffset(m_movement->toOffset);
+        return;
+    }
+    if (!m_movement) {
         Point clamped = clampedOffset(contentOffset());
         if (clamped != contentOffset())
             moveContentOffset(clamped);

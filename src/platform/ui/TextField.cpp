@@ -236,7 +236,7 @@ bool TextField::change(TextRange range, const std::string& replacement)
     return true;
 }
 
-void TextField::insertText(const std::string& text)
+void TextField::insertText(std::string_view text)
 {
     if (!m_editing)
         return;
@@ -244,7 +244,7 @@ void TextField::insertText(const std::string& text)
         returnKey();
         return;
     }
-    change(m_text.insertionRange(), text);
+    change(m_text.insertionRange(), std::string(text));
 }
 
 void TextField::deleteBackward()

@@ -3,7 +3,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/EditableText.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/KeyInput.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/TextInputTraits.h"
 #include "platform/ui/TextStyle.h"
 
@@ -23,7 +23,7 @@ class TextFieldDelegate;
 // editing-did-end-on-exit, which also gives up the keyboard when someone
 // listens for it. Giving up the keyboard ends editing: editing-did-end and
 // the delegate's didEnd. Text set in code sends nothing.
-class TextField : public Control, public KeyInput {
+class TextField : public Control, public TextInput {
 public:
     enum class BorderStyle { None = 0, Line = 1, Bezel = 2, RoundedRect = 3 };
     enum class ViewMode { Never = 0, WhileEditing = 1, UnlessEditing = 2, Always = 3 };
@@ -80,7 +80,7 @@ public:
     void setCaret(std::size_t position) { m_text.setCaret(position); }
 
     // Keyboard input; ignored while not editing.
-    void insertText(const std::string& text) override;
+    void insertText(std::string_view text) override;
     void deleteBackward() override;
     bool hasText() const override { return !m_text.empty(); }
     // The return key.

@@ -138,10 +138,10 @@ void TextView::change(TextRange range, const std::string& replacement)
         m_delegate->textViewDidChange(*this);
 }
 
-void TextView::insertText(const std::string& text)
+void TextView::insertText(std::string_view text)
 {
     if (m_editing)
-        change(m_text.insertionRange(), text);
+        change(m_text.insertionRange(), std::string(text));
 }
 
 void TextView::deleteBackward()

@@ -2,7 +2,7 @@
 
 #include "platform/ui/EditableText.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/KeyInput.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextInputTraits.h"
 #include "platform/ui/TextStyle.h"
@@ -16,7 +16,7 @@ class TextViewDelegate;
 // Text over several lines that scrolls when it is taller than the view. An
 // editable one takes the keyboard on a tap (the return key types a new line);
 // one that is not editable only shows and scrolls its text.
-class TextView : public ScrollView, public KeyInput {
+class TextView : public ScrollView, public TextInput {
 public:
     enum DataDetectorTypes : unsigned { DetectNone = 0, DetectPhoneNumbers = 1, DetectLinks = 2, DetectAll = ~0u };
 
@@ -46,7 +46,7 @@ public:
 
     bool isEditing() const { return m_editing; }
 
-    void insertText(const std::string& text) override;
+    void insertText(std::string_view text) override;
     void deleteBackward() override;
     bool hasText() const override { return !m_text.empty(); }
 

@@ -1,0 +1,182 @@
+#include "TouchFixture.h"
+
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextFieldDelegate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+// Records what the field asks and tells, and answers as a screen would.
+class FieldWatcher : public TextFieldDelegate {
+public:
+    std::vector<std::string> calls;
+    bool allowBegin = true;
+    bool allowEnd = true;
+    bool allowReturn = true;
+    std::function<bool(TextField&, TextRange, const std::string&)> filter;
+
+    bool textFieldShouldBeginEditing(TextField&) override
+    {
+        calls.push_back("shouldBegin");
+        return allowBegin;
+    }
+    void textFieldDidBeginEditing(TextField&) override { calls.push_back("didBegin"); }
+    bool textFieldShouldEndEditing(TextField&) override
+    {
+        calls.push_back("shouldEnd");
+        return allowEnd;
+    }
+    void textFieldDidEndEditing(TextField&) override { calls.push_back("didEnd"); }
+    bool textFieldShouldChangeCharactersInRange(TextField& f, TextRange r, const std::string& s) override
+    {
+        calls.push_back("change " + std::to_string(r.location) + "," + std::to_string(r.length) + " '" + s + "'");
+        return filter ? filter(f, r, s) : true;
+    }
+    bool textFieldShouldReturn(TextField&) override
+    {
+        calls.push_back("shouldReturn");
+        return allowReturn;
+    }
+};
+
+class TextFieldTest : public TouchFixture {
+protected:
+    TextFieldTest()
+    {
+        field = std::make_shared<TextField>(Rect{10, 10, 200, 30});
+        other = std::make_shared<TextField>(Rect{10, 60, 200, 30});
+        field->setDelegate(&watcher);
+        field->addTarget(this, "begin", [this](Control&) { events.push_back("begin"); }, ControlEvent::EditingDidBegin);
+        field->addTarget(this, "changed", [this](Control&) { events.push_back("changed"); }, ControlEvent::EditingChanged);
+        field->addTarget(this, "end", [this](Control&) { events.push_back("end"); }, ControlEvent::EditingDidEnd);
+        window->addSubview(field);
+        window->addSubview(other);
+    }
+
+    void type(const std::string& text)
+    {
+        // One key at a time, as the keyboard sends them (whole UTF-8 characters).
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t n = 1;
+            while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+                ++n;
+            field->insertText(text.substr(i, n));
+            i += n;
+        }
+    }
+
+    FieldWatcher watcher;
+    std::vector<std::string> events;
+    std::shared_ptr<TextField> field;
+    std::shared_ptr<TextField> other;
+};
+
+TEST_F(TextFieldTest, ATapStartsEditingAndAnotherFieldEndsIt)
+{
+    tap({50, 20});
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_TRUE(field->isEditing());
+    tap({50, 70});
+    EXPECT_TRUE(other->isFirstResponder());
+    EXPECT_FALSE(field->isEditing());
+    EXPECT_EQ(watcher.calls, (std::vector<std::string>{"shouldBegin", "didBegin", "shouldEnd", "didEnd"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "end"}));
+}
+
+TEST_F(TextFieldTest, TheDelegateCanKeepTheFieldFromStartingOrEndingEditing)
+{
+    watcher.allowBegin = false;
+    tap({50, 20});
+    EXPECT_FALSE(field->isFirstResponder());
+    watcher.allowBegin = true;
+    watcher.allowEnd = false;
+    tap({50, 20});
+    tap({50, 70});
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_FALSE(other->isFirstResponder());
+}
+
+TEST_F(TextFieldTest, EachKeyIsOfferedAsAUtf16RangeBeforeItChangesTheText)
+{
+    field->becomeFirstResponder();
+    watcher.calls.clear();
+    type("Vé😀");
+    field->deleteBackward();
+    EXPECT_EQ(watcher.calls,
+        (std::vector<std::string>{"change 0,0 'V'", "change 1,0 'é'", "change 2,0 '😀'", "change 2,2 ''"}));
+    EXPECT_EQ(field->text(), "Vé");
+    EXPECT_EQ(events, (std::vector<std::string>{"begin", "changed", "changed", "changed", "changed"}));
+}
+
+TEST_F(TextFieldTest, ADigitsOnlyFilterAndALengthLimitHoldWhateverIsTyped)
+{
+    // The lottery number field: a change is kept when it deletes, or when digits
+    // remain after trimming the non-digits from its ends.
+    watcher.filter = [](TextField&, TextRange, const std::string& s) {
+        return s.empty() || s.find_first_of("0123456789") != std::string::npos;
+    };
+    field->becomeFirstResponder();
+    type("1a2-b3");
+    EXPECT_EQ(field->text(), "123");
+    // The chat line: held to 5 UTF-16 units while typing.
+    watcher.filter = [](TextField& f, TextRange r, const std::string& s) {
+        return f.textLength() - r.length + EditableText::utf16Length(s) <= 5;
+    };
+    type("😀4😀");
+    EXPECT_EQ(field->text(), "123😀");
+}
+
+TEST_F(TextFieldTest, ReturnEndsEditingOnlyWhenSomeoneListensForIt)
+{
+    field->becomeFirstResponder();
+    field->insertText("\n");
+    EXPECT_TRUE(field->isFirstResponder()); // nobody listens: the keyboard stays
+    int exits = 0;
+    field->addTarget(this, "endEditing", [&](Control&) { ++exits; }, ControlEvent::EditingDidEndOnExit);
+    watcher.allowReturn = false;
+    field->returnKey();
+    EXPECT_EQ(exits, 0);
+    watcher.allowReturn = true;
+    field->returnKey();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(events.back(), "end");
+}
+
+TEST_F(TextFieldTest, TextSetInCodeSendsNothingAndTypingNeedsTheKeyboard)
+{
+    field->setText("abc");
+    field->insertText("d");
+    EXPECT_EQ(field->text(), "abc");
+    EXPECT_TRUE(watcher.calls.empty());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TextFieldTest, ASecureFieldShowsBulletsAndAnEmptyOneItsPlaceholder)
+{
+    field->setPlaceholder("Mật khẩu");
+    EXPECT_EQ(field->displayText(), "Mật khẩu");
+    field->setSecureTextEntry(true);
+    field->setText("bí mật");
+    EXPECT_EQ(field->displayText(), "••••••");
+    EXPECT_EQ(field->text(), "bí mật");
+}
+
+TEST_F(TextFieldTest, TheClearButtonEmptiesTheField)
+{
+    field->setClearButtonMode(TextField::ViewMode::Always);
+    field->setText("xyz");
+    field->becomeFirstResponder();
+    Rect button = field->convertRectTo(field->clearButtonRect(), nullptr);
+    tap(button.center());
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(field->isFirstResponder());
+}
+
+} // namespace
