@@ -122,6 +122,20 @@ TEST_F(TableViewTest, OnlyTheRowsOnScreenHaveCellsAndScrollingReusesThem)
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 15})->frame(), (Rect{0, 600, 480, 40}));
 }
 
+TEST_F(TableViewTest, TenThousandRowsScrollTopToBottomOnTheCellsOfOneScreen)
+{
+    list.names = names(10000);
+    table->reloadData();
+    int mostShown = 0;
+    for (double y = 0; y <= table->maximumContentOffset().y; y += 70) {
+        table->setContentOffset({0, y});
+        mostShown = std::max(mostShown, static_cast<int>(table->visibleCells().size()));
+    }
+    EXPECT_EQ(table->visibleCells().back()->textLabel().text(), "player 9999");
+    EXPECT_EQ(mostShown, 6); // 200 points of 40-point rows, cut at both ends
+    EXPECT_EQ(list.cellsMade, mostShown);
+}
+
 TEST_F(TableViewTest, AReusedCellKeepsWhatItHeldUntilTheDataSourceChangesIt)
 {
     list.cellPerRow = true;
