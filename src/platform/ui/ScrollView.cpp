@@ -4,6 +4,7 @@
 
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Event.h"
+#include "platform/ui/ScrollPanRecognizer.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
 #include <nlohmann/json.hpp>
@@ -37,6 +38,7 @@ ScrollView::ScrollView() : ScrollView(Rect{}) {}
 ScrollView::ScrollView(const Rect& frame) : View(frame)
 {
     setClipsToBounds(true);
+    addGestureRecognizer(std::make_shared<ScrollPanRecognizer>(*this));
     registerScrollViewProperties();
 }
 
@@ -186,7 +188,7 @@ Point ScrollView::trackingTranslation(const Touch& touch) const
     return m_tracking ? location(touch) - m_tracking->start : Point{};
 }
 
-void ScrollView::touchesBegan(const Touches& touches, const Event&)
+void ScrollView::trackingBegan(const Touches& touches)
 {
     if (m_tracking || touches.empty())
         return;
@@ -196,9 +198,10 @@ void ScrollView::touchesBegan(const Touches& touches, const Event&)
         stopMovement();
     Point at = location(*touch);
     m_tracking = Tracking{touch, at, contentOffset(), at, touch->timestamp(), {}};
+    pressBegan(*touch);
 }
 
-void ScrollView::touchesMoved(const Touches& touches, const Event&)
+void ScrollView::trackingMoved(const Touches& touches)
 {
     if (!m_tracking)
         return;
@@ -235,32 +238,48 @@ void ScrollView::touchesMoved(const Touches& touches, const Event&)
     moveContentOffset(offset);
 }
 
-void ScrollView::touchesEnded(const Touches& touches, const Event& event)
+void ScrollView::trackingEnded(const Touches& touches)
 {
     if (!m_tracking)
         return;
     auto tracked = m_tracking->touch.lock();
     if (tracked && std::find(touches.begin(), touches.end(), tracked) == touches.end())
         return;
-    if (m_dragging) {
-        endDrag();
-        return;
-    }
-    m_tracking.reset();
-    if (m_passesTaps) {
-        if (Responder* next = nextResponder())
-            next->touchesEnded(touches, event);
-    }
-    if (tracked)
-        tapEnded(*tracked, event);
-}
-
-void ScrollView::touchesCancelled(const Touches&, const Event&)
-{
     if (m_dragging)
         endDrag();
     m_tracking.reset();
 }
+
+void ScrollView::trackingCancelled(const Touches& touches)
+{
+    if (!m_tracking)
+        return;
+    auto tracked = m_tracking->touch.lock();
+    if (tracked && std::find(touches.begin(), touches.end(), tracked) == touches.end())
+        return;
+    if (m_dragging)
+        endDrag();
+    m_tracking.reset();
+}
+
+void ScrollView::touchesBegan(const Touches&, const Event&) {}
+
+void ScrollView::touchesMoved(const Touches&, const Event&) {}
+
+void ScrollView::touchesEnded(const Touches& touches, const Event& event)
+{
+    // A drag took its touch from the views, so whatever ends here is a tap.
+    if (touches.empty())
+        return;
+    auto touch = touches.front();
+    if (m_passesTaps) {
+        if (Responder* next = nextResponder())
+            next->touchesEnded(touches, event);
+    }
+    tapEnded(*touch, event);
+}
+
+void ScrollView::touchesCancelled(const Touches&, const Event&) {}
 
 void ScrollView::endDrag()
 {

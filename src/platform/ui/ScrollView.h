@@ -102,6 +102,9 @@ public:
     // coordinates; none when hidden or when the content fits.
     std::optional<Rect> verticalScrollIndicatorFrame() const;
 
+    // Touches that reach the scroll view as a responder (landed on it, or
+    // passed on by a subview that does not handle them). A drag is tracked by
+    // the scroll view's own recogniser; what arrives here at the end is a tap.
     void touchesBegan(const Touches& touches, const Event& event) override;
     void touchesMoved(const Touches& touches, const Event& event) override;
     void touchesEnded(const Touches& touches, const Event& event) override;
@@ -111,6 +114,8 @@ protected:
     // Every change of the content offset ends here; subclasses lay out what
     // became visible (the table places its rows).
     virtual void contentOffsetDidChange() {}
+    // A finger landed inside the scroll view (the first of a press).
+    virtual void pressBegan(const Touch&) {}
     // Touches of a press that has not become a drag; a table uses it to select.
     virtual void tapEnded(const Touch&, const Event&) {}
     // Whether a press should stop being a possible drag (a table's row swipe).
@@ -119,6 +124,8 @@ protected:
     Point trackingTranslation(const Touch& touch) const;
 
 private:
+    friend class ScrollPanRecognizer;
+
     struct Tracking {
         std::weak_ptr<Touch> touch;
         Point start;          // where the finger landed, superview coordinates
@@ -137,6 +144,10 @@ private:
     };
 
     void registerScrollViewProperties();
+    void trackingBegan(const Touches& touches);
+    void trackingMoved(const Touches& touches);
+    void trackingEnded(const Touches& touches);
+    void trackingCancelled(const Touches& touches);
     Point location(const Touch& touch) const;
     bool canScrollHorizontally() const;
     bool canScrollVertically() const;

@@ -351,13 +351,10 @@ void TableView::deselectRowAtIndexPath(IndexPath path, bool animated)
         cell->setSelected(false, animated);
 }
 
-void TableView::touchesBegan(const Touches& touches, const Event& event)
+void TableView::pressBegan(const Touch& touch)
 {
-    if (!isTracking() && !touches.empty()) {
-        m_pressedRow = indexPathForRowAtPoint(touches.front()->locationInView(this));
-        m_pressWasSwipe = false;
-    }
-    ScrollView::touchesBegan(touches, event);
+    m_pressedRow = indexPathForRowAtPoint(touch.locationInView(this));
+    m_pressWasSwipe = false;
 }
 
 bool TableView::shouldBeginDragging(Point translation) const

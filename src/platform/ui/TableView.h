@@ -96,10 +96,10 @@ public:
     void hideDeleteConfirmation();
 
     void layoutSubviews() override;
-    void touchesBegan(const Touches& touches, const Event& event) override;
 
 protected:
     void contentOffsetDidChange() override;
+    void pressBegan(const Touch& touch) override;
     void tapEnded(const Touch& touch, const Event& event) override;
     bool shouldBeginDragging(Point translation) const override;
 

@@ -1,5 +1,6 @@
 #include "TouchFixture.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ScrollViewDelegate.h"
 
@@ -192,6 +193,34 @@ TEST_F(ScrollViewTest, TapsReachTheViewBehindOnlyWhenTheScrollViewPassesThemOn)
     EXPECT_EQ(holder->ended, 1);
     drag({200, 250}, {200, 150}, 4, 0); // a drag is no tap
     EXPECT_EQ(holder->ended, 1);
+}
+
+TEST_F(ScrollViewTest, ADragStartedOnAButtonScrollsAndTheButtonIsNotPressed)
+{
+    auto button = std::make_shared<Button>(Rect{100, 100, 200, 100});
+    int pressed = 0, cancelled = 0;
+    button->addTarget(this, "press", [&](Control&) { ++pressed; }, ControlEvent::TouchUpInside);
+    button->addTarget(this, "cancel", [&](Control&) { ++cancelled; }, ControlEvent::TouchCancel);
+    scroll->addSubview(button);
+    drag({200, 180}, {200, 120}, 4, 0);
+    EXPECT_EQ(scroll->contentOffset().y, 60);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(cancelled, 1);
+    tap({200, 100}); // the button has moved up with the content
+    EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(ScrollViewTest, AViewThatScrollsAwayUnderTheFingerDoesNotLoseTheDrag)
+{
+    auto row = std::make_shared<View>(Rect{0, 0, 480, 40});
+    scroll->addSubview(row);
+    press({200, 20});
+    move({200, 0});
+    row->removeFromSuperview(); // as a table does with a row that left the screen
+    move({200, -100});
+    lift({200, -100});
+    EXPECT_FALSE(scroll->isDragging());
+    EXPECT_EQ(scroll->contentOffset().y, 120);
 }
 
 class ZoomTest : public ScrollViewTest {
