@@ -3,6 +3,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/ScrollViewDelegate.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -271,6 +273,82 @@ TEST_F(ZoomTest, ZoomToRectCentresTheRectAndOnlyAnimatedZoomsReportTheirEnd)
     scroll->setZoomScale(1.51);
     scroll->setZoomScale(1.5);
     EXPECT_EQ(recorder.without("scroll"), (std::vector<std::string>{"didZoom", "didZoom"}));
+}
+
+// The Caro board's zooming: a 560-point drawing in a 280-point scroll view,
+// scale 0.5 to 2.0, a double tap zooms in by 1.5 and a two-finger tap out by
+// 1.5 around the finger, and the scale reached is remembered for the next board.
+class CaroZoom : public testing_support::MainLoopTest, public ScrollViewDelegate {
+protected:
+    CaroZoom() : ui(Size{480, 320})
+    {
+        scroll = std::make_shared<ScrollView>(Rect{0, 0, 280, 280});
+        drawing = std::make_shared<View>(Rect{0, 0, 560, 560});
+        scroll->addSubview(drawing);
+        scroll->setContentSize({560, 560});
+        scroll->setDelegate(this);
+        scroll->setMinimumZoomScale(0.5);
+        scroll->setMaximumZoomScale(2.0);
+        scroll->setZoomScale(savedScale);
+        auto zoomBy = [this](GestureRecognizer& tap, double factor) {
+            double scale = scroll->zoomScale() * factor;
+            Point centre = tap.locationInView(drawing.get());
+            Size size{scroll->frame().width() / scale, scroll->frame().height() / scale};
+            scroll->zoomToRect({centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height}, true);
+        };
+        auto doubleTap = std::make_shared<TapGestureRecognizer>([zoomBy](GestureRecognizer& g) { zoomBy(g, 1.5); });
+        doubleTap->setNumberOfTapsRequired(2);
+        auto twoFingers = std::make_shared<TapGestureRecognizer>([zoomBy](GestureRecognizer& g) { zoomBy(g, 1 / 1.5); });
+        twoFingers->setNumberOfTouchesRequired(2);
+        drawing->addGestureRecognizer(doubleTap);
+        drawing->addGestureRecognizer(twoFingers);
+        ui.window().addSubview(scroll);
+    }
+
+    View* viewForZoomingInScrollView(ScrollView&) override { return drawing.get(); }
+    void scrollViewDidEndZooming(ScrollView& s, View*, double scale) override
+    {
+        s.setZoomScale(scale + 0.01);
+        s.setZoomScale(scale);
+        savedScale = scale;
+        ++zoomsEnded;
+    }
+    void doubleTapAt(Point p)
+    {
+        ui.tapAt(p);
+        ui.tapAt(p);
+        ui.advance(1);
+    }
+
+    static inline double savedScale = 1.0;
+    testing_support::UiDriver ui;
+    std::shared_ptr<ScrollView> scroll;
+    std::shared_ptr<View> drawing;
+    int zoomsEnded = 0;
+};
+
+TEST_F(CaroZoom, ADoubleTapZoomsInAroundTheFingerUpToTwice)
+{
+    savedScale = 1.0;
+    scroll->setZoomScale(1.0);
+    doubleTapAt({140, 140});
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 1.5);
+    EXPECT_EQ(zoomsEnded, 1); // the "+0.01 and back" in the end call ends no further zoom
+    EXPECT_DOUBLE_EQ(savedScale, 1.5);
+    doubleTapAt({140, 140});
+    doubleTapAt({140, 140});
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 2.0); // stays at the maximum
+    EXPECT_EQ(scroll->contentSize(), (Size{1120, 1120}));
+}
+
+TEST_F(CaroZoom, ATwoFingerTapZoomsOutDownToHalf)
+{
+    for (int i = 0; i < 4; ++i) {
+        ui.tapWithTwoFingers({100, 100}, {160, 160});
+        ui.advance(1);
+    }
+    EXPECT_DOUBLE_EQ(scroll->zoomScale(), 0.5);
+    EXPECT_DOUBLE_EQ(savedScale, 0.5);
 }
 
 TEST(ScrollViewIndicatorTest, TheVerticalIndicatorShowsWhereTheViewIsInItsContent)
