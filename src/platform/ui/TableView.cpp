@@ -530,7 +530,11 @@ void TableView::moveRows(const std::function<std::optional<IndexPath>(IndexPath)
     m_visibleCells = std::move(moved);
     if (m_selected)
         m_selected = newPath(*m_selected);
+    // The new content size must not place the rows yet: they move below, in
+    // the animation.
+    m_inLayout = true;
     rebuildGeometry();
+    m_inLayout = false;
 
     bool animated = animation != TableViewRowAnimation::None;
     auto relayout = [this] {

@@ -205,8 +205,13 @@ TEST_F(TableViewTest, SwipeToDeleteShowsTheButtonAndATapOnItCommits)
     // The row fades out over 0.3 s while the rows below move up.
     EXPECT_EQ(swiped->superview(), table.get());
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->textLabel().text(), "player 2");
-    EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->frame().minY(), 40);
-    advance(0.3);
+    auto below = table->cellForRowAtIndexPath({0, 1});
+    EXPECT_EQ(below->frame().minY(), 40);
+    EXPECT_EQ(below->presentation().frame().minY(), 80); // shown still where it was
+    advance(0.15);
+    EXPECT_GT(below->presentation().frame().minY(), 40);
+    EXPECT_LT(below->presentation().frame().minY(), 80);
+    advance(0.15);
     EXPECT_EQ(swiped->superview(), nullptr);
     EXPECT_EQ(table->contentSize().height, 19 * 40);
 }

@@ -20,7 +20,12 @@ protected:
         web = std::make_shared<WebView>(Rect{0, 0, 480, 280});
         web->setDelegate(this);
     }
-    ~WebViewTest() override { WebView::setPageLoader({}); }
+    ~WebViewTest() override
+    {
+        WebView::setPageLoader({});
+        for (auto& t : fetchers)
+            t.join();
+    }
 
     void webViewDidStartLoad(WebView&) override { calls.push_back("start"); }
     void webViewDidFinishLoad(WebView& w) override { calls.push_back("finish " + w.text()); }
@@ -28,6 +33,7 @@ protected:
 
     std::shared_ptr<WebView> web;
     std::vector<std::string> calls;
+    std::vector<std::thread> fetchers;
 };
 
 TEST_F(WebViewTest, AnHtmlTextLoadsOnALaterTurnAndKeepsWhatItShows)
@@ -56,13 +62,13 @@ TEST_F(WebViewTest, ANewerLoadSupersedesAnOlderOne)
 
 TEST_F(WebViewTest, AnAddressIsFetchedThroughThePageLoaderOnAnyThread)
 {
-    WebView::setPageLoader([](const std::string& url, WebView::Done done) {
-        std::thread([url, done] {
+    WebView::setPageLoader([this](const std::string& url, WebView::Done done) {
+        fetchers.emplace_back([url, done] {
             if (url == "http://example.invalid/ok")
                 done(std::string("<p>ok page</p>"), {});
             else
                 done(std::nullopt, "404");
-        }).detach();
+        });
     });
     web->loadRequest("http://example.invalid/ok");
     ASSERT_TRUE(waitUntil([&] { return !web->isLoading(); }));
