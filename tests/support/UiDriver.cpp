@@ -5,6 +5,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 
 #include <unicode/utf8.h>
 
@@ -210,6 +214,65 @@ platform::ViewController* UiDriver::topScreen() const
     if (auto* nav = navigation())
         return nav->visibleViewController();
     return m_window->rootViewController().get();
+}
+
+void UiDriver::dragContent(const platform::ScrollView& view, platform::Point by, int steps)
+{
+    const platform::Rect visible = view.convertRectTo(view.bounds(), nullptr);
+    // Start from the side the finger moves away from, so the whole drag stays
+    // on the view.
+    const platform::Point from{visible.midX() - by.x / 2, visible.midY() - by.y / 2};
+    drag(from, from + by, steps);
+}
+
+bool UiDriver::selectRow(platform::TableView& table, platform::IndexPath path)
+{
+    if (path.section < 0 || path.section >= table.numberOfSections() || path.row < 0
+        || path.row >= table.numberOfRowsInSection(path.section)) {
+        ADD_FAILURE() << "the table has no row " << path.row << " in section " << path.section;
+        return false;
+    }
+    table.scrollToRowAtIndexPath(path, platform::TableViewScrollPosition::None, false);
+    runUntilIdle();
+    const platform::Rect row = table.convertRectTo(table.rectForRowAtIndexPath(path), nullptr);
+    tapAt(row.center());
+    return true;
+}
+
+bool UiDriver::swipeRow(platform::TableView& table, platform::IndexPath path)
+{
+    if (path.section < 0 || path.section >= table.numberOfSections() || path.row < 0
+        || path.row >= table.numberOfRowsInSection(path.section)) {
+        ADD_FAILURE() << "the table has no row " << path.row << " in section " << path.section;
+        return false;
+    }
+    table.scrollToRowAtIndexPath(path, platform::TableViewScrollPosition::None, false);
+    runUntilIdle();
+    const platform::Rect row = table.convertRectTo(table.rectForRowAtIndexPath(path), nullptr);
+    drag({row.minX() + row.width() * 0.75, row.midY()}, {row.minX() + row.width() * 0.25, row.midY()});
+    return true;
+}
+
+bool UiDriver::tapDeleteButton(const platform::TableView& table)
+{
+    auto path = table.indexPathShowingDeleteConfirmation();
+    auto cell = path ? table.cellForRowAtIndexPath(*path) : nullptr;
+    if (!cell) {
+        ADD_FAILURE() << "no row of the table shows a delete button";
+        return false;
+    }
+    tapAt(cell->convertRectTo(cell->deleteButtonFrame(), nullptr).center());
+    return true;
+}
+
+void UiDriver::moveSlider(const platform::Slider& slider, float value)
+{
+    const platform::Rect thumb = slider.thumbRect();
+    const double range = static_cast<double>(slider.maximumValue()) - slider.minimumValue();
+    const double fraction = range > 0 ? (static_cast<double>(value) - slider.minimumValue()) / range : 0;
+    const double travel = slider.bounds().width() - thumb.width();
+    const platform::Point to{slider.bounds().minX() + travel * fraction + thumb.width() / 2, thumb.midY()};
+    drag(slider.convertPointTo(thumb.center(), nullptr), slider.convertPointTo(to, nullptr));
 }
 
 } // namespace testing_support

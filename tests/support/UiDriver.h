@@ -14,6 +14,10 @@
 
 namespace platform {
 class AlertView;
+class ScrollView;
+class Slider;
+class TableView;
+struct IndexPath;
 class NavigationController;
 } // namespace platform
 
@@ -57,6 +61,22 @@ public:
     void type(std::string_view text);
     void pressReturn();
     void pressBackspace();
+
+    // Scroll views and tables. The finger drags the content by `by` (the content
+    // follows it: a positive y pulls it down, as a pull-to-refresh does) without
+    // throwing it, and lifts; what bounces or snaps back then needs advance().
+    void dragContent(const platform::ScrollView& view, platform::Point by, int steps = 5);
+    // Taps a row, first scrolling it into view when it is off screen; false
+    // (and a test failure) when the table has no such row.
+    bool selectRow(platform::TableView& table, platform::IndexPath path);
+    // A leftward swipe across a row, which shows its delete button when the
+    // row can be edited.
+    bool swipeRow(platform::TableView& table, platform::IndexPath path);
+    // Taps the delete button of the swiped row; false (and a test failure)
+    // when no row shows one.
+    bool tapDeleteButton(const platform::TableView& table);
+    // Grabs the slider's thumb and drags it to where `value` lies on the track.
+    void moveSlider(const platform::Slider& slider, float value);
 
     void advance(double seconds);
     void runUntilIdle();
