@@ -1,17 +1,19 @@
 #include "platform/media/AudioPlayer.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/media/SoundFile.h"
 
 namespace platform {
 
 AudioPlayer::AudioPlayer(std::filesystem::path file, std::shared_ptr<SoundBackend> backend)
     : m_backend(std::move(backend))
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    const auto found = SoundFile::locate(file);
+    if (!found) {
         Log::format("Music %s is missing", file.c_str());
         return;
     }
+    file = *found;
     m_loaded = !m_backend || m_backend->loadMusic(file);
     if (!m_loaded)
         Log::format("Music %s cannot be played", file.c_str());

@@ -1,5 +1,7 @@
 #include "platform/media/SystemSound.h"
 
+#include "platform/media/SoundFile.h"
+
 #include "platform/foundation/Log.h"
 
 #include <cstdlib>
@@ -45,12 +47,13 @@ SystemSound::SoundID SystemSound::createSystemSoundID(const std::string& name, c
     if (name.empty() || name.find('/') != std::string::npos || type.find('/') != std::string::npos)
         return 0;
     std::unique_lock lock(m_mutex);
-    const fs::path file = m_directory / (type.empty() ? name : name + "." + type);
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) {
-        Log::format("Sound %s is missing", file.c_str());
+    const fs::path named = m_directory / (type.empty() ? name : name + "." + type);
+    const auto found = SoundFile::locate(named);
+    if (!found) {
+        Log::format("Sound %s is missing", named.c_str());
         return 0;
     }
+    const fs::path& file = *found;
     SoundID id = m_nextID++;
     if (id == vibrateSoundID)
         id = m_nextID++;
