@@ -2,7 +2,11 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/GraphicsContext.h"
+
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 namespace platform {
 
@@ -78,6 +82,21 @@ void ActivityIndicator::setHidesWhenStopped(bool hides)
         return;
     m_hidesWhenStopped = hides;
     setHidden(hides && !m_animating);
+}
+
+void ActivityIndicator::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    // Twelve spokes, fading round the wheel.
+    const double radius = std::min(rect.width(), rect.height()) / 2;
+    const Point centre = rect.center();
+    const Color base = m_style == Style::Gray ? Color::gray() : Color::white();
+    for (int i = 0; i < 12; ++i) {
+        double angle = i * M_PI / 6;
+        Point direction{std::sin(angle), -std::cos(angle)};
+        Color color = base;
+        color.a = 1.0 - i / 14.0;
+        context.strokeLine(centre + direction * (radius * 0.45), centre + direction * radius, radius / 6, color);
+    }
 }
 
 } // namespace platform

@@ -20,6 +20,8 @@ public:
     // 37 points square for the large style, 20 for the others.
     Size sizeThatFits(Size) const override;
 
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
     void startAnimating();
     void stopAnimating();
     bool isAnimating() const { return m_animating; }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/GraphicsContext.h"
+
 #include "platform/ui/LayoutValue.h"
 
 #include <nlohmann/json.hpp>
@@ -55,6 +57,18 @@ void PageControl::endTracking(const Touch& touch)
     setCurrentPage(at.x < bounds().midX() ? m_current - 1 : m_current + 1);
     if (m_current != before)
         sendActionsForControlEvents(ControlEvent::ValueChanged);
+}
+
+void PageControl::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    if (!showsDots() || m_pages == 0)
+        return;
+    constexpr double kDot = 7, kPitch = 16;
+    double left = rect.midX() - (kPitch * (m_pages - 1) + kDot) / 2;
+    for (int i = 0; i < m_pages; ++i) {
+        Color color = Color::white(1, i == m_current ? 1.0 : 0.3);
+        context.fillRect({left + kPitch * i, rect.midY() - kDot / 2, kDot, kDot}, color);
+    }
 }
 
 } // namespace platform

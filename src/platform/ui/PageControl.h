@@ -23,6 +23,8 @@ public:
     // Whether the renderer draws the dots (a single page may hide them).
     bool showsDots() const { return !(m_hidesForSinglePage && m_pages <= 1); }
 
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
 protected:
     void endTracking(const Touch& touch) override;
 

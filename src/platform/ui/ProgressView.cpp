@@ -2,6 +2,7 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/LayoutValue.h"
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,13 @@ Rect ProgressView::filledRect() const
 {
     Rect b = bounds();
     return {b.minX(), b.minY(), b.width() * m_progress, b.height()};
+}
+
+void ProgressView::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    context.fillRect(rect, m_trackTint.value_or(Color::white(0.85)));
+    if (m_progress > 0)
+        context.fillRect(filledRect(), m_progressTint.value_or(Color::rgb(0, 122, 255)));
 }
 
 } // namespace platform

@@ -33,6 +33,8 @@ public:
     // The filled part, in the view's coordinates.
     Rect filledRect() const;
 
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
 private:
     Style m_style;
     double m_progress = 0;

@@ -2,7 +2,10 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/GraphicsContext.h"
+
 #include "platform/ui/LayoutValue.h"
+#include "platform/ui/TextLayout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -131,6 +134,22 @@ void SegmentedControl::endTracking(const Touch& touch)
         return;
     setSelectedSegmentIndex(index);
     sendActionsForControlEvents(ControlEvent::ValueChanged);
+}
+
+void SegmentedControl::drawRect(GraphicsContext& context, const Rect&)
+{
+    const Font font = Font::boldSystemFont(13);
+    const Color tint = Color::rgb(0, 122, 255);
+    for (int i = 0; i < numberOfSegments(); ++i) {
+        Rect r = segmentRect(i);
+        bool chosen = i == m_selected;
+        context.fillRect(r, chosen ? tint : Color::white());
+        context.strokeRect(r, 1, tint);
+        const std::string& title = m_segments[static_cast<std::size_t>(i)].title;
+        double width = TextLayout::width(title, font);
+        Color color = !isEnabledForSegmentAtIndex(i) ? Color::lightGray() : chosen ? Color::white() : tint;
+        context.drawText(title, {r.midX() - width / 2, r.midY() - font.lineHeight() / 2}, font, color);
+    }
 }
 
 } // namespace platform

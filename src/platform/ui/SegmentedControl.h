@@ -41,6 +41,8 @@ public:
     int segmentAt(Point point) const;
     Rect segmentRect(int index) const;
 
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
 protected:
     void endTracking(const Touch& touch) override;
 

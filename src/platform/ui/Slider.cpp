@@ -2,6 +2,8 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/GraphicsContext.h"
+
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutValue.h"
 
@@ -162,6 +164,31 @@ void Slider::endTracking(const Touch& touch)
     trackTo(touch);
     if (!m_continuous && m_changedWhileTracking)
         sendActionsForControlEvents(ControlEvent::ValueChanged);
+}
+
+void Slider::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    Rect thumb = thumbRect();
+    ControlState now = state();
+    auto minimum = minimumTrackImage(now);
+    auto maximum = maximumTrackImage(now);
+    double height = minimum ? minimum->size().height : 4;
+    Rect left{rect.minX(), rect.midY() - height / 2, thumb.midX() - rect.minX(), height};
+    Rect right{thumb.midX(), left.minY(), rect.maxX() - thumb.midX(), height};
+    if (minimum)
+        context.drawImage(*minimum, left);
+    else
+        context.fillRect(left, Color::rgb(0, 122, 255));
+    if (maximum)
+        context.drawImage(*maximum, right);
+    else
+        context.fillRect(right, Color::white(0.8));
+    if (auto image = thumbImage(now)) {
+        context.drawImage(*image, thumb);
+    } else {
+        context.fillRect(thumb, Color::white());
+        context.strokeRect(thumb, 1, Color::gray());
+    }
 }
 
 } // namespace platform

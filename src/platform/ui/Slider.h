@@ -47,6 +47,8 @@ public:
     // Where the thumb is drawn, in the slider's coordinates.
     Rect thumbRect() const;
 
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
 protected:
     bool beginTracking(const Touch& touch) override;
     bool continueTracking(const Touch& touch) override;

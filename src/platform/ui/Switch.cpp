@@ -30,6 +30,10 @@ Switch::Switch(const Rect& frame)
     m_onLabel->setBackgroundColor(Color::rgb(0, 127, 234));
     m_offLabel->setTextColor(Color::gray());
     m_offLabel->setBackgroundColor(Color::white());
+    m_knob->setBackgroundColor(Color::white(0.95));
+    m_knob->setBorderWidth(1);
+    m_knob->setBorderColor(Color::gray());
+    m_knob->setCornerRadius(5);
     m_labels->addSubview(m_onLabel);
     m_labels->addSubview(m_offLabel);
     m_track->addSubview(m_labels);

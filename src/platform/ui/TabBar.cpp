@@ -4,6 +4,10 @@
 
 #include "platform/ui/TabBarDelegate.h"
 
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLayout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -67,6 +71,28 @@ void TabBar::touchesEnded(const Touches& touches, const Event&)
     setSelectedItem(pressed);
     if (m_delegate)
         m_delegate->tabBarDidSelectItem(*this, *item);
+}
+
+void TabBar::drawRect(GraphicsContext& context, const Rect&)
+{
+    const Font font = Font::boldSystemFont(12);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const TabBarItem& item = *m_items[i];
+        Rect r = itemRect(i);
+        bool chosen = m_items[i] == m_selected;
+        if (chosen)
+            context.fillRect(r, Color::white(1, 0.15));
+        double textTop = r.midY() - font.lineHeight() / 2;
+        if (const auto& image = item.image()) {
+            Size s = image->size();
+            double top = r.minY() + std::max(0.0, (r.height() - s.height - font.lineHeight()) / 2);
+            context.drawImage(*image, {r.midX() - s.width / 2, top, s.width, s.height});
+            textTop = top + s.height;
+        }
+        double width = TextLayout::width(item.title(), font);
+        Color color = !item.isEnabled() ? Color::darkGray() : chosen ? Color::white() : Color::lightGray();
+        context.drawText(item.title(), {r.midX() - width / 2, textTop}, font, color);
+    }
 }
 
 } // namespace platform

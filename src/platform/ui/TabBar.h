@@ -32,6 +32,8 @@ public:
     TabBarItem* itemAt(Point point) const;
     Rect itemRect(std::size_t index) const;
 
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
     void touchesBegan(const Touches& touches, const Event& event) override;
     void touchesEnded(const Touches& touches, const Event& event) override;
 

@@ -2,8 +2,10 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +90,17 @@ void TableViewCell::setSelected(bool selected, bool)
         return;
     m_selected = selected;
     setNeedsDisplay();
+}
+
+void TableViewCell::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    if (showsSelection()) {
+        context.fillRect(rect, m_selectionStyle == TableViewCellSelectionStyle::Gray ? Color::white(0.75)
+                                                                                      : Color::rgb(5, 140, 245));
+    }
+    auto* table = dynamic_cast<TableView*>(superview());
+    if (table && table->separatorStyle() == TableViewCellSeparatorStyle::SingleLine)
+        context.strokeLine({rect.minX(), rect.maxY() - 0.5}, {rect.maxX(), rect.maxY() - 0.5}, 1, Color::white(0.88));
 }
 
 Rect TableViewCell::deleteButtonFrame() const

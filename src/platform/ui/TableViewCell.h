@@ -55,6 +55,8 @@ public:
     const std::string& deleteButtonTitle() const { return m_deleteTitle; }
 
     void layoutSubviews() override;
+    // The selection colour and, in a table with separators, the line under the row.
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
 
 private:
     friend class TableView;

@@ -2,10 +2,11 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
-#include "platform/foundation/Log.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutValue.h"
 #include "platform/ui/TextFieldDelegate.h"
+#include "platform/ui/TextLayout.h"
 
 #include <nlohmann/json.hpp>
 
@@ -292,6 +293,56 @@ void TextField::endTracking(const Touch& touch)
             return;
     }
     becomeFirstResponder();
+}
+
+void TextField::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    double padding = 0;
+    if (m_background) {
+        context.drawImage(*m_background, rect);
+        padding = 7;
+    } else if (m_borderStyle == BorderStyle::RoundedRect) {
+        context.fillRect(rect, Color::white());
+        context.strokeRect(rect, 1, Color::gray());
+        padding = 7;
+    } else if (m_borderStyle == BorderStyle::Line) {
+        context.strokeRect(rect, 1, Color::black());
+        padding = 3;
+    } else if (m_borderStyle == BorderStyle::Bezel) {
+        context.strokeRect(rect, 2, Color::gray());
+        padding = 5;
+    }
+    double right = showsClearButton() ? clearButtonRect().minX() - 2 : rect.maxX() - padding;
+    double width = std::max(0.0, right - rect.minX() - padding);
+    auto lines = TextLayout::lines(displayText(), m_font, width, 1, LineBreakMode::TruncateTail);
+    double textWidth = lines.empty() ? 0 : lines.front().width;
+    double x = rect.minX() + padding;
+    if (m_alignment == TextAlignment::Center)
+        x += (width - textWidth) / 2;
+    else if (m_alignment == TextAlignment::Right)
+        x += width - textWidth;
+    double y = rect.midY() - m_font.lineHeight() / 2;
+    if (!lines.empty())
+        context.drawText(lines.front().text, {x, y}, m_font, showsPlaceholder() ? Color::white(0.7) : m_textColor);
+    if (m_editing) {
+        double caretX = x;
+        if (!showsPlaceholder()) {
+            // A secure field's bullets are three bytes each.
+            std::string before = m_traits.secureTextEntry
+                ? displayText().substr(0, 3 * codePoints(m_text.substring({0, m_text.caret()})))
+                : m_text.substring({0, m_text.caret()});
+            caretX += std::min(textWidth, TextLayout::width(before, m_font));
+        }
+        context.strokeLine({caretX, y}, {caretX, y + m_font.lineHeight()}, 2, Color::rgb(0, 122, 255));
+    }
+    if (showsClearButton()) {
+        Rect button = clearButtonRect();
+        context.fillRect(button, Color::white(0.7));
+        const Font mark = Font::boldSystemFont(13);
+        const char* cross = "\xC3\x97";
+        context.drawText(cross, {button.midX() - TextLayout::width(cross, mark) / 2, button.midY() - mark.lineHeight() / 2},
+            mark, Color::white());
+    }
 }
 
 } // namespace platform

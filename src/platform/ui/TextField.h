@@ -88,6 +88,10 @@ public:
     // The clear button.
     void clear();
 
+    // The background (picture or border), the text or placeholder, the caret
+    // while editing and the clear button.
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
     bool canBecomeFirstResponder() const override { return isEnabled(); }
     bool becomeFirstResponder() override;
     bool canResignFirstResponder() const override;

@@ -2,7 +2,9 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/LayoutValue.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextViewDelegate.h"
 
 #include <nlohmann/json.hpp>
@@ -157,6 +159,36 @@ void TextView::tapEnded(const Touch&, const Event&)
 {
     if (m_editable)
         becomeFirstResponder();
+}
+
+void TextView::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    double width = std::max(0.0, bounds().width() - 2 * kTextInset);
+    double lineHeight = m_font.lineHeight();
+    double y = kTextInset;
+    auto lines = TextLayout::lines(m_text.text(), m_font, width);
+    for (const auto& line : lines) {
+        if (y + lineHeight > rect.minY() && y < rect.maxY()) {
+            double x = kTextInset;
+            if (m_alignment == TextAlignment::Center)
+                x += (width - line.width) / 2;
+            else if (m_alignment == TextAlignment::Right)
+                x += width - line.width;
+            context.drawText(line.text, {x, y}, m_font, m_textColor);
+        }
+        y += lineHeight;
+    }
+    if (m_editing) {
+        // The caret after the end of the text.
+        std::string text = m_text.text();
+        double caretX = kTextInset + (lines.empty() ? 0 : lines.back().width);
+        double top = lines.empty() ? kTextInset : y - lineHeight;
+        if (!text.empty() && text.back() == '\n') {
+            caretX = kTextInset;
+            top = y;
+        }
+        context.strokeLine({caretX, top}, {caretX, top + lineHeight}, 2, Color::rgb(0, 122, 255));
+    }
 }
 
 } // namespace platform

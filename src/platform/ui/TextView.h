@@ -57,6 +57,8 @@ public:
     void didResignFirstResponder() override;
 
     void layoutSubviews() override;
+    // The lines of text that cross the visible part, and the caret while editing.
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
 
     // Inner space between the view's edges and its text.
     static constexpr double kTextInset = 8;

@@ -4,7 +4,9 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/WebViewDelegate.h"
 
 #include <mutex>
@@ -110,6 +112,20 @@ void WebView::finish(std::uint64_t load, std::optional<std::string> body, const 
     show(std::move(*body));
     if (m_delegate)
         m_delegate->webViewDidFinishLoad(*this);
+}
+
+void WebView::drawRect(GraphicsContext& context, const Rect& rect)
+{
+    constexpr double kMargin = 8;
+    const Font font = Font::systemFont(14);
+    context.fillRect(rect, Color::white());
+    double y = rect.minY() + kMargin;
+    for (const auto& line : TextLayout::lines(m_text, font, rect.width() - 2 * kMargin)) {
+        if (y > rect.maxY())
+            break;
+        context.drawText(line.text, {rect.minX() + kMargin, y}, font, Color::black());
+        y += font.lineHeight();
+    }
 }
 
 } // namespace platform

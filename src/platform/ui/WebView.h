@@ -48,6 +48,9 @@ public:
     const std::optional<std::string>& url() const { return m_url; }
     const std::optional<std::string>& baseUrl() const { return m_baseUrl; }
 
+    // The page's text on white, wrapped to the view's width.
+    void drawRect(GraphicsContext& context, const Rect& rect) override;
+
 private:
     void show(std::string html);
     void finish(std::uint64_t load, std::optional<std::string> body, const std::string& error);

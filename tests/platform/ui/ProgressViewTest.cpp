@@ -1,5 +1,6 @@
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/ProgressView.h"
+#include "support/RecordingGraphicsContext.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,9 @@ TEST(ProgressViewTest, ProgressStaysWithinZeroAndOneAndFillsThatShareOfTheBar)
     bar.setProgress(0.25);
     EXPECT_EQ(bar.filledRect(), (Rect{0, 0, 75, 8}));
     bar.setProgressTintColor(Color::rgb(27, 175, 57));
-    EXPECT_EQ(bar.progressTintColor(), Color::rgb(27, 175, 57));
+    testing_support::RecordingGraphicsContext drawn;
+    bar.drawRect(drawn, bar.bounds());
+    EXPECT_EQ(drawn.calls.back(), "fill 0,0 75x8 #1baf39ff"); // the tables' green, a quarter full
 }
 
 TEST(ActivityIndicatorTest, AStoppedSpinnerHidesItselfUnlessToldOtherwise)

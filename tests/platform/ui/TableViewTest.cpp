@@ -7,6 +7,7 @@
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "support/LogCapture.h"
+#include "support/RecordingGraphicsContext.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,21 @@ TEST_F(TableViewTest, ATapSelectsTheRowAndTellsTheDelegateInOrder)
     EXPECT_FALSE(table->cellForRowAtIndexPath({0, 1})->isSelected());
     table->deselectRowAtIndexPath({0, 3}, true);
     EXPECT_FALSE(table->indexPathForSelectedRow());
+}
+
+TEST_F(TableViewTest, ASelectedRowIsDrawnSelectedUnlessItsCellShowsNoSelection)
+{
+    auto cell = table->cellForRowAtIndexPath({0, 1});
+    auto drawing = [&] {
+        testing_support::RecordingGraphicsContext context;
+        cell->drawRect(context, cell->bounds());
+        return context.calls;
+    };
+    EXPECT_EQ(drawing().size(), 1u); // the separator only
+    tap({100, 50});
+    EXPECT_EQ(drawing().front(), "fill 0,0 480x40 #058cf5ff");
+    cell->setSelectionStyle(TableViewCellSelectionStyle::None);
+    EXPECT_EQ(drawing().size(), 1u);
 }
 
 TEST_F(TableViewTest, SelectionCanBeRefusedOrRedirectedAndNeedsATapNotADrag)

@@ -2,6 +2,7 @@
 
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextFieldDelegate.h"
+#include "support/RecordingGraphicsContext.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,27 @@ TEST_F(TextFieldTest, ASecureFieldShowsBulletsAndAnEmptyOneItsPlaceholder)
     field->setText("bí mật");
     EXPECT_EQ(field->displayText(), "••••••");
     EXPECT_EQ(field->text(), "bí mật");
+}
+
+TEST_F(TextFieldTest, ItDrawsThePlaceholderGreyTheTextInItsColourAndTheCaretWhileEditing)
+{
+    auto drawing = [&] {
+        testing_support::RecordingGraphicsContext context;
+        field->drawRect(context, field->bounds());
+        return context.calls;
+    };
+    field->setPlaceholder("Nhập tên");
+    auto calls = drawing();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("text 'Nhập tên'", 0), 0u);
+    EXPECT_NE(calls[0].find("#b3b3b3ff"), std::string::npos) << calls[0];
+    field->setText("An");
+    field->becomeFirstResponder();
+    calls = drawing();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].rfind("text 'An'", 0), 0u);
+    EXPECT_NE(calls[0].find("#000000ff"), std::string::npos);
+    EXPECT_EQ(calls[1].rfind("line ", 0), 0u); // the caret
 }
 
 TEST_F(TextFieldTest, TheClearButtonEmptiesTheField)
