@@ -4,37 +4,55 @@
 
 namespace platform {
 
-ScrollPanRecognizer::ScrollPanRecognizer(ScrollView& scrollView) : GestureRecognizer({}), m_scrollView(scrollView) {}
+ScrollPanRecognizer::ScrollPanRecognizer() : GestureRecognizer({}) {}
+
+ScrollView* ScrollPanRecognizer::scrollView() const
+{
+    // No view once the scroll view is gone while a finger still holds the touch.
+    return static_cast<ScrollView*>(view());
+}
 
 void ScrollPanRecognizer::touchesBegan(const Touches& touches, const Event& event)
 {
     GestureRecognizer::touchesBegan(touches, event);
-    m_scrollView.trackingBegan(touches);
+    if (ScrollView* scroll = scrollView())
+        scroll->trackingBegan(touches);
 }
 
 void ScrollPanRecognizer::touchesMoved(const Touches& touches, const Event& event)
 {
     GestureRecognizer::touchesMoved(touches, event);
-    bool wasDragging = m_scrollView.isDragging();
-    m_scrollView.trackingMoved(touches);
-    if (!wasDragging && m_scrollView.isDragging())
+    ScrollView* scroll = scrollView();
+    if (!scroll)
+        return;
+    bool wasDragging = scroll->isDragging();
+    scroll->trackingMoved(touches);
+    // The scroll view may have gone in its delegate's hands.
+    scroll = scrollView();
+    if (!scroll)
+        return;
+    if (!wasDragging && scroll->isDragging())
         setState(State::Began);
-    else if (m_scrollView.isDragging())
+    else if (scroll->isDragging())
         setState(State::Changed);
 }
 
 void ScrollPanRecognizer::touchesEnded(const Touches& touches, const Event& event)
 {
     GestureRecognizer::touchesEnded(touches, event);
-    bool dragged = m_scrollView.isDragging();
-    m_scrollView.trackingEnded(touches);
+    ScrollView* scroll = scrollView();
+    if (!scroll)
+        return;
+    bool dragged = scroll->isDragging();
+    scroll->trackingEnded(touches);
     if (dragged)
         setState(State::Recognized);
 }
 
 void ScrollPanRecognizer::touchesCancelled(const Touches& touches, const Event& event)
 {
-    m_scrollView.trackingCancelled(touches);
+    if (ScrollView* scroll = scrollView())
+        scroll->trackingCancelled(touches);
     GestureRecognizer::touchesCancelled(touches, event);
 }
 

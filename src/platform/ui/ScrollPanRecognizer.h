@@ -15,7 +15,7 @@ class ScrollView;
 // touch-up), as on the platform.
 class ScrollPanRecognizer : public GestureRecognizer {
 public:
-    explicit ScrollPanRecognizer(ScrollView& scrollView);
+    ScrollPanRecognizer();
 
     void touchesBegan(const Touches& touches, const Event& event) override;
     void touchesMoved(const Touches& touches, const Event& event) override;
@@ -23,7 +23,7 @@ public:
     void touchesCancelled(const Touches& touches, const Event& event) override;
 
 private:
-    ScrollView& m_scrollView;
+    ScrollView* scrollView() const;
 };
 
 } // namespace platform

@@ -38,7 +38,7 @@ ScrollView::ScrollView() : ScrollView(Rect{}) {}
 ScrollView::ScrollView(const Rect& frame) : View(frame)
 {
     setClipsToBounds(true);
-    addGestureRecognizer(std::make_shared<ScrollPanRecognizer>(*this));
+    addGestureRecognizer(std::make_shared<ScrollPanRecognizer>());
     registerScrollViewProperties();
 }
 

@@ -225,6 +225,18 @@ TEST_F(ScrollViewTest, AViewThatScrollsAwayUnderTheFingerDoesNotLoseTheDrag)
     EXPECT_EQ(scroll->contentOffset().y, 120);
 }
 
+TEST_F(ScrollViewTest, AScrollViewThatGoesAwayDuringADragLeavesTheFingerHarmless)
+{
+    press({200, 250});
+    move({200, 150});
+    holder->removeFromSuperview();
+    holder.reset();
+    scroll.reset();
+    move({200, 100});
+    lift({200, 100});
+    EXPECT_EQ(window->activeTouchCount(), 0u);
+}
+
 class ZoomTest : public ScrollViewTest {
 protected:
     ZoomTest()
