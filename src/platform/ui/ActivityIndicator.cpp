@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -91,7 +92,7 @@ void ActivityIndicator::drawRect(GraphicsContext& context, const Rect& rect)
     const Point centre = rect.center();
     const Color base = m_style == Style::Gray ? Color::gray() : Color::white();
     for (int i = 0; i < 12; ++i) {
-        double angle = i * M_PI / 6;
+        double angle = i * std::numbers::pi / 6;
         Point direction{std::sin(angle), -std::cos(angle)};
         Color color = base;
         color.a = 1.0 - i / 14.0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ TEST_F(SliderTest, ATouchOnTheTrackAwayFromTheThumbMovesNothing)
 TEST_F(SliderTest, ASliderTurnedUpRightTracksTheFingerAlongItsOwnLength)
 {
     // The poker bet slider: turned by -pi/2, the minimum at the bottom.
-    slider->setTransform(AffineTransform::rotation(-M_PI / 2));
+    slider->setTransform(AffineTransform::rotation(-std::numbers::pi / 2));
     EXPECT_NEAR(slider->frame().width(), 30, 1e-9);
     EXPECT_NEAR(slider->frame().height(), 123, 1e-9);
     Point start = thumbCentre();
