@@ -1,7 +1,105 @@
+#include "app/Resources.h"
+#include "app/ScreenFactory.h"
+#include "app/UIController.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "app/ui/AlertDialogPresenter.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ResourceDirectory.h"
+#include "platform/ui/Window.h"
+#include "screens/community/FriendListView.h"
+#include "screens/community/MessageView.h"
+#include "screens/lobby/LoginView.h"
+#include "screens/shop/LottoSubView.h"
+#include "screens/shop/MoneyView.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <pthread.h>
+#include <thread>
+
+namespace {
+
+// What runs while the client runs: the navigation stack with the sign-in screen
+// at its root, the application delegate, and the dialogs' presenter.
+struct Application {
+    std::shared_ptr<platform::NavigationController> navigation;
+    std::unique_ptr<AlertDialogPresenter> dialogs;
+    std::unique_ptr<VuroOnlineAppDelegate> delegate;
+
+    ~Application() { UIController::setDialogPresenter(nullptr); }
+};
+
+void registerScreenMakers()
+{
+    ScreenFactory::setMessageViewMaker([](int type, ScreenFactory::MessageList entries) {
+        return std::make_shared<MessageView>(type, std::move(entries));
+    });
+    ScreenFactory::setFriendListViewMaker([](int type, ScreenFactory::MessageList entries) {
+        return std::make_shared<FriendListView>(type, std::move(entries));
+    });
+    ScreenFactory::setMoneyViewMaker([] { return std::make_shared<MoneyView>(); });
+    ScreenFactory::setLottoSubViewMaker([] { return std::make_shared<LottoSubView>(); });
+}
+
+// Starts the client in `window`.
+std::unique_ptr<Application> startApplication(platform::Window& window)
+{
+    platform::ResourceDirectory::setRoot(Resources::resourceRoot());
+    registerScreenMakers();
+    auto application = std::make_unique<Application>();
+    application->dialogs = std::make_unique<AlertDialogPresenter>();
+    UIController::setDialogPresenter(application->dialogs.get());
+    application->navigation = std::make_shared<platform::NavigationController>(std::make_shared<LoginView>());
+
+    VuroOnlineAppDelegate::LaunchServices services;
+    services.setPROVIDER = [](int8_t provider) { GlobalService::setPROVIDER(provider); };
+    application->delegate = std::make_unique<VuroOnlineAppDelegate>(window, application->navigation, services);
+    application->delegate->didFinishLaunchingWithOptions();
+    return application;
+}
+
+// Without a display the client runs on the main loop until it is asked to end
+// (SIGINT or SIGTERM), which a thread of its own turns into a quit of the loop.
+int runHeadless()
+{
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    sigaddset(&endSignals, SIGINT);
+    sigaddset(&endSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+
+    platform::RunLoop& loop = platform::RunLoop::main();
+    std::thread waiter([&loop, endSignals] {
+        int signal = 0;
+        sigwait(&endSignals, &signal);
+        loop.post([&loop] { loop.quit(); });
+    });
+
+    int status = 0;
+    {
+        platform::Window window(platform::Device::screenSize());
+        try {
+            auto application = startApplication(window);
+            loop.run();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "vuro-online: %s\n", error.what());
+            status = 1;
+            pthread_kill(waiter.native_handle(), SIGTERM);
+        }
+    }
+    waiter.join();
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,5 +112,6 @@ int main(int argc, char** argv)
         }
     }
     std::printf("vuro-online %s\n", VURO_VERSION);
-    return 0;
+    std::fflush(stdout);
+    return runHeadless();
 }

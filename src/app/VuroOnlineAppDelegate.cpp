@@ -1,0 +1,444 @@
+#include "app/VuroOnlineAppDelegate.h"
+
+#include "app/Resources.h"
+#include "app/ScreenFactory.h"
+#include "app/ShellScreen.h"
+#include "app/UIController.h"
+#include "platform/foundation/DeviceInfo.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/InterfaceLoader.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+
+#include <cmath>
+#include <exception>
+#include <typeinfo>
+
+namespace {
+
+VuroOnlineAppDelegate* s_shared = nullptr;
+
+// Mailbox entry kinds that choose the screen a badge tap opens.
+constexpr int kAdvertisement = 4;
+constexpr int kServiceNotice = 3;
+constexpr int kFriendChat = 2;
+
+ScreenKind kindOf(const platform::ViewController& screen)
+{
+    auto* shell = dynamic_cast<const ShellScreen*>(&screen);
+    return shell ? shell->screenKind() : ScreenKind::Other;
+}
+
+bool hidesMenuButton(ScreenKind kind)
+{
+    switch (kind) {
+    case ScreenKind::Server:
+    case ScreenKind::Config:
+    case ScreenKind::Event:
+    case ScreenKind::Avatar:
+    case ScreenKind::Ranking:
+    case ScreenKind::SubRanking:
+    case ScreenKind::InviteFriend:
+        return true;
+    default:
+        return isGameTable(kind);
+    }
+}
+
+const char* backgroundFor(ScreenKind kind)
+{
+    switch (kind) {
+    case ScreenKind::Caro:
+        return "caro-bg.png";
+    case ScreenKind::CoTuong:
+    case ScreenKind::CoVua:
+        return "bg_chess.png";
+    default:
+        return "bgmain.png";
+    }
+}
+
+// The Info.plist number as an integer: a number, or a text holding one.
+int64_t integerValue(const nlohmann::json& value)
+{
+    if (value.is_number_integer())
+        return value.get<int64_t>();
+    if (value.is_number())
+        return static_cast<int64_t>(value.get<double>());
+    if (value.is_string()) {
+        try {
+            return std::stoll(value.get<std::string>());
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+std::atomic<bool>& VuroOnlineAppDelegate::flag()
+{
+    static std::atomic<bool> value{false};
+    return value;
+}
+
+VuroOnlineAppDelegate::VuroOnlineAppDelegate(platform::Window& window,
+    std::shared_ptr<platform::NavigationController> navigationController, LaunchServices services)
+    : m_window(window), m_navigationController(std::move(navigationController)),
+      m_services(std::move(services))
+{
+    s_shared = this;
+    platform::InterfaceLoader::load(platform::Device::interfaceFileName("MainWindow"), *this);
+}
+
+VuroOnlineAppDelegate::~VuroOnlineAppDelegate()
+{
+    cancelScheduledStop();
+    if (m_mytimer)
+        m_mytimer->invalidate();
+    if (m_navigationController && m_navigationController->delegate() == this)
+        m_navigationController->setDelegate(nullptr);
+    if (s_shared == this)
+        s_shared = nullptr;
+}
+
+VuroOnlineAppDelegate* VuroOnlineAppDelegate::sharedDelegate()
+{
+    return s_shared;
+}
+
+const platform::InterfaceTable& VuroOnlineAppDelegate::interfaceTable() const
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("VuroOnlineAppDelegate").outlet("imgBG", &VuroOnlineAppDelegate::m_imgBG);
+    return table;
+}
+
+bool VuroOnlineAppDelegate::didFinishLaunchingWithOptions()
+{
+    platform::DeviceInfo::currentDevice().setApplicationIconBadgeNumber(0);
+    setSwitchOnSMS(true);
+
+    if (m_services.setPROVIDER)
+        m_services.setPROVIDER(providerCode(Resources::getInstance().infoDictionary()));
+
+    m_navigationController->setDelegate(this);
+    if (m_services.addPaymentObserver)
+        m_services.addPaymentObserver();
+
+    // The background picture lies behind the navigation controller's view.
+    if (m_imgBG)
+        m_window.insertSubview(m_imgBG, 0);
+    m_window.setRootViewController(m_navigationController);
+    if (m_imgBG)
+        m_window.sendSubviewToBack(*m_imgBG);
+    m_window.makeKeyAndVisible();
+
+    m_controller = &UIController::getInstance();
+    buildTopBar();
+
+    if (m_services.startGame)
+        m_services.startGame();
+
+    UIController::loadSettings();
+
+    // The window showed the sign-in screen before the top bar existed: follow
+    // that first screen now, as for every later one.
+    if (m_missedFirstScreen) {
+        m_missedFirstScreen = false;
+        if (auto* top = m_navigationController->topViewController()) {
+            willShowViewController(*m_navigationController, *top, false);
+            didShowViewController(*m_navigationController, *top, false);
+        }
+    }
+    return true;
+}
+
+void VuroOnlineAppDelegate::applicationDidEnterBackground()
+{
+    platform::Log::print("-------applicationDidEnterBackground");
+}
+
+void VuroOnlineAppDelegate::applicationWillEnterForeground()
+{
+    platform::Log::print("++++++++applicationWillEnterForeground");
+}
+
+double VuroOnlineAppDelegate::barWidth() const
+{
+    return platform::Device::screenSize().width;
+}
+
+void VuroOnlineAppDelegate::buildTopBar()
+{
+    const double width = barWidth();
+    m_viewTopBar = std::make_shared<platform::View>(platform::Rect{0, 0, width, kBarHeight});
+    m_viewTopBar->setBackgroundColor(platform::Color::clear());
+
+    auto picture = std::make_shared<platform::ImageView>(platform::Rect{0, 0, width, kBarHeight});
+    picture->setImage(platform::Image::named("topbar.png"));
+    m_viewTopBar->addSubview(picture);
+
+    m_lblWindowTitle = std::make_shared<platform::Label>(platform::Rect{0, 0, width, kBarHeight});
+    m_lblWindowTitle->setBackgroundColor(platform::Color::clear());
+    m_lblWindowTitle->setTextColor(platform::Color::white());
+    m_lblWindowTitle->setFont(platform::Font::boldSystemFont(16));
+    m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
+    m_viewTopBar->addSubview(m_lblWindowTitle);
+
+    m_lblServerInfo = std::make_shared<platform::Label>();
+    m_lblServerInfo->setBackgroundColor(platform::Color::clear());
+    m_lblServerInfo->setTextColor(platform::Color::white());
+    m_lblServerInfo->setFont(platform::Font::boldSystemFont(16));
+    m_lblServerInfo->setHidden(true);
+    m_viewTopBar->addSubview(m_lblServerInfo);
+    m_navigationController->view().addSubview(m_viewTopBar);
+
+    m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, 40, kBarHeight});
+    m_btnBack->setImage(platform::Image::named("back.png"));
+    m_btnBack->setBackgroundColor(platform::Color::clear());
+    m_btnBack->setShowsTouchWhenHighlighted(true);
+    m_btnBack->setTag(0);
+    m_btnBack->setHidden(true);
+    m_btnBack->addTarget(this, "doBack", [this](platform::Control&) { doBack(); }, platform::ControlEvent::TouchUpInside);
+    m_navigationController->view().addSubview(m_btnBack);
+
+    m_btnMenu = std::make_shared<platform::Button>(platform::Rect{width - 40, 0, 40, kBarHeight});
+    m_btnMenu->setImage(platform::Image::named("show.png"));
+    m_btnMenu->setContentMode(platform::ContentMode::Bottom);
+    m_btnMenu->setBackgroundColor(platform::Color::clear());
+    m_btnMenu->setShowsTouchWhenHighlighted(true);
+    m_btnMenu->setTag(0);
+    m_navigationController->view().addSubview(m_btnMenu);
+}
+
+void VuroOnlineAppDelegate::slideBarIn()
+{
+    platform::View::animateWithDuration(kBarSlideDuration, [this] { m_viewTopBar->setCenter({barWidth() / 2, 15}); });
+}
+
+void VuroOnlineAppDelegate::hideBar()
+{
+    m_viewTopBar->setCenter({barWidth() / 2, -20});
+}
+
+ScreenKind VuroOnlineAppDelegate::shownKind() const
+{
+    auto* top = m_navigationController ? m_navigationController->topViewController() : nullptr;
+    return top ? kindOf(*top) : ScreenKind::Other;
+}
+
+void VuroOnlineAppDelegate::willShowViewController(
+    platform::NavigationController&, platform::ViewController& screen, bool)
+{
+    if (!m_viewTopBar) {
+        m_missedFirstScreen = true;
+        return;
+    }
+    const ScreenKind kind = kindOf(screen);
+    const bool titleShown = !m_lblWindowTitle->isHidden();
+    if (titleShown)
+        slideBarIn();
+    if ((isNineTable(kind) && titleShown) || kind == ScreenKind::Tetris)
+        hideBar();
+    if (m_imgBG)
+        m_imgBG->setImage(platform::Image::named(backgroundFor(kind)));
+}
+
+void VuroOnlineAppDelegate::didShowViewController(
+    platform::NavigationController&, platform::ViewController& screen, bool)
+{
+    if (!m_viewTopBar)
+        return;
+    try {
+        showScreenChange(screen);
+    } catch (const std::exception& e) {
+        platform::Log::format("Exception %s", typeid(e).name());
+    }
+}
+
+void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
+{
+    const ScreenKind kind = kindOf(screen);
+
+    m_btnBack->setHidden(kind == ScreenKind::Login || isGameTable(kind));
+
+    if (UIController::sound() && isGameTable(kind))
+        UIController::stopMusicBackgrond();
+
+    m_btnMenu->setHidden(hidesMenuButton(kind));
+    // Only the screen shown answers the menu button.
+    m_btnMenu->removeTarget(nullptr, "showMenu", platform::ControlEvent::TouchUpInside);
+    if (auto* shell = dynamic_cast<ShellScreen*>(&screen)) {
+        m_btnMenu->addTarget(
+            screen, "showMenu", [shell](platform::Control&) { shell->showMenu(); },
+            platform::ControlEvent::TouchUpInside);
+    }
+
+    if (m_btnAlertMessage) {
+        m_btnAlertMessage->removeFromSuperview();
+        m_btnAlertMessage.reset();
+    }
+    if (!UIController::listMessage().empty() && kind != ScreenKind::Message && kind != ScreenKind::Login
+        && kind != ScreenKind::Server)
+        reloadNewMails(screen);
+}
+
+void VuroOnlineAppDelegate::doBack()
+{
+    m_navigationController->popViewController(true);
+}
+
+void VuroOnlineAppDelegate::cancelScheduledStop()
+{
+    if (m_scheduledStop != 0) {
+        platform::RunLoop::main().cancel(m_scheduledStop);
+        m_scheduledStop = 0;
+    }
+}
+
+void VuroOnlineAppDelegate::startEvent(const std::string& text)
+{
+    if (m_mytimer) {
+        m_mytimer->invalidate();
+        m_mytimer.reset();
+    }
+    cancelScheduledStop();
+
+    m_lblServerInfo->setHidden(false);
+    m_lblWindowTitle->setHidden(true);
+    m_lblServerInfo->setText(text);
+    const double width = m_lblServerInfo->font().sizeOf(text).width;
+    m_lenEvent = static_cast<float>(width);
+    m_lblServerInfo->setFrame({barWidth(), 3, width, 24});
+
+    if (isNineTable(shownKind()))
+        slideBarIn();
+}
+
+void VuroOnlineAppDelegate::startEventWithiOS4(const std::string& text)
+{
+    if (!m_viewTopBar)
+        return;
+    startEvent(text);
+    const double width = m_lblServerInfo->frame().size.width;
+    const double duration = std::trunc((barWidth() + width) * 23 / 1000);
+    m_scheduledStop = platform::RunLoop::main().schedule(duration, [this] {
+        m_scheduledStop = 0;
+        stopEvent();
+    }, this);
+
+    platform::AnimationOptions options;
+    options.curve = platform::AnimationCurve::Linear;
+    options.allowUserInteraction = true;
+    platform::View::animateWithDuration(duration, options, [this, width] {
+        m_lblServerInfo->setFrame({-width, 3, width, 24});
+    });
+}
+
+void VuroOnlineAppDelegate::startEventWithiOS3(const std::string& text)
+{
+    if (!m_viewTopBar)
+        return;
+    startEvent(text);
+    m_mytimer = platform::Timer::scheduled(kTickerInterval, true, [this] { runEvent(); });
+}
+
+void VuroOnlineAppDelegate::runEvent()
+{
+    if (m_lenEvent > -static_cast<float>(barWidth()))
+        scrollEvent();
+    else
+        stopEvent();
+}
+
+void VuroOnlineAppDelegate::scrollEvent()
+{
+    platform::Rect frame = m_lblServerInfo->frame();
+    frame.origin.x -= kTickerStep;
+    frame.origin.y = 3;
+    m_lblServerInfo->setFrame(frame);
+    m_lenEvent -= kTickerStep;
+}
+
+void VuroOnlineAppDelegate::stopEvent()
+{
+    if (!m_viewTopBar)
+        return;
+    if (isGameTable(shownKind()))
+        hideBar();
+    if (m_mytimer) {
+        m_mytimer->invalidate();
+        m_mytimer.reset();
+    }
+    m_lblServerInfo->setHidden(true);
+    m_lblWindowTitle->setHidden(false);
+}
+
+int8_t VuroOnlineAppDelegate::providerCode(const nlohmann::json& info)
+{
+    const int64_t provider = info.is_object() && info.contains("Provider") ? integerValue(info["Provider"]) : 0;
+    return static_cast<int8_t>(static_cast<uint8_t>(provider & 0xFF));
+}
+
+int VuroOnlineAppDelegate::countMessagesInList(const std::vector<std::shared_ptr<VuroMessage>>& list)
+{
+    return static_cast<int>(list.size());
+}
+
+void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
+{
+    if (m_btnAlertMessage) {
+        m_btnAlertMessage->removeFromSuperview();
+        m_btnAlertMessage.reset();
+    }
+    int unseen = 0;
+    for (const auto& entry : UIController::listMessage()) {
+        if (entry && !entry->isSee())
+            ++unseen;
+    }
+    if (unseen == 0)
+        return;
+
+    const platform::Rect frame
+        = platform::Device::isPad() ? platform::Rect{980, 30, 50, 42} : platform::Rect{435, 30, 44, 36};
+    auto badge = std::make_shared<platform::Button>(frame);
+    badge->setBackgroundImage(platform::Image::named("new_mail.png"));
+    badge->setTitle(std::to_string(unseen));
+    badge->titleLabel().setFont(platform::Font::boldSystemFont(15));
+    badge->setTitleColor(platform::Color::black());
+    badge->addTarget(this, "onOpenMessage", [this](platform::Control&) { onOpenMessage(); },
+        platform::ControlEvent::TouchUpInside);
+    m_btnAlertMessage = badge;
+    screen.view().addSubview(badge);
+    screen.view().bringSubviewToFront(*badge);
+}
+
+void VuroOnlineAppDelegate::onOpenMessage()
+{
+    for (const auto& entry : UIController::listMessage()) {
+        if (entry)
+            entry->setIsSee(true);
+    }
+    std::shared_ptr<platform::ViewController> screen;
+    if (auto ads = UIController::listMessageWithFilter(kAdvertisement); countMessagesInList(ads) > 0)
+        screen = ScreenFactory::makeMessageView(kAdvertisement, std::move(ads));
+    else if (auto notices = UIController::listMessageWithFilter(kServiceNotice); countMessagesInList(notices) > 0)
+        screen = ScreenFactory::makeMessageView(kServiceNotice, std::move(notices));
+    else if (auto chats = UIController::listMessageWithFilter(kFriendChat); countMessagesInList(chats) > 0)
+        screen = ScreenFactory::makeFriendListView(kFriendChat, std::move(chats));
+    else
+        screen = ScreenFactory::makeMessageView(kAdvertisement, {});
+    if (!screen) {
+        platform::Log::print("onOpenMessage: no mailbox screen to show");
+        return;
+    }
+    m_navigationController->pushViewController(std::move(screen), true);
+}

@@ -1,0 +1,48 @@
+#include "app/ui/CustomLabel.h"
+
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/InterfaceLoader.h"
+#include "platform/ui/LayoutValue.h"
+
+using platform::Rect;
+
+CustomLabel::CustomLabel() : CustomLabel(Rect{}) {}
+
+CustomLabel::CustomLabel(const Rect& frame) : Label(frame), m_xDictEmotions(&Resources::getInstance().xDictEmotion())
+{
+    setBackgroundColor(platform::Color::clear());
+    setClipsToBounds(true);
+    registerCustomLabelProperties();
+}
+
+CustomLabel::CustomLabel(std::string text, const Rect& frame) : CustomLabel(frame)
+{
+    setText(std::move(text));
+}
+
+void CustomLabel::registerCustomLabelProperties()
+{
+    registerProperty<CustomLabel>("text",
+        [](CustomLabel& label, const nlohmann::json& value) { label.setText(platform::LayoutValue::text(value)); });
+}
+
+void CustomLabel::setText(std::string text)
+{
+    m_text = std::move(text);
+    m_numOfEmos = m_xDictEmotions ? EmoticonText::count(m_text, *m_xDictEmotions) : 0;
+    setNeedsDisplay();
+}
+
+std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
+{
+    const EmoticonLine::Style style{0, platform::Font::systemFont(14), font(), 6, -3};
+    return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
+}
+
+void CustomLabel::drawRect(platform::GraphicsContext& context, const Rect& rect)
+{
+    context.clearRect(rect);
+    EmoticonLine::draw(context, drawnPieces(), font());
+}
+
+VURO_REGISTER_VIEW_CLASS(CustomLabel)

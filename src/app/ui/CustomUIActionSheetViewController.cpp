@@ -1,0 +1,82 @@
+#include "app/ui/CustomUIActionSheetViewController.h"
+
+#include "app/UIController.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/View.h"
+
+namespace {
+
+constexpr int kTetrisGameType = 8;
+
+} // namespace
+
+CustomUIActionSheetViewController::CustomUIActionSheetViewController(std::string interfaceName)
+    : ViewController(platform::Device::interfaceFileName(interfaceName))
+{
+}
+
+CustomUIActionSheetViewController::CustomUIActionSheetViewController(std::string interfaceName, ExactName)
+    : ViewController(std::move(interfaceName))
+{
+}
+
+const platform::InterfaceTable& CustomUIActionSheetViewController::customUIActionSheetInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("CustomUIActionSheetViewController", &ViewController::baseInterfaceTable())
+              .outlet("actionSheetView", &CustomUIActionSheetViewController::m_actionSheetView);
+    return table;
+}
+
+platform::Size CustomUIActionSheetViewController::popupScreenSize() const
+{
+    return UIController::gameType() == kTetrisGameType ? platform::Device::portraitScreenSize()
+                                                         : platform::Device::screenSize();
+}
+
+void CustomUIActionSheetViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    slideIn();
+}
+
+void CustomUIActionSheetViewController::slideIn()
+{
+    ++m_slideIns;
+    const platform::Size screen = popupScreenSize();
+    platform::View& layer = view();
+    layer.setFrame({{0, 0}, screen});
+    if (!m_actionSheetView)
+        return;
+    const platform::Size panel = m_actionSheetView->frame().size;
+    m_actionSheetView->setFrame({{0, slideInStartY()}, panel});
+    layer.addSubview(m_actionSheetView);
+
+    platform::View::beginAnimations(kPresentAnimation);
+    m_actionSheetView->setFrame({{0, (screen.height - panel.height) / 2}, panel});
+    platform::View::commitAnimations();
+}
+
+void CustomUIActionSheetViewController::slideOut()
+{
+    platform::View& layer = view();
+    const std::uint64_t shownBy = m_slideIns;
+    auto alive = lifetime();
+    platform::View::beginAnimations(kRemoveAnimation);
+    platform::View::setAnimationDidStop([this, alive, shownBy](const std::string& name, bool finished) {
+        if (alive.expired() || shownBy != m_slideIns)
+            return;
+        animationDidStop(name, finished);
+    });
+    if (m_actionSheetView) {
+        const platform::Size panel = m_actionSheetView->frame().size;
+        m_actionSheetView->setFrame({{0, layer.frame().size.height - 30}, panel});
+    }
+    platform::View::commitAnimations();
+}
+
+void CustomUIActionSheetViewController::animationDidStop(const std::string& animationName, bool)
+{
+    if (animationName == kRemoveAnimation)
+        view().removeFromSuperview();
+}

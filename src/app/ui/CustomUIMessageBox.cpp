@@ -1,0 +1,11 @@
+#include "app/ui/CustomUIMessageBox.h"
+
+CustomUIMessageBox::CustomUIMessageBox(std::string interfaceName)
+    : CustomUIActionSheetViewController(std::move(interfaceName), ExactName{})
+{
+}
+
+void CustomUIMessageBox::viewWillAppear(bool)
+{
+    slideIn();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/ShellScreen.h"
+#include "app/ui/LottoPanel.h"
+#include "platform/ui/ViewController.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CustomUIActionSheetViewController2;
+
+namespace platform {
+class Control;
+class Label;
+} // namespace platform
+
+// The base of every full screen: it loads the screen's layout file (the "-iPad"
+// one on a tablet), keeps to landscape, carries the side menu that the top bar's
+// menu button slides in and out, with a lottery entry that opens the compact
+// lottery panel, and offers the loading spinner and the log-out and top-up
+// actions that the layout files' buttons call.
+class VuroViewController : public platform::ViewController, public ShellScreen {
+public:
+    explicit VuroViewController(std::string interfaceName);
+    ~VuroViewController() override;
+
+    ScreenClass screenClass() const override { return {ScreenKind::Other, typeid(VuroViewController)}; }
+
+    const std::shared_ptr<platform::View>& viewMenu() const { return m_viewMenu; }
+    void setViewMenu(std::shared_ptr<platform::View> menu) { m_viewMenu = std::move(menu); }
+    const std::shared_ptr<CustomUIActionSheetViewController2>& lottoSubView() const { return m_lottoSubView; }
+    void setLottoSubView(std::shared_ptr<CustomUIActionSheetViewController2> panel);
+    const std::shared_ptr<platform::Label>& lblLotto() const { return m_lblLotto; }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+
+    // Opens the side menu when it is closed, closes it when it is open.
+    void showMenu() override;
+
+    // Actions of the layout files' buttons.
+    void logout();
+    void napZel();
+    void showLottoSubView();
+
+    // The lottery replies, passed on to the lottery panel.
+    void reloadDataLottoHistory(const LottoPanel::LottoHistory& history);
+    void reloadDataMyHistory(const std::vector<MyLotto>& tickets);
+    void showRemainTimer(int32_t seconds);
+
+    static const platform::InterfaceTable& vuroInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return vuroInterfaceTable(); }
+
+    static constexpr double kMenuDuration = 1.0;
+
+private:
+    void addLottoEntry();
+    void moveMenu(bool open);
+    LottoPanel* lottoPanel() const;
+
+    std::shared_ptr<platform::View> m_viewMenu;
+    std::shared_ptr<CustomUIActionSheetViewController2> m_lottoSubView;
+    std::shared_ptr<platform::Label> m_lblLotto;
+};

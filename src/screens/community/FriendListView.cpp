@@ -1,0 +1,1 @@
+#include "screens/community/FriendListView.h"

@@ -1,0 +1,1 @@
+#include "screens/community/MessageView.h"

@@ -1,0 +1,1 @@
+#include "screens/lobby/LoginView.h"

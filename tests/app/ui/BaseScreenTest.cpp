@@ -1,0 +1,162 @@
+#include "ShellTest.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "transport/MobileClient.h"
+
+using platform::Point;
+using platform::Rect;
+
+namespace {
+
+class LoginSubclass : public LoginView {};
+
+class BaseScreenTest : public ShellTest {
+protected:
+    BaseScreenTest() { launch(); }
+    ~BaseScreenTest() override { transport::MobileClient::resetForTesting(); }
+
+    static Point menuCentre(VuroViewController& screen) { return screen.viewMenu()->presentation().center; }
+    static bool hasLottoEntry(VuroViewController& screen)
+    {
+        return !screen.viewMenu()->subviewsOfKind<platform::ImageView>().empty();
+    }
+    std::string menuPicture() const
+    {
+        auto image = delegate->btnMenu()->currentImage();
+        return image ? image->name() : "";
+    }
+};
+
+TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
+{
+    auto screen = push(ScreenKind::Main);
+    const auto& entries = screen->viewMenu()->subviews();
+    ASSERT_GE(entries.size(), 3u);
+    auto icon = std::dynamic_pointer_cast<platform::ImageView>(entries[entries.size() - 3]);
+    auto caption = std::dynamic_pointer_cast<platform::Label>(entries[entries.size() - 2]);
+    auto button = std::dynamic_pointer_cast<platform::Button>(entries.back());
+    ASSERT_TRUE(icon && caption && button);
+    EXPECT_EQ(icon->frame(), (Rect{45, 2, 30, 30}));
+    EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
+    EXPECT_EQ(caption->frame(), (Rect{0, 26, 120, 20}));
+    EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
+    EXPECT_FALSE(caption->text().empty());
+    EXPECT_EQ(button->frame(), (Rect{0, 0, 120, 45}));
+    ASSERT_TRUE(screen->lottoSubView());
+
+    // The sign-in screen itself has none; a screen derived from it has one.
+    auto* login = dynamic_cast<VuroViewController*>(navigation->viewControllers().front().get());
+    EXPECT_FALSE(hasLottoEntry(*login));
+    EXPECT_TRUE(login->lottoSubView()) << "the panel is made all the same";
+    auto derived = push(std::make_shared<LoginSubclass>());
+    EXPECT_TRUE(hasLottoEntry(*derived));
+}
+
+TEST_F(BaseScreenTest, TheLotteryEntryOpensThePanelAndLeavingTheScreenTakesItAway)
+{
+    auto screen = push(ScreenKind::Main);
+    delegate->btnMenu()->sendActionsForControlEvents(platform::ControlEvent::TouchUpInside);
+    advance(1);
+    auto entry = std::dynamic_pointer_cast<platform::Button>(screen->viewMenu()->subviews().back());
+    ASSERT_TRUE(driver->tap(*entry));
+    auto panel = screen->lottoSubView();
+    EXPECT_EQ(panel->rootView()->superview(), &screen->view());
+    EXPECT_TRUE(panel->isSliding());
+
+    push(ScreenKind::Ranking);
+    advance(0.2);
+    EXPECT_FALSE(panel->isSliding());
+    EXPECT_EQ(panel->rootView()->superview(), nullptr);
+}
+
+TEST_F(BaseScreenTest, TheSideMenuSlidesInAndOutOverOneSecond)
+{
+    auto screen = push(ScreenKind::Main);
+    const Point closed = menuCentre(*screen);
+    screen->showMenu();
+    EXPECT_EQ(delegate->btnMenu()->tag(), 1);
+    EXPECT_EQ(menuPicture(), "hide.png");
+    advance(0.5);
+    EXPECT_LT(menuCentre(*screen).x, closed.x);
+    EXPECT_GT(menuCentre(*screen).x, 420);
+    advance(0.5);
+    EXPECT_EQ(menuCentre(*screen), (Point{420, 175}));
+
+    screen->showMenu();
+    advance(1);
+    EXPECT_EQ(menuCentre(*screen), (Point{540, 175}));
+    EXPECT_EQ(delegate->btnMenu()->tag(), 0);
+    EXPECT_EQ(menuPicture(), "show.png");
+}
+
+TEST_F(BaseScreenTest, LeavingAScreenClosesItsMenuAndResetsTheButton)
+{
+    auto screen = push(ScreenKind::Main);
+    screen->showMenu();
+    advance(1);
+    push(ScreenKind::Message);
+    EXPECT_EQ(delegate->btnMenu()->tag(), 0);
+    EXPECT_EQ(menuPicture(), "show.png");
+    EXPECT_TRUE(screen->viewMenu()->isHidden());
+    advance(1);
+    EXPECT_EQ(menuCentre(*screen), (Point{540, 175}));
+    pop();
+    EXPECT_FALSE(screen->viewMenu()->isHidden());
+}
+
+TEST_F(BaseScreenTest, LogOutDropsTheServiceNoticesAndDisconnects)
+{
+    UIController::setListMessage({mail(3), mail(2), mail(3), mail(4)});
+    auto screen = push(ScreenKind::Main);
+    screen->logout();
+    std::vector<int> left;
+    for (const auto& entry : UIController::listMessage())
+        left.push_back(entry->type());
+    EXPECT_EQ(left, (std::vector<int>{2, 4}));
+    EXPECT_EQ(transport::MobileClient::getInstance().connectStatus(), transport::MobileClient::Disconnected);
+
+    UIController::setListMessage({});
+    transport::MobileClient::resetForTesting();
+    screen->logout();
+    EXPECT_EQ(transport::MobileClient::getInstance().connectStatus(), transport::MobileClient::Disconnected)
+        << "with no notice it still disconnects";
+}
+
+TEST_F(BaseScreenTest, TopUpOpensTheMoneyScreen)
+{
+    auto screen = push(ScreenKind::Main);
+    screen->napZel();
+    advance(1);
+    EXPECT_TRUE(dynamic_cast<MoneyView*>(navigation->topViewController()));
+}
+
+TEST_F(BaseScreenTest, LotteryRepliesReachThePanel)
+{
+    auto screen = push(ScreenKind::Main);
+    screen->showRemainTimer(95);
+    screen->reloadDataLottoHistory({7, std::string("Giải nhất")});
+    MyLotto ticket;
+    ticket.setNumber(42);
+    screen->reloadDataMyHistory({ticket});
+    auto* panel = dynamic_cast<LottoSubView*>(screen->lottoSubView().get());
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->remainSeconds(), 95);
+    EXPECT_EQ(panel->history().size(), 2u);
+    ASSERT_EQ(panel->tickets().size(), 1u);
+    EXPECT_EQ(panel->tickets()[0].number(), 42);
+}
+
+TEST_F(BaseScreenTest, ScreensKeepToLandscapeRightAndTakeTheTabletFile)
+{
+    KindScreen screen(ScreenKind::Main);
+    EXPECT_TRUE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::LandscapeRight));
+    EXPECT_FALSE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::LandscapeLeft));
+    EXPECT_FALSE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::Portrait));
+    EXPECT_EQ(screen.interfaceName(), "MessageView");
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    EXPECT_EQ(KindScreen(ScreenKind::Main).interfaceName(), "MessageView-iPad");
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "ShellTest.h"
+
+#include "app/ui/CustomLabel.h"
+#include "app/ui/CustomTextField.h"
+#include "app/ui/CustomTextFieldParent.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InterfaceLoader.h"
+#include "platform/ui/Label.h"
+#include "support/RecordingGraphicsContext.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+using platform::Font;
+using platform::Rect;
+using Kind = EmoticonText::Piece::Kind;
+
+namespace {
+
+class EmoticonViewsTest : public ShellTest {
+protected:
+    static platform::Size natural(const char* picture) { return platform::Image::named(picture)->size(); }
+    static double lineTop(double viewHeight, double fontSize)
+    {
+        return std::floor((viewHeight - Font::systemFont(fontSize).sizeOf("a").height) / 2);
+    }
+};
+
+class Parent : public CustomTextFieldParent {
+public:
+    void beginEdit(CustomTextField&) override { ++begins; }
+    void endEditing(bool force) override { ends += force ? 1 : 0; }
+    int begins = 0;
+    int ends = 0;
+};
+
+TEST_F(EmoticonViewsTest, TheLabelDrawsWordsAndSmallerPicturesFromTheLeftEdge)
+{
+    CustomLabel label("Chào :) bạn :D", Rect{0, 0, 300, 30});
+    label.setFont(Font::systemFont(14));
+    EXPECT_EQ(label.numOfEmos(), 2);
+    const auto pieces = label.drawnPieces();
+    ASSERT_EQ(pieces.size(), 4u);
+
+    const double y = lineTop(30, 14);
+    const auto smile = natural("emo_smile.png");
+    const double afterWord = Font::systemFont(14).sizeOf("Chào ").width;
+    EXPECT_EQ(pieces[0].kind, Kind::Word);
+    EXPECT_EQ(pieces[0].frame.origin, (platform::Point{0, y}));
+    EXPECT_EQ(pieces[1].kind, Kind::Picture);
+    EXPECT_EQ(pieces[1].text, "emo_smile.png");
+    EXPECT_EQ(pieces[1].frame, (Rect{afterWord, y, smile.width - 6, smile.height - 6}));
+    EXPECT_DOUBLE_EQ(pieces[2].frame.origin.x, afterWord + smile.width - 3);
+    EXPECT_EQ(pieces[3].text, "emo_laugh.png");
+
+    using testing_support::RecordingGraphicsContext;
+    RecordingGraphicsContext context;
+    label.drawRect(context, label.bounds());
+    ASSERT_EQ(context.calls.size(), 5u);
+    EXPECT_EQ(context.calls[0], "clear " + RecordingGraphicsContext::describe(label.bounds()));
+    EXPECT_EQ(context.calls[1], "text 'Chào ' at " + RecordingGraphicsContext::describe(pieces[0].frame.origin)
+            + " system 14 #000000ff");
+    EXPECT_EQ(context.calls[2], "image emo_smile.png in " + RecordingGraphicsContext::describe(pieces[1].frame));
+    EXPECT_EQ(label.Label::text(), "") << "the raw text with its codes is not drawn as well";
+    EXPECT_TRUE(label.clipsToBounds());
+
+    label.setText(":):):)");
+    EXPECT_EQ(label.numOfEmos(), 3);
+    context.calls.clear();
+    label.drawRect(context, label.bounds());
+    EXPECT_EQ(std::count_if(context.calls.begin(), context.calls.end(),
+                  [](const std::string& call) { return call.starts_with("image emo_smile.png"); }),
+        3);
+    label.setText("no codes here");
+    EXPECT_EQ(label.numOfEmos(), 0);
+    EXPECT_EQ(label.drawnPieces().size(), 1u);
+}
+
+TEST_F(EmoticonViewsTest, ALayoutFileSetsTheLabelsRawText)
+{
+    struct Owner : platform::InterfaceOwner {
+        const platform::InterfaceTable& interfaceTable() const override
+        {
+            static const platform::InterfaceTable table("Owner");
+            return table;
+        }
+    } owner;
+    const auto views = platform::InterfaceLoader::build(
+        nlohmann::json{{"class", "CustomLabel"}, {"frame", {0, 0, 200, 20}}, {"properties", {{"text", "hi ;)"}}}},
+        owner, "inline");
+    auto label = std::dynamic_pointer_cast<CustomLabel>(views.at(0));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), "hi ;)");
+    EXPECT_EQ(label->numOfEmos(), 1);
+    EXPECT_TRUE(platform::InterfaceLoader::isClassRegistered("CustomTextField"));
+}
+
+TEST_F(EmoticonViewsTest, TheFieldDrawsTypedTextInBoldWithFullSizePictures)
+{
+    CustomTextField field(Rect{0, 0, 300, 32});
+    field.setText("ok :)");
+    const auto pieces = field.drawnPieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    const double y = lineTop(32, 16);
+    const double word = Font::boldSystemFont(16).sizeOf("ok ").width;
+    EXPECT_EQ(pieces[0].frame.origin, (platform::Point{10, y}));
+    EXPECT_EQ(pieces[1].frame, (Rect{10 + word, y, natural("emo_smile.png").width, natural("emo_smile.png").height}));
+    testing_support::RecordingGraphicsContext context;
+    field.drawRect(context, field.bounds());
+    ASSERT_EQ(context.calls.size(), 4u);
+    EXPECT_EQ(context.calls[1], "image textbox400.png in 0,0 300x32") << "the text box lies behind the text";
+    EXPECT_EQ(context.calls[2], "text 'ok ' at 10," + std::to_string(static_cast<int>(y)) + " bold 16 #000000ff");
+    EXPECT_EQ(field.returnKeyType(), CustomTextField::kReturnKeyDone);
+    EXPECT_EQ(field.autocorrectionType(), CustomTextField::kAutocorrectionNo);
+    EXPECT_EQ(field.autocapitalizationType(), 0);
+}
+
+TEST_F(EmoticonViewsTest, TypingIntoTheFieldAndEndingWithReturn)
+{
+    launch();
+    auto screen = push(ScreenKind::Main);
+    auto field = std::make_shared<CustomTextField>(Rect{50, 100, 300, 32});
+    Parent parent;
+    field->setParentViewController(&parent);
+    screen->view().addSubview(field);
+
+    driver->tap(*field);
+    EXPECT_TRUE(field->isBecomeFirstResponder());
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(parent.begins, 1);
+    driver->tap(*field);
+    EXPECT_EQ(parent.begins, 1) << "a second touch while focused does not begin again";
+
+    driver->type("Xin chào :)");
+    EXPECT_EQ(field->text(), "Xin chào :)");
+    EXPECT_TRUE(field->hasText());
+    for (int i = 0; i < 4; ++i)
+        driver->pressBackspace();
+    EXPECT_EQ(field->text(), "Xin chà");
+    driver->pressBackspace();
+    EXPECT_EQ(field->text(), "Xin ch") << "a letter with its accent goes as one";
+
+    driver->pressReturn();
+    EXPECT_EQ(field->text(), "Xin ch");
+    EXPECT_FALSE(field->isBecomeFirstResponder());
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(parent.ends, 1);
+
+    field->setText("");
+    field->deleteBackward();
+    EXPECT_FALSE(field->hasText());
+}
+
+} // namespace
