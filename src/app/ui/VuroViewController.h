@@ -41,6 +41,9 @@ public:
 
     // Opens the side menu when it is closed, closes it when it is open.
     void showMenu() override;
+    // A spinner in the middle of the screen while it waits; one at a time.
+    void showLoadingScreen();
+    void hideLoadingScreen();
 
     // Actions of the layout files' buttons.
     void logout();
@@ -56,6 +59,7 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return vuroInterfaceTable(); }
 
     static constexpr double kMenuDuration = 1.0;
+    static constexpr double kSpinnerSize = 50;
 
 private:
     void addLottoEntry();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui/Switch.h"
+
+// An on/off switch labelled in the current language: at every layout its two
+// labels take the texts of "VURO_on" and "VURO_off".
+class CustomUISwitch : public platform::Switch {
+public:
+    using Switch::Switch;
+
+    std::string_view className() const override { return "CustomUISwitch"; }
+
+    void layoutSubviews() override;
+};
