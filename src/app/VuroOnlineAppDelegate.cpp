@@ -18,7 +18,6 @@
 
 #include <cmath>
 #include <exception>
-#include <typeinfo>
 
 namespace {
 
@@ -260,7 +259,7 @@ void VuroOnlineAppDelegate::didShowViewController(
     try {
         showScreenChange(screen);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", typeid(e).name());
+        platform::Log::format("Exception %s", e.what());
     }
 }
 
