@@ -1,0 +1,95 @@
+#include "platform/desktop/DesktopLaunch.h"
+
+#include "platform/desktop/SdlDisplay.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Window.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+std::optional<double> number(const std::string& text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::string DesktopLaunch::usage()
+{
+    return "usage: vuro-online [--config-dir FOLDER] [--window] [--phone | --tablet] [--scale N] [--screenshot FILE [SECONDS]]";
+}
+
+DesktopLaunch::Arguments DesktopLaunch::parse(const std::vector<std::string>& arguments)
+{
+    Arguments parsed;
+    for (std::size_t i = 0; i < arguments.size() && !parsed.error; ++i) {
+        const std::string& a = arguments[i];
+        const bool hasNext = i + 1 < arguments.size();
+        if (a == "--config-dir") {
+            if (!hasNext)
+                parsed.error = "--config-dir needs a folder";
+            else
+                parsed.configDirectory = arguments[++i];
+        } else if (a == "--window") {
+            parsed.window = true;
+        } else if (a == "--phone" || a == "--tablet") {
+            parsed.tablet = a == "--tablet";
+        } else if (a == "--scale") {
+            const auto scale = hasNext ? number(arguments[++i]) : std::nullopt;
+            if (!scale || *scale < 0.25 || *scale > 4)
+                parsed.error = "--scale needs a number from 0.25 to 4";
+            else
+                parsed.display.initialScale = *scale;
+        } else if (a == "--screenshot") {
+            if (!hasNext || arguments[i + 1].empty() || arguments[i + 1].starts_with("--")) {
+                parsed.error = "--screenshot needs a file name";
+                break;
+            }
+            parsed.window = true;
+            parsed.display.screenshotPath = arguments[++i];
+            if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--")) {
+                const auto seconds = number(arguments[++i]);
+                if (!seconds || *seconds < 0 || *seconds > 3600)
+                    parsed.error = "--screenshot takes a number of seconds from 0 to 3600";
+                else
+                    parsed.display.screenshotDelay = *seconds;
+            }
+        } else {
+            parsed.error = "unknown option " + a;
+        }
+    }
+    return parsed;
+}
+
+int DesktopLaunch::run(const std::function<void(Window&)>& showRoot)
+{
+    if (m_arguments.tablet)
+        Device::setIdiom(*m_arguments.tablet ? Device::Idiom::Pad : Device::Idiom::Phone);
+    RunLoop::main();
+    Window window(Device::screenSize());
+    window.setBackgroundColor(Color::black());
+    window.makeKeyAndVisible();
+    if (showRoot)
+        showRoot(window);
+    int status = 0;
+    {
+        SdlDisplay display(window, m_arguments.display);
+        status = display.run();
+    }
+    // Only a full shutdown lets SDL release its session-bus connection.
+    SDL_Quit();
+    return status;
+}
+
+} // namespace platform

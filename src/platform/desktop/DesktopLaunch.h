@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/desktop/DisplayOptions.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Window;
+
+// Starting the program in a desktop window, from its command line:
+//   --config-dir FOLDER      where the settings are kept
+//   --window                 open the window
+//   --phone | --tablet       the device shown (480 x 320 or 1024 x 768 points)
+//   --scale N                window size as N times the device's points
+//   --screenshot FILE [SECS] open the window, write a PNG of it (after the first
+//                            frame, or after SECS seconds) and end
+class DesktopLaunch {
+public:
+    struct Arguments {
+        bool window = false;
+        std::optional<bool> tablet;
+        std::optional<std::string> configDirectory;
+        DisplayOptions display;
+        // Set when the command line cannot be followed; says why.
+        std::optional<std::string> error;
+    };
+
+    static Arguments parse(const std::vector<std::string>& arguments);
+    static std::string usage();
+
+    explicit DesktopLaunch(Arguments arguments) : m_arguments(std::move(arguments)) {}
+
+    // Opens the window and runs until it closes. `showRoot` puts the first screen
+    // in the window; without it the window stays empty.
+    int run(const std::function<void(Window&)>& showRoot = {});
+
+private:
+    Arguments m_arguments;
+};
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// How the desktop window is opened.
+struct DisplayOptions {
+    std::string title = "Vuro Online";
+    // Window size as a multiple of the device's screen in points.
+    double initialScale = 1;
+    // Writes a PNG of the window here and ends the program: after the first
+    // frame, or `screenshotDelay` seconds after start when that is later.
+    std::optional<std::filesystem::path> screenshotPath;
+    double screenshotDelay = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,181 @@
+#include "platform/desktop/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+// A texture under perspective is cut into this many cells a side, so that the
+// screen's straight-line interpolation inside each cell stays close to true.
+constexpr int perspectiveCells = 8;
+
+std::uint8_t channel(double value)
+{
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+}
+
+int cornerSteps(double radiusPixels)
+{
+    return std::clamp(static_cast<int>(std::ceil(radiusPixels / 2)), 2, 16);
+}
+
+} // namespace
+
+Painter::Painter(DrawList& list, const Projection& base, double pixelScale) : m_list(list), m_pixelScale(pixelScale)
+{
+    m_state.projection = base;
+}
+
+void Painter::save() { m_saved.push_back(m_state); }
+
+void Painter::restore()
+{
+    if (m_saved.empty())
+        return;
+    m_state = std::move(m_saved.back());
+    m_saved.pop_back();
+}
+
+void Painter::concat(const Projection& toCurrent) { m_state.projection = toCurrent.then(m_state.projection); }
+
+void Painter::multiplyOpacity(double factor) { m_state.opacity *= std::clamp(factor, 0.0, 1.0); }
+
+void Painter::clipTo(const Rect& rect, double cornerRadius)
+{
+    std::vector<Point> screen;
+    for (const Point& p : roundedOutline(rect, cornerRadius, m_pixelScale)) {
+        auto s = m_state.projection.apply(p);
+        if (!s) {
+            // Part of the outline is behind the eye: nothing inside can be seen sensibly.
+            m_state.clip = ClipRegion::polygon({});
+            return;
+        }
+        screen.push_back(*s);
+    }
+    m_state.clip = m_state.clip.intersected(ClipRegion::polygon(std::move(screen)));
+}
+
+std::vector<Point> Painter::roundedOutline(const Rect& rect, double radius, double pixelScale)
+{
+    const Rect r = rect.standardized();
+    radius = std::clamp(radius, 0.0, std::min(r.size.width, r.size.height) / 2);
+    if (radius <= 0)
+        return {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.maxX(), r.maxY()}, {r.minX(), r.maxY()}};
+    return arcOutline(r, radius, cornerSteps(radius * pixelScale));
+}
+
+std::vector<Point> Painter::arcOutline(const Rect& r, double radius, int steps)
+{
+    // Corner centres clockwise from the top left, each sweeping a quarter turn.
+    const Point centres[4] = {{r.minX() + radius, r.minY() + radius}, {r.maxX() - radius, r.minY() + radius},
+        {r.maxX() - radius, r.maxY() - radius}, {r.minX() + radius, r.maxY() - radius}};
+    std::vector<Point> outline;
+    outline.reserve(static_cast<std::size_t>(4 * (steps + 1)));
+    for (int corner = 0; corner < 4; ++corner) {
+        const double start = std::numbers::pi * (1 + corner * 0.5);
+        for (int i = 0; i <= steps; ++i) {
+            const double angle = start + (std::numbers::pi / 2) * i / steps;
+            outline.push_back({centres[corner].x + radius * std::cos(angle), centres[corner].y + radius * std::sin(angle)});
+        }
+    }
+    return outline;
+}
+
+Rgba Painter::faded(const Color& color) const
+{
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a * m_state.opacity)};
+}
+
+bool Painter::project(const std::vector<Point>& local, std::vector<Vertex>& out, Rgba color) const
+{
+    out.clear();
+    for (const Point& p : local) {
+        auto s = m_state.projection.apply(p);
+        if (!s)
+            return false;
+        out.push_back({static_cast<float>(s->x), static_cast<float>(s->y), color, 0, 0});
+    }
+    return true;
+}
+
+void Painter::addPolygon(const TextureKey& texture, std::vector<Vertex> polygon)
+{
+    polygon = m_state.clip.clip(std::move(polygon));
+    m_list.addConvexPolygon(texture, polygon);
+}
+
+void Painter::fillRect(const Rect& rect, const Color& color, double cornerRadius)
+{
+    const Rgba rgba = faded(color);
+    if (rgba.a == 0 || rect.isEmpty() || m_state.clip.isEmpty())
+        return;
+    std::vector<Vertex> polygon;
+    if (project(roundedOutline(rect, cornerRadius, m_pixelScale), polygon, rgba))
+        addPolygon({}, std::move(polygon));
+}
+
+void Painter::fillEllipse(const Rect& rect, const Color& color)
+{
+    const Rect r = rect.standardized();
+    fillRect(r, color, std::min(r.size.width, r.size.height) / 2);
+}
+
+void Painter::strokeRect(const Rect& rect, double width, const Color& color, double cornerRadius)
+{
+    const Rgba rgba = faded(color);
+    const Rect outer = rect.standardized();
+    if (rgba.a == 0 || width <= 0 || outer.isEmpty() || m_state.clip.isEmpty())
+        return;
+    width = std::min(width, std::min(outer.size.width, outer.size.height) / 2);
+    const double radius = std::clamp(cornerRadius, 0.0, std::min(outer.size.width, outer.size.height) / 2);
+    const Rect inner = outer.insetBy(width, width);
+    std::vector<Point> outerLine, innerLine;
+    if (radius <= 0) {
+        outerLine = roundedOutline(outer, 0, m_pixelScale);
+        innerLine = roundedOutline(inner, 0, m_pixelScale);
+    } else {
+        // Both outlines get the same number of corner points so the ring joins
+        // them pairwise; an inner corner of radius 0 just repeats its point.
+        const int steps = cornerSteps(radius * m_pixelScale);
+        outerLine = arcOutline(outer, radius, steps);
+        innerLine = arcOutline(inner, std::max(radius - width, 0.0), steps);
+    }
+    std::vector<Vertex> quad;
+    for (std::size_t i = 0; i < outerLine.size(); ++i) {
+        const std::size_t j = (i + 1) % outerLine.size();
+        if (project({outerLine[i], outerLine[j], innerLine[j], innerLine[i]}, quad, rgba))
+            addPolygon({}, quad);
+    }
+}
+
+void Painter::drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source, const Color& tint)
+{
+    const Rgba rgba = faded(tint);
+    const Rect d = dest.standardized();
+    if (rgba.a == 0 || d.isEmpty() || m_state.clip.isEmpty())
+        return;
+    const int cells = m_state.projection.isAffine() ? 1 : perspectiveCells;
+    std::vector<Point> local(4);
+    std::vector<Vertex> quad;
+    for (int row = 0; row < cells; ++row) {
+        for (int column = 0; column < cells; ++column) {
+            const double fx0 = double(column) / cells, fx1 = double(column + 1) / cells;
+            const double fy0 = double(row) / cells, fy1 = double(row + 1) / cells;
+            const double xs[4] = {fx0, fx1, fx1, fx0}, ys[4] = {fy0, fy0, fy1, fy1};
+            for (int k = 0; k < 4; ++k)
+                local[static_cast<std::size_t>(k)] = {d.minX() + xs[k] * d.size.width, d.minY() + ys[k] * d.size.height};
+            if (!project(local, quad, rgba))
+                continue;
+            for (int k = 0; k < 4; ++k) {
+                quad[static_cast<std::size_t>(k)].u = static_cast<float>(source.origin.x + xs[k] * source.size.width);
+                quad[static_cast<std::size_t>(k)].v = static_cast<float>(source.origin.y + ys[k] * source.size.height);
+            }
+            addPolygon(texture, quad);
+        }
+    }
+}
+
+} // namespace platform

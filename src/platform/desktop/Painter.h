@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/desktop/ClipRegion.h"
+#include "platform/desktop/DrawList.h"
+#include "platform/desktop/Projection.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Rect.h"
+
+#include <vector>
+
+namespace platform {
+
+// Turns shapes in a view's own points into screen triangles: the current
+// projection carries them to window pixels, the current clip cuts them, and the
+// current opacity fades them. save() and restore() bracket a view's changes.
+// Knows nothing of SDL, so what a view tree draws can be checked in tests.
+class Painter {
+public:
+    // `base` maps the window's points to window pixels; `pixelScale` is how many
+    // pixels a point covers there (for text sharpness and curve smoothness).
+    Painter(DrawList& list, const Projection& base, double pixelScale);
+
+    void save();
+    void restore();
+
+    // Points of the new space are mapped by `toCurrent` into the current space.
+    void concat(const Projection& toCurrent);
+    void multiplyOpacity(double factor);
+    // Keeps later drawing inside `rect` of the current space, rounded by `cornerRadius`.
+    void clipTo(const Rect& rect, double cornerRadius = 0);
+
+    double opacity() const { return m_state.opacity; }
+    double pixelScale() const { return m_pixelScale; }
+    const Projection& projection() const { return m_state.projection; }
+    const ClipRegion& clip() const { return m_state.clip; }
+    // Nothing drawn now would show.
+    bool isInvisible() const { return m_state.opacity <= 0 || m_state.clip.isEmpty(); }
+
+    void fillRect(const Rect& rect, const Color& color, double cornerRadius = 0);
+    // A border inside the edge of `rect`, as a layer draws it.
+    void strokeRect(const Rect& rect, double width, const Color& color, double cornerRadius = 0);
+    void fillEllipse(const Rect& rect, const Color& color);
+    // `source` is the part of the texture to show, in 0..1 across it; `tint`
+    // multiplies its colours.
+    void drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source = {0, 0, 1, 1},
+        const Color& tint = Color::white());
+
+    // The outline of a rounded rectangle, clockwise on screen, with enough
+    // corner points to look round at `pixelScale`.
+    static std::vector<Point> roundedOutline(const Rect& rect, double radius, double pixelScale);
+
+private:
+    static std::vector<Point> arcOutline(const Rect& rect, double radius, int steps);
+
+    struct State {
+        Projection projection;
+        ClipRegion clip = ClipRegion::unbounded();
+        double opacity = 1;
+    };
+
+    Rgba faded(const Color& color) const;
+    bool project(const std::vector<Point>& local, std::vector<Vertex>& out, Rgba color) const;
+    void addPolygon(const TextureKey& texture, std::vector<Vertex> polygon);
+
+    DrawList& m_list;
+    double m_pixelScale;
+    State m_state;
+    std::vector<State> m_saved;
+};
+
+} // namespace platform

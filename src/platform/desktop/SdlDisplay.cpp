@@ -1,0 +1,250 @@
+#include "platform/desktop/SdlDisplay.h"
+
+#include "platform/desktop/Painter.h"
+#include "platform/desktop/ScreenMapping.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/ViewRenderer.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// The key that puts a second finger down with the first.
+constexpr Uint16 secondFingerKeys = KMOD_CTRL;
+
+void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& textures)
+{
+    std::vector<SDL_Vertex> vertices;
+    for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* texture = textures.texture(batch.texture);
+        if (!texture && !std::holds_alternative<std::monostate>(batch.texture))
+            continue; // a text that cannot be drawn: leave it out rather than draw a box
+        vertices.resize(batch.vertices.size());
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
+            const Vertex& v = batch.vertices[i];
+            vertices[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+        }
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.indices.data(),
+            static_cast<int>(batch.indices.size()));
+    }
+}
+
+} // namespace
+
+SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
+    : m_root(window), m_options(std::move(options)), m_input(window.bounds().size)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::format("Display: no window can be opened (%s)", SDL_GetError());
+        return;
+    }
+    if (TTF_Init() != 0)
+        Log::format("Display: text cannot be drawn (%s)", TTF_GetError());
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    const Size screen = window.bounds().size;
+    const int width = static_cast<int>(std::lround(screen.width * m_options.initialScale));
+    const int height = static_cast<int>(std::lround(screen.height * m_options.initialScale));
+    m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_window) {
+        Log::format("Display: no window can be opened (%s)", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(m_window, static_cast<int>(screen.width / 4), static_cast<int>(screen.height / 4));
+    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!m_renderer)
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_renderer) {
+        Log::format("Display: nothing can be drawn in the window (%s)", SDL_GetError());
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
+        m_scheduler.setFrameInterval(1.0 / mode.refresh_rate);
+    m_textures = std::make_unique<TextureCache>(m_renderer);
+    m_wakeEvent = SDL_RegisterEvents(1);
+    SDL_StartTextInput();
+}
+
+SdlDisplay::~SdlDisplay()
+{
+    RunLoop::main().setWakeUpHandler({});
+    m_textures.reset();
+    if (m_renderer)
+        SDL_DestroyRenderer(m_renderer);
+    if (m_window)
+        SDL_DestroyWindow(m_window);
+    IMG_Quit();
+    if (TTF_WasInit())
+        TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlDisplay::now() const { return RunLoop::main().clock().now(); }
+
+int SdlDisplay::run()
+{
+    if (!isOpen())
+        return 1;
+    RunLoop& loop = RunLoop::main();
+    // Work posted from other threads, or timers added, wake the event wait. One
+    // wake-up event at a time is enough: the loop runs everything due when it wakes.
+    loop.setWakeUpHandler([this] {
+        if (m_wakePending.exchange(true))
+            return;
+        SDL_Event wake{};
+        wake.type = m_wakeEvent;
+        SDL_PushEvent(&wake);
+    });
+    if (m_options.screenshotPath) {
+        if (m_options.screenshotDelay > 0)
+            loop.schedule(m_options.screenshotDelay, [this] { m_screenshotDue = true; m_scheduler.invalidate(); }, this);
+        else
+            m_screenshotDue = true;
+    }
+
+    while (!m_quit) {
+        loop.runUntilIdle();
+        if (m_scheduler.shouldDraw(now(), View::displayGeneration(), m_moving)) {
+            drawFrame();
+            if (m_screenshotDue && m_options.screenshotPath) {
+                m_status = takeScreenshot() ? 0 : 1;
+                break;
+            }
+        }
+        const auto sleep = m_scheduler.sleepTime(now(), View::displayGeneration(), m_moving, loop.secondsUntilNextTimer());
+        SDL_Event event;
+        int got = 0;
+        if (!sleep)
+            got = SDL_WaitEvent(&event);
+        else
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(std::min(*sleep, 3600.0) * 1000)));
+        while (got) {
+            handle(event);
+            got = SDL_PollEvent(&event);
+        }
+    }
+    loop.cancelAll(this);
+    loop.setWakeUpHandler({});
+    return m_status;
+}
+
+void SdlDisplay::drawFrame()
+{
+    m_root.layoutIfNeeded();
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight);
+    const ScreenMapping mapping(m_root.bounds().size, pixelWidth, pixelHeight);
+
+    m_drawList.clear();
+    Painter painter(m_drawList, mapping.projection(), mapping.scale());
+    painter.clipTo(m_root.bounds());
+    ViewRenderer renderer(painter);
+    renderer.draw(m_root);
+    m_moving = renderer.sawMotion();
+
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    present(m_renderer, m_drawList, *m_textures);
+    if (!(m_screenshotDue && m_options.screenshotPath))
+        SDL_RenderPresent(m_renderer);
+    m_textures->endFrame();
+    m_scheduler.didDraw(now(), View::displayGeneration());
+}
+
+bool SdlDisplay::takeScreenshot()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    bool saved = shot && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0
+        && IMG_SavePNG(shot, m_options.screenshotPath->c_str()) == 0;
+    if (saved)
+        Log::format("Screenshot written to %s", m_options.screenshotPath->c_str());
+    else
+        Log::format("Screenshot could not be written to %s (%s)", m_options.screenshotPath->c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+Point SdlDisplay::mouseToPoints(int x, int y) const
+{
+    // Mouse positions come in window units, which differ from pixels on a
+    // high-density screen.
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight);
+    const double sx = windowWidth > 0 ? double(pixelWidth) / windowWidth : 1;
+    const double sy = windowHeight > 0 ? double(pixelHeight) / windowHeight : 1;
+    return ScreenMapping(m_root.bounds().size, pixelWidth, pixelHeight).toPoints(x * sx, y * sy);
+}
+
+void SdlDisplay::handle(const SDL_Event& event)
+{
+    if (event.type == m_wakeEvent) {
+        m_wakePending = false;
+        return;
+    }
+    switch (event.type) {
+    case SDL_QUIT:
+        m_quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            m_root.handleTouches(m_input.cancel());
+        m_scheduler.invalidate();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+            m_root.handleTouches(m_input.buttonDown(
+                mouseToPoints(event.button.x, event.button.y), (SDL_GetModState() & secondFingerKeys) != 0));
+        break;
+    case SDL_MOUSEMOTION:
+        if (m_input.isDown())
+            m_root.handleTouches(m_input.moved(mouseToPoints(event.motion.x, event.motion.y)));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            m_root.handleTouches(m_input.buttonUp(mouseToPoints(event.button.x, event.button.y)));
+        break;
+    case SDL_KEYDOWN:
+        handleKey(event);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlDisplay::handleKey(const SDL_Event& event)
+{
+    if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
+        return;
+    if (AlertView* alert = m_root.visibleAlert()) {
+        if (alert->cancelButtonIndex() >= 0)
+            alert->pressButtonAtIndex(alert->cancelButtonIndex());
+        return;
+    }
+    if (m_back)
+        m_back();
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/desktop/DisplayOptions.h"
+#include "platform/desktop/DrawList.h"
+#include "platform/desktop/FrameScheduler.h"
+#include "platform/desktop/InputMapper.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace platform {
+
+class TextureCache;
+class Window;
+
+// The device's screen in a desktop window: draws the window's view tree through
+// SDL2 when something changed, turns mouse and keyboard into touches and key
+// presses, and runs the main run loop in between, sleeping while nothing
+// happens.
+class SdlDisplay {
+public:
+    SdlDisplay(Window& window, DisplayOptions options);
+    ~SdlDisplay();
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    // False when no window could be opened (no display); the reason is logged.
+    bool isOpen() const { return m_window != nullptr; }
+
+    // Runs until the window is closed (or the screenshot is written). Returns
+    // the program's exit status.
+    int run();
+
+    // Called on Escape when no alert is up: the screen's back button, if it has one.
+    void setBackHandler(std::function<void()> handler) { m_back = std::move(handler); }
+
+    std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
+
+private:
+    void drawFrame();
+    bool takeScreenshot();
+    void handle(const SDL_Event& event);
+    void handleKey(const SDL_Event& event);
+    Point mouseToPoints(int x, int y) const;
+    double now() const;
+
+    Window& m_root;
+    DisplayOptions m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::unique_ptr<TextureCache> m_textures;
+    DrawList m_drawList;
+    FrameScheduler m_scheduler;
+    InputMapper m_input;
+    std::uint32_t m_wakeEvent = 0;
+    std::atomic<bool> m_wakePending{false};
+    bool m_moving = false;
+    bool m_quit = false;
+    bool m_screenshotDue = false;
+    int m_status = 0;
+    std::function<void()> m_back;
+};
+
+} // namespace platform

@@ -1,0 +1,169 @@
+#include "platform/desktop/TextureCache.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/ui/FontFace.h"
+#include "platform/ui/Image.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace platform {
+
+namespace {
+
+// Unused this many frames, a texture is dropped.
+constexpr std::uint64_t keepFrames = 120;
+// Text wider than this many pixels is cut: the screen never shows more.
+constexpr int longestTextPixels = 4096;
+
+} // namespace
+
+std::size_t TextureCache::TextKeyHash::operator()(const TextKey& key) const
+{
+    return std::hash<std::string>{}(key.text) ^ (static_cast<std::size_t>(key.pixelSize) << 1) ^ (key.bold ? 0x9e3779b9u : 0);
+}
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+TextureCache::~TextureCache()
+{
+    for (auto& [key, entry] : m_images)
+        SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_texts)
+        SDL_DestroyTexture(entry.texture);
+    for (auto& [key, font] : m_fonts)
+        TTF_CloseFont(font);
+}
+
+SDL_Texture* TextureCache::texture(const TextureKey& key)
+{
+    if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&key))
+        return *image ? imageTexture(*image) : nullptr;
+    if (const auto* text = std::get_if<TextKey>(&key))
+        return textTexture(*text);
+    return nullptr;
+}
+
+void TextureCache::endFrame()
+{
+    ++m_frame;
+    const auto stale = [&](std::uint64_t lastUsed) { return m_frame - lastUsed > keepFrames; };
+    std::erase_if(m_images, [&](auto& item) {
+        if (!item.second.image.expired() && !stale(item.second.lastUsed))
+            return false;
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+    std::erase_if(m_texts, [&](auto& item) {
+        if (!stale(item.second.lastUsed))
+            return false;
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+}
+
+SDL_Texture* TextureCache::imageTexture(const std::shared_ptr<const Image>& image)
+{
+    auto found = m_images.find(image.get());
+    // The same address may be a new picture once the old one is gone.
+    if (found != m_images.end() && found->second.image.lock() == image) {
+        found->second.lastUsed = m_frame;
+        return found->second.texture;
+    }
+    if (found != m_images.end()) {
+        SDL_DestroyTexture(found->second.texture);
+        m_images.erase(found);
+    }
+    SDL_Surface* surface = decode(*image);
+    if (!surface) {
+        Log::format("Picture \"%s\" cannot be decoded (%s); drawing a placeholder", image->name().c_str(), IMG_GetError());
+        surface = placeholder(*image);
+    }
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
+    SDL_FreeSurface(surface);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    m_images[image.get()] = {image, texture, m_frame};
+    return texture;
+}
+
+SDL_Surface* TextureCache::decode(const Image& image) const
+{
+    if (!image.path().empty())
+        return IMG_Load(image.path().c_str());
+    if (!image.data().empty()) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(image.data().data(), static_cast<int>(image.data().size()));
+        return bytes ? IMG_Load_RW(bytes, 1) : nullptr;
+    }
+    SDL_SetError("no file and no bytes");
+    return nullptr;
+}
+
+SDL_Surface* TextureCache::placeholder(const Image& image)
+{
+    const int w = std::clamp(static_cast<int>(image.size().width), 8, 1024);
+    const int h = std::clamp(static_cast<int>(image.size().height), 8, 1024);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+        return nullptr;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 96, 96, 96, 255));
+    const SDL_Rect inner{2, 2, w - 4, h - 4};
+    SDL_FillRect(surface, &inner, SDL_MapRGBA(surface->format, 200, 200, 200, 255));
+    const std::string label = image.name().empty() ? "?" : image.name();
+    if (TTF_Font* f = font(false, std::clamp(h / 4, 8, 14))) {
+        const SDL_Color ink{40, 40, 40, 255};
+        if (SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(f, label.c_str(), ink, static_cast<Uint32>(w - 4))) {
+            SDL_Rect at{std::max(2, (w - text->w) / 2), std::max(2, (h - text->h) / 2), text->w, text->h};
+            SDL_BlitSurface(text, nullptr, surface, &at);
+            SDL_FreeSurface(text);
+        }
+    }
+    return surface;
+}
+
+TTF_Font* TextureCache::font(bool bold, int pixelSize)
+{
+    const auto key = std::make_pair(bold, pixelSize);
+    if (auto found = m_fonts.find(key); found != m_fonts.end())
+        return found->second;
+    const FontFace& face = FontFace::get(bold ? FontFace::Weight::Bold : FontFace::Weight::Regular);
+    TTF_Font* opened = face.path().empty() ? nullptr : TTF_OpenFont(face.path().c_str(), pixelSize);
+    if (!opened) {
+        if (!m_fontMissingLogged)
+            Log::format("Text cannot be drawn: font \"%s\" does not open (%s)", face.path().c_str(), TTF_GetError());
+        m_fontMissingLogged = true;
+        return nullptr;
+    }
+    // Light hinting keeps each glyph's advance close to the unhinted widths
+    // that text layout measures with.
+    TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+    m_fonts[key] = opened;
+    return opened;
+}
+
+SDL_Texture* TextureCache::textTexture(const TextKey& key)
+{
+    if (auto found = m_texts.find(key); found != m_texts.end()) {
+        found->second.lastUsed = m_frame;
+        return found->second.texture;
+    }
+    TTF_Font* f = font(key.bold, key.pixelSize);
+    if (!f)
+        return nullptr;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (surface->w <= longestTextPixels)
+            texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    m_texts[key] = {texture, m_frame};
+    return texture;
+}
+
+} // namespace platform

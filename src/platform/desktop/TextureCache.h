@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/desktop/TextureKey.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+class Image;
+
+// The screen's copies of pictures and of rendered lines of text. A picture that
+// cannot be decoded becomes a grey placeholder with its name written on it.
+// Entries not used for a while are dropped, so changing texts (a clock, a
+// ticker) never pile up.
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Nothing for the plain-colour key, or when the text cannot be drawn.
+    SDL_Texture* texture(const TextureKey& key);
+    // Ends a frame: forgets what has gone unused for long enough.
+    void endFrame();
+
+    std::size_t size() const { return m_images.size() + m_texts.size(); }
+
+private:
+    struct ImageEntry {
+        std::weak_ptr<const Image> image;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    struct TextEntry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    struct TextKeyHash {
+        std::size_t operator()(const TextKey& key) const;
+    };
+
+    SDL_Texture* imageTexture(const std::shared_ptr<const Image>& image);
+    SDL_Texture* textTexture(const TextKey& key);
+    SDL_Surface* decode(const Image& image) const;
+    SDL_Surface* placeholder(const Image& image);
+    TTF_Font* font(bool bold, int pixelSize);
+
+    SDL_Renderer* m_renderer;
+    std::uint64_t m_frame = 0;
+    std::unordered_map<const Image*, ImageEntry> m_images;
+    std::unordered_map<TextKey, TextEntry, TextKeyHash> m_texts;
+    std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
+    bool m_fontMissingLogged = false;
+};
+
+} // namespace platform

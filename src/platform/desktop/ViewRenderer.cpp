@@ -1,0 +1,244 @@
+#include "platform/desktop/ViewRenderer.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ContentMode.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Views this faint are not drawn at all (the platform also ignores them for touches).
+constexpr double invisibleAlpha = 0.01;
+// A pattern with more tiles than this is drawn as one stretched picture.
+constexpr double maximumTiles = 1024;
+
+// The three spans of a stretchable picture along one axis: fixed, stretched, fixed.
+struct Spans {
+    double dest[4];
+    double source[4];
+};
+
+Spans splitByCaps(double destStart, double destLength, double imageLength, double cap)
+{
+    // The platform stretches the one row or column after the cap.
+    double farCap = std::max(0.0, imageLength - cap - 1);
+    double nearCap = cap;
+    if (nearCap + farCap > destLength && nearCap + farCap > 0) {
+        const double shrink = destLength / (nearCap + farCap);
+        nearCap *= shrink;
+        farCap *= shrink;
+    }
+    Spans s{};
+    s.dest[0] = destStart;
+    s.dest[1] = destStart + nearCap;
+    s.dest[2] = destStart + destLength - farCap;
+    s.dest[3] = destStart + destLength;
+    s.source[0] = 0;
+    s.source[1] = cap / imageLength;
+    s.source[2] = (cap + 1) / imageLength;
+    s.source[3] = 1;
+    if (cap <= 0) {
+        s.source[1] = s.source[2] = 0;
+        s.dest[1] = s.dest[2] = destStart;
+    }
+    return s;
+}
+
+} // namespace
+
+void ViewRenderer::draw(const View& view)
+{
+    if (view.isHidden())
+        return;
+    const Presentation shown = view.presentation();
+    if (view.isAnimating())
+        m_sawMotion = true;
+    if (shown.alpha < invisibleAlpha)
+        return;
+
+    const Rect& bounds = shown.bounds;
+    const Point boundsCentre{bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2};
+    m_painter.save();
+    // The transform turns the view about its centre, which sits at `center` in
+    // the superview; the bounds' origin scrolls the content.
+    m_painter.concat(Projection::translation(-boundsCentre.x, -boundsCentre.y)
+                         .then(Projection::fromTransform3D(shown.transform))
+                         .then(Projection::translation(shown.center.x, shown.center.y)));
+    m_painter.multiplyOpacity(shown.alpha);
+
+    const double radius = view.cornerRadius();
+    m_painter.fillRect(bounds, view.backgroundColor(), radius);
+    if (view.backgroundImage())
+        drawTiled(view.backgroundImage(), bounds);
+
+    m_painter.save();
+    if (view.clipsToBounds())
+        m_painter.clipTo(bounds, radius);
+    if (!m_painter.isInvisible()) {
+        drawContent(view, bounds);
+        for (const auto& subview : view.subviews())
+            draw(*subview);
+    }
+    m_painter.restore();
+
+    m_painter.strokeRect(bounds, view.borderWidth(), view.borderColor(), radius);
+    m_painter.restore();
+}
+
+void ViewRenderer::drawContent(const View& view, const Rect& bounds)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&view))
+        drawLabel(*label);
+    else if (const auto* imageView = dynamic_cast<const ImageView*>(&view))
+        drawImageView(*imageView, bounds);
+    else if (const auto* button = dynamic_cast<const Button*>(&view))
+        drawButton(*button, bounds);
+}
+
+void ViewRenderer::drawLabel(const Label& label)
+{
+    const Font& font = label.font();
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(font.pointSize() * m_painter.pixelScale())));
+    const double height = font.lineHeight();
+    const bool shadow = !label.shadowColor().isClear();
+    for (const Label::DrawnLine& line : label.drawnLines()) {
+        if (line.text.empty())
+            continue;
+        const TextureKey key = TextKey{line.text, font.isBold(), pixelSize};
+        const Rect dest{line.origin.x, line.origin.y, line.width, height};
+        if (shadow)
+            m_painter.drawTexture(key, dest.offsetBy(label.shadowOffset().x, label.shadowOffset().y), {0, 0, 1, 1},
+                label.shadowColor());
+        m_painter.drawTexture(key, dest, {0, 0, 1, 1}, label.textColor());
+    }
+}
+
+void ViewRenderer::drawImageView(const ImageView& view, const Rect& bounds)
+{
+    if (view.isAnimating())
+        m_sawMotion = true;
+    const auto image = view.currentImage();
+    if (!image)
+        return;
+    drawImage(image, placeImage(image->size(), bounds, view.contentMode()));
+}
+
+void ViewRenderer::drawButton(const Button& button, const Rect& bounds)
+{
+    // The platform darkens a custom button's pictures under the finger and fades
+    // them while disabled.
+    Color tint = Color::white();
+    if (button.isHighlighted())
+        tint = Color::white(0.6);
+    if (!button.isEnabled())
+        tint.a = 0.5;
+    if (auto background = button.currentBackgroundImage())
+        drawImage(background, bounds, tint);
+    if (auto image = button.currentImage()) {
+        const Size size = image->size();
+        double x = bounds.midX() - size.width / 2;
+        if (button.contentHorizontalAlignment() == Button::ContentAlignment::Left)
+            x = bounds.minX();
+        else if (button.contentHorizontalAlignment() == Button::ContentAlignment::Right)
+            x = bounds.maxX() - size.width;
+        Rect dest{x, bounds.midY() - size.height / 2, size.width, size.height};
+        if (button.contentHorizontalAlignment() == Button::ContentAlignment::Fill)
+            dest = bounds;
+        drawImage(image, dest, tint);
+    }
+    if (button.showsTouchWhenHighlighted() && button.isHighlighted()) {
+        const double glow = 40;
+        m_painter.fillEllipse({bounds.midX() - glow / 2, bounds.midY() - glow / 2, glow, glow}, Color::white(1, 0.55));
+    }
+}
+
+void ViewRenderer::drawImage(const std::shared_ptr<const Image>& image, const Rect& dest, const Color& tint)
+{
+    const Size size = image->size();
+    const int leftCap = image->leftCapWidth(), topCap = image->topCapHeight();
+    if ((leftCap <= 0 && topCap <= 0) || size.width <= 0 || size.height <= 0) {
+        m_painter.drawTexture(image, dest, {0, 0, 1, 1}, tint);
+        return;
+    }
+    const Rect d = dest.standardized();
+    const Spans xs = splitByCaps(d.minX(), d.size.width, size.width, leftCap);
+    const Spans ys = splitByCaps(d.minY(), d.size.height, size.height, topCap);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell{xs.dest[column], ys.dest[row], xs.dest[column + 1] - xs.dest[column],
+                ys.dest[row + 1] - ys.dest[row]};
+            if (cell.size.width <= 0 || cell.size.height <= 0)
+                continue;
+            const Rect source{xs.source[column], ys.source[row], xs.source[column + 1] - xs.source[column],
+                ys.source[row + 1] - ys.source[row]};
+            m_painter.drawTexture(image, cell, source, tint);
+        }
+    }
+}
+
+void ViewRenderer::drawTiled(const std::shared_ptr<const Image>& image, const Rect& bounds)
+{
+    const Size tile = image->size();
+    const Rect b = bounds.standardized();
+    if (tile.width <= 0 || tile.height <= 0 || b.isEmpty())
+        return;
+    const double columns = std::ceil(b.size.width / tile.width), rows = std::ceil(b.size.height / tile.height);
+    if (columns * rows > maximumTiles) {
+        m_painter.drawTexture(image, b);
+        return;
+    }
+    // Tiles start at the bounds' origin and the last row and column are cut to fit.
+    for (double y = b.minY(); y < b.maxY(); y += tile.height) {
+        for (double x = b.minX(); x < b.maxX(); x += tile.width) {
+            const double w = std::min(tile.width, b.maxX() - x), h = std::min(tile.height, b.maxY() - y);
+            m_painter.drawTexture(image, {x, y, w, h}, {0, 0, w / tile.width, h / tile.height});
+        }
+    }
+}
+
+Rect ViewRenderer::placeImage(Size imageSize, const Rect& bounds, ContentMode mode)
+{
+    const Rect b = bounds.standardized();
+    const double w = imageSize.width, h = imageSize.height;
+    switch (mode) {
+    case ContentMode::ScaleToFill:
+    case ContentMode::Redraw:
+        return b;
+    case ContentMode::ScaleAspectFit:
+    case ContentMode::ScaleAspectFill: {
+        if (w <= 0 || h <= 0)
+            return b;
+        const double sx = b.size.width / w, sy = b.size.height / h;
+        const double s = mode == ContentMode::ScaleAspectFit ? std::min(sx, sy) : std::max(sx, sy);
+        return {b.midX() - w * s / 2, b.midY() - h * s / 2, w * s, h * s};
+    }
+    case ContentMode::Center:
+        return {b.midX() - w / 2, b.midY() - h / 2, w, h};
+    case ContentMode::Top:
+        return {b.midX() - w / 2, b.minY(), w, h};
+    case ContentMode::Bottom:
+        return {b.midX() - w / 2, b.maxY() - h, w, h};
+    case ContentMode::Left:
+        return {b.minX(), b.midY() - h / 2, w, h};
+    case ContentMode::Right:
+        return {b.maxX() - w, b.midY() - h / 2, w, h};
+    case ContentMode::TopLeft:
+        return {b.minX(), b.minY(), w, h};
+    case ContentMode::TopRight:
+        return {b.maxX() - w, b.minY(), w, h};
+    case ContentMode::BottomLeft:
+        return {b.minX(), b.maxY() - h, w, h};
+    case ContentMode::BottomRight:
+        return {b.maxX() - w, b.maxY() - h, w, h};
+    }
+    return b;
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/desktop/DesktopLaunch.h"
+
+#include <gtest/gtest.h>
+
+using platform::DesktopLaunch;
+
+TEST(DesktopLaunch, ReadsTheWindowOptions)
+{
+    auto none = DesktopLaunch::parse({});
+    EXPECT_FALSE(none.window);
+    EXPECT_FALSE(none.error);
+
+    auto a = DesktopLaunch::parse({"--tablet", "--scale", "0.5", "--screenshot", "out.png", "2.5"});
+    ASSERT_FALSE(a.error) << *a.error;
+    EXPECT_TRUE(a.window);
+    EXPECT_EQ(a.tablet, true);
+    EXPECT_EQ(a.display.initialScale, 0.5);
+    EXPECT_EQ(a.display.screenshotPath, "out.png");
+    EXPECT_EQ(a.display.screenshotDelay, 2.5);
+
+    auto b = DesktopLaunch::parse({"--screenshot", "first.png", "--phone", "--config-dir", "/tmp/settings"});
+    ASSERT_FALSE(b.error) << *b.error;
+    EXPECT_EQ(b.display.screenshotDelay, 0);
+    EXPECT_EQ(b.tablet, false);
+    EXPECT_EQ(b.configDirectory, "/tmp/settings");
+}
+
+TEST(DesktopLaunch, RefusesWhatItCannotFollow)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--screenshot"}, {"--screenshot", "--window"},
+             {"--screenshot", "a.png", "soon"}, {"--screenshot", "a.png", "-1"}, {"--scale", "100"}, {"--scale"},
+             {"--config-dir"}, {"--fullscreen"}})
+        EXPECT_TRUE(DesktopLaunch::parse(args).error) << args.front();
+}

@@ -1,0 +1,217 @@
+#include "platform/desktop/DisplayOptions.h"
+#include "platform/desktop/SdlDisplay.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "support/LogCapture.h"
+#include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+
+using namespace platform;
+
+namespace {
+
+struct Pixel {
+    int r = 0, g = 0, b = 0;
+};
+
+// A screenshot read back for checking.
+class Shot {
+public:
+    explicit Shot(const std::filesystem::path& file)
+    {
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        if (loaded) {
+            m_surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Shot() { SDL_FreeSurface(m_surface); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    bool loaded() const { return m_surface != nullptr; }
+    int width() const { return m_surface->w; }
+    int height() const { return m_surface->h; }
+    Pixel at(int x, int y) const
+    {
+        const auto* row = static_cast<const Uint8*>(m_surface->pixels) + y * m_surface->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // How many pixels of a box are clearly darker than the white page.
+    int darkPixels(int x0, int y0, int w, int h) const
+    {
+        int count = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                count += at(x, y).r < 128 ? 1 : 0;
+        return count;
+    }
+
+private:
+    SDL_Surface* m_surface = nullptr;
+};
+
+bool near(Pixel p, int r, int g, int b, int tolerance = 24)
+{
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+// A 2 x 2 checker of red and blue, 16 pixels a square, as PNG bytes.
+std::vector<std::uint8_t> checkerPng()
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool red = (x < 16) == (y < 16);
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, red ? 255 : 0, 0, red ? 0 : 255, 255);
+        }
+    }
+    std::vector<std::uint8_t> bytes;
+    testing_support::TemporaryDirectory dir;
+    const auto file = dir / "checker.png";
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+        const Sint64 size = SDL_RWsize(in);
+        bytes.resize(static_cast<std::size_t>(size));
+        SDL_RWread(in, bytes.data(), 1, bytes.size());
+        SDL_RWclose(in);
+    }
+    return bytes;
+}
+
+std::shared_ptr<View> box(const Rect& frame, const Color& color)
+{
+    auto view = std::make_shared<View>(frame);
+    view->setBackgroundColor(color);
+    return view;
+}
+
+class RenderedScene : public testing_support::MainLoopTest {
+protected:
+    RenderedScene()
+    {
+        // Drawn off screen: no display server needed.
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        window.setBackgroundColor(Color::white());
+    }
+
+    // Draws the window once and reads the picture back.
+    std::unique_ptr<Shot> draw()
+    {
+        DisplayOptions options;
+        options.screenshotPath = dir / "scene.png";
+        {
+            SdlDisplay display(window, options);
+            if (!display.isOpen() || display.run() != 0)
+                return nullptr;
+        }
+        if (const char* keep = std::getenv("VURO_KEEP_SCREENSHOTS"))
+            std::filesystem::copy_file(dir / "scene.png", std::filesystem::path(keep) / "scene.png",
+                std::filesystem::copy_options::overwrite_existing);
+        auto shot = std::make_unique<Shot>(dir / "scene.png");
+        return shot->loaded() ? std::move(shot) : nullptr;
+    }
+
+    testing_support::TemporaryDirectory dir;
+    Window window{{480, 320}};
+};
+
+} // namespace
+
+TEST_F(RenderedScene, DrawsGeometryClippingBordersTurnsTextAndPictures)
+{
+    // A square turned 45 degrees: its centre is covered, its corner is not.
+    auto turned = box({20, 20, 40, 40}, Color::red());
+    turned->setTransform(AffineTransform::rotation(std::numbers::pi / 4));
+    window.addSubview(turned);
+
+    // A clipping parent keeps its larger child inside.
+    auto clipper = box({100, 20, 60, 60}, Color::blue());
+    clipper->setClipsToBounds(true);
+    clipper->addSubview(box({30, 30, 100, 100}, Color::green()));
+    window.addSubview(clipper);
+
+    // Rounded corners and a border.
+    auto rounded = box({200, 20, 80, 60}, Color::yellow());
+    rounded->setCornerRadius(20);
+    rounded->setBorderWidth(4);
+    rounded->setBorderColor(Color::black());
+    window.addSubview(rounded);
+
+    // A card turned 60 degrees about its upright axis shows narrower.
+    auto card = box({300, 20, 60, 80}, Color::magenta());
+    Transform3D turn = Transform3D::perspective(-1.0 / 500);
+    card->setTransform3D(Transform3D::rotation(std::numbers::pi / 3, 0, 1, 0).concatenating(turn));
+    window.addSubview(card);
+
+    // Half-transparent black over white.
+    auto faded = box({400, 20, 40, 40}, Color::black());
+    faded->setAlpha(0.5);
+    window.addSubview(faded);
+
+    auto label = std::make_shared<Label>(Rect{20, 120, 440, 30});
+    label->setText("Xin chào Việt Nam, Tiến lên miền Bắc");
+    label->setFont(Font::systemFont(18));
+    window.addSubview(label);
+
+    auto picture = std::make_shared<ImageView>(Image::fromData(checkerPng()));
+    picture->setFrame({20, 170, 32, 32});
+    window.addSubview(picture);
+
+    // A picture whose header reads but whose body does not decode.
+    auto broken = checkerPng();
+    broken.resize(60);
+    auto placeholder = std::make_shared<ImageView>(Image::fromData(broken));
+    placeholder->setFrame({100, 170, 64, 64});
+    window.addSubview(placeholder);
+
+    testing_support::LogCapture log;
+    const auto shot = draw();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), 480);
+    ASSERT_EQ(shot->height(), 320);
+
+    EXPECT_TRUE(near(shot->at(40, 40), 255, 0, 0));
+    EXPECT_TRUE(near(shot->at(22, 22), 255, 255, 255)) << "the turned square's corner is cut off";
+    EXPECT_TRUE(near(shot->at(40, 13), 255, 0, 0)) << "and its tip reaches above the unturned square";
+
+    EXPECT_TRUE(near(shot->at(110, 30), 0, 0, 255));
+    EXPECT_TRUE(near(shot->at(150, 70), 0, 255, 0));
+    EXPECT_TRUE(near(shot->at(170, 70), 255, 255, 255)) << "the child is clipped to its parent";
+    EXPECT_TRUE(near(shot->at(150, 90), 255, 255, 255));
+
+    EXPECT_TRUE(near(shot->at(201, 21), 255, 255, 255)) << "the corner is rounded away";
+    EXPECT_TRUE(near(shot->at(240, 22), 0, 0, 0)) << "the border runs along the top edge";
+    EXPECT_TRUE(near(shot->at(240, 50), 255, 255, 0));
+
+    EXPECT_TRUE(near(shot->at(330, 60), 255, 0, 255));
+    EXPECT_TRUE(near(shot->at(303, 60), 255, 255, 255)) << "the turned card is narrower";
+
+    EXPECT_TRUE(near(shot->at(420, 40), 128, 128, 128, 8));
+
+    EXPECT_GT(shot->darkPixels(20, 120, 440, 30), 300) << "the text is drawn";
+    EXPECT_EQ(shot->darkPixels(20, 100, 440, 18), 0) << "and stays on its line";
+
+    EXPECT_TRUE(near(shot->at(24, 174), 255, 0, 0));
+    EXPECT_TRUE(near(shot->at(44, 174), 0, 0, 255));
+    EXPECT_TRUE(near(shot->at(44, 194), 255, 0, 0));
+
+    const Pixel frame = shot->at(101, 171), inside = shot->at(110, 190);
+    EXPECT_TRUE(near(frame, 96, 96, 96)) << "a picture that cannot be decoded shows a placeholder";
+    EXPECT_TRUE(near(inside, 200, 200, 200));
+    EXPECT_TRUE(log.contains("cannot be decoded"));
+}

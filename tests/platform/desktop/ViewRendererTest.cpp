@@ -1,0 +1,140 @@
+#include "platform/desktop/ViewRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+#include "support/MainLoopTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class ViewRendererTest : public testing_support::MainLoopTest {
+protected:
+    const DrawList& render(const View& view, double scale = 1)
+    {
+        list.clear();
+        Painter painter(list, Projection::scale(scale, scale), scale);
+        ViewRenderer renderer(painter);
+        renderer.draw(view);
+        sawMotion = renderer.sawMotion();
+        return list;
+    }
+
+    DrawList list;
+    bool sawMotion = false;
+};
+
+std::shared_ptr<View> box(const Rect& frame, const Color& color)
+{
+    auto view = std::make_shared<View>(frame);
+    view->setBackgroundColor(color);
+    return view;
+}
+
+} // namespace
+
+TEST_F(ViewRendererTest, SubviewsDrawBackToFrontAndHiddenOrInvisibleOnesNotAtAll)
+{
+    auto root = box({0, 0, 100, 100}, Color::white());
+    root->addSubview(box({0, 0, 10, 10}, Color::red()));
+    auto hidden = box({0, 0, 10, 10}, Color::green());
+    hidden->setHidden(true);
+    root->addSubview(hidden);
+    auto faint = box({0, 0, 10, 10}, Color::green());
+    faint->setAlpha(0.005);
+    root->addSubview(faint);
+    root->addSubview(box({0, 0, 10, 10}, Color::blue()));
+
+    const auto& v = render(*root).batches().at(0).vertices;
+    ASSERT_EQ(v.size(), 12u);
+    EXPECT_EQ(v[0].color, (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(v[4].color, (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(v[8].color, (Rgba{0, 0, 255, 255}));
+}
+
+TEST_F(ViewRendererTest, ABoundsOriginScrollsTheSubviews)
+{
+    auto root = std::make_shared<View>(Rect{10, 10, 100, 100});
+    root->setBounds({0, 30, 100, 100});
+    root->addSubview(box({0, 40, 10, 10}, Color::red()));
+    const auto& v = render(*root).batches().at(0).vertices;
+    EXPECT_FLOAT_EQ(v[0].x, 10);
+    EXPECT_FLOAT_EQ(v[0].y, 20); // 10 (frame) + 40 (child) - 30 (scrolled)
+}
+
+TEST_F(ViewRendererTest, TextIsDrawnAtTheScreensPixelSizeInTheLabelsColour)
+{
+    Label label({0, 0, 200, 30});
+    label.setText("Tiến lên");
+    label.setFont(Font::boldSystemFont(14));
+    label.setTextColor(Color::yellow());
+    const auto& batches = render(label, 2).batches();
+    ASSERT_EQ(batches.size(), 1u);
+    const auto* key = std::get_if<TextKey>(&batches[0].texture);
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->text, "Tiến lên");
+    EXPECT_TRUE(key->bold);
+    EXPECT_EQ(key->pixelSize, 28);
+    EXPECT_EQ(batches[0].vertices[0].color, (Rgba{255, 255, 0, 255}));
+}
+
+TEST_F(ViewRendererTest, StretchablePictureKeepsItsCapsAtNaturalSize)
+{
+    auto image = Image::blank({21, 11}, "button")->stretchable(10, 5);
+    ImageView view(image);
+    view.setFrame({0, 0, 121, 41});
+    const auto& batches = render(view).batches();
+    ASSERT_EQ(batches.size(), 1u);
+    const auto& v = batches[0].vertices;
+    ASSERT_EQ(v.size(), 9u * 4); // nine cells
+    // The top-left cell: 10 x 5 points showing the first 10 x 5 pixels.
+    EXPECT_FLOAT_EQ(v[1].x, 10);
+    EXPECT_FLOAT_EQ(v[2].y, 5);
+    EXPECT_FLOAT_EQ(v[1].u, 10.0f / 21);
+    // The bottom-right cell ends at the far corner, showing the last pixels.
+    EXPECT_FLOAT_EQ(v[32].x, 111);
+    EXPECT_FLOAT_EQ(v[34].x, 121);
+    EXPECT_FLOAT_EQ(v[34].y, 41);
+    EXPECT_FLOAT_EQ(v[32].u, 11.0f / 21);
+}
+
+TEST_F(ViewRendererTest, PicturesArePlacedByContentMode)
+{
+    const Size image{20, 10};
+    const Rect bounds{0, 0, 100, 100};
+    struct Case {
+        ContentMode mode;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {ContentMode::ScaleToFill, {0, 0, 100, 100}},
+        {ContentMode::ScaleAspectFit, {0, 25, 100, 50}},
+        {ContentMode::ScaleAspectFill, {-50, 0, 200, 100}},
+        {ContentMode::Center, {40, 45, 20, 10}},
+        {ContentMode::Bottom, {40, 90, 20, 10}},
+        {ContentMode::TopRight, {80, 0, 20, 10}},
+        {ContentMode::Left, {0, 45, 20, 10}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ViewRenderer::placeImage(image, bounds, c.mode), c.expected) << static_cast<int>(c.mode);
+}
+
+TEST_F(ViewRendererTest, AnAnimationDrawsThePresentedValueAndCountsAsMotion)
+{
+    auto view = box({0, 0, 10, 10}, Color::black());
+    render(*view);
+    EXPECT_FALSE(sawMotion);
+
+    View::animateWithDuration(1.0, AnimationOptions{0, AnimationCurve::Linear}, [&] { view->setAlpha(0); });
+    advance(0.5);
+    const auto& v = render(*view).batches().at(0).vertices;
+    EXPECT_NEAR(v[0].color.a, 128, 2);
+    EXPECT_TRUE(sawMotion);
+
+    advance(0.6);
+    EXPECT_TRUE(render(*view).batches().empty());
+    EXPECT_FALSE(sawMotion);
+}
