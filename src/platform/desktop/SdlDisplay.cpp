@@ -1,12 +1,12 @@
 #include "platform/desktop/SdlDisplay.h"
 
 #include "platform/desktop/Painter.h"
+#include "platform/desktop/PainterContext.h"
 #include "platform/desktop/ScreenMapping.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/ViewRenderer.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/AlertView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
@@ -14,7 +14,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,7 +45,7 @@ void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& texture
 } // namespace
 
 SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
-    : m_root(window), m_options(std::move(options)), m_input(window.bounds().size)
+    : m_root(window), m_options(std::move(options)), m_input(window.bounds().size), m_keyboard(window)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::format("Display: no window can be opened (%s)", SDL_GetError());
@@ -82,7 +82,7 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
         m_scheduler.setFrameInterval(1.0 / mode.refresh_rate);
     m_textures = std::make_unique<TextureCache>(m_renderer);
     m_wakeEvent = SDL_RegisterEvents(1);
-    SDL_StartTextInput();
+    SDL_StopTextInput();
 }
 
 SdlDisplay::~SdlDisplay()
@@ -124,6 +124,7 @@ int SdlDisplay::run()
 
     while (!m_quit) {
         loop.runUntilIdle();
+        followTextTarget();
         if (m_scheduler.shouldDraw(now(), View::displayGeneration(), m_moving)) {
             drawFrame();
             if (m_screenshotDue && m_options.screenshotPath) {
@@ -161,6 +162,7 @@ void SdlDisplay::drawFrame()
     ViewRenderer renderer(painter);
     renderer.draw(m_root);
     m_moving = renderer.sawMotion();
+    drawComposition(painter);
 
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -229,6 +231,14 @@ void SdlDisplay::handle(const SDL_Event& event)
     case SDL_KEYDOWN:
         handleKey(event);
         break;
+    case SDL_TEXTINPUT:
+        m_keyboard.typed(event.text.text);
+        m_scheduler.invalidate();
+        break;
+    case SDL_TEXTEDITING:
+        m_keyboard.composing(event.edit.text);
+        m_scheduler.invalidate();
+        break;
     default:
         break;
     }
@@ -236,15 +246,68 @@ void SdlDisplay::handle(const SDL_Event& event)
 
 void SdlDisplay::handleKey(const SDL_Event& event)
 {
-    if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
+    switch (event.key.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        m_keyboard.pressed(KeyboardInput::Key::Return);
+        break;
+    case SDLK_BACKSPACE:
+        m_keyboard.pressed(KeyboardInput::Key::Backspace);
+        break;
+    case SDLK_ESCAPE:
+        if (!event.key.repeat)
+            m_keyboard.pressed(KeyboardInput::Key::Escape);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlDisplay::followTextTarget()
+{
+    View* target = m_keyboard.textTargetView();
+    if (target == m_textView)
         return;
-    if (AlertView* alert = m_root.visibleAlert()) {
-        if (alert->cancelButtonIndex() >= 0)
-            alert->pressButtonAtIndex(alert->cancelButtonIndex());
+    m_textView = target;
+    m_keyboard.composing({});
+    m_scheduler.invalidate();
+    if (!target) {
+        SDL_StopTextInput();
         return;
     }
-    if (m_back)
-        m_back();
+    // The input method's own window opens by the field.
+    int pixelWidth = 0, pixelHeight = 0, windowWidth = 0, windowHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight);
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    const ScreenMapping mapping(m_root.bounds().size, pixelWidth, pixelHeight);
+    const Rect field = target->convertRectTo(target->bounds(), nullptr);
+    const Point topLeft = mapping.toPixels(field.origin);
+    const double toWindow = pixelWidth > 0 ? double(windowWidth) / pixelWidth : 1;
+    SDL_Rect area{static_cast<int>(topLeft.x * toWindow), static_cast<int>(topLeft.y * toWindow),
+        static_cast<int>(field.size.width * mapping.scale() * toWindow), static_cast<int>(field.size.height * mapping.scale() * toWindow)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void SdlDisplay::drawComposition(Painter& painter)
+{
+    const std::string& text = m_keyboard.composition();
+    if (text.empty() || !m_textView)
+        return;
+    const Font font = Font::systemFont(16);
+    const Rect field = m_textView->convertRectTo(m_textView->bounds(), nullptr);
+    const double width = font.widthOf(text) + 8, height = font.lineHeight() + 4;
+    const Size screen = m_root.bounds().size;
+    // Under the field, or over it when there is no room below.
+    double y = field.maxY() + 2;
+    if (y + height > screen.height)
+        y = field.minY() - height - 2;
+    const Rect box{std::clamp(field.minX(), 0.0, std::max(0.0, screen.width - width)), y, width, height};
+    painter.fillRect(box, Color::white(1, 0.95), 3);
+    painter.strokeRect(box, 1, Color::rgb(60, 90, 160), 3);
+    PainterContext(painter).drawText(text, {box.minX() + 4, box.minY() + 2}, font, Color::black());
+    // The composed text is underlined, as input methods show it.
+    painter.fillRect({box.minX() + 4, box.maxY() - 3, width - 8, 1}, Color::black());
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/desktop/DrawList.h"
 #include "platform/desktop/FrameScheduler.h"
 #include "platform/desktop/InputMapper.h"
+#include "platform/desktop/KeyboardInput.h"
 
 #include <atomic>
 #include <cstdint>
@@ -16,7 +17,9 @@ union SDL_Event;
 
 namespace platform {
 
+class Painter;
 class TextureCache;
+class View;
 class Window;
 
 // The device's screen in a desktop window: draws the window's view tree through
@@ -38,7 +41,7 @@ public:
     int run();
 
     // Called on Escape when no alert is up: the screen's back button, if it has one.
-    void setBackHandler(std::function<void()> handler) { m_back = std::move(handler); }
+    void setBackHandler(std::function<void()> handler) { m_keyboard.setBackHandler(std::move(handler)); }
 
     std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
 
@@ -47,6 +50,9 @@ private:
     bool takeScreenshot();
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
+    // Typing is on while a field that takes text has the focus.
+    void followTextTarget();
+    void drawComposition(Painter& painter);
     Point mouseToPoints(int x, int y) const;
     double now() const;
 
@@ -58,13 +64,14 @@ private:
     DrawList m_drawList;
     FrameScheduler m_scheduler;
     InputMapper m_input;
+    KeyboardInput m_keyboard;
+    View* m_textView = nullptr;
     std::uint32_t m_wakeEvent = 0;
     std::atomic<bool> m_wakePending{false};
     bool m_moving = false;
     bool m_quit = false;
     bool m_screenshotDue = false;
     int m_status = 0;
-    std::function<void()> m_back;
 };
 
 } // namespace platform

@@ -33,6 +33,8 @@ TextureCache::~TextureCache()
 {
     for (auto& [key, entry] : m_images)
         SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_files)
+        SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : m_texts)
         SDL_DestroyTexture(entry.texture);
     for (auto& [key, font] : m_fonts)
@@ -41,6 +43,8 @@ TextureCache::~TextureCache()
 
 SDL_Texture* TextureCache::texture(const TextureKey& key)
 {
+    if (const auto* file = std::get_if<PictureFile>(&key))
+        return fileTexture(*file);
     if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&key))
         return *image ? imageTexture(*image) : nullptr;
     if (const auto* text = std::get_if<TextKey>(&key))
@@ -54,6 +58,12 @@ void TextureCache::endFrame()
     const auto stale = [&](std::uint64_t lastUsed) { return m_frame - lastUsed > keepFrames; };
     std::erase_if(m_images, [&](auto& item) {
         if (!item.second.image.expired() && !stale(item.second.lastUsed))
+            return false;
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+    std::erase_if(m_files, [&](auto& item) {
+        if (!stale(item.second.lastUsed))
             return false;
         SDL_DestroyTexture(item.second.texture);
         return true;
@@ -78,42 +88,53 @@ SDL_Texture* TextureCache::imageTexture(const std::shared_ptr<const Image>& imag
         SDL_DestroyTexture(found->second.texture);
         m_images.erase(found);
     }
-    SDL_Surface* surface = decode(*image);
-    if (!surface) {
-        Log::format("Picture \"%s\" cannot be decoded (%s); drawing a placeholder", image->name().c_str(), IMG_GetError());
-        surface = placeholder(*image);
+    SDL_Texture* texture = nullptr;
+    // A blank picture (no bytes) shows nothing.
+    if (!image->data().empty()) {
+        SDL_Surface* decoded = nullptr;
+        if (SDL_RWops* bytes = SDL_RWFromConstMem(image->data().data(), static_cast<int>(image->data().size())))
+            decoded = IMG_Load_RW(bytes, 1);
+        texture = pictureTexture(decoded, image->name(), image->size());
     }
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
-    SDL_FreeSurface(surface);
-    if (texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     m_images[image.get()] = {image, texture, m_frame};
     return texture;
 }
 
-SDL_Surface* TextureCache::decode(const Image& image) const
+SDL_Texture* TextureCache::fileTexture(const PictureFile& file)
 {
-    if (!image.path().empty())
-        return IMG_Load(image.path().c_str());
-    if (!image.data().empty()) {
-        SDL_RWops* bytes = SDL_RWFromConstMem(image.data().data(), static_cast<int>(image.data().size()));
-        return bytes ? IMG_Load_RW(bytes, 1) : nullptr;
+    if (auto found = m_files.find(file.path); found != m_files.end()) {
+        found->second.lastUsed = m_frame;
+        return found->second.texture;
     }
-    SDL_SetError("no file and no bytes");
-    return nullptr;
+    SDL_Texture* texture = pictureTexture(IMG_Load(file.path.c_str()), file.name, file.size);
+    m_files[file.path] = {texture, m_frame};
+    return texture;
 }
 
-SDL_Surface* TextureCache::placeholder(const Image& image)
+SDL_Texture* TextureCache::pictureTexture(SDL_Surface* decoded, const std::string& name, Size size)
 {
-    const int w = std::clamp(static_cast<int>(image.size().width), 8, 1024);
-    const int h = std::clamp(static_cast<int>(image.size().height), 8, 1024);
+    if (!decoded) {
+        Log::format("Picture \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), IMG_GetError());
+        decoded = placeholder(name, size);
+    }
+    SDL_Texture* texture = decoded ? SDL_CreateTextureFromSurface(m_renderer, decoded) : nullptr;
+    SDL_FreeSurface(decoded);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Surface* TextureCache::placeholder(const std::string& name, Size size)
+{
+    const int w = std::clamp(static_cast<int>(size.width), 8, 1024);
+    const int h = std::clamp(static_cast<int>(size.height), 8, 1024);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface)
         return nullptr;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 96, 96, 96, 255));
     const SDL_Rect inner{2, 2, w - 4, h - 4};
     SDL_FillRect(surface, &inner, SDL_MapRGBA(surface->format, 200, 200, 200, 255));
-    const std::string label = image.name().empty() ? "?" : image.name();
+    const std::string label = name.empty() ? "?" : name;
     if (TTF_Font* f = font(false, std::clamp(h / 4, 8, 14))) {
         const SDL_Color ink{40, 40, 40, 255};
         if (SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(f, label.c_str(), ink, static_cast<Uint32>(w - 4))) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/desktop/TextureKey.h"
+#include "platform/ui/Size.h"
 
 #include <cstdint>
 #include <map>
@@ -34,7 +35,7 @@ public:
     // Ends a frame: forgets what has gone unused for long enough.
     void endFrame();
 
-    std::size_t size() const { return m_images.size() + m_texts.size(); }
+    std::size_t size() const { return m_images.size() + m_files.size() + m_texts.size(); }
 
 private:
     struct ImageEntry {
@@ -46,19 +47,26 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
+    struct FileEntry {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
     struct TextKeyHash {
         std::size_t operator()(const TextKey& key) const;
     };
 
     SDL_Texture* imageTexture(const std::shared_ptr<const Image>& image);
+    SDL_Texture* fileTexture(const PictureFile& file);
     SDL_Texture* textTexture(const TextKey& key);
-    SDL_Surface* decode(const Image& image) const;
-    SDL_Surface* placeholder(const Image& image);
+    // The decoded picture, or a labelled placeholder of its size.
+    SDL_Texture* pictureTexture(SDL_Surface* decoded, const std::string& name, Size size);
+    SDL_Surface* placeholder(const std::string& name, Size size);
     TTF_Font* font(bool bold, int pixelSize);
 
     SDL_Renderer* m_renderer;
     std::uint64_t m_frame = 0;
     std::unordered_map<const Image*, ImageEntry> m_images;
+    std::unordered_map<std::string, FileEntry> m_files;
     std::unordered_map<TextKey, TextEntry, TextKeyHash> m_texts;
     std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
     bool m_fontMissingLogged = false;

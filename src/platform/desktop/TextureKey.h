@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Size.h"
+
 #include <memory>
 #include <string>
 #include <variant>
@@ -17,7 +19,23 @@ struct TextKey {
     bool operator==(const TextKey&) const = default;
 };
 
-// What a triangle samples: nothing (plain colour), a picture, or a line of text.
-using TextureKey = std::variant<std::monostate, std::shared_ptr<const Image>, TextKey>;
+// A bundled picture, by its file: every copy of it (a stretchable form, the
+// same name loaded twice) shares one texture.
+struct PictureFile {
+    std::string path;
+    std::string name;
+    Size size;
+    bool operator==(const PictureFile&) const = default;
+};
+
+// What a triangle samples: nothing (plain colour), a bundled picture, a
+// picture made from bytes, or a line of text.
+using TextureKey = std::variant<std::monostate, PictureFile, std::shared_ptr<const Image>, TextKey>;
+
+// The key that shows `image`.
+TextureKey pictureKey(const std::shared_ptr<const Image>& image);
+// The same for a picture held by someone else (a view's own drawing); a picture
+// made from bytes is copied, as nothing says how long the original lives.
+TextureKey pictureKey(const Image& image);
 
 } // namespace platform

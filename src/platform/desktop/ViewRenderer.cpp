@@ -1,5 +1,6 @@
 #include "platform/desktop/ViewRenderer.h"
 
+#include "platform/desktop/PainterContext.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentMode.h"
 #include "platform/ui/Image.h"
@@ -53,7 +54,7 @@ Spans splitByCaps(double destStart, double destLength, double imageLength, doubl
 
 } // namespace
 
-void ViewRenderer::draw(const View& view)
+void ViewRenderer::draw(View& view)
 {
     if (view.isHidden())
         return;
@@ -92,8 +93,12 @@ void ViewRenderer::draw(const View& view)
     m_painter.restore();
 }
 
-void ViewRenderer::drawContent(const View& view, const Rect& bounds)
+void ViewRenderer::drawContent(View& view, const Rect& bounds)
 {
+    // The view's own drawing first: the classes below draw their content over it.
+    PainterContext context(m_painter);
+    view.drawRect(context, bounds);
+
     if (const auto* label = dynamic_cast<const Label*>(&view))
         drawLabel(*label);
     else if (const auto* imageView = dynamic_cast<const ImageView*>(&view))
@@ -164,9 +169,10 @@ void ViewRenderer::drawImage(const std::shared_ptr<const Image>& image, const Re
     const Size size = image->size();
     const int leftCap = image->leftCapWidth(), topCap = image->topCapHeight();
     if ((leftCap <= 0 && topCap <= 0) || size.width <= 0 || size.height <= 0) {
-        m_painter.drawTexture(image, dest, {0, 0, 1, 1}, tint);
+        m_painter.drawTexture(pictureKey(image), dest, {0, 0, 1, 1}, tint);
         return;
     }
+    const TextureKey key = pictureKey(image);
     const Rect d = dest.standardized();
     const Spans xs = splitByCaps(d.minX(), d.size.width, size.width, leftCap);
     const Spans ys = splitByCaps(d.minY(), d.size.height, size.height, topCap);
@@ -178,7 +184,7 @@ void ViewRenderer::drawImage(const std::shared_ptr<const Image>& image, const Re
                 continue;
             const Rect source{xs.source[column], ys.source[row], xs.source[column + 1] - xs.source[column],
                 ys.source[row + 1] - ys.source[row]};
-            m_painter.drawTexture(image, cell, source, tint);
+            m_painter.drawTexture(key, cell, source, tint);
         }
     }
 }
@@ -190,15 +196,16 @@ void ViewRenderer::drawTiled(const std::shared_ptr<const Image>& image, const Re
     if (tile.width <= 0 || tile.height <= 0 || b.isEmpty())
         return;
     const double columns = std::ceil(b.size.width / tile.width), rows = std::ceil(b.size.height / tile.height);
+    const TextureKey key = pictureKey(image);
     if (columns * rows > maximumTiles) {
-        m_painter.drawTexture(image, b);
+        m_painter.drawTexture(key, b);
         return;
     }
     // Tiles start at the bounds' origin and the last row and column are cut to fit.
     for (double y = b.minY(); y < b.maxY(); y += tile.height) {
         for (double x = b.minX(); x < b.maxX(); x += tile.width) {
             const double w = std::min(tile.width, b.maxX() - x), h = std::min(tile.height, b.maxY() - y);
-            m_painter.drawTexture(image, {x, y, w, h}, {0, 0, w / tile.width, h / tile.height});
+            m_painter.drawTexture(key, {x, y, w, h}, {0, 0, w / tile.width, h / tile.height});
         }
     }
 }

@@ -19,7 +19,7 @@ class ViewRenderer {
 public:
     explicit ViewRenderer(Painter& painter) : m_painter(painter) {}
 
-    void draw(const View& view);
+    void draw(View& view);
     // Something drawn is moving (an animation or a cycling picture), so the
     // next frame will differ even if nothing else changes.
     bool sawMotion() const { return m_sawMotion; }
@@ -28,7 +28,7 @@ public:
     static Rect placeImage(Size imageSize, const Rect& bounds, ContentMode mode);
 
 private:
-    void drawContent(const View& view, const Rect& bounds);
+    void drawContent(View& view, const Rect& bounds);
     void drawLabel(const Label& label);
     void drawImageView(const ImageView& view, const Rect& bounds);
     void drawButton(const Button& button, const Rect& bounds);

@@ -1,4 +1,5 @@
 #include "platform/desktop/ViewRenderer.h"
+#include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -13,7 +14,7 @@ namespace {
 
 class ViewRendererTest : public testing_support::MainLoopTest {
 protected:
-    const DrawList& render(const View& view, double scale = 1)
+    const DrawList& render(View& view, double scale = 1)
     {
         list.clear();
         Painter painter(list, Projection::scale(scale, scale), scale);
@@ -137,4 +138,35 @@ TEST_F(ViewRendererTest, AnAnimationDrawsThePresentedValueAndCountsAsMotion)
     advance(0.6);
     EXPECT_TRUE(render(*view).batches().empty());
     EXPECT_FALSE(sawMotion);
+}
+
+namespace {
+
+// A view with its own drawing, as the emoticon label has.
+class Sketch : public View {
+public:
+    using View::View;
+    void drawRect(GraphicsContext& context, const Rect& rect) override
+    {
+        context.fillRect({0, 0, rect.size.width, 5}, Color::red());
+        context.drawText("ạ", {2, 6}, Font::systemFont(10), Color::blue());
+    }
+};
+
+} // namespace
+
+TEST_F(ViewRendererTest, AViewsOwnDrawingLandsInItsBoundsOverItsBackgroundAndUnderItsSubviews)
+{
+    Sketch sketch({30, 40, 50, 20});
+    sketch.setBackgroundColor(Color::white());
+    sketch.addSubview(box({0, 0, 5, 5}, Color::green()));
+    const auto& batches = render(sketch).batches();
+    ASSERT_EQ(batches.size(), 3u);
+    EXPECT_EQ(batches[0].vertices[0].color, (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(batches[0].vertices[4].color, (Rgba{255, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(batches[0].vertices[6].x, 80); // the red strip spans the width, moved with the frame
+    EXPECT_FLOAT_EQ(batches[0].vertices[6].y, 45);
+    EXPECT_EQ(std::get<TextKey>(batches[1].texture).text, "ạ");
+    EXPECT_FLOAT_EQ(batches[1].vertices[0].x, 32);
+    EXPECT_EQ(batches[2].vertices[0].color, (Rgba{0, 255, 0, 255}));
 }
