@@ -7,6 +7,9 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/desktop/DesktopLaunch.h"
+#include "platform/media/sdl/SdlMixerSoundBackend.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ResourceDirectory.h"
@@ -19,7 +22,6 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <memory>
 #include <pthread.h>
@@ -99,19 +101,46 @@ int runHeadless()
     return status;
 }
 
+// In a desktop window: the same client, drawn, with mouse, keyboard and sound.
+int runInWindow(const platform::DesktopLaunch::Arguments& arguments)
+{
+    UIController::setSoundBackend(std::make_shared<platform::SdlMixerSoundBackend>());
+    std::weak_ptr<Application> running;
+    platform::DesktopLaunch::Root root;
+    root.show = [&](platform::Window& window) -> std::shared_ptr<void> {
+        std::shared_ptr<Application> application = startApplication(window);
+        running = application;
+        return application;
+    };
+    // Escape presses the top bar's back button while it is shown.
+    root.back = [&] {
+        auto application = running.lock();
+        if (!application)
+            return;
+        const auto& back = application->delegate->btnBack();
+        if (back && back->window() && !back->isHidden() && back->isEnabled())
+            back->sendActionsForControlEvents(platform::ControlEvent::TouchUpInside);
+    };
+    try {
+        return platform::DesktopLaunch(arguments).run(root);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vuro-online: %s\n", error.what());
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--config-dir") == 0 && i + 1 < argc) {
-            platform::UserDefaults::setStandardDirectory(argv[++i]);
-        } else {
-            std::fprintf(stderr, "usage: vuro-online [--config-dir <folder>]\n");
-            return 2;
-        }
+    const auto arguments = platform::DesktopLaunch::parse({argv + 1, argv + argc});
+    if (arguments.error) {
+        std::fprintf(stderr, "vuro-online: %s\n%s\n", arguments.error->c_str(), platform::DesktopLaunch::usage().c_str());
+        return 2;
     }
+    if (arguments.configDirectory)
+        platform::UserDefaults::setStandardDirectory(*arguments.configDirectory);
     std::printf("vuro-online %s\n", VURO_VERSION);
     std::fflush(stdout);
-    return runHeadless();
+    return arguments.window ? runInWindow(arguments) : runHeadless();
 }

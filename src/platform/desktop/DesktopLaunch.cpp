@@ -5,8 +5,6 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <cmath>
 
@@ -72,7 +70,7 @@ DesktopLaunch::Arguments DesktopLaunch::parse(const std::vector<std::string>& ar
     return parsed;
 }
 
-int DesktopLaunch::run(const std::function<void(Window&)>& showRoot)
+int DesktopLaunch::run(const Root& root)
 {
     if (m_arguments.tablet)
         Device::setIdiom(*m_arguments.tablet ? Device::Idiom::Pad : Device::Idiom::Phone);
@@ -80,16 +78,11 @@ int DesktopLaunch::run(const std::function<void(Window&)>& showRoot)
     Window window(Device::screenSize());
     window.setBackgroundColor(Color::black());
     window.makeKeyAndVisible();
-    if (showRoot)
-        showRoot(window);
-    int status = 0;
-    {
-        SdlDisplay display(window, m_arguments.display);
-        status = display.run();
-    }
-    // Only a full shutdown lets SDL release its session-bus connection.
-    SDL_Quit();
-    return status;
+    const std::shared_ptr<void> shown = root.show ? root.show(window) : nullptr;
+    SdlDisplay display(window, m_arguments.display);
+    if (root.back)
+        display.setBackHandler(root.back);
+    return display.run();
 }
 
 } // namespace platform

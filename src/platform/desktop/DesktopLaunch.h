@@ -3,6 +3,7 @@
 #include "platform/desktop/DisplayOptions.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,9 +35,17 @@ public:
 
     explicit DesktopLaunch(Arguments arguments) : m_arguments(std::move(arguments)) {}
 
-    // Opens the window and runs until it closes. `showRoot` puts the first screen
-    // in the window; without it the window stays empty.
-    int run(const std::function<void(Window&)>& showRoot = {});
+    // What the program shows: `show` puts the first screen in the window
+    // (without it the window stays empty) and returns what must live while the
+    // window is up, released before the window goes; `back` is the screens'
+    // back button, which Escape presses.
+    struct Root {
+        std::function<std::shared_ptr<void>(Window&)> show;
+        std::function<void()> back;
+    };
+
+    // Opens the window and runs until it closes.
+    int run(const Root& root = {});
 
 private:
     Arguments m_arguments;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -18,7 +19,7 @@ bool haveProgram(const std::string& name)
 } // namespace
 
 // Starts the client in a window under a virtual X server and reads back the
-// screenshot it writes after its first frame.
+// screenshot it writes after its first frame: the top bar and the first screen.
 TEST(ProgramWindow, OpensAWindowAndWritesAScreenshotOfTheFirstFrame)
 {
     if (!haveProgram("xvfb-run"))
@@ -32,9 +33,22 @@ TEST(ProgramWindow, OpensAWindowAndWritesAScreenshotOfTheFirstFrame)
         VURO_ONLINE_PROGRAM " --phone --screenshot " + shot.string() + " >" + (dir / "output.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    SDL_Surface* picture = IMG_Load(shot.c_str());
-    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->w, 480);
     EXPECT_EQ(picture->h, 320);
+    const auto pixel = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The top bar across the top is blue; the screen's background under it is green.
+    const auto bar = pixel(240, 15), screen = pixel(240, 160);
+    EXPECT_GT(bar[2], bar[0] + 40) << "top bar";
+    EXPECT_GT(bar[2], bar[1] + 30) << "top bar";
+    EXPECT_GT(screen[1], screen[0] + 40) << "root screen";
+    EXPECT_GT(screen[1], screen[2] + 30) << "root screen";
     SDL_FreeSurface(picture);
 }
