@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ResourceCaches.h"
 #include "app/model/Picture.h"
 
 #include <nlohmann/json.hpp>
@@ -65,6 +66,19 @@ public:
     int32_t configInt(std::string_view key) const; // 0 when absent
     bool configBool(std::string_view key) const;   // false when absent
 
+    // Downloaded pictures and the shop and gift pages (see ResourceCaches).
+    ResourceCaches& caches() { return m_caches; }
+    void setAssetWithImage(std::vector<uint8_t> data, int32_t id) { m_caches.storePicture(data, id); }
+    bool hasItemImageWithKey(int32_t id) { return m_caches.hasItemImageWithKey(id); }
+    void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type)
+    {
+        m_caches.setAvatarsShopList(std::move(avatars), page, type);
+    }
+    void setItemsOfCategory(std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page)
+    {
+        m_caches.setItemsOfCategory(std::move(items), categoryId, gender, page);
+    }
+
     // System sound ids of the table sounds; 0 when the file is missing.
     uint32_t com_dat_tien = 0, com_onebeep = 0, com_player_join_board = 0, com_player_leave_board = 0,
              com_ready = 0, com_trung_tien = 0, com_no_ready = 0;
@@ -94,4 +108,5 @@ private:
     nlohmann::json m_info = nlohmann::json::object();
     EmotionTable m_xDictEmotion;
     std::vector<Picture> m_arrayImgCRTimer;
+    ResourceCaches m_caches;
 };

@@ -7,21 +7,40 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/GlobalService.h"
+#include "app/URLParser.h"
+#include "lobby/IAvatarShopScreen.h"
 #include "lobby/IBoardGridScreen.h"
 #include "lobby/IEventScreen.h"
+#include "lobby/IFriendListScreen.h"
 #include "lobby/IGameListScreen.h"
 #include "lobby/IGameMessageHandler.h"
+#include "lobby/IInviteFriendScreen.h"
 #include "lobby/ILobbyShell.h"
+#include "lobby/ILottoPanelScreen.h"
+#include "lobby/ILottoScreen.h"
+#include "lobby/IMessageScreen.h"
 #include "lobby/IMoneyScreen.h"
+#include "lobby/IProfileScreen.h"
+#include "lobby/IRankingScreen.h"
 #include "lobby/IRegistrationScreen.h"
 #include "lobby/IRoomListScreen.h"
+#include "lobby/ISubRankingScreen.h"
+#include "lobby/ITableMoneyScreen.h"
+#include "lobby/ITableScreen.h"
 #include "lobby/ITellFriendScreen.h"
+#include "lobby/PendingReceipts.h"
+#include "platform/foundation/CredentialStore.h"
+#include "platform/foundation/HttpClient.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
 #include "transport/MobileClient.h"
 #include "transport/NamedException.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <cinttypes>
 #include <cstdio>
 #include <exception>
@@ -70,6 +89,8 @@ void GlobalLogicHandler::resetForTesting()
         g_gameMessageHandlers.clear();
     }
     m_shell = nullptr;
+    m_avatarPurchasePrices.clear();
+    platform::RunLoop::main().cancelAll(this);
 }
 
 std::shared_ptr<ILobbyScreen> GlobalLogicHandler::topScreen() const { return m_shell ? m_shell->topScreen() : nullptr; }
@@ -343,9 +364,12 @@ void GlobalLogicHandler::showVersion(const std::string& info, const std::string&
     UIController::startCancelOkDlg(info, text("VURO_cancel"), text("VURO_download"));
 }
 
-void GlobalLogicHandler::onPresentReceived(std::vector<Asset>)
+void GlobalLogicHandler::onPresentReceived(std::vector<Asset> presents)
 {
-    // What a present shows belongs to the shop area, built with the shop replies.
+    // One notice per present; each closes the one before. A notice only: its OK
+    // must not act for whatever the avatar shop has selected.
+    for (std::size_t i = 0; i < presents.size(); ++i)
+        platform::dispatchToMain([this] { showAlertViewWithMessage(text("VURO_getPresent")); });
 }
 
 void GlobalLogicHandler::runNotice(const std::string& notice)
@@ -359,4 +383,710 @@ void GlobalLogicHandler::runNotice(const std::string& notice)
         Log::print("iOS 3");
         m_shell->startEventWithiOS3(notice);
     }
+}
+
+// --- Friends, chat, mail and invitations ---
+
+void GlobalLogicHandler::onReloadTableView(const std::shared_ptr<ILobbyScreen>& screen)
+{
+    if (auto friends = std::dynamic_pointer_cast<IFriendListScreen>(screen)) {
+        friends->forceReloadTableView();
+        friends->hideLoadingScreen();
+    } else if (auto ranking = std::dynamic_pointer_cast<IRankingScreen>(screen)) {
+        ranking->forceReloadTableView();
+        ranking->hideLoadingScreen();
+    } else if (auto subRanking = std::dynamic_pointer_cast<ISubRankingScreen>(screen)) {
+        subRanking->forceReloadTableView();
+        subRanking->hideLoadingScreen();
+    } else if (auto invite = std::dynamic_pointer_cast<IInviteFriendScreen>(screen)) {
+        invite->showDataTableView();
+        invite->hideLoadingScreen();
+    }
+}
+
+void GlobalLogicHandler::onChatFromWithMessage(std::shared_ptr<VuroMessage> message)
+{
+    platform::dispatchToMain([this, message = std::move(message)] { onViewControllerChatFromWithMessage(message); });
+}
+
+void GlobalLogicHandler::onViewControllerChatFromWithMessage(const std::shared_ptr<VuroMessage>& message)
+{
+    if (auto friends = screenOnTop<IFriendListScreen>()) {
+        friends->onChatFromWithMessage(message);
+        return;
+    }
+    if (auto mailbox = screenOnTop<IMessageScreen>()) {
+        mailbox->onNewMessage(message);
+        return;
+    }
+    putMessageInMailbox(message);
+}
+
+void GlobalLogicHandler::putMessageInMailbox(const std::shared_ptr<VuroMessage>& message)
+{
+    UIController::addItemIntoListMessage(message);
+    const auto& mailbox = UIController::listMessage();
+    const int unread = static_cast<int>(
+        std::count_if(mailbox.begin(), mailbox.end(), [](const auto& entry) { return entry && !entry->isRead(); }));
+    if (m_shell)
+        m_shell->showAlertMessageButton(unread);
+}
+
+void GlobalLogicHandler::onAddFriendWithResult(int8_t result)
+{
+    platform::dispatchToMain([this, result] { onGameControllerAddFriendResult(result); });
+}
+
+void GlobalLogicHandler::onGameControllerAddFriendResult(int8_t result)
+{
+    const char* key = result == 0 ? "VURO_addFriendOK" : result == 2 ? "VURO_tooMuchFriend" : "VURO_friendExist";
+    showAlertViewWithMessage(text(key));
+}
+
+void GlobalLogicHandler::onDelFriendResult(int8_t result)
+{
+    platform::dispatchToMain([this, result] { onGameControllerDelFriend(result); });
+}
+
+void GlobalLogicHandler::onGameControllerDelFriend(int8_t result)
+{
+    if (auto friends = screenOnTop<IFriendListScreen>())
+        friends->onDelFriendResult(result);
+}
+
+void GlobalLogicHandler::onSearchResult(const std::vector<Player>& players)
+{
+    const auto nick = platform::UserDefaults::standardUserDefaults().stringForKey("REQUEST_ADD_FRIEND");
+    if (nick) {
+        for (const auto& player : players) {
+            if (player.name() == *nick) {
+                GlobalService::getInstance().addFriendWithId(player.IDDB(), 1);
+                return;
+            }
+        }
+    }
+    platform::dispatchToMain([this] { showAlertViewWithMessage(text("VURO_notFoundNick")); });
+}
+
+void GlobalLogicHandler::onFriendList(std::vector<Player> friends)
+{
+    platform::dispatchToMain([this, friends = std::move(friends)]() mutable {
+        if (auto screen = screenOnTop<IFriendListScreen>()) {
+            screen->setFriendList(std::move(friends));
+            onReloadTableView(screen);
+        } else if (auto invite = screenOnTop<IInviteFriendScreen>()) {
+            std::vector<Player> online;
+            std::copy_if(friends.begin(), friends.end(), std::back_inserter(online),
+                [](const Player& player) { return player.isReady() != 0; });
+            invite->setOnlineList(std::move(online));
+            onReloadTableView(invite);
+        }
+    });
+}
+
+void GlobalLogicHandler::onWaitingList(std::vector<Player> players)
+{
+    platform::dispatchToMain([this, players = std::move(players)]() mutable {
+        if (auto invite = screenOnTop<IInviteFriendScreen>()) {
+            invite->setOnlineList(std::move(players));
+            onReloadTableView(invite);
+        }
+    });
+}
+
+void GlobalLogicHandler::onInvitedJoinBoardWithGameId(
+    int8_t gameId, int8_t roomId, int8_t boardId, const std::string& password, const std::string& message)
+{
+    if (!UIController::inviting())
+        return;
+    nlohmann::json invitation = {
+        { "gameid", gameId },
+        { "roomid", roomId },
+        { "boardid", boardId },
+        { "password", password },
+        { "message", message },
+    };
+    platform::dispatchToMain([this, invitation = std::move(invitation)] { onInvitedJoinBoard(invitation); });
+}
+
+void GlobalLogicHandler::onInvitedJoinBoard(const nlohmann::json& invitation)
+{
+    UIController::setObject(invitation);
+    UIController::setOkValue(DLG_INVITATION);
+    if (m_shell && m_shell->findAutoPress())
+        return;
+    UIController::startCancelOkDlg(
+        invitation.value("message", std::string()), text("VURO_cancel"), text("VURO_OK"));
+}
+
+void GlobalLogicHandler::onListNewMessage(MessageList messages, bool replacesFriendRequests, bool replacesAdvertisements)
+{
+    if (messages.empty())
+        return;
+    platform::dispatchToMain([this, messages = std::move(messages), replacesFriendRequests, replacesAdvertisements] {
+        if (replacesFriendRequests)
+            UIController::removeAllAddFriendMessagesIntoListMessage();
+        if (replacesAdvertisements)
+            UIController::removeItemsIntoListMessage(UIController::listMessageWithFilter(4));
+        setListNewMessage(messages);
+    });
+}
+
+void GlobalLogicHandler::setListNewMessage(const MessageList& messages)
+{
+    if (messages.empty())
+        return;
+    bool firstTaken = false;
+    if (auto friends = screenOnTop<IFriendListScreen>(); friends && !messages.front()->isRequestAddFriend()) {
+        friends->onChatFromWithMessage(messages.front());
+        firstTaken = true;
+    } else if (auto mailbox = screenOnTop<IMessageScreen>()) {
+        mailbox->onNewMessage(messages.front());
+        firstTaken = true;
+    }
+    if (firstTaken) {
+        // Only the first reaches the screen; the others are kept in the mailbox
+        // rather than lost.
+        for (std::size_t i = 1; i < messages.size(); ++i)
+            UIController::addItemIntoListMessage(messages[i]);
+        return;
+    }
+    for (const auto& message : messages)
+        UIController::addItemIntoListMessage(message);
+    if (m_shell) {
+        m_shell->removeAlertMessageButton();
+        m_shell->reloadNewMails();
+    }
+}
+
+// --- Profile, achievements, rankings, player card ---
+
+void GlobalLogicHandler::onMyUserDataWithUser(User user, std::optional<Province> province)
+{
+    platform::dispatchToMain([this, user = std::move(user), province = std::move(province)]() mutable {
+        onViewMyUserDataWithUser(std::move(user), province);
+    });
+}
+
+void GlobalLogicHandler::onViewMyUserDataWithUser(User user, const std::optional<Province>& province)
+{
+    if (province && Province::getProviceNameWithId(province->pId()) == std::to_string(province->pId()))
+        Province::list().push_back(*province);
+    if (auto profile = screenOnTop<IProfileScreen>())
+        profile->onMyUserDataWithUser(std::move(user));
+}
+
+void GlobalLogicHandler::onMyAchievement(std::array<int32_t, 6> achievement)
+{
+    platform::dispatchToMain([this, achievement] { onViewMyAchievement(achievement); });
+}
+
+void GlobalLogicHandler::onViewMyAchievement(const std::array<int32_t, 6>& achievement)
+{
+    if (auto profile = screenOnTop<IProfileScreen>())
+        profile->onMyAchievementWithGameId(achievement[0], achievement);
+}
+
+void GlobalLogicHandler::onMyAssets(std::vector<Asset> assets)
+{
+    platform::dispatchToMain([this, assets = std::move(assets)]() mutable { onViewMyAssets(std::move(assets)); });
+}
+
+void GlobalLogicHandler::onViewMyAssets(std::vector<Asset> assets)
+{
+    if (auto profile = screenOnTop<IProfileScreen>())
+        profile->onMyAssetsWithAssets(std::move(assets));
+}
+
+void GlobalLogicHandler::onSetMyUserData()
+{
+    auto& credentials = platform::CredentialStore::shared();
+    if (auto pending = credentials.passwordForName(platform::CredentialStore::loginNewPass))
+        credentials.setPassword(*pending, platform::CredentialStore::loginOldPass);
+    platform::dispatchToMain([this] { onShowMessageBox(text("VURO_changePassSuccess")); });
+}
+
+void GlobalLogicHandler::onChangePass(bool ok)
+{
+    platform::dispatchToMain(
+        [this, ok] { onShowMessageBox(text(ok ? "VURO_changePassSuccess" : "VURO_changePassUnSuccess")); });
+}
+
+void GlobalLogicHandler::onPlayerDetail(PlayerCard card)
+{
+    platform::dispatchToMain([this, card = std::move(card)] { onViewPlayerDetail(card); });
+}
+
+void GlobalLogicHandler::onViewPlayerDetail(const PlayerCard& card)
+{
+    if (auto ranking = screenOnTop<ISubRankingScreen>())
+        ranking->onRequestDetail(card);
+    else if (auto table = screenOnTop<ITableScreen>())
+        table->onRequestDetail(card);
+}
+
+void GlobalLogicHandler::onGetTopLit(std::vector<Ranking> rankings)
+{
+    platform::dispatchToMain([this, rankings = std::move(rankings)]() mutable {
+        if (auto screen = screenOnTop<IRankingScreen>()) {
+            screen->setListRanking(std::move(rankings));
+            onReloadTableView(screen);
+        }
+    });
+}
+
+void GlobalLogicHandler::onProvinceList(std::vector<Province> provinces)
+{
+    platform::dispatchToMain(
+        [this, provinces = std::move(provinces)]() mutable { loadProvinceList(std::move(provinces)); });
+}
+
+void GlobalLogicHandler::loadProvinceList(std::vector<Province> provinces)
+{
+    Province::setList(std::move(provinces));
+    if (auto profile = screenOnTop<IProfileScreen>())
+        profile->showProvinces(Province::list());
+}
+
+void GlobalLogicHandler::onStrongestListWithPage(int8_t page, int8_t, std::vector<Player> players)
+{
+    onRichestListWithPage(page, std::move(players));
+}
+
+void GlobalLogicHandler::onRichestListWithPage(int8_t, std::vector<Player> players)
+{
+    platform::dispatchToMain([this, players = std::move(players)]() mutable {
+        if (auto screen = screenOnTop<ISubRankingScreen>()) {
+            auto& rows = screen->listSubRanking();
+            std::move(players.begin(), players.end(), std::back_inserter(rows));
+            onReloadTableView(screen);
+        }
+    });
+}
+
+// --- Lottery ---
+
+void GlobalLogicHandler::onGetTimeNextRound(int32_t seconds)
+{
+    platform::dispatchToMain([this, seconds] {
+        if (auto lotto = screenOnTop<ILottoScreen>())
+            lotto->showTimer(seconds);
+        else if (auto screen = screenOnTop<ILottoPanelScreen>())
+            screen->showRemainTimer(seconds);
+    });
+}
+
+void GlobalLogicHandler::onGetLottoHistory(std::vector<LottoResult> results)
+{
+    platform::dispatchToMain([this, results = std::move(results)]() mutable {
+        if (auto lotto = screenOnTop<ILottoScreen>())
+            lotto->showLottoHistory(std::move(results));
+        else if (auto screen = screenOnTop<ILottoPanelScreen>())
+            screen->reloadDataLottoHistory(std::move(results));
+    });
+}
+
+void GlobalLogicHandler::onGetMyLottoHistory(std::vector<MyLotto> tickets)
+{
+    platform::dispatchToMain([this, tickets = std::move(tickets)]() mutable {
+        if (auto lotto = screenOnTop<ILottoScreen>())
+            lotto->showBoughtNumbers(std::move(tickets));
+        else if (auto screen = screenOnTop<ILottoPanelScreen>())
+            screen->reloadDataMyHistory(std::move(tickets));
+    });
+}
+
+void GlobalLogicHandler::onGetBuyLotto(bool ok, int32_t money, const std::string& note)
+{
+    // The answers come in the order of the purchases: each takes the number of its own.
+    const auto number = GlobalService::getInstance().takeLottoPurchaseNumber();
+    platform::dispatchToMain([this, ok, money, number, note] { getBuyLotto(ok, money, number, note); });
+}
+
+void GlobalLogicHandler::getBuyLotto(bool ok, int32_t money, std::optional<int32_t> number, const std::string& note)
+{
+    showAlertViewWithMessage(note);
+    if (!ok || !number)
+        return;
+    if (auto lotto = screenOnTop<ILottoScreen>())
+        lotto->showBoughtNumber(*number, money);
+}
+
+void GlobalLogicHandler::onReceivedLottoResult(int32_t, const std::string& note)
+{
+    platform::dispatchToMain([this, note] { showAlertViewWithMessage(note); });
+}
+
+// --- Shop, items, presents ---
+
+void GlobalLogicHandler::onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, int32_t type)
+{
+    platform::dispatchToMain([this, avatars = std::move(avatars), totalPages, type]() mutable {
+        loadListAvatars(std::move(avatars), totalPages, type);
+    });
+}
+
+void GlobalLogicHandler::loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, int32_t type)
+{
+    auto shop = screenOnTop<IAvatarShopScreen>();
+    if (!shop)
+        return;
+    Resources::getInstance().setAvatarsShopList(std::move(avatars), shop->currentPage(), type);
+    shop->initPagesWithNumber(totalPages);
+}
+
+void GlobalLogicHandler::onItemsList(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages)
+{
+    platform::dispatchToMain([this, items = std::move(items), categoryId, gender, totalPages]() mutable {
+        loadListItems(std::move(items), categoryId, gender, totalPages);
+    });
+}
+
+void GlobalLogicHandler::loadListItems(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages)
+{
+    auto shop = screenOnTop<IAvatarShopScreen>();
+    if (!shop)
+        return;
+    Resources::getInstance().setItemsOfCategory(std::move(items), categoryId, gender, shop->currentPage());
+    shop->initPagesWithNumber(totalPages);
+}
+
+void GlobalLogicHandler::rememberAvatarPurchase(int32_t avatarId)
+{
+    if (auto shop = screenOnTop<IAvatarShopScreen>()) {
+        if (auto price = shop->buyAvatarPrice())
+            m_avatarPurchasePrices[avatarId] = *price;
+    }
+}
+
+void GlobalLogicHandler::onBuyAvatarSuccessWithId(int32_t avatarId)
+{
+    platform::dispatchToMain([this, avatarId] {
+        // The price is the one remembered when this avatar's purchase was sent, so
+        // the money follows the purchase whatever screen is on top now.
+        std::optional<int32_t> price;
+        if (auto remembered = m_avatarPurchasePrices.find(avatarId); remembered != m_avatarPurchasePrices.end()) {
+            price = remembered->second;
+            m_avatarPurchasePrices.erase(remembered);
+        } else if (auto shop = screenOnTop<IAvatarShopScreen>()) {
+            price = shop->buyAvatarPrice();
+        }
+        if (price) {
+            if (auto me = UIController::myInfo())
+                me->addMoney(-static_cast<int64_t>(*price));
+        }
+        showAlertViewWithMessage(text("VURO_buyAvatarOK"));
+    });
+}
+
+void GlobalLogicHandler::onBuyAvatarSuccessWithPayment(int32_t payment)
+{
+    if (auto me = UIController::myInfo())
+        me->addMoney(-static_cast<int64_t>(payment));
+    platform::dispatchToMain([this] { showAlertViewWithMessage(text("VURO_buyItemOK")); });
+}
+
+void GlobalLogicHandler::onBuyAvatarFail(const std::string& message)
+{
+    platform::dispatchToMain([message] { UIController::startCancelDlg(message); });
+}
+
+void GlobalLogicHandler::onUserItemsOfCategoryInfo(UserItemsOfCategory items)
+{
+    platform::dispatchToMain([items = std::move(items)] {
+        platform::NotificationCenter::defaultCenter().postNotificationName("reloadMyItems", items);
+    });
+}
+
+void GlobalLogicHandler::onDeleteItemFail(const std::string& message)
+{
+    platform::dispatchToMain([message] { UIController::startCancelDlg(message); });
+}
+
+void GlobalLogicHandler::onUpdateSetUsing()
+{
+    platform::dispatchToMain([this] {
+        if (auto profile = screenOnTop<IProfileScreen>())
+            profile->updateLoadUsing();
+    });
+}
+
+void GlobalLogicHandler::onGetListItemsEvent(std::vector<Asset> assets)
+{
+    platform::dispatchToMain([assets = std::move(assets)] {
+        platform::NotificationCenter::defaultCenter().postNotificationName("reloadItemEvent", assets);
+    });
+}
+
+void GlobalLogicHandler::onOpenGift(int8_t returnCode, const std::string& message, int32_t money)
+{
+    platform::dispatchToMain([this, returnCode, message, money] { openGift(returnCode, message, money); });
+}
+
+void GlobalLogicHandler::openGift(int8_t returnCode, const std::string& message, int32_t money)
+{
+    // A notice only: its OK must not act for whatever the avatar shop has selected.
+    showAlertViewWithMessage(message);
+    if (returnCode != 0)
+        return;
+    if (auto me = UIController::myInfo())
+        me->addMoney(money);
+    if (auto profile = screenOnTop<IProfileScreen>())
+        profile->deleteAsset();
+}
+
+void GlobalLogicHandler::onChangeAvatarSuccess()
+{
+    platform::dispatchToMain([this] {
+        if (auto profile = screenOnTop<IProfileScreen>())
+            profile->updateChangeAvatar();
+    });
+}
+
+void GlobalLogicHandler::onShowMyAvatars(std::vector<Avatar> avatars)
+{
+    platform::dispatchToMain([avatars = std::move(avatars)] {
+        platform::NotificationCenter::defaultCenter().postNotificationName("reloadMyAvatars", avatars);
+    });
+}
+
+// --- Table gifts and pictures ---
+
+void GlobalLogicHandler::onListGift(std::vector<CategoryShopInfo> categories)
+{
+    platform::dispatchToMain([this, categories = std::move(categories)]() mutable {
+        if (auto table = screenOnTop<ITableScreen>())
+            table->onShowListGift(std::move(categories));
+    });
+}
+
+void GlobalLogicHandler::onItemsOfGiftInfo(ItemsOfCategory items)
+{
+    platform::dispatchToMain([this, items = std::move(items)]() mutable {
+        if (auto table = screenOnTop<ITableScreen>())
+            table->onShowItemsWithGift(std::move(items));
+    });
+}
+
+void GlobalLogicHandler::onGiveGiftWithItem(int32_t itemId, int32_t fromUserId, int32_t toUserId)
+{
+    platform::dispatchToMain([this, itemId, fromUserId, toUserId] { giveGift(itemId, fromUserId, toUserId); });
+}
+
+void GlobalLogicHandler::giveGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
+{
+    showGiftWhenPictured(itemId, fromUserId, toUserId, 0);
+}
+
+void GlobalLogicHandler::showGiftWhenPictured(int32_t itemId, int32_t fromUserId, int32_t toUserId, double waitedSeconds)
+{
+    // The first look asks the server for the picture once; a picture that has not
+    // come within the bound is given up on, and the gift shows with the placeholder.
+    const bool pictured = Resources::getInstance().hasItemImageWithKey(itemId);
+    if (!pictured && waitedSeconds < kGiftPictureWaitSeconds) {
+        platform::RunLoop::main().schedule(
+            kGiftPictureCheckSeconds,
+            [this, itemId, fromUserId, toUserId, waitedSeconds] {
+                showGiftWhenPictured(itemId, fromUserId, toUserId, waitedSeconds + kGiftPictureCheckSeconds);
+            },
+            this);
+        return;
+    }
+    if (!pictured)
+        Log::format("giveGift: no picture for item %d, shown without it", itemId);
+    if (auto table = screenOnTop<ITableScreen>())
+        table->onShowGift(itemId, fromUserId, toUserId);
+}
+
+void GlobalLogicHandler::onItemImageWithItemId(int32_t itemId, std::vector<uint8_t> image)
+{
+    Resources::getInstance().setAssetWithImage(std::move(image), itemId);
+}
+
+// --- Money ---
+
+void GlobalLogicHandler::onTransferMoneyWithNewMoney(int64_t newMoney, const std::string& info)
+{
+    if (auto me = UIController::myInfo())
+        me->setMoney(newMoney);
+    platform::dispatchToMain([this, info] { onTransferMoneyWithInfo(info); });
+}
+
+void GlobalLogicHandler::onTransferMoneyWithInfo(const std::string& info)
+{
+    if (auto table = screenOnTop<ITableMoneyScreen>()) {
+        if (auto me = UIController::myInfo())
+            table->updateMoneyWithUserId(me->IDDB(), me->money());
+    }
+    showAlertViewWithMessage(info);
+}
+
+void GlobalLogicHandler::onMoneyInfo(std::vector<ChargeMoneyInfo> list)
+{
+    platform::dispatchToMain([this, list = std::move(list)]() mutable { showListMoney(std::move(list)); });
+}
+
+void GlobalLogicHandler::showListMoney(std::vector<ChargeMoneyInfo> list)
+{
+    auto money = screenOnTop<IMoneyScreen>();
+    if (!money)
+        return;
+    const int provider = GlobalService::PROVIDER();
+    if (provider == 64 || provider == 121) {
+        for (auto& pack : getChargeMoneyForAppStore())
+            list.insert(list.begin(), std::move(pack));
+    }
+    money->setListMoney(std::move(list));
+    money->reloadTableView();
+    money->hideLoadingScreen();
+}
+
+void GlobalLogicHandler::onPurchaseInfo(
+    int8_t status, const std::string& message, const std::string& receipt, int64_t money)
+{
+    platform::dispatchToMain(
+        [this, status, message, receipt, money] { showAlertInAppPurchase(status, message, receipt, money); });
+}
+
+void GlobalLogicHandler::showAlertInAppPurchase(
+    int8_t status, const std::string& message, const std::string& receipt, int64_t money)
+{
+    const bool success = status == 1 || status == 2;
+    if (success) {
+        // Whatever screen is on top: the balance is the server's, and an accepted
+        // receipt must never be sent again.
+        if (auto me = UIController::myInfo())
+            me->setMoney(money);
+        const auto userName = platform::UserDefaults::standardUserDefaults().stringForKey("VURO_LOGIN_USERNAME");
+        if (userName)
+            PendingReceipts::removeAccepted(*userName, receipt);
+    }
+    if (auto screen = screenOnTop<IMoneyScreen>()) {
+        screen->setReceiptStringFromServer(receipt);
+        if (success) {
+            UIController::setOkValue(DLG_PURCHASE_DONE);
+            UIController::startOKDlg(message);
+        } else {
+            UIController::startCancelDlg(message);
+        }
+        screen->hideLoadingScreen();
+    } else if (auto profile = screenOnTop<IProfileScreen>()) {
+        profile->setTransactionReceiptStringFromServer(receipt);
+        if (success) {
+            UIController::setOkValue(DLG_PENDING_RECEIPT_DONE);
+            UIController::startOKDlg(message);
+        } else {
+            UIController::setOkValue(DLG_PENDING_RECEIPT_RETRY);
+            UIController::startCancelOkDlg(message, text("VURO_cancel"), text("VURO_OK"));
+        }
+        profile->hideTransactionProgress();
+    }
+}
+
+namespace {
+
+// Percent-encodes everything but the unreserved characters of an address.
+std::string percentEncoded(const std::string& value)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string encoded;
+    for (unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            encoded += static_cast<char>(c);
+        } else {
+            encoded += '%';
+            encoded += hex[c >> 4];
+            encoded += hex[c & 0x0F];
+        }
+    }
+    return encoded;
+}
+
+// The price list blocks the main thread while it loads, so it gets short limits.
+constexpr platform::HttpClient::Timeouts kPriceListTimeouts { 5, 8 };
+
+} // namespace
+
+std::string GlobalLogicHandler::paymentAddress(
+    const std::string& format, const std::string& name, int provider, const std::string& language)
+{
+    return Util::format(format, { percentEncoded(name), provider, percentEncoded(language) });
+}
+
+std::vector<ChargeMoneyInfo> GlobalLogicHandler::chargeMoneyOfPriceList(const std::string& body, const std::string& bundleId)
+{
+    std::vector<ChargeMoneyInfo> packs;
+    std::size_t start = 0;
+    while (start <= body.size()) {
+        std::size_t end = body.find(';', start);
+        if (end == std::string::npos)
+            end = body.size();
+        const std::string item = body.substr(start, end - start);
+        start = end + 1;
+        if (item.empty())
+            continue;
+        // The parser reads what follows the first "?" of an address.
+        const URLParser query("http://127.0.0.1/?" + item);
+        const auto id = query.valueForVariable("id");
+        if (!id) {
+            Log::format("price list: an item without an id: %s", item.c_str());
+            continue;
+        }
+        auto pack = ChargeMoneyInfo::initWithType(5);
+        pack.setInfo(query.valueForVariable("messenge").value_or(""));
+        pack.setSmsContent(bundleId + "." + *id);
+        packs.push_back(std::move(pack));
+    }
+    return packs;
+}
+
+std::vector<ChargeMoneyInfo> GlobalLogicHandler::getChargeMoneyForAppStore()
+{
+    auto& resources = Resources::getInstance();
+    const auto format = resources.configText("PaymentUrl");
+    const auto me = UIController::myInfo();
+    if (!format)
+        return {};
+    const std::string address
+        = paymentAddress(*format, me ? me->name() : std::string(), GlobalService::PROVIDER(), resources.currentLanguage());
+    const auto response = platform::HttpClient(kPriceListTimeouts).get(address);
+    if (!response || response->status < 200 || response->status >= 300)
+        return {};
+    return chargeMoneyOfPriceList(
+        response->bodyString(), resources.infoDictionary().value("CFBundleIdentifier", std::string()));
+}
+
+// --- SMS ---
+
+void GlobalLogicHandler::onGetSMSSyntaxWithSubId(int8_t key, const std::string& syntax, const std::string& address)
+{
+    if (key != 1)
+        return;
+    // Like the other SMS features, withheld while the store reviews the application.
+    if (UIController::checkApStore()) {
+        Log::print("forgotten password: no SMS while the store-review switch is on");
+        return;
+    }
+    const std::string userName
+        = platform::UserDefaults::standardUserDefaults().stringForKey("VURO_FORGET_PASSWORD_USERNAME").value_or("");
+    const std::string smsText = syntax.substr(0, syntax.find('?')) + userName;
+    if (UIController::checkVersionToSendSMS()) {
+        GlobalService::getInstance().sendSMSWithData(smsText, address);
+        return;
+    }
+    platform::dispatchToMain([this, smsText, address] {
+        UIController::startOKDlg(Util::format(text("VURO_syntaxSMS1"), { smsText, address }));
+    });
+}
+
+void GlobalLogicHandler::presentMessageComposer(std::shared_ptr<platform::MessageComposer> composer)
+{
+    if (m_shell)
+        m_shell->presentMessageComposer(std::move(composer));
+}
+
+void GlobalLogicHandler::dismissMessageComposer()
+{
+    if (m_shell)
+        m_shell->dismissMessageComposer();
 }

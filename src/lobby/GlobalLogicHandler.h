@@ -1,15 +1,39 @@
 #pragma once
 
 #include "app/model/Asset.h"
+#include "app/model/Avatar.h"
 #include "app/model/Board.h"
+#include "app/model/CategoryShopInfo.h"
+#include "app/model/ChargeMoneyInfo.h"
+#include "app/model/ItemInfo.h"
+#include "app/model/ItemsOfCategory.h"
+#include "app/model/LottoResult.h"
+#include "app/model/MyLotto.h"
+#include "app/model/Player.h"
+#include "app/model/PlayerCard.h"
+#include "app/model/Province.h"
+#include "app/model/Ranking.h"
 #include "app/model/RoomInfo.h"
+#include "app/model/User.h"
+#include "app/model/UserAvatarDetail.h"
+#include "app/model/UserItemsOfCategory.h"
+#include "app/model/UsingAvatar.h"
+#include "app/model/VuroMessage.h"
 #include "lobby/ILobbyScreen.h"
 
+#include <nlohmann/json.hpp>
+
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class MessageComposer;
+}
 
 class IGameMessageHandler;
 class ILobbyShell;
@@ -66,6 +90,103 @@ public:
     void onPresentReceived(std::vector<Asset> presents);
     void runNotice(const std::string& text);
 
+    // Friends, chat, mail and invitations (reading thread, then the main thread).
+    using MessageList = std::vector<std::shared_ptr<VuroMessage>>;
+    void onChatFromWithMessage(std::shared_ptr<VuroMessage> message);
+    void onViewControllerChatFromWithMessage(const std::shared_ptr<VuroMessage>& message);
+    void onAddFriendWithResult(int8_t result);
+    void onGameControllerAddFriendResult(int8_t result);
+    void onDelFriendResult(int8_t result);
+    void onGameControllerDelFriend(int8_t result);
+    void onSearchResult(const std::vector<Player>& players);
+    void onFriendList(std::vector<Player> friends);
+    void onWaitingList(std::vector<Player> players);
+    void onInvitedJoinBoardWithGameId(
+        int8_t gameId, int8_t roomId, int8_t boardId, const std::string& password, const std::string& message);
+    void onInvitedJoinBoard(const nlohmann::json& invitation);
+    // A list of stored or pushed messages (1701) or of friend requests (104/4): the
+    // stored friend requests or advertisements it replaces leave the mailbox first.
+    void onListNewMessage(MessageList messages, bool replacesFriendRequests, bool replacesAdvertisements);
+    void setListNewMessage(const MessageList& messages);
+
+    // Profile, achievements, rankings and the player card.
+    void onMyUserDataWithUser(User user, std::optional<Province> province);
+    void onViewMyUserDataWithUser(User user, const std::optional<Province>& province);
+    void onMyAchievement(std::array<int32_t, 6> achievement);
+    void onViewMyAchievement(const std::array<int32_t, 6>& achievement);
+    void onMyAssets(std::vector<Asset> assets);
+    void onViewMyAssets(std::vector<Asset> assets);
+    void onSetMyUserData();
+    void onChangePass(bool ok);
+    void onPlayerDetail(PlayerCard card);
+    void onViewPlayerDetail(const PlayerCard& card);
+    void onGetTopLit(std::vector<Ranking> rankings);
+    void onProvinceList(std::vector<Province> provinces);
+    void loadProvinceList(std::vector<Province> provinces);
+    void onStrongestListWithPage(int8_t page, int8_t gameId, std::vector<Player> players);
+    void onRichestListWithPage(int8_t page, std::vector<Player> players);
+
+    // Lottery.
+    void onGetTimeNextRound(int32_t seconds);
+    void onGetLottoHistory(std::vector<LottoResult> results);
+    void onGetMyLottoHistory(std::vector<MyLotto> tickets);
+    void onGetBuyLotto(bool ok, int32_t money, const std::string& note);
+    void getBuyLotto(bool ok, int32_t money, std::optional<int32_t> number, const std::string& note);
+    void onReceivedLottoResult(int32_t value, const std::string& note);
+
+    // Shop, items and presents.
+    void onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, int32_t type);
+    void loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, int32_t type);
+    void onItemsList(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages);
+    void loadListItems(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages);
+    // Main thread: the price of the avatar about to be bought, taken by its answer.
+    void rememberAvatarPurchase(int32_t avatarId);
+    void onBuyAvatarSuccessWithId(int32_t avatarId);
+    void onBuyAvatarSuccessWithPayment(int32_t payment);
+    void onBuyAvatarFail(const std::string& text);
+    void onUserItemsOfCategoryInfo(UserItemsOfCategory items);
+    void onUserAvatarDetail(UserAvatarDetail) { }
+    void onUpdateDeleteItem(int32_t) { }
+    void onDeleteItemFail(const std::string& text);
+    void onUpdateSetUsing();
+    void onListUsingAvatar(const std::vector<UsingAvatar>&) { }
+    void onGetListItemsEvent(std::vector<Asset> assets);
+    void onOpenGift(int8_t returnCode, const std::string& text, int32_t money);
+    void openGift(int8_t returnCode, const std::string& text, int32_t money);
+    void onChangeAvatarSuccess();
+    void onShowMyAvatars(std::vector<Avatar> avatars);
+
+    // Table gifts and pictures.
+    void onListGift(std::vector<CategoryShopInfo> categories);
+    void onItemsOfGiftInfo(ItemsOfCategory items);
+    void onGiveGiftWithItem(int32_t itemId, int32_t fromUserId, int32_t toUserId);
+    void giveGift(int32_t itemId, int32_t fromUserId, int32_t toUserId);
+    void onItemImageWithItemId(int32_t itemId, std::vector<uint8_t> image);
+    // How often and how long a gift waits for its picture before it shows without it.
+    static constexpr double kGiftPictureCheckSeconds = 0.33;
+    static constexpr double kGiftPictureWaitSeconds = 10.0;
+
+    // Money: transfer, top-up list, charge and purchase answers.
+    void onTransferMoneyWithNewMoney(int64_t newMoney, const std::string& info);
+    void onTransferMoneyWithInfo(const std::string& info);
+    void onMoneyInfo(std::vector<ChargeMoneyInfo> list);
+    void showListMoney(std::vector<ChargeMoneyInfo> list);
+    void onPurchaseInfo(int8_t status, const std::string& message, const std::string& receipt, int64_t money);
+    void showAlertInAppPurchase(int8_t status, const std::string& message, const std::string& receipt, int64_t money);
+    // The in-app purchase packs of the price list, as top-up entries; main thread.
+    std::vector<ChargeMoneyInfo> getChargeMoneyForAppStore();
+    // The price list's address: the configured format filled with the user name,
+    // provider code and language, each percent-encoded.
+    static std::string paymentAddress(
+        const std::string& format, const std::string& name, int provider, const std::string& language);
+    // The top-up entries of a price list's text.
+    static std::vector<ChargeMoneyInfo> chargeMoneyOfPriceList(const std::string& body, const std::string& bundleId);
+
+    // SMS.
+    void onGetSMSSyntaxWithSubId(int8_t key, const std::string& syntax, const std::string& address);
+    void presentMessageComposer(std::shared_ptr<platform::MessageComposer> composer);
+    void dismissMessageComposer();
+
     // What a disconnect asked for reports of the connection's traffic: nothing below
     // 150 bytes, then the used-size text with the bytes or the kilobytes.
     static std::optional<std::string> trafficReport(int64_t totalBytes);
@@ -91,5 +212,11 @@ private:
     // The store-review switch from the answer to information key 8.
     static void applyApplicationFlags(const std::string& flags);
 
+    void onReloadTableView(const std::shared_ptr<ILobbyScreen>& screen);
+    void putMessageInMailbox(const std::shared_ptr<VuroMessage>& message);
+    void showGiftWhenPictured(int32_t itemId, int32_t fromUserId, int32_t toUserId, double waitedSeconds);
+
     ILobbyShell* m_shell = nullptr;
+    // Main thread: avatar prices by avatar id, of purchases not yet answered.
+    std::map<int32_t, int32_t> m_avatarPurchasePrices;
 };

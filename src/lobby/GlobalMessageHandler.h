@@ -61,6 +61,36 @@ private:
     void readTextList(transport::Message& message);
     void readInfo(transport::Message& message);
 
+    void readChatFrom(transport::Message& message);
+    void readSearchResult(transport::Message& message);
+    void readInvitation(transport::Message& message);
+    void readFriend(transport::Message& message);
+    void readNewMessages(transport::Message& message);
+
+    void readStrongest(transport::Message& message);
+    void readRichest(transport::Message& message);
+    void readPlayerDetail(transport::Message& message);
+    void readUserData(transport::Message& message);
+    void readList(transport::Message& message);
+    void readUserProfile(transport::Message& message);
+
+    void readLottoHistory(transport::Message& message);
+    void readMyLottoHistory(transport::Message& message);
+    void readBuyLotto(transport::Message& message);
+    void readLottoResult(transport::Message& message);
+
+    void readShop(transport::Message& message);
+    void readChangeAvatar(transport::Message& message);
+    void readMyAvatars(transport::Message& message);
+    void readAvatarShopPage(transport::Message& message);
+    void readAvatarPicture(transport::Message& message);
+    void readImage(transport::Message& message);
+
+    void readTransferMoney(transport::Message& message);
+    void readChargeMoneyInfo(transport::Message& message);
+    void readPurchaseResult(transport::Message& message);
+    void readSMSSyntax(transport::Message& message);
+
     GlobalLogicHandler& globalLogicHandler;
     mutable std::mutex m_gameHandlerMutex;
     std::shared_ptr<IGameMessageHandler> m_gameMessageHandler;

@@ -1,17 +1,24 @@
 #include "lobby/GlobalService.h"
 
+#include "app/ResourceCaches.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "app/model/User.h"
+#include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
+#include "lobby/ITellFriendScreen.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/foundation/CredentialStore.h"
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/services/MessageComposer.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
 #include "transport/NamedException.h"
+#include "transport/OutOfRangeException.h"
 
 #include <atomic>
 #include <exception>
@@ -42,6 +49,7 @@ GlobalService& GlobalService::getInstance()
 GlobalService::GlobalService()
     : _session(transport::MobileClient::getInstance())
 {
+    ResourceCaches::setRequester([](int32_t id) { GlobalService::getInstance().getFullItemImageWithId(id); });
 }
 
 bool GlobalService::isConnected() { return transport::MobileClient::getInstance().isConnected(); }
@@ -86,6 +94,11 @@ void GlobalService::resetForTesting()
     g_provider.store(0);
     g_clientType.store(0);
     auto& service = getInstance();
+    {
+        std::lock_guard lock(service.m_lottoMutex);
+        service.m_lottoPurchases.clear();
+    }
+    service.m_openComposers.clear();
     std::lock_guard lock(service.m_listenerMutex);
     service.connectOKListioner = nullptr;
 }
@@ -305,4 +318,464 @@ void GlobalService::startGameWithRoomId(int8_t roomId, int8_t boardId, int8_t ti
 void GlobalService::requestBuzzWithId(int32_t userId)
 {
     send(LobbyCommand::CS_BUZZ, [userId](Message& m) { m.writeInt(userId); });
+}
+
+// --- Friends, chat, mail and invitations ---
+
+void GlobalService::requestFriendList() { sendWithoutFields(LobbyCommand::CS_FRIEND_LIST_OLD); }
+
+void GlobalService::requestFriendList(int8_t sub)
+{
+    send(LobbyCommand::CS_FRIEND, [sub](Message& m) { m.writeByte(sub); });
+}
+
+void GlobalService::searchFriend(const std::string& nick)
+{
+    send(LobbyCommand::CS_SEARCH_FRIEND, [&](Message& m) { m.writeUTF(nick); });
+}
+
+void GlobalService::addFriendWithId(int32_t userId, int8_t type)
+{
+    send(LobbyCommand::CS_FRIEND, [&](Message& m) {
+        m.writeByte(type);
+        m.writeInt(userId);
+    });
+}
+
+void GlobalService::deleteFriend(int32_t userId)
+{
+    send(LobbyCommand::CS_DELETE_FRIEND, [userId](Message& m) { m.writeInt(userId); });
+}
+
+void GlobalService::chatToWithIDDB(int32_t toUserId, const std::string& content)
+{
+    send(LobbyCommand::CS_CHAT_TO, [&](Message& m) {
+        m.writeInt(toUserId);
+        m.writeUTF(content);
+    });
+}
+
+void GlobalService::requestWaitingList()
+{
+    send(LobbyCommand::CS_GET_LIST, [](Message& m) { m.writeByte(2); });
+}
+
+void GlobalService::requestInviteWithUserId(int32_t userId)
+{
+    send(LobbyCommand::CS_INVITE, [userId](Message& m) { m.writeInt(userId); });
+}
+
+void GlobalService::inviteFriends(const std::string& body, const std::string& to)
+{
+    Message message(LobbyCommand::CS_INVITE_BY_SMS);
+    try {
+        message.writeUTF(to);
+        message.writeUTF(body);
+    } catch (const std::exception& e) {
+        platform::Log::format("\nException: %s\n", transport::NamedException::nameOf(e).c_str());
+    }
+    _session.sendMessage(std::move(message));
+}
+
+// --- Profile, achievements, rankings, player card ---
+
+void GlobalService::requestUserProfile(int32_t userId)
+{
+    send(LobbyCommand::CS_USER_PROFILE, [userId](Message& m) { m.writeInt(userId); });
+}
+
+void GlobalService::requestUserAchievementWithGameId(int8_t gameId)
+{
+    send(LobbyCommand::CS_USER_DATA, [gameId](Message& m) {
+        m.writeByte(3);
+        m.writeByte(gameId);
+    });
+}
+
+void GlobalService::updateDateProfileWithUser(const User& user)
+{
+    auto& credentials = platform::CredentialStore::shared();
+    if (user.newPass().empty())
+        credentials.removePassword(platform::CredentialStore::loginNewPass);
+    else
+        credentials.setPassword(user.newPass(), platform::CredentialStore::loginNewPass);
+    send(LobbyCommand::CS_UPDATE_PROFILE, [&](Message& m) {
+        m.writeUTF(user.fullname());
+        m.writeByte(user.gender());
+        m.writeShort(user.birthYear());
+        m.writeUTF(user.address());
+        m.writeUTF(user.idnumber());
+        m.writeUTF(user.phoneNum());
+        m.writeByte(user.provinceId());
+        m.writeByte(user.birthMonth());
+        m.writeByte(user.birthDay());
+    });
+}
+
+void GlobalService::updateStatusWithStatus(const std::string& status)
+{
+    send(LobbyCommand::CS_UPDATE_STATUS, [&](Message& m) { m.writeUTF(status); });
+}
+
+void GlobalService::updatePasswordWithOldPass(const std::string& oldPass, const std::string& newPass)
+{
+    send(LobbyCommand::CS_UPDATE_PASSWORD, [&](Message& m) {
+        m.writeUTF(oldPass);
+        m.writeUTF(newPass);
+    });
+}
+
+void GlobalService::requestInfoOfWithIDDB(int32_t userId)
+{
+    send(LobbyCommand::CS_PLAYER_INFO, [userId](Message& m) { m.writeInt(userId); });
+}
+
+void GlobalService::getListWithType(int8_t type)
+{
+    send(LobbyCommand::CS_GET_LIST, [type](Message& m) { m.writeByte(type); });
+}
+
+void GlobalService::requestRichestWithPage(int8_t page)
+{
+    send(LobbyCommand::CS_RICHEST, [page](Message& m) { m.writeByte(page); });
+}
+
+void GlobalService::requestStrongestWithPage(int8_t page, int8_t gameId)
+{
+    send(LobbyCommand::CS_STRONGEST, [&](Message& m) {
+        m.writeByte(gameId);
+        m.writeByte(page);
+    });
+}
+
+// --- Lottery ---
+
+void GlobalService::requestTimeNextRound()
+{
+    platform::Log::print("CS_GET_TIME_NEXT_ROUND");
+    sendWithoutFields(LobbyCommand::CS_GET_TIME_NEXT_ROUND);
+}
+
+void GlobalService::requestLottoHistory() { sendWithoutFields(LobbyCommand::CS_LOTTO_HISTORY); }
+
+void GlobalService::requestMyLottoHistory() { sendWithoutFields(LobbyCommand::CS_MY_LOTTO_HISTORY); }
+
+void GlobalService::requestBuyLottoWithNumber(int32_t number, int32_t money)
+{
+    {
+        // A server that never answers must not make the list grow without end:
+        // past this many open purchases the oldest is forgotten.
+        constexpr std::size_t kMaxOpenPurchases = 64;
+        std::lock_guard lock(m_lottoMutex);
+        if (m_lottoPurchases.size() == kMaxOpenPurchases)
+            m_lottoPurchases.pop_front();
+        m_lottoPurchases.push_back(number);
+    }
+    send(LobbyCommand::CS_BUY_LOTTO, [&](Message& m) {
+        m.writeInt(number);
+        m.writeInt(money);
+    });
+}
+
+std::optional<int32_t> GlobalService::takeLottoPurchaseNumber()
+{
+    std::lock_guard lock(m_lottoMutex);
+    if (m_lottoPurchases.empty())
+        return std::nullopt;
+    const int32_t number = m_lottoPurchases.front();
+    m_lottoPurchases.pop_front();
+    return number;
+}
+
+// --- Shop, items, presents ---
+
+namespace {
+
+void writeShopSub(Message& m, int8_t sub) { m.writeByte(sub); }
+
+} // namespace
+
+void GlobalService::requestAvatarShopWithPage(int32_t page, int32_t type)
+{
+    send(LobbyCommand::CS_AVATAR_SHOP_PAGE, [&](Message& m) {
+        m.writeInt(page);
+        m.writeInt(type);
+    });
+}
+
+void GlobalService::buyAvatarWithId(int32_t avatarId)
+{
+    if (platform::RunLoop::main().isCurrentThread())
+        GlobalLogicHandler::getInstance().rememberAvatarPurchase(avatarId);
+    send(LobbyCommand::CS_BUY_AVATAR, [avatarId](Message& m) { m.writeInt(avatarId); });
+}
+
+void GlobalService::requestGetItemsByCategory(int32_t categoryId, int8_t page, int8_t gender)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 2);
+        m.writeInt(categoryId);
+        m.writeByte(page);
+        m.writeByte(gender);
+    });
+}
+
+void GlobalService::requestGetUserItemsByCategory(int32_t categoryId, int8_t page, int8_t gender)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 3);
+        m.writeInt(categoryId);
+        m.writeByte(page);
+        m.writeByte(gender);
+    });
+}
+
+void GlobalService::requestGetAvatarDetail(int32_t itemId)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 5);
+        m.writeInt(itemId);
+    });
+}
+
+void GlobalService::requestBuyItem(int32_t itemId)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 6);
+        m.writeInt(1);
+        m.writeInt(itemId);
+    });
+}
+
+void GlobalService::requestGetUserAvatarDetail(int32_t userItemId)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 9);
+        m.writeInt(userItemId);
+    });
+}
+
+void GlobalService::requestRemoveItem(int32_t userItemId)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 10);
+        m.writeInt(userItemId);
+    });
+}
+
+void GlobalService::requestSetUsing(int32_t userItemId, const std::vector<int32_t>& userItemIds, bool isUsing)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 11);
+        m.writeInt(userItemId);
+        // The first of the list; an empty list has none to send.
+        if (userItemIds.empty())
+            throw transport::OutOfRangeException("requestSetUsing: no user item in the list");
+        m.writeInt(userItemIds.front());
+        m.writeBool(isUsing ? 1 : 0);
+    });
+}
+
+void GlobalService::requestUsingAvatar(int32_t userId, int8_t gender)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 12);
+        m.writeInt(userId);
+        m.writeByte(gender);
+    });
+}
+
+void GlobalService::requestEventItems()
+{
+    send(LobbyCommand::CS_SHOP, [](Message& m) { writeShopSub(m, 16); });
+}
+
+void GlobalService::requestOpenGift(int32_t assetId)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 17);
+        m.writeInt(assetId);
+    });
+}
+
+void GlobalService::requestChangeAvatar(int32_t avatarId)
+{
+    send(LobbyCommand::CS_CHANGE_AVATAR, [avatarId](Message& m) { m.writeInt(avatarId); });
+}
+
+void GlobalService::requestBoughtAvatars() { sendWithoutFields(LobbyCommand::CS_MY_AVATARS); }
+
+void GlobalService::requestUserAssets()
+{
+    send(LobbyCommand::CS_USER_DATA, [](Message& m) { m.writeByte(2); });
+}
+
+// --- Table gifts and pictures ---
+
+void GlobalService::requestGetCategory(int32_t categoryId, int8_t gender, int8_t screen)
+{
+    platform::Log::format("id:%d gender:%d screen:%d", categoryId, gender, screen);
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 1);
+        m.writeInt(categoryId);
+        m.writeByte(gender);
+        m.writeByte(screen);
+    });
+}
+
+void GlobalService::requestListItemsByGift(int32_t /*sub: callers pass 15*/, int32_t giftCategoryId, int8_t page)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 15);
+        m.writeInt(giftCategoryId);
+        m.writeByte(page);
+    });
+}
+
+void GlobalService::requestBuyGift(int32_t itemId, int8_t roomId, int8_t boardId, int32_t toUserId)
+{
+    send(LobbyCommand::CS_SHOP, [&](Message& m) {
+        writeShopSub(m, 7);
+        m.writeByte(roomId);
+        m.writeByte(boardId);
+        m.writeInt(itemId);
+        m.writeInt(toUserId);
+    });
+}
+
+void GlobalService::getItemImageWithItemId(int32_t itemId) { getItemImageWithItemId(itemId, 1); }
+
+void GlobalService::getItemImageWithItemId(int32_t itemId, int32_t type)
+{
+    send(LobbyCommand::CS_GET_IMAGE, [&](Message& m) {
+        m.writeByte(static_cast<int8_t>(type));
+        m.writeInt(itemId);
+    });
+}
+
+void GlobalService::getFullItemImageWithId(int32_t itemId) { getItemImageWithItemId(itemId, 4); }
+
+// --- Money ---
+
+void GlobalService::transferMoneyWithNick(const std::string& nick, int32_t quantity)
+{
+    send(LobbyCommand::CS_TRANSFER_MONEY, [&](Message& m) {
+        m.writeUTF(nick);
+        m.writeInt(quantity);
+    });
+}
+
+void GlobalService::requestChargeMoneyInfo() { sendWithoutFields(LobbyCommand::CS_CHARGE_MONEY_INFO); }
+
+void GlobalService::sendChargeMoney(
+    const ChargeMoneyInfo& info, const std::optional<std::string>& serial, const std::optional<std::string>& pin)
+{
+    send(LobbyCommand::CS_CHARGE_MONEY, [&](Message& m) {
+        m.writeByte(info.type());
+        m.writeByte(info.subId());
+        m.writeUTF(serial);
+        m.writeUTF(pin);
+    });
+}
+
+void GlobalService::sendReceiptString(
+    const ChargeMoneyInfo& info, const std::string& receipt, const std::optional<std::string>& pin)
+{
+    send(LobbyCommand::CS_CHARGE_MONEY, [&](Message& m) {
+        m.writeByte(info.type());
+        m.writeUTF(receipt);
+        m.writeUTF(pin);
+    });
+}
+
+// --- SMS ---
+
+// A composer on screen and the receiver of its result, which the composer itself
+// does not keep alive.
+struct GlobalService::OpenComposer : platform::MessageComposeDelegate {
+    std::shared_ptr<platform::MessageComposer> composer;
+    std::shared_ptr<platform::MessageComposeDelegate> receiver;
+
+    void messageComposeViewController(platform::MessageComposer& from, Result result) override
+    {
+        auto& service = GlobalService::getInstance();
+        // Keeps this entry alive through the call, then forgets it.
+        std::shared_ptr<OpenComposer> self;
+        for (auto it = service.m_openComposers.begin(); it != service.m_openComposers.end(); ++it) {
+            if (it->get() == this) {
+                self = *it;
+                service.m_openComposers.erase(it);
+                break;
+            }
+        }
+        if (receiver)
+            receiver->messageComposeViewController(from, result);
+        else
+            service.messageComposeViewController(from, result);
+    }
+};
+
+void GlobalService::sendSMSWithData(const std::string& body, const std::string& to)
+{
+    sendSMSWithData(body, std::vector<std::string> { to }, nullptr);
+}
+
+void GlobalService::sendSMSWithData(
+    const std::string& body, std::vector<std::string> to, std::shared_ptr<platform::MessageComposeDelegate> delegate)
+{
+    platform::dispatchToMain([this, body, to = std::move(to), delegate = std::move(delegate)] {
+        doSendSMSWithData(body, to, delegate);
+    });
+}
+
+void GlobalService::doSendSMSWithData(const std::string& body, const std::vector<std::string>& to,
+    std::shared_ptr<platform::MessageComposeDelegate> delegate)
+{
+    if (!platform::MessageComposer::canSendText())
+        return;
+    auto open = std::make_shared<OpenComposer>();
+    open->composer = std::make_shared<platform::MessageComposer>();
+    open->composer->setBody(body);
+    open->composer->setRecipients(to);
+    open->composer->setMessageComposeDelegate(open.get());
+    open->receiver = std::move(delegate);
+    m_openComposers.push_back(open);
+    GlobalLogicHandler::getInstance().presentMessageComposer(open->composer);
+}
+
+void GlobalService::messageComposeViewController(platform::MessageComposer& composer, Result result)
+{
+    auto& logic = GlobalLogicHandler::getInstance();
+    switch (result) {
+    case Sent: {
+        logic.showAlertViewWithMessage(Resources::getInstance().textOrEmpty("VURO_sendMessageSuccess"));
+        const auto& recipients = composer.recipients();
+        sendSMSSuccessWithContent(composer.body(), recipients.empty() ? std::string() : recipients.front());
+        if (logic.screenOnTop<ITellFriendScreen>()) {
+            for (const auto& recipient : recipients)
+                inviteFriends(composer.body(), recipient);
+        }
+        break;
+    }
+    case Failed: platform::Log::print("Unknown Error"); break;
+    case Cancelled: platform::Log::print("Cancelled"); break;
+    }
+    logic.dismissMessageComposer();
+}
+
+void GlobalService::sendSMSSuccessWithContent(const std::string& content, const std::string& smsTo)
+{
+    Message message(LobbyCommand::CS_SMS_SENT);
+    try {
+        message.writeUTF(content);
+        message.writeUTF(smsTo);
+    } catch (const std::exception& e) {
+        platform::Log::format("Exception: %s", transport::NamedException::nameOf(e).c_str());
+    }
+    _session.sendMessage(std::move(message));
+}
+
+void GlobalService::getSMSInfoWithKey(int32_t key)
+{
+    send(LobbyCommand::CS_GET_SMS_INFO, [key](Message& m) { m.writeByte(static_cast<int8_t>(key)); });
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "app/model/ChargeMoneyInfo.h"
+#include "platform/services/MessageComposeDelegate.h"
+
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 class ConnectOKListener;
+class User;
 
 namespace transport {
 class IMobileClient;
@@ -17,7 +23,7 @@ class Message;
 // the screen to tell once the server accepts the client, and one request method
 // per lobby command. Requests may be built on any thread; the connection's send
 // queue takes them in order.
-class GlobalService {
+class GlobalService : public platform::MessageComposeDelegate {
 public:
     static GlobalService& getInstance();
 
@@ -75,6 +81,82 @@ public:
     void startGameWithRoomId(int8_t roomId, int8_t boardId, int8_t timeLimit);
     void requestBuzzWithId(int32_t userId);
 
+    // Friends, chat, mail and invitations.
+    void requestFriendList();
+    void requestFriendList(int8_t sub);
+    // Callers store the nick under "REQUEST_ADD_FRIEND" first; the answer is matched against it.
+    void searchFriend(const std::string& nick);
+    void addFriendWithId(int32_t userId, int8_t type);
+    void deleteFriend(int32_t userId);
+    void chatToWithIDDB(int32_t toUserId, const std::string& content);
+    void requestWaitingList();
+    void requestInviteWithUserId(int32_t userId);
+    void inviteFriends(const std::string& body, const std::string& to);
+
+    // Profile, achievements, rankings and the player card.
+    void requestUserProfile(int32_t userId);
+    void requestUserAchievementWithGameId(int8_t gameId);
+    // Keeps the record's new password as the pending one (none removes it), then saves.
+    void updateDateProfileWithUser(const User& user);
+    void updateStatusWithStatus(const std::string& status);
+    void updatePasswordWithOldPass(const std::string& oldPass, const std::string& newPass);
+    void requestInfoOfWithIDDB(int32_t userId);
+    void getListWithType(int8_t type);
+    void requestRichestWithPage(int8_t page);
+    void requestStrongestWithPage(int8_t page, int8_t gameId);
+
+    // Lottery.
+    void requestTimeNextRound();
+    void requestLottoHistory();
+    void requestMyLottoHistory();
+    // Remembers the number, so the answer marks the number that was bought.
+    void requestBuyLottoWithNumber(int32_t number, int32_t money);
+    // The number of the oldest purchase still unanswered; taken by its answer.
+    std::optional<int32_t> takeLottoPurchaseNumber();
+
+    // Shop, items and presents.
+    void requestAvatarShopWithPage(int32_t page, int32_t type);
+    void buyAvatarWithId(int32_t avatarId);
+    void requestGetItemsByCategory(int32_t categoryId, int8_t page, int8_t gender);
+    void requestGetUserItemsByCategory(int32_t categoryId, int8_t page, int8_t gender);
+    void requestGetAvatarDetail(int32_t itemId);
+    void requestBuyItem(int32_t itemId);
+    void requestGetUserAvatarDetail(int32_t userItemId);
+    void requestRemoveItem(int32_t userItemId);
+    void requestSetUsing(int32_t userItemId, const std::vector<int32_t>& userItemIds, bool isUsing);
+    void requestUsingAvatar(int32_t userId, int8_t gender);
+    void requestEventItems();
+    void requestOpenGift(int32_t assetId);
+    void requestChangeAvatar(int32_t avatarId);
+    void requestBoughtAvatars();
+    void requestUserAssets();
+
+    // Table gifts and pictures.
+    void requestGetCategory(int32_t categoryId, int8_t gender, int8_t screen);
+    void requestListItemsByGift(int32_t sub, int32_t giftCategoryId, int8_t page);
+    void requestBuyGift(int32_t itemId, int8_t roomId, int8_t boardId, int32_t toUserId);
+    void getItemImageWithItemId(int32_t itemId);
+    void getItemImageWithItemId(int32_t itemId, int32_t type);
+    void getFullItemImageWithId(int32_t itemId);
+
+    // Money: transfer, top-up list, charge and purchase receipts. An absent serial,
+    // pin or third text writes nothing at all.
+    void transferMoneyWithNick(const std::string& nick, int32_t quantity);
+    void requestChargeMoneyInfo();
+    void sendChargeMoney(const ChargeMoneyInfo& info, const std::optional<std::string>& serial,
+        const std::optional<std::string>& pin);
+    void sendReceiptString(const ChargeMoneyInfo& info, const std::string& receipt,
+        const std::optional<std::string>& pin);
+
+    // SMS. The composer opens on the main thread; `delegate` (or this service when
+    // none) hears the result and is held until then.
+    void sendSMSWithData(const std::string& body, const std::string& to);
+    void sendSMSWithData(const std::string& body, std::vector<std::string> to,
+        std::shared_ptr<platform::MessageComposeDelegate> delegate);
+    void messageComposeViewController(platform::MessageComposer& composer, Result result) override;
+    void sendSMSSuccessWithContent(const std::string& content, const std::string& smsTo);
+    void getSMSInfoWithKey(int32_t key);
+
     // For tests: forget the address, identity and listener set so far.
     static void resetForTesting();
 
@@ -85,8 +167,18 @@ private:
     // message is sent whatever happened there.
     template <typename WriteFields> void send(int16_t command, WriteFields&& writeFields);
     void sendWithoutFields(int16_t command);
+    void doSendSMSWithData(const std::string& body, const std::vector<std::string>& to,
+        std::shared_ptr<platform::MessageComposeDelegate> delegate);
 
     transport::IMobileClient& _session;
     mutable std::mutex m_listenerMutex;
     ConnectOKListener* connectOKListioner = nullptr;
+
+    // Lottery numbers bought and not yet answered, oldest first.
+    std::mutex m_lottoMutex;
+    std::deque<int32_t> m_lottoPurchases;
+    // Main thread: the composers still open, each with the receiver of its result,
+    // held until it reports.
+    struct OpenComposer;
+    std::vector<std::shared_ptr<OpenComposer>> m_openComposers;
 };

@@ -4,6 +4,9 @@
 #include <string>
 
 class ILobbyScreen;
+namespace platform {
+class MessageComposer;
+}
 
 // What the lobby needs of the application around it: the navigation stack whose
 // top screen receives the replies, the screens a reply opens, and the notice
@@ -24,4 +27,16 @@ public:
     // The two forms of the top bar's notice ticker.
     virtual void startEventWithiOS4(const std::string& text) = 0;
     virtual void startEventWithiOS3(const std::string& text) = 0;
+
+    // The unread-mail button ("email.png" with the count) put on the screen on top
+    // when a private message went to the mailbox; any earlier one is removed first.
+    virtual void showAlertMessageButton(int unreadCount) = 0;
+    virtual void removeAlertMessageButton() = 0;
+    // The top bar's badge of the mails not yet seen, redrawn over the screen on top.
+    virtual void reloadNewMails() = 0;
+    // Whether the game menu's automatic table search is under way (`findAutoPress`).
+    virtual bool findAutoPress() = 0;
+    // The SMS composer, presented and dismissed by the screen on top, animated.
+    virtual void presentMessageComposer(std::shared_ptr<platform::MessageComposer> composer) = 0;
+    virtual void dismissMessageComposer() = 0;
 };

@@ -30,6 +30,43 @@ struct LobbyCommand {
     static constexpr int16_t CS_CLIENT_INFO = 222;
     static constexpr int16_t CS_NEW_MESSAGE = 1702;
 
+    // Friends, chat, mail and invitations.
+    static constexpr int16_t CS_CHAT_TO = 5;
+    static constexpr int16_t CS_FRIEND_LIST_OLD = 29;
+    static constexpr int16_t CS_DELETE_FRIEND = 33;
+    static constexpr int16_t CS_SEARCH_FRIEND = 36;
+    static constexpr int16_t CS_INVITE = 74;
+    static constexpr int16_t CS_GET_LIST = 78;
+    static constexpr int16_t CS_FRIEND = 104;
+    static constexpr int16_t CS_INVITE_BY_SMS = 1700;
+    // Profile, achievements, rankings and the player card.
+    static constexpr int16_t CS_STRONGEST = 30;
+    static constexpr int16_t CS_RICHEST = 31;
+    static constexpr int16_t CS_PLAYER_INFO = 34;
+    static constexpr int16_t CS_USER_DATA = 40;
+    static constexpr int16_t CS_UPDATE_PROFILE = 1002;
+    static constexpr int16_t CS_UPDATE_PASSWORD = 1003;
+    static constexpr int16_t CS_UPDATE_STATUS = 1004;
+    static constexpr int16_t CS_USER_PROFILE = 1005;
+    // Lottery.
+    static constexpr int16_t CS_GET_TIME_NEXT_ROUND = 1400;
+    static constexpr int16_t CS_LOTTO_HISTORY = 1401;
+    static constexpr int16_t CS_MY_LOTTO_HISTORY = 1402;
+    static constexpr int16_t CS_BUY_LOTTO = 1403;
+    // Shop, items, presents, gifts and pictures.
+    static constexpr int16_t CS_SHOP = 101;
+    static constexpr int16_t CS_CHANGE_AVATAR = 1008;
+    static constexpr int16_t CS_MY_AVATARS = 1010;
+    static constexpr int16_t CS_AVATAR_SHOP_PAGE = 1201;
+    static constexpr int16_t CS_BUY_AVATAR = 1202;
+    static constexpr int16_t CS_GET_IMAGE = 79;
+    // Money, SMS and purchases.
+    static constexpr int16_t CS_TRANSFER_MONEY = 17;
+    static constexpr int16_t CS_CHARGE_MONEY_INFO = 44;
+    static constexpr int16_t CS_SMS_SENT = 57;
+    static constexpr int16_t CS_CHARGE_MONEY = 71;
+    static constexpr int16_t CS_GET_SMS_INFO = 73;
+
     // Replies the lobby reads itself.
     static constexpr int16_t SC_LOGIN_SUCCESS = 3;
     static constexpr int16_t SC_LOGIN_FAIL = 4;
@@ -47,6 +84,43 @@ struct LobbyCommand {
     static constexpr int16_t SC_GET_INFO = 72;
     static constexpr int16_t SC_IGNORED = 76;
     static constexpr int16_t SC_CLIENT_INFO_RESULT = 220;
+
+    // Friends, chat, mail and invitations.
+    static constexpr int16_t SC_CHAT_FROM = 5;
+    static constexpr int16_t SC_ADD_FRIEND = 32;
+    static constexpr int16_t SC_DELETE_FRIEND = 33;
+    static constexpr int16_t SC_SEARCH_FRIEND = 36;
+    static constexpr int16_t SC_INVITED = 74;
+    static constexpr int16_t SC_GET_LIST = 78;
+    static constexpr int16_t SC_FRIEND = 104;
+    static constexpr int16_t SC_NEW_MESSAGE = 1701;
+    // Profile, achievements, rankings and the player card.
+    static constexpr int16_t SC_STRONGEST = 30;
+    static constexpr int16_t SC_RICHEST = 31;
+    static constexpr int16_t SC_PLAYER_INFO = 34;
+    static constexpr int16_t SC_USER_DATA = 40;
+    static constexpr int16_t SC_PROFILE_SAVED = 41;
+    static constexpr int16_t SC_UPDATE_PASSWORD = 1003;
+    static constexpr int16_t SC_USER_PROFILE = 1005;
+    // Lottery.
+    static constexpr int16_t SC_TIME_NEXT_ROUND = 1400;
+    static constexpr int16_t SC_LOTTO_HISTORY = 1401;
+    static constexpr int16_t SC_MY_LOTTO_HISTORY = 1402;
+    static constexpr int16_t SC_BUY_LOTTO = 1403;
+    static constexpr int16_t SC_LOTTO_RESULT = 1404;
+    // Shop, items, presents, gifts and pictures.
+    static constexpr int16_t SC_SHOP = 101;
+    static constexpr int16_t SC_CHANGE_AVATAR = 1008;
+    static constexpr int16_t SC_MY_AVATARS = 1010;
+    static constexpr int16_t SC_AVATAR_SHOP_PAGE = 1201;
+    static constexpr int16_t SC_BUY_AVATAR = 1202;
+    static constexpr int16_t SC_AVATAR = 38;
+    static constexpr int16_t SC_GET_IMAGE = 79;
+    // Money, SMS and purchases.
+    static constexpr int16_t SC_TRANSFER_MONEY = 17;
+    static constexpr int16_t SC_CHARGE_MONEY_INFO = 44;
+    static constexpr int16_t SC_PURCHASE_RESULT = 71;
+    static constexpr int16_t SC_SMS_SYNTAX = 73;
 
     // Table replies shared by the games (read by the game handlers).
     static constexpr int16_t SC_JOINBOARD_SUCCESS = 8;

@@ -9,7 +9,9 @@
 #include "lobby/IRoomListScreen.h"
 #include "lobby/ITellFriendScreen.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +85,15 @@ public:
 class RecordingMoneyScreen : public IMoneyScreen {
 public:
     void showInfoEvent(const std::string& info) override { infos.push_back(info); }
+    void setListMoney(std::vector<ChargeMoneyInfo> list) override { listMoney = std::move(list); }
+    void reloadTableView() override { ++reloads; }
+    void hideLoadingScreen() override { ++spinnerHidden; }
+    void setReceiptStringFromServer(std::string receipt) override { receiptStringFromServer = std::move(receipt); }
+
     std::vector<std::string> infos;
+    std::vector<ChargeMoneyInfo> listMoney;
+    std::string receiptStringFromServer;
+    int reloads = 0, spinnerHidden = 0;
 };
 
 // A navigation stack of lobby screens. The first screen is the sign-in screen,
@@ -113,6 +123,15 @@ public:
     }
     void startEventWithiOS4(const std::string& text) override { notices.push_back("iOS4:" + text); }
     void startEventWithiOS3(const std::string& text) override { notices.push_back("iOS3:" + text); }
+    void showAlertMessageButton(int unreadCount) override { alertMessageButton = unreadCount; }
+    void removeAlertMessageButton() override { alertMessageButton.reset(); }
+    void reloadNewMails() override { ++newMailReloads; }
+    bool findAutoPress() override { return searchingTable; }
+    void presentMessageComposer(std::shared_ptr<platform::MessageComposer> composer) override
+    {
+        composers.push_back(std::move(composer));
+    }
+    void dismissMessageComposer() override { ++composerDismissals; }
 
     void show(std::shared_ptr<ILobbyScreen> screen) { stack.push_back(std::move(screen)); }
 
@@ -120,4 +139,10 @@ public:
     std::vector<std::string> pushed;
     std::vector<std::string> notices;
     int popsToRoot = 0;
+    // The unread-mail button on the screen on top, with its count.
+    std::optional<int> alertMessageButton;
+    int newMailReloads = 0;
+    bool searchingTable = false;
+    std::vector<std::shared_ptr<platform::MessageComposer>> composers;
+    int composerDismissals = 0;
 };

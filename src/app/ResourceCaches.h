@@ -1,0 +1,60 @@
+#pragma once
+
+#include "app/model/Avatar.h"
+#include "app/model/AvatarDetail.h"
+#include "app/model/ItemInfo.h"
+#include "app/model/ItemsOfCategory.h"
+#include "app/model/UsingAvatar.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+// The pictures of avatars, items and gifts downloaded from the game server, kept
+// for good in the user settings under their id ("%d"), and the shop and gift
+// pages kept for the run. Resources owns one. Pictures arrive on the reading
+// thread, the screens look them up on the main thread: every member is safe
+// from any thread.
+class ResourceCaches {
+public:
+    using Bytes = std::vector<uint8_t>;
+    // Asks the server for the full-size picture of an id (the lobby sets it).
+    using Requester = std::function<void(int32_t id)>;
+
+    static void setRequester(Requester requester);
+    static void requestPicture(int32_t id);
+    static std::string pictureKey(int32_t id) { return std::to_string(id); }
+
+    // The stored picture data of an id, with no request.
+    std::optional<Bytes> storedPicture(int32_t id) const;
+    // Stores a received picture; the last one received for an id wins.
+    void storePicture(const Bytes& data, int32_t id);
+    // Whether the picture of an item is stored. The first time in the run an item
+    // is missing its picture is asked for; never again in that run.
+    bool hasItemImageWithKey(int32_t id);
+
+    void setItemsOfGift(std::vector<ItemInfo> items, int32_t giftCategoryId, int32_t page);
+    std::optional<std::vector<ItemInfo>> getItemsOfGift(int32_t giftCategoryId, int32_t page) const;
+    void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type);
+    std::optional<std::vector<Avatar>> getAvatarsShopList(int32_t page, int32_t type) const;
+    void setItemsOfCategory(std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page);
+    std::optional<std::vector<ItemInfo>> getItemsOfCategory(int32_t categoryId, int32_t gender, int32_t page) const;
+    void setAvatarDetail(AvatarDetail detail, int32_t itemId);
+    std::optional<AvatarDetail> getAvatarDetail(int32_t itemId) const;
+    void setUsingAvatar(UsingAvatar avatar, int32_t itemId);
+    std::optional<UsingAvatar> getUsingAvatar(int32_t itemId) const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<int32_t> m_listItemRequested;
+    std::map<std::string, std::vector<Avatar>> m_avatarsShopList;
+    std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfCategory;
+    std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfGift;
+    std::map<int32_t, AvatarDetail> m_dictAvatarDetail;
+    std::map<int32_t, UsingAvatar> m_listUsingAvatar;
+};

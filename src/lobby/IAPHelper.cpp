@@ -1,0 +1,93 @@
+#include "lobby/IAPHelper.h"
+
+#include "app/Resources.h"
+#include "lobby/PendingReceipts.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/PaymentQueue.h"
+#include "platform/services/PaymentTransaction.h"
+
+#include <cmath>
+#include <ctime>
+
+using platform::PaymentTransaction;
+
+void IAPHelper::buyProductIdentifier(const std::string& productIdentifier)
+{
+    platform::Log::format("Buying %s...", productIdentifier.c_str());
+    platform::PaymentQueue::defaultQueue().addPayment(platform::Payment { productIdentifier, 1 });
+}
+
+void IAPHelper::paymentQueue(
+    platform::PaymentQueue&, const std::vector<std::shared_ptr<PaymentTransaction>>& updatedTransactions)
+{
+    for (const auto& transaction : updatedTransactions) {
+        switch (transaction->transactionState()) {
+        case PaymentTransaction::Purchased: completeTransaction(transaction); break;
+        case PaymentTransaction::Failed: failedTransaction(transaction); break;
+        case PaymentTransaction::Restored: restoreTransaction(transaction); break;
+        default: break;
+        }
+    }
+}
+
+void IAPHelper::completeTransaction(const std::shared_ptr<PaymentTransaction>& transaction)
+{
+    platform::Log::print("completeTransaction...");
+    recordTransaction(*transaction);
+    platform::PaymentQueue::defaultQueue().finishTransaction(transaction);
+}
+
+void IAPHelper::restoreTransaction(const std::shared_ptr<PaymentTransaction>& transaction)
+{
+    platform::Log::print("restoreTransaction...");
+    recordTransaction(*transaction);
+    platform::PaymentQueue::defaultQueue().finishTransaction(transaction);
+}
+
+void IAPHelper::failedTransaction(const std::shared_ptr<PaymentTransaction>& transaction)
+{
+    const auto& error = transaction->error();
+    if (!error || error->code != PaymentTransaction::paymentCancelled)
+        platform::Log::format("Transaction error: %s", error ? error->localizedDescription.c_str() : "");
+    platform::NotificationCenter::defaultCenter().postNotificationName("ProductPurchaseFailed", transaction);
+    platform::PaymentQueue::defaultQueue().finishTransaction(transaction);
+}
+
+void IAPHelper::recordTransaction(const PaymentTransaction& transaction)
+{
+    const std::string receipt = encode(transaction.transactionReceipt());
+    const std::string userName
+        = platform::UserDefaults::standardUserDefaults().stringForKey("VURO_LOGIN_USERNAME").value_or("");
+    PendingReceipts::add(PendingReceipts::entryText(userName, Resources::getInstance().currentPurchaseName(), receipt,
+        transactionDateText(transaction.transactionDate())));
+    platform::NotificationCenter::defaultCenter().postNotificationName("ProductPurchased", receipt);
+}
+
+std::string IAPHelper::encode(const std::vector<uint8_t>& bytes)
+{
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        const uint32_t group = (uint32_t { bytes[i] } << 16) | (left > 1 ? uint32_t { bytes[i + 1] } << 8 : 0)
+            | (left > 2 ? uint32_t { bytes[i + 2] } : 0);
+        text += alphabet[(group >> 18) & 0x3F];
+        text += alphabet[(group >> 12) & 0x3F];
+        text += left > 1 ? alphabet[(group >> 6) & 0x3F] : '=';
+        text += left > 2 ? alphabet[group & 0x3F] : '=';
+    }
+    return text;
+}
+
+std::string IAPHelper::transactionDateText(double secondsSince1970)
+{
+    const std::time_t seconds = static_cast<std::time_t>(std::floor(secondsSince1970));
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    char text[64];
+    const std::size_t length = std::strftime(text, sizeof text, "%b %d, %Y %H:%M", &local);
+    return std::string(text, length);
+}

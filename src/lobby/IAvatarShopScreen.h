@@ -1,0 +1,16 @@
+#pragma once
+
+#include "lobby/ILobbyScreen.h"
+
+#include <cstdint>
+#include <optional>
+
+// The avatar shop: the page it shows, its paging, and the avatar the user last
+// asked to buy.
+class IAvatarShopScreen : public virtual ILobbyScreen {
+public:
+    virtual int32_t currentPage() const = 0;
+    virtual void initPagesWithNumber(int32_t totalPages) = 0;
+    // The `price` of `buyAvatar`; nothing when no avatar was chosen.
+    virtual std::optional<int32_t> buyAvatarPrice() const = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/model/Player.h"
+#include "lobby/ILobbyScreen.h"
+
+#include <vector>
+
+// The list of players to invite to the user's table: friends that are online, or
+// the waiting players.
+class IInviteFriendScreen : public virtual ILobbyScreen {
+public:
+    virtual void setOnlineList(std::vector<Player> players) = 0;
+    virtual void showDataTableView() = 0;
+    virtual void hideLoadingScreen() = 0;
+};

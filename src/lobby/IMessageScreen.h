@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/model/VuroMessage.h"
+#include "lobby/ILobbyScreen.h"
+
+#include <memory>
+
+// The mailbox screen: it stores and lists a new message itself while it is on top.
+class IMessageScreen : public virtual ILobbyScreen {
+public:
+    virtual void onNewMessage(std::shared_ptr<VuroMessage> message) = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/model/Player.h"
+#include "app/model/PlayerCard.h"
+#include "lobby/ILobbyScreen.h"
+
+#include <vector>
+
+// One ranking list (the richest players, or the strongest of a game): each page
+// that arrives is appended to its rows, and it opens the player card of a row.
+class ISubRankingScreen : public virtual ILobbyScreen {
+public:
+    virtual std::vector<Player>& listSubRanking() = 0;
+    virtual void forceReloadTableView() = 0;
+    virtual void hideLoadingScreen() = 0;
+    virtual void onRequestDetail(const PlayerCard& card) = 0;
+};

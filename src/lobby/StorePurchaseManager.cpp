@@ -1,0 +1,7 @@
+#include "lobby/StorePurchaseManager.h"
+
+StorePurchaseManager& StorePurchaseManager::sharedHelper()
+{
+    static StorePurchaseManager helper;
+    return helper;
+}
