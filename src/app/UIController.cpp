@@ -243,7 +243,8 @@ bool kindFitsButtons(int kind, bool hasCancel, bool hasOK)
     if (hasCancel && hasOK)
         return true;
     if (hasOK)
-        return kind == DLG_KICKED || kind == DLG_FRIEND_ADDED;
+        return kind == DLG_KICKED || kind == DLG_FRIEND_ADDED || kind == DLG_PURCHASE_DONE
+            || kind == DLG_PENDING_RECEIPT_DONE;
     if (hasCancel)
         return kind == DLG_SIGNING_IN || kind == DLG_REGISTERING;
     return false;

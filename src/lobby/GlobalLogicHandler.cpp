@@ -35,6 +35,7 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/services/MessageComposer.h"
 #include "transport/MobileClient.h"
 #include "transport/NamedException.h"
 
@@ -1070,7 +1071,9 @@ void GlobalLogicHandler::onGetSMSSyntaxWithSubId(int8_t key, const std::string& 
     const std::string userName
         = platform::UserDefaults::standardUserDefaults().stringForKey("VURO_FORGET_PASSWORD_USERNAME").value_or("");
     const std::string smsText = syntax.substr(0, syntax.find('?')) + userName;
-    if (UIController::checkVersionToSendSMS()) {
+    // Where no composer can send (the desktop has none), the user gets the text and
+    // number to send by hand instead of nothing at all.
+    if (UIController::checkVersionToSendSMS() && platform::MessageComposer::canSendText()) {
         GlobalService::getInstance().sendSMSWithData(smsText, address);
         return;
     }
