@@ -15,6 +15,7 @@
 #include "support/HttpTestServer.h"
 #include "support/TemporaryDirectory.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -44,16 +45,24 @@ public:
         auto config = nlohmann::json::parse(in);
         config.update(values);
         std::ofstream(m_folder.path() / "config" / "VuroOnlineConfig.json") << config.dump();
-        Resources::setResourceRoot(m_folder.path());
+        // The test run names the shipped folder in the environment, which wins over
+        // a folder set in code.
+        if (const char* named = std::getenv("VURO_RESOURCES"))
+            m_named = named;
+        ::setenv("VURO_RESOURCES", m_folder.path().c_str(), 1);
         Resources::resetForTesting();
     }
     ~ConfigurationOverride()
     {
-        Resources::setResourceRoot({});
+        if (m_named)
+            ::setenv("VURO_RESOURCES", m_named->c_str(), 1);
+        else
+            ::unsetenv("VURO_RESOURCES");
         Resources::resetForTesting();
     }
 
 private:
+    std::optional<std::string> m_named;
     testing_support::TemporaryDirectory m_folder;
 };
 
