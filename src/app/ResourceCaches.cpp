@@ -1,6 +1,11 @@
 #include "app/ResourceCaches.h"
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -61,6 +66,100 @@ bool ResourceCaches::hasItemImageWithKey(int32_t id)
     if (first)
         requestPicture(id);
     return false;
+}
+
+Picture ResourceCaches::getExistedImageWithKey(int32_t id) const
+{
+    auto data = storedPicture(id);
+    return data ? platform::Image::fromData(std::move(*data)) : nullptr;
+}
+
+Picture ResourceCaches::getItemImageWithKey(int32_t id)
+{
+    if (!hasItemImageWithKey(id))
+        return nullptr;
+    return getExistedImageWithKey(id);
+}
+
+void ResourceCaches::setImage(const std::shared_ptr<platform::ImageView>& view, Picture image)
+{
+    view->setImage(std::move(image));
+}
+
+void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view)
+{
+    bool missing = false;
+    {
+        // The look in the store, the joining of the waiting list and the posting of
+        // what the view shows now are one step against an arriving picture: the view
+        // is served by the store or waits for the picture, and its placeholder is
+        // never set after the picture.
+        std::lock_guard lock(m_mutex);
+        Picture picture;
+        if (auto data = storedPicture(id))
+            picture = platform::Image::fromData(std::move(*data));
+        if (!picture) {
+            missing = true;
+            m_listUpdateAvatar[id].push_back(view);
+            picture = platform::Image::named("av0.png");
+        }
+        platform::dispatchToMain([view, picture = std::move(picture)] { setImage(view, picture); });
+    }
+    if (missing)
+        requestPicture(id);
+}
+
+void ResourceCaches::setAssetWithImage(const Bytes& data, int32_t id)
+{
+    std::vector<std::weak_ptr<platform::ImageView>> waiting;
+    {
+        std::lock_guard lock(m_mutex);
+        storePicture(data, id);
+        auto found = m_listUpdateAvatar.find(id);
+        if (found == m_listUpdateAvatar.end())
+            return;
+        waiting = std::move(found->second);
+        m_listUpdateAvatar.erase(found);
+    }
+    const Picture picture = platform::Image::fromData(data);
+    for (const auto& weakView : waiting) {
+        if (auto view = weakView.lock())
+            platform::dispatchToMain([view, picture] { setImage(view, picture); });
+    }
+}
+
+std::size_t ResourceCaches::waitingViewCount(int32_t id) const
+{
+    std::lock_guard lock(m_mutex);
+    auto found = m_listUpdateAvatar.find(id);
+    return found == m_listUpdateAvatar.end() ? 0 : found->second.size();
+}
+
+void ResourceCaches::setUserAvatarImageView(const std::shared_ptr<platform::ImageView>& view, int32_t categoryId)
+{
+    std::lock_guard lock(m_mutex);
+    m_imageViewList[categoryId] = view;
+}
+
+std::shared_ptr<platform::ImageView> ResourceCaches::getUserAvatarImageView(int32_t categoryId) const
+{
+    std::lock_guard lock(m_mutex);
+    auto found = m_imageViewList.find(categoryId);
+    return found == m_imageViewList.end() ? nullptr : found->second.lock();
+}
+
+std::vector<std::shared_ptr<platform::ImageView>> ResourceCaches::sortUIImageViewList() const
+{
+    std::vector<std::shared_ptr<platform::ImageView>> views;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [category, weakView] : m_imageViewList) {
+            if (auto view = weakView.lock())
+                views.push_back(std::move(view));
+        }
+    }
+    std::stable_sort(views.begin(), views.end(), [](const auto& a, const auto& b) { return a->tag() < b->tag(); });
+    return views;
 }
 
 void ResourceCaches::setItemsOfGift(std::vector<ItemInfo> items, int32_t giftCategoryId, int32_t page)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/Avatar.h"
+#include "app/model/Picture.h"
 #include "app/model/AvatarDetail.h"
 #include "app/model/ItemInfo.h"
 #include "app/model/ItemsOfCategory.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -20,6 +22,10 @@
 // pages kept for the run. Resources owns one. Pictures arrive on the reading
 // thread, the screens look them up on the main thread: every member is safe
 // from any thread.
+namespace platform {
+class ImageView;
+}
+
 class ResourceCaches {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -38,6 +44,27 @@ public:
     // is missing its picture is asked for; never again in that run.
     bool hasItemImageWithKey(int32_t id);
 
+    // Shows the picture of `id` in the view: the stored one, or the placeholder
+    // "av0.png" while the picture is asked for (again at each call) and the view
+    // waits for it. The view is set on the main thread; a view that is gone by the
+    // time its picture comes is passed over.
+    void assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view);
+    // A picture arrived (any thread): stored, then shown in every view waiting for
+    // it; data that does not decode blanks them.
+    void setAssetWithImage(const Bytes& data, int32_t id);
+    // The stored picture of an item, asked for once per run when missing.
+    Picture getItemImageWithKey(int32_t id);
+    // The stored picture, with no request.
+    Picture getExistedImageWithKey(int32_t id) const;
+    // How many views wait for the picture of `id`.
+    std::size_t waitingViewCount(int32_t id) const;
+
+    // The worn avatar parts of the profile, by category.
+    void setUserAvatarImageView(const std::shared_ptr<platform::ImageView>& view, int32_t categoryId);
+    std::shared_ptr<platform::ImageView> getUserAvatarImageView(int32_t categoryId) const;
+    // The worn parts by tag, lowest first, as they are stacked (the highest in front).
+    std::vector<std::shared_ptr<platform::ImageView>> sortUIImageViewList() const;
+
     void setItemsOfGift(std::vector<ItemInfo> items, int32_t giftCategoryId, int32_t page);
     std::optional<std::vector<ItemInfo>> getItemsOfGift(int32_t giftCategoryId, int32_t page) const;
     void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type);
@@ -49,8 +76,13 @@ public:
     void setUsingAvatar(UsingAvatar avatar, int32_t itemId);
     std::optional<UsingAvatar> getUsingAvatar(int32_t itemId) const;
 
+    // Main thread: sets the picture on the view.
+    static void setImage(const std::shared_ptr<platform::ImageView>& view, Picture image);
+
 private:
     mutable std::mutex m_mutex;
+    std::map<int32_t, std::vector<std::weak_ptr<platform::ImageView>>> m_listUpdateAvatar;
+    std::map<int32_t, std::weak_ptr<platform::ImageView>> m_imageViewList;
     std::set<int32_t> m_listItemRequested;
     std::map<std::string, std::vector<Avatar>> m_avatarsShopList;
     std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfCategory;

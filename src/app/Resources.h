@@ -68,8 +68,14 @@ public:
 
     // Downloaded pictures and the shop and gift pages (see ResourceCaches).
     ResourceCaches& caches() { return m_caches; }
-    void setAssetWithImage(std::vector<uint8_t> data, int32_t id) { m_caches.storePicture(data, id); }
+    void setAssetWithImage(const std::vector<uint8_t>& data, int32_t id) { m_caches.setAssetWithImage(data, id); }
     bool hasItemImageWithKey(int32_t id) { return m_caches.hasItemImageWithKey(id); }
+    void assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view)
+    {
+        m_caches.assignAvatarId(id, view);
+    }
+    Picture getItemImageWithKey(int32_t id) { return m_caches.getItemImageWithKey(id); }
+    Picture getExistedImageWithKey(int32_t id) const { return m_caches.getExistedImageWithKey(id); }
     void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type)
     {
         m_caches.setAvatarsShopList(std::move(avatars), page, type);
