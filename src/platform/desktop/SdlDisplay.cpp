@@ -25,27 +25,75 @@ namespace {
 // The key that puts a second finger down with the first.
 constexpr Uint16 secondFingerKeys = KMOD_CTRL;
 
+void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<Vertex>& corners,
+    const std::vector<int>& indices, std::vector<SDL_Vertex>& scratch)
+{
+    scratch.resize(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vertex& v = corners[i];
+        scratch[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+    }
+    SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()),
+        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+// Copies or fills an upright rectangle; false when its texture area does not
+// fall on whole pixels, so triangles must draw it.
+bool drawSprite(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Sprite& s)
+{
+    const SDL_FRect dest{s.x, s.y, s.width, s.height};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer, s.color.r, s.color.g, s.color.b, s.color.a);
+        SDL_RenderFillRectF(renderer, &dest);
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float x0 = s.u0 * w, y0 = s.v0 * h, x1 = s.u1 * w, y1 = s.v1 * h;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.01f; };
+    if (!whole(x0) || !whole(y0) || !whole(x1) || !whole(y1))
+        return false;
+    const SDL_Rect source{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+        static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    if (source.w <= 0 || source.h <= 0)
+        return true;
+    SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
+    SDL_SetTextureAlphaMod(texture, s.color.a);
+    SDL_RenderCopyF(renderer, texture, &source, &dest);
+    return true;
+}
+
 void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& textures)
 {
-    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> scratch;
+    static const std::vector<int> quad{0, 1, 2, 0, 2, 3};
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture = textures.texture(batch.texture);
         if (!texture && !std::holds_alternative<std::monostate>(batch.texture))
             continue; // a text that cannot be drawn: leave it out rather than draw a box
-        vertices.resize(batch.vertices.size());
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
-            const Vertex& v = batch.vertices[i];
-            vertices[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+        if (batch.sprite) {
+            if (!drawSprite(renderer, texture, *batch.sprite)) {
+                if (texture) {
+                    SDL_SetTextureColorMod(texture, 255, 255, 255);
+                    SDL_SetTextureAlphaMod(texture, 255);
+                }
+                drawTriangles(renderer, texture, batch.corners(), quad, scratch);
+            }
+            continue;
         }
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), batch.indices.data(),
-            static_cast<int>(batch.indices.size()));
+        if (texture) {
+            // Sprites may have left a tint on the texture; triangles carry their own.
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        drawTriangles(renderer, texture, batch.vertices, batch.indices, scratch);
     }
 }
 
 } // namespace
 
 SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
-    : m_root(window), m_options(std::move(options)), m_input(window.bounds().size), m_keyboard(window)
+    : m_root(window), m_options(std::move(options)), m_input(window.bounds().size), m_keyboard(window), m_wheel(window)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::format("Display: no window can be opened (%s)", SDL_GetError());
@@ -125,14 +173,14 @@ int SdlDisplay::run()
     while (!m_quit) {
         loop.runUntilIdle();
         followTextTarget();
-        if (m_scheduler.shouldDraw(now(), View::displayGeneration(), m_moving)) {
+        if (m_scheduler.shouldDraw(now(), View::displayGeneration(), m_motionDue)) {
             drawFrame();
             if (m_screenshotDue && m_options.screenshotPath) {
                 m_status = takeScreenshot() ? 0 : 1;
                 break;
             }
         }
-        const auto sleep = m_scheduler.sleepTime(now(), View::displayGeneration(), m_moving, loop.secondsUntilNextTimer());
+        const auto sleep = m_scheduler.sleepTime(now(), View::displayGeneration(), m_motionDue, loop.secondsUntilNextTimer());
         SDL_Event event;
         int got = 0;
         if (!sleep)
@@ -159,9 +207,9 @@ void SdlDisplay::drawFrame()
     m_drawList.clear();
     Painter painter(m_drawList, mapping.projection(), mapping.scale());
     painter.clipTo(m_root.bounds());
-    ViewRenderer renderer(painter);
+    ViewRenderer renderer(painter, now());
     renderer.draw(m_root);
-    m_moving = renderer.sawMotion();
+    m_motionDue = renderer.motionDue();
     drawComposition(painter);
 
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
@@ -216,7 +264,7 @@ void SdlDisplay::handle(const SDL_Event& event)
         m_scheduler.invalidate();
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        if (event.button.button == SDL_BUTTON_LEFT)
             m_root.handleTouches(m_input.buttonDown(
                 mouseToPoints(event.button.x, event.button.y), (SDL_GetModState() & secondFingerKeys) != 0));
         break;
@@ -228,6 +276,13 @@ void SdlDisplay::handle(const SDL_Event& event)
         if (event.button.button == SDL_BUTTON_LEFT)
             m_root.handleTouches(m_input.buttonUp(mouseToPoints(event.button.x, event.button.y)));
         break;
+    case SDL_MOUSEWHEEL: {
+        const double flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        m_wheel.scroll(mouseToPoints(x, y), {event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+        break;
+    }
     case SDL_KEYDOWN:
         handleKey(event);
         break;

@@ -5,11 +5,13 @@
 #include "platform/desktop/FrameScheduler.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/KeyboardInput.h"
+#include "platform/desktop/WheelScroller.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -43,10 +45,11 @@ public:
     // Called on Escape when no alert is up: the screen's back button, if it has one.
     void setBackHandler(std::function<void()> handler) { m_keyboard.setBackHandler(std::move(handler)); }
 
+    // Lays out and draws one frame now, whether or not anything changed.
+    void drawFrame();
     std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
 
 private:
-    void drawFrame();
     bool takeScreenshot();
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
@@ -65,10 +68,11 @@ private:
     FrameScheduler m_scheduler;
     InputMapper m_input;
     KeyboardInput m_keyboard;
+    WheelScroller m_wheel;
     View* m_textView = nullptr;
     std::uint32_t m_wakeEvent = 0;
     std::atomic<bool> m_wakePending{false};
-    bool m_moving = false;
+    std::optional<double> m_motionDue;
     bool m_quit = false;
     bool m_screenshotDue = false;
     int m_status = 0;

@@ -1,6 +1,7 @@
 #include "platform/desktop/ViewRenderer.h"
 
 #include "platform/desktop/PainterContext.h"
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentMode.h"
 #include "platform/ui/Image.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -17,6 +19,8 @@ namespace {
 
 // Views this faint are not drawn at all (the platform also ignores them for touches).
 constexpr double invisibleAlpha = 0.01;
+// How often a spinning activity indicator moves on by one of its twelve spokes.
+constexpr double spinnerNotchesPerSecond = 12;
 // A pattern with more tiles than this is drawn as one stretched picture.
 constexpr double maximumTiles = 1024;
 
@@ -60,7 +64,7 @@ void ViewRenderer::draw(View& view)
         return;
     const Presentation shown = view.presentation();
     if (view.isAnimating())
-        m_sawMotion = true;
+        moving(m_now);
     if (shown.alpha < invisibleAlpha)
         return;
 
@@ -97,7 +101,22 @@ void ViewRenderer::drawContent(View& view, const Rect& bounds)
 {
     // The view's own drawing first: the classes below draw their content over it.
     PainterContext context(m_painter);
-    view.drawRect(context, bounds);
+    if (auto* spinner = dynamic_cast<ActivityIndicator*>(&view); spinner && spinner->isAnimating()) {
+        // A turning spinner steps round a spoke at a time, its bright spoke
+        // leading the fading ones.
+        const double notch = std::floor(m_now * spinnerNotchesPerSecond);
+        const double angle = -std::fmod(notch, 12) * std::numbers::pi / 6;
+        const Point c = bounds.center();
+        m_painter.save();
+        m_painter.concat(Projection::translation(-c.x, -c.y)
+                             .then(Projection::fromTransform3D(Transform3D::fromAffine(AffineTransform::rotation(angle))))
+                             .then(Projection::translation(c.x, c.y)));
+        view.drawRect(context, bounds);
+        m_painter.restore();
+        moving((notch + 1) / spinnerNotchesPerSecond);
+    } else {
+        view.drawRect(context, bounds);
+    }
 
     if (const auto* label = dynamic_cast<const Label*>(&view))
         drawLabel(*label);
@@ -128,7 +147,7 @@ void ViewRenderer::drawLabel(const Label& label)
 void ViewRenderer::drawImageView(const ImageView& view, const Rect& bounds)
 {
     if (view.isAnimating())
-        m_sawMotion = true;
+        moving(m_now);
     const auto image = view.currentImage();
     if (!image)
         return;

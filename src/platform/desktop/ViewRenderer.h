@@ -3,6 +3,9 @@
 #include "platform/desktop/Painter.h"
 #include "platform/ui/ContentMode.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace platform {
 
 class Button;
@@ -17,12 +20,14 @@ class View;
 // radii, opacity and transforms (3-D turns included) carried down the tree.
 class ViewRenderer {
 public:
-    explicit ViewRenderer(Painter& painter) : m_painter(painter) {}
+    // `now` is the main loop's clock, which animations run on.
+    ViewRenderer(Painter& painter, double now) : m_painter(painter), m_now(now) {}
 
     void draw(View& view);
-    // Something drawn is moving (an animation or a cycling picture), so the
-    // next frame will differ even if nothing else changes.
-    bool sawMotion() const { return m_sawMotion; }
+    // When something drawn will next look different with nothing else
+    // changing: now for an animation or a cycling picture (every frame), the
+    // next notch of a turning spinner; nothing when all is still.
+    std::optional<double> motionDue() const { return m_motionDue; }
 
     // Where a picture of `imageSize` goes inside `bounds` for a content mode.
     static Rect placeImage(Size imageSize, const Rect& bounds, ContentMode mode);
@@ -36,8 +41,11 @@ private:
     void drawImage(const std::shared_ptr<const Image>& image, const Rect& dest, const Color& tint = Color::white());
     void drawTiled(const std::shared_ptr<const Image>& image, const Rect& bounds);
 
+    void moving(double due) { m_motionDue = m_motionDue ? std::min(*m_motionDue, due) : due; }
+
     Painter& m_painter;
-    bool m_sawMotion = false;
+    double m_now;
+    std::optional<double> m_motionDue;
 };
 
 } // namespace platform

@@ -9,13 +9,7 @@ using namespace platform;
 
 namespace {
 
-std::vector<Vertex> allVertices(const DrawList& list)
-{
-    std::vector<Vertex> out;
-    for (const auto& batch : list.batches())
-        out.insert(out.end(), batch.vertices.begin(), batch.vertices.end());
-    return out;
-}
+std::vector<Vertex> allVertices(const DrawList& list) { return list.vertices(); }
 
 } // namespace
 
@@ -33,9 +27,7 @@ TEST(Painter, OpacityMultipliesDownAndRestoreBringsItBack)
     painter.restore();
     painter.fillRect({0, 0, 10, 10}, Color::white());
 
-    const auto& batches = list.batches();
-    ASSERT_EQ(batches.size(), 1u); // plain colours share one run
-    const auto& v = batches[0].vertices;
+    const auto v = list.vertices();
     ASSERT_EQ(v.size(), 12u);
     EXPECT_EQ(v[0].color, (Rgba{255, 0, 0, 64}));
     EXPECT_EQ(v[4].color, (Rgba{0, 255, 0, 64}));
@@ -115,4 +107,22 @@ TEST(Painter, EverythingBehindTheEyeIsLeftOut)
         EXPECT_TRUE(std::isfinite(v.x));
         EXPECT_TRUE(std::isfinite(v.y));
     }
+}
+
+TEST(Painter, UprightRectanglesBecomeSpritesAndTurnedOnesTriangles)
+{
+    DrawList list;
+    Painter painter(list, Projection::scale(2, 2), 2);
+    painter.drawTexture(TextKey{"a", false, 24}, {10, 10, 30, 20}, {0, 0, 1, 1}, Color::red());
+    painter.concat(Projection::fromTransform3D(Transform3D::fromAffine(AffineTransform::rotation(0.3))));
+    painter.fillRect({0, 0, 10, 10}, Color::red());
+    const auto& batches = list.batches();
+    ASSERT_EQ(batches.size(), 2u);
+    ASSERT_TRUE(batches[0].sprite);
+    EXPECT_FLOAT_EQ(batches[0].sprite->x, 20);
+    EXPECT_FLOAT_EQ(batches[0].sprite->width, 60);
+    EXPECT_FLOAT_EQ(batches[0].sprite->height, 40);
+    EXPECT_EQ(batches[0].sprite->color, (Rgba{255, 0, 0, 255}));
+    EXPECT_FALSE(batches[1].sprite);
+    EXPECT_EQ(batches[1].indices.size(), 6u);
 }

@@ -3,6 +3,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
@@ -214,4 +220,45 @@ TEST_F(RenderedScene, DrawsGeometryClippingBordersTurnsTextAndPictures)
     EXPECT_TRUE(near(frame, 96, 96, 96)) << "a picture that cannot be decoded shows a placeholder";
     EXPECT_TRUE(near(inside, 200, 200, 200));
     EXPECT_TRUE(log.contains("cannot be decoded"));
+}
+
+TEST_F(RenderedScene, DrawsTheControlsSoAPersonKnowsThem)
+{
+    auto field = std::make_shared<TextField>(Rect{20, 20, 200, 30});
+    field->setBorderStyle(TextField::BorderStyle::RoundedRect);
+    field->setPlaceholder("Tên đăng nhập");
+    window.addSubview(field);
+    auto filled = std::make_shared<TextField>(Rect{240, 20, 200, 30});
+    filled->setBorderStyle(TextField::BorderStyle::RoundedRect);
+    filled->setText("người chơi");
+    window.addSubview(filled);
+
+    auto on = std::make_shared<Switch>(Rect{20, 70, 0, 0});
+    on->setOn(true);
+    window.addSubview(on);
+    window.addSubview(std::make_shared<Switch>(Rect{120, 70, 0, 0}));
+
+    auto slider = std::make_shared<Slider>(Rect{220, 70, 200, 30});
+    slider->setValue(0.3f);
+    window.addSubview(slider);
+
+    auto bar = std::make_shared<ProgressView>(Rect{20, 120, 200, 10});
+    bar->setProgress(0.5);
+    window.addSubview(bar);
+
+    auto spinner = std::make_shared<ActivityIndicator>(ActivityIndicator::Style::Gray);
+    spinner->setCenter({300, 130});
+    spinner->startAnimating();
+    window.addSubview(spinner);
+
+    auto page = std::make_shared<WebView>(Rect{20, 150, 440, 150});
+    page->loadHTMLString("<h3>Điều khoản</h3><p>Người chơi đồng ý với <b>điều khoản</b> sử dụng.</p>");
+    window.addSubview(page);
+
+    const auto shot = draw();
+    ASSERT_TRUE(shot);
+    // The bar is filled from the left to half way.
+    const Pixel left = shot->at(60, 125), right = shot->at(180, 125);
+    EXPECT_FALSE(near(left, right.r, right.g, right.b, 10));
+    EXPECT_GT(shot->darkPixels(20, 150, 440, 150), 200) << "the page's text shows";
 }

@@ -1,4 +1,5 @@
 #include "platform/desktop/ViewRenderer.h"
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -7,6 +8,8 @@
 #include "support/MainLoopTest.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace platform;
 
@@ -18,14 +21,14 @@ protected:
     {
         list.clear();
         Painter painter(list, Projection::scale(scale, scale), scale);
-        ViewRenderer renderer(painter);
+        ViewRenderer renderer(painter, clock.now());
         renderer.draw(view);
-        sawMotion = renderer.sawMotion();
+        motionDue = renderer.motionDue();
         return list;
     }
 
     DrawList list;
-    bool sawMotion = false;
+    std::optional<double> motionDue;
 };
 
 std::shared_ptr<View> box(const Rect& frame, const Color& color)
@@ -49,7 +52,7 @@ TEST_F(ViewRendererTest, SubviewsDrawBackToFrontAndHiddenOrInvisibleOnesNotAtAll
     root->addSubview(faint);
     root->addSubview(box({0, 0, 10, 10}, Color::blue()));
 
-    const auto& v = render(*root).batches().at(0).vertices;
+    const auto v = render(*root).vertices();
     ASSERT_EQ(v.size(), 12u);
     EXPECT_EQ(v[0].color, (Rgba{255, 255, 255, 255}));
     EXPECT_EQ(v[4].color, (Rgba{255, 0, 0, 255}));
@@ -61,7 +64,7 @@ TEST_F(ViewRendererTest, ABoundsOriginScrollsTheSubviews)
     auto root = std::make_shared<View>(Rect{10, 10, 100, 100});
     root->setBounds({0, 30, 100, 100});
     root->addSubview(box({0, 40, 10, 10}, Color::red()));
-    const auto& v = render(*root).batches().at(0).vertices;
+    const auto v = render(*root).vertices();
     EXPECT_FLOAT_EQ(v[0].x, 10);
     EXPECT_FLOAT_EQ(v[0].y, 20); // 10 (frame) + 40 (child) - 30 (scrolled)
 }
@@ -79,7 +82,7 @@ TEST_F(ViewRendererTest, TextIsDrawnAtTheScreensPixelSizeInTheLabelsColour)
     EXPECT_EQ(key->text, "Tiến lên");
     EXPECT_TRUE(key->bold);
     EXPECT_EQ(key->pixelSize, 28);
-    EXPECT_EQ(batches[0].vertices[0].color, (Rgba{255, 255, 0, 255}));
+    EXPECT_EQ(batches[0].corners()[0].color, (Rgba{255, 255, 0, 255}));
 }
 
 TEST_F(ViewRendererTest, StretchablePictureKeepsItsCapsAtNaturalSize)
@@ -87,9 +90,7 @@ TEST_F(ViewRendererTest, StretchablePictureKeepsItsCapsAtNaturalSize)
     auto image = Image::blank({21, 11}, "button")->stretchable(10, 5);
     ImageView view(image);
     view.setFrame({0, 0, 121, 41});
-    const auto& batches = render(view).batches();
-    ASSERT_EQ(batches.size(), 1u);
-    const auto& v = batches[0].vertices;
+    const auto v = render(view).vertices();
     ASSERT_EQ(v.size(), 9u * 4); // nine cells
     // The top-left cell: 10 x 5 points showing the first 10 x 5 pixels.
     EXPECT_FLOAT_EQ(v[1].x, 10);
@@ -127,17 +128,17 @@ TEST_F(ViewRendererTest, AnAnimationDrawsThePresentedValueAndCountsAsMotion)
 {
     auto view = box({0, 0, 10, 10}, Color::black());
     render(*view);
-    EXPECT_FALSE(sawMotion);
+    EXPECT_EQ(motionDue, std::nullopt);
 
     View::animateWithDuration(1.0, AnimationOptions{0, AnimationCurve::Linear}, [&] { view->setAlpha(0); });
     advance(0.5);
-    const auto& v = render(*view).batches().at(0).vertices;
+    const auto v = render(*view).vertices();
     EXPECT_NEAR(v[0].color.a, 128, 2);
-    EXPECT_TRUE(sawMotion);
+    EXPECT_EQ(motionDue, clock.now()) << "the next frame is already due";
 
     advance(0.6);
     EXPECT_TRUE(render(*view).batches().empty());
-    EXPECT_FALSE(sawMotion);
+    EXPECT_EQ(motionDue, std::nullopt);
 }
 
 namespace {
@@ -161,12 +162,31 @@ TEST_F(ViewRendererTest, AViewsOwnDrawingLandsInItsBoundsOverItsBackgroundAndUnd
     sketch.setBackgroundColor(Color::white());
     sketch.addSubview(box({0, 0, 5, 5}, Color::green()));
     const auto& batches = render(sketch).batches();
-    ASSERT_EQ(batches.size(), 3u);
-    EXPECT_EQ(batches[0].vertices[0].color, (Rgba{255, 255, 255, 255}));
-    EXPECT_EQ(batches[0].vertices[4].color, (Rgba{255, 0, 0, 255}));
-    EXPECT_FLOAT_EQ(batches[0].vertices[6].x, 80); // the red strip spans the width, moved with the frame
-    EXPECT_FLOAT_EQ(batches[0].vertices[6].y, 45);
-    EXPECT_EQ(std::get<TextKey>(batches[1].texture).text, "ạ");
-    EXPECT_FLOAT_EQ(batches[1].vertices[0].x, 32);
-    EXPECT_EQ(batches[2].vertices[0].color, (Rgba{0, 255, 0, 255}));
+    ASSERT_EQ(batches.size(), 4u);
+    EXPECT_EQ(batches[0].corners()[0].color, (Rgba{255, 255, 255, 255}));
+    EXPECT_EQ(batches[1].corners()[0].color, (Rgba{255, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(batches[1].corners()[2].x, 80); // the red strip spans the width, moved with the frame
+    EXPECT_FLOAT_EQ(batches[1].corners()[2].y, 45);
+    EXPECT_EQ(std::get<TextKey>(batches[2].texture).text, "ạ");
+    EXPECT_FLOAT_EQ(batches[2].corners()[0].x, 32);
+    EXPECT_EQ(batches[3].corners()[0].color, (Rgba{0, 255, 0, 255}));
+}
+
+TEST_F(ViewRendererTest, ATurningSpinnerStepsASpokeAtATimeAndAsksForTheNextStep)
+{
+    ActivityIndicator spinner(Rect{0, 0, 20, 20}, ActivityIndicator::Style::Gray);
+    render(spinner);
+    EXPECT_EQ(motionDue, std::nullopt) << "stopped";
+
+    spinner.startAnimating();
+    advance(1.0 / 24); // half way through a notch
+    const auto first = render(spinner).vertices();
+    const double step = std::floor(clock.now() * 12);
+    ASSERT_TRUE(motionDue);
+    EXPECT_NEAR(*motionDue, (step + 1) / 12, 1e-9);
+
+    advance(1.0 / 12);
+    const auto second = render(spinner).vertices();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_NE(first[0].x, second[0].x) << "turned by a spoke";
 }
