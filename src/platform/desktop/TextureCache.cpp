@@ -17,8 +17,9 @@ namespace {
 
 // Unused this many frames, a texture is dropped.
 constexpr std::uint64_t keepFrames = 120;
-// Text wider than this many pixels is cut: the screen never shows more.
-constexpr int longestTextPixels = 4096;
+// Text wider than this many pixels is left out when the renderer sets no limit
+// of its own: a line that long is no text a screen shows.
+constexpr int longestTextPixels = 16384;
 
 } // namespace
 
@@ -27,7 +28,13 @@ std::size_t TextureCache::TextKeyHash::operator()(const TextKey& key) const
     return std::hash<std::string>{}(key.text) ^ (static_cast<std::size_t>(key.pixelSize) << 1) ^ (key.bold ? 0x9e3779b9u : 0);
 }
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer)
+{
+    SDL_RendererInfo info{};
+    m_widestTexture = longestTextPixels;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
+        m_widestTexture = std::min(m_widestTexture, info.max_texture_width);
+}
 
 TextureCache::~TextureCache()
 {
@@ -177,8 +184,10 @@ SDL_Texture* TextureCache::textTexture(const TextKey& key)
         return nullptr;
     SDL_Texture* texture = nullptr;
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        if (surface->w <= longestTextPixels)
+        if (surface->w <= m_widestTexture)
             texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        else
+            Log::format("A line of text %d pixels wide is too wide to draw", surface->w);
         SDL_FreeSurface(surface);
     }
     if (texture)

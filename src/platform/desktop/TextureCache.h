@@ -70,6 +70,7 @@ private:
     std::unordered_map<TextKey, TextEntry, TextKeyHash> m_texts;
     std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
     bool m_fontMissingLogged = false;
+    int m_widestTexture = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -90,6 +91,11 @@ void ViewRenderer::draw(View& view)
         drawContent(view, bounds);
         for (const auto& subview : view.subviews())
             draw(*subview);
+        // A scroll view's indicator shows over its content that there is more.
+        if (const auto* scrollView = dynamic_cast<const ScrollView*>(&view)) {
+            if (const auto indicator = scrollView->verticalScrollIndicatorFrame())
+                m_painter.fillRect(*indicator, Color::white(0, 0.45), indicator->width() / 2);
+        }
     }
     m_painter.restore();
 

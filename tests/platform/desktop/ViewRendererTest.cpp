@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "support/MainLoopTest.h"
 
@@ -189,4 +190,21 @@ TEST_F(ViewRendererTest, ATurningSpinnerStepsASpokeAtATimeAndAsksForTheNextStep)
     const auto second = render(spinner).vertices();
     ASSERT_EQ(first.size(), second.size());
     EXPECT_NE(first[0].x, second[0].x) << "turned by a spoke";
+}
+
+TEST_F(ViewRendererTest, AScrollViewShowsItsIndicatorOverItsContentWhenThereIsMore)
+{
+    ScrollView scroller(Rect{0, 0, 100, 100});
+    scroller.addSubview(box({0, 0, 100, 400}, Color::white()));
+    render(scroller);
+    EXPECT_EQ(list.batches().size(), 1u) << "content fits: no indicator";
+
+    scroller.setContentSize({100, 400});
+    scroller.setContentOffset({0, 300}); // scrolled to the bottom
+    const auto v = render(scroller).vertices();
+    ASSERT_GT(v.size(), 4u);
+    const Vertex& last = v.back();
+    EXPECT_GT(last.x, 90) << "at the right edge";
+    EXPECT_GT(last.y, 50) << "low down, as the content is scrolled to its end";
+    EXPECT_EQ(last.color.a, 115);
 }
