@@ -9,10 +9,6 @@
 
 void RecordingGameHandler::onMessage(transport::Message& message)
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_commands.push_back(message.commandId());
-    }
     try {
         switch (message.commandId()) {
         case LobbyCommand::SC_JOINBOARD_SUCCESS: {
@@ -35,6 +31,9 @@ void RecordingGameHandler::onMessage(transport::Message& message)
     } catch (const std::exception& e) {
         platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
     }
+    // Counted once handled, so a test that waits for the count sees what it did.
+    std::lock_guard lock(m_mutex);
+    m_commands.push_back(message.commandId());
 }
 
 std::vector<int> RecordingGameHandler::commands() const
