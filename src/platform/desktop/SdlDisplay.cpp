@@ -129,7 +129,7 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
         m_scheduler.setFrameInterval(1.0 / mode.refresh_rate);
     m_textures = std::make_unique<TextureCache>(m_renderer);
-    m_wakeEvent = SDL_RegisterEvents(1);
+    m_wakeUp->eventType = SDL_RegisterEvents(1);
     SDL_StopTextInput();
 }
 
@@ -156,11 +156,11 @@ int SdlDisplay::run()
     RunLoop& loop = RunLoop::main();
     // Work posted from other threads, or timers added, wake the event wait. One
     // wake-up event at a time is enough: the loop runs everything due when it wakes.
-    loop.setWakeUpHandler([this] {
-        if (m_wakePending.exchange(true))
+    loop.setWakeUpHandler([wakeUp = m_wakeUp] {
+        if (wakeUp->pending.exchange(true))
             return;
         SDL_Event wake{};
-        wake.type = m_wakeEvent;
+        wake.type = wakeUp->eventType;
         SDL_PushEvent(&wake);
     });
     if (m_options.screenshotPath) {
@@ -250,8 +250,8 @@ Point SdlDisplay::mouseToPoints(int x, int y) const
 
 void SdlDisplay::handle(const SDL_Event& event)
 {
-    if (event.type == m_wakeEvent) {
-        m_wakePending = false;
+    if (event.type == m_wakeUp->eventType) {
+        m_wakeUp->pending = false;
         return;
     }
     switch (event.type) {

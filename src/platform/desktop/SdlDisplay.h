@@ -70,8 +70,13 @@ private:
     KeyboardInput m_keyboard;
     WheelScroller m_wheel;
     View* m_textView = nullptr;
-    std::uint32_t m_wakeEvent = 0;
-    std::atomic<bool> m_wakePending{false};
+    // Shared with the run loop's wake-up handler, which another thread may
+    // still be calling just after the display has gone.
+    struct WakeUp {
+        std::uint32_t eventType = 0;
+        std::atomic<bool> pending{false};
+    };
+    std::shared_ptr<WakeUp> m_wakeUp = std::make_shared<WakeUp>();
     std::optional<double> m_motionDue;
     bool m_quit = false;
     bool m_screenshotDue = false;

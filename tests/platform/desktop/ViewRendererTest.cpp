@@ -208,3 +208,17 @@ TEST_F(ViewRendererTest, AScrollViewShowsItsIndicatorOverItsContentWhenThereIsMo
     EXPECT_GT(last.y, 50) << "low down, as the content is scrolled to its end";
     EXPECT_EQ(last.color.a, 115);
 }
+
+TEST_F(ViewRendererTest, ACyclingPictureIsLookedAtAFewTimesAPictureNotEveryFrame)
+{
+    ImageView badge(Rect{0, 0, 20, 20});
+    badge.setAnimationImages({Image::blank({20, 20}, "a"), Image::blank({20, 20}, "b")});
+    badge.setAnimationDuration(0.4);
+    badge.startAnimating();
+    render(badge);
+    ASSERT_TRUE(motionDue);
+    EXPECT_NEAR(*motionDue - clock.now(), 0.2 / 4, 1e-9);
+    badge.stopAnimating();
+    render(badge);
+    EXPECT_EQ(motionDue, std::nullopt);
+}
