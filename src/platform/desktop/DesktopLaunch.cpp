@@ -2,6 +2,7 @@
 
 #include "platform/desktop/SdlDisplay.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 
@@ -74,6 +75,8 @@ int DesktopLaunch::run(const Root& root)
 {
     if (m_arguments.tablet)
         Device::setIdiom(*m_arguments.tablet ? Device::Idiom::Pad : Device::Idiom::Phone);
+    else
+        Device::loadIdiom(UserDefaults::standardUserDefaults());
     RunLoop::main();
     Window window(Device::screenSize());
     window.setBackgroundColor(Color::black());

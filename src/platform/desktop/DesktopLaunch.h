@@ -15,7 +15,8 @@ class Window;
 // Starting the program in a desktop window, from its command line:
 //   --config-dir FOLDER      where the settings are kept
 //   --window                 open the window
-//   --phone | --tablet       the device shown (480 x 320 or 1024 x 768 points)
+//   --phone | --tablet       the device shown (480 x 320 or 1024 x 768 points);
+//                            without either, the "deviceIdiom" setting chooses
 //   --scale N                window size as N times the device's points
 //   --screenshot FILE [SECS] open the window, write a PNG of it (after the first
 //                            frame, or after SECS seconds) and end
