@@ -182,7 +182,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_viewTopBar->setBackgroundColor(platform::Color::clear());
 
     auto picture = std::make_shared<platform::ImageView>(platform::Rect{0, 0, width, kBarHeight});
-    picture->setImage(platform::Image::named("topbar.png"));
+    picture->setImage(platform::Image::namedOrStandIn("topbar.png"));
     m_viewTopBar->addSubview(picture);
 
     m_lblWindowTitle = std::make_shared<platform::Label>(platform::Rect{0, 0, width, kBarHeight});
@@ -201,7 +201,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_navigationController->view().addSubview(m_viewTopBar);
 
     m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, 40, kBarHeight});
-    m_btnBack->setImage(platform::Image::named("back.png"));
+    m_btnBack->setImage(platform::Image::namedOrStandIn("back.png"));
     m_btnBack->setBackgroundColor(platform::Color::clear());
     m_btnBack->setShowsTouchWhenHighlighted(true);
     m_btnBack->setTag(0);
@@ -210,7 +210,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_navigationController->view().addSubview(m_btnBack);
 
     m_btnMenu = std::make_shared<platform::Button>(platform::Rect{width - 40, 0, 40, kBarHeight});
-    m_btnMenu->setImage(platform::Image::named("show.png"));
+    m_btnMenu->setImage(platform::Image::namedOrStandIn("show.png"));
     m_btnMenu->setContentMode(platform::ContentMode::Bottom);
     m_btnMenu->setBackgroundColor(platform::Color::clear());
     m_btnMenu->setShowsTouchWhenHighlighted(true);
@@ -248,7 +248,7 @@ void VuroOnlineAppDelegate::willShowViewController(
     if ((isNineTable(kind) && titleShown) || kind == ScreenKind::Tetris)
         hideBar();
     if (m_imgBG)
-        m_imgBG->setImage(platform::Image::named(backgroundFor(kind)));
+        m_imgBG->setImage(platform::Image::namedOrStandIn(backgroundFor(kind)));
 }
 
 void VuroOnlineAppDelegate::didShowViewController(
@@ -409,7 +409,7 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     const platform::Rect frame
         = platform::Device::isPad() ? platform::Rect{980, 30, 50, 42} : platform::Rect{435, 30, 44, 36};
     auto badge = std::make_shared<platform::Button>(frame);
-    badge->setBackgroundImage(platform::Image::named("new_mail.png"));
+    badge->setBackgroundImage(platform::Image::namedOrStandIn("new_mail.png"));
     badge->setTitle(std::to_string(unseen));
     badge->titleLabel().setFont(platform::Font::boldSystemFont(15));
     badge->setTitleColor(platform::Color::black());

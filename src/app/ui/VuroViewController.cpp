@@ -64,7 +64,7 @@ void VuroViewController::addLottoEntry()
     if (!m_viewMenu)
         return;
     auto icon = std::make_shared<platform::ImageView>(platform::Rect{45, 2, 30, 30});
-    icon->setImage(platform::Image::named("icon-lotto.png"));
+    icon->setImage(platform::Image::namedOrStandIn("icon-lotto.png"));
     icon->setContentMode(platform::ContentMode::ScaleToFill);
 
     m_lblLotto = std::make_shared<platform::Label>(platform::Rect{0, 26, 120, 20});
@@ -112,7 +112,7 @@ void VuroViewController::viewWillDisappear(bool animated)
     if (m_viewMenu)
         m_viewMenu->setHidden(true);
     if (auto* delegate = VuroOnlineAppDelegate::sharedDelegate(); delegate && delegate->btnMenu()) {
-        delegate->btnMenu()->setImage(platform::Image::named("show.png"));
+        delegate->btnMenu()->setImage(platform::Image::namedOrStandIn("show.png"));
         delegate->btnMenu()->setTag(0);
     }
     moveMenu(false);
@@ -133,7 +133,7 @@ void VuroViewController::showMenu()
     auto button = delegate ? delegate->btnMenu() : nullptr;
     const bool open = !button || button->tag() == 0;
     if (button) {
-        button->setImage(platform::Image::named(open ? "hide.png" : "show.png"));
+        button->setImage(platform::Image::namedOrStandIn(open ? "hide.png" : "show.png"));
         button->setTag(open ? 1 : 0);
     }
     moveMenu(open);

@@ -96,8 +96,10 @@ SDL_Texture* TextureCache::imageTexture(const std::shared_ptr<const Image>& imag
         m_images.erase(found);
     }
     SDL_Texture* texture = nullptr;
-    // A blank picture (no bytes) shows nothing.
-    if (!image->data().empty()) {
+    // A blank picture (no bytes) shows nothing; a missing one shows its name.
+    if (image->isMissing()) {
+        texture = surfaceTexture(placeholder(image->name(), {160, 48}));
+    } else if (!image->data().empty()) {
         SDL_Surface* decoded = nullptr;
         if (SDL_RWops* bytes = SDL_RWFromConstMem(image->data().data(), static_cast<int>(image->data().size())))
             decoded = IMG_Load_RW(bytes, 1);
@@ -124,8 +126,13 @@ SDL_Texture* TextureCache::pictureTexture(SDL_Surface* decoded, const std::strin
         Log::format("Picture \"%s\" cannot be decoded (%s); drawing a placeholder", name.c_str(), IMG_GetError());
         decoded = placeholder(name, size);
     }
-    SDL_Texture* texture = decoded ? SDL_CreateTextureFromSurface(m_renderer, decoded) : nullptr;
-    SDL_FreeSurface(decoded);
+    return surfaceTexture(decoded);
+}
+
+SDL_Texture* TextureCache::surfaceTexture(SDL_Surface* surface)
+{
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
+    SDL_FreeSurface(surface);
     if (texture)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;

@@ -61,6 +61,8 @@ private:
     // The decoded picture, or a labelled placeholder of its size.
     SDL_Texture* pictureTexture(SDL_Surface* decoded, const std::string& name, Size size);
     SDL_Surface* placeholder(const std::string& name, Size size);
+    // Makes a texture of `surface` and frees it.
+    SDL_Texture* surfaceTexture(SDL_Surface* surface);
     TTF_Font* font(bool bold, int pixelSize);
 
     SDL_Renderer* m_renderer;

@@ -164,7 +164,7 @@ void ViewRenderer::drawImageView(const ImageView& view, const Rect& bounds)
     const auto image = view.currentImage();
     if (!image)
         return;
-    drawImage(image, placeImage(image->size(), bounds, view.contentMode()));
+    drawImage(image, image->isMissing() ? bounds : placeImage(image->size(), bounds, view.contentMode()));
 }
 
 void ViewRenderer::drawButton(const Button& button, const Rect& bounds)
@@ -186,7 +186,7 @@ void ViewRenderer::drawButton(const Button& button, const Rect& bounds)
         else if (button.contentHorizontalAlignment() == Button::ContentAlignment::Right)
             x = bounds.maxX() - size.width;
         Rect dest{x, bounds.midY() - size.height / 2, size.width, size.height};
-        if (button.contentHorizontalAlignment() == Button::ContentAlignment::Fill)
+        if (button.contentHorizontalAlignment() == Button::ContentAlignment::Fill || image->isMissing())
             dest = bounds;
         drawImage(image, dest, tint);
     }
@@ -225,6 +225,10 @@ void ViewRenderer::drawTiled(const std::shared_ptr<const Image>& image, const Re
 {
     const Size tile = image->size();
     const Rect b = bounds.standardized();
+    if (image->isMissing()) {
+        m_painter.drawTexture(pictureKey(image), b);
+        return;
+    }
     if (tile.width <= 0 || tile.height <= 0 || b.isEmpty())
         return;
     const double columns = std::ceil(b.size.width / tile.width), rows = std::ceil(b.size.height / tile.height);

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.h"
 
+#include "platform/foundation/Log.h"
 #include "platform/ui/ResourceDirectory.h"
 
 #include <fstream>
@@ -106,6 +107,24 @@ std::shared_ptr<const Image> Image::named(std::string_view name)
     image->m_size = size;
     std::lock_guard lock(cacheMutex());
     return cache().emplace(std::string(name), std::move(image)).first->second;
+}
+
+std::shared_ptr<const Image> Image::namedOrStandIn(std::string_view name)
+{
+    if (auto image = named(name))
+        return image;
+    if (name.empty())
+        return nullptr;
+    static std::mutex standInMutex;
+    static std::map<std::string, std::shared_ptr<const Image>, std::less<>> standIns;
+    std::lock_guard lock(standInMutex);
+    if (auto found = standIns.find(name); found != standIns.end())
+        return found->second;
+    Log::format("Picture \"%.*s\" is missing; showing a placeholder", static_cast<int>(name.size()), name.data());
+    auto image = std::make_shared<Image>();
+    image->m_name = std::string(name);
+    image->m_missing = true;
+    return standIns.emplace(std::string(name), std::move(image)).first->second;
 }
 
 std::shared_ptr<const Image> Image::fromData(std::vector<std::uint8_t> bytes)

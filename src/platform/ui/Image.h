@@ -18,6 +18,10 @@ public:
     // The bundled picture "images/<name>" (".png" added when the name has no
     // extension); nullptr when there is none. Pictures are cached by name.
     static std::shared_ptr<const Image> named(std::string_view name);
+    // For showing: the bundled picture, or when there is none a stand-in that keeps
+    // the name and has no size, which the renderer draws as a labelled placeholder
+    // filling its view. Logged once per name.
+    static std::shared_ptr<const Image> namedOrStandIn(std::string_view name);
     // A PNG, JPEG or GIF in memory; nullptr when the bytes are not one of them.
     static std::shared_ptr<const Image> fromData(std::vector<std::uint8_t> bytes);
     // A blank picture of a size, for tests and drawn content.
@@ -26,6 +30,8 @@ public:
     static void clearCache();
 
     const std::string& name() const { return m_name; }
+    // True for the stand-in of a bundled picture that does not exist.
+    bool isMissing() const { return m_missing; }
     Size size() const { return m_size; }
     // The file to decode, for a bundled picture; else the bytes.
     const std::string& path() const { return m_path; }
@@ -48,6 +54,7 @@ private:
     Size m_size;
     int m_leftCap = 0;
     int m_topCap = 0;
+    bool m_missing = false;
 };
 
 } // namespace platform

@@ -135,7 +135,7 @@ Font LayoutValue::font(const nlohmann::json& value)
 
 std::shared_ptr<const Image> LayoutValue::image(const nlohmann::json& value)
 {
-    return Image::named(text(value));
+    return Image::namedOrStandIn(text(value));
 }
 
 TextAlignment LayoutValue::alignment(const nlohmann::json& value)

@@ -186,6 +186,11 @@ TEST_F(RenderedScene, DrawsGeometryClippingBordersTurnsTextAndPictures)
     window.addSubview(placeholder);
 
     testing_support::LogCapture log;
+    // A bundled picture that does not exist at all.
+    auto missing = std::make_shared<ImageView>(Image::namedOrStandIn("no-such-picture.png"));
+    missing->setFrame({180, 170, 64, 64});
+    window.addSubview(missing);
+
     const auto shot = draw();
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 480);
@@ -220,6 +225,11 @@ TEST_F(RenderedScene, DrawsGeometryClippingBordersTurnsTextAndPictures)
     EXPECT_TRUE(near(frame, 96, 96, 96)) << "a picture that cannot be decoded shows a placeholder";
     EXPECT_TRUE(near(inside, 200, 200, 200));
     EXPECT_TRUE(log.contains("cannot be decoded"));
+
+    EXPECT_TRUE(near(shot->at(210, 170), 96, 96, 96)) << "a missing picture shows a placeholder filling its view";
+    EXPECT_TRUE(near(shot->at(185, 176), 200, 200, 200));
+    EXPECT_GT(shot->darkPixels(180, 170, 64, 64), 10) << "with its name written on it";
+    EXPECT_TRUE(log.contains("\"no-such-picture.png\" is missing"));
 }
 
 TEST_F(RenderedScene, DrawsTheControlsSoAPersonKnowsThem)

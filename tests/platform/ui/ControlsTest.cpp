@@ -94,6 +94,14 @@ TEST_F(ControlsTest, PicturesFromBytesKnowTheirSizeAndBadBytesGiveNone)
     std::vector<std::uint8_t> truncatedJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00};
     EXPECT_EQ(Image::fromData(truncatedJpeg), nullptr);
     EXPECT_EQ(Image::named("no-such-picture.png"), nullptr);
+
+    // For showing, a missing picture becomes one named stand-in the renderer labels.
+    auto standIn = Image::namedOrStandIn("no-such-picture.png");
+    ASSERT_TRUE(standIn);
+    EXPECT_TRUE(standIn->isMissing());
+    EXPECT_EQ(standIn->name(), "no-such-picture.png");
+    EXPECT_EQ(Image::namedOrStandIn("no-such-picture.png"), standIn);
+    EXPECT_EQ(Image::namedOrStandIn(""), nullptr);
 }
 
 // A field that takes the keyboard, enough to drive the focus and typing.
