@@ -1,24 +1,13 @@
-#include "app/Resources.h"
-#include "app/ScreenFactory.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "app/ui/AlertDialogPresenter.h"
-#include "lobby/GlobalService.h"
-#include "platform/foundation/Log.h"
+#include "platform/desktop/DesktopLaunch.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/desktop/DesktopLaunch.h"
 #include "platform/media/sdl/SdlMixerSoundBackend.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ResourceDirectory.h"
 #include "platform/ui/Window.h"
-#include "screens/community/FriendListView.h"
-#include "screens/community/MessageView.h"
-#include "screens/lobby/LoginView.h"
-#include "screens/shop/LottoSubView.h"
-#include "screens/shop/MoneyView.h"
+#include "shell/Application.h"
 
 #include <csignal>
 #include <cstdio>
@@ -28,45 +17,6 @@
 #include <thread>
 
 namespace {
-
-// What runs while the client runs: the navigation stack with the sign-in screen
-// at its root, the application delegate, and the dialogs' presenter.
-struct Application {
-    std::shared_ptr<platform::NavigationController> navigation;
-    std::unique_ptr<AlertDialogPresenter> dialogs;
-    std::unique_ptr<VuroOnlineAppDelegate> delegate;
-
-    ~Application() { UIController::setDialogPresenter(nullptr); }
-};
-
-void registerScreenMakers()
-{
-    ScreenFactory::setMessageViewMaker([](int type, ScreenFactory::MessageList entries) {
-        return std::make_shared<MessageView>(type, std::move(entries));
-    });
-    ScreenFactory::setFriendListViewMaker([](int type, ScreenFactory::MessageList entries) {
-        return std::make_shared<FriendListView>(type, std::move(entries));
-    });
-    ScreenFactory::setMoneyViewMaker([] { return std::make_shared<MoneyView>(); });
-    ScreenFactory::setLottoSubViewMaker([] { return std::make_shared<LottoSubView>(); });
-}
-
-// Starts the client in `window`.
-std::unique_ptr<Application> startApplication(platform::Window& window)
-{
-    platform::ResourceDirectory::setRoot(Resources::resourceRoot());
-    registerScreenMakers();
-    auto application = std::make_unique<Application>();
-    application->dialogs = std::make_unique<AlertDialogPresenter>();
-    UIController::setDialogPresenter(application->dialogs.get());
-    application->navigation = std::make_shared<platform::NavigationController>(std::make_shared<LoginView>());
-
-    VuroOnlineAppDelegate::LaunchServices services;
-    services.setPROVIDER = [](int8_t provider) { GlobalService::setPROVIDER(provider); };
-    application->delegate = std::make_unique<VuroOnlineAppDelegate>(window, application->navigation, services);
-    application->delegate->didFinishLaunchingWithOptions();
-    return application;
-}
 
 // Without a display the client runs on the main loop until it is asked to end
 // (SIGINT or SIGTERM), which a thread of its own turns into a quit of the loop.
@@ -89,7 +39,7 @@ int runHeadless()
     {
         platform::Window window(platform::Device::screenSize());
         try {
-            auto application = startApplication(window);
+            Application application(window);
             loop.run();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "vuro-online: %s\n", error.what());
@@ -108,7 +58,7 @@ int runInWindow(const platform::DesktopLaunch::Arguments& arguments)
     std::weak_ptr<Application> running;
     platform::DesktopLaunch::Root root;
     root.show = [&](platform::Window& window) -> std::shared_ptr<void> {
-        std::shared_ptr<Application> application = startApplication(window);
+        auto application = std::make_shared<Application>(window);
         running = application;
         return application;
     };
@@ -117,7 +67,7 @@ int runInWindow(const platform::DesktopLaunch::Arguments& arguments)
         auto application = running.lock();
         if (!application)
             return;
-        const auto& back = application->delegate->btnBack();
+        const auto& back = application->delegate().btnBack();
         if (back && back->window() && !back->isHidden() && back->isEnabled())
             back->sendActionsForControlEvents(platform::ControlEvent::TouchUpInside);
     };

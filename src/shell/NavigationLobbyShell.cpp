@@ -1,0 +1,81 @@
+#include "shell/NavigationLobbyShell.h"
+
+#include "app/UIController.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "lobby/ILobbyScreen.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+
+std::shared_ptr<ILobbyScreen> NavigationLobbyShell::topScreen()
+{
+    const auto& stack = m_delegate.navigationController()->viewControllers();
+    if (stack.empty())
+        return nullptr;
+    return std::dynamic_pointer_cast<ILobbyScreen>(stack.back());
+}
+
+void NavigationLobbyShell::popToRootScreen() { m_delegate.navigationController()->popToRootViewController(true); }
+
+// The main menu and the room list are screens the client does not have yet.
+void NavigationLobbyShell::pushMainView() { platform::Log::print("No main menu screen to show"); }
+
+void NavigationLobbyShell::pushRoomView() { platform::Log::print("No room list screen to show"); }
+
+void NavigationLobbyShell::startEventWithiOS4(const std::string& text) { m_delegate.startEventWithiOS4(text); }
+
+void NavigationLobbyShell::startEventWithiOS3(const std::string& text) { m_delegate.startEventWithiOS3(text); }
+
+void NavigationLobbyShell::showAlertMessageButton(int unreadCount)
+{
+    removeAlertMessageButton();
+    auto* screen = m_delegate.navigationController()->topViewController();
+    if (!screen)
+        return;
+
+    auto button = std::make_shared<platform::Button>(
+        platform::Rect{kMailButtonX, kMailButtonY, kMailButtonWidth, kMailButtonHeight});
+    button->setBackgroundImage(platform::Image::named("email.png"));
+    auto count = std::make_shared<platform::Label>(platform::Rect{25, 0, kMailButtonWidth, kMailButtonHeight});
+    count->setText(std::to_string(unreadCount));
+    count->setFont(platform::Font::systemFont(12));
+    count->setTextAlignment(platform::TextAlignment::Center);
+    count->setBackgroundColor(platform::Color::clear());
+    button->addSubview(count);
+    VuroOnlineAppDelegate* delegate = &m_delegate;
+    button->addTarget(
+        this, "onOpenMessage", [delegate](platform::Control&) { delegate->onOpenMessage(); },
+        platform::ControlEvent::TouchUpInside);
+
+    UIController::setBtnAlertMessage(button);
+    screen->view().addSubview(button);
+}
+
+void NavigationLobbyShell::removeAlertMessageButton()
+{
+    if (auto button = UIController::btnAlertMessage()) {
+        button->removeFromSuperview();
+        UIController::setBtnAlertMessage(nullptr);
+    }
+}
+
+void NavigationLobbyShell::reloadNewMails()
+{
+    if (auto* screen = m_delegate.navigationController()->topViewController())
+        m_delegate.reloadNewMails(*screen);
+}
+
+// The game menu that starts an automatic table search is not built yet, so no
+// search can be under way.
+bool NavigationLobbyShell::findAutoPress() { return false; }
+
+// The desktop cannot send text messages (MessageComposer::canSendText is false),
+// so the lobby takes its fall-back before it asks for a composer.
+void NavigationLobbyShell::presentMessageComposer(std::shared_ptr<platform::MessageComposer>)
+{
+    platform::Log::print("No message composer to show on this device");
+}
+
+void NavigationLobbyShell::dismissMessageComposer() { }

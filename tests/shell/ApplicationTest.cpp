@@ -1,0 +1,205 @@
+#include "app/DialogKind.h"
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "app/ui/CustomAlertView.h"
+#include "lobby/GlobalLogicHandler.h"
+#include "lobby/GlobalMessageHandler.h"
+#include "lobby/GlobalService.h"
+#include "lobby/LobbyCommand.h"
+#include "lobby/ReplyBytes.h"
+#include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/PaymentQueue.h"
+#include "platform/services/ScriptedPaymentStore.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "screens/lobby/LoginView.h"
+#include "screens/shop/MoneyView.h"
+#include "shell/Application.h"
+#include "support/FakeGameServer.h"
+#include "support/LogCapture.h"
+#include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
+#include "support/UiDriver.h"
+#include "transport/MobileClient.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The whole client started as the executable starts it, in a test window on the
+// manual clock, with settings in a fresh folder and a fake game server to talk to.
+class ApplicationTest : public testing_support::MainLoopTest {
+protected:
+    ApplicationTest()
+    {
+        platform::UserDefaults::setStandardDirectory(settingsFolder.path());
+        platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+        Resources::resetForTesting();
+        UIController::resetForTesting();
+        GlobalService::resetForTesting();
+        GlobalMessageHandler::getInstance().resetForTesting();
+        GlobalLogicHandler::getInstance().resetForTesting();
+        transport::MobileClient::resetForTesting();
+        platform::PaymentQueue::defaultQueue().resetForTesting();
+        application = std::make_unique<Application>(driver.window());
+        driver.runUntilIdle();
+    }
+
+    ~ApplicationTest() override
+    {
+        transport::MobileClient::resetForTesting();
+        runUntilIdle();
+        application.reset();
+        platform::PaymentQueue::defaultQueue().resetForTesting();
+        UIController::resetForTesting();
+        GlobalLogicHandler::getInstance().resetForTesting();
+        GlobalMessageHandler::getInstance().resetForTesting();
+        GlobalService::resetForTesting();
+        platform::CredentialStore::setSharedForTesting(nullptr);
+    }
+
+    // Connects to the fake server, which answers the client information with `accepted`.
+    void connect(int8_t accepted)
+    {
+        GlobalService::setIP(server.host());
+        GlobalService::setPORT(server.port());
+        GlobalService::getInstance().connect();
+        ASSERT_TRUE(server.waitForClient());
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+        ASSERT_TRUE(server.expectRequest(1702));
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(accepted).received()));
+    }
+
+    void pushScreen(std::shared_ptr<platform::ViewController> screen)
+    {
+        application->navigation()->pushViewController(std::move(screen), true);
+        driver.advance(1.0);
+    }
+
+    // Waits for an alert from the connection's threads and lets its animation end.
+    platform::AlertView* waitForAlert()
+    {
+        if (!waitUntil([this] { return driver.visibleAlert() != nullptr; }))
+            return nullptr;
+        driver.advance(1.0);
+        return driver.visibleAlert();
+    }
+
+    static std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+    testing_support::TemporaryDirectory settingsFolder;
+    testing_support::LogCapture log;
+    testing_support::UiDriver driver;
+    testing_support::FakeGameServer server;
+    std::unique_ptr<Application> application;
+};
+
+TEST_F(ApplicationTest, StartsOnTheSignInScreenWithTheTopBarAndTheSettings)
+{
+    ASSERT_EQ(driver.navigation(), application->navigation().get());
+    ASSERT_EQ(driver.navigationStack().size(), 1U);
+    EXPECT_NE(dynamic_cast<LoginView*>(driver.topScreen()), nullptr);
+    EXPECT_TRUE(application->delegate().btnBack()->isHidden());
+    EXPECT_TRUE(UIController::sound());
+    EXPECT_TRUE(platform::UserDefaults::standardUserDefaults().boolForKey("savedSound"));
+}
+
+TEST_F(ApplicationTest, RefusedClientReturnsToTheFirstScreenAndSaysTheConnectionFailed)
+{
+    pushScreen(std::make_shared<MoneyView>());
+    ASSERT_EQ(driver.navigationStack().size(), 2U);
+
+    connect(0);
+
+    auto* alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_NE(dynamic_cast<CustomAlertView*>(alert), nullptr);
+    EXPECT_EQ(alert->message(), text("VURO_connectFail"));
+    EXPECT_EQ(driver.navigationStack().size(), 1U);
+    EXPECT_NE(dynamic_cast<LoginView*>(driver.topScreen()), nullptr);
+}
+
+TEST_F(ApplicationTest, DroppedConnectionReturnsToTheFirstScreenAndSaysTheSignalWasLost)
+{
+    connect(1);
+    ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
+    pushScreen(std::make_shared<MoneyView>());
+
+    server.dropClient();
+
+    auto* alert = waitForAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), text("VURO_lostSignal"));
+    EXPECT_EQ(driver.navigationStack().size(), 1U);
+}
+
+TEST_F(ApplicationTest, DialogActionSendsItsRequestOverTheConnection)
+{
+    connect(1);
+    ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
+
+    UIController::setOkValue(DLG_FRIEND_ADDED);
+    UIController::startOKDlg("added");
+    driver.advance(1.0);
+    const auto titles = driver.alertButtonTitles();
+    ASSERT_EQ(titles.size(), 1U);
+    ASSERT_TRUE(driver.tapAlertButton(titles.front()));
+
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_FRIEND_LIST_OLD));
+}
+
+TEST_F(ApplicationTest, TopUpDialogOpensTheMoneyScreen)
+{
+    UIController::setOkValue(DLG_TOP_UP);
+    UIController::startCancelOkDlg("top up?", "Later", "Top up");
+    driver.advance(1.0);
+    ASSERT_TRUE(driver.tapAlertButton("Top up"));
+    driver.advance(1.0);
+
+    ASSERT_EQ(driver.navigationStack().size(), 2U);
+    EXPECT_NE(dynamic_cast<MoneyView*>(driver.topScreen()), nullptr);
+    // The back button pops it again.
+    ASSERT_TRUE(driver.tap(*application->delegate().btnBack()));
+    driver.advance(1.0);
+    EXPECT_EQ(driver.navigationStack().size(), 1U);
+}
+
+TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
+{
+    connect(1);
+    ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
+
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
+
+    ASSERT_TRUE(waitUntil([] { return UIController::btnAlertMessage() != nullptr; }));
+    EXPECT_EQ(UIController::listMessage().size(), 1U);
+    auto button = UIController::btnAlertMessage();
+    EXPECT_EQ(button->superview(), &driver.topScreen()->view());
+
+    // A tap opens the mailbox.
+    ASSERT_TRUE(driver.tap(*button));
+    driver.advance(1.0);
+    EXPECT_EQ(driver.navigationStack().size(), 2U);
+}
+
+TEST_F(ApplicationTest, StoreApprovedPurchaseReachesThePurchaseManager)
+{
+    auto store = std::make_shared<platform::ScriptedPaymentStore>();
+    platform::PaymentQueue::defaultQueue().setStore(store);
+
+    platform::PaymentQueue::defaultQueue().addPayment(platform::Payment{"vn.vuro.pack1", 1});
+    runUntilIdle();
+    ASSERT_TRUE(store->approveNext({1, 2, 3}));
+    runUntilIdle();
+
+    const auto lines = log.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "completeTransaction..."), lines.end());
+    EXPECT_TRUE(platform::PaymentQueue::defaultQueue().transactions().empty());
+}
+
+} // namespace
