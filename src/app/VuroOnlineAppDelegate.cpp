@@ -285,6 +285,11 @@ void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
         m_btnAlertMessage->removeFromSuperview();
         m_btnAlertMessage.reset();
     }
+    // The lobby's unread-mail button belongs to the screen it was put on.
+    if (auto mail = UIController::btnAlertMessage()) {
+        mail->removeFromSuperview();
+        UIController::setBtnAlertMessage(nullptr);
+    }
     if (!UIController::listMessage().empty() && kind != ScreenKind::Message && kind != ScreenKind::Login
         && kind != ScreenKind::Server)
         reloadNewMails(screen);

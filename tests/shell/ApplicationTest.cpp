@@ -181,10 +181,12 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     auto button = UIController::btnAlertMessage();
     EXPECT_EQ(button->superview(), &driver.topScreen()->view());
 
-    // A tap opens the mailbox.
+    // A tap opens the mailbox, and the button does not stay behind on the screen below.
     ASSERT_TRUE(driver.tap(*button));
     driver.advance(1.0);
     EXPECT_EQ(driver.navigationStack().size(), 2U);
+    EXPECT_EQ(UIController::btnAlertMessage(), nullptr);
+    EXPECT_EQ(button->superview(), nullptr);
 }
 
 TEST_F(ApplicationTest, StoreApprovedPurchaseReachesThePurchaseManager)
