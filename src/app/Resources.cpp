@@ -1,6 +1,7 @@
 #include "app/Resources.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Image.h"
@@ -15,7 +16,6 @@ namespace {
 
 std::mutex instanceMutex;
 std::unique_ptr<Resources> instance;
-std::filesystem::path configuredRoot;
 
 // Reads a JSON file; nothing when it is missing or unreadable (with a log line
 // for a file that is there but broken).
@@ -30,13 +30,6 @@ std::optional<nlohmann::ordered_json> readJson(const std::filesystem::path& file
         return std::nullopt;
     }
     return value;
-}
-
-std::filesystem::path executableFolder()
-{
-    std::error_code error;
-    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path();
 }
 
 } // namespace
@@ -57,30 +50,6 @@ void Resources::resetForTesting()
     instance.reset();
 }
 
-void Resources::setResourceRoot(std::filesystem::path root)
-{
-    std::lock_guard lock(instanceMutex);
-    configuredRoot = std::move(root);
-}
-
-std::filesystem::path Resources::resourceRoot()
-{
-    if (const char* fromEnvironment = std::getenv("VURO_RESOURCES"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
-    if (!configuredRoot.empty())
-        return configuredRoot;
-    for (const auto& candidate : { executableFolder() / "resources", executableFolder().parent_path() / "resources" }) {
-        std::error_code error;
-        if (std::filesystem::is_directory(candidate, error))
-            return candidate;
-    }
-#ifdef VURO_SOURCE_RESOURCES
-    return VURO_SOURCE_RESOURCES;
-#else
-    return "resources";
-#endif
-}
-
 Resources::Resources() = default;
 
 std::string Resources::languageFromSetting(const std::optional<std::string>& stored)
@@ -93,7 +62,7 @@ std::string Resources::languageFromSetting(const std::optional<std::string>& sto
 void Resources::startUp()
 {
     platform::Log::print("da khoi tao resources...");
-    const auto root = resourceRoot();
+    const auto root = platform::ResourceDirectory::root();
 
     for (int frame = 0; frame < 30; ++frame) {
         auto picture = platform::Image::named("caro-" + std::to_string(frame) + ".png");
@@ -155,7 +124,7 @@ void Resources::registerSounds(const std::filesystem::path& folder)
 std::shared_ptr<const Resources::TextTable> Resources::readTextTable(const std::string& code) const
 {
     auto table = std::make_shared<TextTable>(TextTable::object());
-    if (auto file = readJson(resourceRoot() / "texts" / (code + ".json")); file && file->is_object()) {
+    if (auto file = readJson(platform::ResourceDirectory::root() / "texts" / (code + ".json")); file && file->is_object()) {
         for (const auto& [key, text] : file->items()) {
             if (text.is_string())
                 (*table)[key] = text;

@@ -30,11 +30,6 @@ public:
     // Drops the instance so that the next getInstance() starts up afresh. Tests only.
     static void resetForTesting();
 
-    // Where the resource files are: the folder named by the environment variable
-    // VURO_RESOURCES, else the one set here, else "resources" beside the program
-    // or in the source tree. Takes effect at the next start-up.
-    static void setResourceRoot(std::filesystem::path root);
-    static std::filesystem::path resourceRoot();
 
     // The text of `key` in the current language; nothing when the table lacks it.
     // Safe from any thread, also while the language is being changed.

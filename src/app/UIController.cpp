@@ -1,3 +1,4 @@
+#include "platform/foundation/ResourceDirectory.h"
 #include "app/UIController.h"
 
 #include "app/AlertDialogPresenter.h"
@@ -60,7 +61,7 @@ UIController::~UIController() = default;
 
 void UIController::createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend)
 {
-    m_music = std::make_unique<platform::AudioPlayer>(Resources::resourceRoot() / "sounds" / "Bonus_Vuro.m4a",
+    m_music = std::make_unique<platform::AudioPlayer>(platform::ResourceDirectory::root() / "sounds" / "Bonus_Vuro.m4a",
         std::move(backend));
 }
 

@@ -11,7 +11,7 @@
 #include "lobby/StorePurchaseManager.h"
 #include "platform/services/PaymentQueue.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ResourceDirectory.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "screens/community/FriendListView.h"
 #include "screens/community/MessageView.h"
 #include "screens/lobby/LoginView.h"
@@ -38,7 +38,6 @@ void registerScreenMakers()
 
 Application::Application(platform::Window& window)
 {
-    platform::ResourceDirectory::setRoot(Resources::resourceRoot());
     registerScreenMakers();
     m_dialogs = std::make_unique<AlertDialogPresenter>();
     UIController::setDialogPresenter(m_dialogs.get());

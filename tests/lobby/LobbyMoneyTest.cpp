@@ -1,3 +1,4 @@
+#include "platform/foundation/ResourceDirectory.h"
 #include "ConnectedLobbyTest.h"
 #include "RecordingCommunityScreens.h"
 
@@ -31,7 +32,7 @@ public:
     explicit ConfigurationOverride(const nlohmann::json& values)
     {
         namespace fs = std::filesystem;
-        const fs::path shipped = Resources::resourceRoot();
+        const fs::path shipped = platform::ResourceDirectory::root();
         for (const auto& entry : fs::directory_iterator(shipped)) {
             if (entry.path().filename() != "config")
                 fs::create_directory_symlink(entry.path(), m_folder.path() / entry.path().filename());

@@ -3,6 +3,7 @@
 #include "platform/media/SoundFile.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/ResourceDirectory.h"
 
 #include <cstdlib>
 
@@ -14,9 +15,7 @@ namespace {
 
 fs::path defaultSoundDirectory()
 {
-    if (const char* resources = std::getenv("VURO_RESOURCES"); resources && *resources)
-        return fs::path(resources) / "sounds";
-    return fs::path("resources") / "sounds";
+    return ResourceDirectory::pathOf("sounds");
 }
 
 } // namespace

@@ -21,7 +21,7 @@ public:
 
     static SystemSound& shared();
 
-    // Where createSystemSoundID looks for files: $VURO_RESOURCES/sounds, else resources/sounds.
+    // Where createSystemSoundID looks for files: the "sounds" folder of the resources.
     void setSoundDirectory(std::filesystem::path directory);
     // No backend (the default) plays nothing.
     void setBackend(std::shared_ptr<SoundBackend> backend);

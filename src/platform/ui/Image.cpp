@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/foundation/Log.h"
-#include "platform/ui/ResourceDirectory.h"
+#include "platform/foundation/ResourceDirectory.h"
 
 #include <fstream>
 #include <map>

@@ -6,7 +6,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutValue.h"
-#include "platform/ui/ResourceDirectory.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/ui/View.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "ShellTest.h"
 
-#include "platform/ui/ResourceDirectory.h"
+#include "platform/foundation/ResourceDirectory.h"
 
 #include <filesystem>
 #include <functional>

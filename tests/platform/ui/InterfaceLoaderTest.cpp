@@ -3,7 +3,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ResourceDirectory.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/ui/ViewController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/MainLoopTest.h"

@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Where the bundled resources (pictures, layout files, texts) live: the
-// directory named by VURO_RESOURCES, else "resources" under the working
-// directory. The executable or a test may set it outright.
+// Where the bundled resources (texts, configuration, layout files, pictures,
+// sounds) live. One rule for the whole program: the folder set here, else the one
+// named by VURO_RESOURCES (the tests point it at the source tree), else a
+// "resources" folder beside the program or one level up, else the source tree's.
 class ResourceDirectory {
 public:
     static std::filesystem::path root();

@@ -1,0 +1,55 @@
+#include "platform/foundation/ResourceDirectory.h"
+
+#include <cstdlib>
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+std::mutex& guard()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::filesystem::path& configured()
+{
+    static std::filesystem::path root;
+    return root;
+}
+
+std::filesystem::path executableFolder()
+{
+    std::error_code error;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : self.parent_path();
+}
+
+} // namespace
+
+std::filesystem::path ResourceDirectory::root()
+{
+    {
+        std::lock_guard lock(guard());
+        if (!configured().empty())
+            return configured();
+    }
+    if (const char* fromEnvironment = std::getenv("VURO_RESOURCES"); fromEnvironment && *fromEnvironment)
+        return fromEnvironment;
+    const auto folder = executableFolder();
+    for (const auto& candidate : { folder / "resources", folder.parent_path() / "resources" }) {
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::is_directory(candidate, error))
+            return candidate;
+    }
+    return VURO_SOURCE_RESOURCES;
+}
+
+void ResourceDirectory::setRoot(std::filesystem::path root)
+{
+    std::lock_guard lock(guard());
+    configured() = std::move(root);
+}
+
+} // namespace platform
