@@ -252,14 +252,8 @@ void ScrollView::trackingEnded(const Touches& touches)
 
 void ScrollView::trackingCancelled(const Touches& touches)
 {
-    if (!m_tracking)
-        return;
-    auto tracked = m_tracking->touch.lock();
-    if (tracked && std::find(touches.begin(), touches.end(), tracked) == touches.end())
-        return;
-    if (m_dragging)
-        endDrag();
-    m_tracking.reset();
+    // A cancelled drag ends as a lifted one does.
+    trackingEnded(touches);
 }
 
 void ScrollView::touchesBegan(const Touches&, const Event&) {}
