@@ -2,6 +2,8 @@
 
 #include "transport/Message.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -43,3 +45,19 @@ private:
     transport::Message m_message;
     std::set<std::size_t> m_complete;
 };
+
+// Hands `check` each reply cut short at every length where it is not whole, under
+// a trace that names the reply and the cut.
+template <class Replies, class Check>
+void forEachCutShortReply(const Replies& replies, Check check)
+{
+    for (const auto& reply : replies) {
+        for (std::size_t length = 0; length < reply.size(); ++length) {
+            if (reply.isCompleteAt(length))
+                continue;
+            SCOPED_TRACE(testing::Message()
+                << "reply " << reply.command() << " cut to " << length << " of " << reply.size() << " bytes");
+            check(reply.received(length));
+        }
+    }
+}

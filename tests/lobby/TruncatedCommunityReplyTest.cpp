@@ -233,30 +233,23 @@ TEST_F(TruncatedCommunityReplyTest, aReplyCutShortAnywhereIsDroppedByTheGuardAnd
     GlobalService::getInstance().requestBuyLottoWithNumber(7, 500);
     const auto queuedBefore = transport::MobileClient::getInstance().queuedRequestCount();
 
-    for (const auto& reply : communityReplies()) {
-        for (std::size_t length = 0; length < reply.size(); ++length) {
-            if (reply.isCompleteAt(length))
-                continue;
-            SCOPED_TRACE(testing::Message()
-                << "reply " << reply.command() << " cut to " << length << " of " << reply.size() << " bytes");
-            log.clear();
-            auto message = reply.received(length);
-            GlobalMessageHandler::getInstance().onMessage(message);
+    forEachCutShortReply(communityReplies(), [&](transport::Message message) {
+        log.clear();
+        GlobalMessageHandler::getInstance().onMessage(message);
 
-            EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
-            EXPECT_EQ(loop().runUntilIdle(), 0u) << "something was handed to the main thread";
-            EXPECT_EQ(UIController::myInfo(), me);
-            EXPECT_EQ(me->money(), 5000);
-            EXPECT_EQ(me->avatar(), 3);
-            EXPECT_TRUE(UIController::listMessage().empty());
-            EXPECT_TRUE(Province::list().empty());
-            EXPECT_EQ(platform::CredentialStore::shared().passwordForName(platform::CredentialStore::loginOldPass), "cũ");
-            EXPECT_EQ(PendingReceipts::all().size(), 1u);
-            EXPECT_FALSE(platform::UserDefaults::standardUserDefaults().hasValue("5"));
-            EXPECT_TRUE(game->commands().empty()) << "a lobby reply reached the game";
-            EXPECT_EQ(transport::MobileClient::getInstance().queuedRequestCount(), queuedBefore) << "a request was sent";
-        }
-    }
+        EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
+        EXPECT_EQ(loop().runUntilIdle(), 0u) << "something was handed to the main thread";
+        EXPECT_EQ(UIController::myInfo(), me);
+        EXPECT_EQ(me->money(), 5000);
+        EXPECT_EQ(me->avatar(), 3);
+        EXPECT_TRUE(UIController::listMessage().empty());
+        EXPECT_TRUE(Province::list().empty());
+        EXPECT_EQ(platform::CredentialStore::shared().passwordForName(platform::CredentialStore::loginOldPass), "cũ");
+        EXPECT_EQ(PendingReceipts::all().size(), 1u);
+        EXPECT_FALSE(platform::UserDefaults::standardUserDefaults().hasValue("5"));
+        EXPECT_TRUE(game->commands().empty()) << "a lobby reply reached the game";
+        EXPECT_EQ(transport::MobileClient::getInstance().queuedRequestCount(), queuedBefore) << "a request was sent";
+    });
     EXPECT_EQ(GlobalService::getInstance().takeLottoPurchaseNumber(), 7) << "no cut answer took the bought number";
 }
 

@@ -60,27 +60,20 @@ TEST_F(TruncatedReplyTest, aReplyCutShortAnywhereIsDroppedByTheGuardAndChangesNo
     const int gameType = UIController::gameType();
     const bool switchOnSMS = VuroOnlineAppDelegate::switchOnSMS();
 
-    for (const auto& reply : lobbyReplies()) {
-        for (std::size_t length = 0; length < reply.size(); ++length) {
-            if (reply.isCompleteAt(length))
-                continue;
-            SCOPED_TRACE(testing::Message()
-                << "reply " << reply.command() << " cut to " << length << " of " << reply.size() << " bytes");
-            log.clear();
-            auto message = reply.received(length);
-            GlobalMessageHandler::getInstance().onMessage(message);
+    forEachCutShortReply(lobbyReplies(), [&](transport::Message message) {
+        log.clear();
+        GlobalMessageHandler::getInstance().onMessage(message);
 
-            EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
-            EXPECT_EQ(loop().runUntilIdle(), 0u) << "something was handed to the main thread";
-            EXPECT_EQ(UIController::myInfo(), myInfo);
-            EXPECT_EQ(UIController::gameType(), gameType);
-            EXPECT_EQ(GlobalMessageHandler::getInstance().gameMessageHandler(), game);
-            EXPECT_EQ(VuroOnlineAppDelegate::switchOnSMS(), switchOnSMS);
-            EXPECT_TRUE(game->commands().empty()) << "a lobby reply reached the game";
-            EXPECT_EQ(shell.pushed.size(), 0u);
-            EXPECT_EQ(transport::MobileClient::getInstance().queuedRequestCount(), 0u) << "a request was sent";
-        }
-    }
+        EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
+        EXPECT_EQ(loop().runUntilIdle(), 0u) << "something was handed to the main thread";
+        EXPECT_EQ(UIController::myInfo(), myInfo);
+        EXPECT_EQ(UIController::gameType(), gameType);
+        EXPECT_EQ(GlobalMessageHandler::getInstance().gameMessageHandler(), game);
+        EXPECT_EQ(VuroOnlineAppDelegate::switchOnSMS(), switchOnSMS);
+        EXPECT_TRUE(game->commands().empty()) << "a lobby reply reached the game";
+        EXPECT_EQ(shell.pushed.size(), 0u);
+        EXPECT_EQ(transport::MobileClient::getInstance().queuedRequestCount(), 0u) << "a request was sent";
+    });
 }
 
 TEST_F(TruncatedReplyTest, aWholeReplyIsReadWithoutComplaint)
