@@ -5,7 +5,6 @@
 #include "games/tienlen/rules/TienLenIds.h"
 
 #include <algorithm>
-#include <array>
 
 namespace games {
 
@@ -155,33 +154,7 @@ bool CardUtils::available(Ids selection, int8_t selectionType, Ids table, int8_t
 
 int32_t CardUtils::demDoiThong(Ids ids)
 {
-    if (ids.size() >= 48)
-        return 0;
-    int32_t run = 0;
-    int32_t best = 0;
-    for (size_t i = 0; i + 1 < ids.size(); ++i) {
-        const int32_t here = T::rank(ids[i]);
-        const int32_t next = T::rank(ids[i + 1]);
-        if (run == 0) {
-            if (here == next)
-                run = 1;
-        } else if (run % 2 == 1) {
-            // A pair has just been completed; a third card of its rank is passed over.
-            if (next == here + 1) {
-                ++run;
-            } else if (here != next) {
-                best = std::max(best, run);
-                run = 0;
-            }
-        } else if (here == next) {
-            ++run;
-        } else {
-            best = std::max(best, run);
-            run = 0;
-        }
-    }
-    best = std::max(best, run);
-    return (best + 1) / 2;
+    return T::longestPairRun(ids, [](uint8_t, uint8_t) { return true; });
 }
 
 const std::vector<std::string>& CardUtils::cardTypeName()

@@ -2,6 +2,7 @@
 
 #include "games/common/CardId.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -50,6 +51,44 @@ public:
                 return false;
         }
         return !isTwo(ids.back());
+    }
+
+    // Pairs in the longest run of consecutive pairs of a sorted set; a third card
+    // of a rank is passed over. `linked(a, b)` says whether two neighbouring
+    // cards may stand together in a run: where it refuses, a pair after the
+    // first cannot be completed (the run ends) and a step to the next rank
+    // leaves the run as it is.
+    template <class Linked>
+    static int32_t longestPairRun(std::span<const uint8_t> ids, Linked linked)
+    {
+        if (ids.size() >= 48)
+            return 0;
+        int32_t run = 0;
+        int32_t best = 0;
+        for (size_t i = 0; i + 1 < ids.size(); ++i) {
+            const int32_t here = rank(ids[i]);
+            const int32_t next = rank(ids[i + 1]);
+            const bool linkedHere = linked(ids[i], ids[i + 1]);
+            if (run == 0) {
+                if (here == next)
+                    run = 1;
+            } else if (run % 2 == 1) {
+                // A pair has just been completed.
+                if (next == here + 1 && linkedHere) {
+                    ++run;
+                } else if (here != next && linkedHere) {
+                    best = std::max(best, run);
+                    run = 0;
+                }
+            } else if (here == next && linkedHere) {
+                ++run;
+            } else {
+                best = std::max(best, run);
+                run = 0;
+            }
+        }
+        best = std::max(best, run);
+        return (best + 1) / 2;
     }
 };
 

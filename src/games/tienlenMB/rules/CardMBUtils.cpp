@@ -231,34 +231,8 @@ bool CardMBUtils::available(Ids selection, int8_t selectionType, Ids table, int8
 
 int32_t CardMBUtils::demDoiThong(Ids ids)
 {
-    if (ids.size() >= 48)
-        return 0;
-    int32_t run = 0;
-    int32_t best = 0;
-    for (size_t i = 0; i + 1 < ids.size(); ++i) {
-        const int32_t here = T::rank(ids[i]);
-        const int32_t next = T::rank(ids[i + 1]);
-        const bool oneColour = sameColor(ids[i], ids[i + 1]);
-        if (run == 0) {
-            if (here == next)
-                run = 1;
-        } else if (run % 2 == 1) {
-            // Equal ranks, or a step between colours, leave the run as it is.
-            if (next == here + 1 && oneColour) {
-                ++run;
-            } else if (here != next && oneColour) {
-                best = std::max(best, run);
-                run = 0;
-            }
-        } else if (here == next && oneColour) {
-            ++run;
-        } else {
-            best = std::max(best, run);
-            run = 0;
-        }
-    }
-    best = std::max(best, run);
-    return (best + 1) / 2;
+    // Only cards of one colour stand together in a run.
+    return T::longestPairRun(ids, sameColor);
 }
 
 const std::vector<std::string>& CardMBUtils::cardTypeName()
