@@ -284,7 +284,7 @@ bool TetrisEngine::shiftBlock(int columns)
 {
     if (!isFalling())
         return false;
-    if ((columns < 0 ? isColideLeft(*m_block) : isColideRight(*m_block)) != 0)
+    if (isColideSide(*m_block, columns))
         return false;
     removeBlockFromBoard();
     checkLose();
@@ -418,36 +418,20 @@ int32_t TetrisEngine::cellOrEdge(int row, int column) const
     return m_board->getValueAtRow(row, column);
 }
 
-int32_t TetrisEngine::isColideLeft(const tBlock& block) const
+bool TetrisEngine::isColideSide(const tBlock& block, int columns) const
 {
     for (int i = 0; i < tBlock::kGrid; ++i) {
-        const int32_t j = block.getMaxLeftOfRow(i);
+        const int32_t j = columns < 0 ? block.getMaxLeftOfRow(i) : block.getMaxRightOfRow(i);
         if (j < 0)
             continue;
-        const int column = block.column() + j - 1;
-        if (column < 0)
-            return kWall;
-        const int32_t value = cellOrEdge(block.row() + i, column);
-        if (value > 0)
-            return value;
+        const int column = block.column() + j + columns;
+        // Only the wall on the side of the move stops it.
+        if (columns < 0 ? column < 0 : column >= tBoard::kColumns)
+            return true;
+        if (cellOrEdge(block.row() + i, column) > 0)
+            return true;
     }
-    return 0;
-}
-
-int32_t TetrisEngine::isColideRight(const tBlock& block) const
-{
-    for (int i = 0; i < tBlock::kGrid; ++i) {
-        const int32_t j = block.getMaxRightOfRow(i);
-        if (j < 0)
-            continue;
-        const int column = block.column() + j + 1;
-        if (column >= tBoard::kColumns)
-            return kWall;
-        const int32_t value = cellOrEdge(block.row() + i, column);
-        if (value > 0)
-            return value;
-    }
-    return 0;
+    return false;
 }
 
 bool TetrisEngine::isColideDown(const tBlock& block) const

@@ -103,8 +103,8 @@ private:
     // The cell at a board point as the collision tests see it: the wall outside
     // columns 0..9, free above the top row, the floor below the floor row.
     int32_t cellOrEdge(int row, int column) const;
-    int32_t isColideLeft(const tBlock& block) const;
-    int32_t isColideRight(const tBlock& block) const;
+    // Whether the block is stopped from shifting by `columns` (-1 or 1).
+    bool isColideSide(const tBlock& block, int columns) const;
     bool isColideDown(const tBlock& block) const;
     int32_t randomColor();
 
