@@ -1,6 +1,7 @@
 #include "games/cotuong/rules/Piece.h"
 
 #include "games/cotuong/rules/CoTuongBoard.h"
+#include "games/cotuong/rules/CoTuongUtils.h"
 #include "games/cotuong/rules/Team.h"
 
 namespace games::cotuong {
@@ -42,7 +43,7 @@ bool Piece::isMoveAllowed(int32_t x, int32_t y) const
 
 bool Piece::passesBaseTest(int32_t x, int32_t y) const
 {
-    if (x < 0 || x >= kColumns || y < 0 || y >= kRows)
+    if (!CoTuongUtils::isOnBoard({x, y}))
         return false;
     const Piece* there = unitAt(x, y);
     return !there || &there->team() != m_team;
