@@ -15,13 +15,6 @@ using Hand = CardUtils::Hand;
 using Indexes = CardUtils::Indexes;
 using T = TienLenIds;
 
-std::vector<uint8_t> sortedCopy(Ids ids)
-{
-    std::vector<uint8_t> copy(ids.begin(), ids.end());
-    CardUtils::sort(copy);
-    return copy;
-}
-
 // S beats T at a position when its id there is greater. A position that one of
 // the sets lacks never beats: the table's type may come from a combination that
 // is shorter than its type says.
@@ -125,8 +118,8 @@ bool CardUtils::available(Ids selection, int8_t selectionType, Ids table, int8_t
 {
     // The selection comes in hand order, which the user may have rearranged:
     // compare sorted copies so that positions line up by strength.
-    const std::vector<uint8_t> s = sortedCopy(selection);
-    const std::vector<uint8_t> t = sortedCopy(table);
+    const std::vector<uint8_t> s = T::sortedCopy(selection);
+    const std::vector<uint8_t> t = T::sortedCopy(table);
     const bool tableLowIsTwo = !t.empty() && T::isTwo(t.front());
     switch (tableType) {
     case kNone:

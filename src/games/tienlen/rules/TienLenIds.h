@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace games {
 
@@ -18,6 +19,14 @@ public:
     static int32_t suit(uint8_t byte) { return CardId::suit(id(byte)); }
     static bool isTwo(uint8_t byte) { return rank(byte) == kRankOfTwo; }
     static int8_t top(std::span<const uint8_t> ids) { return id(ids.back()); }
+
+    // A copy of the set, weakest card first.
+    static std::vector<uint8_t> sortedCopy(std::span<const uint8_t> ids)
+    {
+        std::vector<uint8_t> copy(ids.begin(), ids.end());
+        std::ranges::sort(copy, {}, id);
+        return copy;
+    }
 
     // Every card of the set has the rank of the first.
     static bool allOneRank(std::span<const uint8_t> ids)

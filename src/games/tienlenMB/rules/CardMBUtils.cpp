@@ -17,13 +17,6 @@ using Hand = CardMBUtils::Hand;
 using Indexes = CardMBUtils::Indexes;
 using T = TienLenIds;
 
-std::vector<uint8_t> sortedCopy(Ids ids)
-{
-    std::vector<uint8_t> copy(ids.begin(), ids.end());
-    CardMBUtils::sort(copy);
-    return copy;
-}
-
 bool sameColor(uint8_t a, uint8_t b)
 {
     const std::array<uint8_t, 2> two { a, b };
@@ -195,8 +188,8 @@ bool CardMBUtils::available(Ids selection, int8_t selectionType, Ids table, int8
 {
     // Sorted copies, as in the southern rules: the selection may come in a
     // rearranged hand order.
-    const std::vector<uint8_t> s = sortedCopy(selection);
-    const std::vector<uint8_t> t = sortedCopy(table);
+    const std::vector<uint8_t> s = T::sortedCopy(selection);
+    const std::vector<uint8_t> t = T::sortedCopy(table);
     if (tableType == CardUtils::kNone)
         return selectionType != CardUtils::kNone;
     if (s.empty() || t.empty())
@@ -254,7 +247,7 @@ bool CardMBUtils::checkForceFinishWith3DoiThongCo3Bich(Ids dealt)
 {
     if (dealt.size() != InstantWin<NorthernRules>::kHandSize)
         return false;
-    std::vector<uint8_t> b = sortedCopy(dealt);
+    std::vector<uint8_t> b = T::sortedCopy(dealt);
     return b[0] == 0 && is3DoiThong(std::span<const uint8_t>(b).first(6));
 }
 
