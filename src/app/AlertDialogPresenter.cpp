@@ -1,14 +1,12 @@
 #include "app/AlertDialogPresenter.h"
 
 #include "app/UIController.h"
+#include "app/ui/CustomAlertView.h"
 
-#include "platform/ui/AlertView.h"
+#include <vector>
 
 AlertDialogPresenter::~AlertDialogPresenter()
 {
-    // The alerts must not call back into a presenter that is gone.
-    for (auto& [view, entry] : m_shown)
-        entry.second->setDelegate(nullptr);
     dismissAll();
 }
 
@@ -17,8 +15,8 @@ void AlertDialogPresenter::present(const Dialog& dialog)
     std::vector<std::string> others;
     if (dialog.okTitle)
         others.push_back(*dialog.okTitle);
-    auto alert = std::make_shared<platform::AlertView>("", dialog.message, this, dialog.cancelTitle, std::move(others));
-    m_shown[alert.get()] = { dialog.id, alert };
+    auto alert = std::make_shared<CustomAlertView>("", dialog.message, this, dialog.cancelTitle, std::move(others));
+    m_shown[alert.get()] = {alert, dialog.id};
     alert->show();
 }
 
@@ -26,9 +24,9 @@ void AlertDialogPresenter::dismissAll()
 {
     auto shown = std::move(m_shown);
     m_shown.clear();
-    for (auto& [view, entry] : shown) {
-        const auto& alert = entry.second;
-        alert->dismissWithClickedButtonIndex(alert->cancelButtonIndex(), true);
+    for (auto& [key, entry] : shown) {
+        entry.first->setDelegate(nullptr);
+        entry.first->dismissWithClickedButtonIndex(entry.first->cancelButtonIndex(), false);
     }
 }
 
@@ -37,8 +35,14 @@ void AlertDialogPresenter::alertViewClickedButtonAtIndex(platform::AlertView& al
     auto found = m_shown.find(&alert);
     if (found == m_shown.end())
         return;
-    const uint64_t id = found->second.first;
-    auto keepAlive = std::move(found->second.second);
+    // Answered: a dialog raised by the answer may close every alert, this one too.
+    const auto [kept, id] = found->second;
     m_shown.erase(found);
-    UIController::getInstance().onDialogButton(id, buttonIndex == alert.cancelButtonIndex());
+    const bool cancel = alert.cancelButtonIndex() >= 0 && buttonIndex == alert.cancelButtonIndex();
+    UIController::getInstance().onDialogButton(id, cancel);
+}
+
+void AlertDialogPresenter::alertViewDidDismissWithButtonIndex(platform::AlertView& alert, int)
+{
+    m_shown.erase(&alert);
 }

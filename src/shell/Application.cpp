@@ -1,10 +1,10 @@
 #include "shell/Application.h"
 
+#include "app/AlertDialogPresenter.h"
 #include "app/Resources.h"
 #include "app/ScreenFactory.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "app/ui/AlertDialogPresenter.h"
 #include "lobby/GlobalLobbyLink.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalService.h"

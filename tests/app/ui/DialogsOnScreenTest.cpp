@@ -1,6 +1,6 @@
 #include "ShellTest.h"
 
-#include "app/ui/AlertDialogPresenter.h"
+#include "app/AlertDialogPresenter.h"
 #include "app/ui/CustomAlertView.h"
 #include "platform/ui/AlertView.h"
 #include "support/LogCapture.h"
