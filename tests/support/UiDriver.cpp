@@ -225,31 +225,33 @@ void UiDriver::dragContent(const platform::ScrollView& view, platform::Point by,
     drag(from, from + by, steps);
 }
 
-bool UiDriver::selectRow(platform::TableView& table, platform::IndexPath path)
+std::optional<platform::Rect> UiDriver::rowOnScreen(platform::TableView& table, platform::IndexPath path)
 {
     if (path.section < 0 || path.section >= table.numberOfSections() || path.row < 0
         || path.row >= table.numberOfRowsInSection(path.section)) {
         ADD_FAILURE() << "the table has no row " << path.row << " in section " << path.section;
-        return false;
+        return std::nullopt;
     }
     table.scrollToRowAtIndexPath(path, platform::TableViewScrollPosition::None, false);
     runUntilIdle();
-    const platform::Rect row = table.convertRectTo(table.rectForRowAtIndexPath(path), nullptr);
-    tapAt(row.center());
+    return table.convertRectTo(table.rectForRowAtIndexPath(path), nullptr);
+}
+
+bool UiDriver::selectRow(platform::TableView& table, platform::IndexPath path)
+{
+    const auto row = rowOnScreen(table, path);
+    if (!row)
+        return false;
+    tapAt(row->center());
     return true;
 }
 
 bool UiDriver::swipeRow(platform::TableView& table, platform::IndexPath path)
 {
-    if (path.section < 0 || path.section >= table.numberOfSections() || path.row < 0
-        || path.row >= table.numberOfRowsInSection(path.section)) {
-        ADD_FAILURE() << "the table has no row " << path.row << " in section " << path.section;
+    const auto row = rowOnScreen(table, path);
+    if (!row)
         return false;
-    }
-    table.scrollToRowAtIndexPath(path, platform::TableViewScrollPosition::None, false);
-    runUntilIdle();
-    const platform::Rect row = table.convertRectTo(table.rectForRowAtIndexPath(path), nullptr);
-    drag({row.minX() + row.width() * 0.75, row.midY()}, {row.minX() + row.width() * 0.25, row.midY()});
+    drag({row->minX() + row->width() * 0.75, row->midY()}, {row->minX() + row->width() * 0.25, row->midY()});
     return true;
 }
 

@@ -2,12 +2,14 @@
 
 #include "platform/ui/Device.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +111,9 @@ public:
 
 private:
     void step(const std::vector<platform::Window::TouchInput>& inputs);
+    // Scrolls row `path` of `table` into view and gives its frame in window
+    // coordinates; a test failure and nothing when the table has no such row.
+    std::optional<platform::Rect> rowOnScreen(platform::TableView& table, platform::IndexPath path);
 
     std::shared_ptr<platform::Window> m_window;
     platform::Window* m_previousKey = nullptr;
