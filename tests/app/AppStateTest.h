@@ -9,9 +9,7 @@
 #include "platform/foundation/UrlOpener.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/MainLoopTest.h"
-
-#include <filesystem>
-#include <unistd.h>
+#include "support/TemporaryDirectory.h"
 
 // The application state on a fresh settings folder, with recording fakes for
 // everything above it, Vietnamese texts and English number grouping.
@@ -19,11 +17,7 @@ class AppStateTest : public testing_support::MainLoopTest {
 protected:
     AppStateTest()
     {
-        static int counter = 0;
-        m_settings = std::filesystem::temp_directory_path()
-            / ("vuro-appstate-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(m_settings);
-        platform::UserDefaults::setStandardDirectory(m_settings);
+        platform::UserDefaults::setStandardDirectory(m_settings.path());
         Resources::resetForTesting();
         UIController::resetForTesting();
         Util::setNumberLocale("en_US");
@@ -43,8 +37,7 @@ protected:
         platform::UrlOpener::shared().setLauncherForTesting(&platform::UrlOpener::launchDetached);
         platform::Pasteboard::generalPasteboard().setChangeHandler(nullptr);
         // The settings stay pointed at this test's folder, never at the user's.
-        platform::UserDefaults::setStandardDirectory(m_settings);
-        std::filesystem::remove_all(m_settings);
+        platform::UserDefaults::setStandardDirectory(m_settings.path());
     }
 
     void install()
@@ -71,5 +64,5 @@ protected:
     AppFakes fakes;
 
 private:
-    std::filesystem::path m_settings;
+    testing_support::TemporaryDirectory m_settings;
 };

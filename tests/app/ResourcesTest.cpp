@@ -110,10 +110,9 @@ protected:
     {
         if (const char* root = std::getenv("VURO_RESOURCES"))
             m_saved = root;
-        m_root = std::filesystem::temp_directory_path() / ("vuro-missing-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_root / "texts");
-        std::ofstream(m_root / "texts" / "vi.json") << "{ not json";
-        setenv("VURO_RESOURCES", m_root.c_str(), 1);
+        std::ofstream(m_root.path() / "texts" / "vi.json") << "{ not json";
+        setenv("VURO_RESOURCES", m_root.path().c_str(), 1);
     }
     ~MissingResources() override
     {
@@ -121,12 +120,11 @@ protected:
             setenv("VURO_RESOURCES", m_saved->c_str(), 1);
         else
             unsetenv("VURO_RESOURCES");
-        std::filesystem::remove_all(m_root);
     }
 
 private:
     std::optional<std::string> m_saved;
-    std::filesystem::path m_root;
+    testing_support::TemporaryDirectory m_root;
 };
 
 TEST_F(MissingResources, EveryTableIsEmptyAndNothingFails)
