@@ -430,17 +430,17 @@ void MobileClient::closeWithError(int /*error*/)
 
 void MobileClient::disconnect()
 {
-    m_connectStatus.store(Disconnected);
-    try {
-        close();
-    } catch (const std::exception& error) {
-        Log::format("%s", NamedException::nameOf(error).c_str());
-    }
+    closeAs(Disconnected);
 }
 
 void MobileClient::manualDisconnect()
 {
-    m_connectStatus.store(ManuallyDisconnected);
+    closeAs(ManuallyDisconnected);
+}
+
+void MobileClient::closeAs(Status status)
+{
+    m_connectStatus.store(status);
     try {
         close();
     } catch (const std::exception& error) {

@@ -99,6 +99,8 @@ private:
     // Closes `connection` if it is still the current one (any connection when
     // null) and reports the event its status calls for.
     void closeConnection(const std::shared_ptr<Connection>& connection);
+    // Records why the connection ends, then closes it.
+    void closeAs(Status status);
     bool isCurrent(const std::shared_ptr<Connection>& connection) const;
     bool isOpen(const Connection& connection) const;
     void countReceived(const Connection& connection, std::int64_t bytes);
