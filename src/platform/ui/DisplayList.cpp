@@ -8,18 +8,6 @@ namespace platform {
 
 namespace {
 
-Rect boundingBox(const std::array<Point, 4>& corners)
-{
-    double x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Point& p : corners) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b)
 {
     if (!a)
@@ -54,7 +42,7 @@ void walk(const View& view, const Transform3D& parentToWindow, double parentAlph
     item.depth = depth;
     std::optional<Rect> childClip = clip;
     if (view.clipsToBounds()) {
-        childClip = intersect(clip, boundingBox(item.corners));
+        childClip = intersect(clip, Rect::enclosing(item.corners));
         item.clip = childClip;
     } else {
         item.clip = clip;

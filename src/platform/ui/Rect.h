@@ -4,6 +4,7 @@
 #include "platform/ui/Size.h"
 
 #include <algorithm>
+#include <span>
 
 namespace platform {
 
@@ -59,6 +60,8 @@ struct Rect {
     }
     // The bounding box of the rect carried through `t`.
     Rect applying(const AffineTransform& t) const;
+    // The smallest rect holding every one of `points` (at least one).
+    static Rect enclosing(std::span<const Point> points);
 };
 
 } // namespace platform
