@@ -497,22 +497,18 @@ Point View::convertPointFrom(Point point, const View* from) const
 
 Rect View::convertRectTo(const Rect& rect, const View* to) const
 {
-    const Point a = convertPointTo({rect.minX(), rect.minY()}, to);
-    const Point b = convertPointTo({rect.maxX(), rect.maxY()}, to);
-    const Point c = convertPointTo({rect.minX(), rect.maxY()}, to);
-    const Point d = convertPointTo({rect.maxX(), rect.minY()}, to);
-    const double x0 = std::min({a.x, b.x, c.x, d.x}), y0 = std::min({a.y, b.y, c.y, d.y});
-    return {x0, y0, std::max({a.x, b.x, c.x, d.x}) - x0, std::max({a.y, b.y, c.y, d.y}) - y0};
+    const Point corners[4] = {convertPointTo({rect.minX(), rect.minY()}, to),
+        convertPointTo({rect.maxX(), rect.maxY()}, to), convertPointTo({rect.minX(), rect.maxY()}, to),
+        convertPointTo({rect.maxX(), rect.minY()}, to)};
+    return Rect::enclosing(corners);
 }
 
 Rect View::convertRectFrom(const Rect& rect, const View* from) const
 {
-    const Point a = convertPointFrom({rect.minX(), rect.minY()}, from);
-    const Point b = convertPointFrom({rect.maxX(), rect.maxY()}, from);
-    const Point c = convertPointFrom({rect.minX(), rect.maxY()}, from);
-    const Point d = convertPointFrom({rect.maxX(), rect.minY()}, from);
-    const double x0 = std::min({a.x, b.x, c.x, d.x}), y0 = std::min({a.y, b.y, c.y, d.y});
-    return {x0, y0, std::max({a.x, b.x, c.x, d.x}) - x0, std::max({a.y, b.y, c.y, d.y}) - y0};
+    const Point corners[4] = {convertPointFrom({rect.minX(), rect.minY()}, from),
+        convertPointFrom({rect.maxX(), rect.maxY()}, from), convertPointFrom({rect.minX(), rect.maxY()}, from),
+        convertPointFrom({rect.maxX(), rect.minY()}, from)};
+    return Rect::enclosing(corners);
 }
 
 bool View::pointInside(Point point) const
