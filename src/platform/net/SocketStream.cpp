@@ -51,9 +51,13 @@ struct Resolution {
             ::close(doneFd);
     }
 
+    struct Address {
+        sockaddr_storage storage;
+        socklen_t length;
+    };
+
     std::mutex mutex;
-    std::vector<sockaddr_storage> addresses;
-    std::vector<socklen_t> lengths;
+    std::vector<Address> addresses;
     std::string failure;
     const int doneFd;
 };
@@ -217,10 +221,9 @@ bool SocketStream::resolveAndConnect()
                 if (rc != 0)
                     resolution->failure = ::gai_strerror(rc);
                 for (addrinfo* entry = found; entry; entry = entry->ai_next) {
-                    sockaddr_storage address{};
-                    std::memcpy(&address, entry->ai_addr, entry->ai_addrlen);
+                    Resolution::Address address{{}, entry->ai_addrlen};
+                    std::memcpy(&address.storage, entry->ai_addr, entry->ai_addrlen);
                     resolution->addresses.push_back(address);
-                    resolution->lengths.push_back(entry->ai_addrlen);
                 }
             }
             if (found)
@@ -235,19 +238,17 @@ bool SocketStream::resolveAndConnect()
 
     if (!waitFor(resolution->doneFd, POLLIN))
         return false;
-    std::vector<sockaddr_storage> addresses;
-    std::vector<socklen_t> lengths;
+    std::vector<Resolution::Address> addresses;
     {
         std::lock_guard lock(resolution->mutex);
         if (!resolution->failure.empty())
             Log::format("SocketStream: cannot resolve %s: %s", m_host.c_str(), resolution->failure.c_str());
         addresses = resolution->addresses;
-        lengths = resolution->lengths;
     }
 
     int lastError = EHOSTUNREACH;
-    for (std::size_t i = 0; i < addresses.size(); ++i) {
-        const int fd = ::socket(addresses[i].ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    for (const auto& [storage, length] : addresses) {
+        const int fd = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0) {
             lastError = errno;
             continue;
@@ -261,7 +262,7 @@ bool SocketStream::resolveAndConnect()
             m_fd = fd;
         }
         int error = 0;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&addresses[i]), lengths[i]) != 0) {
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&storage), length) != 0) {
             error = errno;
             if (error == EINPROGRESS) {
                 if (!waitFor(fd, POLLOUT))
