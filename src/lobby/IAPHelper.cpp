@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "lobby/PendingReceipts.h"
+#include "platform/foundation/Base64.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -57,29 +58,12 @@ void IAPHelper::failedTransaction(const std::shared_ptr<PaymentTransaction>& tra
 
 void IAPHelper::recordTransaction(const PaymentTransaction& transaction)
 {
-    const std::string receipt = encode(transaction.transactionReceipt());
+    const std::string receipt = platform::Base64::encode(transaction.transactionReceipt());
     const std::string userName
         = platform::UserDefaults::standardUserDefaults().stringForKey("VURO_LOGIN_USERNAME").value_or("");
     PendingReceipts::add(PendingReceipts::entryText(userName, Resources::getInstance().currentPurchaseName(), receipt,
         transactionDateText(transaction.transactionDate())));
     platform::NotificationCenter::defaultCenter().postNotificationName("ProductPurchased", receipt);
-}
-
-std::string IAPHelper::encode(const std::vector<uint8_t>& bytes)
-{
-    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t left = bytes.size() - i;
-        const uint32_t group = (uint32_t { bytes[i] } << 16) | (left > 1 ? uint32_t { bytes[i + 1] } << 8 : 0)
-            | (left > 2 ? uint32_t { bytes[i + 2] } : 0);
-        text += alphabet[(group >> 18) & 0x3F];
-        text += alphabet[(group >> 12) & 0x3F];
-        text += left > 1 ? alphabet[(group >> 6) & 0x3F] : '=';
-        text += left > 2 ? alphabet[group & 0x3F] : '=';
-    }
-    return text;
 }
 
 std::string IAPHelper::transactionDateText(double secondsSince1970)

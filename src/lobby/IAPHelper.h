@@ -26,8 +26,6 @@ public:
     void failedTransaction(const std::shared_ptr<platform::PaymentTransaction>& transaction);
     void recordTransaction(const platform::PaymentTransaction& transaction);
 
-    // Standard Base64 with "=" padding and no line breaks.
-    static std::string encode(const std::vector<uint8_t>& bytes);
     // "MMM dd, yyyy HH:mm" of seconds since 1970, in the device's time zone.
     static std::string transactionDateText(double secondsSince1970);
 

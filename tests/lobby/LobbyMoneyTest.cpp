@@ -394,13 +394,4 @@ TEST_F(PendingReceiptStoreTest, anAcceptedReceiptLeavesOnlyForItsUser)
     EXPECT_EQ(PendingReceipts::entriesOfUser("binh")[0].receiptContent(), "WFla");
 }
 
-TEST(ReceiptEncodingTest, receiptsAreStandardBase64)
-{
-    const std::vector<std::pair<std::string, std::string>> vectors { { "", "" }, { "f", "Zg==" }, { "fo", "Zm8=" },
-        { "foo", "Zm9v" }, { "foob", "Zm9vYg==" }, { "fooba", "Zm9vYmE=" }, { "foobar", "Zm9vYmFy" } };
-    for (const auto& [plain, encoded] : vectors)
-        EXPECT_EQ(IAPHelper::encode(std::vector<uint8_t>(plain.begin(), plain.end())), encoded) << plain;
-    EXPECT_EQ(IAPHelper::encode({ 0xFB, 0xFF, 0xBF }), "+/+/");
-}
-
 } // namespace

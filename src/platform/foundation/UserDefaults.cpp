@@ -1,5 +1,7 @@
 #include "platform/foundation/UserDefaults.h"
 
+#include "platform/foundation/Base64.h"
+
 #include "platform/foundation/DurableFile.h"
 #include "platform/foundation/Log.h"
 
@@ -37,65 +39,6 @@ std::optional<fs::path>& standardDirectoryOverride()
 {
     static std::optional<fs::path> directory;
     return directory;
-}
-
-const char base64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::string toBase64(const UserDefaults::Bytes& bytes)
-{
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        for (int shift : {18, 12, 6, 0})
-            out += base64Alphabet[(n >> shift) & 63];
-    }
-    if (i + 1 == bytes.size()) {
-        const std::uint32_t n = bytes[i] << 16;
-        out += base64Alphabet[(n >> 18) & 63];
-        out += base64Alphabet[(n >> 12) & 63];
-        out += "==";
-    } else if (i + 2 == bytes.size()) {
-        const std::uint32_t n = (bytes[i] << 16) | (bytes[i + 1] << 8);
-        out += base64Alphabet[(n >> 18) & 63];
-        out += base64Alphabet[(n >> 12) & 63];
-        out += base64Alphabet[(n >> 6) & 63];
-        out += '=';
-    }
-    return out;
-}
-
-std::optional<UserDefaults::Bytes> fromBase64(const std::string& text)
-{
-    if (text.size() % 4 != 0)
-        return std::nullopt;
-    UserDefaults::Bytes out;
-    out.reserve(text.size() / 4 * 3);
-    std::uint32_t accumulator = 0;
-    int bits = 0;
-    std::size_t padding = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '=') {
-            if (i + 2 < text.size())
-                return std::nullopt;
-            ++padding;
-            continue;
-        }
-        if (padding)
-            return std::nullopt;
-        const char* at = std::strchr(base64Alphabet, c);
-        if (!at || c == '\0')
-            return std::nullopt;
-        accumulator = (accumulator << 6) | static_cast<std::uint32_t>(at - base64Alphabet);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<std::uint8_t>((accumulator >> bits) & 0xff));
-        }
-    }
-    return out;
 }
 
 std::string randomSideFileName()
@@ -193,7 +136,7 @@ void UserDefaults::load()
         for (const auto& [key, stored] : data->items()) {
             DataEntry entry;
             if (stored.is_object() && stored.contains("base64") && stored["base64"].is_string()) {
-                if (auto bytes = fromBase64(stored["base64"].get<std::string>()))
+                if (auto bytes = Base64::decode(stored["base64"].get<std::string>()))
                     entry.inlineBytes = std::make_shared<const Bytes>(std::move(*bytes));
             } else if (stored.is_object() && stored.contains("file") && stored["file"].is_string()
                 && isSafeSideFileName(stored["file"].get<std::string>())) {
@@ -490,7 +433,7 @@ std::string UserDefaults::snapshotLocked() const
     json data = json::object();
     for (const auto& [key, entry] : m_data) {
         if (entry.inlineBytes)
-            data[key] = {{"base64", toBase64(*entry.inlineBytes)}};
+            data[key] = {{"base64", Base64::encode(*entry.inlineBytes)}};
         else
             data[key] = {{"file", entry.sideFile}};
     }
