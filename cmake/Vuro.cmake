@@ -28,6 +28,9 @@ function(vuro_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  # Tests find their fixtures here rather than through __FILE__, which the compiler
+  # cache may turn into a path relative to the build folder.
+  target_compile_definitions(${name} PRIVATE VURO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gmock_main)
   set(labels unit)
   if(A_THREADED)

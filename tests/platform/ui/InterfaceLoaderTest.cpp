@@ -50,7 +50,7 @@ class InterfaceLoaderTest : public MainLoopTest {
 protected:
     InterfaceLoaderTest() : m_previous(ResourceDirectory::root())
     {
-        ResourceDirectory::setRoot(std::filesystem::path(__FILE__).parent_path() / "resources");
+        ResourceDirectory::setRoot(std::filesystem::path(VURO_TEST_DIR) / "resources");
     }
     ~InterfaceLoaderTest() override
     {
