@@ -1,0 +1,146 @@
+"""The Co tuong board "board-chess.png", the fourteen pieces "r_*.png" and
+"b_*.png", and the move markers "border-detech-eat.png", "border-moved.png" and
+"border-still-moved.png" (the last-move frame is shared with chess and Caro).
+
+The board view is 320 x 320 points on a phone and 640 x 640 on a tablet; the
+picture is drawn at the tablet size with its lines on the points where the
+table puts the pieces: columns at 2 x (32x + 36) for x = 0..3 and 2 x (32x + 34)
+for x = 4..8 (the step between columns 3 and 4 is narrower), rows at
+2 x (32r + 16) counted from the top.
+"""
+
+import random
+
+from common import KAI, KAI_INDEX, Canvas, font, glyph, mix, rgba, save, vertical_gradient
+
+BOARD = 640
+COLUMNS = [2 * (32 * x + 36) if x <= 3 else 2 * (32 * x + 34) for x in range(9)]
+ROWS = [2 * (32 * r + 16) for r in range(10)]  # from the top
+
+INK = rgba("#4a2a10")
+WOOD_LIGHT = rgba("#f0cf92")
+WOOD_DARK = rgba("#d9a85e")
+
+RED = rgba("#c0181d")
+BLACK = rgba("#1d1d1f")
+
+# Picture name, red character, black character.
+PIECES = [
+    ("jiang", "\u5e25", "\u5c07"),  # general
+    ("shi", "\u4ed5", "\u58eb"),  # advisor
+    ("xiang", "\u76f8", "\u8c61"),  # elephant
+    ("ma", "\u508c", "\u99ac"),  # horse
+    ("ju", "\u4ffa", "\u8eca"),  # chariot
+    ("pao", "\u70ae", "\u7832"),  # cannon
+    ("zu", "\u5175", "\u5352"),  # soldier
+]
+
+def board():
+    c = Canvas(BOARD, BOARD)
+    c.image.alpha_composite(vertical_gradient(BOARD, BOARD, WOOD_LIGHT, WOOD_DARK))
+    # Wood grain: faint wavy streaks, the same on every run.
+    grain = random.Random(7)
+    streaks = c.layer()
+    for _ in range(90):
+        y = grain.uniform(0, BOARD)
+        shade = mix(rgba("#a8713a"), WOOD_DARK, grain.uniform(0, 0.6))
+        points = [(x, y + 6 * grain.uniform(-1, 1)) for x in range(0, BOARD + 40, 40)]
+        streaks.line(points, fill=shade, width=grain.uniform(0.8, 2.5))
+    c.composite(streaks, 0.22)
+    c.rect(2, 2, BOARD - 2, BOARD - 2, outline=rgba("#8a5a28"), width=4)
+
+    left, right, top, bottom = COLUMNS[0], COLUMNS[8], ROWS[0], ROWS[9]
+    line = 3
+    c.rect(left - 12, top - 12, right + 12, bottom + 12, outline=INK, width=5)
+    for y in ROWS:
+        c.line([(left, y), (right, y)], fill=INK, width=line)
+    river_top, river_bottom = ROWS[4], ROWS[5]
+    for i, x in enumerate(COLUMNS):
+        if i in (0, 8):
+            c.line([(x, top), (x, bottom)], fill=INK, width=line)
+        else:
+            c.line([(x, top), (x, river_top)], fill=INK, width=line)
+            c.line([(x, river_bottom), (x, bottom)], fill=INK, width=line)
+    # The two palaces.
+    for r0 in (0, 7):
+        c.line([(COLUMNS[3], ROWS[r0]), (COLUMNS[5], ROWS[r0 + 2])], fill=INK, width=line)
+        c.line([(COLUMNS[5], ROWS[r0]), (COLUMNS[3], ROWS[r0 + 2])], fill=INK, width=line)
+    # Where cannons and soldiers start.
+    marks = [(1, 2), (7, 2), (1, 7), (7, 7)] + [(x, r) for x in (0, 2, 4, 6, 8) for r in (3, 6)]
+    gap, arm = 7, 14
+    for x, r in marks:
+        px, py = COLUMNS[x], ROWS[r]
+        for dx in (-1, 1):
+            if (x == 0 and dx < 0) or (x == 8 and dx > 0):
+                continue
+            for dy in (-1, 1):
+                cx, cy = px + dx * gap, py + dy * gap
+                c.line([(cx + dx * arm, cy), (cx, cy), (cx, cy + dy * arm)], fill=INK, width=line * 0.9)
+    # The river.
+    river_y = (river_top + river_bottom) / 2
+    face = font(KAI, 44 * 4, KAI_INDEX)
+    words = [("\u695a", COLUMNS[1] + 8), ("\u6cb3", COLUMNS[3] - 24), ("\u6f22", COLUMNS[5] + 24),
+             ("\u754c", COLUMNS[7] - 8)]
+    for word, x in words:
+        ink = glyph(word, face, mix(INK, WOOD_LIGHT, 0.15), height=40, stroke=3, stroke_fill=mix(INK, WOOD_LIGHT, 0.15))
+        c.paste_centred(ink, x, river_y)
+    return c.result()
+
+def piece(character, colour):
+    size = 68
+    c = Canvas(size, size)
+    cx = cy = size / 2
+    r = 31.5
+    rim = rgba("#9a6530")
+    c.circle(cx, cy, r, fill=rim)
+    # Face: lighter towards the upper left, like a turned wooden disc.
+    steps = 24
+    for i in range(steps):
+        t = i / (steps - 1)
+        rr = (r - 3.5) * (1 - 0.55 * t)
+        c.circle(cx - 1.2 * t, cy - 1.6 * t, rr, fill=mix(rgba("#e9c98e"), rgba("#fbeccc"), t))
+    c.circle(cx, cy, r - 7, outline=colour, width=1.6)
+    ink = glyph(character, font(KAI, 200, KAI_INDEX), colour, height=34, stroke=7, stroke_fill=colour)
+    if ink.width > 36 * 4:
+        ink = glyph(character, font(KAI, 200, KAI_INDEX), colour, width=36, stroke=7, stroke_fill=colour)
+    c.paste_centred(ink, cx, cy + 0.5)
+    c.shadow(1.6, offset=(0, 1.5), opacity=0.55)
+    return c.result()
+
+def corner_frame(size, arm, thickness, colour, outline, inset):
+    """Four corner brackets around a square."""
+    c = Canvas(size, size)
+    lo, hi = inset + thickness / 2, size - inset - thickness / 2
+    corners = [(lo, lo, 1, 1), (hi, lo, -1, 1), (lo, hi, 1, -1), (hi, hi, -1, -1)]
+    for width, fill in ((thickness + 2.4, outline), (thickness, colour)):
+        for x, y, dx, dy in corners:
+            c.line([(x + dx * arm, y), (x, y), (x, y + dy * arm)], fill=fill, width=width, joint="curve")
+    return c
+
+def move_markers(folder, made):
+    # The hint shows over empty points and over pieces that may be taken alike:
+    # a see-through disc keeps the piece's character readable.
+    hint = Canvas(44, 44)
+    hint.circle(22, 22, 15, fill=rgba("#2fd15a", 110), outline=rgba("#139a3a", 235), width=3)
+    hint.circle(22, 22, 4, fill=rgba("#139a3a", 235))
+    save(hint.result(), folder, "border-detech-eat.png", made)
+    # The last move's target (a square on the chess board, a stone's cell on Caro).
+    moved = corner_frame(76, 22, 5, rgba("#ffbf1f"), rgba("#6b3d00", 200), 2)
+    save(moved.result(), folder, "border-moved.png", made)
+    # Where the last move came from: a ring around the empty point.
+    still = Canvas(48, 48)
+    still.circle(24, 24, 15, outline=rgba("#6b3d00", 170), width=6.4)
+    still.circle(24, 24, 15, outline=rgba("#ffbf1f"), width=4)
+    still.circle(24, 24, 3.5, fill=rgba("#ffbf1f"), outline=rgba("#6b3d00", 170), width=1.2)
+    save(still.result(), folder, "border-still-moved.png", made)
+
+def generate(folder, made):
+    save(board(), folder, "board-chess.png", made)
+    for name, red, black in PIECES:
+        save(piece(red, RED), folder, "r_%s.png" % name, made)
+        save(piece(black, BLACK), folder, "b_%s.png" % name, made)
+    move_markers(folder, made)
+
+# Used by the contact sheet to check the board against the piece positions.
+def point(x, y, k=2):
+    return k * (32 * x + (36 if x <= 3 else 34)), k * (32 * (9 - y) + 16)
