@@ -1,0 +1,120 @@
+"""Falling-block cells "gach-*.png" and the gauge of the opponent's stack,
+"tetris_Win.png" (the fixed tube) and "tetris_Enemy.png" (the bar that rises in
+it).
+
+A cell is shown at the picture's own size and the rows are 18 points apart, so
+cells are 18 x 18. Both gauge pictures are shown at half size, centred beside
+the board (x 259, y 300): the tube, 30 x 720, covers the board's 360 points of
+height. The bar's centre settles 195 points below the y of the board row
+19 - height, so a bar 708 pixels high has its top edge 18 points below that
+row's y, which lines it up with the top of the opponent's stack; the rest runs
+off the bottom of the screen.
+"""
+
+import math
+
+from common import Canvas, mix, rgba, save
+
+CELL = 18
+BLACK = rgba("#000000")
+WHITE = rgba("#ffffff")
+
+# Picture name and colour of each cell value's picture.
+CELLS = [
+    ("gach-blue-nhat", "#59c3f5"),  # light blue
+    ("gach-cray", "#c9d2dc"),  # silver; also the bricks that fly off a cleared line
+    ("gach-blue", "#2f62d8"),
+    ("gach-green", "#33b84a"),
+    ("gach-chuoi", "#f2d43a"),  # banana yellow
+    ("gach-tim", "#9346c0"),  # purple
+    ("gach-do", "#e23b36"),  # red
+    ("gach-vang", "#ff9f1c"),  # gold
+]
+
+
+def block(colour):
+    base = rgba(colour)
+    c = Canvas(CELL, CELL)
+    c.rounded(0, 0, CELL, CELL, 2, fill=mix(base, BLACK, 0.5))
+    b, e = 1, CELL - 1
+    i0, i1 = 4, CELL - 4
+    c.polygon([(b, b), (e, b), (i1, i0), (i0, i0)], fill=mix(base, WHITE, 0.5))
+    c.polygon([(b, b), (i0, i0), (i0, i1), (b, e)], fill=mix(base, WHITE, 0.25))
+    c.polygon([(e, b), (e, e), (i1, i1), (i1, i0)], fill=mix(base, BLACK, 0.2))
+    c.polygon([(b, e), (i0, i1), (i1, i1), (e, e)], fill=mix(base, BLACK, 0.35))
+    c.rect(i0, i0, i1, i1, fill=base)
+    c.rect(i0, i0, i1, i0 + 3, fill=mix(base, WHITE, 0.18))
+    return c.result()
+
+
+def ghost():
+    """Where the falling piece will land: an outline the board shows through."""
+    c = Canvas(CELL, CELL)
+    c.rounded(0.5, 0.5, CELL - 0.5, CELL - 0.5, 2.5, fill=rgba("#ffffff", 60))
+    c.rounded(0.5, 0.5, CELL - 0.5, CELL - 0.5, 2.5, outline=rgba("#ffffff", 200), width=1.6)
+    return c.result()
+
+
+def garbage():
+    """Rows the opponent sends: dull grey with a hatch."""
+    base = rgba("#6e7480")
+    c = Canvas(CELL, CELL)
+    c.rounded(0, 0, CELL, CELL, 2, fill=mix(base, BLACK, 0.5))
+    c.rect(1, 1, CELL - 1, CELL - 1, fill=base)
+    c.line([(1, 1), (CELL - 1, 1)], fill=mix(base, WHITE, 0.3), width=1.5)
+    for k in range(-2, 4):
+        x = k * 6
+        c.line([(x, CELL - 1), (x + CELL - 2, 1)], fill=mix(base, BLACK, 0.25), width=1.3)
+    c.rounded(0, 0, CELL, CELL, 2, outline=mix(base, BLACK, 0.5), width=1)
+    return c.result()
+
+
+def tube():
+    w, h = 30, 720
+    c = Canvas(w, h)
+    c.rounded(0, 0, w, h, 8, fill=rgba("#101624"))
+    glass = c.layer()
+    glass.rounded(3, 3, w - 3, h - 3, 6, fill=rgba("#2a3550"))
+    c.composite(glass)
+    # The top rows: reaching them tops the opponent out, a win.
+    win = c.layer()
+    win.rounded(3, 3, w - 3, 4 * 36, 6, fill=rgba("#e8b422"))
+    c.composite(win, 0.45)
+    for row in range(1, 20):
+        y = row * 36
+        c.line([(3, y), (9, y)], fill=rgba("#8fa0c4"), width=1.5)
+        c.line([(w - 9, y), (w - 3, y)], fill=rgba("#8fa0c4"), width=1.5)
+    c.rounded(1, 1, w - 1, h - 1, 7, outline=rgba("#b9c6e0"), width=2)
+    # A star at the top.
+    cx, cy, r = w / 2, 18, 9
+    points = []
+    for k in range(10):
+        radius = r if k % 2 == 0 else r * 0.45
+        a = -math.pi / 2 + k * math.pi / 5
+        points.append((cx + radius * math.cos(a), cy + radius * math.sin(a)))
+    c.polygon(points, fill=rgba("#ffd84a"), outline=rgba("#8a5a00"))
+    return c.result()
+
+
+def bar():
+    w, h = 20, 708
+    c = Canvas(w, h)
+    base = rgba("#ff5a36")
+    # Round across its width, like a rod.
+    for i in range(10):
+        t = i / 9
+        inset = t * (w / 2 - 2)
+        c.rounded(inset, 0, w - inset, h, 6, fill=mix(mix(base, BLACK, 0.3), mix(base, WHITE, 0.35), t))
+    for row in range(1, 20):
+        c.line([(0, row * 36), (w, row * 36)], fill=mix(base, BLACK, 0.45), width=2)
+    c.rounded(0, 0, w, 10, 5, fill=mix(base, WHITE, 0.55))
+    return c.result()
+
+
+def generate(folder, made):
+    for name, colour in CELLS:
+        save(block(colour), folder, name + ".png", made)
+    save(ghost(), folder, "gach-cuoi.png", made)
+    save(garbage(), folder, "gach-spawn.png", made)
+    save(tube(), folder, "tetris_Win.png", made)
+    save(bar(), folder, "tetris_Enemy.png", made)
