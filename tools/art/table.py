@@ -1,0 +1,134 @@
+"""Marks and buttons of the card tables.
+
+- Seat marks, shown in the seat's mark view: "boss.png" (the table's owner) and
+  "ready.png"; in the same view the Tien len places "p0.png".."p3.png" (first to
+  last) and the Phom results "p_phomtext_02.png".."p_phomtext_06.png". All are
+  64 x 64 so that one view serves them all (32 points on a phone).
+- Money icons by the table's stake: "moneyicon3.png" (16 points),
+  "moneyicon4.png" (20) and "moneyicon1.png" (24), drawn at twice that.
+- The main button "button_chuc_nang.png", its blink picture
+  "button_chuc_nang2.png" and the menu buttons "button_chuc_nang1.png",
+  stretched to their buttons.
+"""
+
+from PIL import Image
+
+from common import SANS_CONDENSED_BOLD, SS, Canvas, font, glyph, mix, rgba, save, vertical_gradient
+
+BLACK = rgba("#000000")
+WHITE = rgba("#ffffff")
+MARK = 64
+
+
+def fit_text(text, face, colour, w, h, stroke=0, stroke_fill=None):
+    """The text's ink scaled evenly to fit a w x h box (output pixels), accents
+    included."""
+    ink = glyph(text, face, colour, stroke=stroke, stroke_fill=stroke_fill)
+    scale = min(w * SS / ink.width, h * SS / ink.height)
+    return ink.resize((max(1, round(ink.width * scale)), max(1, round(ink.height * scale))),
+                      Image.Resampling.LANCZOS)
+
+
+def medal(text, face_colour, rim_colour, text_colour, ribbon=None):
+    c = Canvas(MARK, MARK)
+    if ribbon:
+        c.polygon([(20, 36), (30, 40), (24, 62), (18, 56), (12, 58)], fill=rgba(ribbon))
+        c.polygon([(44, 36), (34, 40), (40, 62), (46, 56), (52, 58)], fill=mix(rgba(ribbon), BLACK, 0.2))
+    c.circle(32, 29, 27, fill=mix(rgba(rim_colour), BLACK, 0.2))
+    c.circle(32, 29, 25, fill=rgba(rim_colour))
+    for i in range(10):
+        t = i / 9
+        c.circle(32 - t, 28.5 - t, 21 * (1 - 0.35 * t), fill=mix(rgba(face_colour), WHITE, 0.35 * t))
+    words = fit_text(text, font(SANS_CONDENSED_BOLD, 120), rgba(text_colour), 36, 22 if len(text) > 1 else 26)
+    c.paste_centred(words, 32, 29.5)
+    c.shadow(1.2, offset=(0, 1), opacity=0.5)
+    return c.result()
+
+
+def crown():
+    c = Canvas(MARK, MARK)
+    gold, dark = rgba("#f2c230"), rgba("#8a5f00")
+    base = [(10, 50), (6, 20), (20, 34), (32, 12), (44, 34), (58, 20), (54, 50)]
+    c.polygon(base, fill=dark)
+    inner = [(12.5, 47.5), (9.5, 25), (20.5, 38), (32, 17.5), (43.5, 38), (54.5, 25), (51.5, 47.5)]
+    c.polygon(inner, fill=gold)
+    c.rounded(9, 47, 55, 56, 2.5, fill=dark)
+    c.rounded(11, 48.5, 53, 54.5, 2, fill=mix(gold, WHITE, 0.2))
+    for x, y in ((6, 20), (32, 12), (58, 20)):
+        c.circle(x, y, 4.2, fill=dark)
+        c.circle(x, y, 3, fill=rgba("#ffe88a"))
+    for x in (20, 32, 44):
+        c.circle(x, 51.5, 2.2, fill=rgba("#d83a3a") if x == 32 else rgba("#3a7ad8"))
+    c.shadow(1.5, offset=(0, 1.5), opacity=0.5)
+    return c.result()
+
+
+def tick():
+    c = Canvas(MARK, MARK)
+    c.circle(32, 32, 26, fill=rgba("#167a34"))
+    for i in range(10):
+        t = i / 9
+        c.circle(32 - t, 31.5 - t, 24 * (1 - 0.3 * t), fill=mix(rgba("#2fb350"), rgba("#7ee29a"), t))
+    c.line([(19, 33), (28, 42), (46, 22)], fill=WHITE, width=7, joint="curve")
+    for x, y in ((19, 33), (46, 22)):
+        c.circle(x, y, 3.5, fill=WHITE)
+    c.shadow(1.2, offset=(0, 1), opacity=0.5)
+    return c.result()
+
+
+def coin(c, cx, cy, r):
+    c.ellipse(cx - r, cy - r * 0.55 + r * 0.25, cx + r, cy + r * 0.55 + r * 0.25, fill=rgba("#9a6a00"))
+    c.ellipse(cx - r, cy - r * 0.55, cx + r, cy + r * 0.55, fill=rgba("#f5c542"))
+    c.ellipse(cx - r * 0.7, cy - r * 0.38, cx + r * 0.7, cy + r * 0.38, outline=rgba("#b98300"),
+              width=max(0.8, r / 8))
+
+
+def money(count, size):
+    c = Canvas(size, size)
+    r = size * 0.36
+    for i in range(count):
+        x = size / 2 + (i - (count - 1) / 2) * size * 0.12
+        y = size * 0.66 - i * size * 0.16
+        coin(c, x, y, r)
+    c.shadow(size / 40, offset=(0, size / 50), opacity=0.4)
+    return c.result()
+
+
+def button(top, bottom, edge):
+    w, h = 120, 44
+    c = Canvas(w, h)
+    c.rounded(0, 1, w, h, 12, fill=mix(rgba(edge), BLACK, 0.25))
+    c.rounded(0, 0, w, h - 3, 12, fill=rgba(edge))
+    face = Canvas(w, h)
+    face.image.alpha_composite(vertical_gradient(w, h, rgba(top), rgba(bottom)))
+    inside = Canvas(w, h)
+    inside.rounded(2, 2, w - 2, h - 5, 10, fill=WHITE)
+    face.clip_to(inside)
+    c.composite(face)
+    gloss = c.layer()
+    gloss.rounded(5, 4, w - 5, h / 2 - 2, 8, fill=WHITE)
+    c.composite(gloss, 0.25)
+    return c.result()
+
+
+def generate(folder, made):
+    save(crown(), folder, "boss.png", made)
+    save(tick(), folder, "ready.png", made)
+    places = [("NH\u1ea4T", "#ffd84a", "#c8961a", "#6b4200", "#d83a3a"),
+              ("NH\u00cc", "#e6ebf2", "#9aa4b2", "#364150", "#3a6ad8"),
+              ("BA", "#e7a36a", "#a8602a", "#4e2608", "#2f9a4a"),
+              ("B\u00c9T", "#b9bec6", "#6e747c", "#2a2e33", None)]
+    for n, (text, face, rim, ink, ribbon) in enumerate(places):
+        save(medal(text, face, rim, ink, ribbon), folder, "p%d.png" % n, made)
+    results = {2: places[0], 3: places[1], 4: places[2],
+               5: ("\u00d9", "#ff5a4a", "#b3161b", "#fff3b0", "#f2c230"),
+               6: ("\u0110\u1ec0N", "#8a6bd1", "#4b2f8f", "#ffffff", None)}
+    for n, (text, face, rim, ink, ribbon) in results.items():
+        save(medal(text, face, rim, ink, ribbon), folder, "p_phomtext_%02d.png" % n, made)
+    save(money(1, 32), folder, "moneyicon3.png", made)
+    save(money(2, 40), folder, "moneyicon4.png", made)
+    save(money(3, 48), folder, "moneyicon1.png", made)
+    save(button("#ffb238", "#e0600e", "#8a3500"), folder, "button_chuc_nang.png", made)
+    save(button("#ffe27a", "#ff8a1c", "#a34a00"), folder, "button_chuc_nang2.png", made)
+    save(button("#5aa8f0", "#1f5fb8", "#0f2f66"), folder, "button_chuc_nang1.png", made)
+
