@@ -23,9 +23,15 @@ KAI_INDEX = 2
 _fonts = {}
 
 
+PACKAGES = {DEJAVU: "fonts-dejavu-core", KAI: "fonts-arphic-ukai"}
+
+
 def font(path, size, index=0):
     key = (path, int(size), index)
     if key not in _fonts:
+        if not os.path.exists(path):
+            package = next((p for prefix, p in PACKAGES.items() if path.startswith(prefix)), "?")
+            raise SystemExit("%s is missing: install the Debian package %s" % (path, package))
         _fonts[key] = ImageFont.truetype(path, int(size), index=index)
     return _fonts[key]
 
