@@ -167,6 +167,7 @@ TEST_F(MobileClientTest, BadFramesAreDroppedAndTheNextFrameIsDelivered)
     const Case cases[] = {
         {"L = 0", {0, 0, 0, 0}, 0, "du lieu ko dc tim thay, -1"},
         {"L = -5", {0xFF, 0xFF, 0xFF, 0xFB}, 0, "du lieu ko dc tim thay, -6"},
+        {"L = INT32_MIN", {0x80, 0, 0, 0}, 0, "du lieu ko dc tim thay, -2147483649"},
         {"L = 1", {0, 0, 0, 1, 0x01}, 0, nullptr},
         {"8-byte body", FakeGameServer::frameWithBody(Bytes(8, 0x42)), 8, "onReadMessage Exception"},
         {"body too short for a command id", FakeGameServer::frameWithBody(Bytes{0, 0, 0, 0}), 4,
