@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 #include "support/LoopbackListener.h"
 #include "support/MainLoopTest.h"
+#include "support/SilentServer.h"
 #include "transport/MobileClient.h"
 #include "transport/MobileClientException.h"
 #include "transport/TEA.h"
@@ -276,6 +277,44 @@ TEST_F(MobileClientTest, RefusedHostFailsOnceOnTheMainThread)
     EXPECT_EQ(listener.eventsOf("fail")[0].thread, mainThread);
     EXPECT_FALSE(client.isConnected());
     EXPECT_EQ(client.connectStatus(), MobileClient::Connecting);
+}
+
+TEST_F(MobileClientTest, AnAttemptThatNeitherOpensNorFailsIsGivenUpAsAFailedConnection)
+{
+    testing_support::SilentServer silent;
+    ASSERT_TRUE(client.connectToHost(silent.host(), silent.port()));
+    advance(MobileClient::kConnectTimeoutSeconds - 0.5);
+    EXPECT_TRUE(listener.kinds().empty());
+
+    advance(0.5);
+    ASSERT_EQ(listener.kinds(), std::vector<std::string>{"fail"});
+    EXPECT_EQ(listener.eventsOf("fail")[0].thread, mainThread);
+    EXPECT_EQ(client.connectStatus(), MobileClient::Connecting);
+    EXPECT_FALSE(client.isConnected());
+
+    // An attempt that connects in time is not cut off later.
+    connect();
+    advance(MobileClient::kConnectTimeoutSeconds * 2);
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_EQ(listener.kinds(), (std::vector<std::string>{"fail", "ok"}));
+}
+
+TEST_F(MobileClientTest, AReconnectWhileADropIsBeingReportedStillReportsTheDrop)
+{
+    connect();
+    // The server's drop is noticed on the reading thread; the main thread starts
+    // the next attempt after the connection is gone but before its drop is told.
+    std::atomic<bool> reconnected{false};
+    client.setClosingHookForTesting([&] {
+        client.setClosingHookForTesting(nullptr);
+        platform::dispatchToMainAndWait([&] { reconnected = client.connectToHost(server.host(), server.port()); }, 5.0);
+    });
+    server.dropClient();
+
+    ASSERT_TRUE(waitForEvent("ok", 2));
+    EXPECT_TRUE(reconnected);
+    EXPECT_EQ(listener.count("disconnected"), 1);
+    EXPECT_EQ(listener.count("fail"), 0) << "the drop was reported as a failed connection";
 }
 
 TEST_F(MobileClientTest, ClosingDuringTheAttemptReportsByStatus)
