@@ -31,7 +31,7 @@ class ScreenStack;
 // The class-level state of the running client: the signed-in player, the chosen
 // game, the three user settings, the dialogs with their kinds, and the mailbox.
 // One instance exists; it is the delegate of every dialog.
-class UIController : public ConnectOKListener {
+class UIController : public ConnectOKListener, public std::enable_shared_from_this<UIController> {
 public:
     // The context a dialog kind acts on: the invitation (a dictionary with
     // "gameid", "roomid", "boardid", "password"), an address or SMS text, or the

@@ -111,7 +111,10 @@ void GlobalLogicHandler::onConnectOK()
     auto& service = GlobalService::getInstance();
     if (auto listener = service.getConnectOKListener()) {
         listener->onConnectOK();
-        service.clearConnectOKListener(listener);
+        service.clearConnectOKListener(listener.get());
+        // Held only for the call: should the screen have closed meanwhile, it is
+        // released where it lives, never on this thread.
+        platform::dispatchToMain([listener = std::move(listener)] { });
     }
 }
 
