@@ -839,9 +839,12 @@ void GlobalLogicHandler::openGift(int8_t returnCode, const std::string& message,
         profile->deleteAsset();
 }
 
-void GlobalLogicHandler::onChangeAvatarSuccess()
+void GlobalLogicHandler::onChangeAvatarSuccess(int32_t avatarId)
 {
-    platform::dispatchToMain([this] {
+    // The screens read the signed-in player on the main thread, so it changes there.
+    platform::dispatchToMain([this, avatarId] {
+        if (auto me = UIController::myInfo())
+            me->setAvatar(avatarId);
         if (auto profile = screenOnTop<IProfileScreen>())
             profile->updateChangeAvatar();
     });

@@ -153,7 +153,7 @@ public:
     void onGetListItemsEvent(std::vector<Asset> assets);
     void onOpenGift(int8_t returnCode, const std::string& text, int32_t money);
     void openGift(int8_t returnCode, const std::string& text, int32_t money);
-    void onChangeAvatarSuccess();
+    void onChangeAvatarSuccess(int32_t avatarId);
     void onShowMyAvatars(std::vector<Avatar> avatars);
 
     // Table gifts and pictures.

@@ -868,10 +868,7 @@ void GlobalMessageHandler::readShop(Message& message)
 
 void GlobalMessageHandler::readChangeAvatar(Message& message)
 {
-    const int32_t avatarId = message.readInt();
-    if (auto me = UIController::myInfo())
-        me->setAvatar(avatarId);
-    globalLogicHandler.onChangeAvatarSuccess();
+    globalLogicHandler.onChangeAvatarSuccess(message.readInt());
 }
 
 void GlobalMessageHandler::readMyAvatars(Message& message)
