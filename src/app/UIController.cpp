@@ -145,6 +145,12 @@ void UIController::setBtnAlertMessage(std::shared_ptr<platform::Button> button)
     getInstance().m_btnAlertMessage = std::move(button);
 }
 
+void UIController::removeBtnAlertMessage()
+{
+    if (auto button = std::exchange(getInstance().m_btnAlertMessage, nullptr))
+        button->removeFromSuperview();
+}
+
 int UIController::screenWidth() { return platform::Device::isPad() ? 1024 : 480; }
 int UIController::screenHeight() { return platform::Device::isPad() ? 768 : 320; }
 

@@ -58,9 +58,13 @@ public:
     static void setGameType(int gameType);
     static std::string gameTitle();
     static void setGameTitle(std::string title);
-    // The unread-mail badge shown on the current screen, or none.
+    // The unread-mail badge shown on the current screen, or none: the top bar's
+    // count of unseen mail or the lobby's button of unread private messages, never
+    // both, since each takes the place of the other.
     static std::shared_ptr<platform::Button> btnAlertMessage();
     static void setBtnAlertMessage(std::shared_ptr<platform::Button> button);
+    // Takes the badge, if any, off its screen and forgets it.
+    static void removeBtnAlertMessage();
 
     // 1024 x 768 on a tablet, 480 x 320 on a phone.
     static int screenWidth();

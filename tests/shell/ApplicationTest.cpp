@@ -245,6 +245,26 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     EXPECT_EQ(button->superview(), nullptr);
 }
 
+TEST_F(ApplicationTest, APrivateMessageTakesThePlaceOfTheNewMailBadge)
+{
+    signIn("an", 17);
+    UIController::addItemIntoListMessage(std::make_shared<VuroMessage>());
+    pushScreen(std::make_shared<MoneyView>());
+    const auto badge = application->delegate().btnAlertMessage();
+    ASSERT_NE(badge, nullptr) << "the top bar's badge of unseen mail";
+    ASSERT_EQ(badge->superview(), &driver.topScreen()->view());
+
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto button = UIController::btnAlertMessage();
+        return button && button != badge;
+    }));
+
+    EXPECT_EQ(badge->superview(), nullptr) << "two badges on one screen";
+    EXPECT_EQ(UIController::btnAlertMessage()->superview(), &driver.topScreen()->view());
+    EXPECT_EQ(application->delegate().btnAlertMessage().get(), UIController::btnAlertMessage().get());
+}
+
 TEST_F(ApplicationTest, MailThatArrivesBeforeTheLoginReplyIsKeptForTheUserWhoSignsIn)
 {
     signIn("an", 17);
