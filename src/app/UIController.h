@@ -51,7 +51,9 @@ public:
     static void setScreenStack(ScreenStack* screens);
     static void setDialogPresenter(DialogPresenter* presenter);
 
-    // Signed-in state. myInfo is replaced whole at each sign-in, from the reading thread.
+    // Signed-in state. myInfo is replaced whole at each sign-in and changed on the
+    // main thread, where the screens read it; only its money (one atomic unit) may
+    // change on the reading thread.
     static std::shared_ptr<Player> myInfo();
     static void setMyInfo(std::shared_ptr<Player> player);
     static int gameType();
