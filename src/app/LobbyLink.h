@@ -3,6 +3,7 @@
 #include "app/model/ChargeMoneyInfo.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,7 +32,7 @@ public:
     virtual void leaveBoardWithRoomId(int8_t roomId, int8_t boardId) = 0;
     virtual bool isConnected() = 0;
     // Names `listener` as the one to tell once the server accepts the client, and connects.
-    virtual void connectWithListener(ConnectOKListener* listener) = 0;
+    virtual void connectWithListener(std::weak_ptr<ConnectOKListener> listener) = 0;
 
     // GlobalLogicHandler: whether a registered game message handler accepts the
     // game, and making that game the current one.

@@ -23,11 +23,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 std::mutex instanceMutex;
-std::unique_ptr<UIController> instance;
+// Shared, so that the connection can hold it as its connect-OK listener.
+std::shared_ptr<UIController> instance;
 
 const char* const settingKeys[] = { "savedRung", "savedInviting", "savedSound" };
 
@@ -39,7 +41,7 @@ UIController& UIController::getInstance()
 {
     std::lock_guard lock(instanceMutex);
     if (!instance)
-        instance.reset(new UIController());
+        instance = std::shared_ptr<UIController>(new UIController());
     return *instance;
 }
 
@@ -143,6 +145,12 @@ void UIController::setBtnAlertMessage(std::shared_ptr<platform::Button> button)
     getInstance().m_btnAlertMessage = std::move(button);
 }
 
+void UIController::removeBtnAlertMessage()
+{
+    if (auto button = std::exchange(getInstance().m_btnAlertMessage, nullptr))
+        button->removeFromSuperview();
+}
+
 int UIController::screenWidth() { return platform::Device::isPad() ? 1024 : 480; }
 int UIController::screenHeight() { return platform::Device::isPad() ? 768 : 320; }
 
@@ -209,7 +217,7 @@ void UIController::callHotline(const std::string& number)
     if (self.m_lobby->isConnected())
         self.onConnectOK();
     else
-        self.m_lobby->connectWithListener(&self);
+        self.m_lobby->connectWithListener(self.weak_from_this());
 }
 
 void UIController::callHotlineFromServer(const std::string& number)

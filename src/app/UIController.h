@@ -31,7 +31,7 @@ class ScreenStack;
 // The class-level state of the running client: the signed-in player, the chosen
 // game, the three user settings, the dialogs with their kinds, and the mailbox.
 // One instance exists; it is the delegate of every dialog.
-class UIController : public ConnectOKListener {
+class UIController : public ConnectOKListener, public std::enable_shared_from_this<UIController> {
 public:
     // The context a dialog kind acts on: the invitation (a dictionary with
     // "gameid", "roomid", "boardid", "password"), an address or SMS text, or the
@@ -51,16 +51,22 @@ public:
     static void setScreenStack(ScreenStack* screens);
     static void setDialogPresenter(DialogPresenter* presenter);
 
-    // Signed-in state. myInfo is replaced whole at each sign-in, from the reading thread.
+    // Signed-in state. myInfo is replaced whole at each sign-in and changed on the
+    // main thread, where the screens read it; only its money (one atomic unit) may
+    // change on the reading thread.
     static std::shared_ptr<Player> myInfo();
     static void setMyInfo(std::shared_ptr<Player> player);
     static int gameType();
     static void setGameType(int gameType);
     static std::string gameTitle();
     static void setGameTitle(std::string title);
-    // The unread-mail badge shown on the current screen, or none.
+    // The unread-mail badge shown on the current screen, or none: the top bar's
+    // count of unseen mail or the lobby's button of unread private messages, never
+    // both, since each takes the place of the other.
     static std::shared_ptr<platform::Button> btnAlertMessage();
     static void setBtnAlertMessage(std::shared_ptr<platform::Button> button);
+    // Takes the badge, if any, off its screen and forgets it.
+    static void removeBtnAlertMessage();
 
     // 1024 x 768 on a tablet, 480 x 320 on a phone.
     static int screenWidth();

@@ -266,15 +266,7 @@ void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
             platform::ControlEvent::TouchUpInside);
     }
 
-    if (m_btnAlertMessage) {
-        m_btnAlertMessage->removeFromSuperview();
-        m_btnAlertMessage.reset();
-    }
-    // The lobby's unread-mail button belongs to the screen it was put on.
-    if (auto mail = UIController::btnAlertMessage()) {
-        mail->removeFromSuperview();
-        UIController::setBtnAlertMessage(nullptr);
-    }
+    UIController::removeBtnAlertMessage();
     if (!UIController::listMessage().empty() && traits.mailBadge)
         reloadNewMails(screen);
 }
@@ -381,12 +373,14 @@ int VuroOnlineAppDelegate::countMessagesInList(const std::vector<std::shared_ptr
     return static_cast<int>(list.size());
 }
 
+std::shared_ptr<platform::Button> VuroOnlineAppDelegate::btnAlertMessage() const
+{
+    return UIController::btnAlertMessage();
+}
+
 void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
 {
-    if (m_btnAlertMessage) {
-        m_btnAlertMessage->removeFromSuperview();
-        m_btnAlertMessage.reset();
-    }
+    UIController::removeBtnAlertMessage();
     int unseen = 0;
     for (const auto& entry : UIController::listMessage()) {
         if (entry && !entry->isSee())
@@ -404,7 +398,7 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     badge->setTitleColor(platform::Color::black());
     badge->addTarget(this, "onOpenMessage", [this](platform::Control&) { onOpenMessage(); },
         platform::ControlEvent::TouchUpInside);
-    m_btnAlertMessage = badge;
+    UIController::setBtnAlertMessage(badge);
     screen.view().addSubview(badge);
     screen.view().bringSubviewToFront(*badge);
 }

@@ -109,8 +109,8 @@ public:
     const std::shared_ptr<platform::Label>& lblServerInfo() const { return m_lblServerInfo; }
     const std::shared_ptr<platform::Button>& btnBack() const { return m_btnBack; }
     const std::shared_ptr<platform::Button>& btnMenu() const { return m_btnMenu; }
-    // The badge on display, if any.
-    const std::shared_ptr<platform::Button>& btnAlertMessage() const { return m_btnAlertMessage; }
+    // The badge on display, if any (UIController's one badge).
+    std::shared_ptr<platform::Button> btnAlertMessage() const;
 
     const platform::InterfaceTable& interfaceTable() const override;
 
@@ -142,7 +142,6 @@ private:
     std::shared_ptr<platform::Label> m_lblServerInfo;
     std::shared_ptr<platform::Button> m_btnBack;
     std::shared_ptr<platform::Button> m_btnMenu;
-    std::shared_ptr<platform::Button> m_btnAlertMessage;
     std::unique_ptr<platform::Timer> m_mytimer;
     platform::RunLoop::TimerId m_scheduledStop = 0;
     float m_lenEvent = 0;

@@ -53,10 +53,10 @@ void GlobalLobbyLink::leaveBoardWithRoomId(int8_t roomId, int8_t boardId)
 
 bool GlobalLobbyLink::isConnected() { return GlobalService::isConnected(); }
 
-void GlobalLobbyLink::connectWithListener(ConnectOKListener* listener)
+void GlobalLobbyLink::connectWithListener(std::weak_ptr<ConnectOKListener> listener)
 {
     auto& service = GlobalService::getInstance();
-    service.setConnectOKListener(listener);
+    service.setConnectOKListener(std::move(listener));
     service.connect();
 }
 

@@ -22,7 +22,7 @@ public:
     void joinBoardWithroomId(int8_t roomId, int8_t boardId, const std::string& password) override;
     void leaveBoardWithRoomId(int8_t roomId, int8_t boardId) override;
     bool isConnected() override;
-    void connectWithListener(ConnectOKListener* listener) override;
+    void connectWithListener(std::weak_ptr<ConnectOKListener> listener) override;
     bool hasGameMessageHandlerFor(int8_t gameId) override;
     void onSetGameTypeSuccessWithGame(int8_t gameId, bool isShowRoomList) override;
     void manualDisconnect() override;

@@ -46,6 +46,7 @@
 #include <cstdio>
 #include <exception>
 #include <mutex>
+#include <utility>
 
 using platform::Log;
 
@@ -90,6 +91,7 @@ void GlobalLogicHandler::resetForTesting()
         g_gameMessageHandlers.clear();
     }
     m_shell = nullptr;
+    m_mailBeforeSignIn.reset();
     m_avatarPurchasePrices.clear();
     platform::RunLoop::main().cancelAll(this);
 }
@@ -104,6 +106,16 @@ void GlobalLogicHandler::popToFirstScreen()
 
 // --- Connection events ---
 
+void GlobalLogicHandler::onConnectionOpened()
+{
+    platform::dispatchToMain([this] {
+        if (m_mailBeforeSignIn && !m_mailBeforeSignIn->empty())
+            Log::format("Dropping %zu mail deliveries of a connection where nobody signed in",
+                m_mailBeforeSignIn->size());
+        m_mailBeforeSignIn.emplace();
+    });
+}
+
 void GlobalLogicHandler::onSetClientInfoOK() { onConnectOK(); }
 
 void GlobalLogicHandler::onConnectOK()
@@ -111,7 +123,10 @@ void GlobalLogicHandler::onConnectOK()
     auto& service = GlobalService::getInstance();
     if (auto listener = service.getConnectOKListener()) {
         listener->onConnectOK();
-        service.clearConnectOKListener(listener);
+        service.clearConnectOKListener(listener.get());
+        // Held only for the call: should the screen have closed meanwhile, it is
+        // released where it lives, never on this thread.
+        platform::dispatchToMain([listener = std::move(listener)] { });
     }
 }
 
@@ -174,14 +189,23 @@ void GlobalLogicHandler::onShowMessageBox(const std::string& message) { showAler
 
 // --- Sign-in and registration ---
 
-void GlobalLogicHandler::onLoginSuccess()
+void GlobalLogicHandler::onLoginSuccess(std::shared_ptr<Player> player)
 {
-    if (!platform::dispatchToMainAndWait([this] { loginSuccess(); }, kLoginHandOffTimeoutSeconds))
+    if (!platform::dispatchToMainAndWait([this, player = std::move(player)] { loginSuccess(player); },
+            kLoginHandOffTimeoutSeconds))
         Log::print("onLoginSuccess: the main thread did not answer in time");
 }
 
-void GlobalLogicHandler::loginSuccess()
+void GlobalLogicHandler::loginSuccess(const std::shared_ptr<Player>& player)
 {
+    // The player and the mailbox change together, on the thread that reads and
+    // stores the mailbox, so no mail is ever stored under the previous user.
+    UIController::setMyInfo(player);
+    UIController::loadListMessageOfUser(player->IDDB());
+    if (auto waiting = std::exchange(m_mailBeforeSignIn, std::nullopt)) {
+        for (auto& delivery : *waiting)
+            delivery();
+    }
     UIController::closeDialog();
     if (m_shell)
         m_shell->pushScreen("MainView");
@@ -420,7 +444,15 @@ void GlobalLogicHandler::onViewControllerChatFromWithMessage(const std::shared_p
         mailbox->onNewMessage(message);
         return;
     }
-    putMessageInMailbox(message);
+    deliverMail([this, message] { putMessageInMailbox(message); });
+}
+
+void GlobalLogicHandler::deliverMail(std::function<void()> delivery)
+{
+    if (m_mailBeforeSignIn)
+        m_mailBeforeSignIn->push_back(std::move(delivery));
+    else
+        delivery();
 }
 
 void GlobalLogicHandler::putMessageInMailbox(const std::shared_ptr<VuroMessage>& message)
@@ -525,11 +557,13 @@ void GlobalLogicHandler::onListNewMessage(MessageList messages, bool replacesFri
     if (messages.empty())
         return;
     platform::dispatchToMain([this, messages = std::move(messages), replacesFriendRequests, replacesAdvertisements] {
-        if (replacesFriendRequests)
-            UIController::removeAllAddFriendMessagesIntoListMessage();
-        if (replacesAdvertisements)
-            UIController::removeItemsIntoListMessage(UIController::listMessageWithFilter(4));
-        setListNewMessage(messages);
+        deliverMail([this, messages, replacesFriendRequests, replacesAdvertisements] {
+            if (replacesFriendRequests)
+                UIController::removeAllAddFriendMessagesIntoListMessage();
+            if (replacesAdvertisements)
+                UIController::removeItemsIntoListMessage(UIController::listMessageWithFilter(4));
+            setListNewMessage(messages);
+        });
     });
 }
 
@@ -836,9 +870,12 @@ void GlobalLogicHandler::openGift(int8_t returnCode, const std::string& message,
         profile->deleteAsset();
 }
 
-void GlobalLogicHandler::onChangeAvatarSuccess()
+void GlobalLogicHandler::onChangeAvatarSuccess(int32_t avatarId)
 {
-    platform::dispatchToMain([this] {
+    // The screens read the signed-in player on the main thread, so it changes there.
+    platform::dispatchToMain([this, avatarId] {
+        if (auto me = UIController::myInfo())
+            me->setAvatar(avatarId);
         if (auto profile = screenOnTop<IProfileScreen>())
             profile->updateChangeAvatar();
     });

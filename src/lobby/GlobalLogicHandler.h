@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,9 @@ public:
     void setShell(ILobbyShell* shell);
 
     // Connection events (any thread).
+    // A new connection is up: mail that arrives on it waits for a sign-in on it,
+    // which decides whose mailbox it belongs to.
+    void onConnectionOpened();
     void onSetClientInfoOK();
     void onConnectOK();
     void onConnectFail();
@@ -63,9 +67,11 @@ public:
     void onClearRMSRequest() { }
     void closeDialog();
 
-    // Sign-in and registration.
-    void onLoginSuccess();
-    void loginSuccess();
+    // Sign-in and registration. The login reply's player becomes the signed-in
+    // player on the main thread, together with that user's mailbox, which then
+    // takes the mail that arrived before the sign-in.
+    void onLoginSuccess(std::shared_ptr<Player> player);
+    void loginSuccess(const std::shared_ptr<Player>& player);
     void onRegisterInfoWithUsername(
         const std::string& username, bool avail, const std::string& prefix, const std::string& to);
     void showAlertViewRegister(const std::string& text);
@@ -154,7 +160,7 @@ public:
     void onGetListItemsEvent(std::vector<Asset> assets);
     void onOpenGift(int8_t returnCode, const std::string& text, int32_t money);
     void openGift(int8_t returnCode, const std::string& text, int32_t money);
-    void onChangeAvatarSuccess();
+    void onChangeAvatarSuccess(int32_t avatarId);
     void onShowMyAvatars(std::vector<Avatar> avatars);
 
     // Table gifts and pictures.
@@ -216,9 +222,15 @@ private:
 
     void onReloadTableView(const std::shared_ptr<ILobbyScreen>& screen);
     void putMessageInMailbox(const std::shared_ptr<VuroMessage>& message);
+    // Main thread: runs `delivery` (a change of the mailbox by new mail) now, or
+    // after the sign-in while mail waits for one.
+    void deliverMail(std::function<void()> delivery);
     void showGiftWhenPictured(int32_t itemId, int32_t fromUserId, int32_t toUserId, double waitedSeconds);
 
     ILobbyShell* m_shell = nullptr;
+    // Main thread: the mail of the current connection that arrived before a
+    // sign-in on it; none once a sign-in has decided whose mailbox it is.
+    std::optional<std::vector<std::function<void()>>> m_mailBeforeSignIn;
     // Main thread: avatar prices by avatar id, of purchases not yet answered.
     std::map<int32_t, int32_t> m_avatarPurchasePrices;
 };

@@ -59,6 +59,8 @@ void GlobalMessageHandler::resetForTesting() { setGameMessageHandler(nullptr); }
 void GlobalMessageHandler::onConnectionOK()
 {
     Log::print("onConnectionOK");
+    // Before the new-message request goes out: its answer must wait for the sign-in.
+    globalLogicHandler.onConnectionOpened();
     GlobalService::getInstance().sendClientInformation();
     GlobalService::getInstance().requestNewMessage();
 }
@@ -172,12 +174,12 @@ void GlobalMessageHandler::readLoginSuccess(Message& message)
 {
     // The reply is read whole before anything changes, so a reply cut short leaves
     // the previous player and mailbox in place and sends nothing.
-    saveUserInfoWithMessage(message);
+    auto player = saveUserInfoWithMessage(message);
     GlobalService::getInstance().sendClientInformationV2();
-    globalLogicHandler.onLoginSuccess();
+    globalLogicHandler.onLoginSuccess(std::move(player));
 }
 
-void GlobalMessageHandler::saveUserInfoWithMessage(Message& message)
+std::shared_ptr<Player> GlobalMessageHandler::saveUserInfoWithMessage(Message& message)
 {
     auto player = std::make_shared<Player>();
     player->setIDDB(message.readInt());
@@ -189,8 +191,7 @@ void GlobalMessageHandler::saveUserInfoWithMessage(Message& message)
     player->userProfile().setOldPass(
         platform::CredentialStore::shared().passwordForName(platform::CredentialStore::loginOldPass).value_or(""));
 
-    UIController::setMyInfo(player);
-    UIController::loadListMessageOfUser(player->IDDB());
+    return player;
 }
 
 void GlobalMessageHandler::readLoginFail(Message& message)
@@ -868,10 +869,7 @@ void GlobalMessageHandler::readShop(Message& message)
 
 void GlobalMessageHandler::readChangeAvatar(Message& message)
 {
-    const int32_t avatarId = message.readInt();
-    if (auto me = UIController::myInfo())
-        me->setAvatar(avatarId);
-    globalLogicHandler.onChangeAvatarSuccess();
+    globalLogicHandler.onChangeAvatarSuccess(message.readInt());
 }
 
 void GlobalMessageHandler::readMyAvatars(Message& message)

@@ -9,6 +9,7 @@
 
 class GlobalLogicHandler;
 class IGameMessageHandler;
+class Player;
 namespace transport {
 class Message;
 }
@@ -36,9 +37,10 @@ public:
     void doShowEventWithMessage(const std::string& text);
     void pushRoomScreen(int gameId);
 
-    // Reads reply 3 into a new signed-in player and loads that user's mailbox.
-    // Nothing changes unless the whole reply could be read.
-    void saveUserInfoWithMessage(transport::Message& message);
+    // Reads reply 3 into a new player record for the user signing in; the main
+    // thread makes it the signed-in player (GlobalLogicHandler::loginSuccess).
+    // Throws, before anything changes, when the reply is cut short.
+    std::shared_ptr<Player> saveUserInfoWithMessage(transport::Message& message);
 
     // For tests: forget the current game handler.
     void resetForTesting();

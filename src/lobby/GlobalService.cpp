@@ -100,37 +100,42 @@ void GlobalService::resetForTesting()
     }
     service.m_openComposers.clear();
     std::lock_guard lock(service.m_listenerMutex);
-    service.connectOKListioner = nullptr;
+    service.connectOKListioner.reset();
 }
 
 void GlobalService::connect()
 {
-    _session.setHandler(&GlobalMessageHandler::getInstance());
+    auto& handler = GlobalMessageHandler::getInstance();
+    _session.setHandler(&handler);
     const int32_t port = PORT();
     if (port <= 0 || port > 0xFFFF) {
         platform::Log::format("connect: no usable port %d", port);
+        // Whoever waits for the connection hears of the failure as if the server
+        // had refused it; otherwise its waiting dialog would stay until Cancel.
+        handler.onConnectionFail();
         return;
     }
     _session.connectToHost(IP(), static_cast<uint16_t>(port));
 }
 
-void GlobalService::setConnectOKListener(ConnectOKListener* listener)
+void GlobalService::setConnectOKListener(std::weak_ptr<ConnectOKListener> listener)
 {
     std::lock_guard lock(m_listenerMutex);
-    connectOKListioner = listener;
+    connectOKListioner = std::move(listener);
 }
 
-ConnectOKListener* GlobalService::getConnectOKListener() const
+std::shared_ptr<ConnectOKListener> GlobalService::getConnectOKListener() const
 {
     std::lock_guard lock(m_listenerMutex);
-    return connectOKListioner;
+    return connectOKListioner.lock();
 }
 
-void GlobalService::clearConnectOKListener(ConnectOKListener* listener)
+void GlobalService::clearConnectOKListener(const ConnectOKListener* listener)
 {
     std::lock_guard lock(m_listenerMutex);
-    if (connectOKListioner == listener)
-        connectOKListioner = nullptr;
+    auto current = connectOKListioner.lock();
+    if (!current || current.get() == listener)
+        connectOKListioner.reset();
 }
 
 template <typename WriteFields> void GlobalService::send(int16_t command, WriteFields&& writeFields)

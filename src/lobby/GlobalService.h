@@ -45,12 +45,14 @@ public:
     // to IP and PORT; the outcome arrives later as a connection event.
     void connect();
 
-    // Not owned: a screen that goes away while it is the listener clears it first.
-    void setConnectOKListener(ConnectOKListener* listener);
-    ConnectOKListener* getConnectOKListener() const;
+    // Not owned: a listener that has gone away is never told, so a screen that
+    // closes while the server has not answered yet needs to do nothing.
+    void setConnectOKListener(std::weak_ptr<ConnectOKListener> listener);
+    // The listener while it still exists.
+    std::shared_ptr<ConnectOKListener> getConnectOKListener() const;
     // Clears the listener only if it is still `listener` (a screen may have named
     // itself meanwhile for its own connection).
-    void clearConnectOKListener(ConnectOKListener* listener);
+    void clearConnectOKListener(const ConnectOKListener* listener);
 
     // Client identity and sign-in.
     void sendClientInformation();
@@ -172,7 +174,7 @@ private:
 
     transport::IMobileClient& _session;
     mutable std::mutex m_listenerMutex;
-    ConnectOKListener* connectOKListioner = nullptr;
+    std::weak_ptr<ConnectOKListener> connectOKListioner;
 
     // Lottery numbers bought and not yet answered, oldest first.
     std::mutex m_lottoMutex;

@@ -2,6 +2,7 @@
 
 #include "app/UIController.h"
 #include "lobby/ReadByteField.h"
+#include "platform/foundation/RunLoop.h"
 #include "transport/Message.h"
 
 using transport::Message;
@@ -28,7 +29,8 @@ SharedTableReader::JoinBoard SharedTableReader::readJoinBoard(Message& message, 
     join.stake = message.readInt();
 
     std::shared_ptr<Player> mySeat;
-    const int32_t myId = UIController::myInfo()->IDDB();
+    const auto me = UIController::myInfo();
+    const int32_t myId = me->IDDB();
     while (message.available()) {
         auto seat = makeSeat();
         seat->setIDDB(message.readInt());
@@ -45,9 +47,12 @@ SharedTableReader::JoinBoard SharedTableReader::readJoinBoard(Message& message, 
     }
 
     if (mySeat) {
-        auto me = UIController::myInfo();
-        me->setExp(mySeat->exp());
-        me->setMoney(mySeat->money());
+        // The screens read the signed-in player on the main thread, so it changes
+        // there, ahead of what the game then shows of the join.
+        platform::dispatchToMain([me, exp = mySeat->exp(), money = mySeat->money()] {
+            me->setExp(exp);
+            me->setMoney(money);
+        });
         join.seatsMe = true;
     }
     return join;

@@ -80,8 +80,8 @@ public:
 
     // 8. Seats follow while bytes remain, with their names as sent (Caro, Cờ tướng
     // and Tetris lower-case them afterwards). When a seat is the signed-in user's,
-    // the signed-in player takes its experience and money, once the whole reply
-    // was read.
+    // the signed-in player takes its experience and money on the main thread,
+    // once the whole reply was read.
     static JoinBoard readJoinBoard(transport::Message& message, const SeatFactory& makeSeat);
     // 12. The name as sent; not ready; not finished (-1).
     static SomeoneJoin readSomeoneJoin(transport::Message& message, const SeatFactory& makeSeat);

@@ -48,13 +48,7 @@ void NavigationLobbyShell::showAlertMessageButton(int unreadCount)
     screen->view().addSubview(button);
 }
 
-void NavigationLobbyShell::removeAlertMessageButton()
-{
-    if (auto button = UIController::btnAlertMessage()) {
-        button->removeFromSuperview();
-        UIController::setBtnAlertMessage(nullptr);
-    }
-}
+void NavigationLobbyShell::removeAlertMessageButton() { UIController::removeBtnAlertMessage(); }
 
 void NavigationLobbyShell::reloadNewMails()
 {

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace transport {
 
@@ -47,6 +48,8 @@ struct MobileClient::Connection {
     std::atomic<bool> reading{false}; // the reading thread has been started
     // Set by the handshake thread before the reading and writing threads start.
     std::optional<TEA> tea;
+    // The time-out of the attempt, on the main run loop; 0 once it no longer applies.
+    platform::RunLoop::TimerId timeout = 0; // guarded by m_mutex
 };
 
 // Reads the input stream through a buffer, so a frame costs a system call only
@@ -113,10 +116,17 @@ void MobileClient::resetForTesting()
         client.m_writeQueue.clear();
     }
     client.m_listener.store(nullptr);
+    client.setClosingHookForTesting(nullptr);
     client.m_connectStatus.store(Idle);
     client.m_countOfSentSize.store(0);
     client.m_countOfGetSize.store(0);
     client.m_protocolId.store(0);
+}
+
+void MobileClient::setClosingHookForTesting(std::function<void()> hook)
+{
+    std::lock_guard lock(m_mutex);
+    m_closingHook = std::move(hook);
 }
 
 bool MobileClient::connectToHost(const std::string& host, std::uint16_t port)
@@ -154,9 +164,29 @@ bool MobileClient::connectToHost(const std::string& host, std::uint16_t port)
         return false;
     }
     std::lock_guard lock(m_mutex);
-    if (m_connection == connection)
+    if (m_connection == connection) {
         m_flags.fetch_or(Started);
+        // A server that never completes the connection (or never takes the
+        // handshake) would otherwise leave the attempt, and whoever waits for
+        // it, waiting for ever.
+        connection->timeout = platform::RunLoop::main().schedule(kConnectTimeoutSeconds, [this, weak] {
+            if (auto connection = weak.lock())
+                giveUpConnecting(connection);
+        });
+    }
     return true;
+}
+
+void MobileClient::giveUpConnecting(const std::shared_ptr<Connection>& connection)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_connection != connection || m_connectStatus.load() != Connecting)
+            return;
+    }
+    Log::format("MobileClient %p: no connection after %.0f seconds, giving up", static_cast<void*>(this),
+        kConnectTimeoutSeconds);
+    closeConnection(connection, true);
 }
 
 void MobileClient::handleStreamEvent(const std::shared_ptr<Connection>& connection, int direction, int event)
@@ -241,6 +271,7 @@ void MobileClient::startConnection(const std::shared_ptr<Connection>& connection
         if (m_connection != connection || connection->cancelled)
             return;
         m_connectStatus.store(Connected);
+        platform::RunLoop::main().cancel(std::exchange(connection->timeout, 0));
         connection->reading = true;
         started = startThread([this, connection] { readMessage(connection); })
             && startThread([this, connection] { scheduleDequeueWriteLoop(connection); });
@@ -314,7 +345,8 @@ bool MobileClient::onReadMessage(const std::shared_ptr<Connection>& connection, 
     if (reader.read(lengthField.data(), 4) < 4) {
         failed = true;
     } else if (const std::int32_t length = bigEndianInt(lengthField.data()); length < 1) {
-        Log::format("du lieu ko dc tim thay, %d", length - 1);
+        // Widened first: the smallest length less one does not fit in 32 bits.
+        Log::format("du lieu ko dc tim thay, %lld", static_cast<long long>(length) - 1);
         return true;
     } else if (length > kMaxFrameLength) {
         // Never allocate from an unchecked length: treat it as a broken stream.
@@ -440,7 +472,10 @@ void MobileClient::manualDisconnect()
 
 void MobileClient::closeAs(Status status)
 {
-    m_connectStatus.store(status);
+    {
+        std::lock_guard lock(m_mutex);
+        m_connectStatus.store(status);
+    }
     try {
         close();
     } catch (const std::exception& error) {
@@ -448,18 +483,35 @@ void MobileClient::closeAs(Status status)
     }
 }
 
-void MobileClient::closeConnection(const std::shared_ptr<Connection>& which)
+void MobileClient::closeConnection(const std::shared_ptr<Connection>& which, bool onlyWhileConnecting)
 {
+    enum class Report { None, ConnectionFail, Disconnected };
     std::shared_ptr<Connection> closing;
-    std::uint16_t flags;
+    Report report = Report::None;
+    std::function<void()> hook;
     {
-        // Forgetting the connection and clearing the flags is one step: only
-        // the first of several closers sees the started flag and reports.
+        // Forgetting the connection, clearing the flags and reading the status
+        // are one step: only the first of several closers sees the started flag
+        // and reports, and a new attempt started right after (which sets the
+        // status to connecting) cannot turn this connection's drop into a
+        // failed connection.
         std::lock_guard lock(m_mutex);
         if (!m_connection || (which && m_connection != which))
             return;
+        if (onlyWhileConnecting && m_connectStatus.load() != Connecting)
+            return;
         closing = std::move(m_connection);
-        flags = m_flags.exchange(0);
+        platform::RunLoop::main().cancel(std::exchange(closing->timeout, 0));
+        if (m_flags.exchange(0) & Started) {
+            switch (m_connectStatus.load()) {
+            case Idle:
+            case Connecting: report = Report::ConnectionFail; break;
+            case Connected:
+            case Disconnected: report = Report::Disconnected; break;
+            default: break;
+            }
+        }
+        hook = m_closingHook;
     }
     {
         std::lock_guard lock(m_queueMutex);
@@ -470,23 +522,15 @@ void MobileClient::closeConnection(const std::shared_ptr<Connection>& which)
     m_queueChanged.notify_all();
     closing->stream->close();
 
-    if (!(flags & Started))
-        return;
+    if (hook)
+        hook();
     auto* listener = m_listener.load();
     if (!listener)
         return;
-    switch (m_connectStatus.load()) {
-    case Idle:
-    case Connecting:
+    if (report == Report::ConnectionFail)
         listener->onConnectionFail();
-        break;
-    case Connected:
-    case Disconnected:
+    else if (report == Report::Disconnected)
         listener->onDisconnected();
-        break;
-    default:
-        break;
-    }
 }
 
 bool MobileClient::startThread(std::function<void()> body)

@@ -40,7 +40,9 @@ class IMessageListener;
 //
 // Close never waits for the connection's threads: it wakes them, and they end
 // on their own (a thread inside onMessage: finishes that call first). Nothing
-// waits without end: every read, write and queue wait is woken by close.
+// waits without end: every read, write and queue wait is woken by close, and an
+// attempt that has neither connected nor failed after kConnectTimeoutSeconds (on
+// the main run loop's clock) is closed and reported as a failed connection.
 class MobileClient final : public IMobileClient {
 public:
     enum Status : std::int32_t { Idle = 0, Connecting = -1, Connected = 1, Disconnected = 2, ManuallyDisconnected = 3 };
@@ -49,12 +51,17 @@ public:
     // failure; the largest real payload (a picture) is under 32 KiB.
     static constexpr std::int32_t kMaxFrameLength = 1 << 20;
     static constexpr std::uint8_t kProtocolId = 10;
+    // How long opening the connection and writing the handshake may take.
+    static constexpr double kConnectTimeoutSeconds = 15.0;
 
     static MobileClient& getInstance();
     // Tests only: closes silently, waits for every thread of the connection to
     // end, and returns the instance to its first state (no listener, empty queue,
     // status 0, counters 0, protocolId 0).
     static void resetForTesting();
+    // Tests only: runs `hook` on the closing thread after a close has taken the
+    // connection away and before its event is reported.
+    void setClosingHookForTesting(std::function<void()> hook);
 
     IMessageListener* delegate() const { return m_listener.load(); }
     void setDelegate(IMessageListener* listener) { m_listener.store(listener); }
@@ -97,8 +104,11 @@ private:
     void scheduleDequeueWriteLoop(const std::shared_ptr<Connection>& connection);
     bool doSendBytes(const std::shared_ptr<Connection>& connection, const Message& request);
     // Closes `connection` if it is still the current one (any connection when
-    // null) and reports the event its status calls for.
-    void closeConnection(const std::shared_ptr<Connection>& connection);
+    // null) and reports the event its status calls for; with `onlyWhileConnecting`
+    // only while the attempt has not connected yet.
+    void closeConnection(const std::shared_ptr<Connection>& connection, bool onlyWhileConnecting = false);
+    // The attempt took too long: closed as a failed connection.
+    void giveUpConnecting(const std::shared_ptr<Connection>& connection);
     // Records why the connection ends, then closes it.
     void closeAs(Status status);
     bool isCurrent(const std::shared_ptr<Connection>& connection) const;
@@ -113,8 +123,9 @@ private:
 
     std::atomic<IMessageListener*> m_listener{nullptr};
 
-    mutable std::mutex m_mutex; // the current connection and the flags
+    mutable std::mutex m_mutex; // the current connection, the flags and the status
     std::shared_ptr<Connection> m_connection;
+    std::function<void()> m_closingHook;
     std::atomic<std::uint16_t> m_flags{0};
     std::atomic<std::uint64_t> m_generation{0};
 

@@ -52,7 +52,7 @@ public:
     std::optional<TransactionMoneyInfo> transactionInfo;
     std::string moneyReceipt = "money-receipt";
     std::string transactionReceipt = "panel-receipt";
-    ConnectOKListener* listener = nullptr;
+    std::weak_ptr<ConnectOKListener> listener;
 
     const Dialog& lastDialog() const { return presented.back(); }
 
@@ -86,9 +86,9 @@ public:
         log("leaveBoard " + std::to_string(room) + " " + std::to_string(board));
     }
     bool isConnected() override { return connected; }
-    void connectWithListener(ConnectOKListener* l) override
+    void connectWithListener(std::weak_ptr<ConnectOKListener> l) override
     {
-        listener = l;
+        listener = std::move(l);
         log("connect");
     }
     bool hasGameMessageHandlerFor(int8_t game) override { return gamesWithHandler.contains(game); }

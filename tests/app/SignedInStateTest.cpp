@@ -51,8 +51,9 @@ TEST_F(AppStateTest, WithoutAPhoneOrAConnectionTheHotlineWaitsForTheServer)
     fakes.connected = false;
     UIController::callHotline("19001234");
     EXPECT_EQ(fakes.calls, (std::vector<std::string> { "connect" }));
-    ASSERT_NE(fakes.listener, nullptr);
-    fakes.listener->onConnectOK();
+    auto listener = fakes.listener.lock();
+    ASSERT_NE(listener, nullptr);
+    listener->onConnectOK();
     EXPECT_EQ(fakes.calls.back(), "getInfoWithKey 2");
 }
 

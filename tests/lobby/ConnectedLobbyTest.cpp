@@ -1,7 +1,7 @@
 #include "ConnectedLobbyTest.h"
 
 #include "lobby/GlobalService.h"
-#include "platform/foundation/UserDefaults.h"
+#include "app/UIController.h"
 #include "transport/MobileClient.h"
 
 #include <algorithm>
@@ -17,10 +17,13 @@ ConnectedLobbyTest::ConnectedLobbyTest()
     EXPECT_TRUE(server.expectRequest(222));
     EXPECT_TRUE(server.expectRequest(1702));
     send(ReplyBytes(220).byte(1));
-    platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
-    me = signedInPlayer(42, "binh");
-    me->setMoney(5000);
+    // Signed in as the server list does it, so the mail of the connection is binh's.
+    GlobalService::getInstance().loginWithUsername("binh", "mk", GlobalService::VERSION());
+    EXPECT_TRUE(server.expectRequest(1));
+    send(ReplyBytes(3).int32(42).int64(5000).int16(0).int32(0));
+    EXPECT_TRUE(server.expectRequest(221));
     settle();
+    me = UIController::myInfo();
 }
 
 ConnectedLobbyTest::~ConnectedLobbyTest() { transport::MobileClient::resetForTesting(); }

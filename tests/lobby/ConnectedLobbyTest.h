@@ -8,8 +8,8 @@
 
 #include <optional>
 
-// The lobby connected to a fake game server that has accepted the client, with a
-// signed-in player "binh" (id 42, 5,000 in money).
+// The lobby connected to a fake game server that has accepted the client and
+// signed in "binh" (id 42, 5,000 in money).
 class ConnectedLobbyTest : public LobbyTest {
 protected:
     ConnectedLobbyTest();

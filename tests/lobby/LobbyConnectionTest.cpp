@@ -9,6 +9,7 @@
 #include "platform/foundation/CredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/FakeGameServer.h"
+#include "support/SilentServer.h"
 #include "transport/MobileClient.h"
 
 #include <atomic>
@@ -63,7 +64,7 @@ protected:
     void send(const ReplyBytes& reply) { ASSERT_TRUE(server.send(reply.received())); }
 
     FakeGameServer server;
-    SigningInListener listener;
+    std::shared_ptr<SigningInListener> listener = std::make_shared<SigningInListener>();
 };
 
 TEST_F(LobbyConnectionTest, theClientIntroducesItselfOnceTheTransportIsUp)
@@ -102,7 +103,7 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     UIController::setMyInfo(std::make_shared<Player>());
     UIController::setListMessage({});
 
-    GlobalService::getInstance().setConnectOKListener(&listener);
+    GlobalService::getInstance().setConnectOKListener(listener);
     connectAndAnswer(1);
 
     auto flags = server.expectRequest(72);
@@ -116,10 +117,10 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     // The reading thread finishes the hand-off (count, forget the listener) after
     // the requests are on their way, so wait for it rather than race it.
     EXPECT_TRUE(waitUntil([&] {
-        return listener.connectOKs == 1 && GlobalService::getInstance().getConnectOKListener() == nullptr;
+        return listener->connectOKs == 1 && GlobalService::getInstance().getConnectOKListener() == nullptr;
     }));
-    EXPECT_EQ(listener.connectOKs, 1);
-    EXPECT_FALSE(listener.calledOnMainThread) << "the listener is told on the reading thread";
+    EXPECT_EQ(listener->connectOKs, 1);
+    EXPECT_FALSE(listener->calledOnMainThread) << "the listener is told on the reading thread";
     EXPECT_EQ(platform::UserDefaults::standardUserDefaults().stringForKey("VURO_LOGIN_USERNAME"), "an");
     EXPECT_EQ(platform::CredentialStore::shared().passwordForName(platform::CredentialStore::loginOldPass), "mật khẩu");
 
@@ -153,13 +154,13 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     send(ReplyBytes(220).byte(1));
     send(ReplyBytes(72).byte(-1).byte(13));
     ASSERT_TRUE(waitUntil([&] { return log.contains("message command 72"); }));
-    EXPECT_EQ(listener.connectOKs, 1);
+    EXPECT_EQ(listener->connectOKs, 1);
     EXPECT_TRUE(dialogs.allOnMainThread);
 }
 
 TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndThenTheTrafficOfTheConnection)
 {
-    GlobalService::getInstance().setConnectOKListener(&listener);
+    GlobalService::getInstance().setConnectOKListener(listener);
     connectAndAnswer(1);
     ASSERT_TRUE(server.expectRequest(1));
     shell.show(std::make_shared<RecordingBoardGrid>());
@@ -188,29 +189,81 @@ TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndThenTheTrafficOfTheCo
 TEST_F(LobbyConnectionTest, aRefusedClientIsReportedLikeAFailedConnectionAndStaysConnected)
 {
     shell.show(std::make_shared<RecordingBoardGrid>());
-    GlobalService::getInstance().setConnectOKListener(&listener);
+    GlobalService::getInstance().setConnectOKListener(listener);
     connectAndAnswer(0);
 
     ASSERT_TRUE(waitUntil([&] { return !dialogs.shown.empty(); }));
     EXPECT_EQ(
         dialogs.messages(), std::vector<std::string> { Resources::getInstance().textOrEmpty("VURO_connectFail") });
     EXPECT_EQ(shell.popsToRoot, 1);
-    EXPECT_EQ(listener.connectOKs, 0);
-    EXPECT_EQ(listener.connectFails, 0) << "only the registration screen hears of a failure";
-    EXPECT_EQ(GlobalService::getInstance().getConnectOKListener(), &listener);
+    EXPECT_EQ(listener->connectOKs, 0);
+    EXPECT_EQ(listener->connectFails, 0) << "only the registration screen hears of a failure";
+    EXPECT_EQ(GlobalService::getInstance().getConnectOKListener(), listener);
     EXPECT_TRUE(MobileClient::getInstance().isConnected());
 }
 
 TEST_F(LobbyConnectionTest, aFailureWhileRegisteringGoesToTheRegistrationScreensListener)
 {
     shell.show(std::make_shared<RecordingRegistration>());
-    GlobalService::getInstance().setConnectOKListener(&listener);
+    GlobalService::getInstance().setConnectOKListener(listener);
     connectAndAnswer(0);
 
-    ASSERT_TRUE(waitUntil([&] { return listener.connectFails == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return listener->connectFails == 1; }));
     runUntilIdle();
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(shell.popsToRoot, 0);
+}
+
+TEST_F(LobbyConnectionTest, aConnectionThatCannotStartOrNeverAnswersIsReportedAsAFailedOne)
+{
+    testing_support::SilentServer silent;
+    struct Case {
+        const char* name;
+        std::string host;
+        int32_t port;
+        double wait; // seconds of the clock before the failure is due
+    };
+    const Case cases[] = {
+        { "a negative port", server.host(), -1, 0 },
+        { "a port above 65535", server.host(), 65536, 0 },
+        { "a server that never answers", silent.host(), silent.port(), transport::MobileClient::kConnectTimeoutSeconds },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MobileClient::resetForTesting();
+        auto registration = std::make_shared<RecordingRegistration>();
+        shell.show(registration);
+        GlobalService::getInstance().setConnectOKListener(listener);
+        GlobalService::setIP(c.host);
+        GlobalService::setPORT(c.port);
+        const int failsBefore = listener->connectFails;
+        const std::size_t dialogsBefore = dialogs.shown.size();
+
+        GlobalService::getInstance().connect();
+        advance(c.wait);
+        // The registration screen hears of it and tries its next server ...
+        ASSERT_TRUE(waitUntil([&] { return listener->connectFails == failsBefore + 1; }));
+
+        // ... and elsewhere the user is told.
+        shell.stack.pop_back();
+        GlobalService::getInstance().connect();
+        advance(c.wait);
+        ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == dialogsBefore + 1; }));
+        EXPECT_EQ(dialogs.shown.back().message, Resources::getInstance().textOrEmpty("VURO_connectFail"));
+    }
+}
+
+TEST_F(LobbyConnectionTest, aListenerThatHasGoneIsNeverTold)
+{
+    GlobalService::getInstance().setConnectOKListener(listener);
+    std::weak_ptr<SigningInListener> gone = listener;
+    listener.reset();
+    connectAndAnswer(1);
+    send(ReplyBytes(47).utf("after the acceptance"));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("message command 47"); }));
+
+    EXPECT_TRUE(gone.expired());
+    EXPECT_FALSE(server.expectRequest(1, 0.2)) << "nobody signed in";
 }
 
 TEST_F(LobbyConnectionTest, aDropWhileConnectedShowsTheLostSignal)

@@ -76,6 +76,7 @@ TEST_F(SharedTableReaderTest, aJoinNamingTheSignedInUserUpdatesItsMoneyAndExperi
     auto message = joinReplyWithFourSeats().received();
     const auto join = Reader::readJoinBoard(message, makeSeat);
     EXPECT_TRUE(join.seatsMe);
+    runUntilIdle();
     EXPECT_EQ(me->money(), 5000);
     EXPECT_EQ(me->exp(), 99);
 }

@@ -1,3 +1,4 @@
+#include "app/ConnectOKListener.h"
 #include "app/DialogKind.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
@@ -33,14 +34,40 @@
 
 namespace {
 
+// Signs in once the server accepts the client, as the server list does.
+class SigningIn : public ConnectOKListener {
+public:
+    explicit SigningIn(std::string name) : m_name(std::move(name)) {}
+    void onConnectOK() override
+    {
+        GlobalService::getInstance().getInfoWithKey(8);
+        GlobalService::getInstance().loginWithUsername(m_name, "mk", GlobalService::VERSION());
+    }
+
+private:
+    std::string m_name;
+};
+
 // The whole client started as the executable starts it, in a test window on the
 // manual clock, with settings in a fresh folder and a fake game server to talk to.
 class ApplicationTest : public testing_support::MainLoopTest {
 protected:
     ApplicationTest()
     {
-        platform::UserDefaults::setStandardDirectory(settingsFolder.path());
         platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+        start();
+    }
+
+    ~ApplicationTest() override
+    {
+        stop();
+        platform::CredentialStore::setSharedForTesting(nullptr);
+    }
+
+    // Starts the client as the executable does, reading the settings from the disk.
+    void start()
+    {
+        platform::UserDefaults::setStandardDirectory(settingsFolder.path());
         Resources::resetForTesting();
         UIController::resetForTesting();
         GlobalService::resetForTesting();
@@ -52,7 +79,7 @@ protected:
         driver.runUntilIdle();
     }
 
-    ~ApplicationTest() override
+    void stop()
     {
         transport::MobileClient::resetForTesting();
         runUntilIdle();
@@ -62,7 +89,6 @@ protected:
         GlobalLogicHandler::getInstance().resetForTesting();
         GlobalMessageHandler::getInstance().resetForTesting();
         GlobalService::resetForTesting();
-        platform::CredentialStore::setSharedForTesting(nullptr);
     }
 
     // Connects to the fake server, which answers the client information with `accepted`.
@@ -75,6 +101,37 @@ protected:
         ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
         ASSERT_TRUE(server.expectRequest(1702));
         ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(accepted).received()));
+    }
+
+    // Connects afresh and signs in as `name` (the server's user `id`); `beforeLogin`
+    // reaches the client after the login request and before the login reply.
+    void signIn(const std::string& name, int32_t id, const std::vector<ReplyBytes>& beforeLogin = {})
+    {
+        transport::MobileClient::getInstance().manualDisconnect();
+        auto serverList = std::make_shared<SigningIn>(name);
+        GlobalService::getInstance().setConnectOKListener(serverList);
+        connect(1);
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOGIN));
+        if (!beforeLogin.empty()) {
+            // Each is read and handed on before the login reply comes.
+            log.clear();
+            for (const auto& reply : beforeLogin)
+                ASSERT_TRUE(server.send(reply.received()));
+            ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_ADMIN_COMMAND_RESPONSE).utf("read").received()));
+            ASSERT_TRUE(waitUntil([this] { return log.contains("message command 47"); }));
+            runUntilIdle();
+        }
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_LOGIN_SUCCESS).int32(id).int64(5000).int16(0).int32(0).received()));
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO_V2));
+        ASSERT_TRUE(waitUntil([id] { return UIController::myInfo()->IDDB() == id; }));
+    }
+
+    static std::vector<std::string> mailboxTexts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& entry : UIController::listMessage())
+            texts.push_back(entry->message());
+        return texts;
     }
 
     void pushScreen(std::shared_ptr<platform::ViewController> screen)
@@ -173,8 +230,7 @@ TEST_F(ApplicationTest, TopUpDialogOpensTheMoneyScreen)
 
 TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
 {
-    connect(1);
-    ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
+    signIn("an", 17);
 
     ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
 
@@ -231,6 +287,42 @@ TEST_F(ApplicationTest, ADialogForAScreenNotBuiltNamesTheScreenOnceAndDoesNothin
     lines = log.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("No MoneyView"); }), 0);
     EXPECT_EQ(driver.navigationStack().size(), 1U);
+}
+
+TEST_F(ApplicationTest, APrivateMessageTakesThePlaceOfTheNewMailBadge)
+{
+    signIn("an", 17);
+    UIController::addItemIntoListMessage(std::make_shared<VuroMessage>());
+    pushScreen(std::make_shared<MoneyView>());
+    const auto badge = application->delegate().btnAlertMessage();
+    ASSERT_NE(badge, nullptr) << "the top bar's badge of unseen mail";
+    ASSERT_EQ(badge->superview(), &driver.topScreen()->view());
+
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
+    ASSERT_TRUE(waitUntil([&] {
+        const auto button = UIController::btnAlertMessage();
+        return button && button != badge;
+    }));
+
+    EXPECT_EQ(badge->superview(), nullptr) << "two badges on one screen";
+    EXPECT_EQ(UIController::btnAlertMessage()->superview(), &driver.topScreen()->view());
+    EXPECT_EQ(application->delegate().btnAlertMessage().get(), UIController::btnAlertMessage().get());
+}
+
+TEST_F(ApplicationTest, MailThatArrivesBeforeTheLoginReplyIsKeptForTheUserWhoSignsIn)
+{
+    signIn("an", 17);
+    // The answer to the new-message request overtakes the login reply.
+    const auto mail = ReplyBytes(LobbyCommand::SC_NEW_MESSAGE).int32(2).int64(1700000000).int32(9).utf("Cúc").utf("chào Bình");
+    signIn("binh", 23, { mail });
+    EXPECT_EQ(mailboxTexts(), std::vector<std::string> { "chào Bình" });
+
+    stop();
+    start();
+    signIn("binh", 23);
+    EXPECT_EQ(mailboxTexts(), std::vector<std::string> { "chào Bình" });
+    signIn("an", 17);
+    EXPECT_TRUE(mailboxTexts().empty()) << "filed under the user signed in before";
 }
 
 TEST_F(ApplicationTest, StoreApprovedPurchaseReachesThePurchaseManager)

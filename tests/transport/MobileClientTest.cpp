@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 #include "support/LoopbackListener.h"
 #include "support/MainLoopTest.h"
+#include "support/SilentServer.h"
 #include "transport/MobileClient.h"
 #include "transport/MobileClientException.h"
 #include "transport/TEA.h"
@@ -167,6 +168,7 @@ TEST_F(MobileClientTest, BadFramesAreDroppedAndTheNextFrameIsDelivered)
     const Case cases[] = {
         {"L = 0", {0, 0, 0, 0}, 0, "du lieu ko dc tim thay, -1"},
         {"L = -5", {0xFF, 0xFF, 0xFF, 0xFB}, 0, "du lieu ko dc tim thay, -6"},
+        {"L = INT32_MIN", {0x80, 0, 0, 0}, 0, "du lieu ko dc tim thay, -2147483649"},
         {"L = 1", {0, 0, 0, 1, 0x01}, 0, nullptr},
         {"8-byte body", FakeGameServer::frameWithBody(Bytes(8, 0x42)), 8, "onReadMessage Exception"},
         {"body too short for a command id", FakeGameServer::frameWithBody(Bytes{0, 0, 0, 0}), 4,
@@ -275,6 +277,44 @@ TEST_F(MobileClientTest, RefusedHostFailsOnceOnTheMainThread)
     EXPECT_EQ(listener.eventsOf("fail")[0].thread, mainThread);
     EXPECT_FALSE(client.isConnected());
     EXPECT_EQ(client.connectStatus(), MobileClient::Connecting);
+}
+
+TEST_F(MobileClientTest, AnAttemptThatNeitherOpensNorFailsIsGivenUpAsAFailedConnection)
+{
+    testing_support::SilentServer silent;
+    ASSERT_TRUE(client.connectToHost(silent.host(), silent.port()));
+    advance(MobileClient::kConnectTimeoutSeconds - 0.5);
+    EXPECT_TRUE(listener.kinds().empty());
+
+    advance(0.5);
+    ASSERT_EQ(listener.kinds(), std::vector<std::string>{"fail"});
+    EXPECT_EQ(listener.eventsOf("fail")[0].thread, mainThread);
+    EXPECT_EQ(client.connectStatus(), MobileClient::Connecting);
+    EXPECT_FALSE(client.isConnected());
+
+    // An attempt that connects in time is not cut off later.
+    connect();
+    advance(MobileClient::kConnectTimeoutSeconds * 2);
+    EXPECT_TRUE(client.isConnected());
+    EXPECT_EQ(listener.kinds(), (std::vector<std::string>{"fail", "ok"}));
+}
+
+TEST_F(MobileClientTest, AReconnectWhileADropIsBeingReportedStillReportsTheDrop)
+{
+    connect();
+    // The server's drop is noticed on the reading thread; the main thread starts
+    // the next attempt after the connection is gone but before its drop is told.
+    std::atomic<bool> reconnected{false};
+    client.setClosingHookForTesting([&] {
+        client.setClosingHookForTesting(nullptr);
+        platform::dispatchToMainAndWait([&] { reconnected = client.connectToHost(server.host(), server.port()); }, 5.0);
+    });
+    server.dropClient();
+
+    ASSERT_TRUE(waitForEvent("ok", 2));
+    EXPECT_TRUE(reconnected);
+    EXPECT_EQ(listener.count("disconnected"), 1);
+    EXPECT_EQ(listener.count("fail"), 0) << "the drop was reported as a failed connection";
 }
 
 TEST_F(MobileClientTest, ClosingDuringTheAttemptReportsByStatus)
