@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -70,6 +71,24 @@ std::optional<ControlEvents> eventNamed(std::string_view name)
     return std::nullopt;
 }
 
+// Reads a layout document; a missing or malformed file throws.
+nlohmann::json readLayout(const std::filesystem::path& path)
+{
+    std::ifstream in(path);
+    if (!in)
+        throw InterfaceLoader::Error("layout file " + path.string() + " not found");
+    try {
+        return nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& e) {
+        throw InterfaceLoader::Error(path.filename().string() + ": not valid JSON: " + e.what());
+    }
+}
+
+std::filesystem::path layoutPath(std::string_view name)
+{
+    return ResourceDirectory::pathOf(std::filesystem::path("layouts") / (std::string(name) + ".json"));
+}
+
 class Builder {
 public:
     Builder(InterfaceOwner& owner, std::string_view file) : m_owner(owner), m_file(file) {}
@@ -78,6 +97,8 @@ public:
     {
         if (!n.is_object())
             fail(path, "a view must be an object");
+        if (n.contains("include"))
+            return includedNode(n, path);
         for (const auto& [key, value] : n.items()) {
             static constexpr std::array<std::string_view, 7> kKeys{
                 "class", "frame", "outlet", "properties", "actions", "children", "comment"};
@@ -109,6 +130,46 @@ public:
     }
 
 private:
+    // Parts that include parts, this deep at most: deeper is a part that
+    // includes itself.
+    static constexpr int kMaxIncludeDepth = 8;
+
+    // A node that takes in a shared part: the part's node, with this node's
+    // properties set over the part's, its children added after the part's, and
+    // any other key in place of the part's.
+    std::shared_ptr<View> includedNode(const nlohmann::json& n, const std::string& path)
+    {
+        const std::string name = text(n["include"], path, "include");
+        if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+            fail(path, "\"include\" must name a file under layouts/: \"" + name + "\"");
+        if (m_includeDepth == kMaxIncludeDepth)
+            fail(path, "layout parts include each other more than " + std::to_string(kMaxIncludeDepth)
+                    + " deep (does \"" + name + "\" include itself?)");
+        nlohmann::json merged;
+        try {
+            merged = readLayout(layoutPath(name));
+        } catch (const InterfaceLoader::Error& e) {
+            fail(path, "layout part \"" + name + "\": " + e.what());
+        }
+        if (!merged.is_object())
+            fail(path, "layout part \"" + name + "\" must hold one view");
+        for (const auto& [key, value] : n.items()) {
+            if (key == "include")
+                continue;
+            auto& mine = merged[key];
+            if (key == "properties" && mine.is_object() && value.is_object())
+                mine.update(value);
+            else if (key == "children" && mine.is_array() && value.is_array())
+                mine.insert(mine.end(), value.begin(), value.end());
+            else
+                mine = value;
+        }
+        ++m_includeDepth;
+        auto view = node(merged, path + "/" + name);
+        --m_includeDepth;
+        return view;
+    }
+
     [[noreturn]] void fail(const std::string& path, const std::string& what) const
     {
         throw InterfaceLoader::Error(std::string(m_file) + ": " + what + " (at " + path + ")");
@@ -189,6 +250,7 @@ private:
 
     InterfaceOwner& m_owner;
     std::string_view m_file;
+    int m_includeDepth = 0;
 };
 
 } // namespace
@@ -226,19 +288,9 @@ std::vector<std::shared_ptr<View>> InterfaceLoader::build(
 
 std::vector<std::shared_ptr<View>> InterfaceLoader::load(std::string_view name, InterfaceOwner& owner)
 {
-    const auto path = ResourceDirectory::pathOf(std::filesystem::path("layouts") / (std::string(name) + ".json"));
-    const std::string file = path.filename().string();
+    const auto path = layoutPath(name);
     try {
-        std::ifstream in(path);
-        if (!in)
-            throw Error("layout file " + path.string() + " not found");
-        nlohmann::json document;
-        try {
-            document = nlohmann::json::parse(in);
-        } catch (const nlohmann::json::exception& e) {
-            throw Error(file + ": not valid JSON: " + e.what());
-        }
-        return build(document, owner, file);
+        return build(readLayout(path), owner, path.filename().string());
     } catch (const Error& e) {
         Log::format("InterfaceLoader: %s", e.what());
         throw;

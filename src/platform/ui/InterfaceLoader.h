@@ -40,6 +40,15 @@ class View;
 // valueChanged, editingDidBegin, editingChanged, editingDidEnd,
 // editingDidEndOnExit. A "comment" key is allowed anywhere and ignored.
 //
+// A node may take in a part that several layouts share (the side menu, say),
+// a file of one node under layouts/, instead of repeating it:
+//
+//   {"include": "parts/SideMenu", "children": [ ... ]}
+//
+// The part's node is used with the including node's "properties" set over the
+// part's, its "children" added after the part's, and its other keys in place
+// of the part's. A part may include another.
+//
 // Anything the file says that the classes do not have is an error, thrown as
 // InterfaceLoader::Error with a message naming the file and what is wrong: an
 // unknown class, key or property, a bad value, and above all an outlet or action

@@ -142,6 +142,40 @@ TEST_F(InterfaceLoaderTest, WhatTheClassDoesNotHaveIsAnErrorNamingBoth)
     }
 }
 
+TEST_F(InterfaceLoaderTest, APartIsTakenInWithTheIncludingNodesKeysOverIt)
+{
+    TestScreen owner;
+    auto top = InterfaceLoader::build(nlohmann::json::parse(R"({"include": "parts/StartButton",
+        "frame": [190, 250, 100, 40], "properties": {"tag": 9},
+        "children": [{"class": "ImageView", "outlet": "imgBoard"}]})"), owner, "Screen.json");
+    ASSERT_EQ(top.size(), 1u);
+    ASSERT_TRUE(owner.btnStart);
+    EXPECT_EQ(top[0], owner.btnStart) << "the part's outlet is bound";
+    EXPECT_EQ(owner.btnStart->frame(), (Rect{190, 250, 100, 40}));
+    EXPECT_EQ(owner.btnStart->currentTitle(), "Bắt đầu") << "the part's other properties stay";
+    // The part's children come first, then the including node's.
+    const auto& children = owner.btnStart->subviews();
+    ASSERT_GE(children.size(), 2u);
+    EXPECT_EQ(children.back(), owner.imgBoard);
+    EXPECT_EQ(children[children.size() - 2]->frame(), (Rect{0, 0, 10, 10}));
+    owner.btnStart->sendActionsForControlEvents(ControlEvent::TouchUpInside);
+    EXPECT_EQ(owner.startedBy, 9);
+}
+
+TEST_F(InterfaceLoaderTest, AMissingOrEndlessPartIsAClearError)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"include": "parts/Nope"})", "layout part \"parts/Nope\": layout file"},
+        {R"({"include": "parts/Loop"})", "more than 8 deep (does \"parts/Loop\" include itself?)"},
+        {R"({"include": "../layouts/TestScreen"})", "must name a file under layouts/"},
+        {R"({"include": 3})", "\"include\" must be a text"},
+    };
+    for (const auto& [layout, expected] : cases) {
+        const std::string message = errorOf(nlohmann::json::parse(layout));
+        EXPECT_NE(message.find(expected), std::string::npos) << layout << " gave: " << message;
+    }
+}
+
 TEST_F(InterfaceLoaderTest, SeveralTopLevelViewsAndRegisteredClasses)
 {
     class Badge : public Label {
