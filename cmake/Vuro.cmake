@@ -10,14 +10,29 @@ function(vuro_add_folders root)
   endforeach()
 endfunction()
 
-# vuro_library(<target> [DEPS <targets>...])
+# vuro_library(<target> [WHOLE | SCREENS] [DEPS <targets>...])
 # A static library made of every .cpp in the calling folder.
+# WHOLE: every object file goes into each program that links the library (the
+# static objects made by <target>_code), so classes that register themselves
+# (view classes for layout files, screens) are kept although no code names them.
+# SCREENS: a folder of screens; WHOLE, and part of `screens`, which the client
+# and the tests link to have every screen.
 function(vuro_library name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "WHOLE;SCREENS" "" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${srcs})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${A_DEPS})
+  if(A_WHOLE OR A_SCREENS)
+    set(code ${name}_code)
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${code}>")
+  else()
+    set(code ${name})
+  endif()
+  add_library(${code} STATIC ${srcs})
+  target_include_directories(${code} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${code} PUBLIC ${A_DEPS})
+  if(A_SCREENS)
+    target_link_libraries(screens INTERFACE ${name})
+  endif()
 endfunction()
 
 # vuro_test(<target> [THREADED] [DEPS <targets>...])

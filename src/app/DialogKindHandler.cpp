@@ -1,9 +1,15 @@
 #include "app/DialogKindHandler.h"
 
+#include "app/AvatarShopDialogs.h"
+#include "app/FriendListDialogs.h"
 #include "app/GameTables.h"
 #include "app/LobbyLink.h"
+#include "app/MailboxDialogs.h"
+#include "app/MoneyDialogs.h"
+#include "app/ProfileDialogs.h"
 #include "app/Resources.h"
 #include "app/ScreenStack.h"
+#include "app/ShellScreen.h"
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Pasteboard.h"
@@ -11,8 +17,6 @@
 #include "platform/foundation/UserDefaults.h"
 
 namespace {
-
-using Screen = ScreenStack::Screen;
 
 // Games whose table screen the leave question closes.
 bool hasTable(int game)
@@ -37,19 +41,19 @@ const std::string* textOf(const UIController::DialogObject& object) { return std
 
 } // namespace
 
-bool DialogKindHandler::topScreenIs(ScreenStack::Screen screen)
+template <class Screen>
+std::shared_ptr<Screen> DialogKindHandler::onTop()
 {
-    return m_controller.m_screens && m_controller.m_screens->topScreen() == screen;
+    return m_controller.m_screens ? m_controller.m_screens->top<Screen>() : nullptr;
 }
 
 void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
 {
     LobbyLink* lobby = m_controller.m_lobby;
-    ScreenStack* screens = m_controller.m_screens;
     switch (kind) {
     case DLG_BUY_AVATAR:
-        if (topScreenIs(Screen::AvatarShop) && lobby) {
-            if (auto avatar = screens->buyAvatarId())
+        if (auto shop = onTop<AvatarShopDialogs>(); shop && lobby) {
+            if (auto avatar = shop->buyAvatarId())
                 lobby->buyAvatarWithId(*avatar);
         }
         break;
@@ -63,18 +67,18 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
         skipTurn();
         break;
     case DLG_SEND_MAIL:
-        if (topScreenIs(Screen::Mailbox))
-            screens->mailboxShowSendMailView();
+        if (auto mailbox = onTop<MailboxDialogs>())
+            mailbox->showSendMailView();
         break;
     case DLG_CALL_HOTLINE:
-        if (topScreenIs(Screen::Money)) {
-            if (auto selected = screens->selectedMoneyInfo())
+        if (auto money = onTop<MoneyDialogs>()) {
+            if (auto selected = money->selectedMoneyInfo())
                 UIController::callHotline(selected->smsTo());
         }
         break;
     case DLG_CHARGE_MONEY:
-        if (topScreenIs(Screen::Money) && lobby) {
-            if (auto selected = screens->selectedMoneyInfo())
+        if (auto money = onTop<MoneyDialogs>(); money && lobby) {
+            if (auto selected = money->selectedMoneyInfo())
                 lobby->sendChargeMoney(*selected, std::nullopt, std::nullopt);
         }
         break;
@@ -83,8 +87,8 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
             lobby->getSMSInfoWithKey(1);
         break;
     case DLG_TOP_UP:
-        if (screens)
-            screens->pushMoneyScreen();
+        if (ScreenStack* screens = m_controller.m_screens)
+            screens->pushScreen("MoneyView");
         break;
     case DLG_OPEN_NOTICE_LINK:
     case DLG_NEW_VERSION:
@@ -106,9 +110,9 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
             platform::Pasteboard::generalPasteboard().setString(*text);
         break;
     case DLG_STORE_PURCHASE:
-        if (topScreenIs(Screen::Money)) {
-            screens->showMoneyLoadingScreen();
-            if (auto selected = screens->selectedMoneyInfo()) {
+        if (auto money = onTop<MoneyDialogs>()) {
+            money->showLoadingScreen();
+            if (auto selected = money->selectedMoneyInfo()) {
                 Resources::getInstance().setCurrentPurchaseName(selected->info());
                 if (lobby)
                     lobby->buyProductIdentifier(selected->smsContent());
@@ -119,15 +123,15 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
         resendPendingReceipt(false);
         break;
     case DLG_PURCHASE_DONE:
-        if (topScreenIs(Screen::Money))
-            screens->moneyCompleteRechargeWithApp();
+        if (auto money = onTop<MoneyDialogs>())
+            money->completeRechargeWithApp();
         break;
     case DLG_PURCHASE_RETRY:
         resendMoneyReceipt();
         break;
     case DLG_PENDING_RECEIPT_DONE:
-        if (topScreenIs(Screen::Profile))
-            screens->transactionCompleteRechargeWithApp();
+        if (auto profile = onTop<ProfileDialogs>())
+            profile->transactionCompleteRechargeWithApp();
         break;
     case DLG_PENDING_RECEIPT_RETRY:
         resendPendingReceipt(true);
@@ -136,8 +140,8 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
         answerFullPokerTable(1);
         break;
     case DLG_BUY_ITEM:
-        if (topScreenIs(Screen::AvatarShop) && lobby) {
-            if (auto item = screens->buyItemId())
+        if (auto shop = onTop<AvatarShopDialogs>(); shop && lobby) {
+            if (auto item = shop->buyItemId())
                 lobby->requestBuyItem(*item);
         }
         break;
@@ -150,10 +154,10 @@ void DialogKindHandler::onOK(int kind, const UIController::DialogObject& object)
         break;
     case DLG_DELETE_ALL_MESSAGES:
         platform::Log::print("Xoa tat ca tin nhan");
-        if (topScreenIs(Screen::Mailbox))
-            screens->mailboxRemoveAllMessages();
-        else if (topScreenIs(Screen::FriendList))
-            screens->friendListRemoveAllMessages();
+        if (auto mailbox = onTop<MailboxDialogs>())
+            mailbox->doRemoveAllMessages();
+        else if (auto friends = onTop<FriendListDialogs>())
+            friends->doRemoveAllMessages();
         break;
     default: // DLG_NONE, DLG_KICKED, the waiting notices, and any unknown kind
         break;
@@ -191,9 +195,12 @@ void DialogKindHandler::onCancel(int kind, const UIController::DialogObject& obj
 void DialogKindHandler::acceptInvitation(const UIController::DialogObject& object)
 {
     m_controller.m_kindOfDialog = 0;
-    if (topScreenIs(Screen::TienLenTable) || topScreenIs(Screen::TienLenMBTable)
-        || topScreenIs(Screen::PhomTable))
-        return;
+    if (auto shown = onTop<ShellScreen>()) {
+        using Table = ShellTraits::Table;
+        const Table table = shown->shellTraits().table;
+        if (table == Table::TienLen || table == Table::TienLenMB || table == Table::PhomNew)
+            return;
+    }
     const auto* invitation = std::get_if<nlohmann::json>(&object);
     if (!invitation || !invitation->is_object()) {
         platform::Log::print("Invitation dialog without its invitation");
@@ -302,29 +309,29 @@ void DialogKindHandler::answerFriendRequest(const UIController::DialogObject& ob
 
 void DialogKindHandler::resendMoneyReceipt()
 {
-    ScreenStack* screens = m_controller.m_screens;
-    if (!topScreenIs(Screen::Money))
+    auto money = onTop<MoneyDialogs>();
+    if (!money)
         return;
-    auto selected = screens->selectedMoneyInfo();
+    auto selected = money->selectedMoneyInfo();
     auto receipt = ChargeMoneyInfo::initWithType(5);
     receipt.setInfo(selected ? selected->info() : "");
-    screens->showMoneyLoadingScreen();
+    money->showLoadingScreen();
     if (m_controller.m_lobby)
-        m_controller.m_lobby->sendReceiptString(receipt, screens->moneyReceiptStringFromServer(), std::nullopt);
+        m_controller.m_lobby->sendReceiptString(receipt, money->receiptStringFromServer(), std::nullopt);
 }
 
 void DialogKindHandler::resendPendingReceipt(bool fromRetry)
 {
-    ScreenStack* screens = m_controller.m_screens;
-    if (!topScreenIs(Screen::Profile))
+    auto profile = onTop<ProfileDialogs>();
+    if (!profile)
         return;
-    auto selected = screens->selectedTransactionMoneyInfo();
+    auto selected = profile->selectedTransactionMoneyInfo();
     auto receipt = ChargeMoneyInfo::initWithType(5);
     receipt.setInfo(selected ? selected->info() : "");
-    screens->showTransactionLoadingScreen();
+    profile->showTransactionLoadingScreen();
     // A resend takes the receipt of the entry the user chose; a retry the one
     // the last purchase reply returned.
-    const std::string content = fromRetry ? screens->transactionReceiptStringFromServer()
+    const std::string content = fromRetry ? profile->transactionReceiptStringFromServer()
                                           : (selected ? selected->receiptContent() : "");
     if (m_controller.m_lobby)
         m_controller.m_lobby->sendReceiptString(receipt, content, std::nullopt);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/ScreenStack.h"
 #include "app/UIController.h"
+
+#include <memory>
 
 // Runs the action of a dialog kind when one of its dialog's buttons is pressed.
 class DialogKindHandler {
@@ -21,7 +22,9 @@ private:
     void answerFriendRequest(const UIController::DialogObject& object, int8_t type);
     void resendMoneyReceipt();
     void resendPendingReceipt(bool fromRetry);
-    bool topScreenIs(ScreenStack::Screen screen);
+    // The screen on top of the navigation stack when it implements `Screen`.
+    template <class Screen>
+    std::shared_ptr<Screen> onTop();
 
     UIController& m_controller;
 };

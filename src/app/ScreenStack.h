@@ -1,60 +1,30 @@
 #pragma once
 
-#include "app/model/ChargeMoneyInfo.h"
-#include "app/model/TransactionMoneyInfo.h"
+#include "app/ScreenRegistry.h"
 
-#include <cstdint>
-#include <optional>
-#include <string>
+#include <memory>
+#include <string_view>
 
-// What the dialog handler uses of the navigation stack and the screens that the
-// later subsystems build (tables, shop, money, profile, mailbox, friend list),
-// and of the top bar. The application registers its implementation
-// (UIController::setScreenStack).
+// What the dialog handler uses of the navigation stack and the top bar. The
+// application registers its implementation (UIController::setScreenStack).
 class ScreenStack {
 public:
-    // The kinds of screen the dialog handler tells apart when it is on top.
-    enum class Screen {
-        Other,
-        TienLenTable,
-        TienLenMBTable,
-        PhomTable,
-        AvatarShop,
-        Money,
-        Profile,
-        Mailbox,
-        FriendList,
-    };
-
     virtual ~ScreenStack() = default;
 
-    virtual Screen topScreen() = 0;
+    // The screen on top, or null when the stack is empty.
+    virtual std::shared_ptr<platform::ViewController> topScreen() = 0;
     virtual void popTopScreen() = 0;
-    // Creates a money screen from its interface file and pushes it.
-    virtual void pushMoneyScreen() = 0;
+    // Makes a screen of `className` (ScreenRegistry) and pushes it, animated.
+    virtual void pushScreen(std::string_view className) = 0;
 
     // Top bar: whether the notice label is hidden, and showing the title label.
     virtual bool isServerInfoHidden() = 0;
     virtual void showWindowTitle() = 0;
 
-    // Avatar shop: what the user last asked to buy.
-    virtual std::optional<int32_t> buyAvatarId() = 0;
-    virtual std::optional<int32_t> buyItemId() = 0;
-
-    // Money screen.
-    virtual std::optional<ChargeMoneyInfo> selectedMoneyInfo() = 0;
-    virtual std::string moneyReceiptStringFromServer() = 0;
-    virtual void showMoneyLoadingScreen() = 0;
-    virtual void moneyCompleteRechargeWithApp() = 0;
-
-    // The profile's pending-receipt panel (`transactionView`).
-    virtual std::optional<TransactionMoneyInfo> selectedTransactionMoneyInfo() = 0;
-    virtual std::string transactionReceiptStringFromServer() = 0;
-    virtual void showTransactionLoadingScreen() = 0;
-    virtual void transactionCompleteRechargeWithApp() = 0;
-
-    // Mailbox and friend list.
-    virtual void mailboxShowSendMailView() = 0;
-    virtual void mailboxRemoveAllMessages() = 0;
-    virtual void friendListRemoveAllMessages() = 0;
+    // The screen on top when it implements `Screen`, else null (see ScreenRegistry::asTop).
+    template <class Screen>
+    std::shared_ptr<Screen> top()
+    {
+        return ScreenRegistry::asTop<Screen>(topScreen());
+    }
 };

@@ -1,24 +1,26 @@
 #pragma once
 
-#include "app/ScreenKind.h"
+#include "app/ShellTraits.h"
 
 #include <typeinfo>
 
-// What the application shell needs of a full screen: its kind and the side menu
-// that the top bar's menu button opens. Every full screen answers it through its
-// base class.
+// What the application shell needs of a full screen: what it does around the
+// screen, and the side menu that the top bar's menu button opens. Every full
+// screen answers it through its base class.
 class ShellScreen {
 public:
     virtual ~ShellScreen() = default;
 
-    virtual ScreenClass screenClass() const = 0;
-    ScreenKind screenKind() const { return screenClass().kind; }
-    // Whether the screen is of the class that declared its kind, not a subclass.
-    bool isExactly(ScreenKind kind) const
-    {
-        const ScreenClass declared = screenClass();
-        return declared.kind == kind && declared.type == typeid(*this);
-    }
+    // The traits of an ordinary screen unless the class declares others.
+    virtual ShellTraits shellTraits() const { return {}; }
 
     virtual void showMenu() = 0;
+
+protected:
+    // Whether the screen is of class `Class` itself, not of a subclass.
+    template <class Class>
+    bool isExactly() const
+    {
+        return typeid(*this) == typeid(Class);
+    }
 };

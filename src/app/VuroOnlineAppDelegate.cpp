@@ -1,7 +1,8 @@
 #include "app/VuroOnlineAppDelegate.h"
 
+#include "app/MailListScreen.h"
 #include "app/Resources.h"
-#include "app/ScreenFactory.h"
+#include "app/ScreenRegistry.h"
 #include "app/ShellScreen.h"
 #include "app/UIController.h"
 #include "platform/foundation/DeviceInfo.h"
@@ -28,39 +29,23 @@ constexpr int kAdvertisement = 4;
 constexpr int kServiceNotice = 3;
 constexpr int kFriendChat = 2;
 
-ScreenKind kindOf(const platform::ViewController& screen)
+// What the shell does around `screen`, as its class declares it; a screen that
+// is not a full screen of the client is treated as an ordinary one.
+ShellTraits traitsOf(const platform::ViewController& screen)
 {
     auto* shell = dynamic_cast<const ShellScreen*>(&screen);
-    return shell ? shell->screenKind() : ScreenKind::Other;
+    return shell ? shell->shellTraits() : ShellTraits{};
 }
 
-bool hidesMenuButton(ScreenKind kind)
+// A new list screen of `className` holding `entries`; null when none is built.
+std::shared_ptr<platform::ViewController> makeMailList(const char* className, int type, MailListScreen::MessageList entries)
 {
-    switch (kind) {
-    case ScreenKind::Server:
-    case ScreenKind::Config:
-    case ScreenKind::Event:
-    case ScreenKind::Avatar:
-    case ScreenKind::Ranking:
-    case ScreenKind::SubRanking:
-    case ScreenKind::InviteFriend:
-        return true;
-    default:
-        return isGameTable(kind);
-    }
-}
-
-const char* backgroundFor(ScreenKind kind)
-{
-    switch (kind) {
-    case ScreenKind::Caro:
-        return "caro-bg.png";
-    case ScreenKind::CoTuong:
-    case ScreenKind::CoVua:
-        return "bg_chess.png";
-    default:
-        return "bgmain.png";
-    }
+    auto screen = ScreenRegistry::make(className);
+    auto* list = dynamic_cast<MailListScreen*>(screen.get());
+    if (!list)
+        return nullptr;
+    list->showMailList(type, std::move(entries));
+    return screen;
 }
 
 // The Info.plist number as an integer: a number, or a text holding one.
@@ -228,10 +213,10 @@ void VuroOnlineAppDelegate::hideBar()
     m_viewTopBar->setCenter({barWidth() / 2, -20});
 }
 
-ScreenKind VuroOnlineAppDelegate::shownKind() const
+ShellTraits VuroOnlineAppDelegate::shownTraits() const
 {
     auto* top = m_navigationController ? m_navigationController->topViewController() : nullptr;
-    return top ? kindOf(*top) : ScreenKind::Other;
+    return top ? traitsOf(*top) : ShellTraits{};
 }
 
 void VuroOnlineAppDelegate::willShowViewController(
@@ -241,14 +226,14 @@ void VuroOnlineAppDelegate::willShowViewController(
         m_missedFirstScreen = true;
         return;
     }
-    const ScreenKind kind = kindOf(screen);
+    const ShellTraits traits = traitsOf(screen);
     const bool titleShown = !m_lblWindowTitle->isHidden();
     if (titleShown)
         slideBarIn();
-    if ((isNineTable(kind) && titleShown) || kind == ScreenKind::Tetris)
+    if ((traits.isNineTable() && titleShown) || traits.table == ShellTraits::Table::Tetris)
         hideBar();
     if (m_imgBG)
-        m_imgBG->setImage(platform::Image::namedOrStandIn(backgroundFor(kind)));
+        m_imgBG->setImage(platform::Image::namedOrStandIn(traits.background));
 }
 
 void VuroOnlineAppDelegate::didShowViewController(
@@ -265,14 +250,14 @@ void VuroOnlineAppDelegate::didShowViewController(
 
 void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
 {
-    const ScreenKind kind = kindOf(screen);
+    const ShellTraits traits = traitsOf(screen);
 
-    m_btnBack->setHidden(kind == ScreenKind::Login || isGameTable(kind));
+    m_btnBack->setHidden(!traits.backButton || traits.isGameTable());
 
-    if (UIController::sound() && isGameTable(kind))
+    if (UIController::sound() && traits.isGameTable())
         UIController::stopMusicBackgrond();
 
-    m_btnMenu->setHidden(hidesMenuButton(kind));
+    m_btnMenu->setHidden(!traits.menuButton || traits.isGameTable());
     // Only the screen shown answers the menu button.
     m_btnMenu->removeTarget(nullptr, "showMenu", platform::ControlEvent::TouchUpInside);
     if (auto* shell = dynamic_cast<ShellScreen*>(&screen)) {
@@ -290,8 +275,7 @@ void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
         mail->removeFromSuperview();
         UIController::setBtnAlertMessage(nullptr);
     }
-    if (!UIController::listMessage().empty() && kind != ScreenKind::Message && kind != ScreenKind::Login
-        && kind != ScreenKind::Server)
+    if (!UIController::listMessage().empty() && traits.mailBadge)
         reloadNewMails(screen);
 }
 
@@ -323,7 +307,7 @@ void VuroOnlineAppDelegate::startEvent(const std::string& text)
     m_lenEvent = static_cast<float>(width);
     m_lblServerInfo->setFrame({barWidth(), 3, width, 24});
 
-    if (isNineTable(shownKind()))
+    if (shownTraits().isNineTable())
         slideBarIn();
 }
 
@@ -376,7 +360,7 @@ void VuroOnlineAppDelegate::stopEvent()
 {
     if (!m_viewTopBar)
         return;
-    if (isGameTable(shownKind()))
+    if (shownTraits().isGameTable())
         hideBar();
     if (m_mytimer) {
         m_mytimer->invalidate();
@@ -433,13 +417,13 @@ void VuroOnlineAppDelegate::onOpenMessage()
     }
     std::shared_ptr<platform::ViewController> screen;
     if (auto ads = UIController::listMessageWithFilter(kAdvertisement); countMessagesInList(ads) > 0)
-        screen = ScreenFactory::makeMessageView(kAdvertisement, std::move(ads));
+        screen = makeMailList("MessageView", kAdvertisement, std::move(ads));
     else if (auto notices = UIController::listMessageWithFilter(kServiceNotice); countMessagesInList(notices) > 0)
-        screen = ScreenFactory::makeMessageView(kServiceNotice, std::move(notices));
+        screen = makeMailList("MessageView", kServiceNotice, std::move(notices));
     else if (auto chats = UIController::listMessageWithFilter(kFriendChat); countMessagesInList(chats) > 0)
-        screen = ScreenFactory::makeFriendListView(kFriendChat, std::move(chats));
+        screen = makeMailList("FriendListView", kFriendChat, std::move(chats));
     else
-        screen = ScreenFactory::makeMessageView(kAdvertisement, {});
+        screen = makeMailList("MessageView", kAdvertisement, {});
     if (!screen) {
         platform::Log::print("onOpenMessage: no mailbox screen to show");
         return;

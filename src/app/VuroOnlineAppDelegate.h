@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ScreenKind.h"
+#include "app/ShellTraits.h"
 #include "app/model/VuroMessage.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/InterfaceOwner.h"
@@ -127,8 +127,8 @@ private:
     double barWidth() const;
     void slideBarIn();
     void hideBar();
-    // The kind of the screen on top, Other when it is not a full screen.
-    ScreenKind shownKind() const;
+    // The traits of the screen on top.
+    ShellTraits shownTraits() const;
     void startEvent(const std::string& text);
     void cancelScheduledStop();
     void showScreenChange(platform::ViewController& screen);

@@ -184,7 +184,7 @@ void GlobalLogicHandler::loginSuccess()
 {
     UIController::closeDialog();
     if (m_shell)
-        m_shell->pushMainView();
+        m_shell->pushScreen("MainView");
 }
 
 void GlobalLogicHandler::onRegisterInfoWithUsername(
@@ -228,7 +228,7 @@ void GlobalLogicHandler::openRoomListIfAsked()
 {
     auto gameList = screenOnTop<IGameListScreen>();
     if (gameList && gameList->toRoomList() && m_shell)
-        m_shell->pushRoomView();
+        m_shell->pushScreen("RoomView");
 }
 
 void GlobalLogicHandler::onRoomList(std::vector<RoomInfo> rooms)

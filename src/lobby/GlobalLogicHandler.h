@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScreenRegistry.h"
 #include "app/model/Asset.h"
 #include "app/model/Avatar.h"
 #include "app/model/Board.h"
@@ -195,10 +196,11 @@ public:
     void showAlertViewWithMessage(const std::string& text);
     void onShowMessageBox(const std::string& text);
 
-    // Main thread: the screen on top of the navigation stack when it is a `Screen`.
+    // Main thread: the screen on top of the navigation stack when it is a `Screen`
+    // (see ScreenRegistry::asTop).
     template <typename Screen> std::shared_ptr<Screen> screenOnTop() const
     {
-        return std::dynamic_pointer_cast<Screen>(topScreen());
+        return ScreenRegistry::asTop<Screen>(topScreen());
     }
 
     // For tests: forget the registered handlers and the shell.

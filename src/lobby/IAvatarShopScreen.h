@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 // The avatar shop: the page it shows, its paging, and the avatar the user last
 // asked to buy.
 class IAvatarShopScreen : public virtual ILobbyScreen {
 public:
+    static constexpr std::string_view kScreenClass = "AvatarShopView";
+
     virtual int32_t currentPage() const = 0;
     virtual void initPagesWithNumber(int32_t totalPages) = 0;
     // The `price` of `buyAvatar`; nothing when no avatar was chosen.

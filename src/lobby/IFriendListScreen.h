@@ -5,12 +5,15 @@
 #include "lobby/ILobbyScreen.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 // The friend list and chat screen: the friend list, chats from friends, and the
 // answer to a deletion reach it while it is on top.
 class IFriendListScreen : public virtual ILobbyScreen {
 public:
+    static constexpr std::string_view kScreenClass = "FriendListView";
+
     virtual void setFriendList(std::vector<Player> friends) = 0;
     virtual void forceReloadTableView() = 0;
     virtual void hideLoadingScreen() = 0;

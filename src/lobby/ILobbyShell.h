@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class ILobbyScreen;
 namespace platform {
@@ -20,10 +21,9 @@ public:
     virtual std::shared_ptr<ILobbyScreen> topScreen() = 0;
     // Back to the first screen, animated.
     virtual void popToRootScreen() = 0;
-    // Pushes a new main menu, animated (the sign-in was accepted).
-    virtual void pushMainView() = 0;
-    // Pushes a new room list, animated (a game was chosen by rooms).
-    virtual void pushRoomView() = 0;
+    // Pushes a new screen of `className`, animated: the main menu "MainView" when
+    // the sign-in was accepted, the room list "RoomView" when a game was chosen by rooms.
+    virtual void pushScreen(std::string_view className) = 0;
     // The two forms of the top bar's notice ticker.
     virtual void startEventWithiOS4(const std::string& text) = 0;
     virtual void startEventWithiOS3(const std::string& text) = 0;

@@ -8,12 +8,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The profile screen with its panels: personal data, achievements, assets, the
 // item page, the province picker and the pending-receipt panel.
 class IProfileScreen : public virtual ILobbyScreen {
 public:
+    static constexpr std::string_view kScreenClass = "ProfileView";
+
     // Game id, experience, wins, losses, draws, give-ups.
     using Achievement = std::array<int32_t, 6>;
 

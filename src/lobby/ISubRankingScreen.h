@@ -4,12 +4,15 @@
 #include "app/model/PlayerCard.h"
 #include "lobby/ILobbyScreen.h"
 
+#include <string_view>
 #include <vector>
 
 // One ranking list (the richest players, or the strongest of a game): each page
 // that arrives is appended to its rows, and it opens the player card of a row.
 class ISubRankingScreen : public virtual ILobbyScreen {
 public:
+    static constexpr std::string_view kScreenClass = "SubRankingView";
+
     virtual std::vector<Player>& listSubRanking() = 0;
     virtual void forceReloadTableView() = 0;
     virtual void hideLoadingScreen() = 0;

@@ -2,7 +2,7 @@
 
 #include "app/AlertDialogPresenter.h"
 #include "app/Resources.h"
-#include "app/ScreenFactory.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/GlobalLobbyLink.h"
@@ -12,36 +12,20 @@
 #include "platform/services/PaymentQueue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/foundation/ResourceDirectory.h"
-#include "screens/community/FriendListView.h"
-#include "screens/community/MessageView.h"
-#include "screens/lobby/LoginView.h"
-#include "screens/shop/LottoSubView.h"
-#include "screens/shop/MoneyView.h"
+#include "shell/GameControllerTables.h"
 #include "shell/NavigationLobbyShell.h"
 #include "shell/NavigationScreenStack.h"
 
-namespace {
-
-void registerScreenMakers()
-{
-    ScreenFactory::setMessageViewMaker([](int type, ScreenFactory::MessageList entries) {
-        return std::make_shared<MessageView>(type, std::move(entries));
-    });
-    ScreenFactory::setFriendListViewMaker([](int type, ScreenFactory::MessageList entries) {
-        return std::make_shared<FriendListView>(type, std::move(entries));
-    });
-    ScreenFactory::setMoneyViewMaker([] { return std::make_shared<MoneyView>(); });
-    ScreenFactory::setLottoSubViewMaker([] { return std::make_shared<LottoSubView>(); });
-}
-
-} // namespace
+#include <stdexcept>
 
 Application::Application(platform::Window& window)
 {
-    registerScreenMakers();
+    auto signIn = ScreenRegistry::make("LoginView");
+    if (!signIn)
+        throw std::logic_error("The client is built without its sign-in screen");
     m_dialogs = std::make_unique<AlertDialogPresenter>();
     UIController::setDialogPresenter(m_dialogs.get());
-    m_navigation = std::make_shared<platform::NavigationController>(std::make_shared<LoginView>());
+    m_navigation = std::make_shared<platform::NavigationController>(std::move(signIn));
 
     VuroOnlineAppDelegate::LaunchServices services;
     services.setPROVIDER = [](int8_t provider) { GlobalService::setPROVIDER(provider); };
@@ -53,11 +37,13 @@ Application::Application(platform::Window& window)
 
     // The lobby and the dialogs reach the screens and the connection through
     // these from the first screen on; no connection exists before launch ends.
-    m_lobbyShell = std::make_unique<NavigationLobbyShell>(*m_delegate);
     m_screenStack = std::make_unique<NavigationScreenStack>(*m_delegate);
+    m_lobbyShell = std::make_unique<NavigationLobbyShell>(*m_delegate, *m_screenStack);
+    m_gameTables = std::make_unique<GameControllerTables>();
     GlobalLogicHandler::getInstance().setShell(m_lobbyShell.get());
     UIController::setScreenStack(m_screenStack.get());
     UIController::setLobbyLink(&GlobalLobbyLink::getInstance());
+    UIController::setGameTables(m_gameTables.get());
 
     m_delegate->didFinishLaunchingWithOptions();
 }
@@ -67,6 +53,7 @@ Application::~Application()
     // Replies still on their way to the main thread must find no shell that is gone.
     GlobalLogicHandler::getInstance().setShell(nullptr);
     UIController::setLobbyLink(nullptr);
+    UIController::setGameTables(nullptr);
     UIController::setScreenStack(nullptr);
     UIController::setDialogPresenter(nullptr);
     platform::PaymentQueue::defaultQueue().removeTransactionObserver(&StorePurchaseManager::sharedHelper());

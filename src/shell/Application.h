@@ -3,6 +3,7 @@
 #include <memory>
 
 class AlertDialogPresenter;
+class GameControllerTables;
 class NavigationLobbyShell;
 class NavigationScreenStack;
 class VuroOnlineAppDelegate;
@@ -32,6 +33,7 @@ private:
     std::shared_ptr<platform::NavigationController> m_navigation;
     std::unique_ptr<AlertDialogPresenter> m_dialogs;
     std::unique_ptr<VuroOnlineAppDelegate> m_delegate;
-    std::unique_ptr<NavigationLobbyShell> m_lobbyShell;
     std::unique_ptr<NavigationScreenStack> m_screenStack;
+    std::unique_ptr<NavigationLobbyShell> m_lobbyShell;
+    std::unique_ptr<GameControllerTables> m_gameTables;
 };

@@ -1,5 +1,6 @@
 #include "shell/NavigationLobbyShell.h"
 
+#include "app/ScreenStack.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/ILobbyScreen.h"
@@ -11,18 +12,12 @@
 
 std::shared_ptr<ILobbyScreen> NavigationLobbyShell::topScreen()
 {
-    const auto& stack = m_delegate.navigationController()->viewControllers();
-    if (stack.empty())
-        return nullptr;
-    return std::dynamic_pointer_cast<ILobbyScreen>(stack.back());
+    return std::dynamic_pointer_cast<ILobbyScreen>(m_screens.topScreen());
 }
 
 void NavigationLobbyShell::popToRootScreen() { m_delegate.navigationController()->popToRootViewController(true); }
 
-// The main menu and the room list are screens the client does not have yet.
-void NavigationLobbyShell::pushMainView() { platform::Log::print("No main menu screen to show"); }
-
-void NavigationLobbyShell::pushRoomView() { platform::Log::print("No room list screen to show"); }
+void NavigationLobbyShell::pushScreen(std::string_view className) { m_screens.pushScreen(className); }
 
 void NavigationLobbyShell::startEventWithiOS4(const std::string& text) { m_delegate.startEventWithiOS4(text); }
 

@@ -2,19 +2,22 @@
 
 #include "lobby/ILobbyShell.h"
 
+class ScreenStack;
 class VuroOnlineAppDelegate;
 
-// The lobby's view of the application: the delegate's navigation stack, its top
+// The lobby's view of the application: the navigation stack, the delegate's top
 // bar and its unread-mail badge. Main thread only.
 class NavigationLobbyShell final : public ILobbyShell {
 public:
-    // `delegate` outlives the shell.
-    explicit NavigationLobbyShell(VuroOnlineAppDelegate& delegate) : m_delegate(delegate) {}
+    // `delegate` and `screens` outlive the shell.
+    NavigationLobbyShell(VuroOnlineAppDelegate& delegate, ScreenStack& screens)
+        : m_delegate(delegate), m_screens(screens)
+    {
+    }
 
     std::shared_ptr<ILobbyScreen> topScreen() override;
     void popToRootScreen() override;
-    void pushMainView() override;
-    void pushRoomView() override;
+    void pushScreen(std::string_view className) override;
     void startEventWithiOS4(const std::string& text) override;
     void startEventWithiOS3(const std::string& text) override;
     void showAlertMessageButton(int unreadCount) override;
@@ -32,4 +35,5 @@ public:
 
 private:
     VuroOnlineAppDelegate& m_delegate;
+    ScreenStack& m_screens;
 };

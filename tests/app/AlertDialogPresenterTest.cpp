@@ -58,7 +58,7 @@ TEST_F(AlertDialogs, PressingOKRunsTheKindAndCancelDoesNot)
 
 TEST_F(AlertDialogs, ANewDialogClosesTheOpenOneWithoutItsAction)
 {
-    fakes.top = ScreenStack::Screen::AvatarShop;
+    fakes.top = AppFakes::Screen::AvatarShop;
     fakes.avatarToBuy = 4;
     UIController::setOkValue(DLG_BUY_AVATAR);
     UIController::startCancelOkDlg("buy?", "c", "o");

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "app/AvatarShopDialogs.h"
 #include "app/DialogPresenter.h"
+#include "app/FriendListDialogs.h"
 #include "app/GameTables.h"
 #include "app/LobbyLink.h"
+#include "app/MailboxDialogs.h"
+#include "app/MoneyDialogs.h"
+#include "app/ProfileDialogs.h"
 #include "app/ScreenStack.h"
+#include "app/ShellScreen.h"
+#include "platform/ui/ViewController.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +22,19 @@
 // once, and writes down every call it gets, in order, as one line each.
 class AppFakes : public LobbyLink, public GameTables, public ScreenStack, public DialogPresenter {
 public:
+    // The screens the dialogs tell apart when one is on top.
+    enum class Screen {
+        Other,
+        TienLenTable,
+        TienLenMBTable,
+        PhomTable,
+        AvatarShop,
+        Money,
+        Profile,
+        Mailbox,
+        FriendList,
+    };
+
     std::vector<std::string> calls;
     std::vector<Dialog> presented;
     int dismissals = 0;
@@ -117,24 +138,11 @@ public:
     }
 
     // ScreenStack
-    Screen topScreen() override { return top; }
+    std::shared_ptr<platform::ViewController> topScreen() override;
     void popTopScreen() override { log("pop"); }
-    void pushMoneyScreen() override { log("pushMoneyScreen"); }
+    void pushScreen(std::string_view className) override { log("push " + std::string(className)); }
     bool isServerInfoHidden() override { return serverInfoHidden; }
     void showWindowTitle() override { log("showWindowTitle"); }
-    std::optional<int32_t> buyAvatarId() override { return avatarToBuy; }
-    std::optional<int32_t> buyItemId() override { return itemToBuy; }
-    std::optional<ChargeMoneyInfo> selectedMoneyInfo() override { return moneyInfo; }
-    std::string moneyReceiptStringFromServer() override { return moneyReceipt; }
-    void showMoneyLoadingScreen() override { log("showMoneyLoadingScreen"); }
-    void moneyCompleteRechargeWithApp() override { log("moneyCompleteRecharge"); }
-    std::optional<TransactionMoneyInfo> selectedTransactionMoneyInfo() override { return transactionInfo; }
-    std::string transactionReceiptStringFromServer() override { return transactionReceipt; }
-    void showTransactionLoadingScreen() override { log("showTransactionLoadingScreen"); }
-    void transactionCompleteRechargeWithApp() override { log("transactionCompleteRecharge"); }
-    void mailboxShowSendMailView() override { log("showSendMailView"); }
-    void mailboxRemoveAllMessages() override { log("mailboxRemoveAll"); }
-    void friendListRemoveAllMessages() override { log("friendListRemoveAll"); }
 
     // DialogPresenter
     void present(const Dialog& dialog) override { presented.push_back(dialog); }
@@ -142,3 +150,89 @@ public:
 
     void log(std::string line) { calls.push_back(std::move(line)); }
 };
+
+namespace app_fakes {
+
+// A screen on top that is no full screen of the shell, or a game table.
+class ShownScreen : public platform::ViewController, public ShellScreen {
+public:
+    explicit ShownScreen(ShellTraits::Table table = ShellTraits::Table::None) : m_table(table) {}
+    ShellTraits shellTraits() const override { return {.table = m_table}; }
+    void showMenu() override { }
+
+private:
+    ShellTraits::Table m_table;
+};
+
+class AvatarShop : public ShownScreen, public AvatarShopDialogs {
+public:
+    explicit AvatarShop(AppFakes& fakes) : m_fakes(fakes) {}
+    std::optional<int32_t> buyAvatarId() override { return m_fakes.avatarToBuy; }
+    std::optional<int32_t> buyItemId() override { return m_fakes.itemToBuy; }
+
+private:
+    AppFakes& m_fakes;
+};
+
+class Money : public ShownScreen, public MoneyDialogs {
+public:
+    explicit Money(AppFakes& fakes) : m_fakes(fakes) {}
+    std::optional<ChargeMoneyInfo> selectedMoneyInfo() override { return m_fakes.moneyInfo; }
+    std::string receiptStringFromServer() override { return m_fakes.moneyReceipt; }
+    void showLoadingScreen() override { m_fakes.log("showMoneyLoadingScreen"); }
+    void completeRechargeWithApp() override { m_fakes.log("moneyCompleteRecharge"); }
+
+private:
+    AppFakes& m_fakes;
+};
+
+class Profile : public ShownScreen, public ProfileDialogs {
+public:
+    explicit Profile(AppFakes& fakes) : m_fakes(fakes) {}
+    std::optional<TransactionMoneyInfo> selectedTransactionMoneyInfo() override { return m_fakes.transactionInfo; }
+    std::string transactionReceiptStringFromServer() override { return m_fakes.transactionReceipt; }
+    void showTransactionLoadingScreen() override { m_fakes.log("showTransactionLoadingScreen"); }
+    void transactionCompleteRechargeWithApp() override { m_fakes.log("transactionCompleteRecharge"); }
+
+private:
+    AppFakes& m_fakes;
+};
+
+class Mailbox : public ShownScreen, public MailboxDialogs {
+public:
+    explicit Mailbox(AppFakes& fakes) : m_fakes(fakes) {}
+    void showSendMailView() override { m_fakes.log("showSendMailView"); }
+    void doRemoveAllMessages() override { m_fakes.log("mailboxRemoveAll"); }
+
+private:
+    AppFakes& m_fakes;
+};
+
+class FriendList : public ShownScreen, public FriendListDialogs {
+public:
+    explicit FriendList(AppFakes& fakes) : m_fakes(fakes) {}
+    void doRemoveAllMessages() override { m_fakes.log("friendListRemoveAll"); }
+
+private:
+    AppFakes& m_fakes;
+};
+
+} // namespace app_fakes
+
+// A new screen of the kind `top` names, answering from the fakes.
+inline std::shared_ptr<platform::ViewController> AppFakes::topScreen()
+{
+    using Table = ShellTraits::Table;
+    switch (top) {
+    case Screen::TienLenTable: return std::make_shared<app_fakes::ShownScreen>(Table::TienLen);
+    case Screen::TienLenMBTable: return std::make_shared<app_fakes::ShownScreen>(Table::TienLenMB);
+    case Screen::PhomTable: return std::make_shared<app_fakes::ShownScreen>(Table::PhomNew);
+    case Screen::AvatarShop: return std::make_shared<app_fakes::AvatarShop>(*this);
+    case Screen::Money: return std::make_shared<app_fakes::Money>(*this);
+    case Screen::Profile: return std::make_shared<app_fakes::Profile>(*this);
+    case Screen::Mailbox: return std::make_shared<app_fakes::Mailbox>(*this);
+    case Screen::FriendList: return std::make_shared<app_fakes::FriendList>(*this);
+    case Screen::Other: break;
+    }
+    return std::make_shared<app_fakes::ShownScreen>();
+}

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-using Screen = ScreenStack::Screen;
+using Screen = AppFakes::Screen;
 using Calls = std::vector<std::string>;
 
 std::shared_ptr<VuroMessage> friendRequest(int32_t from)
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogKindButtons,
         KindCase { "ChargeMoney", DLG_CHARGE_MONEY, false, 0, Screen::Money, {}, { "sendChargeMoney pack 10k - -" } },
         KindCase { "GetPassword", DLG_GET_PASSWORD, false, 0, Screen::Other, {}, { "getSMSInfoWithKey 1" } },
         KindCase { "GetPasswordNo", DLG_GET_PASSWORD, true },
-        KindCase { "TopUp", DLG_TOP_UP, false, 0, Screen::Other, {}, { "pushMoneyScreen" } },
+        KindCase { "TopUp", DLG_TOP_UP, false, 0, Screen::Other, {}, { "push MoneyView" } },
         KindCase { "NoticeLink", DLG_OPEN_NOTICE_LINK, false, 0, Screen::Other, std::string("http://127.0.0.1/n"),
             { "browser http://127.0.0.1/n" } },
         KindCase { "FriendAdded", DLG_FRIEND_ADDED, false, 0, Screen::Other, {}, { "requestFriendList" } },
@@ -237,6 +239,22 @@ TEST_F(AppStateTest, APressOnADialogThatWasClosedDoesNothing)
     UIController::closeDialog();
     UIController::getInstance().onDialogButton(question, false);
     EXPECT_TRUE(fakes.calls.empty());
+}
+
+TEST_F(AppStateTest, AQuestionForAScreenNotBuiltAnswersNotOnTopAndNamesIt)
+{
+    // These tests build no screens, so the avatar shop is missing.
+    testing_support::LogCapture log;
+    fakes.top = Screen::Money;
+    fakes.avatarToBuy = 3;
+    inTurn([] {
+        UIController::setOkValue(DLG_BUY_AVATAR);
+        UIController::startCancelOkDlg("buy?", "c", "o");
+    });
+    pressOK();
+    EXPECT_TRUE(fakes.calls.empty());
+    const auto lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "No AvatarShopView screen is built"), 1);
 }
 
 // The stored kind belongs to its own dialog.

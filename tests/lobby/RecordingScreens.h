@@ -111,15 +111,14 @@ public:
         stack.resize(1);
         ++popsToRoot;
     }
-    void pushMainView() override
+    // The room list is a recording one; any other screen takes no lobby replies.
+    void pushScreen(std::string_view className) override
     {
-        stack.push_back(nullptr);
-        pushed.push_back("MainView");
-    }
-    void pushRoomView() override
-    {
-        stack.push_back(std::make_shared<RecordingRoomList>());
-        pushed.push_back("RoomView");
+        if (className == "RoomView")
+            stack.push_back(std::make_shared<RecordingRoomList>());
+        else
+            stack.push_back(nullptr);
+        pushed.emplace_back(className);
     }
     void startEventWithiOS4(const std::string& text) override { notices.push_back("iOS4:" + text); }
     void startEventWithiOS3(const std::string& text) override { notices.push_back("iOS3:" + text); }

@@ -3,6 +3,7 @@
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomAlertView.h"
+#include "app/ui/VuroViewController.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/GlobalService.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/shop/LottoSubView.h"
 #include "screens/shop/MoneyView.h"
 #include "shell/Application.h"
 #include "support/FakeGameServer.h"
@@ -187,6 +189,48 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     EXPECT_EQ(driver.navigationStack().size(), 2U);
     EXPECT_EQ(UIController::btnAlertMessage(), nullptr);
     EXPECT_EQ(button->superview(), nullptr);
+}
+
+TEST_F(ApplicationTest, LotteryRepliesReachThePanelOfTheScreenOnTop)
+{
+    connect(1);
+    ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
+    pushScreen(std::make_shared<MoneyView>());
+    auto* screen = dynamic_cast<VuroViewController*>(driver.topScreen());
+    ASSERT_NE(screen, nullptr);
+    auto* panel = dynamic_cast<LottoSubView*>(screen->lottoSubView().get());
+    ASSERT_NE(panel, nullptr);
+
+    ASSERT_TRUE(server.send(ReplyBytes(1400).int32(95).received()));
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").int32(7).utf("kỳ 11").received()));
+    ASSERT_TRUE(server.send(ReplyBytes(1402).int32(42).int32(500).boolean(false).received()));
+
+    ASSERT_TRUE(waitUntil([panel] { return !panel->tickets().empty(); }));
+    EXPECT_EQ(panel->remainSeconds(), 95);
+    ASSERT_EQ(panel->history().size(), 2U);
+    EXPECT_EQ(panel->history()[0].number, 42);
+    EXPECT_EQ(panel->history()[1].text, "kỳ 11");
+    EXPECT_EQ(panel->tickets()[0].money(), 500);
+}
+
+TEST_F(ApplicationTest, ADialogForAScreenNotBuiltNamesTheScreenOnceAndDoesNothing)
+{
+    auto press = [this](int kind) {
+        UIController::setOkValue(kind);
+        UIController::startCancelOkDlg("?", "Later", "Go");
+        driver.advance(1.0);
+        ASSERT_TRUE(driver.tapAlertButton("Go"));
+        driver.advance(1.0);
+    };
+    press(DLG_PENDING_RECEIPT_DONE);
+    auto lines = log.lines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "No ProfileView screen is built"), 1);
+
+    // The money screen is built: that it is not on top needs no word.
+    press(DLG_PURCHASE_DONE);
+    lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("No MoneyView"); }), 0);
+    EXPECT_EQ(driver.navigationStack().size(), 1U);
 }
 
 TEST_F(ApplicationTest, StoreApprovedPurchaseReachesThePurchaseManager)

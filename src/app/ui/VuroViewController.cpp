@@ -1,10 +1,11 @@
 #include "app/ui/VuroViewController.h"
 
 #include "app/Resources.h"
-#include "app/ScreenFactory.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomUIActionSheetViewController2.h"
+#include "app/ui/LottoPanel.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -53,9 +54,8 @@ void VuroViewController::setLottoSubView(std::shared_ptr<CustomUIActionSheetView
 void VuroViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    m_lottoSubView = std::dynamic_pointer_cast<CustomUIActionSheetViewController2>(ScreenFactory::makeLottoSubView());
-    if (!isExactly(ScreenKind::Login) && !isExactly(ScreenKind::Register) && !isExactly(ScreenKind::Lotto)
-        && !isExactly(ScreenKind::Server))
+    m_lottoSubView = ScreenRegistry::make<CustomUIActionSheetViewController2>("LottoSubView");
+    if (shellTraits().lottoEntry)
         addLottoEntry();
 }
 
@@ -101,7 +101,7 @@ void VuroViewController::viewDidAppear(bool animated)
     auto* navigation = navigationController();
     auto* top = navigation ? dynamic_cast<ShellScreen*>(navigation->topViewController()) : nullptr;
     auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
-    if (top && top->screenKind() == ScreenKind::Login && delegate && delegate->btnMenu())
+    if (top && top->shellTraits().bindsMenuButton && delegate && delegate->btnMenu())
         delegate->btnMenu()->addTarget(*this, "showMenu", [this](platform::Control&) { showMenu(); },
             platform::ControlEvent::TouchUpInside);
 }
@@ -175,7 +175,7 @@ void VuroViewController::logout()
 
 void VuroViewController::napZel()
 {
-    auto money = ScreenFactory::makeMoneyView();
+    auto money = ScreenRegistry::make("MoneyView");
     auto* navigation = navigationController();
     if (!money || !navigation) {
         platform::Log::print("napZel: no money screen to show");
@@ -197,16 +197,16 @@ LottoPanel* VuroViewController::lottoPanel() const
     return dynamic_cast<LottoPanel*>(m_lottoSubView.get());
 }
 
-void VuroViewController::reloadDataLottoHistory(const LottoPanel::LottoHistory& history)
+void VuroViewController::reloadDataLottoHistory(std::vector<LottoResult> results)
 {
     if (auto* panel = lottoPanel())
-        panel->reloadDataLottoHistory(history);
+        panel->reloadDataLottoHistory(std::move(results));
 }
 
-void VuroViewController::reloadDataMyHistory(const std::vector<MyLotto>& tickets)
+void VuroViewController::reloadDataMyHistory(std::vector<MyLotto> tickets)
 {
     if (auto* panel = lottoPanel())
-        panel->reloadDataMyHistory(tickets);
+        panel->reloadDataMyHistory(std::move(tickets));
 }
 
 void VuroViewController::showRemainTimer(int32_t seconds)

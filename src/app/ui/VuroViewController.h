@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ShellScreen.h"
-#include "app/ui/LottoPanel.h"
+#include "lobby/ILottoPanelScreen.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 class CustomUIActionSheetViewController2;
+class LottoPanel;
 
 namespace platform {
 class Control;
@@ -19,13 +20,12 @@ class Label;
 // one on a tablet), keeps to landscape, carries the side menu that the top bar's
 // menu button slides in and out, with a lottery entry that opens the compact
 // lottery panel, and offers the loading spinner and the log-out and top-up
-// actions that the layout files' buttons call.
-class VuroViewController : public platform::ViewController, public ShellScreen {
+// actions that the layout files' buttons call. The lobby hands it the lottery
+// replies while it is on top.
+class VuroViewController : public platform::ViewController, public ShellScreen, public ILottoPanelScreen {
 public:
     explicit VuroViewController(std::string interfaceName);
     ~VuroViewController() override;
-
-    ScreenClass screenClass() const override { return {ScreenKind::Other, typeid(VuroViewController)}; }
 
     const std::shared_ptr<platform::View>& viewMenu() const { return m_viewMenu; }
     void setViewMenu(std::shared_ptr<platform::View> menu) { m_viewMenu = std::move(menu); }
@@ -51,9 +51,9 @@ public:
     void showLottoSubView();
 
     // The lottery replies, passed on to the lottery panel.
-    void reloadDataLottoHistory(const LottoPanel::LottoHistory& history);
-    void reloadDataMyHistory(const std::vector<MyLotto>& tickets);
-    void showRemainTimer(int32_t seconds);
+    void reloadDataLottoHistory(std::vector<LottoResult> results) override;
+    void reloadDataMyHistory(std::vector<MyLotto> tickets) override;
+    void showRemainTimer(int32_t seconds) override;
 
     static const platform::InterfaceTable& vuroInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return vuroInterfaceTable(); }

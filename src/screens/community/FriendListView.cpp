@@ -1,1 +1,5 @@
 #include "screens/community/FriendListView.h"
+
+#include "app/ScreenRegistry.h"
+
+VURO_REGISTER_SCREEN(FriendListView)

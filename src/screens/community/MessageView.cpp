@@ -1,1 +1,5 @@
 #include "screens/community/MessageView.h"
+
+#include "app/ScreenRegistry.h"
+
+VURO_REGISTER_SCREEN(MessageView)

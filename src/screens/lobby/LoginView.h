@@ -8,5 +8,8 @@ class LoginView : public VuroViewController {
 public:
     LoginView() : VuroViewController("LoginView") {}
 
-    ScreenClass screenClass() const override { return {ScreenKind::Login, typeid(LoginView)}; }
+    ShellTraits shellTraits() const override
+    {
+        return {.backButton = false, .mailBadge = false, .lottoEntry = !isExactly<LoginView>(), .bindsMenuButton = true};
+    }
 };

@@ -1,1 +1,5 @@
 #include "screens/shop/LottoSubView.h"
+
+#include "app/ScreenRegistry.h"
+
+VURO_REGISTER_SCREEN(LottoSubView)

@@ -9,16 +9,16 @@ class LottoSubView : public CustomUIActionSheetViewController2, public LottoPane
 public:
     LottoSubView() : CustomUIActionSheetViewController2("LottoSubView") {}
 
-    void reloadDataLottoHistory(const LottoHistory& history) override { m_history = history; }
-    void reloadDataMyHistory(const std::vector<MyLotto>& tickets) override { m_tickets = tickets; }
+    void reloadDataLottoHistory(std::vector<LottoResult> results) override { m_history = std::move(results); }
+    void reloadDataMyHistory(std::vector<MyLotto> tickets) override { m_tickets = std::move(tickets); }
     void showRemainTimer(int32_t seconds) override { m_remainSeconds = seconds; }
 
-    const LottoHistory& history() const { return m_history; }
+    const std::vector<LottoResult>& history() const { return m_history; }
     const std::vector<MyLotto>& tickets() const { return m_tickets; }
     int32_t remainSeconds() const { return m_remainSeconds; }
 
 private:
-    LottoHistory m_history;
+    std::vector<LottoResult> m_history;
     std::vector<MyLotto> m_tickets;
     int32_t m_remainSeconds = 0;
 };

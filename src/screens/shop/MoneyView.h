@@ -7,6 +7,4 @@
 class MoneyView : public VuroViewController {
 public:
     MoneyView() : VuroViewController("MoneyView") {}
-
-    ScreenClass screenClass() const override { return {ScreenKind::Money, typeid(MoneyView)}; }
 };

@@ -267,7 +267,7 @@ TEST_F(AppDelegateTest, ATapOnTheBadgeOpensTheMailboxThatFitsAndMarksEverythingS
     for (const auto& c : cases) {
         navigation->popToRootViewController(false);
         runUntilIdle();
-        ScreenFactory::MessageList list;
+        UIController::MessageList list;
         for (int type : c.types)
             list.push_back(mail(type));
         UIController::setListMessage(list);
@@ -278,7 +278,7 @@ TEST_F(AppDelegateTest, ATapOnTheBadgeOpensTheMailboxThatFitsAndMarksEverythingS
 
         auto* top = dynamic_cast<VuroViewController*>(navigation->topViewController());
         ASSERT_TRUE(top);
-        EXPECT_EQ(top->screenKind(), c.opens);
+        EXPECT_EQ(kindOf(*top), c.opens);
         if (auto* messages = dynamic_cast<MessageView*>(top)) {
             EXPECT_EQ(messages->messageType(), c.listType);
             EXPECT_EQ(messages->entries().size(), c.entries);

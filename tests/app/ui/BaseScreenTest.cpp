@@ -136,7 +136,7 @@ TEST_F(BaseScreenTest, LotteryRepliesReachThePanel)
 {
     auto screen = push(ScreenKind::Main);
     screen->showRemainTimer(95);
-    screen->reloadDataLottoHistory({7, std::string("Giải nhất")});
+    screen->reloadDataLottoHistory({{7, "Giải nhất"}, {12, "Giải nhì"}});
     MyLotto ticket;
     ticket.setNumber(42);
     screen->reloadDataMyHistory({ticket});

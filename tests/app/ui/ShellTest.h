@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/Resources.h"
-#include "app/ScreenFactory.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/VuroViewController.h"
@@ -24,11 +23,43 @@
 #include <string>
 #include <vector>
 
-// A full screen of any kind, for following screen changes.
+// The full screens the shell tells apart, by the class they stand for.
+enum class ScreenKind {
+    Other,
+    Login,
+    Register,
+    Server,
+    Config,
+    Event,
+    Main,
+    Avatar,
+    Ranking,
+    SubRanking,
+    InviteFriend,
+    Message,
+    FriendList,
+    Lotto,
+    Money,
+    // The game tables.
+    TienLen,
+    TienLenMB,
+    PhomNew,
+    CoTuong,
+    CoVua,
+    XiZach,
+    BaiCao,
+    Caro,
+    Poker,
+    Tetris,
+};
+
+// A full screen of any kind, for following screen changes: it declares the
+// shell traits that the class it stands for declares.
 class KindScreen : public VuroViewController {
 public:
     explicit KindScreen(ScreenKind kind) : VuroViewController("MessageView"), m_kind(kind) {}
-    ScreenClass screenClass() const override { return {m_kind, typeid(KindScreen)}; }
+    ScreenKind kind() const { return m_kind; }
+    ShellTraits shellTraits() const override { return traitsOf(m_kind); }
     void showMenu() override
     {
         ++menuCalls;
@@ -36,12 +67,58 @@ public:
     }
     int menuCalls = 0;
 
+    static ShellTraits traitsOf(ScreenKind kind)
+    {
+        using Table = ShellTraits::Table;
+        switch (kind) {
+        case ScreenKind::Login: return {.backButton = false, .mailBadge = false, .lottoEntry = false, .bindsMenuButton = true};
+        case ScreenKind::Register:
+        case ScreenKind::Lotto: return {.lottoEntry = false};
+        case ScreenKind::Server: return {.menuButton = false, .mailBadge = false, .lottoEntry = false};
+        case ScreenKind::Config:
+        case ScreenKind::Event:
+        case ScreenKind::Avatar:
+        case ScreenKind::Ranking:
+        case ScreenKind::SubRanking:
+        case ScreenKind::InviteFriend: return {.menuButton = false};
+        case ScreenKind::Message: return {.mailBadge = false};
+        case ScreenKind::TienLen: return {.table = Table::TienLen};
+        case ScreenKind::TienLenMB: return {.table = Table::TienLenMB};
+        case ScreenKind::PhomNew: return {.table = Table::PhomNew};
+        case ScreenKind::CoTuong: return {.table = Table::CoTuong, .background = "bg_chess.png"};
+        case ScreenKind::CoVua: return {.table = Table::CoVua, .background = "bg_chess.png"};
+        case ScreenKind::XiZach: return {.table = Table::XiZach};
+        case ScreenKind::BaiCao: return {.table = Table::BaiCao};
+        case ScreenKind::Caro: return {.table = Table::Caro, .background = "caro-bg.png"};
+        case ScreenKind::Poker: return {.table = Table::Poker};
+        case ScreenKind::Tetris: return {.table = Table::Tetris};
+        default: return {};
+        }
+    }
+
 private:
     ScreenKind m_kind;
 };
 
-// The application shell on a phone, with fresh settings and the placeholder
-// screens of the later parts; launch() starts it as the program does.
+// The kind a screen on the stack stands for: a stand-in's own, or that of the
+// shell's real screens.
+inline ScreenKind kindOf(const platform::ViewController& screen)
+{
+    if (auto* stand = dynamic_cast<const KindScreen*>(&screen))
+        return stand->kind();
+    if (dynamic_cast<const MessageView*>(&screen))
+        return ScreenKind::Message;
+    if (dynamic_cast<const FriendListView*>(&screen))
+        return ScreenKind::FriendList;
+    if (dynamic_cast<const MoneyView*>(&screen))
+        return ScreenKind::Money;
+    if (dynamic_cast<const LoginView*>(&screen))
+        return ScreenKind::Login;
+    return ScreenKind::Other;
+}
+
+// The application shell on a phone, with fresh settings and the screens built so
+// far; launch() starts it as the program does.
 class ShellTest : public testing_support::MainLoopTest {
 protected:
     ShellTest()
@@ -52,21 +129,12 @@ protected:
         UIController::resetForTesting();
         sound = std::make_shared<platform::RecordingSoundBackend>();
         UIController::setSoundBackend(sound);
-        ScreenFactory::setMessageViewMaker([](int type, ScreenFactory::MessageList entries) {
-            return std::make_shared<MessageView>(type, std::move(entries));
-        });
-        ScreenFactory::setFriendListViewMaker([](int type, ScreenFactory::MessageList entries) {
-            return std::make_shared<FriendListView>(type, std::move(entries));
-        });
-        ScreenFactory::setMoneyViewMaker([] { return std::make_shared<MoneyView>(); });
-        ScreenFactory::setLottoSubViewMaker([] { return std::make_shared<LottoSubView>(); });
     }
 
     ~ShellTest() override
     {
         delegate.reset();
         driver.reset();
-        ScreenFactory::resetForTesting();
         UIController::resetForTesting();
         Resources::resetForTesting();
         platform::Device::setIdiom(platform::Device::Idiom::Phone);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+// What the application shell does around a full screen, as the screen's class
+// declares it (ShellScreen::shellTraits): the top bar, the back and menu buttons,
+// the background picture, the unread-mail badge and the side menu's lottery
+// entry. The application delegate reads them at each screen change; a subclass
+// keeps its base's traits unless it declares its own.
+struct ShellTraits {
+    // The ten game tables, told apart by their class.
+    enum class Table { None, TienLen, TienLenMB, PhomNew, CoTuong, CoVua, XiZach, BaiCao, Caro, Poker, Tetris };
+
+    // On a game table the top bar is put away, the back and menu buttons are
+    // hidden and the background music stops.
+    Table table = Table::None;
+    bool backButton = true;
+    bool menuButton = true;
+    std::string_view background = "bgmain.png";
+    // The badge of unseen mail is drawn over the screen when the mailbox holds any.
+    bool mailBadge = true;
+    // Decided on the screen's class itself (see ShellScreen::isExactly), so a
+    // subclass of a screen without the entry gets it.
+    bool lottoEntry = true;
+    // The sign-in screen, shown before the delegate follows screen changes,
+    // binds the top bar's menu button itself when it appears.
+    bool bindsMenuButton = false;
+
+    bool isGameTable() const { return table != Table::None; }
+    // The tables over which a notice brings the top bar in: all ten but Tetris.
+    bool isNineTable() const { return isGameTable() && table != Table::Tetris; }
+};
