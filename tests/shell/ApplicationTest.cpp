@@ -16,7 +16,13 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/lobby/ServerView.h"
+#include "support/ConfigurationOverride.h"
+#include "support/HttpTestServer.h"
 #include "screens/shop/LottoSubView.h"
 #include "screens/shop/MoneyView.h"
 #include "shell/Application.h"
@@ -30,6 +36,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -54,6 +62,7 @@ protected:
 
     ~ApplicationTest() override
     {
+        platform::HttpFetch::joinWorkersForTesting();
         transport::MobileClient::resetForTesting();
         runUntilIdle();
         application.reset();
@@ -246,6 +255,52 @@ TEST_F(ApplicationTest, StoreApprovedPurchaseReachesThePurchaseManager)
     const auto lines = log.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "completeTransaction..."), lines.end());
     EXPECT_TRUE(platform::PaymentQueue::defaultQueue().transactions().empty());
+}
+
+TEST_F(ApplicationTest, FirstRunSignsInByTypingAndChoosingAServer)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, "Test|" + server.host() + ":" + std::to_string(server.port()));
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+    ASSERT_NE(login, nullptr);
+    // On the phone the form moves up for the keyboard at the first field.
+    driver.typeInto(*login->txvUser(), "an");
+    driver.advance(1.0);
+    driver.typeInto(*login->txvPass(), "secret");
+    ASSERT_TRUE(driver.tap(*login->outletNamed("btnLogin")));
+
+    ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 2; }));
+    driver.advance(1.0);
+    auto* list = dynamic_cast<ServerView*>(driver.topScreen());
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(waitUntil([list] { return list->listServers().size() == 1; }));
+    ASSERT_TRUE(driver.selectRow(*list->tableView(), {0, 0}));
+
+    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
+    auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
+    ASSERT_TRUE(signIn);
+    EXPECT_EQ(signIn->readUTF(), "an");
+    EXPECT_EQ(signIn->readUTF(), "secret");
+    ASSERT_TRUE(server.send(ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300).received()));
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO_V2));
+
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    EXPECT_EQ(settings.stringForKey("uname"), "an");
+    EXPECT_EQ(settings.stringForKey("ServerName"), "Test");
+    EXPECT_EQ(settings.stringForKey("ipServer"), server.host());
+    EXPECT_TRUE(settings.boolForKey("savednextLogin"));
+    // The password is kept only in the credential store.
+    std::ifstream file(settings.file());
+    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(stored.find("secret"), std::string::npos);
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;
 }
 
 } // namespace
