@@ -1,6 +1,7 @@
 #include "screens/lobby/ConfigView.h"
 
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomUISwitch.h"
@@ -31,6 +32,8 @@ void storeSetting(bool on, const char* key)
 }
 
 } // namespace
+
+VURO_REGISTER_SCREEN(ConfigView)
 
 const platform::InterfaceTable& ConfigView::configViewInterfaceTable()
 {

@@ -19,7 +19,7 @@ class ConfigView : public VuroViewController {
 public:
     ConfigView() : VuroViewController("ConfigView") {}
 
-    ScreenClass screenClass() const override { return {ScreenKind::Config, typeid(ConfigView)}; }
+    ShellTraits shellTraits() const override { return {.menuButton = false}; }
 
     const std::shared_ptr<CustomUISwitch>& switchRung() const { return m_switchRung; }
     const std::shared_ptr<CustomUISwitch>& switchInviting() const { return m_switchInviting; }

@@ -1,6 +1,7 @@
 #include "screens/lobby/EventView.h"
 
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/HttpFetch.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr int kEventInfoKey = 6;
 
 } // namespace
+
+VURO_REGISTER_SCREEN(EventView)
 
 EventView::EventView() : VuroViewController("EventView") {}
 

@@ -20,7 +20,7 @@ public:
     EventView();
     ~EventView() override;
 
-    ScreenClass screenClass() const override { return {ScreenKind::Event, typeid(EventView)}; }
+    ShellTraits shellTraits() const override { return {.menuButton = false}; }
 
     const std::shared_ptr<platform::WebView>& webView() const { return m_webView; }
     const std::shared_ptr<platform::TextView>& tvEvent() const { return m_tvEvent; }

@@ -2,6 +2,7 @@
 
 #include "app/DialogKind.h"
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "platform/foundation/UserDefaults.h"
@@ -13,6 +14,8 @@ namespace {
 std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
 } // namespace
+
+VURO_REGISTER_SCREEN(InputDialog)
 
 const platform::InterfaceTable& InputDialog::inputDialogInterfaceTable()
 {

@@ -19,8 +19,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 #include "screens/lobby/InputDialog.h"
-#include "screens/lobby/RegisterView.h"
-#include "screens/lobby/ServerView.h"
 #include "screens/lobby/SignInActions.h"
 
 namespace {
@@ -86,7 +84,7 @@ void LoginView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
     loadLanguage();
-    m_inputDialog = std::make_shared<InputDialog>();
+    m_inputDialog = ScreenRegistry::make<InputDialog>("InputDialog");
 
     if (m_lblVersion) {
         const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
@@ -215,8 +213,7 @@ void LoginView::storeSignIn()
     }
     settings.synchronize();
     // The waiting dialog stays up until the server list closes it.
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(std::make_shared<ServerView>(), true);
+    SignInActions::open(navigationController(), "ServerView");
 }
 
 void LoginView::onSaveLogin()
@@ -233,8 +230,7 @@ void LoginView::doRegister() { testInternetThen(&LoginView::openRegistration); }
 
 void LoginView::openRegistration()
 {
-    if (auto* navigation = navigationController())
-        navigation->pushViewController(std::make_shared<RegisterView>(), true);
+    SignInActions::open(navigationController(), "RegisterView");
 }
 
 void LoginView::forgotPassword()

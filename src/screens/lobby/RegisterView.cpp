@@ -2,6 +2,7 @@
 
 #include "app/DialogKind.h"
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
@@ -40,6 +41,8 @@ void resign(const std::shared_ptr<platform::TextField>& field)
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : std::string(); }
 
 } // namespace
+
+VURO_REGISTER_SCREEN(RegisterView)
 
 RegisterView::RegisterView() : VuroViewController("RegisterView") {}
 
@@ -89,7 +92,7 @@ const platform::InterfaceTable& RegisterView::registerViewInterfaceTable()
 void RegisterView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    m_inputDialog = std::make_shared<InputDialog>();
+    m_inputDialog = ScreenRegistry::make<InputDialog>("InputDialog");
     platform::RunLoop::main().schedule(kCloseDialogDelay, [this] { closeDialog(); }, this, "closeDialog");
     showLoadingScreen();
     detectInfos();

@@ -31,7 +31,7 @@ public:
     RegisterView();
     ~RegisterView() override;
 
-    ScreenClass screenClass() const override { return {ScreenKind::Register, typeid(RegisterView)}; }
+    ShellTraits shellTraits() const override { return {.lottoEntry = !isExactly<RegisterView>()}; }
 
     const std::shared_ptr<platform::TextField>& txvUser() const { return m_txvUser; }
     const std::shared_ptr<platform::TextField>& txvPass() const { return m_txvPass; }

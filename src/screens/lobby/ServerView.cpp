@@ -2,6 +2,7 @@
 
 #include "app/DialogKind.h"
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
@@ -26,6 +27,8 @@ std::string text(const char* key) { return Resources::getInstance().textOrEmpty(
 constexpr const char* kCellIdentifier = "CellServerView";
 
 } // namespace
+
+VURO_REGISTER_SCREEN(ServerView)
 
 ServerView::ServerView() : VuroViewController("ServerView") {}
 

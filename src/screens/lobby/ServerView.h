@@ -27,7 +27,7 @@ public:
     ServerView();
     ~ServerView() override;
 
-    ScreenClass screenClass() const override { return {ScreenKind::Server, typeid(ServerView)}; }
+    ShellTraits shellTraits() const override { return {.menuButton = false, .mailBadge = false, .lottoEntry = !isExactly<ServerView>()}; }
 
     const std::vector<Server>& listServers() const { return m_listServers; }
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }

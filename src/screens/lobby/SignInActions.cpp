@@ -1,6 +1,7 @@
 #include "screens/lobby/SignInActions.h"
 
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
-#include "screens/lobby/EventView.h"
 #include "transport/MobileClient.h"
 
 std::string SignInActions::nextLanguageFlag()
@@ -48,18 +48,25 @@ void SignInActions::connectWith(ConnectOKListener* listener)
     service.connect();
 }
 
-void SignInActions::openGuide(platform::NavigationController* navigation)
+bool SignInActions::open(platform::NavigationController* navigation, std::string_view className)
 {
     if (!navigation)
-        return;
-    navigation->pushViewController(std::make_shared<EventView>(), true);
-    WindowTitle::setUppercaseTextOfKey("VURO_guide");
+        return false;
+    auto screen = ScreenRegistry::make(className);
+    if (!screen)
+        return false;
+    navigation->pushViewController(std::move(screen), true);
+    return true;
 }
 
-// The tell-a-friend screen comes with the community screens.
-void SignInActions::openTellFriend(platform::NavigationController*)
+void SignInActions::openGuide(platform::NavigationController* navigation)
 {
-    platform::Log::print("No tell-a-friend screen to show");
+    if (open(navigation, "EventView"))
+        WindowTitle::setUppercaseTextOfKey("VURO_guide");
 }
+
+// The tell-a-friend screen comes with the community screens; until then the
+// registry logs that it is missing.
+void SignInActions::openTellFriend(platform::NavigationController* navigation) { open(navigation, "TellFriendView"); }
 
 void SignInActions::callHotline() { UIController::callHotline(Resources::getInstance().configText("Hotline").value_or("")); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class ConnectOKListener;
 
@@ -26,6 +27,9 @@ public:
     // Closes an open connection silently, names `listener` and connects.
     static void connectWith(ConnectOKListener* listener);
 
+    // Pushes a new screen of `className`; false, with the registry's log line,
+    // when no such screen is built.
+    static bool open(platform::NavigationController* navigation, std::string_view className);
     // Pushes the page screen and titles it with the guide's key, which makes it the guide.
     static void openGuide(platform::NavigationController* navigation);
     static void openTellFriend(platform::NavigationController* navigation);

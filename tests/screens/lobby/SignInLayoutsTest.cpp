@@ -1,23 +1,19 @@
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "screens/lobby/ConfigView.h"
-#include "screens/lobby/EventView.h"
-#include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
-#include "screens/lobby/RegisterView.h"
-#include "screens/lobby/ServerView.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <vector>
 
 namespace {
 
@@ -45,26 +41,23 @@ TEST_F(SignInLayoutsTest, EveryScreenLoadsItsLayoutOnPhoneAndTablet)
 {
     struct Case {
         const char* name;
-        std::function<std::shared_ptr<platform::ViewController>()> make;
         std::vector<const char*> outlets;
     };
     const std::vector<Case> cases = {
-        {"LoginView", [] { return std::make_shared<LoginView>(); },
-            {"viewMenu", "txvUser", "txvPass", "btnSaveLogin", "imgViewLogin", "imgChangLanguage", "viewScroll",
+        {"LoginView", {"viewMenu", "txvUser", "txvPass", "btnSaveLogin", "imgViewLogin", "imgChangLanguage", "viewScroll",
                 "lblVersion", "lblEdition"}},
-        {"ServerView", [] { return std::make_shared<ServerView>(); }, {"viewMenu", "tableView"}},
-        {"RegisterView", [] { return std::make_shared<RegisterView>(); },
-            {"viewMenu", "txvUser", "txvPass", "txvRePass", "imgViewLogin", "imgChangLanguage", "viewScroll"}},
-        {"ConfigView", [] { return std::make_shared<ConfigView>(); },
-            {"viewMenu", "switchLanguage", "lblRung", "lblInviting", "lblSound", "lblChangLanguage"}},
-        {"EventView", [] { return std::make_shared<EventView>(); }, {"viewMenu", "webView", "tvEvent"}},
-        {"InputDialog", [] { return std::make_shared<InputDialog>(); }, {"actionSheetView", "txtInput", "lblTitle"}},
+        {"ServerView", {"viewMenu", "tableView"}},
+        {"RegisterView", {"viewMenu", "txvUser", "txvPass", "txvRePass", "imgViewLogin", "imgChangLanguage", "viewScroll"}},
+        {"ConfigView", {"viewMenu", "switchLanguage", "lblRung", "lblInviting", "lblSound", "lblChangLanguage"}},
+        {"EventView", {"viewMenu", "webView", "tvEvent"}},
+        {"InputDialog", {"actionSheetView", "txtInput", "lblTitle"}},
     };
     for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         for (const auto& c : cases) {
             SCOPED_TRACE(platform::Device::interfaceFileName(c.name));
-            auto screen = c.make();
+            auto screen = ScreenRegistry::make(c.name);
+            ASSERT_TRUE(screen);
             ASSERT_NO_THROW(screen->view());
             for (const char* outlet : c.outlets)
                 EXPECT_TRUE(screen->outletNamed(outlet)) << outlet;
