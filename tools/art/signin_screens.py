@@ -61,7 +61,8 @@ def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False):
     body = Image.alpha_composite(body, gloss)
     draw = ImageDraw.Draw(body)
     draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 2, outline=(110, 60, 0, 255), width=3)
-    centred_text(draw, (0, 0, w, h), text, text_size, (255, 255, 255, 255))
+    if text:
+        centred_text(draw, (0, 0, w, h), text, text_size, (255, 255, 255, 255))
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     out.paste(body, (0, 0), rounded_mask(size, h // 2 - 2))
     if glow:
@@ -170,6 +171,9 @@ def main():
                        ("button_dang_ky", "ĐĂNG KÝ"), ("button_register", "REGISTER")):
         button(name + ".png", text, GOLD_TOP, GOLD_BOTTOM)
         button(name + "1.png", text, GLOW_TOP, GLOW_BOTTOM, glow=True)
+    # The popups' buttons: plain pills under the titles the layouts give them.
+    button("button_dialog.png", "", GOLD_TOP, GOLD_BOTTOM)
+    button("button_dialog_cancel.png", "", GREY_TOP, GREY_BOTTOM)
     # Stay signed in: Vietnamese ("on", "off") and English ("on1", "off1").
     toggle("on.png", "BẬT", True)
     toggle("off.png", "TẮT", False)
