@@ -470,15 +470,13 @@ TEST_F(ApplicationTest, RegistrationTriesTheNextServerWhenOneRefusesTheConnectio
     ASSERT_NE(registration, nullptr);
     ASSERT_TRUE(waitUntil([registration] { return registration->listServers().size() == 2; }));
     // The user name field has the keyboard from the start; Return moves on to
-    // the next field, and after the last the form comes down again.
+    // the next field, and on the last it registers.
     driver.type("moi");
     driver.pressReturn();
     driver.type("secret2");
     driver.pressReturn();
     driver.type("secret2");
     driver.pressReturn();
-    driver.advance(1.0);
-    registration->onRegister();
 
     // The first server refuses; the second is asked without a word to the user.
     ASSERT_TRUE(server.waitForClient());
