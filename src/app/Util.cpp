@@ -4,6 +4,7 @@
 #include "app/UIController.h"
 
 #include "platform/foundation/HttpClient.h"
+#include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/Reachability.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Device.h"
@@ -325,6 +326,13 @@ bool Util::connectedToInternet()
     if (!probe)
         return false;
     return platform::HttpClient().get(*probe).has_value();
+}
+
+std::unique_ptr<platform::HttpFetch> Util::testInternetConnection(std::function<void(bool online)> done)
+{
+    const auto probe = Resources::getInstance().configText("InternetProbe");
+    return std::make_unique<platform::HttpFetch>(probe.value_or(""), kInternetTestTimeoutSeconds,
+        [done = std::move(done)](std::optional<platform::HttpResponse> answer) { done(answer.has_value()); });
 }
 
 std::string Util::getNetworkType()

@@ -4,10 +4,16 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace platform {
+class HttpFetch;
+}
 
 // Formatting and device helpers that many screens and handlers share. No state
 // beyond the locale used for number grouping.
@@ -46,6 +52,11 @@ public:
     // Fetches the configured probe page ("InternetProbe"); true when any answer
     // came back. Blocks the calling thread up to the HTTP time-out.
     static bool connectedToInternet();
+    // The same test on a worker thread, so the window keeps drawing the waiting
+    // dialog: `done` runs on the main thread, with false also when no answer came
+    // within the time-out. Destroying the returned fetch drops the answer.
+    static std::unique_ptr<platform::HttpFetch> testInternetConnection(std::function<void(bool online)> done);
+    static constexpr double kInternetTestTimeoutSeconds = 10;
     // "WIFI" on a local Wi-Fi network, "GPRS/3G" on a cellular one, else "Others".
     static std::string getNetworkType();
 

@@ -1,4 +1,3 @@
-#include "platform/foundation/ResourceDirectory.h"
 #include "ConnectedLobbyTest.h"
 #include "RecordingCommunityScreens.h"
 
@@ -13,59 +12,14 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/PaymentQueue.h"
 #include "platform/services/ScriptedPaymentStore.h"
+#include "support/ConfigurationOverride.h"
 #include "support/HttpTestServer.h"
-#include "support/TemporaryDirectory.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
 std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
-
-// A resource folder like the shipped one whose configuration differs in the
-// values given; the resources use it while this lives.
-class ConfigurationOverride {
-public:
-    explicit ConfigurationOverride(const nlohmann::json& values)
-    {
-        namespace fs = std::filesystem;
-        const fs::path shipped = platform::ResourceDirectory::root();
-        for (const auto& entry : fs::directory_iterator(shipped)) {
-            if (entry.path().filename() != "config")
-                fs::create_directory_symlink(entry.path(), m_folder.path() / entry.path().filename());
-        }
-        fs::create_directory(m_folder.path() / "config");
-        for (const auto& entry : fs::directory_iterator(shipped / "config")) {
-            if (entry.path().filename() != "VuroOnlineConfig.json")
-                fs::create_symlink(entry.path(), m_folder.path() / "config" / entry.path().filename());
-        }
-        std::ifstream in(shipped / "config" / "VuroOnlineConfig.json");
-        auto config = nlohmann::json::parse(in);
-        config.update(values);
-        std::ofstream(m_folder.path() / "config" / "VuroOnlineConfig.json") << config.dump();
-        // The test run names the shipped folder in the environment, which wins over
-        // a folder set in code.
-        if (const char* named = std::getenv("VURO_RESOURCES"))
-            m_named = named;
-        ::setenv("VURO_RESOURCES", m_folder.path().c_str(), 1);
-        Resources::resetForTesting();
-    }
-    ~ConfigurationOverride()
-    {
-        if (m_named)
-            ::setenv("VURO_RESOURCES", m_named->c_str(), 1);
-        else
-            ::unsetenv("VURO_RESOURCES");
-        Resources::resetForTesting();
-    }
-
-private:
-    std::optional<std::string> m_named;
-    testing_support::TemporaryDirectory m_folder;
-};
 
 class LobbyMoneyTest : public ConnectedLobbyTest {
 protected:
@@ -152,7 +106,7 @@ TEST_F(LobbyMoneyTest, theTopUpListReadsEachTypesFieldsAndIsWithheldDuringStoreR
     EXPECT_EQ(money->reloads, 1);
     EXPECT_EQ(money->spinnerHidden, 1);
 
-    ConfigurationOverride storeReview(nlohmann::json { { "AppStore", true } });
+    testing_support::ConfigurationOverride storeReview(nlohmann::json { { "AppStore", true } });
     VuroOnlineAppDelegate::setSwitchOnSMS(true);
     send(topUpList());
     settle();
@@ -312,7 +266,7 @@ TEST_F(LobbyMoneyTest, theForgottenPasswordAnswerShowsTheSyntaxUnlessTheStoreRev
     ASSERT_EQ(dialogs.shown.size(), 2u) << "key 2 has no effect";
     EXPECT_EQ(dialogs.shown[1].message, Util::format(text("VURO_syntaxSMS1"), { "NO MARK binh", "8077" }));
 
-    ConfigurationOverride storeReview(nlohmann::json { { "AppStore", true } });
+    testing_support::ConfigurationOverride storeReview(nlohmann::json { { "AppStore", true } });
     VuroOnlineAppDelegate::setSwitchOnSMS(true);
     send(ReplyBytes(73).byte(1).utf("VURO MK ?").utf("8077"));
     settle();
@@ -323,7 +277,7 @@ TEST_F(LobbyMoneyTest, theForgottenPasswordAnswerShowsTheSyntaxUnlessTheStoreRev
 class PriceListTest : public LobbyMoneyTest {
 protected:
     testing_support::HttpTestServer http;
-    ConfigurationOverride configuration { nlohmann::json { { "PaymentUrl", http.url("/price") + "?u=%@&p=%d&l=%@" } } };
+    testing_support::ConfigurationOverride configuration { nlohmann::json { { "PaymentUrl", http.url("/price") + "?u=%@&p=%d&l=%@" } } };
 };
 
 TEST_F(PriceListTest, withTheStoresProviderThePacksStandBeforeTheServersEntries)

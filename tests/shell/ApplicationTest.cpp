@@ -14,10 +14,20 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/PaymentQueue.h"
 #include "platform/services/ScriptedPaymentStore.h"
+#include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/lobby/RegisterView.h"
+#include "screens/lobby/ServerList.h"
+#include "screens/lobby/ServerView.h"
+#include "support/ConfigurationOverride.h"
+#include "support/HttpTestServer.h"
 #include "screens/shop/LottoSubView.h"
 #include "screens/shop/MoneyView.h"
 #include "shell/Application.h"
@@ -31,6 +41,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -81,6 +94,7 @@ protected:
 
     void stop()
     {
+        platform::HttpFetch::joinWorkersForTesting();
         transport::MobileClient::resetForTesting();
         runUntilIdle();
         application.reset();
@@ -150,6 +164,65 @@ protected:
     }
 
     static std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+    // The fake game server as the one entry of a server-list text.
+    std::string serverListText() const { return "Test|" + server.host() + ":" + std::to_string(server.port()); }
+
+    // Types the user name and password and taps the sign-in button.
+    void typeAndSignIn(const std::string& user, const std::string& password)
+    {
+        auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+        ASSERT_NE(login, nullptr);
+        // On the phone the form moves up for the keyboard at the first field.
+        driver.typeInto(*login->txvUser(), user);
+        driver.advance(1.0);
+        driver.typeInto(*login->txvPass(), password);
+        ASSERT_TRUE(driver.tap(*login->outletNamed("btnLogin")));
+    }
+
+    // Waits for the server list to be pushed and to show `rows` servers.
+    ServerView* waitForServerList(std::size_t rows)
+    {
+        if (!waitUntil([this] { return driver.navigationStack().size() == 2; }))
+            return nullptr;
+        driver.advance(1.0);
+        auto* list = dynamic_cast<ServerView*>(driver.topScreen());
+        if (list && !waitUntil([list, rows] { return list->listServers().size() == rows; }))
+            return nullptr;
+        return list;
+    }
+
+    // Chooses the first server and has the fake server accept the client.
+    void chooseServerAndAccept(ServerView& list)
+    {
+        ASSERT_TRUE(driver.selectRow(*list.tableView(), {0, 0}));
+        ASSERT_TRUE(server.waitForClient());
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
+    }
+
+    // No password in the settings file or in the log.
+    void expectPasswordNowhere(const std::string& password)
+    {
+        std::ifstream file(platform::UserDefaults::standardUserDefaults().file());
+        const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(stored.find(password), std::string::npos) << "settings file";
+        for (const auto& line : log.lines())
+            EXPECT_EQ(line.find(password), std::string::npos) << line;
+    }
+
+    // Starts the client again on the same settings, as a second launch.
+    void relaunch()
+    {
+        platform::HttpFetch::joinWorkersForTesting();
+        transport::MobileClient::resetForTesting();
+        runUntilIdle();
+        application.reset();
+        UIController::resetForTesting();
+        GlobalService::resetForTesting();
+        application = std::make_unique<Application>(driver.window());
+        driver.runUntilIdle();
+    }
 
     testing_support::TemporaryDirectory settingsFolder;
     testing_support::LogCapture log;
@@ -338,6 +411,205 @@ TEST_F(ApplicationTest, StoreApprovedPurchaseReachesThePurchaseManager)
     const auto lines = log.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "completeTransaction..."), lines.end());
     EXPECT_TRUE(platform::PaymentQueue::defaultQueue().transactions().empty());
+}
+
+TEST_F(ApplicationTest, FirstRunSignsInByTypingAndChoosingAServer)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    typeAndSignIn("an", "secret");
+    auto* list = waitForServerList(1);
+    ASSERT_NE(list, nullptr);
+    chooseServerAndAccept(*list);
+    auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
+    ASSERT_TRUE(signIn);
+    EXPECT_EQ(signIn->readUTF(), "an");
+    EXPECT_EQ(signIn->readUTF(), "secret");
+    ASSERT_TRUE(server.send(ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300).received()));
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO_V2));
+
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    EXPECT_EQ(settings.stringForKey("uname"), "an");
+    EXPECT_EQ(settings.stringForKey("ServerName"), "Test");
+    EXPECT_EQ(settings.stringForKey("ipServer"), server.host());
+    EXPECT_EQ(settings.stringForKey("serverdata"), serverListText());
+    EXPECT_TRUE(settings.boolForKey("savednextLogin"));
+    // The password is kept only in the credential store.
+    EXPECT_EQ(platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password), "secret");
+    expectPasswordNowhere("secret");
+}
+
+TEST_F(ApplicationTest, SecondLaunchWithStaySignedInOpensTheServerListByItself)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setBool(true, "firstTimeRun");
+    settings.setBool(true, "savednextLogin");
+    settings.setString("an", "uname");
+    settings.setString(serverListText(), "serverdata");
+    settings.synchronize();
+    platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
+
+    relaunch();
+
+    // No tap: the list opens from the kept text, and the user only chooses the server.
+    auto* list = waitForServerList(1);
+    ASSERT_NE(list, nullptr);
+    auto* login = dynamic_cast<LoginView*>(driver.navigationStack().front());
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->txvUser()->text(), "an");
+    chooseServerAndAccept(*list);
+    auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
+    ASSERT_TRUE(signIn);
+    EXPECT_EQ(signIn->readUTF(), "an");
+    EXPECT_EQ(signIn->readUTF(), "secret");
+    EXPECT_EQ(http.requests(), std::vector<std::string>{"/probe"}) << "the kept list is used without asking";
+    expectPasswordNowhere("secret");
+}
+
+TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    typeAndSignIn("an", "wrong-secret");
+    auto* list = waitForServerList(1);
+    ASSERT_NE(list, nullptr);
+    chooseServerAndAccept(*list);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOGIN));
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_LOGIN_FAIL).utf("Sai mật khẩu").received()));
+
+    // The refusal takes the place of the waiting dialog.
+    ASSERT_TRUE(waitUntil([this] {
+        auto* alert = driver.visibleAlert();
+        return alert && alert->message() == "Sai mật khẩu";
+    }));
+    EXPECT_TRUE(waitUntil([] { return !transport::MobileClient::getInstance().isConnected(); }));
+    EXPECT_EQ(UIController::okValue(), DLG_NONE);
+    expectPasswordNowhere("wrong-secret");
+}
+
+// The server list's failures: the list stays empty, the spinner goes, no dialog
+// is left waiting and nothing is kept, so the next showing asks again.
+TEST_F(ApplicationTest, AServerListThatCannotBeUsedLeavesAnEmptyListAndKeepsNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(testing_support::HttpTestServer&)> serve;
+        double wait;
+    };
+    const std::vector<Case> cases = {
+        {"no port in the only entry", [](auto& http) { http.respond("/servers.txt", 200, "Test|127.0.0.1"); }, 0},
+        {"colon before the bar", [](auto& http) { http.respond("/servers.txt", 200, "A:1|h"); }, 0},
+        {"not UTF-8", [](auto& http) { http.respond("/servers.txt", 200, "A|h\xff:1"); }, 0},
+        {"an error page", [](auto& http) { http.respond("/servers.txt", 500, "A|h:1"); }, 0},
+        {"never answers", [](auto& http) { http.neverAnswer("/servers.txt"); }, ServerList::kFetchTimeoutSeconds + 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::HttpTestServer http;
+        http.respond("/probe", 200, "ok");
+        c.serve(http);
+        testing_support::ConfigurationOverride configuration(
+            nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+        // Signed in before with stay-signed-in: the launch opens the list by itself.
+        auto& settings = platform::UserDefaults::standardUserDefaults();
+        settings.setBool(true, "savednextLogin");
+        settings.setString("an", "uname");
+        settings.synchronize();
+        platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
+        relaunch();
+
+        ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 2; }));
+        driver.advance(1.0);
+        auto* list = dynamic_cast<ServerView*>(driver.topScreen());
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(waitUntil([&http] { return http.requests().size() == 2; }));
+        driver.advance(c.wait);
+        ASSERT_TRUE(waitUntil(
+            [list] { return list->view().subviewsOfKind<platform::ActivityIndicator>().empty(); }, c.wait + 5));
+        EXPECT_TRUE(list->listServers().empty());
+        EXPECT_EQ(driver.visibleAlert(), nullptr) << "the waiting dialog was closed";
+        EXPECT_FALSE(settings.stringForKey("serverdata"));
+        expectPasswordNowhere("secret");
+    }
+}
+
+TEST_F(ApplicationTest, RegistrationTriesTheNextServerWhenOneRefusesTheConnection)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200,
+        "Dead|127.0.0.1:" + std::to_string(testing_support::HttpTestServer::refusedPort()) + ";" + serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(driver.tap(*login->outletNamed("btnRegister1")));
+    ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 2; }));
+    driver.advance(1.0);
+    auto* registration = dynamic_cast<RegisterView*>(driver.topScreen());
+    ASSERT_NE(registration, nullptr);
+    ASSERT_TRUE(waitUntil([registration] { return registration->listServers().size() == 2; }));
+    // The user name field has the keyboard from the start; Return moves on to
+    // the next field, and on the last it registers.
+    driver.type("moi");
+    driver.pressReturn();
+    driver.type("secret2");
+    driver.pressReturn();
+    driver.type("secret2");
+    driver.pressReturn();
+
+    // The first server refuses; the second is asked without a word to the user.
+    ASSERT_TRUE(server.waitForClient());
+    EXPECT_EQ(registration->serverIndex(), 2);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
+    auto request = server.expectRequest(LobbyCommand::CS_REGISTER);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readUTF(), "moi");
+    EXPECT_EQ(request->readUTF(), "secret2");
+    EXPECT_EQ(UIController::okValue(), DLG_REGISTERING);
+    expectPasswordNowhere("secret2");
+}
+
+TEST_F(ApplicationTest, ForgottenPasswordAsksTheUserNameAndReachesItsConfirmation)
+{
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setString(server.host(), "ipServer");
+    settings.setInteger(server.port(), "portServer");
+    settings.synchronize();
+    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+    ASSERT_NE(login, nullptr);
+
+    driver.tapAt(testing_support::UiDriver::centreOf(*login->outletNamed("lblForgetPass")));
+    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_GET_INFO));
+
+    const auto& dialog = login->inputDialog();
+    ASSERT_TRUE(waitUntil([&dialog] { return dialog->rootView()->superview() != nullptr; }));
+    driver.advance(1.0);
+    driver.typeInto(*dialog->outletNamed("txtInput"), "an");
+    driver.pressReturn();
+    driver.advance(1.0);
+
+    EXPECT_EQ(UIController::okValue(), DLG_GET_PASSWORD);
+    auto* alert = driver.visibleAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), text("VURO_confirmGetPassword"));
+    EXPECT_EQ(settings.stringForKey("VURO_FORGET_PASSWORD_USERNAME"), "an");
 }
 
 } // namespace

@@ -34,6 +34,11 @@ std::size_t appendToBody(char* data, std::size_t size, std::size_t count, void* 
     return bytes;
 }
 
+int stopWhenAbandoned(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(abandoned)->load() ? 1 : 0;
+}
+
 long milliseconds(double seconds)
 {
     return seconds <= 0 ? 1 : static_cast<long>(seconds * 1000 + 0.5);
@@ -41,7 +46,7 @@ long milliseconds(double seconds)
 
 } // namespace
 
-std::optional<HttpResponse> HttpClient::get(const std::string& url) const
+std::optional<HttpResponse> HttpClient::get(const std::string& url, const std::atomic<bool>* abandoned) const
 {
     initialiseCurlOnce();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
@@ -66,9 +71,16 @@ std::optional<HttpResponse> HttpClient::get(const std::string& url) const
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &appendToBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &download);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorText);
+    if (abandoned) {
+        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &stopWhenAbandoned);
+        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(abandoned));
+        curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode result = curl_easy_perform(handle);
     if (result != CURLE_OK) {
+        if (abandoned && abandoned->load())
+            return std::nullopt;
         const char* reason = download.tooLarge ? "the answer is too large"
             : *errorText                       ? errorText
                                                : curl_easy_strerror(result);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/HttpResponse.h"
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -28,7 +29,9 @@ public:
 
     // The server's answer whatever its status; absent when no answer came
     // (refused, unknown host, time-out, bad address, body too large). Failures are logged.
-    std::optional<HttpResponse> get(const std::string& url) const;
+    // When `abandoned` turns true the request stops within about a second and
+    // gives nothing, so a worker whose answer nobody waits for ends soon.
+    std::optional<HttpResponse> get(const std::string& url, const std::atomic<bool>* abandoned = nullptr) const;
 
 private:
     Timeouts m_timeouts;

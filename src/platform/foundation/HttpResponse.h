@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct HttpResponse {
     std::vector<std::uint8_t> body;
 
     std::string bodyString() const { return std::string(body.begin(), body.end()); }
+    // The body as text when it is valid UTF-8; nothing otherwise.
+    std::optional<std::string> utf8Text() const;
 };
 
 } // namespace platform

@@ -44,11 +44,12 @@ TEST(ProgramWindow, OpensAWindowAndWritesAScreenshotOfTheFirstFrame)
         const auto* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
-    // The top bar across the top is blue; the screen's background under it is green.
-    const auto bar = pixel(240, 15), screen = pixel(240, 160);
+    // The top bar across the top is blue; the screen's background under it, beside
+    // the sign-in form where the picture darkens towards its edge, is green.
+    const auto bar = pixel(240, 15), screen = pixel(20, 160);
     EXPECT_GT(bar[2], bar[0] + 40) << "top bar";
     EXPECT_GT(bar[2], bar[1] + 30) << "top bar";
     EXPECT_GT(screen[1], screen[0] + 40) << "root screen";
-    EXPECT_GT(screen[1], screen[2] + 30) << "root screen";
+    EXPECT_GT(screen[1], screen[2] * 3 / 2) << "root screen";
     SDL_FreeSurface(picture);
 }

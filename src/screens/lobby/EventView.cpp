@@ -1,0 +1,112 @@
+#include "screens/lobby/EventView.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/ui/WindowTitle.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/WebView.h"
+
+namespace {
+
+constexpr int kEventInfoKey = 6;
+
+} // namespace
+
+VURO_REGISTER_SCREEN(EventView)
+
+EventView::EventView() : VuroViewController("EventView") {}
+
+EventView::~EventView() = default;
+
+const platform::InterfaceTable& EventView::eventViewInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("EventView", &VuroViewController::vuroInterfaceTable())
+              .outlet("webView", &EventView::m_webView)
+              .outlet("tvEvent", &EventView::m_tvEvent)
+              .action("doRefresh", &EventView::doRefresh);
+    return table;
+}
+
+void EventView::viewWillAppear(bool animated)
+{
+    VuroViewController::viewWillAppear(animated);
+    if (m_webView)
+        m_webView->setHidden(true);
+    if (m_tvEvent)
+        m_tvEvent->setHidden(true);
+}
+
+void EventView::viewDidAppear(bool animated)
+{
+    VuroViewController::viewDidAppear(animated);
+    const std::string title = WindowTitle::text();
+    if (title == WindowTitle::uppercaseTextOfKey("VURO_term")) {
+        showPage("termofuser", "LinkTerm");
+    } else if (title == WindowTitle::uppercaseTextOfKey("VURO_guide")) {
+        showPage("guideofuser", "LinkGuide");
+    } else if (title == WindowTitle::uppercaseTextOfKey("VURO_event")) {
+        showLoadingScreen();
+        GlobalService::getInstance().getInfoWithKey(kEventInfoKey);
+    }
+}
+
+void EventView::showPage(const char* settingKey, const char* linkKey)
+{
+    showLoadingScreen();
+    if (auto kept = platform::UserDefaults::standardUserDefaults().stringForKey(settingKey)) {
+        showHtml(*kept);
+        return;
+    }
+    // Fetched on a worker thread; the spinner shows meanwhile.
+    const std::string address = Resources::getInstance().configText(linkKey).value_or("");
+    const std::string key = settingKey;
+    m_fetch = std::make_unique<platform::HttpFetch>(
+        address, kPageTimeoutSeconds, [this, key](std::optional<platform::HttpResponse> answer) {
+            std::optional<std::string> page;
+            if (answer && answer->status >= 200 && answer->status < 300)
+                page = answer->utf8Text();
+            // A failed fetch shows an empty page and keeps nothing, so the next
+            // opening asks again.
+            if (page && !page->empty()) {
+                auto& settings = platform::UserDefaults::standardUserDefaults();
+                settings.setString(*page, key);
+                settings.synchronize();
+            } else {
+                platform::Log::format("page %s: no text to show", key.c_str());
+            }
+            showHtml(page.value_or(""));
+        });
+}
+
+void EventView::showHtml(const std::string& html)
+{
+    if (m_webView) {
+        m_webView->loadHTMLString(html);
+        m_webView->setHidden(false);
+    }
+    hideLoadingScreen();
+    if (m_tvEvent)
+        m_tvEvent->setHidden(true);
+}
+
+void EventView::showEventWithInfo(const std::string& info)
+{
+    if (m_tvEvent) {
+        m_tvEvent->setText(info);
+        m_tvEvent->setHidden(false);
+    }
+    if (m_webView)
+        m_webView->setHidden(true);
+    hideLoadingScreen();
+}
+
+void EventView::doRefresh()
+{
+    showLoadingScreen();
+    GlobalService::getInstance().getInfoWithKey(kEventInfoKey);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/ui/CustomUIActionSheetViewController.h"
+
+namespace platform {
+class Label;
+class TextField;
+} // namespace platform
+
+// The small popup that asks for the user name of a forgotten-password request.
+// Confirming stores the name and asks, in a two-button dialog (kind 8), whether
+// to request the password by SMS.
+class InputDialog : public CustomUIActionSheetViewController {
+public:
+    InputDialog() : CustomUIActionSheetViewController("InputDialog") {}
+
+    const std::shared_ptr<platform::TextField>& txtInput() const { return m_txtInput; }
+    const std::shared_ptr<platform::Label>& lblTitle() const { return m_lblTitle; }
+
+    void viewWillAppear(bool animated) override;
+
+    void doOK();
+    void onCancel();
+    void textFieldDoneEditting();
+    void doBeginEditText();
+
+    static const platform::InterfaceTable& inputDialogInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return inputDialogInterfaceTable(); }
+
+    // Where the panel's top edge goes while the keyboard is up.
+    static constexpr double kPhonePanelY = 30;
+    static constexpr double kTabletPanelY = 200;
+
+private:
+    void moveAboveKeyboard();
+
+    std::shared_ptr<platform::TextField> m_txtInput;
+    std::shared_ptr<platform::Label> m_lblTitle;
+};

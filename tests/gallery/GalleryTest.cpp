@@ -1,0 +1,127 @@
+#include "GalleryPage.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "lobby/GlobalLogicHandler.h"
+#include "lobby/GlobalMessageHandler.h"
+#include "lobby/GlobalService.h"
+#include "platform/desktop/DisplayOptions.h"
+#include "platform/desktop/SdlDisplay.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/PaymentQueue.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/NavigationController.h"
+#include "shell/Application.h"
+#include "support/LogCapture.h"
+#include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
+#include "support/UiDriver.h"
+#include "transport/MobileClient.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <tuple>
+
+namespace {
+
+using Idiom = platform::Device::Idiom;
+
+// The client started as the executable starts it, on the sign-in screen, in a
+// window of the device's size; the page then shows its screen and the real
+// display draws one frame of it to a PNG.
+class GalleryTest : public testing_support::MainLoopTest,
+                    public ::testing::WithParamInterface<std::tuple<GalleryPage, Idiom>> {
+protected:
+    GalleryTest()
+    {
+        platform::Device::setIdiom(idiom());
+        driver = std::make_unique<testing_support::UiDriver>(platform::Device::screenSize());
+        platform::UserDefaults::setStandardDirectory(settingsFolder.path());
+        platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+        Resources::resetForTesting();
+        UIController::resetForTesting();
+        GlobalService::resetForTesting();
+        GlobalMessageHandler::getInstance().resetForTesting();
+        GlobalLogicHandler::getInstance().resetForTesting();
+        transport::MobileClient::resetForTesting();
+        platform::PaymentQueue::defaultQueue().resetForTesting();
+        application = std::make_unique<Application>(driver->window());
+        driver->advance(1.0);
+    }
+
+    ~GalleryTest() override
+    {
+        platform::HttpFetch::joinWorkersForTesting();
+        transport::MobileClient::resetForTesting();
+        runUntilIdle();
+        application.reset();
+        driver.reset();
+        platform::PaymentQueue::defaultQueue().resetForTesting();
+        UIController::resetForTesting();
+        GlobalLogicHandler::getInstance().resetForTesting();
+        GlobalMessageHandler::getInstance().resetForTesting();
+        GlobalService::resetForTesting();
+        platform::CredentialStore::setSharedForTesting(nullptr);
+        platform::Device::setIdiom(Idiom::Phone);
+    }
+
+    static const GalleryPage& page() { return std::get<0>(GetParam()); }
+    static Idiom idiom() { return std::get<1>(GetParam()); }
+
+    testing_support::LogCapture log;
+    testing_support::TemporaryDirectory settingsFolder;
+    std::unique_ptr<testing_support::UiDriver> driver;
+    std::unique_ptr<Application> application;
+};
+
+TEST_P(GalleryTest, DrawsTheScreenWithEveryPictureItNames)
+{
+    ASSERT_TRUE(ScreenRegistry::isBuilt(page().screen));
+    if (page().show) {
+        page().show(*application, *driver);
+    } else {
+        auto screen = ScreenRegistry::make(page().screen);
+        ASSERT_TRUE(screen);
+        application->navigation()->pushViewController(std::move(screen), true);
+    }
+    driver->advance(1.0);
+    auto* shown = driver->topScreen();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->interfaceName().starts_with(page().screen)) << shown->interfaceName();
+
+    const std::filesystem::path folder = VURO_GALLERY_DIR;
+    std::filesystem::create_directories(folder);
+    const auto file = folder / (page().name() + (idiom() == Idiom::Pad ? "-tablet.png" : "-phone.png"));
+    std::filesystem::remove(file);
+    platform::DisplayOptions options;
+    options.screenshotPath = file;
+    {
+        platform::SdlDisplay display(driver->window(), options);
+        ASSERT_TRUE(display.isOpen()) << "no window could be opened";
+        EXPECT_EQ(display.run(), 0);
+    }
+    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
+        EXPECT_EQ(line.find("InterfaceLoader"), std::string::npos) << line;
+    }
+}
+
+std::string pageName(const ::testing::TestParamInfo<std::tuple<GalleryPage, Idiom>>& info)
+{
+    std::string name = std::get<0>(info.param).name() + (std::get<1>(info.param) == Idiom::Pad ? "_tablet" : "_phone");
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
+    ::testing::Combine(::testing::ValuesIn(galleryPages()), ::testing::Values(Idiom::Phone, Idiom::Pad)), pageName);
+
+} // namespace

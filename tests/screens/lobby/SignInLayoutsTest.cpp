@@ -1,0 +1,89 @@
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "screens/lobby/LoginView.h"
+#include "support/LogCapture.h"
+#include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class SignInLayoutsTest : public testing_support::MainLoopTest {
+protected:
+    SignInLayoutsTest()
+    {
+        platform::UserDefaults::setStandardDirectory(settingsFolder.path());
+        platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+    }
+    ~SignInLayoutsTest() override
+    {
+        platform::HttpFetch::joinWorkersForTesting();
+        platform::Device::setIdiom(platform::Device::Idiom::Phone);
+        platform::CredentialStore::setSharedForTesting(nullptr);
+    }
+
+    testing_support::TemporaryDirectory settingsFolder;
+    testing_support::LogCapture log;
+};
+
+// Each screen's phone and tablet layout loads against its class, binds the
+// outlets its code uses, and names no picture that is missing.
+TEST_F(SignInLayoutsTest, EveryScreenLoadsItsLayoutOnPhoneAndTablet)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> outlets;
+    };
+    const std::vector<Case> cases = {
+        {"LoginView", {"viewMenu", "txvUser", "txvPass", "btnSaveLogin", "imgViewLogin", "imgChangLanguage", "viewScroll",
+                "lblVersion", "lblEdition"}},
+        {"ServerView", {"viewMenu", "tableView"}},
+        {"RegisterView", {"viewMenu", "txvUser", "txvPass", "txvRePass", "imgViewLogin", "imgChangLanguage", "viewScroll"}},
+        {"ConfigView", {"viewMenu", "switchLanguage", "lblRung", "lblInviting", "lblSound", "lblChangLanguage"}},
+        {"EventView", {"viewMenu", "webView", "tvEvent"}},
+        {"InputDialog", {"actionSheetView", "txtInput", "lblTitle"}},
+    };
+    for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(platform::Device::interfaceFileName(c.name));
+            auto screen = ScreenRegistry::make(c.name);
+            ASSERT_TRUE(screen);
+            ASSERT_NO_THROW(screen->view());
+            for (const char* outlet : c.outlets)
+                EXPECT_TRUE(screen->outletNamed(outlet)) << outlet;
+        }
+    }
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
+}
+
+TEST_F(SignInLayoutsTest, TheSignInPicturesFollowTheLanguage)
+{
+    auto screen = std::make_shared<LoginView>();
+    screen->view();
+    for (const char* language : {"vi", "en"}) {
+        Resources::getInstance().setCurrentLanguage(language);
+        screen->loadLanguage();
+        const bool vi = std::string(language) == "vi";
+        const auto& frames = std::dynamic_pointer_cast<platform::ImageView>(screen->outletNamed("imgViewLogin"))
+                                 ->animationImages();
+        ASSERT_EQ(frames.size(), 2U);
+        EXPECT_EQ(frames[0]->name(), vi ? "button_dang_nhap.png" : "button_login.png");
+        EXPECT_EQ(frames[1]->name(), vi ? "button_dang_nhap1.png" : "button_login1.png");
+        auto flag = std::dynamic_pointer_cast<platform::ImageView>(screen->outletNamed("imgChangLanguage"));
+        EXPECT_EQ(flag->image()->name(), vi ? "en.png" : "vi.png");
+    }
+    Resources::getInstance().setCurrentLanguage("vi");
+}
+
+} // namespace

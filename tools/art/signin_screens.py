@@ -1,0 +1,190 @@
+#!/usr/bin/python3
+"""Draws the pictures of the sign-in, server list, registration and settings
+screens into resources/images/.
+
+Run by hand when the art changes (Debian's python3-pil and fonts-dejavu-core):
+    /usr/bin/python3 tools/art/signin_screens.py
+Pictures are drawn at twice the size the phone layouts show them, so that the
+tablet layouts, which show them larger, stay sharp.
+"""
+
+import os
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OUT = os.path.normpath(os.path.join(HERE, "..", "..", "resources", "images"))
+BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+
+GOLD_TOP, GOLD_BOTTOM = (255, 214, 92), (214, 128, 18)
+GLOW_TOP, GLOW_BOTTOM = (255, 236, 150), (240, 160, 40)
+GREEN_TOP, GREEN_BOTTOM = (110, 214, 90), (28, 128, 44)
+GREY_TOP, GREY_BOTTOM = (150, 150, 158), (78, 78, 88)
+
+
+def font(size):
+    return ImageFont.truetype(BOLD, size)
+
+
+def gradient(size, top, bottom):
+    w, h = size
+    img = Image.new("RGBA", size)
+    px = ImageDraw.Draw(img)
+    for y in range(h):
+        t = y / max(1, h - 1)
+        px.line([(0, y), (w, y)], fill=tuple(int(a + (b - a) * t) for a, b in zip(top, bottom)) + (255,))
+    return img
+
+
+def rounded_mask(size, radius):
+    mask = Image.new("L", size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle([0, 0, size[0] - 1, size[1] - 1], radius=radius, fill=255)
+    return mask
+
+
+def centred_text(draw, box, text, size, fill, shadow=(0, 0, 0, 140)):
+    f = font(size)
+    left, top, right, bottom = draw.textbbox((0, 0), text, font=f)
+    x = box[0] + (box[2] - box[0] - (right - left)) / 2 - left
+    y = box[1] + (box[3] - box[1] - (bottom - top)) / 2 - top
+    if shadow:
+        draw.text((x + 1, y + 2), text, font=f, fill=shadow)
+    draw.text((x, y), text, font=f, fill=fill)
+
+
+def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False):
+    """A pill button with a glossy top half and its caption."""
+    w, h = size
+    body = gradient(size, top, bottom)
+    gloss = Image.new("RGBA", size, (0, 0, 0, 0))
+    ImageDraw.Draw(gloss).rounded_rectangle([4, 3, w - 5, h // 2], radius=h // 3, fill=(255, 255, 255, 70))
+    body = Image.alpha_composite(body, gloss)
+    draw = ImageDraw.Draw(body)
+    draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 2, outline=(110, 60, 0, 255), width=3)
+    if text:
+        centred_text(draw, (0, 0, w, h), text, text_size, (255, 255, 255, 255))
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    out.paste(body, (0, 0), rounded_mask(size, h // 2 - 2))
+    if glow:
+        halo = Image.new("RGBA", size, (0, 0, 0, 0))
+        ImageDraw.Draw(halo).rounded_rectangle([0, 0, w - 1, h - 1], radius=h // 2, outline=(255, 255, 200, 200), width=5)
+        out = Image.alpha_composite(out, halo.filter(ImageFilter.GaussianBlur(2)))
+    out.save(os.path.join(OUT, name))
+
+
+def toggle(name, text, on):
+    """The stay-signed-in switch: a track with its knob at one end."""
+    size = (120, 48)
+    w, h = size
+    top, bottom = (GREEN_TOP, GREEN_BOTTOM) if on else (GREY_TOP, GREY_BOTTOM)
+    track = gradient(size, top, bottom)
+    draw = ImageDraw.Draw(track)
+    draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 1, outline=(40, 40, 40, 255), width=2)
+    knob_x = w - h + 2 if on else 2
+    draw.ellipse([knob_x + 2, 4, knob_x + h - 6, h - 4], fill=(250, 250, 250, 255), outline=(90, 90, 90, 255), width=2)
+    text_box = (4, 0, w - h + 4, h) if on else (h - 4, 0, w - 4, h)
+    centred_text(draw, text_box, text, 18, (255, 255, 255, 255))
+    out = Image.new("RGBA", size, (0, 0, 0, 0))
+    out.paste(track, (0, 0), rounded_mask(size, h // 2 - 1))
+    out.save(os.path.join(OUT, name))
+
+
+def star_points(cx, cy, outer, inner):
+    import math
+    points = []
+    for i in range(10):
+        r = outer if i % 2 == 0 else inner
+        a = -math.pi / 2 + i * math.pi / 5
+        points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return points
+
+
+def flag_vi(name):
+    w, h = 64, 44
+    img = Image.new("RGBA", (w, h), (218, 37, 29, 255))
+    draw = ImageDraw.Draw(img)
+    draw.polygon(star_points(w / 2, h / 2 + 1, 15, 6), fill=(255, 221, 0, 255))
+    draw.rectangle([0, 0, w - 1, h - 1], outline=(60, 0, 0, 255), width=2)
+    img.save(os.path.join(OUT, name))
+
+
+def flag_en(name):
+    """A blue field with the white and red crosses and saltires of a union flag."""
+    w, h = 64, 44
+    img = Image.new("RGBA", (w, h), (1, 33, 105, 255))
+    draw = ImageDraw.Draw(img)
+    draw.line([(0, 0), (w, h)], fill=(255, 255, 255, 255), width=9)
+    draw.line([(0, h), (w, 0)], fill=(255, 255, 255, 255), width=9)
+    draw.line([(0, 0), (w, h)], fill=(200, 16, 46, 255), width=3)
+    draw.line([(0, h), (w, 0)], fill=(200, 16, 46, 255), width=3)
+    draw.rectangle([w / 2 - 7, 0, w / 2 + 7, h], fill=(255, 255, 255, 255))
+    draw.rectangle([0, h / 2 - 7, w, h / 2 + 7], fill=(255, 255, 255, 255))
+    draw.rectangle([w / 2 - 4, 0, w / 2 + 4, h], fill=(200, 16, 46, 255))
+    draw.rectangle([0, h / 2 - 4, w, h / 2 + 4], fill=(200, 16, 46, 255))
+    draw.rectangle([0, 0, w - 1, h - 1], outline=(0, 0, 40, 255), width=2)
+    img.save(os.path.join(OUT, name))
+
+
+def server_rack(name):
+    """The server row's icon: a small rack of three units with lit lamps."""
+    w, h = 60, 110
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(img)
+    draw.rounded_rectangle([2, 2, w - 3, h - 3], radius=8, fill=(48, 56, 72, 255), outline=(190, 200, 215, 255), width=3)
+    for i in range(3):
+        top = 10 + i * 32
+        draw.rounded_rectangle([9, top, w - 10, top + 24], radius=4, fill=(82, 94, 118, 255), outline=(20, 24, 32, 255), width=2)
+        for k in range(3):
+            draw.line([(15, top + 7 + k * 5), (34, top + 7 + k * 5)], fill=(30, 36, 48, 255), width=2)
+        draw.ellipse([w - 22, top + 8, w - 14, top + 16], fill=(90, 230, 90, 255) if i != 1 else (255, 190, 40, 255))
+    img.save(os.path.join(OUT, name))
+
+
+def separator(name):
+    """The line under each server row: bright in the middle, fading at the ends."""
+    w, h = 880, 8
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    px = img.load()
+    for x in range(w):
+        edge = min(x, w - 1 - x) / (w * 0.25)
+        a = int(255 * min(1.0, edge))
+        for y in range(h):
+            shade = (255, 214, 92) if 2 <= y <= 5 else (120, 80, 10)
+            px[x, y] = shade + (a if 2 <= y <= 5 else a // 3,)
+    img.save(os.path.join(OUT, name))
+
+
+def panel(name, size, radius):
+    """A dark translucent panel with a gold rim, behind forms and dialogs."""
+    w, h = size
+    img = Image.new("RGBA", size, (0, 0, 0, 0))
+    draw = ImageDraw.Draw(img)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=(10, 22, 48, 215), outline=(230, 180, 60, 255), width=4)
+    draw.rounded_rectangle([6, 6, w - 7, h - 7], radius=radius - 4, outline=(255, 255, 255, 40), width=2)
+    img.save(os.path.join(OUT, name))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    # The sign-in and register buttons: two frames each, shown in turn.
+    for name, text in (("button_dang_nhap", "ĐĂNG NHẬP"), ("button_login", "SIGN IN"),
+                       ("button_dang_ky", "ĐĂNG KÝ"), ("button_register", "REGISTER")):
+        button(name + ".png", text, GOLD_TOP, GOLD_BOTTOM)
+        button(name + "1.png", text, GLOW_TOP, GLOW_BOTTOM, glow=True)
+    # The popups' buttons: plain pills under the titles the layouts give them.
+    button("button_dialog.png", "", GOLD_TOP, GOLD_BOTTOM)
+    button("button_dialog_cancel.png", "", GREY_TOP, GREY_BOTTOM)
+    # Stay signed in: Vietnamese ("on", "off") and English ("on1", "off1").
+    toggle("on.png", "BẬT", True)
+    toggle("off.png", "TẮT", False)
+    toggle("on1.png", "ON", True)
+    toggle("off1.png", "OFF", False)
+    flag_vi("vi.png")
+    flag_en("en.png")
+    server_rack("area.png")
+    separator("line_server_list.png")
+    panel("form_panel.png", (600, 400), 24)
+
+
+if __name__ == "__main__":
+    main()
