@@ -6,7 +6,6 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/model/Player.h"
-#include "app/ui/CustomUIActionSheetViewController.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/lobby/BoardTiles.h"
-#include "screens/lobby/LobbyRefresh.h"
 #include "screens/lobby/LobbyTitle.h"
 #include "screens/lobby/PasswordIntoBoard.h"
 
@@ -53,7 +51,7 @@ std::shared_ptr<platform::Label> tileLabel(const platform::Rect& frame, std::str
 
 } // namespace
 
-BoardView::BoardView() : VuroViewController("BoardView") {}
+BoardView::BoardView() : LobbyListScreen("BoardView") {}
 
 BoardView::~BoardView() = default;
 
@@ -72,17 +70,8 @@ std::atomic<int32_t>& BoardView::touchCount()
 const platform::InterfaceTable& BoardView::boardInterfaceTable()
 {
     static const platform::InterfaceTable table
-        = platform::InterfaceTable("BoardView", &VuroViewController::vuroInterfaceTable())
-              .outlet("scrollView", &BoardView::m_scrollView)
-              .outlet("btnRefresh", &BoardView::m_btnRefresh)
-              .outlet("lblAutoFind", &BoardView::m_lblAutoFind)
-              .outlet("lblRefresh", &BoardView::m_lblRefresh)
-              .outlet("lblTangZel", &BoardView::m_lblTangZel)
-              .outlet("lblDangXuat", &BoardView::m_lblDangXuat)
-              .outlet("lblNapZel", &BoardView::m_lblNapZel)
-              .action("doFindAutoBoard", &BoardView::doFindAutoBoard)
-              .action("doUpdateRoomList", &BoardView::doUpdateRoomList)
-              .action("doTangZel", &BoardView::doTangZel);
+        = platform::InterfaceTable("BoardView", &LobbyListScreen::lobbyListInterfaceTable())
+              .outlet("scrollView", &BoardView::m_scrollView);
     return table;
 }
 
@@ -100,58 +89,36 @@ std::optional<Board> BoardView::selectedBoard() const
 
 void BoardView::viewDidLoad()
 {
-    VuroViewController::viewDidLoad();
+    LobbyListScreen::viewDidLoad();
     m_passIntoBoard = ScreenRegistry::make<PasswordIntoBoard>("PasswordIntoBoard");
-    m_transferMoneyView = ScreenRegistry::make<CustomUIActionSheetViewController>("TransferMoneyView");
-    const bool pad = platform::Device::isPad();
     if (m_scrollView) {
         m_scrollView->setScrollEnabled(true);
         m_scrollView->setAlwaysBounceVertical(true);
         m_scrollView->setDelegate(this);
-        if (!m_refreshHeaderView) {
-            const double width = pad ? 1024 : 480;
-            m_refreshHeaderView = LobbyRefresh::makeHeader({0, -kRefreshHeaderHeight, width, kRefreshHeaderHeight});
-            m_scrollView->addSubview(m_refreshHeaderView);
-            m_scrollView->setShowsVerticalScrollIndicator(true);
-        }
     }
-    m_numOfColumn = BoardTiles::columns(pad);
+    addRefreshHeader(kRefreshHeaderHeight);
+    m_numOfColumn = BoardTiles::columns(platform::Device::isPad());
 }
 
 void BoardView::viewWillAppear(bool animated)
 {
-    VuroViewController::viewWillAppear(animated);
+    LobbyListScreen::viewWillAppear(animated);
     setTitle();
     setnumOfTouchUp(0);
-    setCaptions();
 }
 
 void BoardView::viewDidAppear(bool animated)
 {
-    VuroViewController::viewDidAppear(animated);
+    LobbyListScreen::viewDidAppear(animated);
     showLoadingScreen();
-    GlobalService::getInstance().requestBoardListWithRoomId(m_roomId);
+    requestList();
 }
+
+void BoardView::requestList() { GlobalService::getInstance().requestBoardListWithRoomId(m_roomId); }
 
 void BoardView::setTitle()
 {
     LobbyTitle::showRoomWord(" " + std::to_string(m_roomId));
-}
-
-void BoardView::setCaptions()
-{
-    const auto& texts = Resources::getInstance();
-    const std::array<std::pair<platform::Label*, const char*>, 5> captions = {{
-        {m_lblAutoFind.get(), "VURO_playNow"},
-        {m_lblRefresh.get(), "VURO_updateList"},
-        {m_lblTangZel.get(), "VURO_transferMoney"},
-        {m_lblDangXuat.get(), "VURO_logout"},
-        {m_lblNapZel.get(), "VURO_napZel"},
-    }};
-    for (const auto& [label, key] : captions) {
-        if (label)
-            label->setText(texts.textOrEmpty(key));
-    }
 }
 
 void BoardView::reloadData()
@@ -160,7 +127,7 @@ void BoardView::reloadData()
         return;
     const auto subviews = m_scrollView->subviews();
     for (const auto& subview : subviews) {
-        if (subview != m_refreshHeaderView)
+        if (subview != refreshHeaderView())
             subview->removeFromSuperview();
     }
     const double width = platform::Device::isPad() ? 1024 : 480;
@@ -269,46 +236,8 @@ void BoardView::doJoinBoard(platform::Control& sender)
     GlobalService::getInstance().joinBoardWithroomId(m_roomId, board.boardId(), "");
 }
 
-void BoardView::doFindAutoBoard() { GlobalService::getInstance().joinAnyBoard(); }
+void BoardView::scrollViewDidScroll(platform::ScrollView& scrollView) { pullMoved(scrollView); }
 
-void BoardView::doUpdateRoomList()
-{
-    m_reloading = true;
-    showLoadingScreen();
-    GlobalService::getInstance().requestBoardListWithRoomId(m_roomId);
-    if (m_btnRefresh)
-        m_btnRefresh->setEnabled(false);
-}
-
-void BoardView::doTangZel()
-{
-    if (!m_transferMoneyView)
-        return;
-    view().addSubview(m_transferMoneyView->rootView());
-    m_transferMoneyView->viewWillAppear(false);
-}
-
-void BoardView::dataSourceDidFinishLoadingNewData()
-{
-    m_reloading = false;
-    if (m_btnRefresh)
-        m_btnRefresh->setEnabled(true);
-    if (m_refreshHeaderView && m_scrollView)
-        m_refreshHeaderView->scrollViewDataSourceDidFinishedLoading(*m_scrollView);
-}
-
-void BoardView::scrollViewDidScroll(platform::ScrollView& scrollView)
-{
-    if (m_refreshHeaderView)
-        m_refreshHeaderView->scrollViewDidScroll(scrollView, m_reloading);
-}
-
-void BoardView::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool)
-{
-    if (m_refreshHeaderView && m_refreshHeaderView->scrollViewDidEndDragging(scrollView, m_reloading)) {
-        m_reloading = true;
-        GlobalService::getInstance().requestBoardListWithRoomId(m_roomId);
-    }
-}
+void BoardView::scrollViewDidEndDragging(platform::ScrollView& scrollView, bool) { pullEnded(scrollView); }
 
 VURO_REGISTER_SCREEN(BoardView)

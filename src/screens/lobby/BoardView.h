@@ -2,9 +2,9 @@
 
 #include "app/model/Board.h"
 #include "app/model/RoomInfo.h"
-#include "app/ui/VuroViewController.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/ui/ScrollViewDelegate.h"
+#include "screens/lobby/LobbyListScreen.h"
 
 #include <atomic>
 #include <cstddef>
@@ -13,20 +13,16 @@
 #include <optional>
 #include <vector>
 
-class CustomUIActionSheetViewController;
 class PasswordIntoBoard;
 
 namespace platform {
-class Button;
-class Label;
-class RefreshTableHeaderView;
 class ScrollView;
 } // namespace platform
 
 // The boards of one room as a grid of tiles. A tap on a tile checks the board
 // (full, stake above the user's money, locked) and asks to join it; the tap
 // counter drops a second tap while a join is under way.
-class BoardView : public VuroViewController, public IBoardGridScreen, public platform::ScrollViewDelegate {
+class BoardView : public LobbyListScreen, public IBoardGridScreen, public platform::ScrollViewDelegate {
 public:
     BoardView();
     ~BoardView() override;
@@ -52,7 +48,6 @@ public:
     std::optional<Board> selectedBoard() const;
 
     const std::shared_ptr<platform::ScrollView>& scrollView() const { return m_scrollView; }
-    const std::shared_ptr<platform::RefreshTableHeaderView>& refreshHeaderView() const { return m_refreshHeaderView; }
     const std::shared_ptr<PasswordIntoBoard>& passIntoBoard() const { return m_passIntoBoard; }
 
     void viewDidLoad() override;
@@ -63,18 +58,13 @@ public:
     void setTitle();
     void reloadData() override;
     void hideLoadingScreen() override { VuroViewController::hideLoadingScreen(); }
-    bool reloading() const override { return m_reloading; }
-    void setReloading(bool reloading) { m_reloading = reloading; }
-    void dataSourceDidFinishLoadingNewData() override;
+    bool reloading() const override { return isReloading(); }
+    void dataSourceDidFinishLoadingNewData() override { finishRefresh(); }
 
     // Tile actions.
     void doJoinBoard(platform::Control& sender);
     void doTouchDown();
     void doTouchUpOutside();
-    // Bottom buttons.
-    void doFindAutoBoard();
-    void doUpdateRoomList();
-    void doTangZel();
 
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;
     void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
@@ -82,28 +72,22 @@ public:
     static const platform::InterfaceTable& boardInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return boardInterfaceTable(); }
 
+protected:
+    platform::ScrollView* listScrollView() const override { return m_scrollView.get(); }
+    void requestList() override;
+
 private:
     static std::atomic<int32_t>& boardKind();
     static std::atomic<int32_t>& touchCount();
 
     std::shared_ptr<platform::View> makeTile(std::size_t index, const Board& board);
-    void setCaptions();
 
     int8_t m_roomId = 0;
     RoomInfo m_roomInfo;
     std::vector<Board> m_listBoard;
     std::optional<std::size_t> m_selectedBoardIndex;
     int m_numOfColumn = 4;
-    bool m_reloading = false;
 
     std::shared_ptr<PasswordIntoBoard> m_passIntoBoard;
-    std::shared_ptr<CustomUIActionSheetViewController> m_transferMoneyView;
-    std::shared_ptr<platform::RefreshTableHeaderView> m_refreshHeaderView;
     std::shared_ptr<platform::ScrollView> m_scrollView;
-    std::shared_ptr<platform::Button> m_btnRefresh;
-    std::shared_ptr<platform::Label> m_lblAutoFind;
-    std::shared_ptr<platform::Label> m_lblRefresh;
-    std::shared_ptr<platform::Label> m_lblTangZel;
-    std::shared_ptr<platform::Label> m_lblDangXuat;
-    std::shared_ptr<platform::Label> m_lblNapZel;
 };
