@@ -24,11 +24,11 @@ std::optional<std::string_view> LobbyTitle::roomWordKey(int gameId)
     }
 }
 
-void LobbyTitle::show(std::string_view text)
+void LobbyTitle::show(std::string_view text, bool upperCase)
 {
     auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
     if (delegate && delegate->lblWindowTitle())
-        delegate->lblWindowTitle()->setText(platform::TextCase::uppercase(text));
+        delegate->lblWindowTitle()->setText(upperCase ? platform::TextCase::uppercase(text) : std::string(text));
 }
 
 void LobbyTitle::showRoomWord(std::string_view suffix)
