@@ -2,6 +2,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/TextField.h"
 #include "screens/lobby/BoardView.h"
 #include "screens/lobby/GameView.h"
@@ -84,13 +85,37 @@ TEST_F(GameViewFlowTest, PlayNowSearchesAtOnceAndOpensNoRoomList)
     EXPECT_FALSE(menuGame::findAutoPress());
 }
 
-TEST_F(GameViewFlowTest, FirstPokerTapIsRemembered)
+TEST_F(GameViewFlowTest, IconsSpreadFromOnePointBackToTheirPlaces)
+{
+    signIn();
+    games = ScreenRegistry::make<GameView>("GameView");
+    games->view();
+    auto caro = driver.outlet(*games, "viewCaro");
+    const auto home = caro->center();
+    const auto gather = driver.outlet(*games, "viewXiZach")->center();
+    application->navigation()->pushViewController(games, false);
+    driver.runUntilIdle();
+    driver.advance(0.01);
+    EXPECT_EQ(caro->alpha(), 0.3);
+    EXPECT_NE(caro->center(), gather); // the model is already home; the picture moves there
+    driver.advance(GameView::kEntranceDuration);
+    EXPECT_EQ(caro->center(), home);
+    EXPECT_EQ(caro->alpha(), 1);
+    EXPECT_TRUE(games->newImgs()->isAnimating());
+}
+
+TEST_F(GameViewFlowTest, FirstPokerTapIsRememberedAndStopsTheNewBadge)
 {
     openGames();
     EXPECT_FALSE(platform::UserDefaults::standardUserDefaults().boolForKey("clickedPoker"));
     tapIcon("viewPoker");
     EXPECT_EQ(games->mnuGame()->selectedGameId(), 4);
     EXPECT_TRUE(platform::UserDefaults::standardUserDefaults().boolForKey("clickedPoker"));
+
+    games->viewWillAppear(false);
+    games->viewDidAppear(false);
+    driver.advance(1.0);
+    EXPECT_FALSE(games->newImgs()->isAnimating());
 }
 
 TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
