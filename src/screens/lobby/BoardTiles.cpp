@@ -1,0 +1,75 @@
+#include "screens/lobby/BoardTiles.h"
+
+namespace {
+
+constexpr std::string_view kNearEmpty = "01-4.png";
+constexpr std::string_view kNearTaken = "01-1.png";
+constexpr std::string_view kFarEmpty = "01-3.png";
+constexpr std::string_view kFarTaken = "01-2.png";
+
+// Seats drawn with the near-side pictures (1, 3, 7, 8); the others face away.
+constexpr std::array<bool, 8> kNearSide = {true, false, true, false, false, false, true, true};
+
+} // namespace
+
+std::size_t BoardTiles::rows(std::size_t count, int columns)
+{
+    if (columns <= 0)
+        return 0;
+    const auto perRow = static_cast<std::size_t>(columns);
+    return (count + perRow - 1) / perRow;
+}
+
+platform::Rect BoardTiles::tileFrame(std::size_t index, int columns, bool pad)
+{
+    const auto perRow = static_cast<std::size_t>(columns > 0 ? columns : 1);
+    const double margin = pad ? 50 : 10;
+    const auto column = static_cast<double>(index % perRow);
+    const auto row = static_cast<double>(index / perRow);
+    return {margin + column * kColumnStep, row * kTileHeight, kTileWidth, kTileHeight};
+}
+
+std::array<std::optional<std::string_view>, 8> BoardTiles::seatPictures(int gameId, int nPlayer)
+{
+    std::array<bool, 8> shown {};
+    switch (gameId) {
+    case 2: case 3: case 11: case 12: case 13: shown = {true, true, true, true, false, false, false, false}; break;
+    case 1: case 5: case 8: case 9: shown = {true, true, false, false, false, false, false, false}; break;
+    case 4: shown = {true, true, false, false, true, true, true, true}; break;
+    default: shown.fill(true); break;
+    }
+
+    std::array<std::optional<std::string_view>, 8> pictures {};
+    if (nPlayer < 0 || nPlayer > 6)
+        return pictures;
+    std::array<bool, 8> taken {};
+    for (int seat = 0; seat < 4; ++seat)
+        taken[static_cast<std::size_t>(seat)] = seat < nPlayer;
+    if (gameId == 4) {
+        // The six poker seats fill in the order 1, 2, 5, 6, 8, 7.
+        taken[4] = nPlayer >= 3;
+        taken[5] = nPlayer >= 4;
+        taken[7] = nPlayer >= 5;
+        taken[6] = nPlayer >= 6;
+    }
+    for (std::size_t seat = 0; seat < pictures.size(); ++seat) {
+        if (!shown[seat])
+            continue;
+        pictures[seat] = kNearSide[seat] ? (taken[seat] ? kNearTaken : kNearEmpty) : (taken[seat] ? kFarTaken : kFarEmpty);
+    }
+    return pictures;
+}
+
+bool BoardTiles::isFull(int32_t boardKind, int nPlayer)
+{
+    return (boardKind == kFourSeats && nPlayer >= 4) || (boardKind == kTwoPlayers && nPlayer >= 2);
+}
+
+std::string_view BoardTiles::tablePicture(int level)
+{
+    switch (level) {
+    case 1: return "dsbandaigia.png";
+    case 2: return "dsbanvip.png";
+    default: return "dsbanthuong.png";
+    }
+}

@@ -1,0 +1,115 @@
+#include "screens/lobby/menuGame.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "lobby/GlobalService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "screens/lobby/GameView.h"
+#include "screens/lobby/LobbyTitle.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+platform::NavigationController* navigation()
+{
+    auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
+    return delegate ? delegate->navigationController().get() : nullptr;
+}
+
+// The game list, when it is the screen on top.
+GameView* gameListOnTop()
+{
+    auto* stack = navigation();
+    return stack ? dynamic_cast<GameView*>(stack->topViewController()) : nullptr;
+}
+
+} // namespace
+
+std::atomic<bool>& menuGame::autoPress()
+{
+    static std::atomic<bool> pressed {false};
+    return pressed;
+}
+
+const platform::InterfaceTable& menuGame::menuInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("menuGame", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
+              .outlet("btnJoinBoard", &menuGame::m_btnJoinBoard)
+              .outlet("btnAuto", &menuGame::m_btnAuto)
+              .outlet("btnIntoBoard", &menuGame::m_btnIntoBoard)
+              .outlet("btnTopLevel", &menuGame::m_btnTopLevel)
+              .outlet("btnTopRich", &menuGame::m_btnTopRich)
+              .action("joinBoard", &menuGame::joinBoard)
+              .action("findAuto", &menuGame::findAuto)
+              .action("intoBoard", &menuGame::intoBoard)
+              .action("getTopLevel", &menuGame::getTopLevel)
+              .action("getTopRich", &menuGame::getTopRich);
+    return table;
+}
+
+void menuGame::viewWillAppear(bool animated)
+{
+    CustomUIActionSheetViewController::viewWillAppear(animated);
+    setFindAutoPress(false);
+    const auto& texts = Resources::getInstance();
+    const std::array<std::pair<platform::Button*, const char*>, 5> titles = {{
+        {m_btnJoinBoard.get(), "VURO_JoinBoard"},
+        {m_btnAuto.get(), "VURO_playNow"},
+        {m_btnIntoBoard.get(), "VURO_IntoBoard"},
+        {m_btnTopLevel.get(), "VURO_strongest"},
+        {m_btnTopRich.get(), "VURO_richest"},
+    }};
+    for (const auto& [button, key] : titles) {
+        if (button)
+            button->setTitle(texts.textOrEmpty(key));
+    }
+}
+
+void menuGame::joinBoard()
+{
+    if (auto* list = gameListOnTop())
+        list->setToRoomList(true);
+    GlobalService::getInstance().setGameType(m_selectedGameId);
+    slideOut();
+}
+
+void menuGame::findAuto()
+{
+    setFindAutoPress(true);
+    if (auto* list = gameListOnTop())
+        list->setToRoomList(false);
+    GlobalService::getInstance().setGameType(m_selectedGameId);
+    GlobalService::getInstance().joinAnyBoard();
+    slideOut();
+}
+
+void menuGame::intoBoard()
+{
+    slideOut();
+    if (auto* list = gameListOnTop())
+        list->showIntoBoard();
+}
+
+void menuGame::getTopLevel() { openRanking(m_selectedGameId, "VURO_strongest"); }
+
+void menuGame::getTopRich() { openRanking(0, "VURO_richest"); }
+
+void menuGame::openRanking([[maybe_unused]] int32_t rankingType, const char* titleKey)
+{
+    slideOut();
+    // The ranking screen takes its type (a game id, or 0 for the richest) when
+    // the ranking screens land; until then the registry logs that it is missing.
+    auto ranking = ScreenRegistry::make("SubRankingView");
+    auto* stack = navigation();
+    if (!ranking || !stack)
+        return;
+    stack->pushViewController(ranking, true);
+    LobbyTitle::show(Resources::getInstance().textOrEmpty(titleKey), false);
+}
+
+VURO_REGISTER_SCREEN(menuGame)

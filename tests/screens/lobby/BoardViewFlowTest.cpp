@@ -1,0 +1,282 @@
+#include "LobbyFlowTest.h"
+
+#include "app/DialogKind.h"
+#include "app/ScreenRegistry.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/RefreshTableHeaderView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextField.h"
+#include "screens/lobby/BoardTiles.h"
+#include "screens/lobby/BoardView.h"
+#include "screens/lobby/PasswordIntoBoard.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct BoardSpec {
+    int8_t id;
+    int8_t players;
+    bool locked;
+    int32_t stake;
+};
+
+struct JoinRequest {
+    int8_t room;
+    int8_t board;
+    std::string password;
+};
+
+class BoardViewFlowTest : public LobbyFlowTest {
+protected:
+    static constexpr int8_t kRoom = 5;
+
+    // Signs in on a four-seat game and opens the grid of room kRoom with `boards`.
+    void openGrid(const std::vector<BoardSpec>& boards)
+    {
+        signIn();
+        UIController::setGameType(3);
+        BoardView::setType(BoardTiles::kFourSeats);
+        grid = ScreenRegistry::make<BoardView>("BoardView");
+        ASSERT_NE(grid, nullptr);
+        grid->setRoomId(kRoom);
+        push(grid);
+        auto request = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->readByte(), kRoom);
+        sendBoards(boards);
+    }
+
+    void sendBoards(const std::vector<BoardSpec>& boards)
+    {
+        ReplyBytes reply(LobbyCommand::SC_BOARD_LIST);
+        reply.byte(kRoom);
+        for (const auto& board : boards)
+            reply.byte(board.id).byte(board.players).boolean(board.locked).int32(board.stake);
+        ASSERT_TRUE(server.send(reply.received()));
+        ASSERT_TRUE(waitUntil([&] { return grid->listBoard().size() == boards.size(); }));
+        settle();
+    }
+
+    // The button of tile `index`, scrolled into view.
+    platform::Button* tile(std::size_t index)
+    {
+        for (const auto& view : grid->scrollView()->subviews()) {
+            auto* button = view->subviews().empty() ? nullptr : dynamic_cast<platform::Button*>(view->subviews().back().get());
+            if (button && button->titleLabel().text() == std::to_string(index)) {
+                grid->scrollView()->scrollRectToVisible(view->frame(), false);
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no tile " << index;
+        return nullptr;
+    }
+
+    void tapTile(std::size_t index)
+    {
+        auto* button = tile(index);
+        ASSERT_NE(button, nullptr);
+        driver.tap(*button);
+        settle();
+    }
+
+    std::optional<JoinRequest> joinRequest()
+    {
+        auto request = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
+        if (!request)
+            return std::nullopt;
+        JoinRequest join {request->readByte(), request->readByte(), request->readUTF().value_or("?")};
+        return join;
+    }
+
+    void dismissAlert()
+    {
+        const auto titles = driver.alertButtonTitles();
+        ASSERT_FALSE(titles.empty());
+        driver.tapAlertButton(titles.front());
+        settle();
+    }
+
+    std::shared_ptr<BoardView> grid;
+};
+
+TEST_F(BoardViewFlowTest, TapOnAFreeBoardJoinsItOnceUntilTheReply)
+{
+    openGrid({{11, 1, false, 100}, {12, 0, false, 0}});
+
+    tapTile(1);
+    auto join = joinRequest();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->room, kRoom);
+    EXPECT_EQ(join->board, 12);
+    EXPECT_EQ(join->password, "");
+
+    // A second tap before the reply is dropped and releases the guard; the third joins again.
+    tapTile(0);
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+    tapTile(0);
+    join = joinRequest();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->board, 11);
+}
+
+TEST_F(BoardViewFlowTest, EachRefusedBoardShowsItsDialogAndSendsNothing)
+{
+    openGrid({
+        {1, 4, false, 0},         // four players: full
+        {2, 4, true, 0},          // full and locked: the full dialog wins
+        {3, 1, false, kMoney + 1}, // stake above the money
+        {4, 1, true, kMoney + 1},  // locked but unaffordable: top-up first
+    });
+    struct Case {
+        std::size_t tile;
+        const char* message;
+        bool topUp;
+    };
+    const Case cases[] = {
+        {0, "VURO_cannotJoinBoard", false},
+        {1, "VURO_cannotJoinBoard", false},
+        {2, "VURO_wantChargeMoney", true},
+        {3, "VURO_wantChargeMoney", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tile);
+        UIController::setOkValue(0);
+        tapTile(c.tile);
+        auto* alert = driver.visibleAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), text(c.message));
+        EXPECT_EQ(UIController::okValue() == DLG_TOP_UP, c.topUp);
+        EXPECT_EQ(BoardView::numOfTouchUp(), 0);
+        EXPECT_EQ(grid->passIntoBoard()->rootView()->superview(), nullptr);
+        if (c.topUp) {
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_cancel")));
+            settle();
+        } else {
+            dismissAlert();
+        }
+    }
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+}
+
+TEST_F(BoardViewFlowTest, AStakeEqualToTheMoneyJoins)
+{
+    openGrid({{7, 3, false, kMoney}});
+    tapTile(0);
+    auto join = joinRequest();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->board, 7);
+}
+
+TEST_F(BoardViewFlowTest, RefusedMoneyReleasesTheGuardAndShowsTheServersText)
+{
+    openGrid({{7, 0, false, 0}});
+    tapTile(0);
+    ASSERT_TRUE(joinRequest());
+    EXPECT_EQ(BoardView::numOfTouchUp(), 1);
+
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SET_MONEY_ERROR).utf("Khong du tien").received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    settle();
+    EXPECT_EQ(driver.visibleAlert()->message(), "Khong du tien");
+    EXPECT_EQ(BoardView::numOfTouchUp(), 0);
+}
+
+TEST_F(BoardViewFlowTest, LockedBoardAsksForThePasswordAndKeepsItForTheNext)
+{
+    openGrid({{21, 1, true, 0}, {22, 2, true, 0}});
+
+    tapTile(0);
+    auto panel = grid->passIntoBoard();
+    ASSERT_NE(panel->rootView()->superview(), nullptr);
+    EXPECT_TRUE(panel->txtPassword()->isFirstResponder());
+    driver.type("bi mat");
+    driver.pressReturn();
+    settle();
+    auto join = joinRequest();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->room, kRoom);
+    EXPECT_EQ(join->board, 21);
+    EXPECT_EQ(join->password, "bi mat");
+    EXPECT_EQ(panel->rootView()->superview(), nullptr);
+
+    // The text stays in the field for the next locked board.
+    grid->setnumOfTouchUp(0);
+    tapTile(1);
+    EXPECT_EQ(panel->txtPassword()->text(), "bi mat");
+}
+
+TEST_F(BoardViewFlowTest, EmptyPasswordIsSentAsTyped)
+{
+    openGrid({{21, 1, true, 0}});
+    tapTile(0);
+    grid->passIntoBoard()->doOK();
+    auto join = joinRequest();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->password, "");
+}
+
+TEST_F(BoardViewFlowTest, PasswordPanelDoesNothingOnceItsGridIsCovered)
+{
+    openGrid({{21, 1, true, 0}});
+    tapTile(0);
+    auto panel = grid->passIntoBoard();
+    push(ScreenRegistry::make("MoneyView"));
+
+    panel->doOK();
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+    EXPECT_TRUE(log.contains("no longer on top"));
+}
+
+TEST_F(BoardViewFlowTest, PasswordPanelDoesNothingOnceItsGridIsGone)
+{
+    openGrid({{21, 1, true, 0}});
+    tapTile(0);
+    auto panel = grid->passIntoBoard();
+    application->navigation()->popViewController(false);
+    settle();
+    grid.reset();
+
+    panel->doOK();
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+}
+
+TEST_F(BoardViewFlowTest, TwoHundredBoardsSelectTheOneTappedPastTheByteRange)
+{
+    std::vector<BoardSpec> boards;
+    for (int i = 0; i < 200; ++i)
+        boards.push_back({static_cast<int8_t>(i % 100), 0, i == 150, 0});
+    openGrid(boards);
+    ASSERT_EQ(grid->scrollView()->contentSize().height, 50 * 100);
+
+    tapTile(150);
+    EXPECT_EQ(grid->selectedBoardIndex(), std::optional<std::size_t>(150));
+    ASSERT_NE(grid->passIntoBoard()->rootView()->superview(), nullptr);
+    grid->passIntoBoard()->doOK();
+    auto join = joinRequest();
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->board, 50);
+}
+
+TEST_F(BoardViewFlowTest, PullToRefreshAsksForTheBoardsAgainOnce)
+{
+    openGrid({{1, 0, false, 0}});
+    driver.dragContent(*grid->scrollView(), {0, 120});
+    settle(0.1);
+    auto request = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readByte(), kRoom);
+    EXPECT_TRUE(grid->reloading());
+
+    // A second pull while the refresh runs asks nothing.
+    driver.dragContent(*grid->scrollView(), {0, 120});
+    settle(0.1);
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_BOARD_LIST, 0.2));
+
+    sendBoards({{1, 0, false, 0}, {2, 0, false, 0}});
+    EXPECT_FALSE(grid->reloading());
+    EXPECT_EQ(grid->refreshHeaderView()->state(), platform::RefreshTableHeaderView::State::Normal);
+}
+
+} // namespace

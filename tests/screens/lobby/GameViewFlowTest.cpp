@@ -1,0 +1,177 @@
+#include "LobbyFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextField.h"
+#include "screens/lobby/BoardView.h"
+#include "screens/lobby/GameView.h"
+#include "screens/lobby/IntoBoard.h"
+#include "screens/lobby/RoomView.h"
+#include "screens/lobby/menuGame.h"
+
+namespace {
+
+class GameViewFlowTest : public LobbyFlowTest {
+protected:
+    void openGames()
+    {
+        signIn();
+        games = ScreenRegistry::make<GameView>("GameView");
+        ASSERT_NE(games, nullptr);
+        push(games);
+    }
+
+    // Taps the icon in `iconOutlet` and waits for the menu to slide in.
+    void tapIcon(const char* iconOutlet)
+    {
+        auto icon = driver.outlet(*games, iconOutlet);
+        ASSERT_NE(icon, nullptr);
+        auto* button = dynamic_cast<platform::Button*>(icon->subviews().front().get());
+        ASSERT_NE(button, nullptr);
+        driver.tap(*button);
+        settle();
+    }
+
+    void tapMenu(const char* buttonOutlet)
+    {
+        auto button = driver.outlet<platform::Button>(*games->mnuGame(), buttonOutlet);
+        ASSERT_NE(button, nullptr);
+        driver.tap(*button);
+        settle();
+    }
+
+    int8_t gameChoice()
+    {
+        auto request = server.expectRequest(LobbyCommand::CS_SET_GAME_TYPE);
+        return request ? request->readByte() : int8_t {-1};
+    }
+
+    std::shared_ptr<GameView> games;
+};
+
+TEST_F(GameViewFlowTest, JoinByRoomsOpensTheRoomListOnceTheServerConfirmsTheGame)
+{
+    openGames();
+    tapIcon("viewTienlen");
+    EXPECT_EQ(games->mnuGame()->selectedGameId(), 3);
+    tapMenu("btnJoinBoard");
+    EXPECT_EQ(gameChoice(), 3);
+    EXPECT_TRUE(games->toRoomList());
+
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(3).received()));
+    ASSERT_TRUE(waitUntil([&] { return dynamic_cast<RoomView*>(driver.topScreen()) != nullptr; }));
+    settle();
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_ROOM_LIST));
+}
+
+TEST_F(GameViewFlowTest, PlayNowSearchesAtOnceAndOpensNoRoomList)
+{
+    openGames();
+    tapIcon("viewCaro");
+    tapMenu("btnAuto");
+    EXPECT_EQ(gameChoice(), 1);
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_JOIN_ANY_BOARD));
+    EXPECT_TRUE(menuGame::findAutoPress());
+    EXPECT_FALSE(games->toRoomList());
+
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(1).received()));
+    ASSERT_TRUE(waitUntil([] { return UIController::gameType() == 1; }));
+    settle();
+    EXPECT_EQ(driver.topScreen(), games.get());
+
+    // Showing the menu again ends the search's hold on invitations.
+    tapIcon("viewCaro");
+    EXPECT_FALSE(menuGame::findAutoPress());
+}
+
+TEST_F(GameViewFlowTest, IconsSpreadFromOnePointBackToTheirPlaces)
+{
+    signIn();
+    games = ScreenRegistry::make<GameView>("GameView");
+    games->view();
+    auto caro = driver.outlet(*games, "viewCaro");
+    const auto home = caro->center();
+    const auto gather = driver.outlet(*games, "viewXiZach")->center();
+    application->navigation()->pushViewController(games, false);
+    driver.runUntilIdle();
+    driver.advance(0.01);
+    EXPECT_EQ(caro->alpha(), 0.3);
+    EXPECT_NE(caro->center(), gather); // the model is already home; the picture moves there
+    driver.advance(GameView::kEntranceDuration);
+    EXPECT_EQ(caro->center(), home);
+    EXPECT_EQ(caro->alpha(), 1);
+    EXPECT_TRUE(games->newImgs()->isAnimating());
+}
+
+TEST_F(GameViewFlowTest, FirstPokerTapIsRememberedAndStopsTheNewBadge)
+{
+    openGames();
+    EXPECT_FALSE(platform::UserDefaults::standardUserDefaults().boolForKey("clickedPoker"));
+    tapIcon("viewPoker");
+    EXPECT_EQ(games->mnuGame()->selectedGameId(), 4);
+    EXPECT_TRUE(platform::UserDefaults::standardUserDefaults().boolForKey("clickedPoker"));
+
+    games->viewWillAppear(false);
+    games->viewDidAppear(false);
+    driver.advance(1.0);
+    EXPECT_FALSE(games->newImgs()->isAnimating());
+}
+
+TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
+{
+    openGames();
+    tapIcon("viewTienlen");
+    tapMenu("btnIntoBoard");
+    auto entry = games->intoBoard();
+    ASSERT_NE(entry->rootView()->superview(), nullptr);
+    EXPECT_EQ(entry->selectedGameId(), 3);
+    auto room = driver.outlet<platform::TextField>(*entry, "txtRoom");
+    auto board = driver.outlet<platform::TextField>(*entry, "txtBoard");
+    auto pass = driver.outlet<platform::TextField>(*entry, "txtPass");
+    auto ok = driver.outlet<platform::Button>(*entry, "btnOK");
+    ASSERT_TRUE(room && board && pass && ok);
+
+    struct Case {
+        const char* room;
+        const char* board;
+        const char* refusal; // null: joins
+    };
+    const Case refused[] = {
+        {"3", "", IntoBoard::kMissingInput},
+        {"", "4", IntoBoard::kMissingInput},
+        {"3", "125", IntoBoard::kBadNumber},
+        {"3", "-1", IntoBoard::kBadNumber},
+        {"3", "abc", IntoBoard::kBadNumber}, // not a number: no longer board 0
+        {"300", "4", IntoBoard::kBadNumber}, // past the byte: no longer room 44
+        {"x1", "4", IntoBoard::kBadNumber},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(std::string(c.room) + "/" + c.board);
+        room->setText(c.room);
+        board->setText(c.board);
+        driver.tap(*ok);
+        settle();
+        auto* alert = driver.visibleAlert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->message(), c.refusal);
+        ASSERT_TRUE(driver.tapAlertButton("OK"));
+        settle();
+    }
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+
+    room->setText("3");
+    board->setText("124");
+    driver.tap(*ok);
+    settle();
+    EXPECT_EQ(gameChoice(), 3);
+    auto join = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
+    ASSERT_TRUE(join);
+    EXPECT_EQ(join->readByte(), 3);
+    EXPECT_EQ(join->readByte(), 124);
+    EXPECT_EQ(join->readUTF().value_or("?"), "");
+    EXPECT_FALSE(games->toRoomList());
+    EXPECT_EQ(entry->rootView()->superview(), nullptr);
+}
+
+} // namespace

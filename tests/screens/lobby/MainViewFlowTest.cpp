@@ -1,0 +1,80 @@
+#include "LobbyFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "platform/ui/Image.h"
+#include "screens/lobby/GameView.h"
+#include "screens/lobby/MainView.h"
+
+namespace {
+
+class MainViewFlowTest : public LobbyFlowTest {
+protected:
+    void openMain()
+    {
+        signIn();
+        main = ScreenRegistry::make<MainView>("MainView");
+        ASSERT_NE(main, nullptr);
+        application->navigation()->pushViewController(main, false);
+        driver.runUntilIdle();
+    }
+
+    std::shared_ptr<platform::View> tile(const char* name) { return driver.outlet(*main, name); }
+
+    std::shared_ptr<MainView> main;
+};
+
+TEST_F(MainViewFlowTest, TilesDropInPairsAndTheGamesTileShowsAtOnce)
+{
+    openMain();
+    driver.advance(0.01);
+    EXPECT_EQ(tile("vieGames")->alpha(), 1);
+
+    // After 1.1 s the first pair has landed; the last pair, 0.6 s later, has not.
+    driver.advance(1.1);
+    EXPECT_EQ(tile("vieProfile")->center(), (platform::Point {60, 63}));
+    EXPECT_EQ(tile("vieFriends")->alpha(), 1);
+    EXPECT_NE(tile("vieEvent")->alpha(), 1);
+    driver.advance(1.0);
+    EXPECT_EQ(tile("vieEvent")->center(), (platform::Point {150, 278}));
+    EXPECT_EQ(tile("vieShopping")->alpha(), 1);
+
+    // Coming back runs the entrance again from above the screen.
+    main->viewWillAppear(false);
+    EXPECT_EQ(tile("vieEvent")->center().y, -100);
+    EXPECT_EQ(tile("vieEvent")->alpha(), 0.5);
+}
+
+TEST_F(MainViewFlowTest, GamesButtonPictureFollowsTheLanguage)
+{
+    for (const auto& [language, picture] : {std::pair {"vi", "icon-trochoi.png"}, std::pair {"en", "icon-games.png"}}) {
+        Resources::getInstance().setCurrentLanguage(language);
+        Resources::getInstance().loadLanguage();
+        main = ScreenRegistry::make<MainView>("MainView");
+        main->view();
+        main->viewWillAppear(false);
+        auto button = driver.outlet<platform::Button>(*main, "btnPlayGames");
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->backgroundImageForState(platform::ControlStates::Normal), nullptr);
+        EXPECT_EQ(button->backgroundImageForState(platform::ControlStates::Normal)->name(), picture);
+    }
+}
+
+TEST_F(MainViewFlowTest, TilesOpenTheGamesAndAskForTheFriends)
+{
+    openMain();
+    driver.advance(2.0);
+    auto friends = tile("vieFriends");
+    driver.tap(*friends->subviews().front());
+    settle();
+    auto request = server.expectRequest(LobbyCommand::CS_FRIEND);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readByte(), 5);
+
+    application->navigation()->popToViewController(*main, false);
+    settle(2.0);
+    driver.tap(*tile("vieGames")->subviews().front());
+    settle();
+    EXPECT_NE(dynamic_cast<GameView*>(driver.topScreen()), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+#!/usr/bin/python3
+"""Draws the pictures of the lobby's screens: the board grid's tables, seats
+and lock, the room list's level badges, heading bar and fill meter, and the
+buttons and panel the lobby screens share.
+
+Run by hand from the repository root when the art changes:
+    /usr/bin/python3 tools/art/lobby_screens.py
+It writes into resources/images/. Needs python3-pil (Debian).
+"""
+
+import os
+
+from PIL import Image, ImageDraw, ImageFont
+
+DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"  # fonts-dejavu-core
+DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+MING = "/usr/share/fonts/truetype/arphic/uming.ttc"  # fonts-arphic-uming
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "images")
+SS = 4  # drawn this many times larger, then reduced, for smooth edges
+
+
+def canvas(w, h):
+    return Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+
+
+def save(picture, name, w, h):
+    picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name))
+
+
+def s(*values):
+    return [v * SS for v in values]
+
+
+def rounded_button(name, top, bottom, edge, w=88, h=34):
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        c = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,)
+        d.line([(0, y), (w * SS, y)], fill=c)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(s(1, 1, w - 1, h - 1), radius=8 * SS, fill=255)
+    img.putalpha(mask)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=8 * SS, outline=edge, width=2 * SS)
+    # A soft shine on the upper half makes it look pressable.
+    shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=6 * SS, fill=(255, 255, 255, 50))
+    img = Image.alpha_composite(img, shine)
+    save(img, name, w, h)
+
+
+def panel():
+    w, h = 300, 140
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=14 * SS, fill=(18, 46, 92, 235), outline=(240, 196, 72, 255), width=3 * SS)
+    d.rounded_rectangle(s(8, 8, w - 8, 34), radius=8 * SS, fill=(34, 78, 150, 255))
+    save(img, "panel-lobby.png", w, h)
+
+
+def table(name, felt, rim):
+    w, h = 55, 33
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.ellipse(s(1, 3, w - 1, h - 1), fill=(0, 0, 0, 90))
+    d.ellipse(s(1, 1, w - 1, h - 3), fill=rim)
+    d.ellipse(s(5, 4, w - 5, h - 6), fill=felt)
+    d.ellipse(s(12, 8, w - 12, h - 11), outline=(255, 255, 255, 60), width=SS)
+    save(img, name, w, h)
+
+
+def seat(name, near, taken):
+    w, h = 18, 26
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    chair = (120, 84, 48, 255) if taken else (110, 110, 118, 220)
+    if near:
+        d.rounded_rectangle(s(2, 14, 16, 25), radius=3 * SS, fill=chair)  # back toward the viewer
+    else:
+        d.rounded_rectangle(s(2, 1, 16, 12), radius=3 * SS, fill=chair)
+    if taken:
+        body = (220, 60, 50, 255) if near else (50, 110, 220, 255)
+        d.rounded_rectangle(s(3, 10, 15, 22), radius=5 * SS, fill=body)
+        d.ellipse(s(5, 3, 13, 11), fill=(250, 214, 170, 255), outline=(90, 60, 30, 255), width=SS)
+        d.pieslice(s(5, 2, 13, 10), 180, 360, fill=(60, 40, 20, 255))
+    else:
+        d.rounded_rectangle(s(3, 12, 15, 17), radius=2 * SS, fill=(150, 150, 160, 230))
+    save(img, name, w, h)
+
+
+def lock():
+    w = h = 16
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.arc(s(4, 1, 12, 10), 180, 360, fill=(230, 230, 235, 255), width=2 * SS)
+    d.line(s(4, 5.5, 4, 8), fill=(230, 230, 235, 255), width=2 * SS)
+    d.line(s(12, 5.5, 12, 8), fill=(230, 230, 235, 255), width=2 * SS)
+    d.rounded_rectangle(s(2, 7, 14, 15), radius=2 * SS, fill=(240, 190, 40, 255), outline=(120, 80, 0, 255), width=SS)
+    d.ellipse(s(7, 9.5, 9, 11.5), fill=(80, 50, 0, 255))
+    d.line(s(8, 11, 8, 13), fill=(80, 50, 0, 255), width=SS)
+    save(img, "clock.png", w, h)
+
+
+def level_badge(name, fill, stars):
+    w, h = 25, 26
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.polygon(s(12.5, 1, 23, 6, 23, 16, 12.5, 25, 2, 16, 2, 6), fill=fill, outline=(255, 255, 255, 230))
+    for i in range(stars):
+        cx = 12.5 + (i - (stars - 1) / 2) * 6
+        d.regular_polygon((cx * SS, 12 * SS, 3 * SS), 5, fill=(255, 236, 120, 255))
+    save(img, name, w, h)
+
+
+def heading_bar():
+    w, h = 412, 22
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(0, 1, w, h - 1), radius=10 * SS, fill=(250, 232, 190, 235), outline=(170, 110, 30, 255), width=SS)
+    save(img, "phong-tieu-de.png", w, h)
+
+
+def meter(name, fill):
+    w, h = 10, 11
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(1, 1, 9, 10), radius=2 * SS, fill=fill, outline=(30, 30, 30, 255), width=SS)
+    save(img, name, w, h)
+
+
+def limit():
+    w, h = 10, 11
+    img = canvas(w, h)
+    ImageDraw.Draw(img).rounded_rectangle(s(3, 0, 7, 11), radius=1 * SS, fill=(220, 220, 225, 255))
+    save(img, "limit.png", w, h)
+
+
+def font(path, size):
+    return ImageFont.truetype(path, int(size * SS))
+
+
+def centred_text(d, box, text, face, fill, stroke=0, stroke_fill=None):
+    x0, y0, x1, y1 = [v * SS for v in box]
+    d.text(((x0 + x1) / 2, (y0 + y1) / 2), text, font=face, fill=fill, anchor="mm",
+           stroke_width=stroke * SS, stroke_fill=stroke_fill)
+
+
+def badge_background(w, h, top, bottom, radius):
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(s(2, 2, w - 2, h - 2), radius=radius * SS, fill=255)
+    img.putalpha(mask)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=radius * SS, outline=(255, 255, 255, 220), width=3 * SS)
+    shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shine).rounded_rectangle(s(8, 6, w - 8, h * 0.45), radius=(radius - 4) * SS, fill=(255, 255, 255, 45))
+    return Image.alpha_composite(img, shine)
+
+
+def card(d, x, y, w, h, suit, colour, angle_shift=0):
+    d.rounded_rectangle(s(x, y, x + w, y + h), radius=4 * SS, fill=(252, 252, 248, 255), outline=(60, 60, 60, 255), width=SS)
+    centred_text(d, (x, y, x + w, y + h), suit, font(DEJAVU, h * 0.6), colour)
+
+
+def game_icon(name, top, bottom, draw_symbol):
+    """The game list shows each game's name below its icon, so the icon is the symbol alone."""
+    w = h = 110
+    img = badge_background(w, h, top, bottom, 22)
+    layer = canvas(w, h)
+    draw_symbol(ImageDraw.Draw(layer), w, h)
+    img.alpha_composite(layer, (0, 14 * SS))
+    save(img, name, w, h)
+
+
+def cards_symbol(suits):
+    def draw(d, w, h):
+        for i, (suit, colour) in enumerate(suits):
+            card(d, 22 + i * 20, 16 + (i % 2) * 4, 34, 50, suit, colour)
+    return draw
+
+
+def text_symbol(text, face, colour, size, box=(0, 10, 110, 80), disc=None):
+    def draw(d, w, h):
+        if disc:
+            d.ellipse(s(25, 12, 85, 72), fill=disc, outline=(120, 20, 20, 255), width=3 * SS)
+        centred_text(d, box, text, font(face, size), colour)
+    return draw
+
+
+def caro_symbol(d, w, h):
+    for i in range(1, 4):
+        d.line(s(20 + i * 17.5, 14, 20 + i * 17.5, 74), fill=(255, 255, 255, 150), width=SS)
+        d.line(s(20, 14 + i * 15, 90, 14 + i * 15), fill=(255, 255, 255, 150), width=SS)
+    for cx, cy in ((29, 22), (64, 52)):
+        d.line(s(cx - 6, cy - 6, cx + 6, cy + 6), fill=(230, 40, 40, 255), width=3 * SS)
+        d.line(s(cx - 6, cy + 6, cx + 6, cy - 6), fill=(230, 40, 40, 255), width=3 * SS)
+    for cx, cy in ((46, 37), (81, 22)):
+        d.ellipse(s(cx - 6, cy - 6, cx + 6, cy + 6), outline=(40, 90, 230, 255), width=3 * SS)
+
+
+def tetris_symbol(d, w, h):
+    cells = [((0, 2), (255, 90, 90)), ((1, 2), (255, 90, 90)), ((1, 1), (255, 90, 90)), ((2, 1), (255, 90, 90)),
+             ((2, 2), (80, 200, 255)), ((3, 2), (80, 200, 255)), ((3, 1), (80, 200, 255)), ((3, 0), (80, 200, 255)),
+             ((0, 1), (255, 210, 60)), ((0, 0), (255, 210, 60))]
+    for (cx, cy), colour in cells:
+        x, y = 22 + cx * 17, 18 + cy * 17
+        d.rectangle(s(x, y, x + 16, y + 16), fill=colour + (255,), outline=(30, 30, 30, 255), width=SS)
+
+
+def chips_symbol(d, w, h):
+    for i, colour in enumerate(((220, 40, 40), (40, 90, 220), (30, 160, 70))):
+        cx, cy = 36 + i * 19, 52 - i * 12
+        d.ellipse(s(cx - 17, cy - 17, cx + 17, cy + 17), fill=colour + (255,), outline=(255, 255, 255, 255), width=3 * SS)
+        d.ellipse(s(cx - 9, cy - 9, cx + 9, cy + 9), outline=(255, 255, 255, 200), width=2 * SS)
+
+
+def more_symbol(d, w, h):
+    for i in range(3):
+        cx = 33 + i * 22
+        d.ellipse(s(cx - 8, 36, cx + 8, 52), fill=(255, 255, 255, 255))
+
+
+def game_icons():
+    red, black = (200, 20, 30, 255), (20, 20, 20, 255)
+    game_icon("game-tienlen.png", (240, 120, 40), (170, 50, 10), cards_symbol([("♠", black), ("♥", red), ("♦", red)]))
+    game_icon("game-tienlenmb.png", (230, 80, 120), (150, 30, 70), cards_symbol([("♣", black), ("♦", red), ("♠", black)]))
+    game_icon("game-phom.png", (60, 170, 90), (20, 100, 50), cards_symbol([("♥", red), ("♣", black), ("♥", red)]))
+    game_icon("game-phomcu.png", (120, 150, 120), (60, 90, 60), cards_symbol([("♦", red), ("♠", black), ("♣", black)]))
+    game_icon("game-baicao.png", (150, 90, 200), (80, 40, 130), cards_symbol([("♦", red), ("♦", red), ("♦", red)]))
+    game_icon("game-xizach.png", (40, 140, 210), (20, 70, 140), cards_symbol([("♠", black), ("♥", red)]))
+    game_icon("game-poker.png", (50, 50, 60), (15, 15, 20), chips_symbol)
+    game_icon("game-cotuong.png", (230, 190, 110), (170, 120, 50),
+              text_symbol("帥", MING, (180, 20, 20, 255), 40, disc=(250, 232, 190, 255)))
+    game_icon("game-covua.png", (120, 120, 130), (50, 50, 60), text_symbol("♚", DEJAVU, (255, 255, 255, 255), 58))
+    game_icon("game-caro.png", (245, 240, 220), (200, 190, 160), caro_symbol)
+    game_icon("game-tetris.png", (50, 60, 120), (20, 25, 60), tetris_symbol)
+    game_icon("game-cacuoc.png", (240, 200, 40), (180, 120, 10), text_symbol("$", DEJAVU_BOLD, (255, 255, 255, 255), 54))
+    game_icon("game-more.png", (90, 110, 140), (40, 55, 80), more_symbol)
+
+
+def home_tile(name, top, bottom, symbol):
+    w, h = 140, 112
+    img = badge_background(w, h, top, bottom, 18)
+    d = ImageDraw.Draw(img)
+    centred_text(d, (0, 6, w, 80), symbol[0], font(symbol[1], symbol[2]), (255, 255, 255, 255), 1, (0, 0, 0, 120))
+    save(img, name, w, h)
+
+
+def home_tiles():
+    home_tile("tile-profile.png", (90, 160, 230), (30, 80, 160), ("☺", DEJAVU, 60))
+    home_tile("tile-friends.png", (80, 200, 140), (20, 120, 70), ("♥", DEJAVU, 56))
+    home_tile("tile-money.png", (240, 190, 50), (180, 110, 10), ("$", DEJAVU_BOLD, 58))
+    home_tile("tile-ranking.png", (230, 110, 60), (160, 50, 20), ("★", DEJAVU, 58))
+    home_tile("tile-mail.png", (120, 130, 220), (60, 60, 150), ("✉", DEJAVU, 58))
+    home_tile("tile-settings.png", (130, 140, 150), (60, 70, 80), ("⚙", DEJAVU, 58))
+    home_tile("tile-shop.png", (220, 90, 160), (140, 30, 90), ("♦", DEJAVU, 58))
+    home_tile("tile-event.png", (60, 190, 200), (20, 110, 130), ("♫", DEJAVU, 56))
+
+
+def games_tile(name, caption):
+    w, h = 520, 420
+    img = badge_background(w, h, (250, 150, 40), (190, 60, 20), 36)
+    d = ImageDraw.Draw(img)
+    red, black = (200, 20, 30, 255), (20, 20, 20, 255)
+    for i, (suit, colour) in enumerate((("♠", black), ("♥", red), ("♣", black), ("♦", red))):
+        x, y = 150 + i * 50, 70 + abs(i - 1.5) * 14
+        card(d, x, y, 96, 140, suit, colour)
+    centred_text(d, (0, 250, w, 320), caption, font(DEJAVU_BOLD, 56), (255, 255, 255, 255), 4, (90, 30, 0, 255))
+    save(img, name, w, h)
+
+
+def new_badges():
+    for name, fill in (("new1.png", (230, 30, 40)), ("new2.png", (255, 200, 0))):
+        w, h = 40, 22
+        img = canvas(w, h)
+        d = ImageDraw.Draw(img)
+        d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=8 * SS, fill=fill + (255,), outline=(255, 255, 255, 255), width=2 * SS)
+        centred_text(d, (0, 0, w, h), "NEW", font(DEJAVU_BOLD, 11), (255, 255, 255, 255) if name == "new1.png" else (150, 0, 0, 255))
+        save(img, name, w, h)
+
+
+def main():
+    rounded_button("btn-lobby.png", (64, 150, 240), (22, 70, 160), (200, 225, 255, 255))
+    rounded_button("btn-lobby-down.png", (22, 70, 160), (14, 44, 110), (140, 170, 220, 255))
+    panel()
+    table("dsbanthuong.png", (30, 130, 60, 255), (120, 76, 36, 255))
+    table("dsbandaigia.png", (30, 80, 160, 255), (150, 110, 40, 255))
+    table("dsbanvip.png", (150, 30, 40, 255), (220, 180, 60, 255))
+    seat("01-1.png", True, True)
+    seat("01-2.png", False, True)
+    seat("01-3.png", False, False)
+    seat("01-4.png", True, False)
+    lock()
+    level_badge("phong-binh-dan.png", (40, 150, 70, 255), 1)
+    level_badge("phong-dai-gia.png", (40, 100, 200, 255), 2)
+    level_badge("phong-vip.png", (190, 40, 50, 255), 3)
+    heading_bar()
+    meter("full.png", (80, 220, 90, 255))
+    meter("empty.png", (70, 70, 80, 200))
+    limit()
+    game_icons()
+    home_tiles()
+    games_tile("icon-trochoi.png", "TRÒ CHƠI")
+    games_tile("icon-games.png", "GAMES")
+    new_badges()
+
+
+if __name__ == "__main__":
+    main()
