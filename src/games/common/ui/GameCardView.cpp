@@ -1,6 +1,7 @@
 #include "games/common/ui/GameCardView.h"
 
 #include "app/DialogKind.h"
+#include "app/ScreenRegistry.h"
 #include "app/PlaySound.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
@@ -951,3 +952,9 @@ void GameCardView::animationBoard()
     const platform::Rect frame = isGameEnd() ? platform::Rect { 66, 65, 350, 170 } : platform::Rect { 30, 20, 420, 240 };
     platform::View::animateWithDuration(1.0, [this, frame] { m_imgBoard->setFrame(frame); });
 }
+
+// Until the Tiến lên table registers itself under this name, the plain card
+// table answers for the layout the four card tables share.
+namespace {
+[[maybe_unused]] const bool registeredCardTable = ScreenRegistry::add<GameCardView>("TienLenView");
+} // namespace
