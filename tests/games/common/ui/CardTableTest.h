@@ -19,10 +19,14 @@ class TestCardTable : public GameCardView {
 public:
     std::vector<std::pair<int8_t, int8_t>> skips;
     int resetCards = 0;
+    int selectionChecks = 0;
+    int selects = 0;
 
     void skipWithRoomId(int8_t roomId, int8_t boardId) override { skips.emplace_back(roomId, boardId); }
     void resetCard(int32_t) override { ++resetCards; }
     bool movesLoneOpponentToTop() const override { return true; }
+    bool checkValidSelectedCards() override { return ++selectionChecks > 0; }
+    void doSelect() override { ++selects; }
 };
 
 // The lobby connected to the fake game server, a signed-in user (id 42, 5000
