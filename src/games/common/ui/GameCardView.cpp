@@ -40,6 +40,8 @@ constexpr int32_t kEmptySeat = -1;
 const char* const kBlinkOn = "button_chuc_nang.png";
 const char* const kBlinkOff = "button_chuc_nang2.png";
 constexpr double kBlinkSeconds = 0.2;
+constexpr int kBubbleLeftCap = 24;
+constexpr int kBubbleTopCap = 15;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -727,7 +729,7 @@ void GameCardView::showChatAtSeat(int32_t bubble)
         return;
     }
     const char* picture = bubble == 4 ? "admin_chat.png" : (bubble == 1 ? "me_chat1.png" : "friend_chat.png");
-    chat->setImage(platform::Image::namedOrStandIn(picture));
+    chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     std::shared_ptr<CustomLabel> label;
     if (!chat->subviews().empty())
         label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
