@@ -1,14 +1,20 @@
 #pragma once
 
 #include "app/GameTables.h"
+#include "games/common/ui/GameController.h"
 
 // The game tables as the dialog handler reaches them: each game's one table
-// screen, made at that game's first join and kept for the run. No game's table
-// is built yet, so no table is ever open and every question about one answers
-// that there is none; the games fill this in as their tables land.
+// screen, made at that game's first join and kept for the run (GameController).
+// The games' own requests are filled in as their tables land.
 class GameControllerTables final : public GameTables {
 public:
-    std::optional<OpenTable> openTable(int) override { return std::nullopt; }
+    std::optional<OpenTable> openTable(int gameId) override
+    {
+        const auto table = GameController::openTable(gameId);
+        if (!table)
+            return std::nullopt;
+        return OpenTable { table->roomId, table->boardId };
+    }
 
     bool pokerIsZoom() override { return false; }
     void pokerHideTimer() override { }

@@ -1,0 +1,97 @@
+// What one frame of a full card table costs at phone and tablet size: the table
+// screen from its layout with four seated players, thirteen cards in the user's
+// hand, cards on the table, a bubble at every seat and the turn bar running.
+// Without a display it draws with SDL's software renderer off screen. Run from
+// the repository root so the layouts and pictures are found.
+#include "app/UIController.h"
+#include "games/common/ui/CardView.h"
+#include "games/common/ui/GameCardView.h"
+#include "platform/desktop/DisplayOptions.h"
+#include "platform/desktop/SdlDisplay.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::shared_ptr<GameCardView> fullTable(platform::Window& window)
+{
+    auto me = std::make_shared<Player>();
+    me->setIDDB(1);
+    me->setName("binh");
+    me->setMoney(250000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(3);
+
+    auto table = std::make_shared<GameCardView>();
+    window.setRootViewController(table);
+    GameCardView::PlayerList players;
+    for (int32_t id = 1; id <= 4; ++id) {
+        auto player = std::make_shared<Player>();
+        player->setIDDB(id);
+        player->setName("Người chơi " + std::to_string(id));
+        player->setMoney(125000 * id);
+        players.push_back(player);
+    }
+    table->resetView();
+    table->setupPlayersWithRoom(1, 2, 1, 5000, players);
+    const double cardWidth = CardView::cardWidth();
+    const platform::Point centre = CardView::tableCentre();
+    for (int card = 0; card < 13; ++card) {
+        auto view = std::make_shared<CardView>(int8_t(card * 4 % 52));
+        view->setCenter({ centre.x - 6 * cardWidth / 2 + card * cardWidth / 2, centre.y + 2.2 * cardWidth });
+        table->view().addSubview(view);
+    }
+    for (int card = 0; card < 4; ++card) {
+        auto view = std::make_shared<CardView>(int8_t(40 + card));
+        view->setCenter({ centre.x - cardWidth + card * cardWidth / 2, centre.y });
+        table->view().addSubview(view);
+    }
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+    table->setInterval(20);
+    table->startTurnWithPlayer(2);
+    return table;
+}
+
+void BM_FrameOfAFullCardTable(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    platform::RunLoop::main();
+    const bool tablet = state.range(0) == 1;
+    platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+    platform::Window window(platform::Device::screenSize());
+    auto table = fullTable(window);
+    platform::SdlDisplay display(window, platform::DisplayOptions {});
+    if (!display.isOpen()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    display.drawFrame(); // pictures and text decoded once, as on screen
+    for (auto _ : state)
+        display.drawFrame();
+    state.SetLabel(tablet ? "tablet" : "phone");
+    window.setRootViewController(nullptr);
+}
+BENCHMARK(BM_FrameOfAFullCardTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The work of one tap on a card of the hand: the toggle and the table's answer.
+void BM_ToggleACardOfTheHand(benchmark::State& state)
+{
+    platform::RunLoop::main();
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    UIController::setGameType(3);
+    CardView card(int8_t(17));
+    for (auto _ : state)
+        card.setSelected();
+}
+BENCHMARK(BM_ToggleACardOfTheHand)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,962 @@
+#include "games/common/ui/GameCardView.h"
+
+#include "app/DialogKind.h"
+#include "app/ScreenRegistry.h"
+#include "app/PlaySound.h"
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "app/ui/CustomLabel.h"
+#include "games/common/ui/CardView.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TurnClock.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/EdgeInsets.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr int kSouthernTienLen = 3;
+constexpr int kNorthernTienLen = 12;
+constexpr int kBaiCao = 11;
+constexpr int kXiZach = 2;
+constexpr int32_t kEmptySeat = -1;
+
+const char* const kBlinkOn = "button_chuc_nang.png";
+const char* const kBlinkOff = "button_chuc_nang2.png";
+constexpr double kBlinkSeconds = 0.2;
+constexpr int kBubbleLeftCap = 24;
+constexpr int kBubbleTopCap = 15;
+
+std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
+
+std::string upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return s;
+}
+
+int32_t myId()
+{
+    auto me = UIController::myInfo();
+    return me ? me->IDDB() : kEmptySeat;
+}
+
+bool isTienLen(int game) { return game == kSouthernTienLen || game == kNorthernTienLen; }
+
+// Positions by display seat (0 bottom, 1 right, 2 top, 3 left), phone and tablet.
+struct SeatPoints {
+    platform::Point phone[4];
+    platform::Point tablet[4];
+    platform::Point at(int32_t seat) const { return Util::isPad() ? tablet[seat] : phone[seat]; }
+};
+constexpr SeatPoints kTurnBar { { { 240, 182 }, { 432, 100 }, { 240, 84 }, { 46, 100 } },
+    { { 510, 510 }, { 970, 320 }, { 510, 110 }, { 50, 320 } } };
+constexpr SeatPoints kMoneyText { { { 270, 260 }, { 440, 145 }, { 270, 50 }, { 40, 145 } },
+    { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
+constexpr SeatPoints kGiftStart { { { 240, 250 }, { 440, 140 }, { 240, 40 }, { 40, 140 } },
+    { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
+
+platform::Point tableCentreForMoney() { return Util::isPad() ? platform::Point { 512, 370 } : platform::Point { 240, 135 }; }
+
+// The k-th gift (from 1, oldest first) beside a display seat.
+platform::Point giftCentre(int32_t seat, int k)
+{
+    const double step = 30.0 * k;
+    const bool pad = Util::isPad();
+    switch (seat) {
+    case 0: return pad ? platform::Point { step + 410, 560 } : platform::Point { step + 160, 200 };
+    case 1: return pad ? platform::Point { 860, step + 285 } : platform::Point { 390, step + 70 };
+    case 2: return pad ? platform::Point { step + 410, 90 } : platform::Point { step + 160, 80 };
+    default: return pad ? platform::Point { 125, step + 285 } : platform::Point { 80, step + 70 };
+    }
+}
+
+platform::Color barColour(int band)
+{
+    switch (band) {
+    case 0: return platform::Color::rgb(27, 175, 57);
+    case 1: return platform::Color::rgb(255, 165, 0);
+    default: return platform::Color::rgb(255, 0, 0);
+    }
+}
+
+std::string trimBlanks(const std::string& s)
+{
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+} // namespace
+
+GameCardView::GameCardView(std::string interfaceName) : VuroViewController(std::move(interfaceName)) { }
+
+GameCardView::~GameCardView() { stopBarTimer(); }
+
+const platform::InterfaceTable& GameCardView::gameCardInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("GameCardView", &VuroViewController::vuroInterfaceTable())
+              .outlet("ava0", &GameCardView::m_ava0).outlet("ava1", &GameCardView::m_ava1)
+              .outlet("ava2", &GameCardView::m_ava2).outlet("ava3", &GameCardView::m_ava3)
+              .outlet("ok0", &GameCardView::m_ok0).outlet("ok1", &GameCardView::m_ok1)
+              .outlet("ok2", &GameCardView::m_ok2).outlet("ok3", &GameCardView::m_ok3)
+              .outlet("lblName0", &GameCardView::m_lblName0).outlet("lblName1", &GameCardView::m_lblName1)
+              .outlet("lblName2", &GameCardView::m_lblName2).outlet("lblName3", &GameCardView::m_lblName3)
+              .outlet("lblMoney0", &GameCardView::m_lblMoney0).outlet("lblMoney1", &GameCardView::m_lblMoney1)
+              .outlet("lblMoney2", &GameCardView::m_lblMoney2).outlet("lblMoney3", &GameCardView::m_lblMoney3)
+              .outlet("btnInfo0", &GameCardView::m_btnInfo0).outlet("btnInfo1", &GameCardView::m_btnInfo1)
+              .outlet("btnInfo2", &GameCardView::m_btnInfo2).outlet("btnInfo3", &GameCardView::m_btnInfo3)
+              .outlet("btnSeat0", &GameCardView::m_btnSeat0).outlet("btnSeat1", &GameCardView::m_btnSeat1)
+              .outlet("btnSeat2", &GameCardView::m_btnSeat2).outlet("btnSeat3", &GameCardView::m_btnSeat3)
+              .outlet("chat0", &GameCardView::m_chat0).outlet("chat1", &GameCardView::m_chat1)
+              .outlet("chat2", &GameCardView::m_chat2).outlet("chat3", &GameCardView::m_chat3)
+              .outlet("chat4", &GameCardView::m_chat4)
+              .outlet("btnStart", &GameCardView::m_btnStart).outlet("btnCuoc", &GameCardView::m_btnCuoc)
+              .outlet("btnExit", &GameCardView::m_btnExit).outlet("btnAutoSelected", &GameCardView::m_btnAutoSelected)
+              .outlet("btnNapZel", &GameCardView::m_btnNapZel).outlet("btnLotto", &GameCardView::m_btnLotto)
+              .outlet("btnConfig", &GameCardView::m_btnConfig).outlet("btnInvite", &GameCardView::m_btnInvite)
+              .outlet("btnChat", &GameCardView::m_btnChat).outlet("btnMail", &GameCardView::m_btnMail)
+              .outlet("imgBoard", &GameCardView::m_imgBoard).outlet("imgMoney", &GameCardView::m_imgMoney)
+              .outlet("bottomMenuView", &GameCardView::m_bottomMenuView)
+              .action("clickStartGame", &GameCardView::clickStartGame)
+              .action("clickLeaveBoard", &GameCardView::clickLeaveBoard)
+              .action("clickAutomaticSelectedCards", &GameCardView::clickAutomaticSelectedCards)
+              .action("showPlayerDetail:", &GameCardView::showPlayerDetail)
+              .action("clickViewPlayerInfo:", &GameCardView::clickViewPlayerInfo);
+    return table;
+}
+
+// --- outlets by seat ---
+
+std::shared_ptr<platform::Button> GameCardView::btnSeat(int32_t seat) const
+{
+    const std::array<std::shared_ptr<platform::Button>, 4> all { m_btnSeat0, m_btnSeat1, m_btnSeat2, m_btnSeat3 };
+    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+}
+
+std::shared_ptr<platform::ImageView> GameCardView::okMark(int32_t seat) const
+{
+    const std::array<std::shared_ptr<platform::ImageView>, 4> all { m_ok0, m_ok1, m_ok2, m_ok3 };
+    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+}
+
+std::shared_ptr<platform::Label> GameCardView::lblName(int32_t seat) const
+{
+    const std::array<std::shared_ptr<platform::Label>, 4> all { m_lblName0, m_lblName1, m_lblName2, m_lblName3 };
+    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+}
+
+std::shared_ptr<platform::Label> GameCardView::lblMoney(int32_t seat) const
+{
+    const std::array<std::shared_ptr<platform::Label>, 4> all { m_lblMoney0, m_lblMoney1, m_lblMoney2, m_lblMoney3 };
+    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+}
+
+std::shared_ptr<platform::ImageView> GameCardView::chatBubble(int32_t bubble) const
+{
+    const std::array<std::shared_ptr<platform::ImageView>, kBubbles> all { m_chat0, m_chat1, m_chat2, m_chat3, m_chat4 };
+    return bubble >= 0 && bubble < kBubbles ? all[bubble] : nullptr;
+}
+
+// --- view lifecycle ---
+
+void GameCardView::viewDidLoad()
+{
+    VuroViewController::viewDidLoad();
+    const platform::Rect barFrame = Util::isPad() ? platform::Rect { 200, 142, 100, 12 } : platform::Rect { 200, 142, 80, 6 };
+    m_progressTimer = std::make_shared<platform::ProgressView>(barFrame);
+    m_progressTimer->setHidden(true);
+    view().addSubview(m_progressTimer);
+    m_screenHeight = UIController::screenHeight() - (Util::isPad() ? 40 : 32);
+    const std::pair<const std::shared_ptr<platform::Button>*, const char*> titles[] = {
+        { &m_btnLotto, "VURO_Lotto" }, { &m_btnExit, "VURO_exitBoard" },
+        { &m_btnAutoSelected, "VURO_option" }, { &m_btnNapZel, "VURO_napZel" } };
+    for (const auto& [button, key] : titles) {
+        if (*button)
+            (*button)->setTitle(text(key));
+    }
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
+        if (auto chat = chatBubble(bubble))
+            chat->setHidden(true);
+    }
+}
+
+void GameCardView::viewWillAppear(bool animated)
+{
+    VuroViewController::viewWillAppear(animated);
+    const bool stake = isTienLen(UIController::gameType());
+    if (m_imgMoney)
+        m_imgMoney->setHidden(!stake);
+    if (m_btnCuoc)
+        m_btnCuoc->setHidden(!stake);
+    m_startImageName = kBlinkOff;
+}
+
+void GameCardView::viewWillDisappear(bool animated)
+{
+    m_calls.cancel("blink");
+    removeGiftButtons();
+    m_gifts.clear();
+    for (const auto& player : m_players) {
+        if (player)
+            player->gifts().clear();
+    }
+    VuroViewController::viewWillDisappear(animated);
+}
+
+// --- seats ---
+
+void GameCardView::resetView()
+{
+    if (auto* delegate = VuroOnlineAppDelegate::sharedDelegate())
+        delegate->stopEvent();
+    setIsStartGame(false);
+    setIsGameEnd(true);
+    m_players.clear();
+    m_currentControlPlayer.reset();
+    m_seats = { -1, -1, -1, -1 };
+    m_indexOfMe = -1;
+    m_chatPlayers = {};
+    for (int32_t seat = 0; seat <= 4; ++seat)
+        unsetSeatInfoWithSeat(seat);
+    stopBarTimer();
+    if (m_progressTimer)
+        m_progressTimer->setHidden(true);
+    m_dieTime = 0;
+    formatStakeButton(money());
+    for (const auto& subview : std::vector(view().subviews())) {
+        if (std::dynamic_pointer_cast<CardView>(subview))
+            subview->removeFromSuperview();
+    }
+}
+
+void GameCardView::setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
+{
+    setRoomId(roomId);
+    setBoardId(boardId);
+    setMoney(money);
+    m_players = std::move(players);
+    m_indexOfMe = SeatRotation::indexOf(m_players, myId());
+    if (m_indexOfMe == SeatRotation::kNone)
+        platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, myId());
+    setOwnerWithNewOwner(ownerId);
+    resetSeat();
+}
+
+void GameCardView::resetSeat()
+{
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat)
+        unsetSeatInfoWithSeat(seat);
+    m_seats = SeatRotation::seatsFor(m_players, myId(), movesLoneOpponentToTop());
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (SeatRotation::isOccupied(m_players, m_seats, seat))
+            setSeatInfoWithSeat(seat, playerAtSeat(seat));
+    }
+    if (isGameEnd())
+        setInvatingOnChair();
+    else
+        unSetInvatingOnChair();
+    removeGiftButtons();
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() != kEmptySeat)
+            addGiftOnBoardWithPlayer(player);
+    }
+}
+
+void GameCardView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
+{
+    if (seat < 0 || seat >= SeatRotation::kDisplaySeats || !player)
+        return;
+    if (auto label = lblName(seat))
+        label->setText(player->name());
+    if (auto label = lblMoney(seat))
+        label->setText(Util::formatNumber(player->money()));
+    const std::array<std::shared_ptr<platform::Button>, 4> info { m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 };
+    if (info[seat])
+        info[seat]->setTitle(std::to_string(player->IDDB()));
+    if (auto mark = okMark(seat)) {
+        const bool owner = player->IDDB() == ownerID();
+        mark->setHidden(!owner && !player->isReady());
+        mark->setImage(platform::Image::namedOrStandIn(owner ? "boss.png" : "ready.png"));
+    }
+}
+
+void GameCardView::unsetSeatInfoWithSeat(int32_t seat)
+{
+    if (seat < 0 || seat >= SeatRotation::kDisplaySeats)
+        return;
+    if (auto label = lblName(seat))
+        label->setText({});
+    if (auto label = lblMoney(seat))
+        label->setText({});
+    const std::array<std::shared_ptr<platform::Button>, 4> info { m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 };
+    if (info[seat])
+        info[seat]->setTitle(std::string {});
+    if (auto mark = okMark(seat))
+        mark->setHidden(true);
+}
+
+void GameCardView::setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
+{
+    if (serverSeat < 0 || serverSeat >= static_cast<int32_t>(m_players.size()) || !player) {
+        platform::Log::format("join at seat %d of a table of %zu seats ignored", serverSeat, m_players.size());
+        return;
+    }
+    m_players[serverSeat] = std::move(player);
+    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
+    resetSeat();
+}
+
+void GameCardView::playerLeaveWithId(int32_t userId)
+{
+    auto player = playerWithId(userId);
+    if (!player) {
+        platform::Log::format("user %d left, but is not seated", userId);
+        return;
+    }
+    removeGiftButtons();
+    m_gifts.erase(userId);
+    player->gifts().clear();
+    player->setIDDB(kEmptySeat);
+    player->setIsReady(false);
+    PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
+    resetSeat();
+}
+
+void GameCardView::setReadyWithPlayerId(int32_t userId, bool isReady)
+{
+    auto player = playerWithId(userId);
+    if (!player) {
+        platform::Log::format("ready of user %d, who is not seated, ignored", userId);
+        return;
+    }
+    player->setIsReady(isReady);
+    PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
+    if (userId == myId() && !isMeOwner())
+        setKindOfStart(isReady ? 2 : 1);
+    showOKImageWithMode(2);
+}
+
+void GameCardView::resetReady()
+{
+    for (const auto& player : m_players) {
+        if (player)
+            player->setIsReady(player->IDDB() != kEmptySeat && player->IDDB() == ownerID());
+    }
+    showOKImageWithMode(2);
+    if (isGameEnd())
+        createBottomMenu(isMeOwner() ? 1 : 2);
+}
+
+void GameCardView::setInvatingOnChair()
+{
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (auto button = btnSeat(seat))
+            button->setTitle(SeatRotation::isOccupied(m_players, m_seats, seat) ? std::string {} : text("VURO_invite"));
+    }
+}
+
+void GameCardView::unSetInvatingOnChair()
+{
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (auto button = btnSeat(seat))
+            button->setTitle(std::string {});
+    }
+}
+
+void GameCardView::setHiddenButtonSeat(bool hidden)
+{
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (auto button = btnSeat(seat))
+            button->setHidden(hidden && SeatRotation::isOccupied(m_players, m_seats, seat));
+    }
+}
+
+int32_t GameCardView::getSeatFromID(int32_t userId) const
+{
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        auto player = playerAtSeat(seat);
+        if (player && player->IDDB() == userId && userId != kEmptySeat)
+            return seat;
+    }
+    return -1;
+}
+
+std::string GameCardView::getPlayerNameFromID(int32_t userId) const
+{
+    auto player = playerWithId(userId);
+    return player ? player->name() : std::string {};
+}
+
+std::shared_ptr<Player> GameCardView::playerAtSeat(int32_t seat) const
+{
+    return SeatRotation::playerAt(m_players, m_seats, seat);
+}
+
+std::shared_ptr<Player> GameCardView::playerWithId(int32_t userId) const
+{
+    if (userId == kEmptySeat)
+        return nullptr;
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() == userId)
+            return player;
+    }
+    return nullptr;
+}
+
+bool GameCardView::isMeOwner() const { return myId() != kEmptySeat && myId() == ownerID(); }
+
+void GameCardView::showOKImageWithMode(int32_t mode)
+{
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        auto mark = okMark(seat);
+        if (!mark)
+            continue;
+        auto player = playerAtSeat(seat);
+        const bool occupied = player && player->IDDB() != kEmptySeat;
+        const bool owner = occupied && player->IDDB() == ownerID();
+        mark->setHidden(mode == 0 || !occupied || (!owner && !player->isReady()));
+        if (owner)
+            mark->setImage(platform::Image::namedOrStandIn("boss.png"));
+        else if (occupied)
+            mark->setImage(platform::Image::namedOrStandIn("ready.png"));
+    }
+}
+
+void GameCardView::showPlayerDetail(platform::Control& seatButton)
+{
+    auto* button = dynamic_cast<platform::Button*>(&seatButton);
+    if (!button)
+        return;
+    const auto title = button->titleForState(platform::ControlStates::Normal);
+    if (!title || title->empty()) {
+        m_currentControlPlayer = playerAtSeat(button->tag());
+        if (!m_currentControlPlayer || m_currentControlPlayer->IDDB() == kEmptySeat)
+            return;
+        // The player menu is its own popup; it reads CurrentControlPlayer.
+        platform::Log::format("player menu for user %d", m_currentControlPlayer->IDDB());
+        return;
+    }
+    platform::Log::print("invitation popup");
+}
+
+void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
+{
+    auto* button = dynamic_cast<platform::Button*>(&infoButton);
+    if (!button)
+        return;
+    const auto title = button->titleForState(platform::ControlStates::Normal);
+    if (!title || title->empty())
+        return;
+    int32_t userId = 0;
+    try {
+        userId = std::stoi(*title);
+    } catch (const std::exception&) {
+        platform::Log::print("information button without a user id ignored");
+        return;
+    }
+    GlobalService::getInstance().requestInfoOfWithIDDB(userId);
+}
+
+// --- owner, start and ready ---
+
+void GameCardView::setOwnerWithNewOwner(int32_t ownerId)
+{
+    setOwnerID(ownerId);
+    if (auto owner = playerWithId(ownerId))
+        owner->setIsReady(true);
+    if (isGameEnd())
+        createBottomMenu(isMeOwner() ? 1 : 2);
+    restartBlink();
+}
+
+void GameCardView::createBottomMenu(int32_t menuKind)
+{
+    if (menuKind == 1) {
+        setKindOfStart(0);
+        return;
+    }
+    auto me = m_indexOfMe >= 0 && m_indexOfMe < static_cast<int32_t>(m_players.size()) ? m_players[m_indexOfMe] : nullptr;
+    setKindOfStart(me && me->isReady() ? 2 : 1);
+}
+
+std::optional<std::string> GameCardView::startTitleForKind(int32_t kind) const
+{
+    switch (kind) {
+    case 0: return text("VURO_start");
+    case 1: return text("VURO_ready");
+    case 2: return text("VURO_noReady");
+    case 5: return text("VURO_continuee");
+    default: return std::nullopt;
+    }
+}
+
+void GameCardView::titleStart(const std::string& title)
+{
+    if (!m_btnStart)
+        return;
+    m_btnStart->setTitle(title);
+    m_btnStart->titleLabel().setText(title);
+}
+
+void GameCardView::setKindOfStart(int32_t kind)
+{
+    if (auto title = startTitleForKind(kind))
+        titleStart(*title);
+    if (m_btnStart)
+        m_btnStart->setHidden(false);
+    restartBlink();
+}
+
+void GameCardView::restartBlink()
+{
+    m_calls.cancel("blink");
+    changeBackgroundOfStart();
+}
+
+void GameCardView::changeBackgroundOfStart()
+{
+    if (!m_btnStart)
+        return;
+    const std::string title = upper(m_btnStart->titleForState(platform::ControlStates::Normal).value_or(""));
+    const bool blinks = !title.empty()
+        && (title == upper(text("VURO_start")) || title == upper(text("VURO_ready")) || title == upper(text("VURO_continuee")));
+    if (!blinks) {
+        m_startImageName = kBlinkOn;
+        m_btnStart->setBackgroundImage(platform::Image::namedOrStandIn(m_startImageName));
+        return;
+    }
+    m_startImageName = m_startImageName == kBlinkOn ? kBlinkOff : kBlinkOn;
+    m_btnStart->setBackgroundImage(platform::Image::namedOrStandIn(m_startImageName));
+    m_calls.perform("blink", kBlinkSeconds, [this] { changeBackgroundOfStart(); });
+}
+
+void GameCardView::formatStakeButton(int32_t stake)
+{
+    if (m_btnCuoc)
+        m_btnCuoc->setTitle(Util::format("%@ %@", { Util::formatNumber(stake), text("VURO_zel") }));
+}
+
+void GameCardView::setMoneyOnBoard(int32_t stake)
+{
+    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
+    resetCard(1);
+    // The ready and start checks compare with the stored stake, so a changed stake
+    // must be kept or a player could ready up against the old one.
+    setMoney(stake);
+    formatStakeButton(stake);
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        auto player = playerAtSeat(seat);
+        if (!player || player->IDDB() == ownerID())
+            continue;
+        player->setIsReady(false);
+        if (auto mark = okMark(seat))
+            mark->setHidden(true);
+    }
+    setKindOfStart(isMeOwner() ? 0 : 1);
+}
+
+void GameCardView::doReady()
+{
+    if (disableReady()) {
+        UIController::startOKDlg(Util::format("%@", { text("VURO_boardPlayingNoReady") }));
+        return;
+    }
+    if (m_indexOfMe < 0 || m_indexOfMe >= static_cast<int32_t>(m_players.size()) || !m_players[m_indexOfMe]) {
+        platform::Log::print("ready without a seat of the user ignored");
+        return;
+    }
+    const bool ready = !m_players[m_indexOfMe]->isReady();
+    auto me = UIController::myInfo();
+    if (ready && (!me || me->money() < money())) {
+        UIController::startOKDlg(text("VURO_koDuTienCuoc"));
+        return;
+    }
+    GlobalService::getInstance().readyWithRoomId(roomId(), boardId(), ready);
+}
+
+void GameCardView::clickStartGame()
+{
+    if (!m_btnStart)
+        return;
+    const std::string& title = m_btnStart->titleLabel().text();
+    if (title == text("VURO_start")) {
+        if (isMeOwner())
+            doStartGame();
+    } else if (title == text("VURO_ready") || title == text("VURO_noReady")) {
+        doReady();
+        m_btnStart->setHidden(true);
+    } else if (title == text("VURO_continuee")) {
+        resetCard(1);
+    }
+}
+
+void GameCardView::stopGame()
+{
+    m_calls.cancel("clock");
+    stopBarTimer();
+    if (m_progressTimer)
+        m_progressTimer->setHidden(true);
+    m_dieTime = 0;
+    setIsStartGame(false);
+    setIsGameEnd(true);
+    if (auto me = UIController::myInfo())
+        me->setIsReady(isMeOwner());
+}
+
+// --- turn bar and clock ---
+
+void GameCardView::startTurnWithPlayer(int32_t userId)
+{
+    setCurrentPlayer(userId);
+    if (!TurnClock::isTimed(interval())) {
+        stopBarTimer();
+        if (m_progressTimer)
+            m_progressTimer->setHidden(true);
+        m_dieTime = 0;
+        return;
+    }
+    setTimerWithSeat(getSeatFromID(userId));
+    m_dieTime = TurnClock::dieTimeFor(platform::RunLoop::main().clock().now(), interval());
+    platform::dispatchToMain([alive = m_calls.alive(), this] {
+        if (!alive.expired())
+            startTimer(1);
+    });
+}
+
+void GameCardView::stopBarTimer()
+{
+    if (m_limitTimer)
+        m_limitTimer->invalidate();
+    m_limitTimer.reset();
+}
+
+void GameCardView::setTimerWithSeat(int32_t seat)
+{
+    stopBarTimer();
+    if (!m_progressTimer || !TurnClock::isTimed(interval()))
+        return;
+    m_limitProgress = 1.0f;
+    m_progressTimer->setProgressTintColor(barColour(0));
+    m_progressTimer->setProgress(1.0);
+    platform::Point centre = seat >= 0 && seat < 4 ? kTurnBar.at(seat)
+                                                   : (m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 });
+    m_progressTimer->setCenter(centre);
+    m_progressTimer->setHidden(false);
+    m_limitStep = TurnClock::barStep(interval());
+    m_limitTimer = platform::Timer::scheduled(TurnClock::kBarStepSeconds, true, [this] {
+        m_limitProgress -= m_limitStep;
+        m_progressTimer->setProgressTintColor(barColour(TurnClock::band(m_limitProgress)));
+        m_progressTimer->setProgress(std::max(0.0f, m_limitProgress));
+        if (m_limitProgress <= 0)
+            stopBarTimer();
+    });
+}
+
+void GameCardView::startTimer(int32_t go)
+{
+    if (go != 1)
+        return;
+    m_calls.cancel("clock");
+    showPlayerTime();
+}
+
+void GameCardView::showPlayerTime()
+{
+    m_currentTime = static_cast<int64_t>(platform::RunLoop::main().clock().now());
+    const auto tick = TurnClock::tick(m_currentTime, m_dieTime);
+    if (tick.beep)
+        PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
+    if (tick.expired || m_dieTime == 0) {
+        if (tick.expired && UIController::gameType() == kSouthernTienLen && currentPlayer() == myId()) {
+            skipWithRoomId(roomId(), boardId());
+            setCurrentPlayer(-1);
+        }
+        m_dieTime = 0;
+        if (m_progressTimer)
+            m_progressTimer->setHidden(true);
+    }
+    m_calls.perform("clock", 1.0, [this] { showPlayerTime(); });
+}
+
+void GameCardView::skipWithRoomId(int8_t roomId, int8_t boardId)
+{
+    platform::Log::format("no skip request on table %d/%d", roomId, boardId);
+}
+
+// --- chat ---
+
+void GameCardView::showChatWithSeat(int32_t bubble, const std::string& line)
+{
+    if (bubble < 0 || bubble >= kBubbles) {
+        platform::Log::format("chat for bubble %d ignored", bubble);
+        return;
+    }
+    std::string& pending = m_chatPlayers[bubble];
+    pending = pending.empty() ? line : Util::format("%@, %@", { pending, line });
+    auto chat = chatBubble(bubble);
+    if (!chat || chat->isHidden())
+        showChatAtSeat(bubble);
+}
+
+void GameCardView::showChatAtSeat(int32_t bubble)
+{
+    auto chat = chatBubble(bubble);
+    if (!chat)
+        return;
+    std::string& pending = m_chatPlayers[bubble];
+    if (pending.empty()) {
+        hideChat(bubble);
+        return;
+    }
+    const char* picture = bubble == 4 ? "admin_chat.png" : (bubble == 1 ? "me_chat1.png" : "friend_chat.png");
+    chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
+    std::shared_ptr<CustomLabel> label;
+    if (!chat->subviews().empty())
+        label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
+    if (!label) {
+        label = std::make_shared<CustomLabel>();
+        label->setFont(platform::Font::systemFont(14));
+        label->setTextColor(platform::Color::black());
+        label->setBackgroundColor(platform::Color::clear());
+        label->setTextAlignment(bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center);
+        chat->addSubview(label);
+    }
+    label->setText(pending);
+    const platform::Size size = platform::Font::boldSystemFont(14).sizeOf(pending, { 260, 10000 });
+    const double w = size.width + 8.0 * label->numOfEmos();
+    label->setFrame({ 20, 0, w + 40, 40 });
+    platform::Rect frame = chat->frame();
+    frame.size = { w + 40, 40 };
+    const double screenWidth = Util::isPad() ? 1024 : 480;
+    if (bubble == 1)
+        frame.origin.x = screenWidth - (w + 40 + 55);
+    if (bubble == 4)
+        frame.origin = { 0, 0 };
+    chat->setFrame(frame);
+    if (bubble == 4)
+        chat->setCenter(Util::isPad() ? platform::Point { 512, 384 } : platform::Point { 240, 140 });
+    if (bubble >= 1)
+        label->setCenter({ (w + 100) / 2, 20 });
+    if (bubble == 0 || bubble == 4)
+        view().bringSubviewToFront(*chat);
+    chat->setHidden(false);
+    pending.clear();
+    m_calls.perform("bubble" + std::to_string(bubble), bubble == 4 ? kSystemBubbleSeconds : kSeatBubbleSeconds,
+        [this, bubble] { showChatAtSeat(bubble); });
+}
+
+void GameCardView::hideChat(int32_t bubble)
+{
+    if (auto chat = chatBubble(bubble))
+        chat->setHidden(true);
+}
+
+bool GameCardView::onChatFromWithId(int32_t userId, const std::string&, const std::string& line)
+{
+    for (int32_t seat = 3; seat >= 0; --seat) {
+        auto player = playerAtSeat(seat);
+        if (player && player->IDDB() == userId && userId != kEmptySeat) {
+            showChatWithSeat(seat, line);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameCardView::onChatFromMeWithText(const std::string& line)
+{
+    const std::string trimmed = trimBlanks(line);
+    if (trimmed.empty())
+        return;
+    GlobalService::getInstance().chatToBoardWithRoom(roomId(), boardId(), trimmed);
+    auto me = UIController::myInfo();
+    onChatFromWithId(myId(), me ? me->name() : std::string {}, trimmed);
+}
+
+void GameCardView::onBuzzWithContent(const std::string& line)
+{
+    Util::callRung();
+    showChatWithSeat(4, line);
+}
+
+// --- money ---
+
+void GameCardView::showFlyTextWirhFromId(int32_t userId, int32_t amount)
+{
+    const int32_t seat = userId == myId() ? 0 : getSeatFromID(userId);
+    if (seat < 0) {
+        platform::Log::format("money for user %d, who is not seated, not shown", userId);
+        return;
+    }
+    auto label = std::make_shared<platform::Label>(platform::Rect { 0, 0, 160, 20 });
+    label->setText(amount > 0 ? Util::format("+%d", { amount }) : Util::format("%d", { amount }));
+    label->setFont(platform::Font::boldSystemFont(15));
+    label->setTextColor(platform::Color::yellow());
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setBackgroundColor(platform::Color::clear());
+    const platform::Point seatPoint = kMoneyText.at(seat);
+    const platform::Point centre = tableCentreForMoney();
+    label->setCenter(amount < 0 ? seatPoint : centre);
+    view().addSubview(label);
+    platform::View::beginAnimations("flytext");
+    platform::View::setAnimationDuration(1.0);
+    label->setCenter(amount < 0 ? centre : seatPoint);
+    platform::View::commitAnimations();
+    m_calls.perform("flytext", 1.0, [label] { label->removeFromSuperview(); });
+}
+
+void GameCardView::updateMoneyWithUserId(int32_t, int64_t amount)
+{
+    if (m_lblMoney0)
+        m_lblMoney0->setText(Util::format("%@ %@", { Util::formatNumber(amount), text("VURO_zel") }));
+}
+
+void GameCardView::updateMoneyForPlayer(int32_t userId, int32_t amount)
+{
+    auto player = playerWithId(userId);
+    if (!player) {
+        platform::Log::format("money of user %d, who is not seated, ignored", userId);
+        return;
+    }
+    player->addMoney(amount);
+    const int32_t seat = getSeatFromID(userId);
+    if (auto label = lblMoney(seat))
+        label->setText(Util::formatNumber(player->money()));
+}
+
+// --- gifts and player card ---
+
+void GameCardView::onShowListGift(std::vector<CategoryShopInfo>) { platform::Log::print("gift list: no gift popup on this table"); }
+void GameCardView::onShowItemsWithGift(ItemsOfCategory) { platform::Log::print("gift items: no gift popup on this table"); }
+void GameCardView::onRequestDetail(const PlayerCard&) { platform::Log::print("player card: no card popup on this table"); }
+
+std::vector<std::shared_ptr<platform::Button>> GameCardView::giftButtonsOf(int32_t userId) const
+{
+    auto it = m_gifts.find(userId);
+    return it == m_gifts.end() ? std::vector<std::shared_ptr<platform::Button>> {} : it->second;
+}
+
+void GameCardView::removeGiftButtons()
+{
+    for (const auto& [user, buttons] : m_gifts) {
+        for (const auto& button : buttons)
+            button->removeFromSuperview();
+    }
+}
+
+void GameCardView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
+{
+    auto receiver = playerWithId(toUserId);
+    const int32_t toSeat = getSeatFromID(toUserId);
+    if (!receiver || toSeat < 0) {
+        platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);
+        return;
+    }
+    auto& stack = m_gifts[toUserId];
+    if (stack.size() >= kGiftsPerPlayer) {
+        for (const auto& button : stack)
+            button->removeFromSuperview();
+        stack.erase(stack.begin());
+        if (!receiver->gifts().empty())
+            receiver->gifts().erase(receiver->gifts().begin());
+        addGiftOnBoardWithPlayer(receiver);
+    }
+    auto button = std::make_shared<platform::Button>();
+    const Picture picture = Resources::getInstance().getExistedImageWithKey(itemId);
+    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift"));
+    button->setTag(fromUserId);
+    button->addTarget(static_cast<const void*>(this), "clickGiftDetail:",
+        [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
+    view().addSubview(button);
+    stack.push_back(button);
+    receiver->gifts().push_back({ itemId, fromUserId });
+    const int32_t fromSeat = getSeatFromID(fromUserId);
+    const platform::Point start = kGiftStart.at(fromSeat >= 0 ? fromSeat : toSeat);
+    button->setFrame({ start.x, start.y, 30, 30 });
+    platform::View::beginAnimations("gift");
+    platform::View::setAnimationDuration(1.0);
+    button->setCenter(giftCentre(toSeat, static_cast<int>(stack.size())));
+    platform::View::commitAnimations();
+}
+
+void GameCardView::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player)
+{
+    if (!player)
+        return;
+    auto it = m_gifts.find(player->IDDB());
+    if (it == m_gifts.end())
+        return;
+    const int32_t seat = getSeatFromID(player->IDDB());
+    int k = 0;
+    for (const auto& button : it->second) {
+        ++k;
+        if (seat >= 0)
+            button->setCenter(giftCentre(seat, k));
+        view().addSubview(button);
+    }
+}
+
+void GameCardView::clickGiftDetail(platform::Control& giftButton)
+{
+    UIController::setKinkOfDialog(DLG_NONE);
+    UIController::startOKDlg(Util::format("%@ %@", { getPlayerNameFromID(giftButton.tag()), text("VURO_whoGift") }));
+}
+
+// --- skipping, leaving, the table picture ---
+
+void GameCardView::doSkip()
+{
+    UIController::setKinkOfDialog(DLG_SKIP_TURN);
+    UIController::startCancelOkDlg(text("VURO_doYouWantSkip"), text("VURO_cancel"), text("VURO_OK"));
+}
+
+void GameCardView::clickLeaveBoard()
+{
+    auto me = UIController::myInfo();
+    if (isGameEnd() && !(me && me->isReady())) {
+        const int game = UIController::gameType();
+        if (game == kXiZach || game == kSouthernTienLen || game == kBaiCao || game == kNorthernTienLen) {
+            if (auto table = GameController::openTable(game))
+                GlobalService::getInstance().leaveBoardWithRoomId(table->roomId, table->boardId);
+        }
+        if (auto* navigation = navigationController())
+            navigation->popViewController(true);
+        return;
+    }
+    UIController::setKinkOfDialog(DLG_LEAVE_TABLE);
+    UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
+}
+
+void GameCardView::animationBoard()
+{
+    if (Util::isPad() || !m_imgBoard)
+        return;
+    const platform::Rect frame = isGameEnd() ? platform::Rect { 66, 65, 350, 170 } : platform::Rect { 30, 20, 420, 240 };
+    platform::View::animateWithDuration(1.0, [this, frame] { m_imgBoard->setFrame(frame); });
+}
+
+// Until the Tiến lên table registers itself under this name, the plain card
+// table answers for the layout the four card tables share.
+namespace {
+[[maybe_unused]] const bool registeredCardTable = ScreenRegistry::add<GameCardView>("TienLenView");
+} // namespace

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "app/ui/VuroViewController.h"
+#include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/SeatRotation.h"
+#include "platform/foundation/DelayedCalls.h"
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Button;
+class Control;
+class ImageView;
+class Label;
+class ProgressView;
+class Timer;
+} // namespace platform
+
+// The base screen of the Tiến lên, Tiến lên MB, Ba cây and Xì dách tables, all
+// from the layout "TienLenView": the open table's room, stake, owner and seats;
+// the owner and ready marks; the start button with its kinds and blink; the
+// ready request with its money check; the turn bar and clock; the chat bubbles;
+// the floating money texts; the gifts beside the seats; skipping and leaving.
+// Each game adds its cards, its own start-button kinds and its seat drawing.
+class GameCardView : public VuroViewController, public CardTableScreen {
+public:
+    explicit GameCardView(std::string interfaceName = "TienLenView");
+    ~GameCardView() override;
+
+    // --- table state ---
+    int8_t roomId() const override { return m_roomId.load(); }
+    void setRoomId(int8_t roomId) override { m_roomId.store(roomId); }
+    int8_t boardId() const override { return m_boardId.load(); }
+    void setBoardId(int8_t boardId) override { m_boardId.store(boardId); }
+    int32_t money() const override { return m_money.load(); }
+    void setMoney(int32_t stake) override { m_money.store(stake); }
+    int32_t ownerID() const override { return m_ownerID.load(); }
+    void setOwnerID(int32_t ownerID) override { m_ownerID.store(ownerID); }
+    int32_t interval() const override { return m_interval.load(); }
+    void setInterval(int32_t seconds) override { m_interval.store(seconds); }
+    int32_t currentPlayer() const { return m_currentPlayer.load(); }
+    void setCurrentPlayer(int32_t userId) { m_currentPlayer.store(userId); }
+    bool isStartGame() const { return m_isStartGame.load(); }
+    void setIsStartGame(bool start) { m_isStartGame.store(start); }
+    bool isGameEnd() const override { return m_isGameEnd.load(); }
+    void setIsGameEnd(bool end) override { m_isGameEnd.store(end); }
+    bool disableReady() const { return m_disableReady.load(); }
+    void setDisableReady(bool disable) override { m_disableReady.store(disable); }
+
+    const PlayerList& players() const override { return m_players; }
+    void setPlayers(PlayerList players) override { m_players = std::move(players); }
+    std::shared_ptr<Player> CurrentControlPlayer() const override { return m_currentControlPlayer; }
+    void setCurrentControlPlayer(std::shared_ptr<Player> player) override { m_currentControlPlayer = std::move(player); }
+    static constexpr int32_t kBubbles = 5;
+    const std::array<std::string, kBubbles>& chatPlayers() const { return m_chatPlayers; }
+    const SeatRotation::Seats& seats() const { return m_seats; }
+    int32_t indexOfMe() const { return m_indexOfMe; }
+    int64_t dieTime() const { return m_dieTime; }
+    int32_t screenHeight() const { return m_screenHeight; }
+
+    // --- view lifecycle ---
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // --- seats, owner, ready, start ---
+    void resetView() override;
+    void setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
+    void resetSeat() override;
+    virtual void setSeatInfoWithSeat(int32_t displaySeat, const std::shared_ptr<Player>& player);
+    void unsetSeatInfoWithSeat(int32_t displaySeat) override;
+    void setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player) override;
+    void playerLeaveWithId(int32_t userId) override;
+    void setReadyWithPlayerId(int32_t userId, bool isReady) override;
+    void resetReady() override;
+    void setInvatingOnChair() override;
+    void unSetInvatingOnChair() override;
+    void setHiddenButtonSeat(bool hidden);
+    int32_t getSeatFromID(int32_t userId) const;
+    std::string getPlayerNameFromID(int32_t userId) const override;
+    void showOKImageWithMode(int32_t mode);
+    void showPlayerDetail(platform::Control& seatButton);
+    void clickViewPlayerInfo(platform::Control& infoButton);
+
+    void setOwnerWithNewOwner(int32_t ownerId) override;
+    void setKindOfStart(int32_t kind) override;
+    // The stake the owner set: stored, since the ready and start checks compare with it.
+    virtual void setMoneyOnBoard(int32_t stake);
+    void doReady() override;
+    void doStartGame() override { }
+    void clickStartGame() override;
+    void changeBackgroundOfStart();
+    virtual void clickAutomaticSelectedCards() { }
+    // The start button for the user's role: 1 the owner's start, 2 ready.
+    virtual void createBottomMenu(int32_t menuKind);
+    virtual void resetCard(int32_t) { }
+    void stopGame() override;
+
+    // --- turn bar and clock ---
+    // A turn begins: the clock and bar run for `interval()` seconds, or not at all
+    // for an untimed turn.
+    void startTurnWithPlayer(int32_t userId);
+    void setTimerWithSeat(int32_t displaySeat);
+    void startTimer(int32_t go);
+    void showPlayerTime();
+    float limitProgress() const { return m_limitProgress; }
+    // The skip request of the southern Tiến lên table when the user's time runs
+    // out; that table sends it through its own service.
+    virtual void skipWithRoomId(int8_t roomId, int8_t boardId);
+
+    // --- chat ---
+    bool onChatFromWithId(int32_t userId, const std::string& name, const std::string& text) override;
+    void onChatFromMeWithText(const std::string& text) override;
+    void showChatWithSeat(int32_t bubble, const std::string& text) override;
+    void showChatAtSeat(int32_t bubble);
+    void hideChat(int32_t bubble);
+    void onBuzzWithContent(const std::string& text) override;
+    static constexpr double kSeatBubbleSeconds = 3.0;
+    static constexpr double kSystemBubbleSeconds = 4.0;
+
+    // --- money ---
+    void showFlyTextWirhFromId(int32_t userId, int32_t amount) override;
+    void updateMoneyWithUserId(int32_t userId, int64_t money) override;
+    void updateMoneyForPlayer(int32_t userId, int32_t amount) override;
+
+    // --- gifts and player card ---
+    void onShowListGift(std::vector<CategoryShopInfo> categories) override;
+    void onShowItemsWithGift(ItemsOfCategory items) override;
+    void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId) override;
+    void addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player);
+    void clickGiftDetail(platform::Control& giftButton);
+    void showGiftView() override { }
+    void onRequestDetail(const PlayerCard& card) override;
+    static constexpr size_t kGiftsPerPlayer = 4;
+    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+
+    // --- skipping, leaving, the table picture ---
+    void doSkip();
+    void clickLeaveBoard() override;
+    void animationBoard();
+
+    // Outlets the games and tests reach.
+    const std::shared_ptr<platform::Button>& btnStart() const { return m_btnStart; }
+    const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
+    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_progressTimer; }
+    std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
+    std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
+    std::shared_ptr<platform::Label> lblName(int32_t displaySeat) const;
+    std::shared_ptr<platform::Label> lblMoney(int32_t displaySeat) const;
+    std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
+    std::shared_ptr<platform::ImageView> imgBoard() const { return m_imgBoard; }
+    const std::string& startImageName() const { return m_startImageName; }
+
+    static const platform::InterfaceTable& gameCardInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return gameCardInterfaceTable(); }
+
+protected:
+    // The title of start-button kind `kind`; nothing leaves the title as it is.
+    // The kinds 3 and 4 are each game's.
+    virtual std::optional<std::string> startTitleForKind(int32_t kind) const;
+    // The Tiến lên tables draw the only other player at the top seat.
+    virtual bool movesLoneOpponentToTop() const { return false; }
+    std::shared_ptr<Player> playerAtSeat(int32_t displaySeat) const;
+    std::shared_ptr<Player> playerWithId(int32_t userId) const;
+    bool isMeOwner() const;
+
+private:
+    void titleStart(const std::string& title);
+    void restartBlink();
+    void stopBarTimer();
+    void removeGiftButtons();
+    void formatStakeButton(int32_t stake);
+
+    std::atomic<int8_t> m_roomId { 0 };
+    std::atomic<int8_t> m_boardId { 0 };
+    std::atomic<int32_t> m_money { 0 };
+    std::atomic<int32_t> m_ownerID { 0 };
+    std::atomic<int32_t> m_interval { 0 };
+    std::atomic<int32_t> m_currentPlayer { -1 };
+    std::atomic<bool> m_isStartGame { false };
+    std::atomic<bool> m_isGameEnd { true };
+    std::atomic<bool> m_disableReady { false };
+
+    PlayerList m_players;
+    std::shared_ptr<Player> m_currentControlPlayer;
+    SeatRotation::Seats m_seats { -1, -1, -1, -1 };
+    std::array<std::string, kBubbles> m_chatPlayers;
+    int32_t m_indexOfMe = -1;
+    int32_t m_screenHeight = 0;
+    int64_t m_dieTime = 0;
+    int64_t m_currentTime = 0;
+    float m_limitProgress = 1.0f;
+    float m_limitStep = 0;
+    std::string m_startImageName;
+    std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
+
+    std::unique_ptr<platform::Timer> m_limitTimer;
+    platform::DelayedCalls m_calls;
+
+    // Outlets.
+    std::shared_ptr<platform::ImageView> m_ava0, m_ava1, m_ava2, m_ava3;
+    std::shared_ptr<platform::ImageView> m_ok0, m_ok1, m_ok2, m_ok3;
+    std::shared_ptr<platform::Label> m_lblName0, m_lblName1, m_lblName2, m_lblName3;
+    std::shared_ptr<platform::Label> m_lblMoney0, m_lblMoney1, m_lblMoney2, m_lblMoney3;
+    std::shared_ptr<platform::Button> m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3;
+    std::shared_ptr<platform::Button> m_btnSeat0, m_btnSeat1, m_btnSeat2, m_btnSeat3;
+    std::shared_ptr<platform::ImageView> m_chat0, m_chat1, m_chat2, m_chat3, m_chat4;
+    std::shared_ptr<platform::Button> m_btnStart, m_btnCuoc, m_btnExit, m_btnAutoSelected, m_btnNapZel, m_btnLotto;
+    std::shared_ptr<platform::Button> m_btnConfig, m_btnInvite, m_btnChat, m_btnMail;
+    std::shared_ptr<platform::ImageView> m_imgBoard, m_imgMoney;
+    std::shared_ptr<platform::View> m_bottomMenuView;
+    std::shared_ptr<platform::ProgressView> m_progressTimer;
+};

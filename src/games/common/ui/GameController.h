@@ -1,0 +1,84 @@
+#pragma once
+
+#include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/TwoPlayerTableOperations.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class IGameMessageHandler;
+namespace platform {
+class NavigationController;
+class ViewController;
+} // namespace platform
+
+// The registry of the game tables: registers the games' message handlers with the
+// lobby, and owns one table screen per game, made at that game's first join and
+// kept for the run. Everything runs on the main thread except openTable(), which
+// the games' reading threads ask.
+class GameController {
+public:
+    // In registration order: the lobby scans its list from the end, so Poker's
+    // handler is asked first.
+    enum class Game { TienLen, PhomNew, CoTuong, CoVua, BaiCao, XiZach, Caro, TienLenMB, Tetris, Poker };
+    static constexpr size_t kGames = 10;
+
+    struct TableRoom {
+        int8_t roomId = 0;
+        int8_t boardId = 0;
+    };
+
+    using HandlerGetter = std::function<std::shared_ptr<IGameMessageHandler>()>;
+
+    // A game's message handler makes itself known from its own source file; the
+    // registration below keeps the fixed order whatever order these come in.
+    static void setMessageHandler(Game game, HandlerGetter getter);
+    // Registers the handlers of the games that have one, in the fixed order.
+    static void startGame();
+    // Asks the server to switch to a game; its reply makes the game current.
+    static void doPlayWithGameId(int32_t gameId);
+
+    using PlayerList = GameTableScreen::PlayerList;
+    static void showTienLenScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showTienLenMBScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showPhomNewScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showCoTuongScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showCoVuaScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showBaiCaoScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showXiZachScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showCaroScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showTetrisScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showPokerScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+    static void showScreen(Game game, int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
+
+    // The game's table screen; null before its first join.
+    static std::shared_ptr<GameTableScreen> screen(Game game);
+    static std::shared_ptr<CardTableScreen> cardScreen(Game game);
+    static std::shared_ptr<CardTableScreen> getTienLenView() { return cardScreen(Game::TienLen); }
+    static std::shared_ptr<CardTableScreen> getTienLenMBView() { return cardScreen(Game::TienLenMB); }
+    static std::shared_ptr<CardTableScreen> getPhomNewView() { return cardScreen(Game::PhomNew); }
+    static std::shared_ptr<CardTableScreen> getBaiCaoView() { return cardScreen(Game::BaiCao); }
+    static std::shared_ptr<CardTableScreen> getXiZachView() { return cardScreen(Game::XiZach); }
+    static std::shared_ptr<CardTableScreen> getPokerView() { return cardScreen(Game::Poker); }
+    static std::shared_ptr<TwoPlayerTableOperations> twoPlayerScreen(Game game);
+    // The screen of a game id (UIController::gameType); null for an id without a table.
+    static std::shared_ptr<GameTableScreen> screenOfGameId(int gameId);
+
+    // The room and board of the game's last join, readable from any thread;
+    // nothing before its first join or for an id without a table.
+    static std::optional<TableRoom> openTable(int gameId);
+
+    static std::optional<Game> gameOfId(int gameId);
+    static int gameId(Game game);
+    static const char* screenClass(Game game);
+
+    // Where the tables are pushed; the application's navigation controller by default.
+    static void setNavigationController(std::shared_ptr<platform::NavigationController> navigation);
+    // Tests: forget every screen and handler, and build a game's table from another class.
+    static void resetForTesting();
+    static void setScreenClassForTesting(Game game, std::string className);
+};

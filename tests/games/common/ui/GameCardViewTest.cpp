@@ -1,0 +1,316 @@
+#include "CardTableTest.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/ui/CustomLabel.h"
+#include "games/common/ui/TurnClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+class GameCardViewTest : public CardTableTest {
+protected:
+    std::vector<std::string> names(const TestCardTable& table)
+    {
+        std::vector<std::string> shown;
+        for (int seat = 0; seat < 4; ++seat)
+            shown.push_back(table.lblName(seat)->text());
+        return shown;
+    }
+};
+
+TEST_F(GameCardViewTest, TheUserSitsAtTheBottomForEverySeatTheServerGives)
+{
+    using Names = std::vector<std::string>;
+    struct Case {
+        std::initializer_list<int32_t> ids;
+        Names shown;
+    };
+    const Case cases[] = {
+        { { kMe, 8, 9, 10 }, { "p42", "p8", "p9", "p10" } },
+        { { 7, kMe, 9, 10 }, { "p42", "p9", "p10", "p7" } },
+        { { 7, 8, kMe, 10 }, { "p42", "p10", "p7", "p8" } },
+        { { 7, 8, 9, kMe }, { "p42", "p7", "p8", "p9" } },
+        // Fewer entries than seats: empty seats, the user shown once (the lone
+        // opponent moves to the top on this table).
+        { { 8, kMe }, { "p42", "", "p8", "" } },
+        { { kMe }, { "p42", "", "", "" } },
+    };
+    for (const auto& c : cases) {
+        auto table = join(1, 1, kMe, 100, c.ids);
+        EXPECT_EQ(names(*table), c.shown);
+    }
+}
+
+TEST_F(GameCardViewTest, AUserMissingFromTheListIsLoggedAndTheTableStillShows)
+{
+    auto table = join(1, 1, 7, 100, { 7, 8, 9, 10 });
+    EXPECT_EQ(names(*table), (std::vector<std::string> { "p7", "p8", "p9", "p10" }));
+    EXPECT_TRUE(log.contains("does not list user 42"));
+}
+
+TEST_F(GameCardViewTest, AJoinAtASeatOutsideTheTableIsIgnored)
+{
+    auto table = join(1, 1, kMe, 100, { kMe, -1 });
+    auto stranger = seats({ 77 })[0];
+    table->setAtSeat(2, stranger);
+    table->setAtSeat(-1, stranger);
+    EXPECT_EQ(table->getSeatFromID(77), -1);
+    EXPECT_TRUE(log.contains("join at seat 2 of a table of 2 seats ignored"));
+    table->setAtSeat(1, stranger);
+    EXPECT_NE(table->getSeatFromID(77), -1);
+}
+
+TEST_F(GameCardViewTest, OwnerReadyMarksAndStartKindsFollowTheRoles)
+{
+    auto table = join(1, 1, kMe, 100, { kMe, 8, 9, -1 });
+    // The user owns the table: start, blinking; the owner's mark is the boss.
+    EXPECT_EQ(table->btnStart()->titleLabel().text(), text("VURO_start"));
+    EXPECT_FALSE(table->okMark(0)->isHidden());
+    EXPECT_TRUE(table->okMark(table->getSeatFromID(8))->isHidden());
+
+    // The owner hands over: the user, ready as the old owner, may now un-ready.
+    table->setOwnerWithNewOwner(8);
+    EXPECT_EQ(table->btnStart()->titleLabel().text(), text("VURO_noReady"));
+    table->resetReady();
+    EXPECT_EQ(table->btnStart()->titleLabel().text(), text("VURO_ready"));
+    EXPECT_FALSE(table->okMark(table->getSeatFromID(8))->isHidden());
+    table->setReadyWithPlayerId(9, true);
+    table->showOKImageWithMode(2);
+    EXPECT_FALSE(table->okMark(table->getSeatFromID(9))->isHidden());
+    table->showOKImageWithMode(0);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_TRUE(table->okMark(seat)->isHidden());
+
+    struct Case {
+        int kind;
+        bool blinks;
+    };
+    for (const Case c : { Case { 0, true }, Case { 1, true }, Case { 5, true }, Case { 2, false } }) {
+        table->setKindOfStart(c.kind);
+        const std::string before = table->startImageName();
+        ui->advance(0.2);
+        if (c.blinks)
+            EXPECT_NE(table->startImageName(), before) << c.kind;
+        else
+            EXPECT_EQ(table->startImageName(), "button_chuc_nang.png") << c.kind;
+    }
+    // A title of the game's own kinds stops the blink too.
+    table->btnStart()->setTitle(std::string("other"));
+    table->changeBackgroundOfStart();
+    ui->advance(1.0);
+    EXPECT_EQ(table->startImageName(), "button_chuc_nang.png");
+}
+
+TEST_F(GameCardViewTest, StartTitleTappedByAPlayerWhoIsNotTheOwnerDoesNothing)
+{
+    auto table = join(1, 1, 8, 100, { kMe, 8 });
+    table->setKindOfStart(0);
+    ui->tap(*table->btnStart());
+    EXPECT_FALSE(table->btnStart()->isHidden());
+}
+
+TEST_F(GameCardViewTest, ReadyIsSentOnlyWithTheMoneyForTheStake)
+{
+    struct Case {
+        int64_t money;
+        bool wasReady;
+        bool sent;
+    };
+    for (const Case c : { Case { 5000, false, true }, Case { 4999, false, false }, Case { 0, true, true } }) {
+        dialogs.shown.clear();
+        me->setMoney(c.money);
+        auto table = join(3, 4, 8, 5000, { 8, kMe });
+        table->setReadyWithPlayerId(kMe, c.wasReady);
+        ui->tap(*table->btnStart());
+        if (c.sent) {
+            auto request = server.expectRequest(16);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->readByte(), 3);
+            EXPECT_EQ(request->readByte(), 4);
+            EXPECT_EQ(request->readBool(), c.wasReady ? 0 : 1);
+            EXPECT_TRUE(dialogs.shown.empty());
+        } else {
+            EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_koDuTienCuoc") });
+        }
+    }
+}
+
+TEST_F(GameCardViewTest, ReadyWhileAGameRunsIsRefusedWithADialog)
+{
+    auto table = join(3, 4, 8, 100, { 8, kMe });
+    table->setDisableReady(true);
+    table->doReady();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_boardPlayingNoReady") });
+}
+
+TEST_F(GameCardViewTest, AChangedStakeIsTheOneTheReadyCheckComparesWith)
+{
+    me->setMoney(1000);
+    auto table = join(3, 4, 8, 100, { 8, kMe });
+    table->setMoneyOnBoard(2000);
+    EXPECT_EQ(table->money(), 2000);
+    EXPECT_EQ(table->resetCards, 1);
+    EXPECT_EQ(table->btnStart()->titleLabel().text(), text("VURO_ready"));
+    table->doReady();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_koDuTienCuoc") });
+}
+
+TEST_F(GameCardViewTest, TheClockSkipsTheUsersTurnWhenItRunsOutOnTheSouthernTable)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 }, 3);
+    table->setInterval(10);
+    table->startTurnWithPlayer(kMe);
+    ui->runUntilIdle();
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    ui->advance(5.0);
+    EXPECT_LT(table->limitProgress(), 0.6f);
+    EXPECT_TRUE(table->skips.empty());
+    ui->advance(6.0);
+    ASSERT_EQ(table->skips.size(), 1u);
+    EXPECT_EQ(table->skips[0], std::make_pair(int8_t(3), int8_t(4)));
+    EXPECT_EQ(table->currentPlayer(), -1);
+    EXPECT_TRUE(table->progressTimer()->isHidden());
+    EXPECT_EQ(table->dieTime(), 0);
+    ui->advance(30.0);
+    EXPECT_EQ(table->skips.size(), 1u);
+}
+
+TEST_F(GameCardViewTest, OtherTablesAndOtherPlayersTurnsAreNotSkipped)
+{
+    auto northern = join(3, 4, kMe, 100, { kMe, 8 }, 12);
+    northern->setInterval(5);
+    northern->startTurnWithPlayer(kMe);
+    ui->advance(10.0);
+    EXPECT_TRUE(northern->skips.empty());
+
+    auto southern = join(3, 4, kMe, 100, { kMe, 8 }, 3);
+    southern->setInterval(5);
+    southern->startTurnWithPlayer(8);
+    ui->advance(10.0);
+    EXPECT_TRUE(southern->skips.empty());
+}
+
+TEST_F(GameCardViewTest, AnUntimedTurnNeverExpiresAndHidesTheBar)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 }, 3);
+    // A turn length byte of 0; a byte of 200 read unsigned is a long turn.
+    table->setInterval(TurnClock::intervalFromByte(0));
+    table->startTurnWithPlayer(kMe);
+    table->startTimer(1);
+    ui->advance(60.0);
+    EXPECT_TRUE(table->skips.empty());
+    EXPECT_TRUE(table->progressTimer()->isHidden());
+
+    table->setInterval(TurnClock::intervalFromByte(200));
+    table->startTurnWithPlayer(kMe);
+    ui->advance(150.0);
+    EXPECT_TRUE(table->skips.empty());
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    ui->advance(60.0);
+    EXPECT_EQ(table->skips.size(), 1u);
+}
+
+TEST_F(GameCardViewTest, BubblesShowAtOnceAndQueueWhatComesWhileShown)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8, 9 });
+    const int seat = table->getSeatFromID(9);
+    auto bubble = table->chatBubble(seat);
+    ASSERT_TRUE(bubble->isHidden());
+    EXPECT_TRUE(table->onChatFromWithId(9, "", "xin chào"));
+    auto label = [&] { return std::dynamic_pointer_cast<CustomLabel>(bubble->subviews().front())->text(); };
+    EXPECT_FALSE(bubble->isHidden());
+    EXPECT_EQ(label(), "xin chào");
+    table->showChatWithSeat(seat, "b");
+    table->showChatWithSeat(seat, "c");
+    EXPECT_EQ(label(), "xin chào");
+    ui->advance(3.0);
+    EXPECT_EQ(label(), "b, c");
+    ui->advance(3.0);
+    EXPECT_TRUE(bubble->isHidden());
+
+    EXPECT_FALSE(table->onChatFromWithId(77, "", "watcher"));
+    table->onBuzzWithContent("buzz");
+    EXPECT_FALSE(table->chatBubble(4)->isHidden());
+    ui->advance(4.0);
+    EXPECT_TRUE(table->chatBubble(4)->isHidden());
+}
+
+TEST_F(GameCardViewTest, OwnChatIsSentTrimmedAndShownAtTheUsersSeat)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 });
+    table->onChatFromMeWithText(" \t ");
+    table->onChatFromMeWithText("  hi there\t");
+    auto request = server.expectRequest(9);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readByte(), 3);
+    EXPECT_EQ(request->readByte(), 4);
+    EXPECT_EQ(request->readUTF(), "hi there");
+    EXPECT_FALSE(table->chatBubble(0)->isHidden());
+}
+
+TEST_F(GameCardViewTest, GiftsStackBesideTheReceiverAndTheFifthReplacesTheOldest)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 });
+    for (int item = 1; item <= 5; ++item)
+        table->onShowGift(item, 8, kMe);
+    ui->advance(1.0);
+    auto stack = table->giftButtonsOf(kMe);
+    ASSERT_EQ(stack.size(), 4u);
+    EXPECT_EQ(me->gifts().size(), 0u); // the signed-in record is not the seat record
+    EXPECT_EQ(table->players()[0]->gifts().front().itemId, 2);
+    for (const auto& button : stack)
+        EXPECT_EQ(button->tag(), 8);
+
+    table->onShowGift(9, 8, 77);
+    EXPECT_TRUE(table->giftButtonsOf(77).empty());
+    EXPECT_TRUE(log.contains("gift 9 for user 77, who is not seated, ignored"));
+
+    ui->tap(*stack.back());
+    EXPECT_EQ(dialogs.messages().back(), "p8 " + text("VURO_whoGift"));
+}
+
+TEST_F(GameCardViewTest, MoneyTextFliesFromTheTableToAWinnerAndGoes)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 });
+    const size_t before = table->view().subviews().size();
+    table->showFlyTextWirhFromId(8, 250);
+    EXPECT_EQ(table->view().subviews().size(), before + 1);
+    auto fly = std::dynamic_pointer_cast<platform::Label>(table->view().subviews().back());
+    ASSERT_TRUE(fly);
+    EXPECT_EQ(fly->text(), "+250");
+    ui->advance(1.0);
+    EXPECT_EQ(table->view().subviews().size(), before);
+}
+
+TEST_F(GameCardViewTest, LeavingBetweenGamesSendsTheLeaveAndPops)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 });
+    ui->tap(*ui->outlet<platform::Button>(*table, "btnExit"));
+    auto request = server.expectRequest(15);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readByte(), 3);
+    EXPECT_EQ(request->readByte(), 4);
+    ui->advance(1.0);
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
+TEST_F(GameCardViewTest, LeavingDuringAGameAsksFirst)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 });
+    table->setIsGameEnd(false);
+    table->clickLeaveBoard();
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_doYouWantExit") });
+    EXPECT_EQ(UIController::kindOfDialog(), 2);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+}
+
+} // namespace

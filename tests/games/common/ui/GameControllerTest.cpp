@@ -1,0 +1,100 @@
+#include "CardTableTest.h"
+
+#include "games/common/ui/GameController.h"
+#include "lobby/GlobalLogicHandler.h"
+#include "lobby/IGameMessageHandler.h"
+#include "platform/ui/NavigationController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Game = GameController::Game;
+
+class GameControllerTest : public CardTableTest { };
+
+TEST_F(GameControllerTest, AJoinMakesTheTableOnceAndReusesItOnTheNextJoin)
+{
+    EXPECT_EQ(GameController::getBaiCaoView(), nullptr);
+    EXPECT_FALSE(GameController::openTable(11));
+
+    auto first = join(3, 7, kMe, 500, { kMe, 8 });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(navigation->viewControllers().back(), std::dynamic_pointer_cast<platform::ViewController>(first));
+    EXPECT_EQ(first->roomId(), 3);
+    EXPECT_EQ(first->boardId(), 7);
+    EXPECT_EQ(first->money(), 500);
+    EXPECT_EQ(first->players().size(), 2u);
+
+    navigation->popViewController(false);
+    ui->advance(1.0);
+    auto second = join(-4, 9, 8, 900, { 8, kMe, 10, -1 });
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(second->roomId(), -4);
+    EXPECT_EQ(second->boardId(), 9);
+    EXPECT_EQ(second->money(), 900);
+    EXPECT_EQ(second->ownerID(), 8);
+    EXPECT_EQ(second->players().size(), 4u);
+    const auto table = GameController::openTable(11);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->roomId, -4);
+    EXPECT_EQ(table->boardId, 9);
+}
+
+TEST_F(GameControllerTest, AJoinWhileTheTableIsShownDoesNotPushItTwice)
+{
+    auto first = join(1, 1, kMe, 100, { kMe });
+    auto again = join(1, 2, kMe, 100, { kMe });
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    EXPECT_EQ(again->boardId(), 2);
+}
+
+TEST_F(GameControllerTest, EachGameHasItsOwnTable)
+{
+    auto baiCao = join(1, 1, kMe, 100, { kMe }, 11);
+    auto xiZach = join(1, 1, kMe, 100, { kMe }, 2);
+    EXPECT_NE(baiCao, xiZach);
+    EXPECT_EQ(GameController::getBaiCaoView(), baiCao);
+    EXPECT_EQ(GameController::getXiZachView(), xiZach);
+    EXPECT_EQ(GameController::getTienLenView(), nullptr);
+    EXPECT_EQ(GameController::screenOfGameId(7), nullptr);
+    EXPECT_FALSE(GameController::gameOfId(7));
+}
+
+TEST_F(GameControllerTest, TheCardTablesWithTheirStakeAtTheJoinGetItBeforeTheyAreShown)
+{
+    auto tienLen = join(2, 5, kMe, 700, { kMe, 8 }, 3);
+    ASSERT_TRUE(tienLen);
+    EXPECT_EQ(tienLen->money(), 700);
+    EXPECT_EQ(tienLen->roomId(), 2);
+}
+
+class NamedHandler : public IGameMessageHandler {
+public:
+    explicit NamedHandler(int8_t game) : m_game(game) { }
+    bool isGameType(int8_t gameId) const override { return gameId == m_game; }
+    void onMessage(transport::Message&) override { }
+    void onPostSetupGameType() override { }
+    int8_t m_game;
+};
+
+TEST_F(GameControllerTest, RegistersTheHandlersThatExistInTheFixedOrder)
+{
+    auto poker = std::make_shared<NamedHandler>(4);
+    auto tienLen = std::make_shared<NamedHandler>(3);
+    auto caro = std::make_shared<NamedHandler>(1);
+    GameController::setMessageHandler(Game::Poker, [poker] { return poker; });
+    GameController::setMessageHandler(Game::Caro, [caro] { return caro; });
+    GameController::setMessageHandler(Game::TienLen, [tienLen] { return tienLen; });
+    GameController::startGame();
+    const auto handlers = GlobalLogicHandler::getGameMessageHandlers();
+    ASSERT_EQ(handlers.size(), 3u);
+    EXPECT_EQ(handlers[0], tienLen);
+    EXPECT_EQ(handlers[1], caro);
+    EXPECT_EQ(handlers[2], poker);
+}
+
+} // namespace
