@@ -54,6 +54,11 @@ const std::vector<GalleryPage>& galleryPages()
                 driver.advance(1.0);
                 screen->showEventWithInfo("Tuần lễ vàng: nạp thẻ nhận thêm 50% Xu đến hết Chủ nhật.");
             }},
+        // The lobby's screens.
+        {"MainView", "", {}},
+        {"GameView", "", {}},
+        {"RoomView", "", {}},
+        {"BoardView", "", {}},
     };
     return pages;
 }

@@ -236,7 +236,7 @@ void LoginView::openRegistration()
 void LoginView::forgotPassword()
 {
     SignInActions::useLastOrDefaultServer();
-    SignInActions::connectWith(this);
+    SignInActions::connectWith(*this, *this);
 }
 
 // On the connection's reading thread.

@@ -217,7 +217,7 @@ void RegisterView::connectToServer(const Server& server)
     GlobalService::setIP(server.sIP());
     GlobalService::setPORT(ServerList::portNumber(server.sPORT()));
     ++m_serverIndex;
-    SignInActions::connectWith(this);
+    SignInActions::connectWith(*this, *this);
 }
 
 void RegisterView::showConnectFail()
@@ -265,7 +265,7 @@ void RegisterView::forgotPassword()
 {
     m_kindOf = kForForgottenPassword;
     SignInActions::useLastOrDefaultServer();
-    SignInActions::connectWith(this);
+    SignInActions::connectWith(*this, *this);
 }
 
 void RegisterView::onForgotPassword()

@@ -201,7 +201,7 @@ void ServerView::loginning()
 {
     UIController::setOkValue(DLG_SIGNING_IN);
     UIController::startCancelDlg(text("VURO_logging"));
-    SignInActions::connectWith(this);
+    SignInActions::connectWith(*this, *this);
 }
 
 // On the connection's reading thread; touches no view.

@@ -39,12 +39,14 @@ void SignInActions::useLastOrDefaultServer()
     GlobalService::setPORT(resources.configInt("Port"));
 }
 
-void SignInActions::connectWith(ConnectOKListener* listener)
+void SignInActions::connectWith(platform::ViewController& screen, ConnectOKListener& listener)
 {
     if (GlobalService::isConnected())
         transport::MobileClient::getInstance().manualDisconnect();
     auto& service = GlobalService::getInstance();
-    service.setConnectOKListener(listener);
+    // The listener lives as long as its screen: once the screen is gone the
+    // connection's answer finds no one to tell.
+    service.setConnectOKListener(std::shared_ptr<ConnectOKListener>(screen.weak_from_this().lock(), &listener));
     service.connect();
 }
 

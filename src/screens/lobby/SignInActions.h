@@ -8,6 +8,7 @@ class ConnectOKListener;
 namespace platform {
 class ImageView;
 class NavigationController;
+class ViewController;
 } // namespace platform
 
 // What the sign-in and registration screens do alike: the language's pictures,
@@ -25,7 +26,7 @@ public:
     // "portServer"), else the configured default ("Server", "Port").
     static void useLastOrDefaultServer();
     // Closes an open connection silently, names `listener` and connects.
-    static void connectWith(ConnectOKListener* listener);
+    static void connectWith(platform::ViewController& screen, ConnectOKListener& listener);
 
     // Pushes a new screen of `className`; false, with the registry's log line,
     // when no such screen is built.
