@@ -314,7 +314,8 @@ bool MobileClient::onReadMessage(const std::shared_ptr<Connection>& connection, 
     if (reader.read(lengthField.data(), 4) < 4) {
         failed = true;
     } else if (const std::int32_t length = bigEndianInt(lengthField.data()); length < 1) {
-        Log::format("du lieu ko dc tim thay, %d", length - 1);
+        // Widened first: the length one below INT32_MIN does not fit an int.
+        Log::format("du lieu ko dc tim thay, %lld", static_cast<long long>(length) - 1);
         return true;
     } else if (length > kMaxFrameLength) {
         // Never allocate from an unchecked length: treat it as a broken stream.
