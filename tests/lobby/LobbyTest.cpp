@@ -48,5 +48,5 @@ std::shared_ptr<Player> LobbyTest::signedInPlayer(int32_t id, const std::string&
 
 std::string LobbyTest::bundleVersion()
 {
-    return Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
+    return Resources::getInstance().infoText("CFBundleVersion").value_or("");
 }
