@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string format = input.ConsumeRemainingBytesAsString();
 
     const std::string placeholders = Util::placeholdersOf(format);
+    // One letter per placeholder: a known kind, or '?' for one written out as it stands.
     for (char kind : placeholders)
-        FUZZ_CHECK(kind == '@' || kind == 'd' || kind == 'q' || kind == 'f');
+        FUZZ_CHECK(kind == '@' || kind == 'd' || kind == 'q' || kind == 'f' || kind == '?');
     const std::string out = Util::format(format, args);
     // Without arguments a format is written out as it stands, placeholders and all.
     if (placeholders.empty() && format.find('%') == std::string::npos)

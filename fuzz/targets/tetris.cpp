@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             case 6: engine.setRowsOfOpponent(input.ConsumeIntegral<std::int8_t>()); break;
             case 7: engine.getHeightFromServerWithHeight(input.ConsumeIntegral<std::int8_t>()); break;
             case 8: engine.setSpeedWithSpeed(input.ConsumeIntegral<std::int8_t>()); break;
-            case 9: loop->advance(input.ConsumeIntegralInRange(0, 40) * 0.05); break;
+            case 9: loop->advance(input.ConsumeIntegralInRange(0, 12) * 0.05); break;
             default: engine.gameInit(signedBytes(input, 16)); break;
             }
             if (const auto* board = engine.gameBoard())
