@@ -4,7 +4,6 @@
 // Libraries: game_covua_rules
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "games/covua/rules/CoVuaBoard.h"
 
@@ -58,12 +57,6 @@ std::int32_t squareCode(FuzzedDataProvider& input)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -7,21 +7,19 @@
 // recording game handler, settings in a folder of their own.
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
+#include "LobbySingletons.h"
 #include "RecordingCommunityScreens.h"
 #include "RecordingGameHandler.h"
 #include "RecordingPresenter.h"
 #include "RecordingScreens.h"
+#include "ScratchFolder.h"
 
 #include "app/Resources.h"
 #include "app/UIController.h"
-#include "app/VuroOnlineAppDelegate.h"
 #include "app/model/Player.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
-#include "lobby/GlobalService.h"
 #include "platform/foundation/ManualClock.h"
-#include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
@@ -31,11 +29,9 @@
 #include "transport/MobileClient.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -46,7 +42,11 @@ constexpr std::int8_t kOtherGame = 5;
 // A command the lobby hands to the current game as it stands.
 constexpr std::int16_t kTableCommand = 12;
 
-fs::path settingsFolder;
+const fs::path& settingsFolder()
+{
+    static const fuzzing::ScratchFolder folder("dispatcher");
+    return folder.path();
+}
 platform::ManualClock* manualClock;
 
 // The screens a reply may find on top of the stack.
@@ -80,27 +80,16 @@ void startAfresh(RecordingShell& shell, RecordingPresenter& dialogs)
     loop.bindToCurrentThread();
     loop.setClock(*manualClock);
     std::error_code error;
-    fs::remove_all(settingsFolder, error);
-    platform::UserDefaults::setStandardDirectory(settingsFolder);
-    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
-    UIController::resetForTesting();
-    UIController::setDialogPresenter(&dialogs);
-    VuroOnlineAppDelegate::setSwitchOnSMS(false);
-    GlobalService::resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GlobalLogicHandler::getInstance().setShell(&shell);
+    fs::remove_all(settingsFolder(), error);
+    platform::UserDefaults::setStandardDirectory(settingsFolder());
+    LobbySingletons::start(shell, dialogs);
 }
 
 void tearDown()
 {
-    UIController::resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalService::resetForTesting();
+    LobbySingletons::finish();
     platform::NotificationCenter::defaultCenter().resetForTesting();
     platform::PaymentQueue::defaultQueue().resetForTesting();
-    platform::CredentialStore::setSharedForTesting(nullptr);
     // Requests the replies provoked wait in the connection's queue; no server takes them.
     transport::MobileClient::resetForTesting();
     platform::RunLoop::main().reset();
@@ -111,15 +100,8 @@ void tearDown()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzing::silenceLog();
     manualClock = new platform::ManualClock();
-    const fs::path shared = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    settingsFolder = shared / ("vuro-fuzz-dispatcher-" + std::to_string(::getpid()));
-    std::atexit([] {
-        std::error_code error;
-        fs::remove_all(settingsFolder, error);
-    });
-    platform::UserDefaults::setStandardDirectory(settingsFolder);
+    platform::UserDefaults::setStandardDirectory(settingsFolder());
     // The text and configuration tables are the shipped ones, read once.
     Resources::getInstance();
     return 0;

@@ -4,7 +4,6 @@
 // Libraries: app
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "app/FormatArg.h"
 #include "app/Util.h"
@@ -14,12 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

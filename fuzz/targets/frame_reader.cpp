@@ -9,7 +9,6 @@
 // Libraries: transport
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "platform/foundation/RunLoop.h"
 #include "transport/IMessageListener.h"
@@ -195,7 +194,6 @@ void writeAll(int fd, const Bytes& bytes)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzing::silenceLog();
     platform::RunLoop::main().bindToCurrentThread();
     server = new LoopbackServer();
     return 0;

@@ -4,7 +4,6 @@
 // Libraries: platform_ui
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
@@ -66,7 +65,6 @@ std::size_t treeSize(const View& view, int depth = 0)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzing::silenceLog();
     RunLoop::main().bindToCurrentThread();
     return 0;
 }

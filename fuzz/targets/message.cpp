@@ -3,7 +3,6 @@
 // Libraries: transport
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "transport/Message.h"
 #include "transport/OutOfRangeException.h"
@@ -85,12 +84,6 @@ bool readOneField(Message& message, FuzzedDataProvider& input)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

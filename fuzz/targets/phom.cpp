@@ -4,7 +4,6 @@
 // Libraries: game_phomMoi_rules
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "games/common/CardId.h"
 #include "games/common/CardPhom.h"
@@ -50,12 +49,6 @@ void checkReport(const std::vector<std::uint8_t>& report, const PhomHand::Cards&
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -6,7 +6,7 @@
 // Libraries: lobby app_model
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
+#include "ScratchFolder.h"
 
 #include "app/model/VuroMessage.h"
 #include "lobby/PendingReceipts.h"
@@ -16,21 +16,23 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::UserDefaults;
 
 namespace {
 
-fs::path folder;
+const fs::path& folder()
+{
+    static const fuzzing::ScratchFolder scratch("settings");
+    return scratch.path();
+}
 
 struct Reading {
     std::optional<nlohmann::json> object;
@@ -81,24 +83,12 @@ std::set<std::string> keysIn(const std::string& text)
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    const fs::path shared = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    folder = shared / ("vuro-fuzz-settings-" + std::to_string(::getpid()));
-    std::atexit([] {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::error_code error;
-    fs::remove_all(folder, error);
-    fs::create_directories(folder);
-    const fs::path file = folder / UserDefaults::fileName;
+    fs::remove_all(folder(), error);
+    fs::create_directories(folder());
+    const fs::path file = folder() / UserDefaults::fileName;
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::ofstream(file, std::ios::binary) << text;
 

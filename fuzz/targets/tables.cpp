@@ -6,7 +6,7 @@
 // client reports, and chat texts split by the emoticon table.
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
+#include "ScratchFolder.h"
 
 #include "app/Resources.h"
 #include "app/UIController.h"
@@ -25,11 +25,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -58,18 +56,12 @@ void copyShipped(const char* table)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzing::silenceLog();
+    static const fuzzing::ScratchFolder scratch("tables");
     shipped = platform::ResourceDirectory::root();
-    const fs::path shared = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    folder = shared / ("vuro-fuzz-tables-" + std::to_string(::getpid()));
-    std::atexit([] {
-        std::error_code error;
-        fs::remove_all(folder, error);
-    });
-    platform::UserDefaults::setStandardDirectory(folder / "settings");
+    platform::UserDefaults::setStandardDirectory(scratch.path() / "settings");
     // Only the tables: without pictures and sounds the start-up stays quick.
-    platform::ResourceDirectory::setRoot(folder / "resources");
-    folder /= "resources";
+    folder = scratch.path() / "resources";
+    platform::ResourceDirectory::setRoot(folder);
     for (const char* table : kTables)
         copyShipped(table);
     return 0;

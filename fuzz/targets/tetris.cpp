@@ -4,7 +4,6 @@
 // Libraries: game_tetris_engine
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "games/tetris/engine/TetrisEngine.h"
 #include "games/tetris/engine/TetrisEngineListener.h"
@@ -55,7 +54,6 @@ std::vector<std::int8_t> signedBytes(FuzzedDataProvider& input, std::size_t most
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    fuzzing::silenceLog();
     manualClock = new platform::ManualClock();
     loop = new platform::RunLoop(*manualClock);
     loop->bindToCurrentThread();

@@ -4,7 +4,6 @@
 // Libraries: game_tienlen_rules game_tienlenMB_rules
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "games/common/Card.h"
 #include "games/common/SeatCards.h"
@@ -107,12 +106,6 @@ void exercise(FuzzedDataProvider& input)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,19 +2,12 @@
 // Libraries: app
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "app/URLParser.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -5,7 +5,6 @@
 // Libraries: game_cotuong_rules
 
 #include "FuzzCheck.h"
-#include "FuzzQuiet.h"
 
 #include "games/cotuong/rules/CoTuongBoard.h"
 #include "games/cotuong/rules/CoTuongUtils.h"
@@ -33,12 +32,6 @@ std::size_t pieceCount(const CoTuongBoard& board)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzzing::silenceLog();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
