@@ -189,12 +189,26 @@ void Resources::setCurrentPurchaseName(std::string name)
     m_currentPurchaseName = std::move(name);
 }
 
-std::optional<std::string> Resources::configText(std::string_view key) const
+namespace {
+
+std::optional<std::string> textIn(const nlohmann::json& table, std::string_view key)
 {
-    auto found = m_vuroConfig.find(key);
-    if (found == m_vuroConfig.end() || !found->is_string())
+    auto found = table.find(key);
+    if (found == table.end() || !found->is_string())
         return std::nullopt;
     return found->get<std::string>();
+}
+
+} // namespace
+
+std::optional<std::string> Resources::infoText(std::string_view key) const
+{
+    return textIn(m_info, key);
+}
+
+std::optional<std::string> Resources::configText(std::string_view key) const
+{
+    return textIn(m_vuroConfig, key);
 }
 
 int32_t Resources::configInt(std::string_view key) const

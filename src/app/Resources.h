@@ -56,6 +56,8 @@ public:
     // first one missing.
     const std::vector<Picture>& arrayImgCRTimer() const { return m_arrayImgCRTimer; }
 
+    // A text of the information table; nothing when it is missing or not a text.
+    std::optional<std::string> infoText(std::string_view key) const;
     // The configuration values as their readers take them.
     std::optional<std::string> configText(std::string_view key) const;
     int32_t configInt(std::string_view key) const; // 0 when absent

@@ -271,10 +271,16 @@ std::string Util::getDateString(std::chrono::system_clock::time_point date)
 
 std::string Util::getDateStringWithDay(int day, int month, int year)
 {
+    // The calendar's own fields count months from 0 and years from 1900; a number
+    // at the edge of int would overflow on the way there, and is no date at all.
+    const int64_t monthField = int64_t { month } - 1;
+    const int64_t yearField = int64_t { year } - 1900;
+    if (monthField < INT_MIN || yearField < INT_MIN)
+        return {};
     std::tm parts {};
     parts.tm_mday = day;
-    parts.tm_mon = month - 1;
-    parts.tm_year = year - 1900;
+    parts.tm_mon = static_cast<int>(monthField);
+    parts.tm_year = static_cast<int>(yearField);
     parts.tm_hour = 12; // midday: no daylight-saving change moves it to another day
     parts.tm_isdst = -1;
     std::time_t when = std::mktime(&parts);

@@ -339,7 +339,7 @@ void GlobalLogicHandler::onGetInfoWithSubId(int8_t key, const std::optional<std:
 
 void GlobalLogicHandler::applyApplicationFlags(const std::string& flags)
 {
-    const std::string bundleVersion = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
+    const std::string bundleVersion = Resources::getInstance().infoText("CFBundleVersion").value_or("");
     std::size_t start = 0;
     while (start <= flags.size()) {
         std::size_t end = flags.find(';', start);
@@ -1091,7 +1091,7 @@ std::vector<ChargeMoneyInfo> GlobalLogicHandler::getChargeMoneyForAppStore()
     if (!response || response->status < 200 || response->status >= 300)
         return {};
     return chargeMoneyOfPriceList(
-        response->bodyString(), resources.infoDictionary().value("CFBundleIdentifier", std::string()));
+        response->bodyString(), resources.infoText("CFBundleIdentifier").value_or(""));
 }
 
 // --- SMS ---
@@ -1114,7 +1114,7 @@ void GlobalLogicHandler::onGetSMSSyntaxWithSubId(int8_t key, const std::string& 
         GlobalService::getInstance().sendSMSWithData(smsText, address);
         return;
     }
-    platform::dispatchToMain([this, smsText, address] {
+    platform::dispatchToMain([smsText, address] {
         UIController::startOKDlg(Util::format(text("VURO_syntaxSMS1"), { smsText, address }));
     });
 }

@@ -35,7 +35,7 @@ using transport::Message;
 
 std::string bundleVersion()
 {
-    return Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
+    return Resources::getInstance().infoText("CFBundleVersion").value_or("");
 }
 
 } // namespace

@@ -141,4 +141,16 @@ TEST_F(MissingResources, EveryTableIsEmptyAndNothingFails)
         + " is not valid JSON"));
 }
 
+TEST_F(MissingResources, ValuesOfAnotherKindReadAsMissingTexts)
+{
+    const std::filesystem::path root = std::getenv("VURO_RESOURCES");
+    std::filesystem::create_directories(root / "config");
+    std::ofstream(root / "config" / "Info.json") << R"({"CFBundleVersion": 230, "CFBundleIdentifier": ["vn"]})";
+    std::ofstream(root / "config" / "VuroOnlineConfig.json") << R"({"Server": 5})";
+    auto& resources = Resources::getInstance();
+    EXPECT_EQ(resources.infoText("CFBundleVersion"), std::nullopt);
+    EXPECT_EQ(resources.infoText("CFBundleIdentifier"), std::nullopt);
+    EXPECT_EQ(resources.configText("Server"), std::nullopt);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 
@@ -85,6 +86,9 @@ TEST_F(UtcDates, DateFromNumbersRollsOverLikeTheCalendar)
 {
     EXPECT_EQ(Util::getDateStringWithDay(5, 9, 1990), "05/09/1990");
     EXPECT_EQ(Util::getDateStringWithDay(31, 2, 2023), "03/03/2023");
+    // Numbers whose calendar fields do not fit are no date, not an overflow.
+    EXPECT_EQ(Util::getDateStringWithDay(1, INT_MIN, 2023), "");
+    EXPECT_EQ(Util::getDateStringWithDay(1, 1, INT_MIN + 1000), "");
     EXPECT_EQ(Util::getDateString(std::chrono::system_clock::from_time_t(86400)), "02/01/1970");
 }
 

@@ -1,34 +1,22 @@
 #include "LobbyTest.h"
+#include "LobbySingletons.h"
 
 #include "app/Resources.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
-#include "lobby/GlobalService.h"
-#include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/TemporaryDirectory.h"
 
 LobbyTest::LobbyTest()
 {
     platform::UserDefaults::setStandardDirectory(settingsFolder.path());
-    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
     Resources::resetForTesting();
-    UIController::resetForTesting();
-    UIController::setDialogPresenter(&dialogs);
-    VuroOnlineAppDelegate::setSwitchOnSMS(false);
-    GlobalService::resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GlobalLogicHandler::getInstance().setShell(&shell);
+    LobbySingletons::start(shell, dialogs);
 }
 
 LobbyTest::~LobbyTest()
 {
-    UIController::resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalService::resetForTesting();
-    platform::CredentialStore::setSharedForTesting(nullptr);
+    LobbySingletons::finish();
 }
 
 void LobbyTest::registerAndChoose(const std::shared_ptr<RecordingGameHandler>& handler)
@@ -48,5 +36,5 @@ std::shared_ptr<Player> LobbyTest::signedInPlayer(int32_t id, const std::string&
 
 std::string LobbyTest::bundleVersion()
 {
-    return Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
+    return Resources::getInstance().infoText("CFBundleVersion").value_or("");
 }

@@ -356,6 +356,17 @@ std::optional<PlayedMove> CoVuaBoard::moveWithWho(int32_t mover, int32_t from, i
         platform::Log::format("chess move dropped, square off the board: %d %d", from, to);
         return std::nullopt;
     }
+    // Moving nothing would put nothing on the target, or, after a promotion
+    // notice, a promoted piece made out of nothing; a piece moved onto its own
+    // square would vanish from the board.
+    if (m_board[source->row][source->column] == 0) {
+        platform::Log::format("chess move dropped, no piece on its square: %d %d", from, to);
+        return std::nullopt;
+    }
+    if (*source == *target) {
+        platform::Log::format("chess move dropped, it ends where it starts: %d", from);
+        return std::nullopt;
+    }
     unSetFindKing();
     if (mover == nextMove)
         return std::nullopt;
@@ -366,7 +377,11 @@ std::optional<PlayedMove> CoVuaBoard::moveWithWho(int32_t mover, int32_t from, i
     PlayedMove played{*source, *target, m_board[target->row][target->column], false};
     m_board[target->row][target->column] = m_board[source->row][source->column];
     m_board[source->row][source->column] = 0;
-    if (m_elevated) {
+    if (m_elevated && (m_indexElevate < kKnight || m_indexElevate > kQueen)) {
+        // No promotion piece was named: a code past the six kinds would be a
+        // piece no one can draw or move, so the pawn stays a pawn.
+        platform::Log::format("chess promotion without a known piece: %d", m_indexElevate);
+    } else if (m_elevated) {
         m_board[target->row][target->column] = static_cast<int8_t>(m_indexElevate + (mover == m_moveFirst ? 10 : 20));
         played.promoted = true;
     }

@@ -85,7 +85,8 @@ public:
     std::optional<ChessSquare> squareOfCode(int32_t code) const;
 
     // Plays a move the server reported. Answers none when the board is left as it
-    // was: the mover moves again, or a square is off the board (logged, dropped).
+    // was: the mover moves again, or a square is off the board or the source
+    // square is empty (logged, dropped; a pending promotion stays pending).
     std::optional<PlayedMove> moveWithWho(int32_t mover, int32_t from, int32_t to, int32_t nextMove);
     // The rook's part of a castling (type 1 king's side, 2 queen's side); answers
     // the rook's from and to squares, none for another type.

@@ -341,6 +341,62 @@ TEST_F(CoVuaBoardTest, PromotionPutsThePieceTheServerNamesOnTheTarget)
     EXPECT_EQ(board.pieceAt(6, 2), 22);
 }
 
+TEST_F(CoVuaBoardTest, AMoveFromAnEmptySquareIsLoggedAndDroppedPromotionOrNot)
+{
+    testing_support::LogCapture log;
+    startAsWhite();
+    place(board, {"....k...", "......P.", "........", "........", "........", "........", "..p.....", "....K..."});
+    board.setTurn(kOpponent);
+    const auto squares = [&] {
+        std::vector<int8_t> codes;
+        for (int row = 0; row < 8; ++row)
+            for (int column = 0; column < 8; ++column)
+                codes.push_back(board.pieceAt(row, column));
+        return codes;
+    };
+    const auto position = squares();
+
+    for (bool promoting : {false, true}) {
+        if (promoting) {
+            board.fElevate(kOpponent);
+            board.setElevateIndex(5);
+        }
+        EXPECT_FALSE(board.moveWithWho(kOpponent, 30, 31, kMe).has_value()); // d1 is empty
+        EXPECT_EQ(squares(), position) << "promotion pending: " << promoting;
+        EXPECT_EQ(board.turn(), kOpponent);
+    }
+    EXPECT_TRUE(log.contains("chess move dropped, no piece on its square: 30 31"));
+
+    // Nor does a piece moved onto its own square vanish.
+    EXPECT_FALSE(board.moveWithWho(kOpponent, 21, 21, kMe).has_value());
+    EXPECT_EQ(squares(), position);
+    EXPECT_TRUE(log.contains("chess move dropped, it ends where it starts: 21"));
+
+    // The promotion notice still applies to the real move that follows.
+    auto played = board.moveWithWho(kOpponent, 21, 20, kMe); // c2-c1
+    ASSERT_TRUE(played.has_value());
+    EXPECT_TRUE(played->promoted);
+    EXPECT_EQ(board.pieceAt(7, 2), 25);
+}
+
+TEST_F(CoVuaBoardTest, APromotionWithoutAKnownPieceMovesThePawnUnchanged)
+{
+    testing_support::LogCapture log;
+    for (int32_t piece : {-1, 0, 1, 6, 9, 120}) {
+        startAsWhite();
+        place(board, {"........", "......P.", "........", "........", "........", "........", "..p.....", "........"});
+        board.fElevate(kOpponent);
+        if (piece != -1)
+            board.setElevateIndex(piece);
+        auto played = board.moveWithWho(kOpponent, 21, 20, kMe); // c2-c1
+        ASSERT_TRUE(played.has_value());
+        EXPECT_FALSE(played->promoted) << piece;
+        EXPECT_EQ(board.pieceAt(7, 2), 21) << piece;
+        EXPECT_FALSE(board.bElevated());
+        EXPECT_TRUE(log.contains("chess promotion without a known piece: " + std::to_string(piece)));
+    }
+}
+
 TEST_F(CoVuaBoardTest, CheckNoticeLooksForTheNamedKingUntilTheNextMove)
 {
     startAsWhite();
