@@ -138,6 +138,8 @@ protected:
         ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_LOGIN_SUCCESS).int32(id).int64(5000).int16(0).int32(0).received()));
         ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO_V2));
         ASSERT_TRUE(waitUntil([id] { return UIController::myInfo()->IDDB() == id; }));
+        // The main menu slides in; taps reach it once the slide has ended.
+        driver.advance(1.0);
     }
 
     static std::vector<std::string> mailboxTexts()

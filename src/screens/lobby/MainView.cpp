@@ -139,11 +139,13 @@ void MainView::viewDidAppear(bool animated)
     VuroViewController::viewDidAppear(animated);
     const bool pad = platform::Device::isPad();
     for (int group = 1; group <= 4; ++group) {
-        std::vector<platform::View*> pair;
+        // The animation holds its tiles, so a menu closed before the tiles land
+        // leaves nothing dangling for the completion.
+        std::vector<std::shared_ptr<platform::View>> pair;
         std::vector<platform::Point> places;
         for (const auto& tile : kTiles) {
             if (tile.group == group && this->*tile.view) {
-                pair.push_back((this->*tile.view).get());
+                pair.push_back(this->*tile.view);
                 places.push_back(pad ? tile.tablet : tile.phone);
             }
         }
@@ -154,7 +156,7 @@ void MainView::viewDidAppear(bool animated)
                     pair[i]->setCenter(places[i]);
             },
             [pair](bool) {
-                for (auto* view : pair)
+                for (const auto& view : pair)
                     view->setAlpha(1);
             });
     }
