@@ -21,6 +21,7 @@
 #include "platform/foundation/HttpFetch.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "screens/community/MessageView.h"
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
 #include "screens/lobby/RegisterView.h"
@@ -314,10 +315,13 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     auto button = UIController::btnAlertMessage();
     EXPECT_EQ(button->superview(), &driver.topScreen()->view());
 
-    // A tap opens the mailbox, and the button does not stay behind on the screen below.
+    // A tap opens the mailbox over the main menu, and the button does not stay
+    // behind on the screen below.
+    const auto shown = driver.navigationStack().size();
     ASSERT_TRUE(driver.tap(*button));
     driver.advance(1.0);
-    EXPECT_EQ(driver.navigationStack().size(), 2U);
+    EXPECT_EQ(driver.navigationStack().size(), shown + 1);
+    EXPECT_NE(dynamic_cast<MessageView*>(driver.topScreen()), nullptr);
     EXPECT_EQ(UIController::btnAlertMessage(), nullptr);
     EXPECT_EQ(button->superview(), nullptr);
 }
