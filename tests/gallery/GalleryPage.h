@@ -23,5 +23,12 @@ struct GalleryPage {
     std::string name() const { return state.empty() ? screen : screen + "-" + state; }
 };
 
-// Every page of the gallery; each screen area adds its rows in GalleryPages.cpp.
+// Each screen area adds its pages from its own file under pages/ with a static
+// GallerySection, so areas built side by side never edit the same list.
+// Sections are shown by `order`, then by the order they were added.
+struct GallerySection {
+    GallerySection(int order, std::vector<GalleryPage> pages);
+};
+
+// Every page of the gallery, in section order.
 const std::vector<GalleryPage>& galleryPages();

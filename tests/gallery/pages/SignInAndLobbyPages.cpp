@@ -1,4 +1,4 @@
-#include "GalleryPage.h"
+#include "gallery/GalleryPage.h"
 
 #include "app/ScreenRegistry.h"
 #include "app/ui/WindowTitle.h"
@@ -23,11 +23,7 @@ void keep(const std::string& key, const std::string& value)
 
 LoginView& signIn(UiDriver& driver) { return dynamic_cast<LoginView&>(*driver.navigationStack().front()); }
 
-} // namespace
-
-const std::vector<GalleryPage>& galleryPages()
-{
-    static const std::vector<GalleryPage> pages = {
+const GallerySection signInAndLobby(10, {
         // The sign-in screens.
         {"LoginView", "", [](Application&, UiDriver&) {}},
         {"LoginView", "forgotPassword", [](Application&, UiDriver& driver) { signIn(driver).onForgotPassword(); }},
@@ -59,6 +55,6 @@ const std::vector<GalleryPage>& galleryPages()
         {"GameView", "", {}},
         {"RoomView", "", {}},
         {"BoardView", "", {}},
-    };
-    return pages;
-}
+});
+
+} // namespace
