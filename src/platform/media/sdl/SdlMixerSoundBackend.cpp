@@ -5,7 +5,33 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 namespace platform {
+
+namespace {
+
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler handler);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// When SDL plays through ALSA and there is no sound card, ALSA writes eight
+// lines of its own to the standard error stream for the one device that cannot
+// be opened; the log line here says it once. Its lines are held back while the
+// device opens, and only from a libasound already loaded (SDL's): the program
+// does not link it for this.
+void holdBackAlsaErrors(bool holdBack)
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa)
+        return;
+    if (auto set = reinterpret_cast<AlsaSetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(holdBack ? ignoreAlsaError : nullptr);
+    dlclose(alsa);
+}
+
+} // namespace
 
 SdlMixerSoundBackend::SdlMixerSoundBackend()
 {
@@ -13,7 +39,10 @@ SdlMixerSoundBackend::SdlMixerSoundBackend()
         Log::format("Sound: no audio output (%s); the program is silent", SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    holdBackAlsaErrors(true);
+    const int opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
+    holdBackAlsaErrors(false);
+    if (opened != 0) {
         Log::format("Sound: no audio output (%s); the program is silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
