@@ -88,6 +88,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vuro-online: %s\n%s\n", arguments.error->c_str(), platform::DesktopLaunch::usage().c_str());
         return 2;
     }
+    if (arguments.help) {
+        std::fputs(platform::DesktopLaunch::help().c_str(), stdout);
+        return 0;
+    }
     if (arguments.configDirectory)
         platform::UserDefaults::setStandardDirectory(*arguments.configDirectory);
     std::printf("vuro-online %s\n", VURO_VERSION);

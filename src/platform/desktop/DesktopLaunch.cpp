@@ -26,7 +26,28 @@ std::optional<double> number(const std::string& text)
 
 std::string DesktopLaunch::usage()
 {
-    return "usage: vuro-online [--config-dir FOLDER] [--window] [--phone | --tablet] [--scale N] [--screenshot FILE [SECONDS]]";
+    return "usage: vuro-online [--config-dir FOLDER] [--window] [--phone | --tablet] [--scale N] "
+           "[--screenshot FILE [SECONDS]] [--help]";
+}
+
+std::string DesktopLaunch::help()
+{
+    return usage() + "\n"
+        "\n"
+        "  --config-dir FOLDER  where the settings are kept (default $XDG_CONFIG_HOME/vuro-online,\n"
+        "                       else ~/.config/vuro-online)\n"
+        "  --window             open a window; without it the client runs without one until\n"
+        "                       SIGINT or SIGTERM\n"
+        "  --phone, --tablet    show the 480 x 320 phone or the 1024 x 768 tablet screen\n"
+        "                       (default: the deviceIdiom setting)\n"
+        "  --scale N            window size as N times the screen, N from 0.25 to 4 (default 1)\n"
+        "  --screenshot FILE [SECONDS]\n"
+        "                       open the window, write a PNG of it to FILE after the first frame\n"
+        "                       (or after SECONDS, from 0 to 3600) and end\n"
+        "  --help, -h           show this and end\n"
+        "\n"
+        "VURO_RESOURCES names the resources folder (texts, layouts, pictures, sounds); without it\n"
+        "the \"resources\" folder beside the program or one level up is used, else the source tree's.\n";
 }
 
 DesktopLaunch::Arguments DesktopLaunch::parse(const std::vector<std::string>& arguments)
@@ -35,7 +56,10 @@ DesktopLaunch::Arguments DesktopLaunch::parse(const std::vector<std::string>& ar
     for (std::size_t i = 0; i < arguments.size() && !parsed.error; ++i) {
         const std::string& a = arguments[i];
         const bool hasNext = i + 1 < arguments.size();
-        if (a == "--config-dir") {
+        if (a == "--help" || a == "-h") {
+            parsed.help = true;
+            break;
+        } else if (a == "--config-dir") {
             if (!hasNext)
                 parsed.error = "--config-dir needs a folder";
             else

@@ -20,10 +20,12 @@ class Window;
 //   --scale N                window size as N times the device's points
 //   --screenshot FILE [SECS] open the window, write a PNG of it (after the first
 //                            frame, or after SECS seconds) and end
+//   --help | -h              say all this and end
 class DesktopLaunch {
 public:
     struct Arguments {
         bool window = false;
+        bool help = false;
         std::optional<bool> tablet;
         std::optional<std::string> configDirectory;
         DisplayOptions display;
@@ -33,6 +35,8 @@ public:
 
     static Arguments parse(const std::vector<std::string>& arguments);
     static std::string usage();
+    // The usage line and what each option does, with the values it takes.
+    static std::string help();
 
     explicit DesktopLaunch(Arguments arguments) : m_arguments(std::move(arguments)) {}
 

@@ -32,3 +32,16 @@ TEST(DesktopLaunch, RefusesWhatItCannotFollow)
              {"--config-dir"}, {"--fullscreen"}})
         EXPECT_TRUE(DesktopLaunch::parse(args).error) << args.front();
 }
+
+TEST(DesktopLaunch, HelpNamesEveryOptionAndTheScaleRange)
+{
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"-h"}, {"--tablet", "--help", "--bogus"}}) {
+        const auto parsed = DesktopLaunch::parse(args);
+        EXPECT_TRUE(parsed.help) << args.front();
+        EXPECT_FALSE(parsed.error) << args.front();
+    }
+    const std::string help = DesktopLaunch::help();
+    for (const char* option : {"--config-dir", "--window", "--phone", "--tablet", "--scale", "0.25 to 4", "--screenshot",
+             "--help", "VURO_RESOURCES"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -33,6 +35,16 @@ TEST(ProgramWindow, OpensAWindowAndWritesAScreenshotOfTheFirstFrame)
         VURO_ONLINE_PROGRAM " --phone --screenshot " + shot.string() + " >" + (dir / "output.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
+    // Where there is no sound card the program says so in one line of its own,
+    // without the sound library's own complaints.
+    std::ifstream output(dir / "output.txt");
+    int soundLines = 0;
+    for (std::string line; std::getline(output, line);) {
+        EXPECT_EQ(line.find("ALSA lib"), std::string::npos) << line;
+        soundLines += line.find("Sound:") != std::string::npos;
+    }
+    EXPECT_LE(soundLines, 1);
+
     SDL_Surface* loaded = IMG_Load(shot.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -52,4 +64,15 @@ TEST(ProgramWindow, OpensAWindowAndWritesAScreenshotOfTheFirstFrame)
     EXPECT_GT(screen[1], screen[0] + 40) << "root screen";
     EXPECT_GT(screen[1], screen[2] * 3 / 2) << "root screen";
     SDL_FreeSurface(picture);
+}
+
+TEST(ProgramWindow, HelpListsTheOptionsAndEndsWell)
+{
+    testing_support::TemporaryDirectory dir;
+    const std::string command = VURO_ONLINE_PROGRAM " --help >" + (dir / "help.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(dir / "help.txt");
+    const std::string help((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(help.find("--scale N"), std::string::npos) << help;
+    EXPECT_NE(help.find("0.25 to 4"), std::string::npos) << help;
 }
