@@ -26,24 +26,40 @@ std::filesystem::path executableFolder()
     return error ? std::filesystem::path() : self.parent_path();
 }
 
-} // namespace
+struct Choice {
+    std::filesystem::path root;
+    const char* rule;
+};
 
-std::filesystem::path ResourceDirectory::root()
+Choice choose()
 {
     {
         std::lock_guard lock(guard());
         if (!configured().empty())
-            return configured();
+            return {configured(), "set by the program"};
     }
     if (const char* fromEnvironment = std::getenv("VURO_RESOURCES"); fromEnvironment && *fromEnvironment)
-        return fromEnvironment;
+        return {fromEnvironment, "from VURO_RESOURCES"};
     const auto folder = executableFolder();
     for (const auto& candidate : { folder / "resources", folder.parent_path() / "resources" }) {
         std::error_code error;
         if (!folder.empty() && std::filesystem::is_directory(candidate, error))
-            return candidate;
+            return {candidate, "found beside the program; VURO_RESOURCES names another"};
     }
-    return VURO_SOURCE_RESOURCES;
+    return {VURO_SOURCE_RESOURCES, "the source tree's; VURO_RESOURCES names another"};
+}
+
+} // namespace
+
+std::filesystem::path ResourceDirectory::root()
+{
+    return choose().root;
+}
+
+std::string ResourceDirectory::describe()
+{
+    const Choice choice = choose();
+    return choice.root.string() + " (" + choice.rule + ")";
 }
 
 void ResourceDirectory::setRoot(std::filesystem::path root)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -13,6 +14,9 @@ public:
     static std::filesystem::path root();
     static void setRoot(std::filesystem::path root);
     static std::filesystem::path pathOf(const std::filesystem::path& relative) { return root() / relative; }
+    // The folder and which of the rules above chose it, for messages about a
+    // resource that is missing: "/opt/vuro/resources (from VURO_RESOURCES)".
+    static std::string describe();
 };
 
 } // namespace platform

@@ -76,7 +76,8 @@ nlohmann::json readLayout(const std::filesystem::path& path)
 {
     std::ifstream in(path);
     if (!in)
-        throw InterfaceLoader::Error("layout file " + path.string() + " not found");
+        throw InterfaceLoader::Error("layout file " + path.filename().string() + " not found in "
+            + path.parent_path().string() + ": the resources folder is " + ResourceDirectory::describe());
     try {
         return nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& e) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
 
 using namespace platform;
@@ -111,6 +112,31 @@ TEST_F(InterfaceLoaderTest, AMissingFileIsAClearError)
     } catch (const InterfaceLoader::Error& e) {
         EXPECT_NE(std::string(e.what()).find("NoSuchScreen.json not found"), std::string::npos) << e.what();
     }
+}
+
+// A resources folder without layouts (a wrong VURO_RESOURCES, or a copy beside
+// the program that lacks them) names where it looked and how to point elsewhere.
+TEST_F(InterfaceLoaderTest, AFolderWithoutLayoutsNamesWhereItLookedAndVuroResources)
+{
+    testing_support::TemporaryDirectory empty;
+    const char* before = std::getenv("VURO_RESOURCES");
+    const std::string saved = before ? before : "";
+    ::setenv("VURO_RESOURCES", empty.path().c_str(), 1);
+    ResourceDirectory::setRoot({});
+    std::string message;
+    TestScreen owner;
+    try {
+        InterfaceLoader::load("Login", owner);
+    } catch (const InterfaceLoader::Error& e) {
+        message = e.what();
+    }
+    if (before)
+        ::setenv("VURO_RESOURCES", saved.c_str(), 1);
+    else
+        ::unsetenv("VURO_RESOURCES");
+    EXPECT_NE(message.find("Login.json not found in " + (empty.path() / "layouts").string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find("VURO_RESOURCES"), std::string::npos) << message;
 }
 
 TEST_F(InterfaceLoaderTest, WhatTheClassDoesNotHaveIsAnErrorNamingBoth)
