@@ -1,7 +1,9 @@
-// What one frame of a busy table costs: laying out, building the triangles and
-// drawing them. Without a display it draws with SDL's software renderer into an
-// off-screen window (no graphics card: the slowest case); under a display (or
-// xvfb-run) with the display's renderer. Run from the repository root so the
+// What one frame of a busy table costs, on the phone's and on the tablet's
+// screen: laying out, building the triangles and drawing them. Without a display
+// it draws with SDL's software renderer into an off-screen window (no graphics
+// card: the slowest case); under a display (or xvfb-run) with the display's
+// renderer, with vsync off so that the frame's own work is measured rather than
+// the wait for the display's refresh. Run from the repository root so the
 // pictures are found.
 #include "platform/desktop/DisplayOptions.h"
 #include "platform/desktop/SdlDisplay.h"
@@ -11,8 +13,10 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -24,16 +28,21 @@ namespace {
 
 // A card table: the felt, four hands of thirteen cards (one hand turning over
 // in 3-D), a pile in the middle at odd angles, names, money and a chat line.
-void buildTable(Window& window)
+// Laid out for the phone's 480 x 320 points and enlarged to fill `screen`.
+void buildTable(Window& window, Size screen)
 {
+    const double k = std::min(screen.width / 480, screen.height / 320);
+    const auto at = [k](double x, double y, double width, double height) {
+        return Rect{x * k, y * k, width * k, height * k};
+    };
     auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
-    felt->setFrame({0, 0, 480, 320});
+    felt->setFrame({0, 0, screen.width, screen.height});
     window.addSubview(felt);
     const auto back = Image::named("back.png");
     for (int seat = 0; seat < 4; ++seat) {
         for (int card = 0; card < 13; ++card) {
             auto view = std::make_shared<ImageView>(back);
-            view->setFrame({60.0 + card * 22, 20.0 + seat * 70, 40, 56});
+            view->setFrame(at(60.0 + card * 22, 20.0 + seat * 70, 40, 56));
             view->setBorderWidth(1);
             view->setCornerRadius(3);
             view->setClipsToBounds(true);
@@ -43,41 +52,40 @@ void buildTable(Window& window)
             }
             window.addSubview(view);
         }
-        auto name = std::make_shared<Label>(Rect{4, 20.0 + seat * 70, 56, 16});
+        auto name = std::make_shared<Label>(at(4, 20.0 + seat * 70, 56, 16));
         name->setText("Người " + std::to_string(seat + 1));
-        name->setFont(Font::boldSystemFont(12));
+        name->setFont(Font::boldSystemFont(12 * k));
         name->setTextColor(Color::yellow());
         window.addSubview(name);
-        auto money = std::make_shared<Label>(Rect{4, 38.0 + seat * 70, 56, 14});
+        auto money = std::make_shared<Label>(at(4, 38.0 + seat * 70, 56, 14));
         money->setText(std::to_string(125000 * (seat + 1)) + " xu");
-        money->setFont(Font::systemFont(10));
+        money->setFont(Font::systemFont(10 * k));
         money->setTextColor(Color::white());
         window.addSubview(money);
     }
     for (int i = 0; i < 8; ++i) {
         auto card = std::make_shared<ImageView>(back);
-        card->setFrame({200.0 + i * 6, 130, 40, 56});
+        card->setFrame(at(200.0 + i * 6, 130, 40, 56));
         card->setTransform(AffineTransform::rotation((i - 4) * 0.2));
         window.addSubview(card);
     }
-    auto chat = std::make_shared<Label>(Rect{10, 296, 460, 20});
+    auto chat = std::make_shared<Label>(at(10, 296, 460, 20));
     chat->setText("Tiến lên: đánh đôi ba, chặt heo bằng tứ quý! Chúc mừng người thắng.");
     chat->setBackgroundColor(Color::white(0, 0.5));
     chat->setTextColor(Color::white());
     window.addSubview(chat);
 }
 
-void BM_FrameOfABusyTable(benchmark::State& state)
+void BM_FrameOfABusyTable(benchmark::State& state, Size screen)
 {
     // Off screen unless a display is there (then the graphics card draws).
     if (!std::getenv("DISPLAY"))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     RunLoop::main();
-    Window window({480, 320});
-    buildTable(window);
-    DisplayOptions options;
-    options.initialScale = static_cast<double>(state.range(0)) / 100;
-    SdlDisplay display(window, options);
+    Window window(screen);
+    buildTable(window, screen);
+    SdlDisplay display(window, DisplayOptions{});
     if (!display.isOpen()) {
         state.SkipWithError("no window");
         return;
@@ -86,6 +94,7 @@ void BM_FrameOfABusyTable(benchmark::State& state)
     for (auto _ : state)
         display.drawFrame();
 }
-BENCHMARK(BM_FrameOfABusyTable)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTable, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTable, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
 
 } // namespace
