@@ -1,16 +1,42 @@
 # Helpers shared by every folder's CMakeLists.txt.
+#
+# The sanitizer and fuzz presets build in unity mode (CMAKE_UNITY_BUILD): the
+# .cpp files of a target are compiled a few at a time as one file, which saves
+# most of the repeated work on the standard library, GoogleTest and JSON headers
+# (it more than halves their compile time). Names in an anonymous namespace (or
+# static) are then shared with the other files of the batch; a file whose such
+# name is also used by another file of the same target is listed after ALONE,
+# which compiles it on its own. The optimised presets compile file by file: with
+# whole batches inlined into each other GCC 12 reports uninitialised reads inside
+# std::string that cannot happen.
 
+# vuro_add_folders(<root> [EXCEPT <folders>...])
+# Adds every folder under <root> that has a CMakeLists.txt, but those listed
+# (relative to the repository root) that were added already.
 function(vuro_add_folders root)
+  cmake_parse_arguments(A "" "" "EXCEPT" ${ARGN})
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list_file IN LISTS lists)
     get_filename_component(dir ${list_file} DIRECTORY)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
-    add_subdirectory(${dir} ${PROJECT_BINARY_DIR}/${rel})
+    if(NOT rel IN_LIST A_EXCEPT)
+      add_subdirectory(${dir} ${PROJECT_BINARY_DIR}/${rel})
+    endif()
   endforeach()
 endfunction()
 
-# vuro_library(<target> [WHOLE | SCREENS] [DEPS <targets>...])
+# Every .cpp in the calling folder, with those named in `alone` kept out of
+# unity batches.
+function(vuro_folder_sources out alone)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(alone)
+    set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+# vuro_library(<target> [WHOLE | SCREENS] [ALONE <files>...] [DEPS <targets>...])
 # A static library made of every .cpp in the calling folder.
 # WHOLE: every object file goes into each program that links the library (the
 # static objects made by <target>_code), so classes that register themselves
@@ -18,8 +44,8 @@ endfunction()
 # SCREENS: a folder of screens; WHOLE, and part of `screens`, which the client
 # and the tests link to have every screen.
 function(vuro_library name)
-  cmake_parse_arguments(A "WHOLE;SCREENS" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "WHOLE;SCREENS" "" "ALONE;DEPS" ${ARGN})
+  vuro_folder_sources(srcs "${A_ALONE}")
   if(A_WHOLE OR A_SCREENS)
     set(code ${name}_code)
     add_library(${name} INTERFACE)
@@ -35,34 +61,42 @@ function(vuro_library name)
   endif()
 endfunction()
 
-# vuro_test(<target> [THREADED] [DEPS <targets>...])
-# One test program made of every .cpp in the calling folder. THREADED tests run a
-# second time under ThreadSanitizer.
+# vuro_test(<target> [THREADED] [ALONE <files>...] [DEPS <targets>...])
+# One test program made of every .cpp in the calling folder, registered as one
+# test: its cases run in one process, which under the sanitizers costs far less
+# than starting one per case. THREADED tests run a second time under
+# ThreadSanitizer. To run some cases only, start the program itself with
+# --gtest_filter (from the repository root, where the tests look for files).
 function(vuro_test name)
-  cmake_parse_arguments(A "THREADED" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(A "THREADED" "" "ALONE;DEPS" ${ARGN})
+  vuro_folder_sources(srcs "${A_ALONE}")
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   # Tests find their fixtures here rather than through __FILE__, which the compiler
-  # cache may turn into a path relative to the build folder.
-  target_compile_definitions(${name} PRIVATE VURO_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  # cache may turn into a path relative to the build folder. The folder is given
+  # relative to the repository root, where the tests run, so that every checkout
+  # compiles the same command and shares the compiler cache.
+  file(RELATIVE_PATH test_dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE VURO_TEST_DIR="${test_dir}")
   target_link_libraries(${name} PRIVATE ${A_DEPS} test_support GTest::gmock_main)
   set(labels unit)
   if(A_THREADED)
     set(labels threaded)
     set_property(GLOBAL APPEND PROPERTY VURO_THREADED_TESTS ${name})
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "VURO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES LABELS "${labels}"
+    ENVIRONMENT "VURO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
 endfunction()
 
 # vuro_bench(<target> [DEPS <targets>...])
+# One benchmark program; scripts/bench builds and runs them all.
 function(vuro_bench name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  vuro_folder_sources(srcs "")
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark_main)
+  set_property(GLOBAL APPEND PROPERTY VURO_BENCHMARKS ${name})
 endfunction()
+
