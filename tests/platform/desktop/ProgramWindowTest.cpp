@@ -30,8 +30,10 @@ TEST(ProgramWindow, OpensAWindowAndWritesAScreenshotOfTheFirstFrame)
     const auto shot = dir / "first.png";
     // The X11 session-bus library SDL loads keeps allocations until the process
     // ends, so leak checking is off for the program here; the renderer's own
-    // memory is checked in-process by the rendered-scene test.
-    const std::string command = "timeout 60 xvfb-run -a -s '-screen 0 1280x1024x24' env ASAN_OPTIONS=detect_leaks=0 "
+    // memory is checked in-process by the rendered-scene test. On a loaded
+    // machine the sanitized program with a virtual X server has taken over a
+    // minute to come up: the time-out only ends a program that hangs.
+    const std::string command = "timeout 300 xvfb-run -a -s '-screen 0 1280x1024x24' env ASAN_OPTIONS=detect_leaks=0 "
         VURO_ONLINE_PROGRAM " --phone --screenshot " + shot.string() + " >" + (dir / "output.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
