@@ -42,7 +42,9 @@ endfunction()
 # static objects made by <target>_code), so classes that register themselves
 # (view classes for layout files, screens) are kept although no code names them.
 # SCREENS: a folder of screens; WHOLE, and part of `screens`, which the client
-# and the tests link to have every screen.
+# and the tests link to have every screen. Screens each keep small helpers of
+# their own (text(), setLabel()) under the same names, so they are compiled file
+# by file, never in unity batches.
 function(vuro_library name)
   cmake_parse_arguments(A "WHOLE;SCREENS" "" "ALONE;DEPS" ${ARGN})
   vuro_folder_sources(srcs "${A_ALONE}")
@@ -58,6 +60,7 @@ function(vuro_library name)
   target_link_libraries(${code} PUBLIC ${A_DEPS})
   if(A_SCREENS)
     target_link_libraries(screens INTERFACE ${name})
+    set_property(TARGET ${code} PROPERTY UNITY_BUILD OFF)
   endif()
 endfunction()
 
