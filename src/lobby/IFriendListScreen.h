@@ -4,6 +4,7 @@
 #include "app/model/VuroMessage.h"
 #include "lobby/ILobbyScreen.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,12 @@
 class IFriendListScreen : public virtual ILobbyScreen {
 public:
     static constexpr std::string_view kScreenClass = "FriendListView";
+
+    // What the screen lists, chosen by its opener before it is shown.
+    static constexpr int32_t kStrangerMessages = 0;
+    static constexpr int32_t kFriendList = 1;
+    static constexpr int32_t kFriendMessages = 2;
+    virtual void setViewType(int32_t viewType) = 0;
 
     virtual void setFriendList(std::vector<Player> friends) = 0;
     virtual void forceReloadTableView() = 0;

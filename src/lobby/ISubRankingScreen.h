@@ -4,6 +4,7 @@
 #include "app/model/PlayerCard.h"
 #include "lobby/ILobbyScreen.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,10 @@
 class ISubRankingScreen : public virtual ILobbyScreen {
 public:
     static constexpr std::string_view kScreenClass = "SubRankingView";
+
+    // The list to show, set by its opener before it is shown: 0 the richest
+    // players, otherwise the id of the game whose strongest players it lists.
+    virtual void setSubRankingType(int32_t rankingType) = 0;
 
     virtual std::vector<Player>& listSubRanking() = 0;
     virtual void forceReloadTableView() = 0;

@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "screens/lobby/menuGame.h"
 
 std::shared_ptr<ILobbyScreen> NavigationLobbyShell::topScreen()
 {
@@ -56,9 +57,7 @@ void NavigationLobbyShell::reloadNewMails()
         m_delegate.reloadNewMails(*screen);
 }
 
-// The game menu that starts an automatic table search is not built yet, so no
-// search can be under way.
-bool NavigationLobbyShell::findAutoPress() { return false; }
+bool NavigationLobbyShell::findAutoPress() { return menuGame::findAutoPress(); }
 
 // The desktop cannot send text messages (MessageComposer::canSendText is false),
 // so the lobby takes its fall-back before it asks for a composer.

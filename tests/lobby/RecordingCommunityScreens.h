@@ -23,12 +23,14 @@
 
 class RecordingFriendList : public IFriendListScreen {
 public:
+    void setViewType(int32_t type) override { viewType = type; }
     void setFriendList(std::vector<Player> list) override { friends = std::move(list); }
     void forceReloadTableView() override { ++reloads; }
     void hideLoadingScreen() override { ++spinnerHidden; }
     void onChatFromWithMessage(std::shared_ptr<VuroMessage> message) override { chats.push_back(std::move(message)); }
     void onDelFriendResult(int result) override { deleteResults.push_back(result); }
 
+    int32_t viewType = 0;
     std::vector<Player> friends;
     std::vector<std::shared_ptr<VuroMessage>> chats;
     std::vector<int> deleteResults;
@@ -89,11 +91,13 @@ public:
 
 class RecordingSubRanking : public ISubRankingScreen {
 public:
+    void setSubRankingType(int32_t type) override { rankingType = type; }
     std::vector<Player>& listSubRanking() override { return rows; }
     void forceReloadTableView() override { ++reloads; }
     void hideLoadingScreen() override { ++spinnerHidden; }
     void onRequestDetail(const PlayerCard& card) override { cards.push_back(card); }
 
+    int32_t rankingType = 0;
     std::vector<Player> rows;
     std::vector<PlayerCard> cards;
     int reloads = 0, spinnerHidden = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/IBoardGridScreen.h"
 #include "platform/ui/Rect.h"
 
 #include <array>
@@ -14,9 +15,9 @@
 class BoardTiles {
 public:
     // Board kinds, as each game's handler sets them when its game becomes current.
-    static constexpr int32_t kFourSeats = 1;
-    static constexpr int32_t kTwoPlayers = 0;
-    static constexpr int32_t kPoker = 3;
+    static constexpr int32_t kFourSeats = IBoardGridScreen::kFourSeats;
+    static constexpr int32_t kTwoPlayers = IBoardGridScreen::kTwoPlayers;
+    static constexpr int32_t kPoker = IBoardGridScreen::kPoker;
 
     static constexpr double kTileWidth = 90;
     static constexpr double kTileHeight = 100;

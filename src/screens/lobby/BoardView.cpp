@@ -55,12 +55,6 @@ BoardView::BoardView() : LobbyListScreen("BoardView") {}
 
 BoardView::~BoardView() = default;
 
-std::atomic<int32_t>& BoardView::boardKind()
-{
-    static std::atomic<int32_t> kind {0};
-    return kind;
-}
-
 std::atomic<int32_t>& BoardView::touchCount()
 {
     static std::atomic<int32_t> count {0};

@@ -27,10 +27,10 @@ public:
     BoardView();
     ~BoardView() override;
 
-    // The board kind of the current game (BoardTiles::kFourSeats ...), set by
-    // each game's handler, on the reading thread, when its game becomes current.
-    static int32_t type() { return boardKind().load(); }
-    static void setType(int32_t kind) { boardKind().store(kind); }
+    // The board kind of the current game (kFourSeats ...), set by each game's
+    // handler when its game becomes current.
+    using IBoardGridScreen::setType;
+    using IBoardGridScreen::type;
     // Taps pending on the tiles; the money-error reply clears it from the reading thread.
     static int32_t numOfTouchUp() { return touchCount().load(); }
     void setnumOfTouchUp(int count) override { touchCount().store(count); }
@@ -77,7 +77,6 @@ protected:
     void requestList() override;
 
 private:
-    static std::atomic<int32_t>& boardKind();
     static std::atomic<int32_t>& touchCount();
 
     std::shared_ptr<platform::View> makeTile(std::size_t index, const Board& board);

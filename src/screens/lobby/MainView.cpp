@@ -6,6 +6,8 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/model/Player.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IFriendListScreen.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UrlOpener.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -173,7 +175,13 @@ void MainView::push(std::string_view className)
 
 void MainView::doShowFriends()
 {
-    push("FriendListView");
+    auto screen = ScreenRegistry::make(IFriendListScreen::kScreenClass);
+    if (auto friends = std::dynamic_pointer_cast<IFriendListScreen>(screen))
+        friends->setViewType(IFriendListScreen::kFriendList);
+    else if (screen)
+        platform::Log::print("FriendListView takes no list mode yet; shown in its own");
+    if (auto* navigation = navigationController(); screen && navigation)
+        navigation->pushViewController(screen, true);
     GlobalService::getInstance().requestFriendList(kFriendListSub);
 }
 

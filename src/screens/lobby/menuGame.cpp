@@ -4,6 +4,8 @@
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/GlobalService.h"
+#include "lobby/ISubRankingScreen.h"
+#include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/lobby/GameView.h"
@@ -99,16 +101,18 @@ void menuGame::getTopLevel() { openRanking(m_selectedGameId, "VURO_strongest"); 
 
 void menuGame::getTopRich() { openRanking(0, "VURO_richest"); }
 
-void menuGame::openRanking([[maybe_unused]] int32_t rankingType, const char* titleKey)
+void menuGame::openRanking(int32_t rankingType, const char* titleKey)
 {
     slideOut();
-    // The ranking screen takes its type (a game id, or 0 for the richest) when
-    // the ranking screens land; until then the registry logs that it is missing.
-    auto ranking = ScreenRegistry::make("SubRankingView");
+    auto screen = ScreenRegistry::make(ISubRankingScreen::kScreenClass);
+    auto ranking = std::dynamic_pointer_cast<ISubRankingScreen>(screen);
     auto* stack = navigation();
+    if (screen && !ranking)
+        platform::Log::print("SubRankingView takes no ranking type; not shown");
     if (!ranking || !stack)
         return;
-    stack->pushViewController(ranking, true);
+    ranking->setSubRankingType(rankingType);
+    stack->pushViewController(screen, true);
     LobbyTitle::show(Resources::getInstance().textOrEmpty(titleKey), false);
 }
 

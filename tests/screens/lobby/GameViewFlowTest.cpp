@@ -1,5 +1,6 @@
 #include "LobbyFlowTest.h"
 
+#include "app/DialogKind.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
@@ -80,9 +81,23 @@ TEST_F(GameViewFlowTest, PlayNowSearchesAtOnceAndOpensNoRoomList)
     settle();
     EXPECT_EQ(driver.topScreen(), games.get());
 
+    // While the search is under way an invitation to a table is kept but not shown.
+    const auto invite = [&] {
+        UIController::setOkValue(0);
+        ASSERT_TRUE(server.send(
+            ReplyBytes(LobbyCommand::SC_INVITED).byte(1).byte(2).byte(7).utf("").utf("Join me at board 7").received()));
+        ASSERT_TRUE(waitUntil([] { return UIController::okValue() == DLG_INVITATION; }));
+        settle();
+    };
+    invite();
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
+
     // Showing the menu again ends the search's hold on invitations.
     tapIcon("viewCaro");
     EXPECT_FALSE(menuGame::findAutoPress());
+    invite();
+    ASSERT_NE(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(driver.visibleAlert()->message(), "Join me at board 7");
 }
 
 TEST_F(GameViewFlowTest, IconsSpreadFromOnePointBackToTheirPlaces)
