@@ -52,9 +52,13 @@ int runHeadless()
 }
 
 // In a desktop window: the same client, drawn, with mouse, keyboard and sound.
-int runInWindow(const platform::DesktopLaunch::Arguments& arguments)
+int runInWindow(platform::DesktopLaunch::Arguments arguments)
 {
-    UIController::setSoundBackend(std::make_shared<platform::SdlMixerSoundBackend>());
+    // Opening the audio device can take a good part of a second (a sound server,
+    // a session bus) and the first screen plays nothing: it waits for the first frame.
+    arguments.display.afterFirstFrame = [] {
+        UIController::setSoundBackend(std::make_shared<platform::SdlMixerSoundBackend>());
+    };
     std::weak_ptr<Application> running;
     platform::DesktopLaunch::Root root;
     root.show = [&](platform::Window& window) -> std::shared_ptr<void> {

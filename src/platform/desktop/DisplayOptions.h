@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ struct DisplayOptions {
     // frame, or `screenshotDelay` seconds after start when that is later.
     std::optional<std::filesystem::path> screenshotPath;
     double screenshotDelay = 0;
+    // Runs once on the main thread right after the first frame is on screen:
+    // for set-up the first screen can do without, so it does not hold the window back.
+    std::function<void()> afterFirstFrame;
 };
 
 } // namespace platform

@@ -16,11 +16,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+// Whether the machine offers a GPU to draw with (a DRM render node).
+bool hasRenderNode()
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/dev/dri", error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().starts_with("renderD"))
+            return true;
+    }
+    return false;
+}
 
 // The key that puts a second finger down with the first.
 constexpr Uint16 secondFingerKeys = KMOD_CTRL;
@@ -103,6 +117,14 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
         Log::format("Display: text cannot be drawn (%s)", TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Without a GPU the accelerated renderers end in OpenGL's own software
+    // rasteriser, which takes most of a second to load and start and draws these
+    // screens no faster than SDL's software renderer. SDL would also put the
+    // window's surface behind OpenGL; the surface is kept in plain memory. A
+    // renderer named in SDL_RENDER_DRIVER is left to SDL.
+    const bool softwareOnly = !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !hasRenderNode();
+    if (softwareOnly)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     const Size screen = window.bounds().size;
@@ -115,7 +137,8 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
         return;
     }
     SDL_SetWindowMinimumSize(m_window, static_cast<int>(screen.width / 4), static_cast<int>(screen.height / 4));
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!softwareOnly)
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!m_renderer)
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!m_renderer) {
@@ -125,6 +148,9 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
         return;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0)
+        Log::format("Display: drawing with the %s renderer", info.name);
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
         m_scheduler.setFrameInterval(1.0 / mode.refresh_rate);
@@ -179,6 +205,8 @@ int SdlDisplay::run()
                 m_status = takeScreenshot() ? 0 : 1;
                 break;
             }
+            if (auto afterFirstFrame = std::exchange(m_options.afterFirstFrame, nullptr))
+                afterFirstFrame();
         }
         const auto sleep = m_scheduler.sleepTime(now(), View::displayGeneration(), m_motionDue, loop.secondsUntilNextTimer());
         SDL_Event event;

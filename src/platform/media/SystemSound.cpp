@@ -36,9 +36,23 @@ void SystemSound::setSoundDirectory(fs::path directory)
 
 void SystemSound::setBackend(std::shared_ptr<SoundBackend> backend)
 {
-    std::lock_guard lock(m_mutex);
-    m_backend = std::move(backend);
-    m_sounds.clear();
+    // The desktop opens its audio only after the first frame, when the client
+    // has long made its sounds: they keep their ids and the new backend loads
+    // them. One it cannot use is forgotten, as at creation.
+    std::unique_lock lock(m_mutex);
+    m_backend = backend;
+    const auto sounds = m_sounds;
+    lock.unlock();
+    if (!backend)
+        return;
+    for (const auto& [id, file] : sounds) {
+        if (backend->loadSound(id, file))
+            continue;
+        Log::format("Sound %s cannot be played", file.c_str());
+        lock.lock();
+        m_sounds.erase(id);
+        lock.unlock();
+    }
 }
 
 SystemSound::SoundID SystemSound::createSystemSoundID(const std::string& name, const std::string& type)

@@ -58,6 +58,24 @@ TEST_F(SystemSoundTest, RegisteredSoundsPlayByIdAndMissingOnesGetIdZero)
         (Events{"play " + std::to_string(join), "play " + std::to_string(drop), "vibrate"}));
 }
 
+TEST_F(SystemSoundTest, SoundsMadeBeforeTheBackendKeepTheirIdsAndLoadIntoIt)
+{
+    sound.setBackend(nullptr);
+    const auto drop = sound.createSystemSoundID("t_drop", "wav");
+    const auto join = sound.createSystemSoundID("com_join", "caf");
+    ASSERT_NE(drop, 0u);
+    sound.playSystemSound(drop); // no backend yet: nothing to play on
+
+    auto later = std::make_shared<RecordingSoundBackend>();
+    later->refuse("com_join.caf");
+    testing_support::LogCapture log;
+    sound.setBackend(later);
+    EXPECT_EQ(log.lines().size(), 1u);
+    sound.playSystemSound(drop);
+    sound.playSystemSound(join);
+    EXPECT_EQ(later->events(), (Events{"load " + std::to_string(drop) + " t_drop.wav", "play " + std::to_string(drop)}));
+}
+
 TEST_F(SystemSoundTest, SoundsPlayFromSeveralThreadsAtOnce)
 {
     const auto drop = sound.createSystemSoundID("t_drop", "wav");
