@@ -35,6 +35,7 @@
 #include "support/FakeGameServer.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
+#include "support/SilentServer.h"
 #include "support/TemporaryDirectory.h"
 #include "support/UiDriver.h"
 #include "transport/MobileClient.h"
@@ -616,6 +617,89 @@ TEST_F(ApplicationTest, ForgottenPasswordAsksTheUserNameAndReachesItsConfirmatio
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), text("VURO_confirmGetPassword"));
     EXPECT_EQ(settings.stringForKey("VURO_FORGET_PASSWORD_USERNAME"), "an");
+}
+
+// Each road to the server, pointed at a server whose connection neither opens
+// nor fails: nothing but the manual clock ends the wait, and after 15 seconds of
+// it the user is told the connection failed, as for a refused one.
+TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfterFifteenSeconds)
+{
+    testing_support::SilentServer silent;
+    const std::string silentList = "Silent|" + silent.host() + ":" + std::to_string(silent.port());
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, silentList);
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    struct Road {
+        const char* name;
+        std::function<void()> start;
+    };
+    const std::vector<Road> roads = {
+        {"forgotten password",
+            [&] {
+                auto& settings = platform::UserDefaults::standardUserDefaults();
+                settings.setString(silent.host(), "ipServer");
+                settings.setInteger(silent.port(), "portServer");
+                settings.synchronize();
+                auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+                ASSERT_NE(login, nullptr);
+                driver.tapAt(testing_support::UiDriver::centreOf(*login->outletNamed("lblForgetPass")));
+            }},
+        {"registration",
+            [&] {
+                auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+                ASSERT_NE(login, nullptr);
+                ASSERT_TRUE(driver.tap(*login->outletNamed("btnRegister1")));
+                ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 2; }));
+                driver.advance(1.0);
+                auto* registration = dynamic_cast<RegisterView*>(driver.topScreen());
+                ASSERT_NE(registration, nullptr);
+                ASSERT_TRUE(waitUntil([registration] { return registration->listServers().size() == 1; }));
+                driver.type("moi");
+                driver.pressReturn();
+                driver.type("secret");
+                driver.pressReturn();
+                driver.type("secret");
+                driver.pressReturn();
+            }},
+        {"sign-in through the server list",
+            [&] {
+                typeAndSignIn("an", "secret");
+                auto* list = waitForServerList(1);
+                ASSERT_NE(list, nullptr);
+                ASSERT_TRUE(driver.selectRow(*list->tableView(), {0, 0}));
+            }},
+    };
+    const std::string failed = text("VURO_connectFail");
+    const auto failureShown = [&] {
+        auto* alert = driver.visibleAlert();
+        return alert && alert->message() == failed;
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        relaunch();
+        log.clear();
+        road.start();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(transport::MobileClient::getInstance().connectStatus(), transport::MobileClient::Connecting);
+
+        driver.advance(transport::MobileClient::kConnectTimeoutSeconds - 0.5);
+        runUntilIdle();
+        EXPECT_FALSE(failureShown()) << "still waiting before the time-out";
+        EXPECT_EQ(transport::MobileClient::getInstance().connectStatus(), transport::MobileClient::Connecting);
+
+        driver.advance(1.0); // 15.5 s: past the time-out, within 16
+        ASSERT_TRUE(waitUntil(failureShown));
+        EXPECT_TRUE(log.contains("giving up"));
+        expectPasswordNowhere("secret");
+        const auto buttons = driver.alertButtonTitles();
+        ASSERT_FALSE(buttons.empty());
+        driver.tapAlertButton(buttons.front());
+        driver.advance(1.0);
+    }
 }
 
 } // namespace
