@@ -1,14 +1,29 @@
 #include "gallery/GalleryPage.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/model/Board.h"
+#include "app/model/Player.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/IEventScreen.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
+#include "screens/lobby/BoardTiles.h"
+#include "screens/lobby/BoardView.h"
+#include "screens/lobby/GameView.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/lobby/MainView.h"
 #include "screens/lobby/SignInActions.h"
+#include "screens/lobby/menuGame.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,6 +37,83 @@ void keep(const std::string& key, const std::string& value)
 }
 
 LoginView& signIn(UiDriver& driver) { return dynamic_cast<LoginView&>(*driver.navigationStack().front()); }
+
+// The signed-in player the lobby's pages show.
+void signedInPlayer()
+{
+    auto me = std::make_shared<Player>();
+    me->setName("an_nguyen");
+    me->setMoney(125000);
+    UIController::setMyInfo(me);
+}
+
+void pushScreen(Application& app, UiDriver& driver, const std::shared_ptr<platform::ViewController>& screen)
+{
+    app.navigation()->pushViewController(screen, true);
+    driver.advance(1.0);
+}
+
+// The main menu once its tiles have flown in: the last group starts three
+// delays after the first and then flies for a whole tile's time.
+void showMainView(Application& app, UiDriver& driver)
+{
+    signedInPlayer();
+    pushScreen(app, driver, ScreenRegistry::make("MainView"));
+    driver.advance(MainView::kTileDuration + 3 * MainView::kGroupDelay + 0.5);
+}
+
+// The game list with the Tiến lên icon tapped: its game menu slides in.
+std::shared_ptr<GameView> showGameMenu(Application& app, UiDriver& driver)
+{
+    signedInPlayer();
+    auto games = ScreenRegistry::make<GameView>("GameView");
+    pushScreen(app, driver, games);
+    driver.advance(GameView::kEntranceDuration);
+    auto icon = driver.outlet(*games, "viewTienlen");
+    if (icon && !icon->subviews().empty())
+        driver.tap(*icon->subviews().front());
+    driver.advance(1.0);
+    return games;
+}
+
+// A room's grid of boards, some taken, some locked, with a stake on each.
+std::shared_ptr<BoardView> showBoards(Application& app, UiDriver& driver)
+{
+    signedInPlayer();
+    UIController::setGameType(3);
+    BoardView::setType(BoardTiles::kFourSeats);
+    auto grid = ScreenRegistry::make<BoardView>("BoardView");
+    grid->setRoomId(2);
+    pushScreen(app, driver, grid);
+    std::vector<Board> boards;
+    for (int8_t id = 1; id <= 14; ++id) {
+        Board board;
+        board.setBoardId(id);
+        board.setNPlayer(static_cast<int8_t>(id % 5));
+        board.setIsPass(id % 4 == 0 ? 1 : 0);
+        board.setMoney(id % 3 == 0 ? 5000 : 1000);
+        boards.push_back(board);
+    }
+    grid->setListBoard(std::move(boards));
+    grid->reloadData();
+    grid->hideLoadingScreen();
+    driver.advance(1.0);
+    return grid;
+}
+
+// Taps the tile that shows list position `index`.
+void tapBoardTile(BoardView& grid, UiDriver& driver, std::size_t index)
+{
+    for (const auto& view : grid.scrollView()->subviews()) {
+        auto* button = view->subviews().empty() ? nullptr : dynamic_cast<platform::Button*>(view->subviews().back().get());
+        if (button && button->titleLabel().text() == std::to_string(index)) {
+            driver.tap(*button);
+            driver.advance(1.0);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no board tile " << index;
+}
 
 const GallerySection signInAndLobby(10, {
         // The sign-in screens.
@@ -51,10 +143,23 @@ const GallerySection signInAndLobby(10, {
                 screen->showEventWithInfo("Tuần lễ vàng: nạp thẻ nhận thêm 50% Xu đến hết Chủ nhật.");
             }},
         // The lobby's screens.
-        {"MainView", "", {}},
+        {"MainView", "", showMainView},
         {"GameView", "", {}},
+        {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); }},
+        {"GameView", "IntoBoard",
+            [](Application& app, UiDriver& driver) {
+                auto games = showGameMenu(app, driver);
+                if (auto into = driver.outlet<platform::Button>(*games->mnuGame(), "btnIntoBoard"))
+                    driver.tap(*into);
+                driver.advance(1.0);
+            }},
         {"RoomView", "", {}},
-        {"BoardView", "", {}},
+        {"BoardView", "", [](Application& app, UiDriver& driver) { showBoards(app, driver); }},
+        {"BoardView", "PasswordIntoBoard",
+            [](Application& app, UiDriver& driver) {
+                auto grid = showBoards(app, driver);
+                tapBoardTile(*grid, driver, 7); // board 8: locked, three players, a stake the player has
+            }},
 });
 
 } // namespace
