@@ -205,6 +205,31 @@ protected:
         ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
     }
 
+    // Taps the sign-in screen's registration link and waits for the registration
+    // screen to hold a list of `servers` servers.
+    RegisterView* openRegistration(std::size_t servers)
+    {
+        auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+        if (!login || !driver.tap(*login->outletNamed("btnRegister1"))
+            || !waitUntil([this] { return driver.navigationStack().size() == 2; }))
+            return nullptr;
+        driver.advance(1.0);
+        auto* registration = dynamic_cast<RegisterView*>(driver.topScreen());
+        if (!registration || !waitUntil([registration, servers] { return registration->listServers().size() == servers; }))
+            return nullptr;
+        return registration;
+    }
+
+    // The user name field has the keyboard from the start; Return moves on to
+    // the next field, and on the last it registers.
+    void fillRegistration(const std::string& user, const std::string& password)
+    {
+        for (const auto& text : {user, password, password}) {
+            driver.type(text);
+            driver.pressReturn();
+        }
+    }
+
     // No password in the settings file or in the log.
     void expectPasswordNowhere(const std::string& password)
     {
@@ -560,22 +585,9 @@ TEST_F(ApplicationTest, RegistrationTriesTheNextServerWhenOneRefusesTheConnectio
     testing_support::ConfigurationOverride configuration(
         nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
 
-    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
-    ASSERT_NE(login, nullptr);
-    ASSERT_TRUE(driver.tap(*login->outletNamed("btnRegister1")));
-    ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 2; }));
-    driver.advance(1.0);
-    auto* registration = dynamic_cast<RegisterView*>(driver.topScreen());
+    auto* registration = openRegistration(2);
     ASSERT_NE(registration, nullptr);
-    ASSERT_TRUE(waitUntil([registration] { return registration->listServers().size() == 2; }));
-    // The user name field has the keyboard from the start; Return moves on to
-    // the next field, and on the last it registers.
-    driver.type("moi");
-    driver.pressReturn();
-    driver.type("secret2");
-    driver.pressReturn();
-    driver.type("secret2");
-    driver.pressReturn();
+    fillRegistration("moi", "secret2");
 
     // The first server refuses; the second is asked without a word to the user.
     ASSERT_TRUE(server.waitForClient());
@@ -649,20 +661,8 @@ TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfte
             }},
         {"registration",
             [&] {
-                auto* login = dynamic_cast<LoginView*>(driver.topScreen());
-                ASSERT_NE(login, nullptr);
-                ASSERT_TRUE(driver.tap(*login->outletNamed("btnRegister1")));
-                ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 2; }));
-                driver.advance(1.0);
-                auto* registration = dynamic_cast<RegisterView*>(driver.topScreen());
-                ASSERT_NE(registration, nullptr);
-                ASSERT_TRUE(waitUntil([registration] { return registration->listServers().size() == 1; }));
-                driver.type("moi");
-                driver.pressReturn();
-                driver.type("secret");
-                driver.pressReturn();
-                driver.type("secret");
-                driver.pressReturn();
+                ASSERT_NE(openRegistration(1), nullptr);
+                fillRegistration("moi", "secret");
             }},
         {"sign-in through the server list",
             [&] {

@@ -86,7 +86,8 @@ TEST_F(GameViewFlowTest, PlayNowSearchesAtOnceAndOpensNoRoomList)
         UIController::setOkValue(0);
         ASSERT_TRUE(server.send(
             ReplyBytes(LobbyCommand::SC_INVITED).byte(1).byte(2).byte(7).utf("").utf("Join me at board 7").received()));
-        ASSERT_TRUE(waitUntil([] { return UIController::okValue() == DLG_INVITATION; }));
+        // Generous: under ThreadSanitizer on a busy machine the reading thread can lag.
+        ASSERT_TRUE(waitUntil([] { return UIController::okValue() == DLG_INVITATION; }, 20));
         settle();
     };
     invite();
