@@ -46,6 +46,16 @@ std::string trimmedChat(const std::string& s)
 
 platform::Point point(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
 
+// Long captions (Vietnamese ones above all) are set a size smaller until they
+// fit their label, down to 8 points.
+void shrinkCaptionToFit(platform::Label& label, double pointSize)
+{
+    double size = pointSize;
+    while (size > 8 && platform::Font::systemFont(size).sizeOf(label.text()).width > label.bounds().size.width)
+        size -= 0.5;
+    label.setFont(platform::Font::systemFont(size));
+}
+
 } // namespace
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName) : VuroViewController(std::move(interfaceName)) { }
@@ -142,10 +152,14 @@ void TwoPlayerTableScreen::viewDidLoad()
 void TwoPlayerTableScreen::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    if (m_lblExit)
+    if (m_lblExit) {
         m_lblExit->setText(tableText("VURO_exitBoard"));
-    if (m_lblChat)
+        shrinkCaptionToFit(*m_lblExit, m_lblExit->font().pointSize());
+    }
+    if (m_lblChat) {
         m_lblChat->setText(tableText("VURO_chat"));
+        shrinkCaptionToFit(*m_lblChat, m_lblChat->font().pointSize());
+    }
     const bool pad = Util::isPad();
     if (m_btnCuoc) {
         m_btnCuoc->setFrame(pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 });
@@ -742,8 +756,8 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setTextColor(m_lblExit ? m_lblExit->textColor() : platform::Color::white());
-    caption->setFont(platform::Font::systemFont(12));
     caption->setText(tableText(captionKey));
+    shrinkCaptionToFit(*caption, 12);
     m_viewRight->addSubview(caption);
     auto button = std::make_shared<platform::Button>(platform::Rect { static_cast<double>(buttonX), y, 80, 50 });
     button->setShowsTouchWhenHighlighted(true);
