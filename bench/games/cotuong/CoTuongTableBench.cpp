@@ -47,7 +47,7 @@ std::shared_ptr<CoTuongView> gameUnderWay(platform::Window& window)
     table->moveWithWho(7, 164, 167, 12);
     table->moveWithWho(12, 90, 87, 7);
     table->showChatWithSeat(1, "Nước này hay quá!");
-    platform::RunLoop::main().advance(0.5);
+    platform::RunLoop::main().runUntilIdle();
     return table;
 }
 
@@ -78,7 +78,9 @@ BENCHMARK(BM_FrameOfACoTuongGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_TapOnAnOwnPiece(benchmark::State& state)
 {
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
-    platform::Window window(platform::Device::screenSize());
+    // Touches find their view through the window's own shared pointer.
+    auto shared = std::make_shared<platform::Window>(platform::Device::screenSize());
+    platform::Window& window = *shared;
     auto table = gameUnderWay(window);
     const auto& board = *table->board();
     const platform::Point local = board.geometry().convertPoint(0, 0);

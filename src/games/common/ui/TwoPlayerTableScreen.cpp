@@ -9,6 +9,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/GameController.h"
+#include "games/common/ui/TableChatText.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -35,14 +36,6 @@ std::string upperCased(std::string_view s) { return platform::TextCase::uppercas
 
 std::string zelText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
 
-std::string trimmedChat(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
 
 platform::Point point(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
 
@@ -844,7 +837,7 @@ void TwoPlayerTableScreen::unSetInvatingOnChair()
 
 void TwoPlayerTableScreen::onChatFromMeWithText(const std::string& text)
 {
-    const std::string trimmed = trimmedChat(text);
+    const std::string trimmed = TableChatText::trimmed(text);
     if (trimmed.empty())
         return;
     GlobalService::getInstance().chatToBoardWithRoom(roomID(), boardID(), trimmed);

@@ -237,7 +237,7 @@ void CCBoard::movePiecefromPoint(GridPoint from, GridPoint to)
     if (someoneMoves && piece->detectEatJiang())
         m_calls.perform("check", kCheckSoundSeconds, [] { PlaySound::playSoundChieuTuog(); });
     m_imgBorderPiece->setHidden(true);
-    m_calls.perform("marker", kMoveSeconds, [this, view, marker = m_imgBorderPiece] {
+    m_calls.perform("marker", kMoveSeconds, [view, marker = m_imgBorderPiece] {
         marker->setCenter(view->center());
         marker->setHidden(false);
     });
