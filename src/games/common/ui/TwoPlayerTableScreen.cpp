@@ -242,10 +242,10 @@ void TwoPlayerTableScreen::setSeatInfoWithSeat(int32_t seat, const std::shared_p
     }
     if (auto mark = okMark(seat)) {
         if (player->IDDB() == ownerID()) {
-            mark->setImage(platform::Image::namedOrStandIn("boss.png"));
+            mark->setImage(tablePicture("boss.png"));
             mark->setHidden(false);
         } else if (player->isReady()) {
-            mark->setImage(platform::Image::namedOrStandIn("ready.png"));
+            mark->setImage(tablePicture("ready.png"));
             mark->setHidden(false);
         }
     }
@@ -444,11 +444,11 @@ void TwoPlayerTableScreen::changeBackgroundOfStart()
     const bool blinks = title == upperCased(tableText("VURO_start")) || title == upperCased(tableText("VURO_ready"))
         || title == upperCased(tableText("VURO_continuee"));
     if (!blinks) {
-        m_btnStart->setBackgroundImage(platform::Image::namedOrStandIn(kStartPicture));
+        m_btnStart->setBackgroundImage(tablePicture(kStartPicture));
         return;
     }
     m_startImageName = m_startImageName == kStartPicture ? kBlinkPicture : kStartPicture;
-    m_btnStart->setBackgroundImage(platform::Image::namedOrStandIn(m_startImageName));
+    m_btnStart->setBackgroundImage(tablePicture(m_startImageName));
     m_calls.perform("blink", kBlinkSeconds, [this] { changeBackgroundOfStart(); });
 }
 
@@ -743,7 +743,7 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
 {
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
     auto image = std::make_shared<platform::ImageView>(platform::Rect { 25, y, 35, 35 });
-    image->setImage(platform::Image::namedOrStandIn(picture));
+    image->setImage(tablePicture(picture));
     m_viewRight->addSubview(image);
     auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + 37, 80, 18 });
     caption->setBackgroundColor(platform::Color::clear());
@@ -852,6 +852,18 @@ bool TwoPlayerTableScreen::onChatFromWithId(int32_t userId, const std::string&, 
         bubble = 0;
     else if (getPlayerWithID(userId) && userId != kEmptySeat)
         bubble = 1;
+    addChatLine(bubble, userId, text);
+    return true;
+}
+
+bool TwoPlayerTableScreen::onChatWithFromId(int32_t userId, const std::string&, const std::string& text)
+{
+    addChatLine(userId < 1 ? 2 : (userId == myId() ? 0 : 1), userId, text);
+    return true;
+}
+
+void TwoPlayerTableScreen::addChatLine(int32_t bubble, int32_t userId, const std::string& text)
+{
     showChatWithSeat(bubble, text);
     if (userId > 0) {
         Chat line;
@@ -859,7 +871,11 @@ bool TwoPlayerTableScreen::onChatFromWithId(int32_t userId, const std::string&, 
         line.setContent(text);
         m_historyChat.push_back(std::move(line));
     }
-    return true;
+}
+
+std::shared_ptr<const platform::Image> TwoPlayerTableScreen::tablePicture(std::string_view name) const
+{
+    return platform::Image::namedOrStandIn(pictureNamed(name));
 }
 
 void TwoPlayerTableScreen::showChatWithSeat(int32_t bubble, const std::string& text)
@@ -913,13 +929,13 @@ void TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
     if (system) {
         chat->setFrame({ 0, 0, w + 50, height });
         chat->setCenter(point(pad, { 514, 384 }, { 240, 160 }));
-        chat->setImage(platform::Image::namedOrStandIn(w + 50 <= 160 ? "ccchat5.png" : "ccchat4.png")->stretchable(16, 12));
+        chat->setImage(tablePicture(w + 50 <= 160 ? "ccchat5.png" : "ccchat4.png")->stretchable(16, 12));
         label->setCenter({ (w + 100) / 2, 14 });
     } else {
         const platform::Point origin = bubble == 0 ? point(pad, { 90, 630 }, { 65, 200 }) : point(pad, { 90, 40 }, { 65, 20 });
         chat->setFrame({ origin.x, origin.y, w + 50, height });
         const double limit = bubble == 0 ? 180 : 160;
-        chat->setImage(platform::Image::namedOrStandIn(w + 50 <= limit ? "ccchat2.png" : "ccchat1.png")->stretchable(24, 15));
+        chat->setImage(tablePicture(w + 50 <= limit ? "ccchat2.png" : "ccchat1.png")->stretchable(24, 15));
         label->setCenter({ (w + 50) / 2 + 6, 17 });
         label->setTextAlignment(platform::TextAlignment::Left);
     }

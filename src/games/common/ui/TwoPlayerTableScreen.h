@@ -11,11 +11,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
 class Button;
 class Control;
+class Image;
 class ImageView;
 class Label;
 class View;
@@ -129,6 +131,9 @@ public:
     // --- chat and buzz ---
     void onChatFromMeWithText(const std::string& text) override;
     bool onChatFromWithId(int32_t userId, const std::string& name, const std::string& text) override;
+    // The chess table's form: ids below 1 go to the middle bubble, every other id
+    // that is not the user's to the opponent's.
+    bool onChatWithFromId(int32_t userId, const std::string& name, const std::string& text);
     void showChatWithSeat(int32_t bubble, const std::string& text) override;
     void showChatAtSeat(int32_t bubble);
     void hideChat(int32_t bubble);
@@ -169,6 +174,9 @@ public:
 
 protected:
     // --- the game's own steps ---
+    // The picture a game shows where Cờ tướng shows `name` (seat marks, start
+    // button, bubbles, the column's icons); the same by default.
+    virtual std::string pictureNamed(std::string_view name) const { return std::string(name); }
     // Seconds of a turn from the start event's interval (Cờ tướng sends milliseconds).
     virtual int32_t turnSecondsOf(int32_t interval) const { return interval; }
     // Takes every piece, stone or mark off the board.
@@ -198,6 +206,8 @@ private:
     void redrawSeats();
     void removeGiftsOf(Player& player);
     void placeBubble(int32_t bubble, const std::string& text);
+    void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
+    std::shared_ptr<const platform::Image> tablePicture(std::string_view name) const;
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
         void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep);
 

@@ -64,6 +64,30 @@ TEST_F(TwoPlayerTableSidePanelTest, ChatBubblesQueueTextsAndTheUserSendsTrimmedL
     EXPECT_TRUE(table->historyChat().empty());
 }
 
+// Which bubble a chat line takes: the table's own rule (a seated id is the
+// opponent, anything else the middle) and the chess table's (an id below 1 is the
+// middle, any other id the opponent).
+TEST_F(TwoPlayerTableSidePanelTest, EachChatRuleChoosesItsBubble)
+{
+    joinTable(/*annaOwns=*/true);
+    const struct {
+        int32_t id;
+        bool chessRule;
+        int32_t bubble;
+    } cases[] = { { kMe, false, 0 }, { kAnna, false, 1 }, { 99, false, 2 }, { 0, false, 2 },
+        { kMe, true, 0 }, { 99, true, 1 }, { 0, true, 2 }, { -1, true, 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.chessRule ? " chess" : ""));
+        driver.advance(7.0);
+        const std::string line = "line " + std::to_string(c.id);
+        if (c.chessRule)
+            table->onChatWithFromId(c.id, {}, line);
+        else
+            table->onChatFromWithId(c.id, {}, line);
+        EXPECT_EQ(bubbleText(c.bubble), line);
+    }
+}
+
 // A fifth gift pushes the oldest out; the others move up one place and the new
 // one flies from the giver's side to the fourth place.
 TEST_F(TwoPlayerTableSidePanelTest, GiftsStackBesideTheReceiverFourAtMost)
