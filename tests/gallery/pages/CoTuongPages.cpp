@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+// Its own namespace: the gallery's pages may be compiled as one unit.
+namespace coTuongPages {
 namespace {
 
 using testing_support::UiDriver;
@@ -88,3 +90,4 @@ const GallerySection coTuong(40, {
 });
 
 } // namespace
+} // namespace coTuongPages

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Square codes of the first mover's frame: (column + 3) + 16 x (row from the top + 3).
-constexpr uint8_t square(int column, int rowFromTop) { return uint8_t((column + 3) + 16 * (rowFromTop + 3)); }
-
 class CoTuongGameFlowTest : public CoTuongTableTest { };
 
 // The user owns the table and moves first: start, moves by tapping with their

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint8_t square(int column, int rowFromTop) { return uint8_t((column + 3) + 16 * (rowFromTop + 3)); }
-
 class CoTuongTableFaultsTest : public CoTuongTableTest { };
 
 // A piece selected when a game ends pointed into the pieces of that game, and

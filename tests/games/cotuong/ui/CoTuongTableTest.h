@@ -36,6 +36,9 @@ protected:
     static constexpr int32_t kAnna = 12;
     static constexpr int32_t kStake = 100;
 
+    // Square codes of the first mover's frame: (column + 3) + 16 x (row from the top + 3).
+    static constexpr uint8_t square(int column, int rowFromTop) { return uint8_t((column + 3) + 16 * (rowFromTop + 3)); }
+
     CoTuongTableTest()
     {
         // Each test starts without a Cờ tướng screen; the handler stays registered.
