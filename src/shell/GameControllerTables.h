@@ -23,8 +23,32 @@ public:
     void setForceMove3Bich(int, bool) override { }
     void skipWithRoomId(int, int8_t, int8_t) override { }
 
-    void answerDrawWithRoomId(int, int8_t, int8_t, bool) override { }
-    void setIsLosing(int, bool) override { }
-    void requestLoseWithRoomId(int, int8_t, int8_t) override { }
-    void setResignButtonTitle(int, const std::string&) override { }
+    // The two-player tables answer through their own services.
+    void answerDrawWithRoomId(int serviceGameId, int8_t roomId, int8_t boardId, bool accept) override
+    {
+        if (auto table = twoPlayerTable(serviceGameId))
+            table->answerDrawWithRoomId(roomId, boardId, accept);
+    }
+    void setIsLosing(int gameId, bool losing) override
+    {
+        if (auto table = twoPlayerTable(gameId))
+            table->setIsLosing(losing);
+    }
+    void requestLoseWithRoomId(int gameId, int8_t roomId, int8_t boardId) override
+    {
+        if (auto table = twoPlayerTable(gameId))
+            table->requestLoseWithRoomId(roomId, boardId);
+    }
+    void setResignButtonTitle(int gameId, const std::string& title) override
+    {
+        if (auto table = twoPlayerTable(gameId))
+            table->setResignButtonTitle(title);
+    }
+
+private:
+    static std::shared_ptr<TwoPlayerTableOperations> twoPlayerTable(int gameId)
+    {
+        const auto game = GameController::gameOfId(gameId);
+        return game ? GameController::twoPlayerScreen(*game) : nullptr;
+    }
 };

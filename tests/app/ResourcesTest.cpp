@@ -1,6 +1,7 @@
 #include "app/Resources.h"
 
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Image.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -113,6 +114,8 @@ protected:
         std::filesystem::create_directories(m_root / "texts");
         std::ofstream(m_root.path() / "texts" / "vi.json") << "{ not json";
         setenv("VURO_RESOURCES", m_root.path().c_str(), 1);
+        // Pictures that earlier tests read from the shipped resources stay cached.
+        platform::Image::clearCache();
     }
     ~MissingResources() override
     {

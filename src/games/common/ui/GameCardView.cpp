@@ -10,6 +10,7 @@
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameController.h"
+#include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TurnClock.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Clock.h"
@@ -96,14 +97,6 @@ platform::Color barColour(int band)
     }
 }
 
-std::string trimBlanks(const std::string& s)
-{
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
 
 } // namespace
 
@@ -785,7 +778,7 @@ bool GameCardView::onChatFromWithId(int32_t userId, const std::string&, const st
 
 void GameCardView::onChatFromMeWithText(const std::string& line)
 {
-    const std::string trimmed = trimBlanks(line);
+    const std::string trimmed = TableChatText::trimmed(line);
     if (trimmed.empty())
         return;
     GlobalService::getInstance().chatToBoardWithRoom(roomId(), boardId(), trimmed);

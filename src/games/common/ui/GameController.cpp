@@ -164,6 +164,27 @@ VURO_SHOW(Tetris, Tetris)
 VURO_SHOW(Poker, Poker)
 #undef VURO_SHOW
 
+void GameController::popTableScreen(Game game)
+{
+    auto table = std::dynamic_pointer_cast<platform::ViewController>(screen(game));
+    auto stack = navigation();
+    if (!table || !stack)
+        return;
+    const auto& shown = stack->viewControllers();
+    if (!shown.empty() && shown.back() == table) {
+        stack->popViewController(true);
+        return;
+    }
+    for (size_t i = shown.size(); i-- > 1;) {
+        if (shown[i] == table) {
+            // Copied: popping changes the stack the reference points into.
+            const auto below = shown[i - 1];
+            stack->popToViewController(*below, true);
+            return;
+        }
+    }
+}
+
 std::shared_ptr<GameTableScreen> GameController::screen(Game game) { return slotOf(game).screen; }
 
 std::shared_ptr<CardTableScreen> GameController::cardScreen(Game game)

@@ -55,6 +55,11 @@ public:
     static void showPokerScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
     static void showScreen(Game game, int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
 
+    // Takes the game's table off the navigation stack after the user was removed
+    // from it: pops it when it is on top, else pops to the screen just below it;
+    // nothing when it is not on the stack or is its bottom.
+    static void popTableScreen(Game game);
+
     // The game's table screen; null before its first join.
     static std::shared_ptr<GameTableScreen> screen(Game game);
     static std::shared_ptr<CardTableScreen> cardScreen(Game game);

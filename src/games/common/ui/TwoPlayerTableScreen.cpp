@@ -1,0 +1,1060 @@
+#include "games/common/ui/TwoPlayerTableScreen.h"
+
+#include "app/DialogKind.h"
+#include "app/PlaySound.h"
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "app/ui/CustomLabel.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TableChatText.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextCase.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+constexpr int32_t kEmptySeat = -1;
+const char* const kStartPicture = "button_chuc_nang.png";
+const char* const kBlinkPicture = "button_chuc_nang2.png";
+
+std::string tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
+
+std::string upperCased(std::string_view s) { return platform::TextCase::uppercase(s); }
+
+std::string zelText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
+
+
+platform::Point point(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
+
+// Long captions (Vietnamese ones above all) are set a size smaller until they
+// fit their label, down to 8 points.
+void shrinkCaptionToFit(platform::Label& label, double pointSize)
+{
+    double size = pointSize;
+    while (size > 8 && platform::Font::systemFont(size).sizeOf(label.text()).width > label.bounds().size.width)
+        size -= 0.5;
+    label.setFont(platform::Font::systemFont(size));
+}
+
+} // namespace
+
+TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName) : VuroViewController(std::move(interfaceName)) { }
+
+TwoPlayerTableScreen::~TwoPlayerTableScreen() = default;
+
+const platform::InterfaceTable& TwoPlayerTableScreen::twoPlayerInterfaceTable()
+{
+    using S = TwoPlayerTableScreen;
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("TwoPlayerTableScreen", &VuroViewController::vuroInterfaceTable())
+              .outlet("chat0", &S::m_chat0).outlet("chat2", &S::m_chat2).outlet("chat4", &S::m_chat4)
+              .outlet("lblName0", &S::m_lblName0).outlet("lblName2", &S::m_lblName2)
+              .outlet("lblMoney0", &S::m_lblMoney0).outlet("lblMoney2", &S::m_lblMoney2)
+              .outlet("ava0", &S::m_ava0).outlet("ava2", &S::m_ava2)
+              .outlet("ok0", &S::m_ok0).outlet("ok2", &S::m_ok2)
+              .outlet("btnSeat0", &S::m_btnSeat0).outlet("btnSeat2", &S::m_btnSeat2)
+              .outlet("imgTimer0", &S::m_imgTimer0).outlet("imgTimer2", &S::m_imgTimer2)
+              .outlet("lblQuotaTime0", &S::m_lblQuotaTime0).outlet("lblQuotaTime2", &S::m_lblQuotaTime2)
+              .outlet("lblExit", &S::m_lblExit).outlet("lblChat", &S::m_lblChat)
+              .outlet("btnStart", &S::m_btnStart).outlet("btnCuoc", &S::m_btnCuoc)
+              .outlet("btnBet", &S::m_btnBet).outlet("btnLotto", &S::m_btnLotto)
+              .outlet("iconMoney", &S::m_iconMoney).outlet("viewRight", &S::m_viewRight)
+              .action("clickStartGame:", &S::clickStartGame)
+              .action("doLeaveBoard:", &S::doLeaveBoard)
+              .action("clickChatBoardOfMe:", &S::clickChatBoardOfMe)
+              .action("clickViewPlayer:", &S::clickViewPlayer)
+              .action("clickSetMoney", &S::clickSetMoney);
+    return table;
+}
+
+std::shared_ptr<platform::ImageView> TwoPlayerTableScreen::chatBubble(int32_t bubble) const
+{
+    switch (bubble) {
+    case 0: return m_chat0;
+    case 1: return m_chat2;
+    case 2: return m_chat4;
+    default: return nullptr;
+    }
+}
+
+std::shared_ptr<platform::ViewController> TwoPlayerTableScreen::popup(const std::string& className) const
+{
+    for (const auto& [name, screen] : m_popups) {
+        if (name == className)
+            return screen;
+    }
+    return nullptr;
+}
+
+int32_t TwoPlayerTableScreen::myId() const
+{
+    auto me = UIController::myInfo();
+    return me ? me->IDDB() : kEmptySeat;
+}
+
+std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::myEntry() const
+{
+    if (m_indexOfMe < 0 || m_indexOfMe >= static_cast<int32_t>(m_players.size()))
+        return nullptr;
+    return std::dynamic_pointer_cast<ChessPlayer>(m_players[m_indexOfMe]);
+}
+
+std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::opponentEntry() const
+{
+    std::shared_ptr<ChessPlayer> found;
+    const int32_t me = myId();
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() != me)
+            found = std::dynamic_pointer_cast<ChessPlayer>(player);
+    }
+    return found;
+}
+
+// --- view lifecycle ---
+
+void TwoPlayerTableScreen::viewDidLoad()
+{
+    VuroViewController::viewDidLoad();
+    // The table popups belong to another part of the client; a class that is not
+    // built yet logs its name once and its button does nothing.
+    for (const char* name : { "menuCuoc", "menuPassword", "PlayerDetailView", "menuMoiBan", "boardChat", "menuPlayer",
+             "menuGift" }) {
+        m_popups.emplace_back(name, ScreenRegistry::make(name));
+    }
+    if (m_btnLotto)
+        m_btnLotto->setTitle(tableText("VURO_Lotto"));
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
+        if (auto chat = chatBubble(bubble))
+            chat->setHidden(true);
+    }
+}
+
+void TwoPlayerTableScreen::viewWillAppear(bool animated)
+{
+    VuroViewController::viewWillAppear(animated);
+    if (m_lblExit) {
+        m_lblExit->setText(tableText("VURO_exitBoard"));
+        shrinkCaptionToFit(*m_lblExit, m_lblExit->font().pointSize());
+    }
+    if (m_lblChat) {
+        m_lblChat->setText(tableText("VURO_chat"));
+        shrinkCaptionToFit(*m_lblChat, m_lblChat->font().pointSize());
+    }
+    const bool pad = Util::isPad();
+    if (m_btnCuoc) {
+        m_btnCuoc->setFrame(pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 });
+        m_btnCuoc->titleLabel().setFont(platform::Font::boldSystemFont(pad ? 15 : 13));
+    }
+    // Matches neither blink picture, so the next blink step shows the first.
+    m_startImageName = "buton_chuc_nang.png";
+}
+
+void TwoPlayerTableScreen::viewWillDisappear(bool animated)
+{
+    m_historyChat.clear();
+    m_calls.cancel("blink");
+    for (const auto& player : m_players) {
+        if (player)
+            removeGiftsOf(*player);
+    }
+    VuroViewController::viewWillDisappear(animated);
+}
+
+// --- seats ---
+
+void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
+{
+    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
+    for (const auto& player : m_players) {
+        if (player)
+            removeGiftsOf(*player);
+    }
+    m_roomID.store(roomId);
+    m_boardID.store(boardId);
+    m_dmoney.store(money);
+    m_players = std::move(players);
+    m_isInBoard.store(false);
+    setOwnerWithNewOwner(ownerId);
+    setMoney(money);
+    if (m_lblQuotaTime0)
+        m_lblQuotaTime0->setHidden(true);
+    if (m_lblQuotaTime2)
+        m_lblQuotaTime2->setHidden(true);
+    m_indexOfMe = -1;
+    const int32_t me = myId();
+    for (size_t i = 0; i < m_players.size(); ++i) {
+        const auto& player = m_players[i];
+        if (!player)
+            continue;
+        if (player->IDDB() == me) {
+            m_indexOfMe = static_cast<int32_t>(i);
+            setSeatInfoWithSeat(0, player);
+        } else if (player->IDDB() == kEmptySeat) {
+            unsetSeatInfoWithSeat(2);
+        } else {
+            setSeatInfoWithSeat(2, player);
+        }
+        removeGiftsOf(*player);
+    }
+    if (m_indexOfMe < 0)
+        platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, me);
+    resetView(false);
+    if (isInBoard())
+        setInvatingOnChair();
+    else
+        unSetInvatingOnChair();
+}
+
+void TwoPlayerTableScreen::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
+{
+    if (seat != 0 && seat != 2)
+        return;
+    unsetSeatInfoWithSeat(seat);
+    if (!player)
+        return;
+    auto avatar = seat == 0 ? m_ava0 : m_ava2;
+    if (avatar) {
+        Resources::getInstance().assignAvatarId(player->avatar(), avatar);
+        avatar->setHidden(false);
+    }
+    if (auto button = btnSeat(seat))
+        button->titleLabel().setText(std::to_string(player->IDDB()));
+    if (auto label = lblName(seat)) {
+        label->setText(player->name());
+        label->setHidden(false);
+    }
+    if (auto label = lblMoney(seat)) {
+        label->setText(zelText(player->money()));
+        label->setHidden(false);
+    }
+    if (auto mark = okMark(seat)) {
+        if (player->IDDB() == ownerID()) {
+            mark->setImage(tablePicture("boss.png"));
+            mark->setHidden(false);
+        } else if (player->isReady()) {
+            mark->setImage(tablePicture("ready.png"));
+            mark->setHidden(false);
+        }
+    }
+}
+
+void TwoPlayerTableScreen::unsetSeatInfoWithSeat(int32_t seat)
+{
+    if (seat != 0 && seat != 2)
+        return;
+    if (auto button = btnSeat(seat))
+        button->titleLabel().setText({});
+    if (auto label = lblName(seat)) {
+        label->setText({});
+        label->setHidden(true);
+    }
+    if (auto label = lblMoney(seat)) {
+        label->setText({});
+        label->setHidden(true);
+    }
+    if (auto mark = okMark(seat)) {
+        mark->setImage(nullptr);
+        mark->setHidden(true);
+    }
+    auto avatar = seat == 0 ? m_ava0 : m_ava2;
+    if (avatar) {
+        avatar->setHidden(true);
+        if (seat == 2)
+            avatar->setImage(nullptr);
+    }
+}
+
+void TwoPlayerTableScreen::redrawSeats()
+{
+    const int32_t me = myId();
+    for (const auto& player : m_players) {
+        if (!player)
+            continue;
+        if (player->IDDB() == me)
+            setSeatInfoWithSeat(0, player);
+        else if (player->IDDB() != kEmptySeat)
+            setSeatInfoWithSeat(2, player);
+    }
+}
+
+void TwoPlayerTableScreen::setOwnerWithNewOwner(int32_t ownerId)
+{
+    setOwnerID(ownerId);
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() == ownerId) {
+            player->setIsReady(true);
+            break;
+        }
+    }
+    restartBlink();
+}
+
+void TwoPlayerTableScreen::setMoney(int32_t stake)
+{
+    Util::callRung();
+    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
+    m_dmoney.store(stake);
+    if (m_btnCuoc)
+        m_btnCuoc->setTitle(zelText(stake));
+    for (const auto& player : m_players) {
+        if (player)
+            player->setIsReady(false);
+    }
+    if (!isMeOwner())
+        setKindOfStart(kReady);
+}
+
+void TwoPlayerTableScreen::resetReady()
+{
+    for (const auto& player : m_players) {
+        if (player)
+            player->setIsReady(false);
+    }
+    redrawSeats();
+}
+
+void TwoPlayerTableScreen::setReadyWithId(int32_t userId, bool isReady)
+{
+    Util::callRung();
+    PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
+    auto player = getPlayerWithID(userId);
+    // A ready event for someone not at the table would redraw the opponent's seat
+    // with no one in it.
+    if (!player || userId == kEmptySeat) {
+        platform::Log::format("ready of user %d, who is not seated, ignored", userId);
+        return;
+    }
+    player->setIsReady(isReady);
+    if (userId == myId()) {
+        if (auto me = UIController::myInfo())
+            me->setIsReady(isReady);
+        setSeatInfoWithSeat(0, player);
+        setKindOfStart(isReady ? kCancel : kReady);
+    } else {
+        setSeatInfoWithSeat(2, player);
+    }
+}
+
+void TwoPlayerTableScreen::setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player)
+{
+    if (!player || index < 0 || index >= static_cast<int32_t>(m_players.size())) {
+        platform::Log::format("join at seat %d of a table of %zu seats ignored", index, m_players.size());
+        return;
+    }
+    if (index == m_indexOfMe) {
+        platform::Log::format("join at the user's own seat %d ignored", index);
+        return;
+    }
+    m_players[index] = player;
+    setSeatInfoWithSeat(2, player);
+}
+
+void TwoPlayerTableScreen::playerLeaveWithId(int32_t userId)
+{
+    PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
+    if (userId == kEmptySeat)
+        return;
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() == userId) {
+            player->setIDDB(kEmptySeat);
+            removeGiftsOf(*player);
+        }
+    }
+    if (auto me = myEntry())
+        setSeatInfoWithSeat(0, me);
+    unsetSeatInfoWithSeat(2);
+    createRightButtonsWithKindOf(kOwnerIdle);
+    resetView(true);
+    if (isInBoard())
+        setInvatingOnChair();
+    else
+        unSetInvatingOnChair();
+}
+
+std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::getPlayerWithID(int32_t userId) const
+{
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() == userId)
+            return std::dynamic_pointer_cast<ChessPlayer>(player);
+    }
+    return nullptr;
+}
+
+std::string TwoPlayerTableScreen::findNameWithId(int32_t userId) const
+{
+    auto player = getPlayerWithID(userId);
+    return player ? player->name() : std::string {};
+}
+
+// --- the start button ---
+
+void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
+{
+    if (m_btnStart) {
+        std::string title;
+        bool tappable = true;
+        switch (kind) {
+        case kStart: title = upperCased(tableText("VURO_start")); break;
+        case kReady: title = upperCased(tableText("VURO_ready")); break;
+        case kCancel: title = upperCased(tableText("VURO_cancel")); break;
+        case kContinue: title = upperCased(tableText("VURO_continuee")); break;
+        case kStake: {
+            const int32_t stake = dmoney();
+            title = std::to_string(stake).size() < 7 ? Util::format("%@ zel", { Util::formatNumber(stake) })
+                                                     : Util::formatNumber(stake);
+            tappable = false;
+            break;
+        }
+        default:
+            title = tableText("VURO_pleaseWait");
+            tappable = false;
+            break;
+        }
+        m_btnStart->setTitle(title);
+        m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(11) : platform::Font::systemFont(15));
+        m_btnStart->setUserInteractionEnabled(tappable);
+    }
+    restartBlink();
+}
+
+void TwoPlayerTableScreen::restartBlink()
+{
+    m_calls.cancel("blink");
+    changeBackgroundOfStart();
+}
+
+void TwoPlayerTableScreen::changeBackgroundOfStart()
+{
+    if (!m_btnStart)
+        return;
+    const std::string& title = m_btnStart->titleLabel().text();
+    const bool blinks = title == upperCased(tableText("VURO_start")) || title == upperCased(tableText("VURO_ready"))
+        || title == upperCased(tableText("VURO_continuee"));
+    if (!blinks) {
+        m_btnStart->setBackgroundImage(tablePicture(kStartPicture));
+        return;
+    }
+    m_startImageName = m_startImageName == kStartPicture ? kBlinkPicture : kStartPicture;
+    m_btnStart->setBackgroundImage(tablePicture(m_startImageName));
+    m_calls.perform("blink", kBlinkSeconds, [this] { changeBackgroundOfStart(); });
+}
+
+void TwoPlayerTableScreen::clickStartGame(platform::Control&)
+{
+    if (!m_btnStart)
+        return;
+    const std::string& title = m_btnStart->titleLabel().text();
+    if (title == upperCased(tableText("VURO_start"))) {
+        if (isMeOwner())
+            doStartGame();
+    } else if (title == upperCased(tableText("VURO_ready")) || title == upperCased(tableText("VURO_cancel"))) {
+        doReady();
+    } else if (title == upperCased(tableText("VURO_continuee"))) {
+        resetView(false);
+    }
+}
+
+void TwoPlayerTableScreen::doStartGame()
+{
+    const int32_t me = myId();
+    for (const auto& player : m_players) {
+        if (!player || player->IDDB() == kEmptySeat)
+            return;
+        if (player->IDDB() != me && !player->isReady())
+            return;
+    }
+    auto myInfo = UIController::myInfo();
+    if (!myInfo || dmoney() > myInfo->money()) {
+        UIController::startOKDlg(tableText("VURO_youCantStartLessMoney"));
+        return;
+    }
+    sendStartRequest();
+    setKindOfStart(kPleaseWait);
+    if (m_btnBet) {
+        platform::AnimationOptions options;
+        platform::View::animateWithDuration(0.5, options, [this] { m_btnBet->setCenter({ 60, 135 }); },
+            [bet = m_btnBet](bool) { bet->setEnabled(false); });
+    }
+}
+
+void TwoPlayerTableScreen::sendStartRequest() { GlobalService::getInstance().startGameWithRoomId(roomID(), boardID()); }
+
+void TwoPlayerTableScreen::doReady()
+{
+    if (isInBoard()) {
+        UIController::startOKDlg(Util::format("%@", { tableText("VURO_boardPlayingNoReady") }));
+        return;
+    }
+    auto mine = myEntry();
+    if (!mine) {
+        platform::Log::print("ready without a seat of the user ignored");
+        return;
+    }
+    const bool ready = !mine->isReady();
+    auto me = UIController::myInfo();
+    if (ready && (!me || me->money() < dmoney())) {
+        UIController::startOKDlg(tableText("VURO_youCantReadyLessMoney"));
+        return;
+    }
+    GlobalService::getInstance().readyWithRoomId(roomID(), boardID(), ready);
+    setKindOfStart(kPleaseWait);
+}
+
+void TwoPlayerTableScreen::resetView(bool keepControls)
+{
+    m_chatPlayers = {};
+    clearBoard();
+    if (!keepControls) {
+        setKindOfStart(isMeOwner() ? kStart : kReady);
+        createRightButtonsWithKindOf(isMeOwner() ? kOwnerIdle : kGuestIdle);
+        for (int32_t seat : { 0, 2 }) {
+            if (auto timer = imgTimer(seat))
+                timer->setHidden(true);
+        }
+    }
+    if (m_btnBet) {
+        platform::View::animateWithDuration(0.5, [this] { m_btnBet->setCenter({ 240, 160 }); },
+            [bet = m_btnBet](bool) { bet->setEnabled(false); });
+    }
+}
+
+void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
+{
+    auto me = UIController::myInfo();
+    const bool ready = me && me->isReady();
+    if (!isInBoard() && (!ready || isMeOwner())) {
+        GlobalService::getInstance().leaveBoardWithRoomId(roomID(), boardID());
+        if (auto* delegate = VuroOnlineAppDelegate::sharedDelegate()) {
+            if (delegate->lblServerInfo() && delegate->lblServerInfo()->isHidden() && delegate->lblWindowTitle())
+                delegate->lblWindowTitle()->setHidden(false);
+        }
+        if (auto* navigation = navigationController())
+            navigation->popViewController(true);
+        return;
+    }
+    UIController::setOkValue(DLG_LEAVE_TABLE);
+    UIController::startCancelOkDlg(tableText("VURO_doYouWantExit"), tableText("VURO_cancel"), tableText("VURO_OK"));
+}
+
+// --- the game ---
+
+void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t eventInterval)
+{
+    Util::callRung();
+    m_isInBoard.store(true);
+    setTurn(firstMoverId);
+    const int32_t seconds = turnSecondsOf(eventInterval);
+    setInterval(seconds);
+    m_dieTime.store(seconds);
+    setIsDrawing(false);
+    setIsLosing(false);
+    const bool userFirst = firstMoverId == myId();
+    setTimerWithSeat(userFirst ? 0 : 2);
+    createRightButtonsWithKindOf(userFirst ? kFirstMover : kSecondMover);
+    if (m_iconMoney)
+        m_iconMoney->setHidden(true);
+    resetView(true);
+    prepareBoardForGame(firstMoverId);
+    setTimerWithSeat(userFirst ? 0 : 2);
+    for (int32_t seat : { 0, 2 }) {
+        if (auto mark = okMark(seat))
+            mark->setHidden(true);
+        if (auto label = lblQuotaTime(seat))
+            label->setHidden(false);
+    }
+    setQuotaForPlayers();
+    remainTimer();
+    animationForButtonCuoc();
+    if (m_btnLotto)
+        m_btnLotto->setHidden(true);
+}
+
+void TwoPlayerTableScreen::setQuotaForPlayers()
+{
+    const int32_t me = myId();
+    for (const auto& entry : m_players) {
+        auto player = std::dynamic_pointer_cast<ChessPlayer>(entry);
+        if (!player)
+            continue;
+        if (auto label = lblQuotaTime(player->IDDB() == me ? 0 : 2))
+            label->setText(Util::convertIntToQuotaTime(player->quotaTime()));
+    }
+}
+
+void TwoPlayerTableScreen::setTimerWithSeat(int32_t seat)
+{
+    for (int32_t each : { 0, 2 }) {
+        if (auto timer = imgTimer(each)) {
+            timer->stopAnimating();
+            timer->setHidden(true);
+            timer->setAnimationImages({});
+        }
+    }
+    if (seat != 0 && seat != 2)
+        return;
+    auto timer = imgTimer(seat);
+    if (!timer)
+        return;
+    std::vector<std::shared_ptr<const platform::Image>> frames;
+    for (const auto& picture : Resources::getInstance().arrayImgCRTimer())
+        frames.push_back(picture);
+    timer->setAnimationImages(std::move(frames));
+    timer->setAnimationDuration(interval());
+    timer->setContentMode(platform::ContentMode::ScaleToFill);
+    timer->setAnimationRepeatCount(0);
+    timer->startAnimating();
+    timer->setHidden(false);
+}
+
+void TwoPlayerTableScreen::remainTimer()
+{
+    // One tick pending at most: a game that starts within a second of the last
+    // one's end would otherwise run two clocks.
+    m_calls.cancel("clock");
+    if (!isInBoard())
+        return;
+    const int64_t left = m_dieTime.fetch_sub(1) - 1;
+    const int64_t minutes = left / 60;
+    const int64_t seconds = left % 60;
+    if (minutes == 0 && seconds >= 0 && seconds <= 5)
+        PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
+    if (m_btnStart)
+        m_btnStart->setTitle(Util::format("%02d:%02d", { static_cast<int32_t>(minutes), static_cast<int32_t>(seconds) }));
+    m_calls.perform("clock", kClockSeconds, [this] { remainTimer(); });
+}
+
+void TwoPlayerTableScreen::moveWithWho(int32_t, int32_t from, int32_t to, int32_t nextMoverId)
+{
+    m_dieTime.store(interval());
+    setTurn(nextMoverId);
+    setQuotaForPlayers();
+    setTimerWithSeat(nextMoverId == myId() ? 0 : 2);
+    playMoveOnBoard(from, to);
+    nextMoverChanged(nextMoverId == kEmptySeat ? nullptr : getPlayerWithID(nextMoverId));
+}
+
+void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
+{
+    m_isInBoard.store(false);
+    setIsDrawing(false);
+    setIsLosing(false);
+    setTurn(kEmptySeat);
+    setInterval(0);
+    m_calls.cancel("clock");
+    setKindOfStart(kContinue);
+    if (m_iconMoney)
+        m_iconMoney->setHidden(false);
+    for (int32_t seat : { 0, 2 }) {
+        if (auto label = lblQuotaTime(seat))
+            label->setHidden(true);
+        if (auto timer = imgTimer(seat)) {
+            timer->stopAnimating();
+            timer->setHidden(true);
+        }
+    }
+    for (const auto& player : m_players) {
+        if (player)
+            player->setIsReady(false);
+    }
+    if (auto me = UIController::myInfo())
+        me->setIsReady(false);
+    redrawSeats();
+    createRightButtonsWithKindOf(isMeOwner() ? kOwnerIdle : kGuestIdle);
+    showChatWithSeat(2, text);
+    animationForButtonCuoc();
+    if (m_btnLotto)
+        m_btnLotto->setHidden(false);
+}
+
+void TwoPlayerTableScreen::clickDraw()
+{
+    if (turn() != myId()) {
+        UIController::startOKDlg(tableText("VURO_not_allow_click_draw"));
+        return;
+    }
+    if (isDrawing())
+        return;
+    setIsDrawing(true);
+    sendDrawOffer();
+    setDrawButtonTitle(tableText("VURO_pleaseWait"));
+}
+
+void TwoPlayerTableScreen::clickLose()
+{
+    if (isLosing())
+        return;
+    UIController::setOkValue(DLG_RESIGN);
+    UIController::startCancelOkDlg(tableText("VURO_confirm_lose"), tableText("VURO_cancel"), tableText("VURO_OK"));
+}
+
+void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title)
+{
+    if (m_btnDraw)
+        m_btnDraw->setTitle(title);
+}
+
+void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
+{
+    if (m_btnLose)
+        m_btnLose->setTitle(title);
+}
+
+void TwoPlayerTableScreen::answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept)
+{
+    sendDrawAnswer(roomId, boardId, accept);
+}
+
+void TwoPlayerTableScreen::requestLoseWithRoomId(int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); }
+
+// --- right column and stake button ---
+
+void TwoPlayerTableScreen::createRightButtonsWithKindOf(int32_t kind)
+{
+    m_columnKind = kind;
+    if (!m_viewRight)
+        return;
+    m_viewRight->removeAllSubviews();
+    addColumnRow(0, "button-dat-cuoc.png", "VURO_napZel", 0, &TwoPlayerTableScreen::napZel, nullptr);
+    if (kind == kOwnerIdle) {
+        addColumnRow(1, "button-pass.png", "VURO_dat_pass", 0, &TwoPlayerTableScreen::clickSetPass, nullptr);
+        addColumnRow(2, "button-moi-choi.png", "VURO_invite", 0, &TwoPlayerTableScreen::clickInvite, nullptr);
+    } else if (kind == kFirstMover || kind == kSecondMover) {
+        addColumnRow(1, "button-xin-thua.png", "VURO_pleaseLose", 0, &TwoPlayerTableScreen::clickLose, &m_btnLose);
+        addColumnRow(2, "button-xin-hoa.png", "VURO_pleaseDraw", kind == kFirstMover ? 25 : 0,
+            &TwoPlayerTableScreen::clickDraw, &m_btnDraw);
+    }
+}
+
+void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
+    void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep)
+{
+    const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
+    auto image = std::make_shared<platform::ImageView>(platform::Rect { 25, y, 35, 35 });
+    image->setImage(tablePicture(picture));
+    m_viewRight->addSubview(image);
+    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + 37, 80, 18 });
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setTextColor(m_lblExit ? m_lblExit->textColor() : platform::Color::white());
+    caption->setText(tableText(captionKey));
+    shrinkCaptionToFit(*caption, 12);
+    m_viewRight->addSubview(caption);
+    auto button = std::make_shared<platform::Button>(platform::Rect { static_cast<double>(buttonX), y, 80, 50 });
+    button->setShowsTouchWhenHighlighted(true);
+    button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
+    button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
+        platform::ControlEvent::TouchUpInside);
+    m_viewRight->addSubview(button);
+    if (keep)
+        *keep = button;
+}
+
+void TwoPlayerTableScreen::animationForButtonCuoc()
+{
+    if (!m_btnCuoc)
+        return;
+    const bool pad = Util::isPad();
+    const bool playing = isInBoard();
+    const platform::Rect frame = playing ? (pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 })
+                                         : (pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 });
+    const platform::Font font = playing ? platform::Font::systemFont(10) : platform::Font::boldSystemFont(pad ? 15 : 13);
+    platform::AnimationOptions options;
+    options.curve = platform::AnimationCurve::EaseIn;
+    platform::View::animateWithDuration(0.6, options, [this, frame] { m_btnCuoc->setFrame(frame); });
+    m_btnCuoc->titleLabel().setFont(font);
+}
+
+void TwoPlayerTableScreen::presentPopup(const std::string& className)
+{
+    auto shown = popup(className);
+    if (!shown) {
+        ScreenRegistry::isBuilt(className);
+        return;
+    }
+    view().addSubview(shown->rootView());
+    shown->viewWillAppear(false);
+}
+
+void TwoPlayerTableScreen::clickSetMoney()
+{
+    if (isMeOwner() && !isInBoard())
+        presentPopup("menuCuoc");
+}
+
+void TwoPlayerTableScreen::clickSetPass() { presentPopup("menuPassword"); }
+void TwoPlayerTableScreen::clickInvite() { presentPopup("menuMoiBan"); }
+void TwoPlayerTableScreen::clickChatBoardOfMe(platform::Control&) { presentPopup("boardChat"); }
+void TwoPlayerTableScreen::showGiftView() { presentPopup("menuGift"); }
+
+void TwoPlayerTableScreen::clickViewPlayer(platform::Control& sender)
+{
+    auto* button = dynamic_cast<platform::Button*>(&sender);
+    if (button && !button->titleLabel().text().empty() && button->titleLabel().text() == tableText("VURO_invite")) {
+        presentPopup("menuMoiBan");
+        return;
+    }
+    std::shared_ptr<Player> chosen;
+    if (sender.tag() == 0)
+        chosen = UIController::myInfo();
+    else
+        chosen = opponentEntry();
+    setCurrentControlPlayer(chosen);
+    if (!chosen || chosen->IDDB() == kEmptySeat)
+        return;
+    presentPopup("menuPlayer");
+}
+
+void TwoPlayerTableScreen::setInvatingOnChair()
+{
+    auto opponent = opponentEntry();
+    const bool empty = !opponent || opponent->IDDB() == kEmptySeat;
+    if (m_btnSeat2)
+        m_btnSeat2->setTitle(empty ? tableText("VURO_invite") : std::string {});
+}
+
+void TwoPlayerTableScreen::unSetInvatingOnChair()
+{
+    for (int32_t seat : { 0, 2 }) {
+        if (auto button = btnSeat(seat))
+            button->setTitle(std::string {});
+    }
+}
+
+// --- chat ---
+
+void TwoPlayerTableScreen::onChatFromMeWithText(const std::string& text)
+{
+    const std::string trimmed = TableChatText::trimmed(text);
+    if (trimmed.empty())
+        return;
+    GlobalService::getInstance().chatToBoardWithRoom(roomID(), boardID(), trimmed);
+    auto me = UIController::myInfo();
+    onChatFromWithId(myId(), me ? me->name() : std::string {}, trimmed);
+}
+
+bool TwoPlayerTableScreen::onChatFromWithId(int32_t userId, const std::string&, const std::string& text)
+{
+    int32_t bubble = 2;
+    if (userId == myId())
+        bubble = 0;
+    else if (getPlayerWithID(userId) && userId != kEmptySeat)
+        bubble = 1;
+    addChatLine(bubble, userId, text);
+    return true;
+}
+
+bool TwoPlayerTableScreen::onChatWithFromId(int32_t userId, const std::string&, const std::string& text)
+{
+    addChatLine(userId < 1 ? 2 : (userId == myId() ? 0 : 1), userId, text);
+    return true;
+}
+
+void TwoPlayerTableScreen::addChatLine(int32_t bubble, int32_t userId, const std::string& text)
+{
+    showChatWithSeat(bubble, text);
+    if (userId > 0) {
+        Chat line;
+        line.setName(findNameWithId(userId));
+        line.setContent(text);
+        m_historyChat.push_back(std::move(line));
+    }
+}
+
+std::shared_ptr<const platform::Image> TwoPlayerTableScreen::tablePicture(std::string_view name) const
+{
+    return platform::Image::namedOrStandIn(pictureNamed(name));
+}
+
+void TwoPlayerTableScreen::showChatWithSeat(int32_t bubble, const std::string& text)
+{
+    if (bubble < 0 || bubble >= kBubbles) {
+        platform::Log::format("chat for bubble %d ignored", bubble);
+        return;
+    }
+    std::string& pending = m_chatPlayers[bubble];
+    pending = pending.empty() ? text : Util::format("%@, %@", { pending, text });
+    auto chat = chatBubble(bubble);
+    if (chat && chat->isHidden())
+        showChatAtSeat(bubble);
+}
+
+void TwoPlayerTableScreen::showChatAtSeat(int32_t bubble)
+{
+    auto chat = chatBubble(bubble);
+    if (!chat)
+        return;
+    std::string& pending = m_chatPlayers[bubble];
+    if (pending.empty()) {
+        hideChat(bubble);
+        return;
+    }
+    placeBubble(bubble, pending);
+    pending.clear();
+    m_calls.perform("bubble" + std::to_string(bubble), kBubbleSeconds, [this, bubble] { showChatAtSeat(bubble); });
+}
+
+void TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
+{
+    auto chat = chatBubble(bubble);
+    std::shared_ptr<CustomLabel> label;
+    if (!chat->subviews().empty())
+        label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
+    if (!label) {
+        label = std::make_shared<CustomLabel>();
+        label->setFont(platform::Font::systemFont(14));
+        label->setBackgroundColor(platform::Color::clear());
+        label->setTextAlignment(platform::TextAlignment::Center);
+        label->setContentMode(platform::ContentMode::Center);
+        chat->addSubview(label);
+    }
+    label->setText(text);
+    const double w = label->font().sizeOf(text).width;
+    const bool pad = Util::isPad();
+    const bool system = bubble == 2;
+    const double height = system ? 32 : 40;
+    label->setFrame({ 0, 0, w + 50, height });
+    if (system) {
+        chat->setFrame({ 0, 0, w + 50, height });
+        chat->setCenter(point(pad, { 514, 384 }, { 240, 160 }));
+        chat->setImage(tablePicture(w + 50 <= 160 ? "ccchat5.png" : "ccchat4.png")->stretchable(16, 12));
+        label->setCenter({ (w + 100) / 2, 14 });
+    } else {
+        const platform::Point origin = bubble == 0 ? point(pad, { 90, 630 }, { 65, 200 }) : point(pad, { 90, 40 }, { 65, 20 });
+        chat->setFrame({ origin.x, origin.y, w + 50, height });
+        const double limit = bubble == 0 ? 180 : 160;
+        chat->setImage(tablePicture(w + 50 <= limit ? "ccchat2.png" : "ccchat1.png")->stretchable(24, 15));
+        label->setCenter({ (w + 50) / 2 + 6, 17 });
+        label->setTextAlignment(platform::TextAlignment::Left);
+    }
+    view().bringSubviewToFront(*chat);
+    chat->setHidden(false);
+}
+
+void TwoPlayerTableScreen::hideChat(int32_t bubble)
+{
+    if (auto chat = chatBubble(bubble))
+        chat->setHidden(true);
+}
+
+void TwoPlayerTableScreen::onBuzzWithContent(const std::string& text)
+{
+    Util::callRung();
+    showChatWithSeat(2, text);
+}
+
+// --- player card, gifts, money ---
+
+void TwoPlayerTableScreen::onRequestDetail(const PlayerCard&) { presentPopup("PlayerDetailView"); }
+
+void TwoPlayerTableScreen::onShowListGift(std::vector<CategoryShopInfo>)
+{
+    platform::Log::print("gift list: no gift popup on this table");
+}
+
+void TwoPlayerTableScreen::onShowItemsWithGift(ItemsOfCategory)
+{
+    platform::Log::print("gift items: no gift popup on this table");
+}
+
+void TwoPlayerTableScreen::removeGiftsOf(Player& player)
+{
+    auto it = m_giftButtons.find(&player);
+    if (it != m_giftButtons.end()) {
+        for (const auto& button : it->second)
+            button->removeFromSuperview();
+        m_giftButtons.erase(it);
+    }
+    player.gifts().clear();
+}
+
+std::vector<std::shared_ptr<platform::Button>> TwoPlayerTableScreen::giftButtonsOf(int32_t userId) const
+{
+    auto player = getPlayerWithID(userId);
+    if (!player)
+        return {};
+    auto it = m_giftButtons.find(player.get());
+    return it == m_giftButtons.end() ? std::vector<std::shared_ptr<platform::Button>> {} : it->second;
+}
+
+void TwoPlayerTableScreen::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
+{
+    std::shared_ptr<Player> receiver;
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() == toUserId && toUserId != kEmptySeat)
+            receiver = player;
+    }
+    if (!receiver) {
+        platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);
+        return;
+    }
+    auto& shown = m_giftButtons[receiver.get()];
+    if (shown.size() >= kGiftsPerPlayer) {
+        for (const auto& button : shown)
+            button->removeFromSuperview();
+        if (!receiver->gifts().empty())
+            receiver->gifts().erase(receiver->gifts().begin());
+        shown.erase(shown.begin());
+        addGiftOnBoardWithPlayer(receiver);
+    }
+    auto button = std::make_shared<platform::Button>();
+    const Picture picture = Resources::getInstance().getExistedImageWithKey(itemId);
+    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift"));
+    button->setTag(fromUserId);
+    button->addTarget(*this, "clickGiftDetail:",
+        [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
+    view().addSubview(button);
+    shown.push_back(button);
+    receiver->gifts().push_back({ itemId, fromUserId });
+    const auto n = static_cast<double>(receiver->gifts().size());
+    const bool pad = Util::isPad();
+    const bool fromMe = fromUserId == myId();
+    const platform::Point start = fromMe ? point(pad, { 80, 625 }, { 40, 260 }) : point(pad, { 80, 80 }, { 40, 60 });
+    button->setFrame({ start.x, start.y, 30, 30 });
+    const bool toMe = toUserId == myId();
+    const double x = pad ? 125 : 90;
+    const double y = toMe ? 30 * n + (pad ? 615 : 180) : 30 * n - 10;
+    platform::View::beginAnimations("gift");
+    platform::View::setAnimationDuration(1.0);
+    button->setCenter({ x, y });
+    platform::View::commitAnimations();
+}
+
+void TwoPlayerTableScreen::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player)
+{
+    if (!player)
+        return;
+    const bool pad = Util::isPad();
+    const bool mine = player->IDDB() == myId();
+    int i = 0;
+    for (const auto& button : giftButtonsOf(player->IDDB())) {
+        ++i;
+        const double y = mine ? 30.0 * i + (pad ? 615 : 180) : 30.0 * i - 10;
+        button->setCenter({ pad ? 125.0 : 90.0, y });
+        view().addSubview(button);
+    }
+}
+
+void TwoPlayerTableScreen::clickGiftDetail(platform::Control& giftButton)
+{
+    UIController::setOkValue(DLG_NONE);
+    UIController::startOKDlg(Util::format("%@ %@", { findNameWithId(giftButton.tag()), tableText("VURO_whoGift") }));
+}
+
+void TwoPlayerTableScreen::updateMoneyWithUserId(int32_t, int64_t money)
+{
+    if (m_lblMoney0)
+        m_lblMoney0->setText(zelText(money));
+}

@@ -1,0 +1,249 @@
+#pragma once
+
+#include "app/model/Chat.h"
+#include "app/ui/VuroViewController.h"
+#include "games/common/ui/ChessPlayer.h"
+#include "games/common/ui/TwoPlayerTableOperations.h"
+#include "platform/foundation/DelayedCalls.h"
+
+#include <array>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Button;
+class Control;
+class Image;
+class ImageView;
+class Label;
+class View;
+} // namespace platform
+
+// The table screen of the two-player games (Cờ tướng, Cờ vua, Caro, the
+// falling-block game): seat 0 the user at the bottom, seat 2 the opponent at
+// the top; the owner and the stake; the start button with its kinds 0-5, its
+// blink and, during a game, the turn clock; quotas and the turn timer picture;
+// the right-hand column; three chat bubbles; gifts; draw offers, resignation,
+// the end of a game and leaving. Each game derives from it and puts its own
+// board in the hooks under "the game's own steps".
+class TwoPlayerTableScreen : public VuroViewController, public TwoPlayerTableOperations {
+public:
+    explicit TwoPlayerTableScreen(std::string interfaceName);
+    ~TwoPlayerTableScreen() override;
+
+    // Start-button kinds.
+    enum StartKind { kStart = 0, kReady = 1, kCancel = 2, kContinue = 3, kStake = 4, kPleaseWait = 5 };
+    // Right-column kinds: the owner and the guest between games, the first and
+    // the second mover during one.
+    enum ColumnKind { kOwnerIdle = 0, kFirstMover = 1, kGuestIdle = 2, kSecondMover = 3 };
+    // Bubbles: the user's, the opponent's, the system's in the middle.
+    static constexpr int32_t kBubbles = 3;
+    static constexpr double kBubbleSeconds = 3.0;
+    static constexpr double kBlinkSeconds = 0.2;
+    static constexpr double kClockSeconds = 1.0;
+    static constexpr size_t kGiftsPerPlayer = 4;
+
+    // --- table state (the scalars are read by the reading thread as well) ---
+    int8_t roomID() const override { return m_roomID.load(); }
+    int8_t boardID() const override { return m_boardID.load(); }
+    int32_t dmoney() const override { return m_dmoney.load(); }
+    int32_t ownerID() const override { return m_ownerID.load(); }
+    void setOwnerID(int32_t ownerID) override { m_ownerID.store(ownerID); }
+    int32_t interval() const override { return m_interval.load(); }
+    void setInterval(int32_t seconds) override { m_interval.store(seconds); }
+    bool isGameEnd() const override { return m_isGameEnd.load(); }
+    void setIsGameEnd(bool end) override { m_isGameEnd.store(end); }
+    bool isInBoard() const override { return m_isInBoard.load(); }
+    int32_t turn() const override { return m_turn.load(); }
+    bool isDrawing() const { return m_isDrawing.load(); }
+    void setIsDrawing(bool drawing) override { m_isDrawing.store(drawing); }
+    bool isLosing() const { return m_isLosing.load(); }
+    void setIsLosing(bool losing) override { m_isLosing.store(losing); }
+    int64_t dieTime() const { return m_dieTime.load(); }
+    int32_t indexOfMe() const { return m_indexOfMe; }
+
+    const PlayerList& players() const override { return m_players; }
+    void setPlayers(PlayerList players) override { m_players = std::move(players); }
+    std::shared_ptr<Player> CurrentControlPlayer() const override { return m_currentControlPlayer; }
+    void setCurrentControlPlayer(std::shared_ptr<Player> player) override { m_currentControlPlayer = std::move(player); }
+    const std::array<std::string, kBubbles>& chatPlayers() const { return m_chatPlayers; }
+    // The table chat, oldest first, as the chat popup shows it; emptied when the
+    // table goes out of sight.
+    const std::vector<Chat>& historyChat() const { return m_historyChat; }
+    const std::string& startImageName() const { return m_startImageName; }
+
+    // --- view lifecycle ---
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+    // --- seats, owner, stake, ready, start, leave ---
+    void setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
+    void setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player);
+    void unsetSeatInfoWithSeat(int32_t seat) override;
+    void setOwnerWithNewOwner(int32_t ownerId) override;
+    void setMoney(int32_t stake) override;
+    void resetReady() override;
+    void setReadyWithId(int32_t userId, bool isReady) override;
+    void setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) override;
+    void playerLeaveWithId(int32_t userId) override;
+    void setKindOfStart(int32_t kind) override;
+    void changeBackgroundOfStart();
+    void clickStartGame(platform::Control& sender);
+    void doStartGame() override;
+    void doReady() override;
+    void resetView(bool keepControls);
+    void doLeaveBoard(platform::Control& sender);
+    void switchToMe() override { m_chatHistory.clear(); }
+    std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t userId) const override;
+    std::string findNameWithId(int32_t userId) const override;
+    std::string getPlayerNameFromID(int32_t userId) const override { return findNameWithId(userId); }
+
+    // --- the game ---
+    void startWithMoveFirst(int32_t firstMoverId, int32_t interval) override;
+    void moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId) override;
+    void closeBoardWithInfo(const std::string& text) override;
+    void remainTimer();
+    void setQuotaForPlayers();
+    void setTimerWithSeat(int32_t seat);
+    void clickDraw();
+    void clickLose();
+    void setDrawButtonTitle(const std::string& title) override;
+    void setResignButtonTitle(const std::string& title) override;
+    void answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept) override;
+    void requestLoseWithRoomId(int8_t roomId, int8_t boardId) override;
+
+    // --- right column, stake button, popups ---
+    void createRightButtonsWithKindOf(int32_t kind);
+    void animationForButtonCuoc();
+    void clickSetMoney();
+    void clickSetPass();
+    void clickInvite();
+    void clickChatBoardOfMe(platform::Control& sender);
+    void clickViewPlayer(platform::Control& sender);
+    void setInvatingOnChair() override;
+    void unSetInvatingOnChair() override;
+
+    // --- chat and buzz ---
+    void onChatFromMeWithText(const std::string& text) override;
+    bool onChatFromWithId(int32_t userId, const std::string& name, const std::string& text) override;
+    // The chess table's form: ids below 1 go to the middle bubble, every other id
+    // that is not the user's to the opponent's.
+    bool onChatWithFromId(int32_t userId, const std::string& name, const std::string& text);
+    void showChatWithSeat(int32_t bubble, const std::string& text) override;
+    void showChatAtSeat(int32_t bubble);
+    void hideChat(int32_t bubble);
+    void onBuzzWithContent(const std::string& text) override;
+
+    // --- player card, gifts, money ---
+    void onRequestDetail(const PlayerCard& card) override;
+    void showGiftView() override;
+    void onShowListGift(std::vector<CategoryShopInfo> categories) override;
+    void onShowItemsWithGift(ItemsOfCategory items) override;
+    void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId) override;
+    void addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player);
+    void clickGiftDetail(platform::Control& giftButton);
+    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+    void updateMoneyWithUserId(int32_t userId, int64_t money) override;
+
+    // Outlets the games and tests reach.
+    const std::shared_ptr<platform::Button>& btnStart() const { return m_btnStart; }
+    const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
+    const std::shared_ptr<platform::Button>& btnDraw() const { return m_btnDraw; }
+    const std::shared_ptr<platform::Button>& btnLose() const { return m_btnLose; }
+    const std::shared_ptr<platform::Button>& btnLotto() const { return m_btnLotto; }
+    const std::shared_ptr<platform::View>& viewRight() const { return m_viewRight; }
+    const std::shared_ptr<platform::ImageView>& iconMoney() const { return m_iconMoney; }
+    std::shared_ptr<platform::Button> btnSeat(int32_t seat) const { return seat == 0 ? m_btnSeat0 : m_btnSeat2; }
+    std::shared_ptr<platform::ImageView> okMark(int32_t seat) const { return seat == 0 ? m_ok0 : m_ok2; }
+    std::shared_ptr<platform::Label> lblName(int32_t seat) const { return seat == 0 ? m_lblName0 : m_lblName2; }
+    std::shared_ptr<platform::Label> lblMoney(int32_t seat) const { return seat == 0 ? m_lblMoney0 : m_lblMoney2; }
+    std::shared_ptr<platform::Label> lblQuotaTime(int32_t seat) const { return seat == 0 ? m_lblQuotaTime0 : m_lblQuotaTime2; }
+    std::shared_ptr<platform::ImageView> imgTimer(int32_t seat) const { return seat == 0 ? m_imgTimer0 : m_imgTimer2; }
+    std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
+    // The table popups, made by class name; null while a class is not built.
+    std::shared_ptr<platform::ViewController> popup(const std::string& className) const;
+    int32_t columnKind() const { return m_columnKind; }
+
+    static const platform::InterfaceTable& twoPlayerInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return twoPlayerInterfaceTable(); }
+
+protected:
+    // --- the game's own steps ---
+    // The picture a game shows where Cờ tướng shows `name` (seat marks, start
+    // button, bubbles, the column's icons); the same by default.
+    virtual std::string pictureNamed(std::string_view name) const { return std::string(name); }
+    // Seconds of a turn from the start event's interval (Cờ tướng sends milliseconds).
+    virtual int32_t turnSecondsOf(int32_t interval) const { return interval; }
+    // Takes every piece, stone or mark off the board.
+    virtual void clearBoard() { }
+    // Turns and sets up the board for a new game; the board has just been cleared
+    // by resetView(true).
+    virtual void prepareBoardForGame(int32_t firstMoverId) { (void)firstMoverId; }
+    // Shows a move the server reported.
+    virtual void playMoveOnBoard(int32_t from, int32_t to) { (void)from, (void)to; }
+    // The name of the player to move next changed (none: -1 or not seated).
+    virtual void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) { (void)player; }
+    virtual void sendStartRequest();
+    virtual void sendDrawOffer() = 0;
+    virtual void sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept) = 0;
+    virtual void sendResignation(int8_t roomId, int8_t boardId) = 0;
+
+    int32_t myId() const;
+    bool isMeOwner() const { return myId() == ownerID(); }
+    std::shared_ptr<ChessPlayer> myEntry() const;
+    // The entry of the other player: the last one that is not the user's.
+    std::shared_ptr<ChessPlayer> opponentEntry() const;
+    void setTurn(int32_t userId) { m_turn.store(userId); }
+
+private:
+    void presentPopup(const std::string& className);
+    void restartBlink();
+    void redrawSeats();
+    void removeGiftsOf(Player& player);
+    void placeBubble(int32_t bubble, const std::string& text);
+    void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
+    std::shared_ptr<const platform::Image> tablePicture(std::string_view name) const;
+    void addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
+        void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep);
+
+    std::atomic<int8_t> m_roomID { 0 };
+    std::atomic<int8_t> m_boardID { 0 };
+    std::atomic<int32_t> m_dmoney { 0 };
+    std::atomic<int32_t> m_ownerID { 0 };
+    std::atomic<int32_t> m_interval { 0 };
+    std::atomic<int32_t> m_turn { -1 };
+    std::atomic<int64_t> m_dieTime { 0 };
+    std::atomic<bool> m_isInBoard { false };
+    std::atomic<bool> m_isGameEnd { false };
+    std::atomic<bool> m_isDrawing { false };
+    std::atomic<bool> m_isLosing { false };
+
+    PlayerList m_players;
+    int32_t m_indexOfMe = -1;
+    std::shared_ptr<Player> m_currentControlPlayer;
+    std::array<std::string, kBubbles> m_chatPlayers;
+    std::vector<Chat> m_chatHistory;
+    std::vector<Chat> m_historyChat;
+    std::string m_startImageName;
+    int32_t m_columnKind = kOwnerIdle;
+    std::vector<std::pair<std::string, std::shared_ptr<platform::ViewController>>> m_popups;
+    // The gift buttons beside each seated player, oldest first.
+    std::map<const Player*, std::vector<std::shared_ptr<platform::Button>>> m_giftButtons;
+    platform::DelayedCalls m_calls;
+
+    // Outlets.
+    std::shared_ptr<platform::ImageView> m_chat0, m_chat2, m_chat4;
+    std::shared_ptr<platform::Label> m_lblName0, m_lblName2, m_lblMoney0, m_lblMoney2;
+    std::shared_ptr<platform::ImageView> m_ava0, m_ava2, m_ok0, m_ok2, m_imgTimer0, m_imgTimer2;
+    std::shared_ptr<platform::Button> m_btnSeat0, m_btnSeat2;
+    std::shared_ptr<platform::Label> m_lblQuotaTime0, m_lblQuotaTime2, m_lblExit, m_lblChat;
+    std::shared_ptr<platform::Button> m_btnStart, m_btnCuoc, m_btnBet, m_btnLotto;
+    std::shared_ptr<platform::ImageView> m_iconMoney;
+    std::shared_ptr<platform::View> m_viewRight;
+    std::shared_ptr<platform::Button> m_btnDraw, m_btnLose;
+};

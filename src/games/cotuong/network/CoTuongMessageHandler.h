@@ -1,0 +1,32 @@
+#pragma once
+
+#include "lobby/IGameMessageHandler.h"
+
+#include <memory>
+
+class CoTuongLogicHandler;
+
+// Reads the commands of a Cờ tướng table on the reading thread while game 5 is
+// the current game, and hands the values to the logic handler.
+class CoTuongMessageHandler : public IGameMessageHandler {
+public:
+    static const std::shared_ptr<CoTuongMessageHandler>& getInstance();
+    // Makes the handler known to GameController, which registers it at start-up.
+    static bool registerWithGameController();
+
+    bool isGameType(int8_t gameId) const override;
+    void onMessage(transport::Message& message) override;
+    void onPostSetupGameType() override;
+
+    CoTuongMessageHandler();
+
+private:
+    void readJoinBoard(transport::Message& message);
+    void readSomeoneJoinBoard(transport::Message& message);
+    void readStart(transport::Message& message);
+    void readMove(transport::Message& message);
+    void readMoveAndWin(transport::Message& message);
+    void readGameResult(transport::Message& message);
+
+    CoTuongLogicHandler& gameLogicHandler;
+};

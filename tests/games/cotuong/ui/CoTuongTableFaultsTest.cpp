@@ -1,0 +1,182 @@
+#include "CoTuongTableTest.h"
+
+#include "games/common/ui/ChessPlayer.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+class CoTuongTableFaultsTest : public CoTuongTableTest { };
+
+// A piece selected when a game ends pointed into the pieces of that game, and
+// the next game's first tap sent a move from its old point.
+TEST_F(CoTuongTableFaultsTest, TheSelectionIsDroppedWhenANewGameIsSetUp)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kMe);
+    tapPoint(1, 2);
+    ASSERT_TRUE(table->board()->isPieceSelected());
+    deliverUntil(tableEvent(C::SC_DRAW), [&] { return !table->isInBoard(); });
+    startGame(kMe);
+    EXPECT_FALSE(table->board()->isPieceSelected());
+    EXPECT_EQ(table->board()->selectedPiece(), nullptr);
+    tapPoint(4, 4);
+    EXPECT_FALSE(server.expectRequest(C::CS_MOVE, 0.2));
+}
+
+// Quotas, experience and money used to be written on the reading thread while
+// the main thread replaced the seat records; they now change with the screen,
+// in the order the events came. Run under ThreadSanitizer as well.
+TEST_F(CoTuongTableFaultsTest, SeatRecordsChangeOnTheMainThreadInTheOrderTheEventsCame)
+{
+    joinTable(/*annaOwns=*/true);
+    // Anna leaves and Tuan takes her place, the game starts, Tuan moves and the
+    // game ends with a result, all sent at once.
+    send(ReplyBytes(C::SC_SOMEONE_LEAVEBOARD).int32(kAnna).int32(kMe));
+    send(ReplyBytes(C::SC_SOMEONE_JOINBOARD).byte(0).int32(30).utf("Tuan").int64(7000).int16(2).int32(450));
+    send(ReplyBytes(16).int32(30).boolean(true));
+    send(start(30, 60000, 600000, 300000));
+    send(move(30, square(1, 7), square(4, 7), kMe, 420000));
+    ReplyBytes result(C::SC_GAME_RESULT);
+    result.byte(1).int32(30).int32(30).int32(100).byte(-1).int32(kMe).int32(-150).int32(-100);
+    send(tableEvent(C::SC_WANT_LOSE).int32(kMe));
+    send(result);
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    runUntilIdle();
+    auto tuan = table->getPlayerWithID(30);
+    ASSERT_NE(tuan, nullptr);
+    EXPECT_EQ(table->ownerID(), kMe);
+    // The user owns the table now: the start quota is the user's, the move's Tuan's.
+    EXPECT_EQ(table->getPlayerWithID(kMe)->quotaTime(), 600000);
+    EXPECT_EQ(tuan->quotaTime(), 420000);
+    EXPECT_EQ(tuan->money(), 7100);
+    EXPECT_EQ(tuan->exp(), 480);
+    // The user had 120 points: 150 lost leaves none.
+    EXPECT_EQ(UIController::myInfo()->exp(), 0);
+    EXPECT_EQ(UIController::myInfo()->money(), kMoney - 100);
+}
+
+// The clock re-armed itself and was never withdrawn: a game started within a
+// second of the last one's end ran two clocks, two ticks a second.
+TEST_F(CoTuongTableFaultsTest, AGameStartedWithinASecondOfTheLastRunsOneClock)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kAnna, 30000);
+    driver.advance(0.5);
+    deliverUntil(tableEvent(C::SC_DRAW), [&] { return !table->isInBoard(); });
+    startGame(kAnna, 30000);
+    EXPECT_EQ(startTitle(), "00:29");
+    driver.advance(0.6);
+    EXPECT_EQ(startTitle(), "00:29");
+    driver.advance(0.5);
+    EXPECT_EQ(startTitle(), "00:28");
+    driver.advance(3.0);
+    EXPECT_EQ(startTitle(), "00:25");
+}
+
+// A ready event for an id not at the table redrew the opponent's seat with no
+// one; a join names a seat index the table must hold.
+TEST_F(CoTuongTableFaultsTest, EventsNamingNoSeatedPlayerOrNoSeatChangeNothing)
+{
+    joinTable(/*annaOwns=*/true, /*annaReady=*/false);
+    const std::string annaShown = table->lblName(2)->text();
+    deliverThenProbe(ReplyBytes(16).int32(99).boolean(true), "after ready");
+    EXPECT_EQ(table->lblName(2)->text(), annaShown);
+    EXPECT_FALSE(table->lblName(2)->isHidden());
+    EXPECT_TRUE(log.contains("ready of user 99, who is not seated, ignored"));
+
+    const struct {
+        int8_t seat;
+        const char* why;
+    } seats[] = { { 2, "past the end" }, { -1, "negative" }, { 1, "the user's own seat" } };
+    for (const auto& c : seats) {
+        SCOPED_TRACE(c.why);
+        deliverThenProbe(ReplyBytes(C::SC_SOMEONE_JOINBOARD).byte(c.seat).int32(40).utf("Lan").int64(1).int16(0).int32(0),
+            std::string("after join ") + c.why);
+        ASSERT_EQ(table->players().size(), 2u);
+        EXPECT_EQ(table->getPlayerWithID(40), nullptr);
+        EXPECT_EQ(table->lblName(2)->text(), annaShown);
+    }
+}
+
+// Kicked while the table is not on the navigation stack: nothing is popped and
+// the dialog still shows. With a screen over the table, both go.
+TEST_F(CoTuongTableFaultsTest, BeingKickedPopsOnlyWhatTheTableLeaves)
+{
+    joinTable(/*annaOwns=*/true);
+    auto over = ScreenRegistry::make("ConfigView");
+    ASSERT_NE(over, nullptr);
+    push(over);
+    deliverUntil(tableEvent(C::SC_KICK).int32(kMe), [&] { return driver.visibleAlert() != nullptr; });
+    settle();
+    EXPECT_EQ(driver.topScreen(), grid.get());
+    EXPECT_EQ(alertMessage(), text("VURO_youAreKicked"));
+    dismissAlert();
+    EXPECT_TRUE(server.noPendingFrames() || !server.expectRequest(LobbyCommand::CS_LEAVE_BOARD, 0.2));
+
+    const auto depth = driver.navigationStack().size();
+    deliverUntil(tableEvent(C::SC_KICK).int32(kMe), [&] { return driver.visibleAlert() != nullptr; });
+    settle();
+    EXPECT_EQ(driver.navigationStack().size(), depth);
+    EXPECT_EQ(driver.topScreen(), grid.get());
+    EXPECT_EQ(alertMessage(), text("VURO_youAreKicked"));
+}
+
+// Events of another table are dropped before they reach the screen, except the
+// winning move; malformed ones are logged and change nothing.
+TEST_F(CoTuongTableFaultsTest, EventsOfAnotherTableAndCutShortEventsChangeNothing)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kAnna);
+    ReplyBytes elsewhere(C::SC_MOVE);
+    elsewhere.byte(kRoom).byte(kBoard + 1).int32(kAnna).byte(int8_t(square(1, 7))).byte(int8_t(square(4, 7))).int32(kMe).int32(1000);
+    deliverThenProbe(elsewhere, "after elsewhere");
+    EXPECT_EQ(table->turn(), kAnna);
+    EXPECT_EQ(table->getPlayerWithID(kAnna)->quotaTime(), 600000);
+
+    ReplyBytes cut(C::SC_MOVE);
+    cut.byte(kRoom).byte(kBoard).int32(kAnna).byte(int8_t(square(1, 7))).byte(int8_t(square(4, 7)));
+    deliverThenProbe(cut, "after cut");
+    EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
+    EXPECT_EQ(table->turn(), kAnna);
+
+    // A square off the board is decoded, logged and not played.
+    deliverUntil(move(kAnna, 0x10, square(4, 7), kMe), [&] { return table->turn() == kMe; });
+    EXPECT_TRUE(table->board()->pieceViewAt(1, 7));
+}
+
+// The join reply's seats in order, an empty one included; the start's log line;
+// a buzz; someone leaving during a game ends it and makes the user the owner.
+TEST_F(CoTuongTableFaultsTest, JoinReplyBuzzAndAnOpponentLeavingDuringAGame)
+{
+    openGrid();
+    ReplyBytes reply(C::SC_JOINBOARD_SUCCESS);
+    reply.byte(kRoom).byte(kBoard).int32(kAnna).int32(kStake);
+    reply.int32(kAnna).utf("Anna").int64(9000).int16(3).int32(250).boolean(true);
+    reply.int32(-1);
+    reply.int32(kMe).utf("Minh").int64(kMoney).int16(1).int32(120).boolean(false);
+    send(reply);
+    ASSERT_TRUE(waitUntil([] { return GameController::screen(GameController::Game::CoTuong) != nullptr; }));
+    settle();
+    table = std::dynamic_pointer_cast<CoTuongView>(GameController::screen(GameController::Game::CoTuong));
+    ASSERT_EQ(table->players().size(), 3u);
+    EXPECT_EQ(table->players()[0]->name(), "anna");
+    EXPECT_EQ(table->players()[1]->IDDB(), -1);
+    EXPECT_EQ(table->players()[1]->name(), "");
+    EXPECT_EQ(table->players()[2]->IDDB(), kMe);
+    EXPECT_EQ(table->indexOfMe(), 2);
+
+    deliverUntil(ReplyBytes(C::SC_BUZZ).utf("Ann").utf("hello"), [&] { return noticeShows("Ann: hello"); });
+
+    deliverUntil(start(kAnna, 30000, 600000, 300000), [&] { return table->isInBoard(); });
+    EXPECT_TRUE(log.contains("quota 300000 600000 30000"));
+    // The buzz has had its time; a text still waiting would be dropped by the
+    // reset of the seat that follows the end.
+    driver.advance(3.5);
+    deliverUntil(ReplyBytes(C::SC_SOMEONE_LEAVEBOARD).int32(kAnna).int32(kMe), [&] { return !table->isInBoard(); });
+    EXPECT_TRUE(noticeShows(text("VURO_opponentQuit")));
+    EXPECT_EQ(table->ownerID(), kMe);
+    EXPECT_TRUE(table->lblName(2)->isHidden());
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+}
+
+} // namespace
