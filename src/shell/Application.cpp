@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "games/common/ui/GameController.h"
 #include "lobby/GlobalLobbyLink.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalService.h"
@@ -31,8 +32,7 @@ Application::Application(platform::Window& window)
     services.setPROVIDER = [](int8_t provider) { GlobalService::setPROVIDER(provider); };
     services.addPaymentObserver
         = [] { platform::PaymentQueue::defaultQueue().addTransactionObserver(&StorePurchaseManager::sharedHelper()); };
-    // No game is built yet, so there are no game message handlers to register.
-    services.startGame = [] {};
+    services.startGame = [] { GameController::startGame(); };
     m_delegate = std::make_unique<VuroOnlineAppDelegate>(window, m_navigation, services);
 
     // The lobby and the dialogs reach the screens and the connection through

@@ -954,9 +954,3 @@ void GameCardView::animationBoard()
     const platform::Rect frame = isGameEnd() ? platform::Rect { 66, 65, 350, 170 } : platform::Rect { 30, 20, 420, 240 };
     platform::View::animateWithDuration(1.0, [this, frame] { m_imgBoard->setFrame(frame); });
 }
-
-// Until the Tiến lên table registers itself under this name, the plain card
-// table answers for the layout the four card tables share.
-namespace {
-[[maybe_unused]] const bool registeredCardTable = ScreenRegistry::add<GameCardView>("TienLenView");
-} // namespace
