@@ -926,7 +926,8 @@ void GameCardView::clickGiftDetail(platform::Control& giftButton)
 
 void GameCardView::doSkip()
 {
-    UIController::setKinkOfDialog(DLG_SKIP_TURN);
+    // The kind the dialog handler acts on when OK is pressed.
+    UIController::setOkValue(DLG_SKIP_TURN);
     UIController::startCancelOkDlg(text("VURO_doYouWantSkip"), text("VURO_cancel"), text("VURO_OK"));
 }
 
