@@ -74,6 +74,7 @@ void BM_TouchOnTheHand(benchmark::State& state)
         benchmark::DoNotOptimize(table->checkValidSelectedCards());
         table->animateMyCards(hand);
         next = (next + 1) % hand.size();
+        platform::RunLoop::main().runUntilIdle();
     }
     state.SetLabel(tablet ? "tablet" : "phone");
     window.setRootViewController(nullptr);
@@ -93,6 +94,20 @@ void BM_ClassifyASelection(benchmark::State& state)
     window.setRootViewController(nullptr);
 }
 BENCHMARK(BM_ClassifyASelection)->Unit(benchmark::kMicrosecond);
+
+// The layout of the 13 cards of the hand alone.
+void BM_LayOutTheHand(benchmark::State& state)
+{
+    platform::Window window(deviceSize(false));
+    auto table = tableInPlay(window);
+    const auto hand = table->myHand();
+    for (auto _ : state) {
+        table->animateMyCards(hand);
+        platform::RunLoop::main().runUntilIdle();
+    }
+    window.setRootViewController(nullptr);
+}
+BENCHMARK(BM_LayOutTheHand)->Unit(benchmark::kMicrosecond);
 
 void BM_HandRowOf13Cards(benchmark::State& state)
 {

@@ -180,17 +180,19 @@ void TienLenView::animateMyCards(const CardViews& cards)
         static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
     const double top = screenHeight() - CardView::cardHeight();
     double x = row.firstLeft;
+    // One block moves every card along the same curve in the same time, as one
+    // animation per card would, for a fraction of the work on each touch.
+    platform::View::beginAnimations("goal");
+    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
+    platform::View::setAnimationDuration(0.083);
     for (const auto& card : cards) {
-        platform::View::beginAnimations("goal");
-        platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-        platform::View::setAnimationDuration(0.083);
         card->setTransform(platform::AffineTransform::identity());
         card->setAlpha(1);
         card->setCenter({ x + CardView::cardWidth() / 2,
             top + CardView::cardHeight() / 2 - (card->isSelected() ? CardView::kRaise : 0) });
-        platform::View::commitAnimations();
         x += row.step;
     }
+    platform::View::commitAnimations();
 }
 
 void TienLenView::sortWithCards(CardViews& cards)
@@ -506,6 +508,12 @@ std::optional<std::string> TienLenView::startTitleForKind(int32_t kind) const
 
 void TienLenView::setKindOfStart(int32_t kind)
 {
+    // Every toggle of a card asks for the play or skip title again; retitling the
+    // button costs far more than the classification, so an unchanged one stays.
+    const bool playOrSkip = kind == 3 || kind == 4;
+    if (isStartGame() && playOrSkip && kind == m_kindOfStart)
+        return;
+    m_kindOfStart = kind;
     // During a game the turn decides whether the button shows; the title follows
     // the selection at every toggle, also outside the user's turn.
     const bool hidden = btnStart() && btnStart()->isHidden();

@@ -146,5 +146,6 @@ private:
     int32_t m_posXCard = 0;
     int32_t m_indexCard = 0;
     bool m_waitToPlayNextSound = false;
+    int32_t m_kindOfStart = -1;
     std::shared_ptr<platform::ViewController> m_menuSetup;
 };
