@@ -68,7 +68,7 @@ void showMidGame(Application& app, UiDriver& driver, GameController::Game game)
 const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); } },
-        { "TienLenView", "northernMidGame",
+        { "TienLenMBView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); } },
 });
 

@@ -5,7 +5,8 @@
 #include "games/tienlenMB/network/TienLenMBService.h"
 #include "games/tienlenMB/rules/CardMBUtils.h"
 
-TienLenMBView::TienLenMBView() : TienLenView("TienLenView") { }
+// Its own file takes in the southern table's layout whole.
+TienLenMBView::TienLenMBView() : TienLenView("TienLenMBView") { }
 
 void TienLenMBView::sortIds(std::span<uint8_t> ids) const { games::CardMBUtils::sort(ids); }
 
