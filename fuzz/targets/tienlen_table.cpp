@@ -9,7 +9,7 @@
 // Libraries: game_tienlenMB_ui
 
 #include "FuzzCheck.h"
-#include "RecordingPresenter.h"
+#include "lobby/RecordingPresenter.h"
 #include "ScratchFolder.h"
 
 #include "app/Resources.h"
