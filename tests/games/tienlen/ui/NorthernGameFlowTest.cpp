@@ -13,7 +13,7 @@ namespace {
 using Ids = std::vector<uint8_t>;
 
 // 3♠ 3♦ (a pair of two colours), then single cards: no instant win.
-const Ids kFirstHand { 0, 2, 5, 9, 13, 17, 25, 29, 33, 37, 41, 45, 49 };
+const Ids kNorthernFirstHand { 0, 2, 5, 9, 13, 17, 25, 29, 33, 37, 41, 45, 49 };
 // The black 3s, 4s and 5s as the six lowest cards.
 const Ids kBlackRun { 0, 1, 4, 5, 8, 9, 14, 19, 23, 27, 31, 35, 39 };
 
@@ -27,9 +27,9 @@ TEST_F(NorthernGameFlowTest, PlaysAGameByTheNorthernRulesAndClaimsTheBlackRunWhe
     EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 1 }));
     deliver(readyReply(kMe, true), [&] { return me->isReady(); });
 
-    deliver(startReply(kFirstHand, kMe), [&] { return table->isStartGame(); });
+    deliver(startReply(kNorthernFirstHand, kMe), [&] { return table->isStartGame(); });
     waitForDeal();
-    ASSERT_EQ(handIds(), kFirstHand);
+    ASSERT_EQ(handIds(), kNorthernFirstHand);
     EXPECT_TRUE(table->forceMove3Bich());
     EXPECT_FALSE(table->isFirstMatch());
     EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
@@ -86,7 +86,7 @@ TEST_F(NorthernGameFlowTest, PlaysAGameByTheNorthernRulesAndClaimsTheBlackRunWhe
 TEST_F(NorthernGameFlowTest, ALaterDealOfTheBlackRunIsNotClaimedWhenAnotherPlayerMovesFirst)
 {
     joinTable(kNorthern);
-    deliver(startReply(kFirstHand, kCuong), [&] { return table->isStartGame(); });
+    deliver(startReply(kNorthernFirstHand, kCuong), [&] { return table->isStartGame(); });
     deliver(stopReply(), [&] { return table->isGameEnd(); });
     deliver(startReply(kBlackRun, kCuong), [&] { return table->isStartGame(); });
     EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));

@@ -13,9 +13,9 @@ namespace {
 using Ids = std::vector<uint8_t>;
 
 // 3♠ 3♣, then one card of each rank up to the 2: no instant win.
-const Ids kFirstHand { 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 };
+const Ids kSouthernFirstHand { 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 };
 // Four 2s: an instant win in any game.
-const Ids kFourTwos { 2, 5, 9, 12, 16, 21, 25, 29, 33, 48, 49, 50, 51 };
+const Ids kSouthernFourTwos { 2, 5, 9, 12, 16, 21, 25, 29, 33, 48, 49, 50, 51 };
 
 class SouthernGameFlowTest : public TienLenTableTest { };
 
@@ -33,10 +33,10 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     deliver(readyReply(kMe, true), [&] { return mainTitle() == text("VURO_noReady"); });
 
     // The deal: 13 cards slide into the hand one by one, 35 points apart.
-    deliver(startReply(kFirstHand, kMe), [&] { return table->isStartGame(); });
+    deliver(startReply(kSouthernFirstHand, kMe), [&] { return table->isStartGame(); });
     waitForDeal();
-    ASSERT_EQ(handIds(), kFirstHand);
-    for (size_t i = 0; i < kFirstHand.size(); ++i)
+    ASSERT_EQ(handIds(), kSouthernFirstHand);
+    for (size_t i = 0; i < kSouthernFirstHand.size(); ++i)
         EXPECT_EQ(handCard(i)->frame().origin.x, 35.0 * static_cast<double>(i)) << "card " << i;
     EXPECT_TRUE(table->forceMove3Bich());
     EXPECT_TRUE(mainButtonShown());
@@ -123,11 +123,11 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     tapMainButton();
     EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 1 }));
     deliver(readyReply(kMe, true), [&] { return mainTitle() == text("VURO_noReady"); });
-    deliver(startReply(kFourTwos, kCuong), [&] { return table->isStartGame(); });
+    deliver(startReply(kSouthernFourTwos, kCuong), [&] { return table->isStartGame(); });
     EXPECT_EQ(requestPayload(TienLenService::CS_FORCE_FINISH), (Ids { 2, 5 }));
     EXPECT_FALSE(table->forceMove3Bich());
 
-    deliver(forceFinishReply(kMe, kFourTwos), [&] { return table->isGameEnd(); });
+    deliver(forceFinishReply(kMe, kSouthernFourTwos), [&] { return table->isGameEnd(); });
     driver.advance(0.3);
     EXPECT_EQ(table->cardShows().size(), 13u);
     EXPECT_TRUE(bubbleSays(0, text("VURO_forceFinish")));

@@ -14,7 +14,7 @@ namespace {
 using Ids = std::vector<uint8_t>;
 
 // Single cards from the 3 to the 2 with a pair of 9s and no king: no instant win.
-const Ids kHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+const Ids kFaultsHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
 
 class TienLenFaultsTest : public TienLenTableTest {
 protected:
@@ -22,7 +22,7 @@ protected:
     void dealWithCuongFirst()
     {
         joinTable(kSouthern);
-        deliver(startReply(kHand, kCuong), [&] { return table->isStartGame(); });
+        deliver(startReply(kFaultsHand, kCuong), [&] { return table->isStartGame(); });
         waitForDeal();
     }
 
@@ -90,7 +90,7 @@ TEST_F(TienLenFaultsTest, CardListsThatArriveShortAreRefusedWhole)
     longCount.byte(kRoom).byte(kBoard).int32(kCuong).byte(static_cast<int8_t>(200)).byte(3).byte(7).byte(11).int32(kAn);
     const Case cases[] = {
         { "a deal of 12 cards", shortDeal.received() },
-        { "an instant win of 12 cards", cut(forceFinishReply(kCuong, kHand), 1) },
+        { "an instant win of 12 cards", cut(forceFinishReply(kCuong, kFaultsHand), 1) },
         { "a move missing its last card and the next mover", cut(moveReply(kCuong, { 8, 9 }, kAn), 5) },
         { "a move whose count exceeds what follows", longCount.received() },
         { "shown cards missing one", cut(stopReplyShowing(kAn, { 3, 7, 11 }), 1) },
@@ -116,7 +116,7 @@ TEST_F(TienLenFaultsTest, EventsOfAnotherTable)
     auto deal = startReply(fourTwos, kMe, 20, kRoom, 6).received();
     TienLenMessageHandler::getInstance()->onMessage(deal);
     driver.runUntilIdle();
-    EXPECT_EQ(handIds(), kHand);
+    EXPECT_EQ(handIds(), kFaultsHand);
     EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
 
     // A move elsewhere only marks the table as playing; its cards are not shown.

@@ -39,14 +39,14 @@ TEST(TienLenTableGeometryTest, PlayedCardsLie40PointsApartAroundTheMiddle)
 }
 
 // Single cards from the 3 to the 2 with a pair of 9s and no king.
-const Ids kHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+const Ids kTouchHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
 
 class TienLenHandTest : public TienLenTableTest {
 protected:
     void deal(int32_t first)
     {
         joinTable(kSouthern);
-        deliver(startReply(kHand, first), [&] { return table->isStartGame(); });
+        deliver(startReply(kTouchHand, first), [&] { return table->isStartGame(); });
         waitForDeal();
     }
     double handTop() const { return handCard(0)->frame().origin.y; }
