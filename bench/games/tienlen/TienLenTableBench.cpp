@@ -14,6 +14,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -125,6 +126,8 @@ void BM_FrameWhileCardsFly(benchmark::State& state)
 {
     if (!std::getenv("DISPLAY"))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The frame's own work, not the wait for the screen's refresh.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     const bool tablet = state.range(0) == 1;
     platform::Window window(deviceSize(tablet));
     auto table = tableInPlay(window);
