@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameTables.h"
+#include "games/common/ui/GameCardView.h"
 #include "games/common/ui/GameController.h"
 
 // The game tables as the dialog handler reaches them: each game's one table
@@ -20,8 +21,17 @@ public:
     void pokerHideTimer() override { }
     void doSendObserver(int8_t, int8_t, int8_t) override { }
 
-    void setForceMove3Bich(int, bool) override { }
-    void skipWithRoomId(int, int8_t, int8_t) override { }
+    void setForceMove3Bich(int gameId, bool force) override
+    {
+        if (auto table = std::dynamic_pointer_cast<CardTableScreen>(GameController::screenOfGameId(gameId)))
+            table->setForceMove3Bich(force);
+    }
+    // The skip the user confirmed, through the service of that table's variant.
+    void skipWithRoomId(int gameId, int8_t roomId, int8_t boardId) override
+    {
+        if (auto table = std::dynamic_pointer_cast<GameCardView>(GameController::screenOfGameId(gameId)))
+            table->skipWithRoomId(roomId, boardId);
+    }
 
     // The two-player tables answer through their own services.
     void answerDrawWithRoomId(int serviceGameId, int8_t roomId, int8_t boardId, bool accept) override

@@ -36,4 +36,6 @@ public:
     virtual bool checkValidSelectedCards() { return false; }
     // Phỏm and Poker tables.
     virtual void doSelect() { }
+    // Tiến lên tables: whether the user's first play must hold the 3 of spades.
+    virtual void setForceMove3Bich(bool) { }
 };

@@ -919,7 +919,8 @@ void GameCardView::clickGiftDetail(platform::Control& giftButton)
 
 void GameCardView::doSkip()
 {
-    UIController::setKinkOfDialog(DLG_SKIP_TURN);
+    // The kind the dialog handler acts on when OK is pressed.
+    UIController::setOkValue(DLG_SKIP_TURN);
     UIController::startCancelOkDlg(text("VURO_doYouWantSkip"), text("VURO_cancel"), text("VURO_OK"));
 }
 
@@ -947,9 +948,3 @@ void GameCardView::animationBoard()
     const platform::Rect frame = isGameEnd() ? platform::Rect { 66, 65, 350, 170 } : platform::Rect { 30, 20, 420, 240 };
     platform::View::animateWithDuration(1.0, [this, frame] { m_imgBoard->setFrame(frame); });
 }
-
-// Until the Tiến lên table registers itself under this name, the plain card
-// table answers for the layout the four card tables share.
-namespace {
-[[maybe_unused]] const bool registeredCardTable = ScreenRegistry::add<GameCardView>("TienLenView");
-} // namespace

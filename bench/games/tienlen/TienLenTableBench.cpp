@@ -1,0 +1,154 @@
+// What the Tiến lên table costs: the work of one touch on the hand (the layout of
+// 13 cards and the classification of the selection) and a full table frame while
+// a combination flies to the middle, at phone and tablet size. Without a display
+// it draws with SDL's software renderer off screen. Run from the repository root
+// so the layouts and pictures are found.
+#include "app/UIController.h"
+#include "games/common/ui/CardView.h"
+#include "games/common/ui/TienLenPlayer.h"
+#include "games/tienlen/ui/TienLenTableGeometry.h"
+#include "games/tienlen/ui/TienLenView.h"
+#include "platform/desktop/DisplayOptions.h"
+#include "platform/desktop/SdlDisplay.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Window.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<uint8_t> kDeal { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+
+platform::Size deviceSize(bool tablet)
+{
+    platform::RunLoop::main();
+    platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+    return platform::Device::screenSize();
+}
+
+std::shared_ptr<TienLenView> tableInPlay(platform::Window& window)
+{
+    auto me = std::make_shared<Player>();
+    me->setIDDB(1);
+    me->setName("binh");
+    me->setMoney(250000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(3);
+
+    auto table = std::make_shared<TienLenView>();
+    window.setRootViewController(table);
+    GameCardView::PlayerList players;
+    for (int32_t id = 1; id <= 4; ++id) {
+        auto player = std::make_shared<TienLenPlayer>();
+        player->setIDDB(id);
+        player->setName("Người chơi " + std::to_string(id));
+        player->setMoney(125000 * id);
+        players.push_back(player);
+    }
+    table->resetView();
+    table->setupPlayersWithRoom(1, 2, 1, 5000, players);
+    table->startWithWhoMoveFirst(2, 20, kDeal);
+    table->animateMyCards(table->myHand());
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+    return table;
+}
+
+// One tap on the hand: the card toggles, the selection is classified and the
+// main button retitled, and the hand is laid out again.
+void BM_TouchOnTheHand(benchmark::State& state)
+{
+    const bool tablet = state.range(0) == 1;
+    platform::Window window(deviceSize(tablet));
+    auto table = tableInPlay(window);
+    const auto hand = table->myHand();
+    size_t next = 0;
+    for (auto _ : state) {
+        hand[next]->setSelected();
+        benchmark::DoNotOptimize(table->checkValidSelectedCards());
+        table->animateMyCards(hand);
+        next = (next + 1) % hand.size();
+        platform::RunLoop::main().runUntilIdle();
+    }
+    state.SetLabel(tablet ? "tablet" : "phone");
+    window.setRootViewController(nullptr);
+}
+BENCHMARK(BM_TouchOnTheHand)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The classification alone, of a selection of five cards.
+void BM_ClassifyASelection(benchmark::State& state)
+{
+    platform::Window window(deviceSize(false));
+    auto table = tableInPlay(window);
+    const auto hand = table->myHand();
+    for (size_t i = 0; i < 5; ++i)
+        hand[i]->setIsSelected(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(table->checkValidSelectedCards());
+    window.setRootViewController(nullptr);
+}
+BENCHMARK(BM_ClassifyASelection)->Unit(benchmark::kMicrosecond);
+
+// The layout of the 13 cards of the hand alone.
+void BM_LayOutTheHand(benchmark::State& state)
+{
+    platform::Window window(deviceSize(false));
+    auto table = tableInPlay(window);
+    const auto hand = table->myHand();
+    for (auto _ : state) {
+        table->animateMyCards(hand);
+        platform::RunLoop::main().runUntilIdle();
+    }
+    window.setRootViewController(nullptr);
+}
+BENCHMARK(BM_LayOutTheHand)->Unit(benchmark::kMicrosecond);
+
+void BM_HandRowOf13Cards(benchmark::State& state)
+{
+    int32_t count = 13;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TienLenTableGeometry::handRow(count, 60, 480));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_HandRowOf13Cards)->Unit(benchmark::kNanosecond);
+
+// A full table frame while four cards fly from the top seat to the middle: a new
+// combination is launched every tenth frame, so most frames draw cards in flight.
+void BM_FrameWhileCardsFly(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The frame's own work, not the wait for the screen's refresh.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    const bool tablet = state.range(0) == 1;
+    platform::Window window(deviceSize(tablet));
+    auto table = tableInPlay(window);
+    platform::SdlDisplay display(window, platform::DisplayOptions {});
+    if (!display.isOpen()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    const std::vector<uint8_t> straight { 28, 33, 38, 43 };
+    table->setCurrentCardsWithCardIDs(straight, 2);
+    display.drawFrame(); // pictures and text decoded once, as on screen
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 10 == 0)
+            table->setCurrentCardsWithCardIDs(straight, 2);
+        platform::RunLoop::main().runUntilIdle();
+        display.drawFrame();
+    }
+    state.SetLabel(tablet ? "tablet" : "phone");
+    window.setRootViewController(nullptr);
+}
+BENCHMARK(BM_FrameWhileCardsFly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "lobby/IGameMessageHandler.h"
+
+#include <cstdint>
+#include <memory>
+
+class TienLenLogicHandler;
+
+// Reads the commands of a southern Tiến lên table (game 3) on the reading thread
+// and hands the values to the logic handler. A command cut short is dropped
+// whole with one log line; nothing of it reaches the logic handler.
+class TienLenMessageHandler : public IGameMessageHandler {
+public:
+    static std::shared_ptr<TienLenMessageHandler> getInstance();
+    // Makes the handler known to the registry of the games (done at start-up;
+    // tests that reset the registry call it again).
+    static void registerWithGameController();
+
+    bool isGameType(int8_t gameId) const override { return gameId == m_gameId; }
+    void onMessage(transport::Message& message) override;
+    void onPostSetupGameType() override;
+
+    static constexpr int16_t SC_START = 20;
+    static constexpr int16_t SC_MOVE = 21;
+    static constexpr int16_t SC_SKIP = 49;
+    static constexpr int16_t SC_STOP_GAME = 50;
+    static constexpr int16_t SC_FINISH = 51;
+    static constexpr int16_t SC_FORCE_FINISH = 53;
+    // The dealt hand and the hand an instant win shows.
+    static constexpr int16_t kHandSize = 13;
+
+protected:
+    // `southernLogs`: the southern table's extra debug lines and "my id".
+    TienLenMessageHandler(TienLenLogicHandler& logic, int8_t gameId, bool southernLogs);
+
+private:
+    void dispatch(transport::Message& message);
+    void onJoinBoardSuccess(transport::Message& message);
+    void onStartGame(transport::Message& message);
+    void onMove(transport::Message& message);
+    void onSkip(transport::Message& message);
+    void onStopGame(transport::Message& message);
+    void onFinish(transport::Message& message);
+    void onForceFinish(transport::Message& message);
+    void onReady(transport::Message& message);
+    void onBonusMoney(transport::Message& message);
+
+    TienLenLogicHandler& tienlenLogicHandler;
+    int8_t m_gameId;
+    bool m_southernLogs;
+};

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "games/common/ui/GameCardView.h"
+#include "games/tienlen/network/TienLenScreen.h"
+#include "platform/ui/Point.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+class CardView;
+class TienLenPlayer;
+class TienLenService;
+
+// The table of southern Tiến lên (game 3): the user's hand with its deal,
+// selection by tap and slide, moving a card inside the hand, playing by drag or
+// button with the checks before a move is sent, the flight of every played
+// combination, and the turns, skips, places, instant wins and end of a game as
+// the server reports them. The northern table (TienLenMBView) is this screen
+// with the differences its hooks below give.
+class TienLenView : public GameCardView, public TienLenScreen {
+public:
+    TienLenView();
+    ~TienLenView() override;
+
+    using CardViews = std::vector<std::shared_ptr<CardView>>;
+
+    // --- view lifecycle ---
+    void viewDidLoad() override;
+    void resetView() override;
+
+    // --- the hand ---
+    void paintMyCards(const CardViews& cards, bool isChiaBai, bool isSapBai);
+    void chiaBaiWithCards();
+    void animateMyCards(const CardViews& cards);
+    static void sortWithCards(CardViews& cards);
+    bool checkValidSelectedCards() override;
+    bool isAvailableFiredCards();
+    bool fireMyCards();
+    void clickStartGame() override;
+    void clickAutomaticSelectedCards() override;
+
+    // --- touches on the hand ---
+    void touchesBegan(const platform::Touches& touches, const platform::Event& event) override;
+    void touchesMoved(const platform::Touches& touches, const platform::Event& event) override;
+    void touchesEnded(const platform::Touches& touches, const platform::Event& event) override;
+
+    // --- the middle of the table ---
+    void setCurrentCardsWithCardIDs(std::span<const uint8_t> ids, int32_t seat);
+    void animateFiredCards(const CardViews& cards, int32_t seat);
+
+    // --- what the server reports ---
+    void setModeWithHas(bool has) override { setIsStartGame(has); }
+    void startWithWhoMoveFirst(int32_t whoFirst, int8_t interval, std::span<const uint8_t> cards) override;
+    void moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove) override;
+    void skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurrentCards) override;
+    void moveErrorWithInfo(const std::string& info) override;
+    void finishWithWho(int32_t whoFinish, int8_t position, int32_t money, int32_t exp) override;
+    void showCardsWithWho(int32_t who, std::span<const uint8_t> cards) override;
+    void setMoneyOnBoard(int32_t stake) override { GameCardView::setMoneyOnBoard(stake); }
+    void setReadyWithPlayerId(int32_t userId, bool isReady) override;
+    void updateMoneyForPlayer(int32_t userId, int32_t amount) override;
+    void setImagePositionWithPosition(int32_t position, int32_t seat);
+    void stopGame() override;
+    void resetCard(int32_t clearCards) override;
+    void createBottomMenu(int32_t menuKind) override;
+    void setKindOfStart(int32_t kind) override;
+    void doStartGame() override;
+    void skipWithRoomId(int8_t roomId, int8_t boardId) override;
+    void setForceMove3Bich(bool force) override { m_forceMove3Bich = force; }
+
+    // --- state the tests and the benchmarks read ---
+    bool forceMove3Bich() const { return m_forceMove3Bich; }
+    const std::vector<uint8_t>& currentCardsValue() const { return m_currentCardsValue; }
+    int8_t currentCardsType() const { return m_currentCardsType; }
+    const CardViews& currentCards() const { return m_currentCards; }
+    const CardViews& cardShows() const { return m_cardShows; }
+    const std::vector<uint8_t>& selectedCards() const { return m_selectedCards; }
+    int8_t selectedCardsType() const { return m_selectedCardsType; }
+    platform::Point endPoint() const { return m_endPoint; }
+    // The user's hand in display order; empty without a seat or between deals.
+    CardViews myHand() const;
+
+    static constexpr double kDealStepSeconds = 0.1;
+    static constexpr int32_t kDefaultTurnSeconds = 20;
+
+protected:
+    explicit TienLenView(std::string interfaceName);
+
+    // The variant's rules and requests.
+    virtual void sortIds(std::span<uint8_t> ids) const;
+    virtual int8_t typeOf(std::span<const uint8_t> sortedIds) const;
+    virtual bool mayPlay(std::span<const uint8_t> selection, int8_t selectionType, std::span<const uint8_t> table,
+        int8_t tableType) const;
+    virtual void autoSelect(std::span<const uint8_t> table, TienLenPlayer& player) const;
+    virtual TienLenService& service() const;
+    // Whether the chat bubbles stay above cards that land after them.
+    virtual bool keepsBubblesOverCards() const { return true; }
+    // Whether the screen clears the first-match flag when it starts a game.
+    virtual bool clearsFirstMatchAtStart() const { return false; }
+    // Whether the user's own ready flag also follows the ready reply.
+    virtual bool readyReplySetsMyInfo() const { return false; }
+
+    bool movesLoneOpponentToTop() const override { return true; }
+    std::optional<std::string> startTitleForKind(int32_t kind) const override;
+
+private:
+    std::shared_ptr<TienLenPlayer> myRecord() const;
+    int32_t seatOf(int32_t userId) const;
+    void bringBubblesToFront(int32_t last);
+    void removeCardViews();
+    void showMainButton(bool shown);
+    void setAutoSelectTitle(const char* key);
+    void showAboveMenuButtons(bool shown);
+    void animateEndedCards(const CardViews& cards, int32_t seat);
+    std::shared_ptr<CardView> cardUnder(platform::Point point, bool grownBelow, const CardView* except) const;
+    void finishMoveInsideHand();
+    void showOwnerSetUp();
+    void followFingerWithSelection(platform::Point point);
+
+    // Touch state.
+    bool m_isDownTouch = false;
+    bool m_isUpTouch = false;
+    std::shared_ptr<CardView> m_movedCard;
+    int32_t m_indexFromMove = -1;
+    int32_t m_indexToMove = -1;
+    platform::Point m_beginPoint {};
+    platform::Point m_endPoint {};
+    bool m_isSelect = false;
+    bool m_isSelecting = false;
+
+    int32_t m_focusedCardIndex = -1;
+    std::vector<uint8_t> m_currentCardsValue;
+    int8_t m_currentCardsType = -1;
+    CardViews m_currentCards;
+    CardViews m_cardShows;
+    std::vector<uint8_t> m_selectedCards;
+    int8_t m_selectedCardsType = -1;
+    bool m_isFlying = false;
+    bool m_forceMove3Bich = false;
+    int32_t m_availableScreenWidth = 0;
+    int32_t m_offsetLeft = 0;
+    int32_t m_offsetRight = 0;
+    CardViews m_myCardsInGame;
+    int32_t m_posXCard = 0;
+    int32_t m_indexCard = 0;
+    bool m_waitToPlayNextSound = false;
+    int32_t m_kindOfStart = -1;
+    std::shared_ptr<platform::ViewController> m_menuSetup;
+};

@@ -1,0 +1,7 @@
+#include "games/tienlenMB/network/TienLenMBService.h"
+
+TienLenMBService& TienLenMBService::getInstance()
+{
+    static TienLenMBService instance;
+    return instance;
+}

@@ -1,0 +1,75 @@
+#include "gallery/GalleryPage.h"
+
+#include "app/UIController.h"
+#include "games/common/ui/CardView.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TienLenPlayer.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
+#include "games/tienlen/ui/TienLenView.h"
+#include "games/tienlenMB/network/TienLenMBMessageHandler.h"
+#include "platform/ui/NavigationController.h"
+#include "shell/Application.h"
+#include "support/UiDriver.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::UiDriver;
+
+std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t money, bool ready)
+{
+    auto seat = std::make_shared<TienLenPlayer>();
+    seat->setIDDB(id);
+    seat->setName(name);
+    seat->setMoney(money);
+    seat->setAvatar(static_cast<int16_t>(id % 4));
+    seat->setIsReady(ready);
+    return seat;
+}
+
+// A table in the middle of a game: the user's hand dealt with two cards raised,
+// the top player's straight in the middle, a skip and a chat line in bubbles,
+// and the turn bar at the user's seat.
+void showMidGame(Application& app, UiDriver& driver, GameController::Game game)
+{
+    GameController::resetForTesting();
+    TienLenMessageHandler::registerWithGameController();
+    TienLenMBMessageHandler::registerWithGameController();
+    GameController::setNavigationController(app.navigation());
+    auto me = std::make_shared<Player>();
+    me->setIDDB(42);
+    me->setName("binh");
+    me->setMoney(152000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(GameController::gameId(game));
+
+    GameController::showScreen(game, 2, 5, 7, 1000,
+        { tienLenSeat(7, "an", 98000, true), tienLenSeat(42, "binh", 152000, true), tienLenSeat(11, "dung", 40500, true),
+            tienLenSeat(9, "cuong", 73000, true) });
+    driver.advance(1.0);
+    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screen(game));
+    if (!table)
+        return;
+    table->setIsFirstMatch(false);
+    table->startWithWhoMoveFirst(11, 30, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
+    driver.advance(1.6);
+    table->moveWithPlayerId(11, std::vector<uint8_t> { 16, 20, 25, 30 }, 9);
+    table->skipWithWho(9, 42, false);
+    table->onChatFromWithId(7, {}, "Đánh nhanh lên nào!");
+    const auto hand = table->myHand();
+    hand[7]->setSelected();
+    hand[8]->setSelected();
+    driver.advance(0.4);
+}
+
+const GallerySection tienLenTables(60, {
+        { "TienLenView", "midGame",
+            [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); } },
+        { "TienLenMBView", "midGame",
+            [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); } },
+});
+
+} // namespace

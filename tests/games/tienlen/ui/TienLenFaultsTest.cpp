@@ -1,0 +1,143 @@
+#include "TienLenTableTest.h"
+
+#include "games/common/ui/CardView.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
+#include "games/tienlen/network/TienLenService.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
+#include "transport/Message.h"
+
+#include <tuple>
+
+namespace {
+
+using Ids = std::vector<uint8_t>;
+
+// Single cards from the 3 to the 2 with a pair of 9s and no king: no instant win.
+const Ids kFaultsHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+
+class TienLenFaultsTest : public TienLenTableTest {
+protected:
+    // A game where Cuong moves first.
+    void dealWithCuongFirst()
+    {
+        joinTable(kSouthern);
+        deliver(startReply(kFaultsHand, kCuong), [&] { return table->isStartGame(); });
+        waitForDeal();
+    }
+
+    auto screenState() const
+    {
+        return std::make_tuple(table->isStartGame(), table->isGameEnd(), table->currentPlayer(),
+            table->currentCards().size(), table->cardShows().size(), handIds(), table->chatPlayers());
+    }
+};
+
+TEST_F(TienLenFaultsTest, AfterASkipThatClearsTheTableASelectionOfNoTypeIsNotPlayed)
+{
+    dealWithCuongFirst();
+    deliver(moveReply(kCuong, { 2 }, kAn), [&] { return table->currentCards().size() == 1; });
+    // Two cards of different ranks: no combination.
+    tapCard(0);
+    tapCard(3);
+    deliver(skipReply(kAn, kMe, true), [&] { return table->currentPlayer() == kMe; });
+    EXPECT_TRUE(mainButtonShown());
+    EXPECT_EQ(mainTitle(), text("VURO_skip"));
+
+    EXPECT_FALSE(table->fireMyCards());
+    tapMainButton();
+    EXPECT_TRUE(driver.visibleAlert());
+    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+}
+
+TEST_F(TienLenFaultsTest, AfterTheUsersOwnMoveTheTableLeadsFreely)
+{
+    dealWithCuongFirst();
+    deliver(moveReply(kCuong, { 2 }, kMe), [&] { return table->currentPlayer() == kMe; });
+    tapCard(1);
+    tapMainButton();
+    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 2, 5, 1, 5 }));
+    deliver(moveReply(kMe, { 5 }, kAn), [&] { return handIds().size() == 12; });
+    EXPECT_TRUE(table->currentCardsValue().empty());
+    EXPECT_EQ(table->currentCardsType(), 0);
+
+    // Both others pass without the server clearing the table: the user leads.
+    deliver(skipReply(kAn, kCuong, false), [&] { return table->currentPlayer() == kCuong; });
+    deliver(skipReply(kCuong, kMe, false), [&] { return table->currentPlayer() == kMe; });
+    const Ids hand = handIds();
+    const auto nine = std::find(hand.begin(), hand.end(), uint8_t { 24 }) - hand.begin();
+    tapCard(static_cast<size_t>(nine));
+    tapCard(static_cast<size_t>(nine + 1));
+    EXPECT_EQ(mainTitle(), text("VURO_fire"));
+    tapMainButton();
+    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 2, 5, 2, 24, 25 }));
+}
+
+TEST_F(TienLenFaultsTest, CardListsThatArriveShortAreRefusedWhole)
+{
+    dealWithCuongFirst();
+    struct Case {
+        const char* what;
+        transport::Message message;
+    };
+    auto cut = [](const ReplyBytes& reply, size_t drop) { return reply.received(reply.size() - drop); };
+    ReplyBytes shortDeal(TienLenMessageHandler::SC_START);
+    shortDeal.byte(kRoom).byte(kBoard).byte(20);
+    for (uint8_t id : Ids { 1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14 })
+        shortDeal.byte(static_cast<int8_t>(id));
+    ReplyBytes longCount(TienLenMessageHandler::SC_MOVE);
+    // 200 cards announced (a negative count read as signed), three sent.
+    longCount.byte(kRoom).byte(kBoard).int32(kCuong).byte(static_cast<int8_t>(200)).byte(3).byte(7).byte(11).int32(kAn);
+    const Case cases[] = {
+        { "a deal of 12 cards", shortDeal.received() },
+        { "an instant win of 12 cards", cut(forceFinishReply(kCuong, kFaultsHand), 1) },
+        { "a move missing its last card and the next mover", cut(moveReply(kCuong, { 8, 9 }, kAn), 5) },
+        { "a move whose count exceeds what follows", longCount.received() },
+        { "shown cards missing one", cut(stopReplyShowing(kAn, { 3, 7, 11 }), 1) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = screenState();
+        log.clear();
+        transport::Message message = c.message;
+        TienLenMessageHandler::getInstance()->onMessage(message);
+        driver.runUntilIdle();
+        EXPECT_TRUE(log.contains("Exception"));
+        EXPECT_EQ(screenState(), before);
+    }
+    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+}
+
+TEST_F(TienLenFaultsTest, EventsOfAnotherTable)
+{
+    dealWithCuongFirst();
+    // A deal for another board changes nothing and claims nothing.
+    const Ids fourTwos { 2, 5, 9, 12, 16, 21, 25, 29, 33, 48, 49, 50, 51 };
+    auto deal = startReply(fourTwos, kMe, 20, kRoom, 6).received();
+    TienLenMessageHandler::getInstance()->onMessage(deal);
+    driver.runUntilIdle();
+    EXPECT_EQ(handIds(), kFaultsHand);
+    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+
+    // A move elsewhere only marks the table as playing; its cards are not shown.
+    table->setDisableReady(false);
+    auto move = moveReply(kCuong, { 8 }, kMe, kRoom, 6).received();
+    TienLenMessageHandler::getInstance()->onMessage(move);
+    driver.runUntilIdle();
+    EXPECT_TRUE(table->disableReady());
+    EXPECT_TRUE(table->currentCards().empty());
+
+    // The end of a game reaches the open table whatever it names.
+    auto stop = ReplyBytes(TienLenMessageHandler::SC_STOP_GAME).byte(9).byte(9).received();
+    TienLenMessageHandler::getInstance()->onMessage(stop);
+    driver.runUntilIdle();
+    EXPECT_TRUE(table->isGameEnd());
+}
+
+TEST_F(TienLenFaultsTest, TheMoveRequestCarriesTheCountAndTheIdsInOrder)
+{
+    TienLenService::getInstance().moveWithRoomId(2, 5, Ids { 3, 16, 17 });
+    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 0x02, 0x05, 0x03, 0x03, 0x10, 0x11 }));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "TienLenTableTest.h"
+
+#include "games/common/ui/CardView.h"
+#include "games/tienlen/network/TienLenService.h"
+#include "games/tienlen/ui/TienLenTableGeometry.h"
+
+namespace {
+
+using Ids = std::vector<uint8_t>;
+using Geometry = TienLenTableGeometry;
+
+TEST(TienLenTableGeometryTest, HandRows)
+{
+    struct Case {
+        int32_t count, cardWidth, available, firstLeft, step;
+    };
+    const Case cases[] = {
+        { 13, 60, 480, 0, 35 },  // squeezed on a phone
+        { 13, 120, 1024, 0, 77 }, // squeezed on a tablet
+        { 7, 60, 480, 30, 58 },  // centred when they fit
+        { 8, 60, 480, 0, 58 },   // exactly fitting
+        { 1, 60, 480, 210, 58 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " cards of " << c.cardWidth);
+        const auto row = Geometry::handRow(c.count, c.cardWidth, c.available);
+        EXPECT_EQ(row.firstLeft, c.firstLeft);
+        EXPECT_EQ(row.step, c.step);
+    }
+}
+
+TEST(TienLenTableGeometryTest, PlayedCardsLie40PointsApartAroundTheMiddle)
+{
+    EXPECT_EQ(Geometry::playedCardCentre(0, 3, 480, 288), (platform::Point { 200, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(2, 3, 480, 288), (platform::Point { 280, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288), (platform::Point { 160, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(3, 4, 480, 288), (platform::Point { 280, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(0, 1, 480, 288, true), (platform::Point { 240, 154 }));
+}
+
+// Single cards from the 3 to the 2 with a pair of 9s and no king.
+const Ids kTouchHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+
+class TienLenHandTest : public TienLenTableTest {
+protected:
+    void deal(int32_t first)
+    {
+        joinTable(kSouthern);
+        deliver(startReply(kTouchHand, first), [&] { return table->isStartGame(); });
+        waitForDeal();
+    }
+    double handTop() const { return handCard(0)->frame().origin.y; }
+};
+
+TEST_F(TienLenHandTest, ACardLiftedBelowTheLiftLineMovesInsideTheHand)
+{
+    deal(kCuong);
+    tapCard(0);
+    ASSERT_TRUE(handCard(0)->isSelected());
+    const double bottom = handCard(1)->frame().origin.y + handCard(1)->frame().size.height;
+    driver.press(onScreen({ 10, bottom - 20 }));
+    driver.moveTo(onScreen({ 10, bottom - 6 }));
+    driver.moveTo(onScreen({ 135, bottom - 30 }));
+    driver.release(onScreen({ 135, bottom - 30 }));
+    driver.advance(0.3);
+    EXPECT_EQ(handIds(), (Ids { 5, 10, 15, 0, 19, 23, 24, 25, 29, 33, 37, 45, 50 }));
+    EXPECT_FALSE(handCard(3)->isSelected());
+    EXPECT_EQ(handCard(3)->frame().origin.x, 105);
+}
+
+TEST_F(TienLenHandTest, ASelectionDroppedBelowThePlayLineGoesBackRaised)
+{
+    deal(kMe);
+    table->setForceMove3Bich(false);
+    tapCard(6);
+    tapCard(7);
+    const double raisedY = handCard(7)->center().y;
+    driver.press(onScreen({ handCard(7)->frame().origin.x + 10, raisedY }));
+    driver.moveTo(onScreen({ 240, 180 }));
+    EXPECT_EQ(handCard(6)->center(), (platform::Point { 240, 180 }));
+    driver.release(onScreen({ 240, 170 }));
+    driver.advance(0.3);
+    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+    EXPECT_TRUE(handCard(6)->isSelected());
+    EXPECT_TRUE(handCard(7)->isSelected());
+    EXPECT_EQ(handCard(7)->center().y, raisedY);
+}
+
+TEST_F(TienLenHandTest, OutsideTheUsersTurnAnUpwardDragDoesNotLiftTheSelection)
+{
+    deal(kCuong);
+    const double y = handCard(2)->center().y;
+    driver.press(onScreen({ handCard(2)->frame().origin.x + 10, y }));
+    driver.moveTo(onScreen({ 120, 150 }));
+    driver.release(onScreen({ 120, 150 }));
+    driver.advance(0.3);
+    EXPECT_EQ(handCard(2)->center().y, y);
+    EXPECT_FALSE(handCard(2)->isSelected());
+    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+}
+
+TEST_F(TienLenHandTest, AutomaticSelectionPicksTheSmallestSingleAboveTheTable)
+{
+    deal(kMe);
+    deliver(moveReply(kMe, { 0 }, kAn), [&] { return handIds().size() == 12; });
+    deliver(moveReply(kAn, { 20 }, kMe), [&] { return table->currentPlayer() == kMe; });
+    // The smallest single above the 8♠ on the table.
+    table->clickAutomaticSelectedCards();
+    driver.advance(0.2);
+    EXPECT_EQ(table->selectedCards(), (Ids { 23 }));
+    EXPECT_EQ(mainTitle(), text("VURO_fire"));
+}
+
+} // namespace
