@@ -10,8 +10,7 @@
 #include "lobby/GlobalMessageHandler.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/TextCase.h"
-#include "screens/lobby/BoardTiles.h"
-#include "screens/lobby/BoardView.h"
+#include "lobby/IBoardGridScreen.h"
 #include "transport/Message.h"
 #include "transport/NamedException.h"
 
@@ -48,7 +47,7 @@ void CoTuongMessageHandler::onPostSetupGameType()
 {
     GlobalMessageHandler::getInstance().setGameMessageHandler(getInstance());
     UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_coTuong") }));
-    BoardView::setType(BoardTiles::kTwoPlayers);
+    IBoardGridScreen::setType(IBoardGridScreen::kTwoPlayers);
 }
 
 void CoTuongMessageHandler::onMessage(Message& message)

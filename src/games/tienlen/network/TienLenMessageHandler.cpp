@@ -11,8 +11,7 @@
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
-#include "screens/lobby/BoardTiles.h"
-#include "screens/lobby/BoardView.h"
+#include "lobby/IBoardGridScreen.h"
 #include "transport/Message.h"
 #include "transport/NamedException.h"
 
@@ -54,7 +53,7 @@ namespace {
 
 void TienLenMessageHandler::onPostSetupGameType()
 {
-    BoardView::setType(BoardTiles::kFourSeats);
+    IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);
     UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_tienLen") }));
 }
 
