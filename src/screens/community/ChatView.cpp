@@ -27,10 +27,12 @@ double chatBarRise() { return Util::isPad() ? 360 : 160; }
 
 } // namespace
 
+ChatView::ChatView() : platform::ViewController(Util::isPad() ? "ChatView-iPad" : "ChatView") {}
+
 const platform::InterfaceTable& ChatView::chatViewInterfaceTable()
 {
     static const platform::InterfaceTable table
-        = platform::InterfaceTable("ChatView", &VuroViewController::vuroInterfaceTable())
+        = platform::InterfaceTable("ChatView", &platform::ViewController::baseInterfaceTable())
               .outlet("txtChat", &ChatView::m_txtChat)
               .outlet("tblContent", &ChatView::m_tblContent)
               .outlet("imgAvatar", &ChatView::m_imgAvatar)
@@ -47,7 +49,7 @@ const platform::InterfaceTable& ChatView::chatViewInterfaceTable()
 
 void ChatView::viewDidLoad()
 {
-    VuroViewController::viewDidLoad();
+    platform::ViewController::viewDidLoad();
     if (m_tblContent) {
         m_tblContent->setDataSource(this);
         m_tblContent->setDelegate(this);
@@ -80,7 +82,7 @@ void ChatView::buildEmoticonGrid()
 
 void ChatView::viewWillAppear(bool animated)
 {
-    VuroViewController::viewWillAppear(animated);
+    platform::ViewController::viewWillAppear(animated);
     if (m_txtChat)
         m_txtChat->setPlaceholder(Resources::getInstance().textOrEmpty("VURO_chatHere"));
 }

@@ -2,7 +2,7 @@
 
 #include "app/model/Chat.h"
 #include "app/model/Player.h"
-#include "app/ui/VuroViewController.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -28,10 +28,11 @@ public:
 
 // One private conversation: the lines as speech bubbles, oldest first, and an
 // input bar with an emoticon grid. Each typed line goes out as a private chat
-// and shows at once.
-class ChatView : public VuroViewController, public platform::TableViewDataSource, public platform::TableViewDelegate {
+// and shows at once. A panel inside the friend screen, not a screen of its own:
+// it has no side menu.
+class ChatView : public platform::ViewController, public platform::TableViewDataSource, public platform::TableViewDelegate {
 public:
-    ChatView() : VuroViewController("ChatView") {}
+    ChatView();
 
     const Player& player() const { return m_player; }
     void setPlayer(Player player) { m_player = std::move(player); }

@@ -92,6 +92,7 @@ void FriendListView::viewDidLoad()
     if (m_myTableView) {
         m_myTableView->setDataSource(this);
         m_myTableView->setDelegate(this);
+        m_myTableView->reloadData();
     }
     hideLoadingScreen();
 }

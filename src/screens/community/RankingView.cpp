@@ -40,6 +40,7 @@ void RankingView::viewDidLoad()
     if (m_myTableView) {
         m_myTableView->setDataSource(this);
         m_myTableView->setDelegate(this);
+        m_myTableView->reloadData();
     }
     GlobalService::getInstance().getListWithType(kTopList);
 }

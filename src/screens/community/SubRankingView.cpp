@@ -39,6 +39,7 @@ void SubRankingView::viewDidLoad()
     if (m_myTableView) {
         m_myTableView->setDataSource(this);
         m_myTableView->setDelegate(this);
+        m_myTableView->reloadData();
     }
     askForPage();
     if (!m_footer && m_myTableView) {
@@ -181,9 +182,11 @@ void SubRankingView::onRequestDetail(const PlayerCard& card)
     });
     if (!m_playerDetailView)
         return;
-    m_playerDetailView->view().setFrame({{0, 0}, {480, 280}});
     view().addSubview(m_playerDetailView->rootView());
     m_playerDetailView->viewWillAppear(false);
+    // The card covers the list at the phone's size on both devices; set after
+    // the popup's own appearance, which sizes its layer to the screen.
+    m_playerDetailView->view().setFrame({{0, 0}, {480, 280}});
 }
 
 void SubRankingView::doExit()
