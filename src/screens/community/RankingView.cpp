@@ -19,7 +19,6 @@ VURO_REGISTER_SCREEN(RankingView)
 namespace {
 
 constexpr const char* kCategoryCellIdentifier = "cellRanking";
-constexpr int kCategoryIconTag = 30;
 
 } // namespace
 
@@ -81,10 +80,7 @@ std::shared_ptr<platform::TableViewCell> RankingView::tableViewCellForRowAtIndex
     auto cell = table.dequeueReusableCellWithIdentifier(kCategoryCellIdentifier);
     if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCategoryCellIdentifier);
-        auto icon = CommunityRow::picture(
-            pad ? platform::Rect {{5, 25}, {30, 30}} : platform::Rect {{5, 5}, {30, 30}}, "icon-thanh-tich.png");
-        icon->setTag(kCategoryIconTag);
-        cell->contentView().addSubview(std::move(icon));
+        cell->imageView().setImage(platform::Image::named("icon-thanh-tich.png"));
         cell->contentView().addSubview(CommunityRow::picture(
             pad ? platform::Rect {{10, 78}, {1008, 2}} : platform::Rect {{10, 38}, {460, 2}}, "line_server_list.png"));
     }
@@ -94,9 +90,6 @@ std::shared_ptr<platform::TableViewCell> RankingView::tableViewCellForRowAtIndex
         text.setText(m_listRanking[row].info());
         text.setTextColor(platform::Color::white());
         text.setFont(platform::Font::boldSystemFont(16));
-        auto frame = text.frame();
-        frame.origin.x = 44;
-        text.setFrame(frame);
     }
     return cell;
 }
