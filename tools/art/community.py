@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Draws the pictures of the community screens: the chat tabs of the friend
-list, the user's own chat bubble, the online marks, the mailbox envelopes, the
+list, the profile's tab bar and chosen tabs and its field editor, the user's own chat bubble, the online marks, the mailbox envelopes, the
 small icons of the friend list's buttons, the ranking trophy and the two
 backgrounds of the player card.
 
@@ -137,6 +137,15 @@ def card_background(name, top, bottom, edge, grain=None):
     save(Image.alpha_composite(img, shade), name, w, h)
 
 
+def textbox():
+    """The in-place editor of a profile field."""
+    w, h = 280, 26
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=6 * SS, fill=(255, 253, 240, 255), outline=(240, 196, 72, 255), width=2 * SS)
+    save(img, "textbox1.png", w, h)
+
+
 def main():
     tab("tabFriend.png", (92, 160, 236), (34, 88, 170), (230, 240, 255, 255))
     tab("tabFriend_nen.png", (52, 70, 104), (30, 42, 66), (120, 140, 170, 255))
@@ -152,6 +161,12 @@ def main():
     icon("icon_delete.png", delete)
     icon("icon_mailbox.png", mailbox)
     trophy()
+    # The profile's tab bar and its chosen tabs: fields, items and achievements, receipts.
+    tab("profile_menu.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=440)
+    tab("cua-hang1.png", (255, 214, 92), (214, 140, 20), (255, 244, 200, 255), w=86)
+    tab("cua-hang2.png", (92, 200, 120), (30, 130, 60), (210, 255, 220, 255), w=86)
+    tab("cua-hang3.png", (120, 160, 250), (50, 80, 200), (220, 230, 255, 255), w=86)
+    textbox()
     card_background("bg_profile.png", (30, 66, 128), (12, 28, 62), (240, 196, 72, 255))
     card_background("caro-bg-menu.png", (196, 150, 92), (140, 96, 50), (90, 56, 20, 255), grain=(120, 80, 36, 90))
 
