@@ -422,7 +422,6 @@ void UserDataView::updateStatus(platform::Control& sender)
 
 bool UserDataView::textFieldShouldReturn(platform::TextField& field)
 {
-    auto keep = field.shared_from_this();
     if (m_btnSelected) {
         platform::Button& edited = *m_btnSelected;
         const std::string text = field.text();
@@ -455,8 +454,10 @@ bool UserDataView::textFieldShouldReturn(platform::TextField& field)
     } else {
         field.removeFromSuperview();
     }
+    // The field is still running its return when this answers: it is kept
+    // until the next editor closes.
     if (&field == m_statusField.get())
-        m_statusField.reset();
+        m_closedEditor = std::move(m_statusField);
     if (m_btnSelected)
         m_btnSelected->setHidden(false);
     m_btnSelected = nullptr;

@@ -81,6 +81,7 @@ private:
     std::shared_ptr<platform::Label> m_lblName, m_lblMoney, m_lblFullname, m_lblGender, m_lblBirthYear, m_lblAddress,
         m_lblIDNumber, m_lblPhone, m_lblCity, m_lblPlayedTime, m_lblPercentValue;
     std::shared_ptr<platform::TextField> m_txtDay, m_txtMonth, m_txtYear, m_txtTemp, m_statusField;
+    std::shared_ptr<platform::TextField> m_closedEditor;
     std::shared_ptr<platform::SegmentedControl> m_genderControl;
     std::shared_ptr<platform::ScrollView> m_scrollView;
     std::shared_ptr<User> m_userData = std::make_shared<User>();
