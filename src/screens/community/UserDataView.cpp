@@ -102,6 +102,9 @@ void UserDataView::viewDidLoad()
     for (auto* field : {&m_txtDay, &m_txtMonth, &m_txtYear})
         if (*field)
             (*field)->setDelegate(this);
+    // The profile shows the panel by adding its view, so no appearance step
+    // would caption it.
+    changeLabelWithLanguage();
 }
 
 void UserDataView::viewWillAppear(bool animated)

@@ -4,14 +4,16 @@
 #include "app/UIController.h"
 #include "app/model/Player.h"
 #include "app/model/VuroMessage.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/community/AddFriendView.h"
-#include "screens/community/ChangePassView.h"
 #include "screens/community/ChatView.h"
 #include "screens/community/FriendListView.h"
 #include "screens/community/InviteFriendView.h"
 #include "screens/community/MessageView.h"
 #include "screens/community/PlayerDetailView.h"
+#include "screens/community/ProfileView.h"
 #include "screens/community/RankingView.h"
 #include "screens/community/SendAdminView.h"
 #include "screens/community/SubRankingView.h"
@@ -81,14 +83,6 @@ std::shared_ptr<FriendListView> openFriendList(Application& app, UiDriver& drive
     return friends;
 }
 
-template <class Popup>
-void showCommunityPopup(UiDriver& driver, platform::ViewController& owner, Popup& popup)
-{
-    owner.view().addSubview(popup.rootView());
-    popup.viewWillAppear(false);
-    driver.advance(1.0);
-}
-
 std::shared_ptr<SubRankingView> openRichest(Application& app, UiDriver& driver)
 {
     signInForCommunityPages();
@@ -100,6 +94,30 @@ std::shared_ptr<SubRankingView> openRichest(Application& app, UiDriver& driver)
     list->forceReloadTableView();
     driver.advance(0.5);
     return list;
+}
+
+std::shared_ptr<ProfileView> openProfile(Application& app, UiDriver& driver)
+{
+    signInForCommunityPages();
+    platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
+    auto profile = pushCommunityScreen(app, driver, std::make_shared<ProfileView>());
+    driver.advance(3.0);
+    User user;
+    user.setFullname("Nguyễn Văn Bình");
+    user.setGender(1);
+    user.setBirthDay(6);
+    user.setBirthMonth(5);
+    user.setBirthYear(1990);
+    user.setAddress("12 Hàng Bạc, Hoàn Kiếm");
+    user.setIdnumber("012345678");
+    user.setPhoneNum("0912 345 678");
+    user.setProvinceId(-1);
+    user.setPercent(64);
+    user.setPlayingTime("126 giờ");
+    user.setStatus("Cuối tuần đi biển :)");
+    profile->onMyUserDataWithUser(user);
+    driver.advance(0.5);
+    return profile;
 }
 
 const GallerySection communityPages(40, {
@@ -201,12 +219,32 @@ const GallerySection communityPages(40, {
                 list->onRequestDetail({"dai_gia_sg", 985000000, 1, 5400, 312, 120, 15, 4});
                 driver.advance(1.0);
             }},
-        {"FriendListView", "changePassword",
+        {"ProfileView", "", [](Application& app, UiDriver& driver) { openProfile(app, driver); }},
+        {"ProfileView", "achievements",
             [](Application& app, UiDriver& driver) {
-                auto friends = openFriendList(app, driver);
-                auto popup = std::make_shared<ChangePassView>();
-                // Only its views stay on the screen for the picture.
-                showCommunityPopup(driver, *friends, *popup);
+                auto profile = openProfile(app, driver);
+                platform::Button tab;
+                tab.setTag(ProfileView::kAchievementsTab);
+                profile->doChangeTab(tab);
+                int32_t exp = 1200;
+                for (int8_t game : ProfileView::kAchievementGames) {
+                    profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, 3, 1});
+                    exp += 350;
+                }
+                driver.advance(0.5);
+            }},
+        {"ProfileView", "provinces",
+            [](Application& app, UiDriver& driver) {
+                auto profile = openProfile(app, driver);
+                profile->showProvinces({{1, "Hà Nội"}, {7, "Hải Phòng"}, {9, "Thừa Thiên Huế"}, {24, "Đà Nẵng"},
+                    {50, "TP Hồ Chí Minh"}, {60, "Cần Thơ"}, {61, "Cà Mau"}});
+                driver.advance(1.0);
+            }},
+        {"ProfileView", "changePassword",
+            [](Application& app, UiDriver& driver) {
+                auto profile = openProfile(app, driver);
+                profile->doShowChangePasswordView();
+                driver.advance(1.0);
             }},
 });
 
