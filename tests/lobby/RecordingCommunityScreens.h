@@ -37,7 +37,6 @@ public:
 
 class RecordingInviteList : public IInviteFriendScreen {
 public:
-    void setTypeInvite(int32_t) override {}
     void setOnlineList(std::vector<Player> list) override { online = std::move(list); }
     void showDataTableView() override { ++reloads; }
     void hideLoadingScreen() override { ++spinnerHidden; }

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Draws the pictures of the community screens: the chat tabs of the friend
-list, the profile's tab bar and chosen tabs and its field editor, the user's own chat bubble, the online marks, the mailbox envelopes, the
-small icons of the friend list's buttons, the ranking trophy and the two
-backgrounds of the player card.
+list, the profile's tab bar and its field editor, the user's own chat bubble,
+the mailbox envelopes, the small icons of the friend list's buttons, the
+ranking trophy and the background of the player card.
 
 Run by hand from the repository root when the art changes:
     /usr/bin/python3 tools/art/community.py
@@ -47,15 +47,6 @@ def tab(name, top, bottom, edge, w=90, h=24):
     shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
     ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=5 * SS, fill=(255, 255, 255, 45))
     save(Image.alpha_composite(img, shine), name, w, h)
-
-
-def dot(name, fill, rim, size=16):
-    img = canvas(size, size)
-    d = ImageDraw.Draw(img)
-    d.ellipse(s(2, 2, size - 2, size - 2), fill=rim)
-    d.ellipse(s(3.5, 3.5, size - 3.5, size - 3.5), fill=fill)
-    d.ellipse(s(5, 4.5, size / 2 + 1, size / 2), fill=(255, 255, 255, 110))
-    save(img, name, size, size)
 
 
 def envelope(name, paper, flap, mark):
@@ -117,16 +108,13 @@ def trophy():
     save(img, "icon-thanh-tich.png", w, h)
 
 
-def card_background(name, top, bottom, edge, grain=None):
+def card_background(name, top, bottom, edge):
     w, h = 360, 236
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
     for y in range(h * SS):
         t = y / (h * SS - 1)
         d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (240,))
-    if grain:
-        for y in range(6, h, 9):
-            d.arc(s(-40, y - 6, w + 40, y + 10), 190, 350, fill=grain, width=SS)
     mask = Image.new("L", img.size, 0)
     ImageDraw.Draw(mask).rounded_rectangle(s(1, 1, w - 1, h - 1), radius=14 * SS, fill=255)
     img.putalpha(mask)
@@ -152,8 +140,6 @@ def main():
     tab("buttonFriend.png", (255, 214, 92), (214, 140, 20), (255, 244, 200, 255))
     tab("buttonFriend_nen.png", (236, 124, 60), (170, 64, 24), (255, 210, 170, 255))
     bubbles.bubble((214, 236, 255, 255), (40, 90, 160, 255), "right").save(os.path.join(OUT, "me_chat.png"), optimize=True)
-    dot("online.png", (60, 210, 80, 255), (20, 90, 30, 255))
-    dot("upline.png", (150, 150, 150, 255), (70, 70, 70, 255))
     envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))
     envelope("email_old.png", (200, 200, 200, 255), (120, 120, 120, 255), None)
     icon("icon_addfriend.png", add_friend)
@@ -161,14 +147,11 @@ def main():
     icon("icon_delete.png", delete)
     icon("icon_mailbox.png", mailbox)
     trophy()
-    # The profile's tab bar and its chosen tabs: fields, items and achievements, receipts.
+    # The profile's tab bar; its chosen tabs ("cua-hang1..3.png"), the Caro card
+    # background and the online marks come from the table popups' and the shop's drawings.
     tab("profile_menu.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=440)
-    tab("cua-hang1.png", (255, 214, 92), (214, 140, 20), (255, 244, 200, 255), w=86)
-    tab("cua-hang2.png", (92, 200, 120), (30, 130, 60), (210, 255, 220, 255), w=86)
-    tab("cua-hang3.png", (120, 160, 250), (50, 80, 200), (220, 230, 255, 255), w=86)
     textbox()
     card_background("bg_profile.png", (30, 66, 128), (12, 28, 62), (240, 196, 72, 255))
-    card_background("caro-bg-menu.png", (196, 150, 92), (140, 96, 50), (90, 56, 20, 255), grain=(120, 80, 36, 90))
 
 
 if __name__ == "__main__":

@@ -17,6 +17,8 @@
 #include "screens/community/RankingView.h"
 #include "screens/community/SendAdminView.h"
 #include "screens/community/SubRankingView.h"
+#include "screens/community/TellFriendView.h"
+#include "platform/ui/TextField.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
@@ -220,6 +222,12 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             }},
         {"ProfileView", "", [](Application& app, UiDriver& driver) { openProfile(app, driver); }},
+        {"TellFriendView", "",
+            [](Application& app, UiDriver& driver) {
+                auto tell = pushCommunityScreen(app, driver, std::make_shared<TellFriendView>());
+                tell->txtPhone()->setText("0912345678;0987654321");
+                tell->updateWithInfo("Mình đang chơi Vuro: Tiến lên, Phỏm, Cờ tướng và nhiều trò khác. Tải về tại vuro.vn nhé!");
+            }},
         {"ProfileView", "achievements",
             [](Application& app, UiDriver& driver) {
                 auto profile = openProfile(app, driver);

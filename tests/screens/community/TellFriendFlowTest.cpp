@@ -1,0 +1,42 @@
+#include "CommunityFlowTest.h"
+
+#include "platform/services/ContactPicker.h"
+#include "platform/services/Person.h"
+#include "platform/ui/TextView.h"
+#include "screens/community/TellFriendView.h"
+
+namespace {
+
+class TellFriendFlowTest : public CommunityFlowTest {};
+
+TEST_F(TellFriendFlowTest, TheInvitationTextArrivesAndTheRecipientsAreChecked)
+{
+    signInAsBinh();
+    auto tell = open<TellFriendView>("TellFriendView");
+    auto asked = request(LobbyCommand::CS_GET_INFO);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->readByte(), 1);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_GET_INFO).byte(1).utf("Chơi cùng mình nhé!").received()));
+    ASSERT_TRUE(waitUntil([&] { return tell->tvMessage()->text() == "Chơi cùng mình nhé!"; }));
+
+    platform::ContactPicker picker;
+    for (const char* number : {"0901", "0901", "0902", "0901"})
+        EXPECT_FALSE(tell->peoplePickerNavigationController(picker, platform::Person {"", {number}}));
+    EXPECT_FALSE(tell->peoplePickerNavigationController(picker, platform::Person {"no number", {}}));
+    EXPECT_EQ(tell->txtPhone()->text(), "0901;0902;0901");
+
+    struct Case {
+        const char* recipients;
+        const char* key;
+    };
+    // The desktop cannot send text messages: five characters pass the first check only.
+    for (const Case& c : {Case {"1234", "VURO_invalidPhoneNumber"}, Case {"12345", "VURO_device_not_allow"}}) {
+        tell->txtPhone()->setText(c.recipients);
+        tell->onSend();
+        settle();
+        EXPECT_EQ(alertMessage(), text(c.key)) << c.recipients;
+        dismissAlert();
+    }
+}
+
+} // namespace
