@@ -226,7 +226,7 @@ const GallerySection communityPages(40, {
             [](Application& app, UiDriver& driver) {
                 auto tell = pushCommunityScreen(app, driver, std::make_shared<TellFriendView>());
                 tell->txtPhone()->setText("0912345678;0987654321");
-                tell->updateWithInfo("Mình đang chơi Vuro: Tiến lên, Phỏm, Cờ tướng và nhiều trò khác. Tải về tại vuro.vn nhé!");
+                tell->updateWithInfo("Mình đang chơi Vuro: Tiến lên, Phỏm, Cờ tướng và nhiều trò khác. Tải về máy rồi vào chơi cùng nhé!");
             }},
         {"ProfileView", "achievements",
             [](Application& app, UiDriver& driver) {
