@@ -26,6 +26,8 @@ std::string tellFriendText(const char* key) { return Resources::getInstance().te
 
 } // namespace
 
+TellFriendView::TellFriendView() : VuroViewController("TellFriendView") {}
+
 TellFriendView::~TellFriendView() { GlobalService::getInstance().clearConnectOKListener(this); }
 
 const platform::InterfaceTable& TellFriendView::tellFriendViewInterfaceTable()

@@ -25,7 +25,7 @@ class TellFriendView : public VuroViewController,
                        public ConnectOKListener,
                        public platform::PeoplePickerDelegate {
 public:
-    TellFriendView() : VuroViewController("TellFriendView") {}
+    TellFriendView();
     ~TellFriendView() override;
 
     const std::shared_ptr<platform::TextField>& txtPhone() const { return m_txtPhone; }
