@@ -1,5 +1,7 @@
 #include "CommunityFlowTest.h"
 
+#include "platform/foundation/DeviceInfo.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/services/ContactPicker.h"
 #include "platform/services/Person.h"
 #include "platform/ui/TextView.h"
@@ -27,14 +29,17 @@ TEST_F(TellFriendFlowTest, TheInvitationTextArrivesAndTheRecipientsAreChecked)
 
     struct Case {
         const char* recipients;
-        const char* key;
+        const char* model;
+        const char* key; // none: the checks pass and the text goes to the SMS composer
     };
-    // The desktop cannot send text messages: five characters pass the first check only.
-    for (const Case& c : {Case {"1234", "VURO_invalidPhoneNumber"}, Case {"12345", "VURO_device_not_allow"}}) {
+    for (const Case& c : {Case {"1234", "iPhone", "VURO_invalidPhoneNumber"}, Case {"12345", "iPad", "VURO_device_not_allow"},
+             Case {"12345", "iPhone", nullptr}}) {
+        SCOPED_TRACE(c.recipients);
+        platform::UserDefaults::standardUserDefaults().setString(c.model, platform::DeviceInfo::modelKey);
         tell->txtPhone()->setText(c.recipients);
         tell->onSend();
         settle();
-        EXPECT_EQ(alertMessage(), text(c.key)) << c.recipients;
+        EXPECT_EQ(alertMessage(), c.key ? text(c.key) : std::string());
         dismissAlert();
     }
 }
