@@ -635,14 +635,17 @@ void GlobalLogicHandler::onViewMyAssets(std::vector<Asset> assets)
 
 void GlobalLogicHandler::onSetMyUserData()
 {
-    auto& credentials = platform::CredentialStore::shared();
-    if (auto pending = credentials.passwordForName(platform::CredentialStore::loginNewPass))
-        credentials.setPassword(*pending, platform::CredentialStore::loginOldPass);
     platform::dispatchToMain([this] { onShowMessageBox(text("VURO_changePassSuccess")); });
 }
 
 void GlobalLogicHandler::onChangePass(bool ok)
 {
+    // Only an accepted change replaces the stored sign-in copy; either answer
+    // ends the pending one.
+    auto& credentials = platform::CredentialStore::shared();
+    if (auto pending = credentials.passwordForName(platform::CredentialStore::loginNewPass); ok && pending)
+        credentials.setPassword(*pending, platform::CredentialStore::loginOldPass);
+    credentials.removePassword(platform::CredentialStore::loginNewPass);
     platform::dispatchToMain(
         [this, ok] { onShowMessageBox(text(ok ? "VURO_changePassSuccess" : "VURO_changePassUnSuccess")); });
 }

@@ -399,11 +399,8 @@ void GlobalService::requestUserAchievementWithGameId(int8_t gameId)
 
 void GlobalService::updateDateProfileWithUser(const User& user)
 {
-    auto& credentials = platform::CredentialStore::shared();
-    if (user.newPass().empty())
-        credentials.removePassword(platform::CredentialStore::loginNewPass);
-    else
-        credentials.setPassword(user.newPass(), platform::CredentialStore::loginNewPass);
+    // The record's new password is not kept here: a profile save says nothing
+    // about the password, so it must not make a refused one the stored copy.
     send(LobbyCommand::CS_UPDATE_PROFILE, [&](Message& m) {
         m.writeUTF(user.fullname());
         m.writeByte(user.gender());
@@ -424,6 +421,8 @@ void GlobalService::updateStatusWithStatus(const std::string& status)
 
 void GlobalService::updatePasswordWithOldPass(const std::string& oldPass, const std::string& newPass)
 {
+    // Pending until the server answers the change (GlobalLogicHandler::onChangePass).
+    platform::CredentialStore::shared().setPassword(newPass, platform::CredentialStore::loginNewPass);
     send(LobbyCommand::CS_UPDATE_PASSWORD, [&](Message& m) {
         m.writeUTF(oldPass);
         m.writeUTF(newPass);

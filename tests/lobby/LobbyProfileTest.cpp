@@ -126,7 +126,7 @@ TEST_F(LobbyProfileTest, personalDataWithoutAProvinceEndsAfterTheProvinceId)
     EXPECT_EQ(asked->readByte(), 13);
 }
 
-TEST_F(LobbyProfileTest, aProfileSaveKeepsThePendingPasswordWhichBecomesCurrentWhenTheServerConfirms)
+TEST_F(LobbyProfileTest, onlyAnAcceptedPasswordChangeReplacesTheStoredCopy)
 {
     auto& credentials = CredentialStore::shared();
     credentials.setPassword("cũ", CredentialStore::loginOldPass);
@@ -156,36 +156,38 @@ TEST_F(LobbyProfileTest, aProfileSaveKeepsThePendingPasswordWhichBecomesCurrentW
     EXPECT_EQ(saved->readByte(), 5);
     EXPECT_EQ(saved->readByte(), 6);
     EXPECT_FALSE(saved->available());
-    EXPECT_EQ(credentials.passwordForName(CredentialStore::loginNewPass), "mới");
+    // A profile save, confirmed, leaves the password copies alone.
+    send(ReplyBytes(41));
+    settle();
+    EXPECT_EQ(dialogs.messages().back(), text("VURO_changePassSuccess"));
     EXPECT_EQ(credentials.passwordForName(CredentialStore::loginOldPass), "cũ");
+    EXPECT_FALSE(credentials.passwordForName(CredentialStore::loginNewPass));
 
-    GlobalService::getInstance().updatePasswordWithOldPass("cũ", "mới");
+    // Refused: the stored copy stays, and a later save does not bring the refused one in.
+    GlobalService::getInstance().updatePasswordWithOldPass("cũ", "bị từ chối");
     auto change = request(1003);
     ASSERT_TRUE(change);
     EXPECT_EQ(change->readUTF(), "cũ");
-    EXPECT_EQ(change->readUTF(), "mới");
-    send(ReplyBytes(1003).boolean(true));
-    settle();
-    EXPECT_EQ(dialogs.messages().back(), text("VURO_changePassSuccess"));
-    EXPECT_EQ(credentials.passwordForName(CredentialStore::loginOldPass), "cũ") << "1003 leaves the copies alone";
-
-    send(ReplyBytes(41));
-    settle();
-    EXPECT_EQ(credentials.passwordForName(CredentialStore::loginOldPass), "mới");
-    EXPECT_EQ(dialogs.messages().back(), text("VURO_changePassSuccess"));
-
+    EXPECT_EQ(change->readUTF(), "bị từ chối");
     send(ReplyBytes(1003).boolean(false));
     settle();
     EXPECT_EQ(dialogs.messages().back(), text("VURO_changePassUnSuccess"));
-
-    // A save without a new password forgets the pending one; 41 then keeps the current.
-    user.setNewPass("");
+    EXPECT_FALSE(credentials.passwordForName(CredentialStore::loginNewPass));
+    user.setNewPass("bị từ chối");
     GlobalService::getInstance().updateDateProfileWithUser(user);
     ASSERT_TRUE(request(1002));
-    EXPECT_FALSE(credentials.passwordForName(CredentialStore::loginNewPass));
     send(ReplyBytes(41));
     settle();
+    EXPECT_EQ(credentials.passwordForName(CredentialStore::loginOldPass), "cũ");
+
+    // Accepted: the new password is the stored copy at once, and nothing stays pending.
+    GlobalService::getInstance().updatePasswordWithOldPass("cũ", "mới");
+    ASSERT_TRUE(request(1003));
+    send(ReplyBytes(1003).boolean(true));
+    settle();
+    EXPECT_EQ(dialogs.messages().back(), text("VURO_changePassSuccess"));
     EXPECT_EQ(credentials.passwordForName(CredentialStore::loginOldPass), "mới");
+    EXPECT_FALSE(credentials.passwordForName(CredentialStore::loginNewPass));
 
     GlobalService::getInstance().updateStatusWithStatus("buồn");
     auto status = request(1004);

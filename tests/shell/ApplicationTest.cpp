@@ -383,9 +383,9 @@ TEST_F(ApplicationTest, ADialogForAScreenNotBuiltNamesTheScreenOnceAndDoesNothin
         ASSERT_TRUE(driver.tapAlertButton("Go"));
         driver.advance(1.0);
     };
-    press(DLG_PENDING_RECEIPT_DONE);
+    press(DLG_BUY_AVATAR);
     auto lines = log.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "No ProfileView screen is built"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "No AvatarShopView screen is built"), 1);
 
     // The money screen is built: that it is not on top needs no word.
     press(DLG_PURCHASE_DONE);

@@ -281,10 +281,10 @@ TEST_F(AppDelegateTest, ATapOnTheBadgeOpensTheMailboxThatFitsAndMarksEverythingS
         EXPECT_EQ(kindOf(*top), c.opens);
         if (auto* messages = dynamic_cast<MessageView*>(top)) {
             EXPECT_EQ(messages->messageType(), c.listType);
-            EXPECT_EQ(messages->entries().size(), c.entries);
+            EXPECT_EQ(messages->listMessage().size(), c.entries);
         } else if (auto* friends = dynamic_cast<FriendListView*>(top)) {
             EXPECT_EQ(friends->viewType(), c.listType);
-            EXPECT_EQ(friends->entries().size(), c.entries);
+            EXPECT_EQ(friends->listMessage().size(), c.entries);
         }
         for (const auto& entry : UIController::listMessage())
             EXPECT_TRUE(entry->isSee());

@@ -154,9 +154,9 @@ TEST_F(BaseScreenTest, ScreensKeepToLandscapeRightAndTakeTheTabletFile)
     EXPECT_TRUE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::LandscapeRight));
     EXPECT_FALSE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::LandscapeLeft));
     EXPECT_FALSE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::Portrait));
-    EXPECT_EQ(screen.interfaceName(), "MessageView");
+    EXPECT_EQ(screen.interfaceName(), "RankingView");
     platform::Device::setIdiom(platform::Device::Idiom::Pad);
-    EXPECT_EQ(KindScreen(ScreenKind::Main).interfaceName(), "MessageView-iPad");
+    EXPECT_EQ(KindScreen(ScreenKind::Main).interfaceName(), "RankingView-iPad");
 }
 
 } // namespace

@@ -55,9 +55,18 @@ enum class ScreenKind {
 
 // A full screen of any kind, for following screen changes: it declares the
 // shell traits that the class it stands for declares.
+// It wears the ranking categories' small layout, binding that layout's table
+// to nothing.
 class KindScreen : public VuroViewController {
 public:
-    explicit KindScreen(ScreenKind kind) : VuroViewController("MessageView"), m_kind(kind) {}
+    explicit KindScreen(ScreenKind kind) : VuroViewController("RankingView"), m_kind(kind) {}
+    const platform::InterfaceTable& interfaceTable() const override
+    {
+        static const platform::InterfaceTable table
+            = platform::InterfaceTable("KindScreen", &VuroViewController::vuroInterfaceTable())
+                  .outlet("myTableView", &KindScreen::m_rankingTable);
+        return table;
+    }
     ScreenKind kind() const { return m_kind; }
     ShellTraits shellTraits() const override { return traitsOf(m_kind); }
     void showMenu() override
@@ -98,6 +107,7 @@ public:
 
 private:
     ScreenKind m_kind;
+    std::shared_ptr<platform::View> m_rankingTable;
 };
 
 // The kind a screen on the stack stands for: a stand-in's own, or that of the

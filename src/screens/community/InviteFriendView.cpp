@@ -1,0 +1,90 @@
+#include "screens/community/InviteFriendView.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/ui/WindowTitle.h"
+#include "lobby/GlobalService.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "screens/community/CommunityRow.h"
+
+VURO_REGISTER_SCREEN(InviteFriendView)
+
+const platform::InterfaceTable& InviteFriendView::inviteFriendViewInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("InviteFriendView", &VuroViewController::vuroInterfaceTable())
+              .outlet("myTableView", &InviteFriendView::m_myTableView)
+              .action("doBack", &InviteFriendView::doBack);
+    return table;
+}
+
+void InviteFriendView::viewDidLoad()
+{
+    showLoadingScreen();
+    if (m_myTableView) {
+        m_myTableView->setDataSource(this);
+        m_myTableView->setDelegate(this);
+        m_myTableView->reloadData();
+    }
+    VuroViewController::viewDidLoad();
+}
+
+void InviteFriendView::viewWillAppear(bool animated)
+{
+    VuroViewController::viewWillAppear(animated);
+    WindowTitle::setUppercaseTextOfKey(m_typeInvite == kFriends ? "VURO_friendI" : "VURO_waitingList");
+}
+
+void InviteFriendView::showDataTableView()
+{
+    if (m_myTableView)
+        m_myTableView->reloadData();
+}
+
+void InviteFriendView::doBack()
+{
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+int InviteFriendView::tableViewNumberOfRowsInSection(platform::TableView&, int)
+{
+    return static_cast<int>(m_onlineList.size());
+}
+
+std::shared_ptr<platform::TableViewCell> InviteFriendView::tableViewCellForRowAtIndexPath(
+    platform::TableView& table, platform::IndexPath path)
+{
+    const std::string identifier = "cellInvitingFriendList_" + std::to_string(path.row);
+    auto cell = table.dequeueReusableCellWithIdentifier(identifier);
+    if (!cell)
+        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle, identifier);
+    if (path.row < 0 || static_cast<std::size_t>(path.row) >= m_onlineList.size())
+        return cell;
+    // Each row index keeps its own cell, but the list under it is replaced
+    // whole by the lobby: the row is filled from the player now at that index
+    // every time, so what it shows is the player a tap invites.
+    const Player& player = m_onlineList[static_cast<std::size_t>(path.row)];
+    CommunityRow::clear(*cell);
+    auto& content = cell->contentView();
+    content.addSubview(CommunityRow::label({{55, 0}, {350, 21}}, platform::Font::boldSystemFont(16),
+        platform::Color::white(), platform::TextAlignment::Left, player.name()));
+    content.addSubview(CommunityRow::label({{55, 19}, {184, 21}}, platform::Font::boldSystemFont(16),
+        platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(player.money())));
+    content.addSubview(CommunityRow::label({{5, 40}, {432, 20}}, platform::Font::systemFont(12),
+        platform::Color::white(), platform::TextAlignment::Left, player.userProfile().status()));
+    content.addSubview(CommunityRow::avatar({{0, 0}, {50, 50}}, player.avatar()));
+    CommunityRow::setOnlineAccessory(*cell, player.isReady() != 0);
+    return cell;
+}
+
+void InviteFriendView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)
+{
+    if (path.row < 0 || static_cast<std::size_t>(path.row) >= m_onlineList.size())
+        return;
+    GlobalService::getInstance().requestInviteWithUserId(m_onlineList[static_cast<std::size_t>(path.row)].IDDB());
+    doBack();
+}

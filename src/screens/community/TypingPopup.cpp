@@ -1,0 +1,33 @@
+#include "screens/community/TypingPopup.h"
+
+#include "app/Resources.h"
+#include "app/Util.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+void TypingPopup::appearWithTitle(const char* titleKey)
+{
+    CustomUIActionSheetViewController::viewWillAppear(false);
+    if (m_lblTitle)
+        m_lblTitle->setText(Resources::getInstance().textOrEmpty(titleKey));
+    if (m_field)
+        m_field->becomeFirstResponder();
+    moveAboveKeyboard();
+}
+
+void TypingPopup::moveAboveKeyboard()
+{
+    const auto& panel = actionSheetView();
+    if (!panel)
+        return;
+    platform::View::beginAnimations(kPresentAnimation);
+    panel->setFrame({{0, Util::isPad() ? kTabletPanelY : kPhonePanelY}, panel->frame().size});
+    platform::View::commitAnimations();
+}
+
+void TypingPopup::textFieldDoneEditting()
+{
+    if (m_field)
+        m_field->resignFirstResponder();
+    confirm();
+}

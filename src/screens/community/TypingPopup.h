@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/ui/CustomUIActionSheetViewController.h"
+
+#include <memory>
+
+namespace platform {
+class Label;
+class TextField;
+} // namespace platform
+
+// A popup of one titled text field that sits high on the screen while the
+// keyboard is up: the feedback and add-friend popups.
+class TypingPopup : public CustomUIActionSheetViewController {
+public:
+    using CustomUIActionSheetViewController::CustomUIActionSheetViewController;
+
+    const std::shared_ptr<platform::Label>& lblTitle() const { return m_lblTitle; }
+    const std::shared_ptr<platform::TextField>& typedField() const { return m_field; }
+
+    // Slides in, titles itself with `titleKey`'s text and gives the field the keyboard.
+    void appearWithTitle(const char* titleKey);
+    void doBeginEditText() { moveAboveKeyboard(); }
+    void textFieldDoneEditting();
+    virtual void confirm() = 0;
+
+    static constexpr double kPhonePanelY = 50;
+    static constexpr double kTabletPanelY = 200;
+
+protected:
+    void bind(std::shared_ptr<platform::Label> title, std::shared_ptr<platform::TextField> field)
+    {
+        m_lblTitle = std::move(title);
+        m_field = std::move(field);
+    }
+
+private:
+    void moveAboveKeyboard();
+
+    std::shared_ptr<platform::Label> m_lblTitle;
+    std::shared_ptr<platform::TextField> m_field;
+};

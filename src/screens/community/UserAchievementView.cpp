@@ -1,0 +1,120 @@
+#include "screens/community/UserAchievementView.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/Util.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "screens/community/CommunityRow.h"
+
+#include <algorithm>
+
+VURO_REGISTER_SCREEN(UserAchievementView)
+
+const platform::InterfaceTable& UserAchievementView::userAchievementViewInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("UserAchievementView", &VuroViewController::vuroInterfaceTable())
+              .outlet("myTableView", &UserAchievementView::m_myTableView);
+    return table;
+}
+
+void UserAchievementView::viewDidLoad()
+{
+    m_listGameId = {3, 12, 13, 5, 9, 11, 2, 1};
+    m_listAchivement.clear();
+    m_listDefineInfos.clear();
+    for (const char* key : {"VURO_exp", "VURO_won", "VURO_lose", "VURO_draw", "VURO_giveup"})
+        m_listDefineInfos.push_back(Resources::getInstance().textOrEmpty(key));
+    VuroViewController::viewDidLoad();
+    if (m_myTableView) {
+        m_myTableView->setDataSource(this);
+        m_myTableView->setDelegate(this);
+        m_myTableView->setAllowsSelection(false);
+        m_myTableView->reloadData();
+    }
+}
+
+const char* UserAchievementView::gameTitleKey(int32_t gameId)
+{
+    switch (gameId) {
+    case 1: return "VURO_caro";
+    case 2: return "VURO_xiZach";
+    case 3: return "VURO_tienLen";
+    case 5: return "VURO_coTuong";
+    case 9: return "VURO_coVua";
+    case 11: return "VURO_baicao";
+    case 12: return "VURO_tienLenMB";
+    case 13: return "VURO_phom_moi";
+    default: return "VURO_moreGames";
+    }
+}
+
+void UserAchievementView::updateViewWithAchievement(const Achievement& achievement, int32_t)
+{
+    if (std::find(m_listGameId.begin(), m_listGameId.end(), achievement[0]) == m_listGameId.end())
+        return;
+    m_listAchivement.push_back(achievement);
+    if (m_listAchivement.size() != m_listGameId.size())
+        return;
+    for (std::size_t i = 0; i < m_listGameId.size(); ++i) {
+        for (std::size_t j = i + 1; j < m_listAchivement.size(); ++j) {
+            if (m_listAchivement[j][0] == m_listGameId[i]) {
+                std::swap(m_listAchivement[i], m_listAchivement[j]);
+                break;
+            }
+        }
+    }
+    m_listGameAchivement.clear();
+    for (std::size_t i = 0; i < m_listGameId.size(); ++i)
+        m_listGameAchivement[m_listGameId[i]] = m_listAchivement[i];
+    forceReloadTableView();
+}
+
+void UserAchievementView::forceReloadTableView()
+{
+    if (m_myTableView)
+        m_myTableView->reloadData();
+}
+
+std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSection(platform::TableView&, int section)
+{
+    const bool pad = Util::isPad();
+    const platform::Rect frame {{0, 0}, {pad ? 1024.0 : 480.0, 30}};
+    auto header = std::make_shared<platform::View>(frame);
+    header->addSubview(CommunityRow::picture(frame, "phong-tieu-de.png"));
+    const auto index = static_cast<std::size_t>(section);
+    const int32_t gameId = index < m_listGameId.size() ? m_listGameId[index] : 0;
+    header->addSubview(CommunityRow::label({{pad ? 420.0 : 120.0, 5}, {180, 30}}, platform::Font::boldSystemFont(15),
+        platform::Color::red(), platform::TextAlignment::Center,
+        Resources::getInstance().textOrEmpty(gameTitleKey(gameId))));
+    return header;
+}
+
+std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRowAtIndexPath(
+    platform::TableView& table, platform::IndexPath path)
+{
+    static const std::string identifier = "cellAchievement";
+    auto cell = table.dequeueReusableCellWithIdentifier(identifier);
+    if (!cell)
+        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, identifier);
+    CommunityRow::clear(*cell);
+    const auto section = static_cast<std::size_t>(path.section);
+    if (section >= m_listGameId.size())
+        return cell;
+    auto found = m_listGameAchivement.find(m_listGameId[section]);
+    if (found == m_listGameAchivement.end())
+        return cell;
+    auto box = std::make_shared<platform::View>(platform::Rect {{20, 0}, {Util::isPad() ? 1024.0 : 480.0, 180}});
+    for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
+        const double y = 25.0 * static_cast<double>(i);
+        box->addSubview(CommunityRow::label({{0, y}, {150, 22}}, platform::Font::systemFont(15), platform::Color::white(),
+            platform::TextAlignment::Left, m_listDefineInfos[i - 1]));
+        box->addSubview(CommunityRow::label({{150, y}, {400, 22}}, platform::Font::systemFont(15),
+            platform::Color::white(), platform::TextAlignment::Left, std::to_string(found->second[i])));
+    }
+    cell->contentView().addSubview(std::move(box));
+    return cell;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "app/model/Province.h"
+#include "app/model/User.h"
+#include "app/ui/VuroViewController.h"
+#include "platform/ui/TextFieldDelegate.h"
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+class Button;
+class Control;
+class ImageView;
+class Label;
+class ScrollView;
+class SegmentedControl;
+class TextField;
+} // namespace platform
+
+// The profile fields tab: shows the user's record and edits it in place, one
+// field at a time, sending the whole record after each step (the status line
+// goes on its own).
+class UserDataView : public VuroViewController, public platform::TextFieldDelegate {
+public:
+    UserDataView() : VuroViewController("UserDataView") {}
+
+    const std::shared_ptr<User>& userData() const { return m_userData; }
+    platform::Button* btnSelected() const { return m_btnSelected; }
+    const std::shared_ptr<platform::ScrollView>& scrollView() const { return m_scrollView; }
+    // The status editor, while it is open.
+    const std::shared_ptr<platform::TextField>& statusField() const { return m_statusField; }
+    const std::shared_ptr<platform::TextField>& txtTemp() const { return m_txtTemp; }
+    const std::shared_ptr<platform::SegmentedControl>& genderControl() const { return m_genderControl; }
+    bool loadUsing() const { return m_loadUsing; }
+
+    // The profile screen's part: the picker shown for a province, and the gender changed.
+    void setShowProvinces(std::function<void()> show) { m_showProvinces = std::move(show); }
+    void setOnGenderChanged(std::function<void()> changed) { m_onGenderChanged = std::move(changed); }
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    void updateViewWithUserData(const User& user);
+    void changeLabelWithLanguage();
+    void drawAvatar();
+    void updateProvince(const Province& province);
+    void updateLoadUsing() { m_loadUsing = true; }
+
+    void updateStatus(platform::Control& sender);
+    void onChangeUserData(platform::Control& sender);
+    void onChangeBirthday(platform::Control& sender);
+    void onChangeGender(platform::Control& sender);
+    void onChangeProvince(platform::Control& sender);
+    void birthdatEditingChanged(platform::Control& sender);
+    void onDateUpdate();
+    void userDataEditingChanged(platform::Control& sender);
+    void updateGender(platform::Control& sender);
+    bool textFieldShouldReturn(platform::TextField& field) override;
+
+    static const platform::InterfaceTable& userDataViewInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return userDataViewInterfaceTable(); }
+
+private:
+    bool isTextButton(const platform::Button* button) const;
+    void openEditorFor(platform::Button& tapped);
+    void sendRecord();
+    void updateGeneral(const platform::Button& tapped);
+    void updateUserData();
+    void updateBirthday();
+    void updateGenders();
+    void setTitle(const std::shared_ptr<platform::Button>& button, const std::string& title);
+    std::string textOfRecordFor(const platform::Button& button) const;
+    void storeInRecord(const platform::Button& button, const std::string& text);
+    void showStatusLabel(const std::string& text, bool orange);
+    std::string statusPrompt() const;
+
+    std::shared_ptr<platform::ImageView> m_imgAvatar;
+    std::shared_ptr<platform::Button> m_btnStatus, m_btnName, m_btnMoney, m_btnPlayedTime, m_btnFullname, m_btnAddress,
+        m_btnIDNumber, m_btnPhone, m_btnBirthYear, m_btnGender, m_btnCity;
+    std::shared_ptr<platform::Label> m_lblName, m_lblMoney, m_lblFullname, m_lblGender, m_lblBirthYear, m_lblAddress,
+        m_lblIDNumber, m_lblPhone, m_lblCity, m_lblPlayedTime, m_lblPercentValue;
+    std::shared_ptr<platform::TextField> m_txtDay, m_txtMonth, m_txtYear, m_txtTemp, m_statusField;
+    std::shared_ptr<platform::TextField> m_closedEditor;
+    std::shared_ptr<platform::SegmentedControl> m_genderControl;
+    std::shared_ptr<platform::ScrollView> m_scrollView;
+    std::shared_ptr<User> m_userData = std::make_shared<User>();
+    platform::Button* m_btnSelected = nullptr;
+    std::function<void()> m_showProvinces;
+    std::function<void()> m_onGenderChanged;
+    int m_selectedGender = 0;
+    bool m_loadUsing = false;
+};

@@ -1,0 +1,256 @@
+#include "CommunityFlowTest.h"
+
+#include "app/model/Province.h"
+#include "platform/foundation/CredentialStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SegmentedControl.h"
+#include "screens/community/ChangePassView.h"
+#include "screens/community/ProfileView.h"
+#include "screens/community/ProvinceView.h"
+#include "screens/community/UserAchievementView.h"
+#include "screens/community/UserDataView.h"
+
+namespace {
+
+class ProfileFlowTest : public CommunityFlowTest {
+protected:
+    ProfileFlowTest() { Province::setList({}); }
+    ~ProfileFlowTest() override { Province::setList({}); }
+
+    void openProfile()
+    {
+        signInAsBinh();
+        platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
+        profile = open<ProfileView>("ProfileView");
+        ASSERT_NE(profile, nullptr);
+    }
+
+    void sendProfile(const std::string& status)
+    {
+        ReplyBytes reply(LobbyCommand::SC_USER_PROFILE);
+        reply.int32(kMyId).utf("binh").int64(kMoney).utf("Nguyễn Bình").byte(1).boolean(true).int16(1990)
+            .utf("Hà Nội").utf("0123").boolean(false).utf(status).utf("0912").byte(7).utf("Hải Phòng")
+            .byte(5).byte(6).boolean(true).int32(60).boolean(false).utf("12 giờ").int32(2);
+        ASSERT_TRUE(server.send(reply.received()));
+        ASSERT_TRUE(waitUntil([&] { return fields().userData()->fullname() == "Nguyễn Bình"; }));
+        settle();
+    }
+
+    UserDataView& fields() { return *profile->userDataView(); }
+    platform::Button& fieldButton(const char* name) { return *driver.outlet<platform::Button>(fields(), name); }
+    std::string title(const char* name) { return fieldButton(name).titleForState(platform::ControlStates::Normal).value_or(""); }
+
+    // The record as a profile save (1002) carries it.
+    struct Saved {
+        std::string fullname;
+        int8_t gender;
+        int16_t year;
+        std::string address, idNumber, phone;
+        int8_t province, month, day;
+    };
+    Saved expectSave()
+    {
+        auto saved = request(LobbyCommand::CS_UPDATE_PROFILE);
+        EXPECT_TRUE(saved);
+        if (!saved)
+            return {};
+        Saved s;
+        s.fullname = saved->readUTF().value_or("");
+        s.gender = saved->readByte();
+        s.year = saved->readShort();
+        s.address = saved->readUTF().value_or("");
+        s.idNumber = saved->readUTF().value_or("");
+        s.phone = saved->readUTF().value_or("");
+        s.province = saved->readByte();
+        s.month = saved->readByte();
+        s.day = saved->readByte();
+        return s;
+    }
+
+    std::shared_ptr<ProfileView> profile;
+};
+
+TEST_F(ProfileFlowTest, TheProfileIsAskedForAfterTheOpeningAnimationAndShown)
+{
+    openProfile();
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_USER_PROFILE, 0.2)) << "not before the tabs have come in";
+    driver.advance(2.0);
+    auto asked = request(LobbyCommand::CS_USER_PROFILE);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->readInt(), kMyId);
+    EXPECT_EQ(profile->viewingTabIndex(), ProfileView::kFieldsTab);
+    sendProfile("");
+    EXPECT_EQ(title("btnName"), "binh");
+    EXPECT_EQ(title("btnFullname"), "Nguyễn Bình");
+    EXPECT_EQ(title("btnBirthYear"), "06/05/1990");
+    EXPECT_EQ(title("btnCity"), "Hải Phòng");
+    EXPECT_EQ(title("btnGender"), text("VURO_Man"));
+    EXPECT_EQ(title("btnStatus"), text("VURO_what_you_thinking"));
+    EXPECT_EQ(driver.outlet<platform::Label>(fields(), "lblPercentValue")->text(), "60%");
+}
+
+TEST_F(ProfileFlowTest, EditingTheNameTheStatusAndTheProvinceAndSavingThem)
+{
+    openProfile();
+    driver.advance(2.5);
+    ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
+    sendProfile("");
+
+    // The name: opening the editor saves once, confirming saves the new name.
+    driver.tap(fieldButton("btnFullname"));
+    settle();
+    EXPECT_EQ(expectSave().fullname, "Nguyễn Bình");
+    ASSERT_TRUE(fields().txtTemp());
+    fields().txtTemp()->setText("");
+    driver.typeInto(*fields().txtTemp(), "Trần Bình");
+    driver.pressReturn();
+    settle();
+    EXPECT_EQ(expectSave().fullname, "Trần Bình");
+    EXPECT_EQ(title("btnFullname"), "Trần Bình");
+    EXPECT_EQ(fields().btnSelected(), nullptr);
+
+    // The status is typed, then another field is opened without confirming it:
+    // the status is confirmed first and saved as a status, not as the address.
+    driver.tap(fieldButton("btnStatus"));
+    settle();
+    ASSERT_TRUE(fields().statusField());
+    driver.type("đang vui");
+    fields().scrollView()->setContentOffset({0, 100});
+    driver.tap(fieldButton("btnAddress"));
+    settle();
+    auto status = request(LobbyCommand::CS_UPDATE_STATUS);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->readUTF(), "đang vui");
+    EXPECT_EQ(fields().userData()->status(), "đang vui");
+    EXPECT_EQ(expectSave().address, "Hà Nội");
+    EXPECT_EQ(fields().btnSelected(), &fieldButton("btnAddress"));
+    driver.pressReturn();
+    settle();
+    EXPECT_EQ(expectSave().address, "Hà Nội");
+
+    // An emptied status stores "" and shows the prompt.
+    driver.tap(fieldButton("btnStatus"));
+    settle();
+    fields().statusField()->setText("");
+    driver.typeInto(*fields().statusField(), "");
+    driver.pressReturn();
+    settle();
+    auto emptied = request(LobbyCommand::CS_UPDATE_STATUS);
+    ASSERT_TRUE(emptied);
+    EXPECT_EQ(emptied->readUTF(), "");
+
+    // With at most two provinces known the list is asked for; the picker shows it.
+    fields().scrollView()->setContentOffset({0, 140});
+    settle();
+    driver.tap(fieldButton("btnCity"));
+    settle();
+    expectSave();
+    auto list = request(LobbyCommand::CS_GET_LIST);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->readByte(), 3);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_GET_LIST).byte(3).byte(1).utf("Hà Nội").byte(7).utf("Hải Phòng")
+                                .byte(9).utf("Huế").received()));
+    ASSERT_TRUE(waitUntil([&] { return profile->proView()->listProvinces().size() == 3; }));
+    settle();
+    ASSERT_TRUE(driver.selectRow(*profile->proView()->tableView(), platform::IndexPath::forRow(2, 0)));
+    settle();
+    EXPECT_EQ(expectSave().province, 9);
+    EXPECT_EQ(title("btnCity"), "Huế");
+}
+
+TEST_F(ProfileFlowTest, ChoosingTheGenderSendsOnlyAChange)
+{
+    openProfile();
+    driver.advance(2.5);
+    ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
+    sendProfile("");
+    struct Case {
+        int segment;
+        int8_t stored;
+        bool sends;
+        const char* shown;
+    };
+    for (const Case& c : {Case {2, 2, true, "VURO_Woman"}, Case {2, 2, false, "VURO_Woman"}, Case {0, 1, true, "VURO_no"}}) {
+        SCOPED_TRACE(c.segment);
+        fields().scrollView()->setContentOffset({0, 0});
+        driver.tap(fieldButton("btnGender"));
+        settle();
+        expectSave();
+        ASSERT_TRUE(fields().genderControl());
+        fields().genderControl()->setSelectedSegmentIndex(c.segment);
+        fields().genderControl()->sendActionsForControlEvents(platform::ControlEvent::ValueChanged);
+        settle();
+        EXPECT_EQ(fields().userData()->gender(), c.stored);
+        EXPECT_EQ(title("btnGender"), text(c.shown));
+        if (c.sends)
+            EXPECT_EQ(expectSave().gender, c.stored);
+        else
+            EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_UPDATE_PROFILE, 0.2));
+    }
+}
+
+TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAnyOrder)
+{
+    openProfile();
+    driver.advance(2.5);
+    ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
+    driver.tap(*driver.outlet(*profile, "btnTabHistory"));
+    settle();
+    for (int8_t game : ProfileView::kAchievementGames) {
+        auto asked = request(LobbyCommand::CS_USER_DATA);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->readByte(), 3);
+        EXPECT_EQ(asked->readByte(), game);
+    }
+    driver.tap(*driver.outlet(*profile, "btnTabHistory"));
+    settle();
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_USER_DATA, 0.2)) << "the chosen tab again does nothing";
+
+    auto& panel = *profile->userAchievementView();
+    for (int8_t game : {8, 1, 2, 11, 9, 5, 13, 12, 3}) {
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_USER_DATA).byte(3).byte(game).int32(game * 100)
+                                    .int32(game).int32(1).int32(2).int32(3).received()));
+    }
+    ASSERT_TRUE(waitUntil([&] { return panel.listGameAchivement().size() == 8; }));
+    settle();
+    EXPECT_EQ(panel.listGameAchivement().at(13)[1], 1300);
+    EXPECT_EQ(panel.listGameAchivement().count(8), 0u);
+    EXPECT_TRUE(rowShows(*panel.myTableView(), 0, "300"));
+}
+
+TEST_F(ProfileFlowTest, ChangingThePasswordFromTheProfile)
+{
+    openProfile();
+    driver.advance(2.5);
+    platform::CredentialStore::shared().setPassword("cũ", platform::CredentialStore::loginOldPass);
+    profile->doShowChangePasswordView();
+    settle();
+    auto& popup = *profile->changePassView();
+    EXPECT_EQ(popup.userData(), fields().userData());
+    popup.txtOldPass()->setText("cũ");
+    popup.txtNewPass()->setText("mới");
+    driver.typeInto(*popup.txtConfirmNewPass(), "mới");
+    driver.pressReturn();
+    settle();
+    auto change = request(LobbyCommand::CS_UPDATE_PASSWORD);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->readUTF(), "cũ");
+    EXPECT_EQ(fields().userData()->newPass(), "mới");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileFlowTest, AnOwnedItemsListIsDroppedWithALogLine)
+{
+    openProfile();
+    driver.advance(2.5);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_USER_DATA).byte(2).int32(5).utf("Hoa hồng").utf("Quà").int32(2).received()));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("owned assets: 1 dropped, nothing shows them"); }));
+    settle();
+    EXPECT_EQ(driver.topScreen(), profile.get());
+}
+
+} // namespace

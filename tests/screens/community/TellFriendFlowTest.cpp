@@ -1,0 +1,47 @@
+#include "CommunityFlowTest.h"
+
+#include "platform/foundation/DeviceInfo.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/ContactPicker.h"
+#include "platform/services/Person.h"
+#include "platform/ui/TextView.h"
+#include "screens/community/TellFriendView.h"
+
+namespace {
+
+class TellFriendFlowTest : public CommunityFlowTest {};
+
+TEST_F(TellFriendFlowTest, TheInvitationTextArrivesAndTheRecipientsAreChecked)
+{
+    signInAsBinh();
+    auto tell = open<TellFriendView>("TellFriendView");
+    auto asked = request(LobbyCommand::CS_GET_INFO);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->readByte(), 1);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_GET_INFO).byte(1).utf("Chơi cùng mình nhé!").received()));
+    ASSERT_TRUE(waitUntil([&] { return tell->tvMessage()->text() == "Chơi cùng mình nhé!"; }));
+
+    platform::ContactPicker picker;
+    for (const char* number : {"0901", "0901", "0902", "0901"})
+        EXPECT_FALSE(tell->peoplePickerNavigationController(picker, platform::Person {"", {number}}));
+    EXPECT_FALSE(tell->peoplePickerNavigationController(picker, platform::Person {"no number", {}}));
+    EXPECT_EQ(tell->txtPhone()->text(), "0901;0902;0901");
+
+    struct Case {
+        const char* recipients;
+        const char* model;
+        const char* key; // none: the checks pass and the text goes to the SMS composer
+    };
+    for (const Case& c : {Case {"1234", "iPhone", "VURO_invalidPhoneNumber"}, Case {"12345", "iPad", "VURO_device_not_allow"},
+             Case {"12345", "iPhone", nullptr}}) {
+        SCOPED_TRACE(c.recipients);
+        platform::UserDefaults::standardUserDefaults().setString(c.model, platform::DeviceInfo::modelKey);
+        tell->txtPhone()->setText(c.recipients);
+        tell->onSend();
+        settle();
+        EXPECT_EQ(alertMessage(), c.key ? text(c.key) : std::string());
+        dismissAlert();
+    }
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+"""Draws the pictures of the community screens: the chat tabs of the friend
+list, the profile's tab bar and its field editor, the user's own chat bubble,
+the mailbox envelopes, the small icons of the friend list's buttons, the
+ranking trophy and the background of the player card.
+
+Run by hand from the repository root when the art changes:
+    /usr/bin/python3 tools/art/community.py
+It writes into resources/images/. Needs python3-pil (Debian).
+"""
+
+import os
+
+from PIL import Image, ImageDraw
+
+import bubbles
+
+OUT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "images")
+SS = 4
+
+
+def canvas(w, h):
+    return Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
+
+
+def s(*values):
+    return [v * SS for v in values]
+
+
+def save(picture, name, w, h):
+    picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name), optimize=True)
+
+
+def tab(name, top, bottom, edge, w=90, h=24):
+    """A tab with rounded upper corners, shaded from top to bottom."""
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    mask = Image.new("L", img.size, 0)
+    md = ImageDraw.Draw(mask)
+    md.rounded_rectangle(s(1, 1, w - 1, h + 8), radius=7 * SS, fill=255)
+    img.putalpha(mask)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(1, 1, w - 1, h + 8), radius=7 * SS, outline=edge, width=SS)
+    shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=5 * SS, fill=(255, 255, 255, 45))
+    save(Image.alpha_composite(img, shine), name, w, h)
+
+
+def envelope(name, paper, flap, mark):
+    w, h = 28, 22
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(2, 4, w - 2, h - 2), radius=2 * SS, fill=paper, outline=(70, 70, 70, 255), width=SS)
+    d.line(s(2, 5, w / 2, 13, w - 2, 5), fill=flap, width=2 * SS)
+    if mark:
+        d.ellipse(s(w - 10, 0, w - 1, 9), fill=mark, outline=(255, 255, 255, 255), width=SS)
+    save(img, name, w, h)
+
+
+def icon(name, draw, size=22):
+    img = canvas(size, size)
+    d = ImageDraw.Draw(img)
+    d.ellipse(s(0.5, 0.5, size - 0.5, size - 0.5), fill=(28, 64, 128, 255), outline=(240, 196, 72, 255), width=SS)
+    draw(d)
+    save(img, name, size, size)
+
+
+def add_friend(d):
+    d.ellipse(s(5, 4, 12, 11), fill="white")
+    d.pieslice(s(3, 11, 14, 22), 180, 360, fill="white")
+    d.rectangle(s(15, 9, 17, 17), fill=(255, 214, 92))
+    d.rectangle(s(12, 12, 20, 14), fill=(255, 214, 92))
+
+
+def feedback(d):
+    d.rounded_rectangle(s(5, 5, 17, 14), radius=3 * SS, fill="white")
+    d.polygon(s(8, 13, 12, 13, 7, 18), fill="white")
+    for x in (8, 11, 14):
+        d.ellipse(s(x - 1, 9, x + 1, 11), fill=(28, 64, 128))
+
+
+def delete(d):
+    d.rectangle(s(7, 8, 15, 17), fill="white")
+    d.rectangle(s(6, 6, 16, 7), fill="white")
+    d.rectangle(s(9, 4, 13, 5), fill="white")
+    for x in (9, 11, 13):
+        d.line(s(x, 10, x, 15), fill=(28, 64, 128), width=SS)
+
+
+def mailbox(d):
+    d.rectangle(s(5, 7, 17, 15), fill="white")
+    d.line(s(5, 7, 11, 12, 17, 7), fill=(28, 64, 128), width=SS)
+
+
+def trophy():
+    w = h = 30
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    gold, dark = (250, 200, 60, 255), (160, 110, 20, 255)
+    d.ellipse(s(3, 5, 11, 15), outline=dark, width=2 * SS)
+    d.ellipse(s(19, 5, 27, 15), outline=dark, width=2 * SS)
+    d.pieslice(s(7, -6, 23, 20), 0, 180, fill=gold, outline=dark, width=SS)
+    d.rectangle(s(13, 19, 17, 23), fill=dark)
+    d.rounded_rectangle(s(8, 23, 22, 28), radius=SS, fill=gold, outline=dark, width=SS)
+    save(img, "icon-thanh-tich.png", w, h)
+
+
+def card_background(name, top, bottom, edge):
+    w, h = 360, 236
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (240,))
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(s(1, 1, w - 1, h - 1), radius=14 * SS, fill=255)
+    img.putalpha(mask)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=14 * SS, outline=edge, width=3 * SS)
+    shade = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shade).rounded_rectangle(s(104, 12, w - 12, 186), radius=8 * SS, fill=(0, 0, 0, 60))
+    save(Image.alpha_composite(img, shade), name, w, h)
+
+
+def textbox():
+    """The in-place editor of a profile field."""
+    w, h = 280, 26
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=6 * SS, fill=(255, 253, 240, 255), outline=(240, 196, 72, 255), width=2 * SS)
+    save(img, "textbox1.png", w, h)
+
+
+def main():
+    tab("tabFriend.png", (92, 160, 236), (34, 88, 170), (230, 240, 255, 255))
+    tab("tabFriend_nen.png", (52, 70, 104), (30, 42, 66), (120, 140, 170, 255))
+    tab("buttonFriend.png", (255, 214, 92), (214, 140, 20), (255, 244, 200, 255))
+    tab("buttonFriend_nen.png", (236, 124, 60), (170, 64, 24), (255, 210, 170, 255))
+    bubbles.bubble((214, 236, 255, 255), (40, 90, 160, 255), "right").save(os.path.join(OUT, "me_chat.png"), optimize=True)
+    envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))
+    envelope("email_old.png", (200, 200, 200, 255), (120, 120, 120, 255), None)
+    icon("icon_addfriend.png", add_friend)
+    icon("icon_feedback.png", feedback)
+    icon("icon_delete.png", delete)
+    icon("icon_mailbox.png", mailbox)
+    trophy()
+    # The profile's tab bar; its chosen tabs ("cua-hang1..3.png"), the Caro card
+    # background and the online marks come from the table popups' and the shop's drawings.
+    tab("profile_menu.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=440)
+    textbox()
+    card_background("bg_profile.png", (30, 66, 128), (12, 28, 62), (240, 196, 72, 255))
+
+
+if __name__ == "__main__":
+    main()
