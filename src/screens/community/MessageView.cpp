@@ -231,9 +231,9 @@ void MessageView::openConversations(int viewType)
         navigation->pushViewController(std::move(friends), true);
 }
 
-void MessageView::showFriendsView() { openConversations(FriendListView::kFriends); }
+void MessageView::showFriendsView() { openConversations(FriendListView::kFriendMessages); }
 
-void MessageView::showStrangersView() { openConversations(FriendListView::kStrangers); }
+void MessageView::showStrangersView() { openConversations(FriendListView::kStrangerMessages); }
 
 void MessageView::doSendMail()
 {

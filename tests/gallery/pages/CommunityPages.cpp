@@ -147,7 +147,7 @@ const GallerySection communityPages(40, {
             [](Application& app, UiDriver& driver) {
                 signInForCommunityPages();
                 auto friends = std::make_shared<FriendListView>();
-                friends->setViewType(FriendListView::kFriends);
+                friends->setViewType(FriendListView::kFriendMessages);
                 friends->setListMessage({communityMail(2, 11, "lan_anh", "Mai chơi tiếp nhé!", 1765700000000),
                     communityMail(2, 12, "minh_tuan", "Cảm ơn bạn đã tặng quà", 1765600000000)});
                 pushCommunityScreen(app, driver, friends);

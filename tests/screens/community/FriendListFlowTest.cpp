@@ -236,7 +236,7 @@ TEST_F(FriendListFlowTest, OpeningAConversationFromTheMessagesMovesThatSendersMa
     settle();
     auto* top = dynamic_cast<FriendListView*>(driver.topScreen());
     ASSERT_NE(top, nullptr);
-    EXPECT_EQ(top->viewType(), FriendListView::kFriends);
+    EXPECT_EQ(top->viewType(), FriendListView::kFriendMessages);
     ASSERT_EQ(top->listMessage().size(), 3u);
     ASSERT_TRUE(driver.selectRow(*top->myTableView(), platform::IndexPath::forRow(0, 0)));
     settle();
