@@ -36,4 +36,13 @@ public:
     virtual bool checkValidSelectedCards() { return false; }
     // Phỏm and Poker tables.
     virtual void doSelect() { }
+
+    // The owner's set-up popup leads on to these (card and Phỏm tables).
+    virtual void showCuoc() { }
+    virtual void showSetupSoNguoi() { }
+    virtual void showSetupPassword() { }
+    // Poker table: the user stands up from his seat; the bet popup's amount bets
+    // or raises.
+    virtual void doStandUp() { }
+    virtual void sendBetRaise(int32_t) { }
 };

@@ -12,4 +12,9 @@ public:
     virtual int8_t boardID() const = 0;
     virtual int32_t dmoney() const = 0;
     virtual void setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) = 0;
+
+    // Caro table: the speed code (0 faster, 1 normal, 2 slower) of its next start
+    // request, which the speed popup shows and sets.
+    virtual int32_t customInterval() const { return -1; }
+    virtual void setCustomInterval(int32_t) { }
 };
