@@ -10,6 +10,8 @@
   (first), "cua-hang2.png" (middle), "cua-hang3.png" (last), and inactive
   "shop_menu_dau.png", "shop_menu_giua.png", "shop_menu_cuoi.png"; the first and
   last are rounded on their outer side only, so a row of tabs reads as one bar.
+- "gift.png", 60 x 60: a wrapped box, shown beside a seat for a gift whose own
+  picture has not come from the server.
 - The table's top-bar icons "icon_invite.png", "icon_chat.png", "icon_mail.png"
   and "icon_config.png", 64 x 64 (36 points on a phone).
 """
@@ -111,7 +113,19 @@ def config(c):
     c.circle(32, 32, 7, fill=rgba("#1f5fb8"))
 
 
+def gift_box():
+    c = Canvas(60, 60)
+    c.rounded(8, 24, 52, 54, 4, fill=rgba("#c0262d"))
+    c.rounded(5, 16, 55, 27, 3, fill=rgba("#e23a41"))
+    c.rect(26, 16, 34, 54, fill=rgba("#ffd35a"))
+    c.ellipse(14, 4, 30, 18, outline=rgba("#ffd35a"), width=3.5)
+    c.ellipse(30, 4, 46, 18, outline=rgba("#ffd35a"), width=3.5)
+    c.shadow(1.2, offset=(0, 1), opacity=0.5)
+    return c.result()
+
+
 def generate(folder, made):
+    save(gift_box(), folder, "gift.png", made)
     save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426"), folder, "bg_submenu.png", made)
     save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b"), folder, "caro-bg-menu.png", made)
     save(panel(300, 130, "#f6e7c1", "#e2c98d", "#8a6a2b"), folder, "caro-khung-dat-cuoc.png", made)

@@ -52,7 +52,8 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 void boardChat::viewDidLoad()
 {
     CustomUIActionSheetViewController::viewDidLoad();
-    m_historyChat.clear();
+    // The history starts empty with the popup; the view loads only when first
+    // shown, by when the table may have added lines to keep.
     m_istouchMove = false;
     if (m_tblHistoryChat) {
         m_tblHistoryChat->setDataSource(this);

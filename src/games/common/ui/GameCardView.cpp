@@ -931,7 +931,7 @@ void GameCardView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUser
     }
     auto button = std::make_shared<platform::Button>();
     const Picture picture = Resources::getInstance().getExistedImageWithKey(itemId);
-    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift"));
+    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift.png"));
     button->setTag(fromUserId);
     button->addTarget(static_cast<const void*>(this), "clickGiftDetail:",
         [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);

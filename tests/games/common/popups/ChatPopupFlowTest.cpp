@@ -66,6 +66,8 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_EQ(chat->txtChat()->text(), "");
     EXPECT_EQ(historyRows(*chat), (std::vector<std::string> { "p8: third", "p8: second", "p42: xin chào" }));
     EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(*chat->tblHistoryChat(), { 0, 0 }), 15.0);
+    settle();
+    EXPECT_EQ(chat->tblHistoryChat()->visibleCells().size(), 3u);
 
     // Blanks only: the popup closes and nothing goes out.
     driver.type("   ");
@@ -81,6 +83,15 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     server.expectRequest(LobbyCommand::CS_LEAVE_BOARD, 0.2);
     for (const auto& skipped : server.skippedRequests())
         EXPECT_NE(skipped.commandId(), LobbyCommand::CS_CHAT_TO_BOARD);
+}
+
+TEST_F(ChatPopupFlowTest, LinesHeardBeforeTheChatWasFirstOpenedAreInItsHistory)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    table->onChatFromWithId(8, "", "chào");
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(historyRows(*chat), std::vector<std::string> { "p8: chào" });
 }
 
 TEST_F(ChatPopupFlowTest, TypingIsHeldToFiftyUnitsAtACharacterBoundaryAndEmoticonsGoPastIt)
