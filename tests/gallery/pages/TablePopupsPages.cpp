@@ -53,7 +53,7 @@ std::shared_ptr<GameCardView> fullTable(Application& app, UiDriver& driver)
     return sitAtTable(app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { 8, "Lan Anh" }, { 9, "Tuấn" } });
 }
 
-void open(GameCardView& table, const std::shared_ptr<platform::ViewController>& popup, UiDriver& driver)
+void openOverTable(GameCardView& table, const std::shared_ptr<platform::ViewController>& popup, UiDriver& driver)
 {
     if (!popup)
         return;
@@ -109,42 +109,42 @@ const GallerySection tablePopups(40, {
                 table->onChatFromWithId(7, "", "Chào cả bàn");
                 table->onChatFromWithId(8, "", "Ván này mình thắng :D");
                 driver.advance(4.0);
-                open(*table, table->chatDialog(), driver);
+                openOverTable(*table, table->chatDialog(), driver);
                 driver.type("Hẹn ván sau nhé");
             }},
         {"TienLenView", "menuCuoc",
             [](Application& app, UiDriver& driver) {
                 auto table = fullTable(app, driver);
-                open(*table, table->mnuCuoc(), driver);
+                openOverTable(*table, table->mnuCuoc(), driver);
                 driver.type("2000");
             }},
         {"TienLenView", "menuSetup",
-            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); open(*table, table->mnuSetup(), driver); }},
+            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSetup(), driver); }},
         {"TienLenView", "menuSoNguoi",
-            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); open(*table, table->mnuSoNguoi(), driver); }},
+            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSoNguoi(), driver); }},
         {"TienLenView", "menuPassword",
             [](Application& app, UiDriver& driver) {
                 auto table = fullTable(app, driver);
-                open(*table, table->mnuPassword(), driver);
+                openOverTable(*table, table->mnuPassword(), driver);
                 driver.type("1234");
             }},
         {"TienLenView", "menuSpeed",
             [](Application& app, UiDriver& driver) {
                 auto table = fullTable(app, driver);
-                open(*table, ScreenRegistry::make("menuSpeed"), driver);
+                openOverTable(*table, ScreenRegistry::make("menuSpeed"), driver);
             }},
         {"TienLenView", "menuAuto",
-            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); open(*table, table->mnuAuto(), driver); }},
+            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuAuto(), driver); }},
         {"TienLenView", "menuMoiBan",
             [](Application& app, UiDriver& driver) {
                 auto table = sitAtTable(app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { -1, "" } });
-                open(*table, table->mnuInviting(), driver);
+                openOverTable(*table, table->mnuInviting(), driver);
             }},
         {"TienLenView", "PlayerInfo",
             [](Application& app, UiDriver& driver) {
                 auto table = fullTable(app, driver);
                 auto card = ScreenRegistry::make<PlayerInfo>("PlayerInfo");
-                open(*table, card, driver);
+                openOverTable(*table, card, driver);
                 PlayerInfo::setAva(0);
                 card->loadInfoWithName("Lan Anh", 32000, 7, 120, 86, 3);
                 driver.advance(1.0);
