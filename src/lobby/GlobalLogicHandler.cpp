@@ -914,6 +914,11 @@ void GlobalLogicHandler::onGiveGiftWithItem(int32_t itemId, int32_t fromUserId, 
     platform::dispatchToMain([this, itemId, fromUserId, toUserId] { giveGift(itemId, fromUserId, toUserId); });
 }
 
+void GlobalLogicHandler::onGiveGiftFail(const std::string& text)
+{
+    platform::dispatchToMain([this, text] { showAlertViewWithMessage(text); });
+}
+
 void GlobalLogicHandler::giveGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
     showGiftWhenPictured(itemId, fromUserId, toUserId, 0);

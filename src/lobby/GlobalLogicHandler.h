@@ -167,6 +167,8 @@ public:
     void onListGift(std::vector<CategoryShopInfo> categories);
     void onItemsOfGiftInfo(ItemsOfCategory items);
     void onGiveGiftWithItem(int32_t itemId, int32_t fromUserId, int32_t toUserId);
+    // A refused gift: the server's reason, in an OK dialog.
+    void onGiveGiftFail(const std::string& text);
     void giveGift(int32_t itemId, int32_t fromUserId, int32_t toUserId);
     void onItemImageWithItemId(int32_t itemId, std::vector<uint8_t> image);
     // How often and how long a gift waits for its picture before it shows without it.

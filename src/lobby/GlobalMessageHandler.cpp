@@ -767,7 +767,7 @@ void GlobalMessageHandler::readShop(Message& message)
         break;
     case 7:
         if (readByteField(message) == 1) {
-            message.readUTF(); // a refused gift shows nothing
+            globalLogicHandler.onGiveGiftFail(message.readUTF().value_or(""));
         } else {
             const int32_t fromUserId = message.readInt();
             const int32_t itemId = message.readInt();

@@ -291,6 +291,15 @@ void GlobalService::setPasswordWithRoomId(int8_t roomId, int8_t boardId, const s
     });
 }
 
+void GlobalService::setMaxPlayerWithRoomId(int8_t roomId, int8_t boardId, int8_t max)
+{
+    send(LobbyCommand::CS_SET_MAX_PLAYER, [&](Message& m) {
+        m.writeByte(roomId);
+        m.writeByte(boardId);
+        m.writeByte(max);
+    });
+}
+
 void GlobalService::setMoneyWithRoomId(int8_t roomId, int8_t boardId, int32_t money)
 {
     // Xì dách (2) and Ba cây (11) take a player's own bet instead of a table stake.

@@ -76,6 +76,9 @@ public:
     void leaveBoardWithRoomId(int8_t roomId, int8_t boardId);
     void readyWithRoomId(int8_t roomId, int8_t boardId, bool isReady);
     void setPasswordWithRoomId(int8_t roomId, int8_t boardId, const std::string& passOfBoard);
+    // The card games' services all send the table's maximum of players the same
+    // way; they share this one.
+    void setMaxPlayerWithRoomId(int8_t roomId, int8_t boardId, int8_t max);
     // Ba cây and Xì dách take a player's own bet with command 24; the other games
     // set the table's stake with 19. Same fields either way.
     void setMoneyWithRoomId(int8_t roomId, int8_t boardId, int32_t money);

@@ -5,6 +5,7 @@
 #include "lobby/ILobbyScreen.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -17,4 +18,7 @@ public:
     virtual void showLottoHistory(std::vector<LottoResult> results) = 0;
     virtual void showBoughtNumbers(std::vector<MyLotto> tickets) = 0;
     virtual void showBoughtNumber(int32_t number, int32_t money) = 0;
+    // The number the user picked to buy, which the bet popup stakes on; nothing
+    // before a pick.
+    virtual std::optional<int32_t> selectedNumber() const { return std::nullopt; }
 };

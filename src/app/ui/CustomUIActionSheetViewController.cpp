@@ -24,7 +24,8 @@ const platform::InterfaceTable& CustomUIActionSheetViewController::customUIActio
 {
     static const platform::InterfaceTable table
         = platform::InterfaceTable("CustomUIActionSheetViewController", &ViewController::baseInterfaceTable())
-              .outlet("actionSheetView", &CustomUIActionSheetViewController::m_actionSheetView);
+              .outlet("actionSheetView", &CustomUIActionSheetViewController::m_actionSheetView)
+              .action("slideOut", &CustomUIActionSheetViewController::slideOut);
     return table;
 }
 

@@ -38,6 +38,24 @@ std::string EditableText::toUtf8(std::u16string_view units)
     return out;
 }
 
+std::string EditableText::prefixWithin(std::string_view utf8, std::size_t maxUnits)
+{
+    const std::u16string units = toUtf16(utf8);
+    if (units.size() <= maxUnits)
+        return std::string(utf8);
+    icu::UnicodeString text(false, units.data(), static_cast<int32_t>(units.size()));
+    std::size_t end = maxUnits;
+    if (auto it = characterIterator(text)) {
+        end = 0;
+        for (int32_t boundary = it->first(); boundary != icu::BreakIterator::DONE
+             && static_cast<std::size_t>(boundary) <= maxUnits; boundary = it->next())
+            end = static_cast<std::size_t>(boundary);
+    } else if (end > 0 && U16_IS_LEAD(units[end - 1])) {
+        --end;
+    }
+    return toUtf8(std::u16string_view(units).substr(0, end));
+}
+
 std::string EditableText::text() const { return toUtf8(m_units); }
 
 void EditableText::setText(std::string_view utf8)

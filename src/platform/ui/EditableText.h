@@ -42,6 +42,10 @@ public:
     static std::u16string toUtf16(std::string_view utf8);
     static std::string toUtf8(std::u16string_view units);
     static std::size_t utf16Length(std::string_view utf8) { return toUtf16(utf8).size(); }
+    // The longest start of `utf8` of at most `maxUnits` UTF-16 units that ends
+    // between two user-perceived characters: a limit never splits a surrogate
+    // pair or a letter from its combining marks.
+    static std::string prefixWithin(std::string_view utf8, std::size_t maxUnits);
 
 private:
     bool isBoundary(std::size_t position) const;

@@ -38,4 +38,13 @@ public:
     virtual void doSelect() { }
     // Tiến lên tables: whether the user's first play must hold the 3 of spades.
     virtual void setForceMove3Bich(bool) { }
+
+    // The owner's set-up popup leads on to these (card and Phỏm tables).
+    virtual void showCuoc() { }
+    virtual void showSetupSoNguoi() { }
+    virtual void showSetupPassword() { }
+    // Poker table: the user stands up from his seat; the bet popup's amount bets
+    // or raises.
+    virtual void doStandUp() { }
+    virtual void sendBetRaise(int32_t) { }
 };

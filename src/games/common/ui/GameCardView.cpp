@@ -11,6 +11,9 @@
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TableChatText.h"
+#include "games/common/ui/TableChatPopup.h"
+#include "games/common/ui/TableGiftPopup.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/ui/TurnClock.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Clock.h"
@@ -134,7 +137,13 @@ const platform::InterfaceTable& GameCardView::gameCardInterfaceTable()
               .action("clickLeaveBoard", &GameCardView::clickLeaveBoard)
               .action("clickAutomaticSelectedCards", &GameCardView::clickAutomaticSelectedCards)
               .action("showPlayerDetail:", &GameCardView::showPlayerDetail)
-              .action("clickViewPlayerInfo:", &GameCardView::clickViewPlayerInfo);
+              .action("clickViewPlayerInfo:", &GameCardView::clickViewPlayerInfo)
+              .action("clickInviting", &GameCardView::clickInviting)
+              .action("clickChatBoardOfMe", &GameCardView::clickChatBoardOfMe)
+              .action("clickConfig", &GameCardView::clickConfig)
+              .action("clickMailBox", &GameCardView::clickMailBox)
+              .action("showSetupCuoc:", &GameCardView::showSetupCuoc)
+              .action("kickPlayer:", &GameCardView::kickPlayer);
     return table;
 }
 
@@ -170,6 +179,18 @@ std::shared_ptr<platform::ImageView> GameCardView::chatBubble(int32_t bubble) co
     return bubble >= 0 && bubble < kBubbles ? all[bubble] : nullptr;
 }
 
+ShellTraits GameCardView::shellTraits() const
+{
+    ShellTraits traits;
+    switch (UIController::gameType()) {
+    case kNorthernTienLen: traits.table = ShellTraits::Table::TienLenMB; break;
+    case kBaiCao: traits.table = ShellTraits::Table::BaiCao; break;
+    case kXiZach: traits.table = ShellTraits::Table::XiZach; break;
+    default: traits.table = ShellTraits::Table::TienLen; break;
+    }
+    return traits;
+}
+
 // --- view lifecycle ---
 
 void GameCardView::viewDidLoad()
@@ -180,6 +201,13 @@ void GameCardView::viewDidLoad()
     m_progressTimer->setHidden(true);
     view().addSubview(m_progressTimer);
     m_screenHeight = UIController::screenHeight() - (Util::isPad() ? 40 : 32);
+    const std::pair<std::shared_ptr<platform::ViewController>*, const char*> popups[] = {
+        { &m_mnuSetup, "menuSetup" }, { &m_mnuCuoc, "menuCuoc" }, { &m_mnuSoNguoi, "menuSoNguoi" },
+        { &m_mnuPassword, "menuPassword" }, { &m_mnuAuto, "menuAuto" }, { &m_playerDetail, "PlayerDetailView" },
+        { &m_mnuInviting, "menuMoiBan" }, { &m_chatDialog, "boardChat" }, { &m_optionView, "menuPlayer" },
+        { &m_viewGift, "menuGift" } };
+    for (const auto& [popup, className] : popups)
+        *popup = ScreenRegistry::make(className);
     const std::pair<const std::shared_ptr<platform::Button>*, const char*> titles[] = {
         { &m_btnLotto, "VURO_Lotto" }, { &m_btnExit, "VURO_exitBoard" },
         { &m_btnAutoSelected, "VURO_option" }, { &m_btnNapZel, "VURO_napZel" } };
@@ -206,6 +234,8 @@ void GameCardView::viewWillAppear(bool animated)
 
 void GameCardView::viewWillDisappear(bool animated)
 {
+    if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog))
+        chat->historyChat().clear();
     m_calls.cancel("blink");
     removeGiftButtons();
     m_gifts.clear();
@@ -445,11 +475,10 @@ void GameCardView::showPlayerDetail(platform::Control& seatButton)
         m_currentControlPlayer = playerAtSeat(button->tag());
         if (!m_currentControlPlayer || m_currentControlPlayer->IDDB() == kEmptySeat)
             return;
-        // The player menu is its own popup; it reads CurrentControlPlayer.
-        platform::Log::format("player menu for user %d", m_currentControlPlayer->IDDB());
+        openPopup(m_optionView);
         return;
     }
-    platform::Log::print("invitation popup");
+    openPopup(m_mnuInviting);
 }
 
 void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
@@ -770,6 +799,13 @@ bool GameCardView::onChatFromWithId(int32_t userId, const std::string&, const st
         auto player = playerAtSeat(seat);
         if (player && player->IDDB() == userId && userId != kEmptySeat) {
             showChatWithSeat(seat, line);
+            auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog);
+            if (chat && userId > 0) {
+                Chat entry;
+                entry.setName(getPlayerNameFromID(userId));
+                entry.setContent(line);
+                chat->historyChat().push_back(std::move(entry));
+            }
             return true;
         }
     }
@@ -839,8 +875,20 @@ void GameCardView::updateMoneyForPlayer(int32_t userId, int32_t amount)
 
 // --- gifts and player card ---
 
-void GameCardView::onShowListGift(std::vector<CategoryShopInfo>) { platform::Log::print("gift list: no gift popup on this table"); }
-void GameCardView::onShowItemsWithGift(ItemsOfCategory) { platform::Log::print("gift items: no gift popup on this table"); }
+void GameCardView::onShowListGift(std::vector<CategoryShopInfo> categories)
+{
+    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(m_viewGift))
+        gifts->drawCategoryMenuWithCategoryList(std::move(categories));
+}
+
+void GameCardView::onShowItemsWithGift(ItemsOfCategory items)
+{
+    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(m_viewGift))
+        gifts->onShowItemsWithGift(std::move(items));
+}
+
+void GameCardView::showGiftView() { openPopup(m_viewGift); }
+
 void GameCardView::onRequestDetail(const PlayerCard&) { platform::Log::print("player card: no card popup on this table"); }
 
 std::vector<std::shared_ptr<platform::Button>> GameCardView::giftButtonsOf(int32_t userId) const
@@ -876,7 +924,7 @@ void GameCardView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUser
     }
     auto button = std::make_shared<platform::Button>();
     const Picture picture = Resources::getInstance().getExistedImageWithKey(itemId);
-    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift"));
+    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift.png"));
     button->setTag(fromUserId);
     button->addTarget(static_cast<const void*>(this), "clickGiftDetail:",
         [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
@@ -933,12 +981,71 @@ void GameCardView::clickLeaveBoard()
             if (auto table = GameController::openTable(game))
                 GlobalService::getInstance().leaveBoardWithRoomId(table->roomId, table->boardId);
         }
+        showWindowTitleWhenNoNotice();
         if (auto* navigation = navigationController())
             navigation->popViewController(true);
         return;
     }
     UIController::setKinkOfDialog(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
+}
+
+void GameCardView::showWindowTitleWhenNoNotice()
+{
+    auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
+    if (!delegate || !delegate->lblWindowTitle())
+        return;
+    if (!delegate->lblServerInfo() || delegate->lblServerInfo()->isHidden())
+        delegate->lblWindowTitle()->setHidden(false);
+}
+
+// --- popups ---
+
+void GameCardView::openPopup(const std::shared_ptr<platform::ViewController>& popup)
+{
+    if (!popup)
+        return;
+    view().addSubview(popup->view().shared_from_this());
+    popup->viewWillAppear(false);
+}
+
+void GameCardView::clickInviting() { openPopup(m_mnuInviting); }
+void GameCardView::clickChatBoardOfMe() { openPopup(m_chatDialog); }
+void GameCardView::clickConfig() { openPopup(m_mnuSetup); }
+void GameCardView::showSetupSoNguoi() { openPopup(m_mnuSoNguoi); }
+void GameCardView::showSetupPassword() { openPopup(m_mnuPassword); }
+void GameCardView::showSetupCuoc(platform::Control&) { showCuoc(); }
+
+void GameCardView::clickMailBox()
+{
+    auto mailbox = ScreenRegistry::make("MessageView");
+    auto* navigation = navigationController();
+    if (mailbox && navigation)
+        navigation->pushViewController(std::move(mailbox), true);
+}
+
+void GameCardView::showCuoc()
+{
+    const int game = UIController::gameType();
+    if (isTienLen(game)) {
+        if (isMeOwner() && isGameEnd())
+            openPopup(m_mnuCuoc);
+        return;
+    }
+    if (game == kBaiCao || game == kXiZach) {
+        if (!isGameEnd()) {
+            UIController::startOKDlg(text("VURO_playingBoard"));
+            return;
+        }
+        openPopup(m_mnuCuoc);
+    }
+}
+
+void GameCardView::kickPlayer(platform::Control& sender)
+{
+    GlobalService::getInstance().kickWithRoomId(roomId(), boardId(), sender.tag());
+    if (auto sheet = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(m_mnuAuto))
+        sheet->slideOut();
 }
 
 void GameCardView::animationBoard()

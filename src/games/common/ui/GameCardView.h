@@ -64,6 +64,9 @@ public:
     int64_t dieTime() const { return m_dieTime; }
     int32_t screenHeight() const { return m_screenHeight; }
 
+    // The shell treats it as the table of the current card game: no top bar.
+    ShellTraits shellTraits() const override;
+
     // --- view lifecycle ---
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -135,10 +138,31 @@ public:
     void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId) override;
     void addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player);
     void clickGiftDetail(platform::Control& giftButton);
-    void showGiftView() override { }
+    void showGiftView() override;
     void onRequestDetail(const PlayerCard& card) override;
     static constexpr size_t kGiftsPerPlayer = 4;
     std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+
+    // --- popups ---
+    void clickInviting();
+    void clickChatBoardOfMe();
+    void clickConfig();
+    void clickMailBox();
+    void showCuoc() override;
+    void showSetupCuoc(platform::Control& sender);
+    void showSetupSoNguoi() override;
+    void showSetupPassword() override;
+    // Kicks the user whose id the sender carries in its tag.
+    void kickPlayer(platform::Control& sender);
+    const std::shared_ptr<platform::ViewController>& mnuSetup() const { return m_mnuSetup; }
+    const std::shared_ptr<platform::ViewController>& mnuCuoc() const { return m_mnuCuoc; }
+    const std::shared_ptr<platform::ViewController>& mnuSoNguoi() const { return m_mnuSoNguoi; }
+    const std::shared_ptr<platform::ViewController>& mnuPassword() const { return m_mnuPassword; }
+    const std::shared_ptr<platform::ViewController>& mnuAuto() const { return m_mnuAuto; }
+    const std::shared_ptr<platform::ViewController>& mnuInviting() const { return m_mnuInviting; }
+    const std::shared_ptr<platform::ViewController>& chatDialog() const { return m_chatDialog; }
+    const std::shared_ptr<platform::ViewController>& optionView() const { return m_optionView; }
+    const std::shared_ptr<platform::ViewController>& viewGift() const { return m_viewGift; }
 
     // --- skipping, leaving, the table picture ---
     void doSkip();
@@ -176,6 +200,9 @@ private:
     void stopBarTimer();
     void removeGiftButtons();
     void formatStakeButton(int32_t stake);
+    // Adds the popup's view over the table and lets it slide in.
+    void openPopup(const std::shared_ptr<platform::ViewController>& popup);
+    void showWindowTitleWhenNoNotice();
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };
@@ -199,6 +226,9 @@ private:
     float m_limitStep = 0;
     std::string m_startImageName;
     std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
+
+    std::shared_ptr<platform::ViewController> m_mnuSetup, m_mnuCuoc, m_mnuSoNguoi, m_mnuPassword, m_mnuAuto;
+    std::shared_ptr<platform::ViewController> m_playerDetail, m_mnuInviting, m_chatDialog, m_optionView, m_viewGift;
 
     std::unique_ptr<platform::Timer> m_limitTimer;
     platform::DelayedCalls m_calls;

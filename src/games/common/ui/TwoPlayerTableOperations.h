@@ -46,4 +46,9 @@ public:
     // game's own service, for the given table.
     virtual void answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept) = 0;
     virtual void requestLoseWithRoomId(int8_t roomId, int8_t boardId) = 0;
+
+    // Caro table: the speed code (0 faster, 1 normal, 2 slower) of its next start
+    // request, which the speed popup shows and sets.
+    virtual int32_t customInterval() const { return -1; }
+    virtual void setCustomInterval(int32_t) { }
 };

@@ -1,0 +1,20 @@
+#include "games/common/popups/KeyboardPanel.h"
+
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
+#include "platform/ui/View.h"
+
+double KeyboardPanel::openingY() { return UIController::gameType() == 8 ? 180 : editingY(); }
+
+double KeyboardPanel::editingY() { return Util::isPad() ? 200 : 30; }
+
+void KeyboardPanel::moveTo(const std::shared_ptr<platform::View>& panel, double y)
+{
+    if (!panel)
+        return;
+    const platform::Size size = panel->frame().size;
+    platform::View::beginAnimations(CustomUIActionSheetViewController::kPresentAnimation);
+    panel->setFrame({ { 0, y }, size });
+    platform::View::commitAnimations();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+class View;
+}
+
+// Where the popups that take typing lift their panel so that the keyboard does
+// not cover it.
+struct KeyboardPanel {
+    // The lift when the popup opens: y 180 on the falling-block table (its
+    // popups are upright), else y 200 on a tablet and y 30 on a phone.
+    static double openingY();
+    // The lift when editing begins: the tablet and phone heights whatever the game.
+    static double editingY();
+    // Moves the panel to x 0 and `y`, keeping its size, as the slide-in's
+    // animation does.
+    static void moveTo(const std::shared_ptr<platform::View>& panel, double y);
+};

@@ -1,0 +1,181 @@
+#include "games/common/popups/boardChat.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "app/ui/CustomLabel.h"
+#include "games/common/popups/CurrentTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EditableText.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+constexpr int kChatCaroGame = 1;
+constexpr int kChatTetrisGame = 8;
+const char* const kHistoryCellId = "CellHistoryChat";
+constexpr int kHistoryNameTag = 1;
+constexpr int kHistoryContentTag = 2;
+
+} // namespace
+
+const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("boardChat", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
+              .outlet("txtChat", &boardChat::m_txtChat)
+              .outlet("imgTextField", &boardChat::m_imgTextField)
+              .outlet("imgBg", &boardChat::m_imgBg)
+              .outlet("tblHistoryChat", &boardChat::m_tblHistoryChat)
+              .action("beginEdit:", &boardChat::beginEdit)
+              .action("changedEditing:", &boardChat::changedEditing)
+              .action("endEditing:", &boardChat::endEditing)
+              .action("doCancel", &boardChat::doCancel);
+    return table;
+}
+
+platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
+{
+    if (tetris)
+        return { 20.0 + 30 * (n % 9), 170.0 + 24 * (n / 9) };
+    const int perRow = pad ? 26 : 13;
+    return { 30.0 + 30 * (n % perRow), (pad ? 320.0 : 80.0) + 24 * (n / perRow) };
+}
+
+void boardChat::viewDidLoad()
+{
+    CustomUIActionSheetViewController::viewDidLoad();
+    // The history starts empty with the popup; the view loads only when first
+    // shown, by when the table may have added lines to keep.
+    m_istouchMove = false;
+    if (m_tblHistoryChat) {
+        m_tblHistoryChat->setDataSource(this);
+        m_tblHistoryChat->setDelegate(this);
+        m_tblHistoryChat->setRowHeight(kRowHeight);
+    }
+    initChatView();
+}
+
+void boardChat::initChatView()
+{
+    const auto& panel = actionSheetView();
+    if (!panel)
+        return;
+    const bool tetris = UIController::gameType() == kChatTetrisGame;
+    const auto& emotions = Resources::getInstance().xDictEmotion();
+    for (size_t n = 0; n < emotions.size(); ++n) {
+        const platform::Point origin = emoticonOrigin(static_cast<int>(n), tetris, Util::isPad());
+        auto button = std::make_shared<platform::Button>(platform::Rect { origin.x, origin.y, 24, 24 });
+        button->setImage(platform::Image::namedOrStandIn(emotions[n].second));
+        button->setTag(kEmoticonTagBase + static_cast<int>(n));
+        button->addTarget(static_cast<const void*>(this), "onClickEmotion:",
+            [this](platform::Control& sender) { onClickEmotion(sender); }, platform::ControlEvent::TouchUpInside);
+        panel->addSubview(button);
+    }
+}
+
+void boardChat::viewWillAppear(bool animated)
+{
+    CustomUIActionSheetViewController::viewWillAppear(animated);
+    const bool caro = UIController::gameType() == kChatCaroGame;
+    if (m_imgBg)
+        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-chat.png" : "bg-chat.png"));
+    if (m_imgTextField)
+        m_imgTextField->setImage(platform::Image::namedOrStandIn(caro ? "caro-k1.png" : "bg-chat-text-dau.png"));
+    if (m_txtChat) {
+        m_txtChat->setBackground(platform::Image::namedOrStandIn(caro ? "caro-k2.png" : "bg-chat-text-duoi.png"));
+        m_txtChat->setTextColor(caro ? platform::Color::black() : platform::Color::white());
+    }
+    if (m_tblHistoryChat)
+        m_tblHistoryChat->reloadData();
+    if (m_txtChat) {
+        m_txtChat->setText("");
+        m_txtChat->becomeFirstResponder();
+    }
+    const auto& panel = actionSheetView();
+    if (!panel)
+        return;
+    const platform::Rect frame = panel->frame();
+    m_oldPoint = frame.origin;
+    double y = Util::isPad() ? 30 : frame.origin.y - 80;
+    if (UIController::gameType() == kChatTetrisGame)
+        y = frame.origin.y - 120;
+    platform::View::beginAnimations(kPresentAnimation);
+    panel->setFrame({ { 0, y }, frame.size });
+    platform::View::commitAnimations();
+}
+
+void boardChat::onClickEmotion(platform::Control& button)
+{
+    const auto& emotions = Resources::getInstance().xDictEmotion();
+    const int n = button.tag() - kEmoticonTagBase;
+    if (!m_txtChat || n < 0 || n >= static_cast<int>(emotions.size()))
+        return;
+    m_txtChat->setText(m_txtChat->text() + emotions[static_cast<size_t>(n)].first);
+}
+
+void boardChat::beginEdit(platform::Control& field) { doBeginEditText(field); }
+
+void boardChat::changedEditing(platform::Control&)
+{
+    if (m_txtChat && m_txtChat->textLength() > kTypingLimit)
+        m_txtChat->setText(platform::EditableText::prefixWithin(m_txtChat->text(), kTypingLimit));
+}
+
+void boardChat::endEditing(platform::Control& field) { textFieldDoneEditting(field); }
+
+void boardChat::textFieldDoneEditting(platform::Control&)
+{
+    const std::string line = platform::EditableText::prefixWithin(m_txtChat ? m_txtChat->text() : "", kSendLimit);
+    if (auto table = CurrentTable::ofCurrentGame())
+        table->screen->onChatFromMeWithText(line);
+    slideOut();
+}
+
+int boardChat::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_historyChat.size()); }
+
+std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPath(platform::TableView& table, platform::IndexPath path)
+{
+    auto cell = table.dequeueReusableCellWithIdentifier(kHistoryCellId);
+    if (!cell) {
+        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kHistoryCellId);
+        cell->setBackgroundColor(platform::Color::clear());
+        auto name = std::make_shared<platform::Label>(platform::Rect { 2, 0, 90, kRowHeight });
+        name->setTag(kHistoryNameTag);
+        name->setFont(platform::Font::boldSystemFont(11));
+        name->setTextColor(platform::Color::yellow());
+        name->setBackgroundColor(platform::Color::clear());
+        auto content = std::make_shared<CustomLabel>();
+        content->setFrame({ 95, 0, table.frame().size.width - 97, kRowHeight });
+        content->setTag(kHistoryContentTag);
+        content->setFont(platform::Font::systemFont(11));
+        content->setTextColor(platform::Color::white());
+        content->setBackgroundColor(platform::Color::clear());
+        cell->contentView().addSubview(name);
+        cell->contentView().addSubview(content);
+    }
+    const auto count = static_cast<int>(m_historyChat.size());
+    if (path.row < 0 || path.row >= count)
+        return cell;
+    const Chat& line = m_historyChat[static_cast<size_t>(count - 1 - path.row)];
+    if (auto* name = dynamic_cast<platform::Label*>(cell->contentView().viewWithTag(kHistoryNameTag)))
+        name->setText(line.name());
+    if (auto* content = dynamic_cast<CustomLabel*>(cell->contentView().viewWithTag(kHistoryContentTag)))
+        content->setText(line.content());
+    return cell;
+}
+
+std::optional<platform::IndexPath> boardChat::tableViewWillSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)
+{
+    slideOut();
+    return path;
+}
+
+VURO_REGISTER_SCREEN(boardChat)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/ui/CustomUIActionSheetViewController.h"
+#include "games/common/ui/TableChatPopup.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Control;
+class ImageView;
+class TableView;
+class TextField;
+} // namespace platform
+
+// The table chat: a line to write, emoticons that add their codes to it, and
+// the table's chat history, newest line first. A finished line goes to the
+// table of the current game, which sends and shows it.
+class boardChat : public CustomUIActionSheetViewController,
+                  public TableChatPopup,
+                  public platform::TableViewDataSource,
+                  public platform::TableViewDelegate {
+public:
+    boardChat() : CustomUIActionSheetViewController("boardChat") { }
+
+    // UTF-16 units: what typing keeps, and what is sent at most.
+    static constexpr std::size_t kTypingLimit = 50;
+    static constexpr std::size_t kSendLimit = 100;
+    static constexpr int kEmoticonTagBase = 1000;
+    static constexpr double kRowHeight = 15;
+
+    // Where emoticon `n` of the grid goes.
+    static platform::Point emoticonOrigin(int n, bool tetris, bool pad);
+
+    std::vector<Chat>& historyChat() override { return m_historyChat; }
+    void setHistoryChat(std::vector<Chat> lines) { m_historyChat = std::move(lines); }
+
+    void viewDidLoad() override;
+    void initChatView();
+    void viewWillAppear(bool animated) override;
+    void onClickEmotion(platform::Control& button);
+    void beginEdit(platform::Control& field);
+    void doBeginEditText(platform::Control&) { }
+    void changedEditing(platform::Control& field);
+    void endEditing(platform::Control& field);
+    void textFieldDoneEditting(platform::Control& field);
+    void doCancel() { slideOut(); }
+
+    const std::shared_ptr<platform::TextField>& txtChat() const { return m_txtChat; }
+    const std::shared_ptr<platform::TableView>& tblHistoryChat() const { return m_tblHistoryChat; }
+
+    int tableViewNumberOfRowsInSection(platform::TableView&, int section) override;
+    std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(platform::TableView& table, platform::IndexPath path) override;
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override { return kRowHeight; }
+    std::optional<platform::IndexPath> tableViewWillSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
+
+    static const platform::InterfaceTable& boardChatInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return boardChatInterfaceTable(); }
+
+private:
+    std::shared_ptr<platform::TextField> m_txtChat;
+    std::shared_ptr<platform::ImageView> m_imgTextField, m_imgBg;
+    std::shared_ptr<platform::TableView> m_tblHistoryChat;
+    platform::Point m_oldPoint;
+    std::vector<Chat> m_historyChat;
+    bool m_istouchMove = false;
+};

@@ -1,0 +1,185 @@
+#include "games/common/popups/menuPlayer.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/common/popups/CurrentTable.h"
+#include "games/common/popups/PlayerInfo.h"
+#include "games/common/ui/GameController.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kCaroGame = 1;
+constexpr int kPokerGame = 4;
+
+bool isTwoPlayerGame(int game) { return game == 1 || game == 5 || game == 8 || game == 9; }
+
+int32_t signedInUserId()
+{
+    auto me = UIController::myInfo();
+    return me ? me->IDDB() : -1;
+}
+
+} // namespace
+
+const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("menuPlayer", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
+              .outlet("imgBg", &menuPlayer::m_imgBg)
+              .outlet("btnKick", &menuPlayer::m_btnKick)
+              .outlet("btnViewInfo", &menuPlayer::m_btnViewInfo)
+              .outlet("btnAddFriend", &menuPlayer::m_btnAddFriend)
+              .outlet("btnPresentGift", &menuPlayer::m_btnPresentGift)
+              .outlet("btnBuzz", &menuPlayer::m_btnBuzz)
+              .action("doKick", &menuPlayer::doKick)
+              .action("doViewInfo", &menuPlayer::doViewInfo)
+              .action("doAddFriend", &menuPlayer::doAddFriend)
+              .action("doPresentGift", &menuPlayer::doPresentGift)
+              .action("doBuzz", &menuPlayer::doBuzz);
+    return table;
+}
+
+void menuPlayer::viewWillAppear(bool animated)
+{
+    const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
+        m_btnPresentGift, m_btnBuzz };
+    const bool caro = UIController::gameType() == kCaroGame;
+    if (m_imgBg)
+        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
+    for (const auto& button : buttons) {
+        if (!button)
+            continue;
+        button->setBackgroundImage(platform::Image::namedOrStandIn(caro ? "caro-menu-item.png" : "button_chuc_nang1.png"));
+        button->setHidden(false);
+    }
+    auto& texts = Resources::getInstance();
+    const std::pair<const std::shared_ptr<platform::Button>*, std::string> titles[] = {
+        { &m_btnKick, texts.textOrEmpty("VURO_kick") }, { &m_btnViewInfo, texts.textOrEmpty("VURO_showInfo") },
+        { &m_btnAddFriend, texts.textOrEmpty("VURO_addFriend") },
+        { &m_btnPresentGift, texts.textOrEmpty("VURO_presentGift") }, { &m_btnBuzz, "BUZZ" } };
+    for (const auto& [button, title] : titles) {
+        if (*button)
+            (*button)->setTitle(title);
+    }
+
+    if (auto table = CurrentTable::ofCurrentGame()) {
+        auto tapped = table->screen->CurrentControlPlayer();
+        const int32_t me = signedInUserId();
+        Case seatCase = Case::Other;
+        if (tapped && tapped->IDDB() == me)
+            seatCase = table->gameType == kPokerGame ? Case::OwnPokerSeat : Case::OwnSeat;
+        else if (me == table->screen->ownerID() && table->noGameRunning())
+            seatCase = Case::OwnerIdleTable;
+        layOut(seatCase);
+    }
+    CustomUIActionSheetViewController::viewWillAppear(animated);
+}
+
+void menuPlayer::layOut(Case seatCase)
+{
+    struct Layout {
+        std::array<bool, 5> shown; // kick, view info, add friend, gift, buzz
+        double height;
+    };
+    Layout layout {};
+    switch (seatCase) {
+    case Case::OwnSeat: layout = { { false, true, false, true, false }, 100 }; break;
+    case Case::OwnPokerSeat: layout = { { true, true, false, true, false }, 135 }; break;
+    case Case::OwnerIdleTable: layout = { { true, true, true, true, true }, 200 }; break;
+    case Case::Other: layout = { { false, true, true, true, true }, 170 }; break;
+    }
+    if (seatCase == Case::OwnPokerSeat && m_btnKick)
+        m_btnKick->setTitle(Resources::getInstance().textOrEmpty("VURO_standUp"));
+    const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
+        m_btnPresentGift, m_btnBuzz };
+    const double centreX = Util::isPad() ? 512 : 240;
+    int slot = 0;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i])
+            continue;
+        buttons[i]->setHidden(!layout.shown[i]);
+        if (layout.shown[i])
+            buttons[i]->setCenter({ centreX, kFirstButtonY + kButtonSpacing * slot++ });
+    }
+    if (m_imgBg) {
+        platform::Rect frame = m_imgBg->frame();
+        frame.size = { 240, layout.height };
+        m_imgBg->setFrame(frame);
+    }
+}
+
+void menuPlayer::doKick()
+{
+    auto table = CurrentTable::ofCurrentGame();
+    const bool kickTitle = m_btnKick
+        && m_btnKick->titleForState(platform::ControlStates::Normal).value_or("")
+            == Resources::getInstance().textOrEmpty("VURO_kick");
+    if (!kickTitle) {
+        if (auto poker = GameController::getPokerView())
+            poker->doStandUp();
+    } else if (table) {
+        auto& service = GlobalService::getInstance();
+        const int32_t me = signedInUserId();
+        if (isTwoPlayerGame(table->gameType)) {
+            // Every other seated player; an empty seat has no one to kick.
+            for (const auto& player : table->screen->players()) {
+                if (player && player->IDDB() != me && player->IDDB() != -1)
+                    service.kickWithRoomId(table->roomId(), table->boardId(), player->IDDB());
+            }
+        } else if (auto tapped = table->screen->CurrentControlPlayer()) {
+            service.kickWithRoomId(table->roomId(), table->boardId(), tapped->IDDB());
+        }
+    }
+    slideOut();
+}
+
+void menuPlayer::doViewInfo()
+{
+    if (auto table = CurrentTable::ofCurrentGame()) {
+        if (auto tapped = table->screen->CurrentControlPlayer()) {
+            GlobalService::getInstance().requestInfoOfWithIDDB(tapped->IDDB());
+            PlayerInfo::setAva(static_cast<int16_t>(tapped->avatar()));
+        }
+    }
+    slideOut();
+}
+
+void menuPlayer::doAddFriend()
+{
+    if (auto table = CurrentTable::ofCurrentGame()) {
+        if (auto tapped = table->screen->CurrentControlPlayer()) {
+            auto& settings = platform::UserDefaults::standardUserDefaults();
+            settings.setString(tapped->name(), "REQUEST_ADD_FRIEND");
+            settings.synchronize();
+            GlobalService::getInstance().searchFriend(tapped->name());
+        }
+    }
+    slideOut();
+}
+
+void menuPlayer::doPresentGift()
+{
+    slideOut();
+    if (auto table = CurrentTable::ofCurrentGame())
+        table->screen->showGiftView();
+}
+
+void menuPlayer::doBuzz()
+{
+    if (auto table = CurrentTable::ofCurrentGame()) {
+        if (auto tapped = table->screen->CurrentControlPlayer())
+            GlobalService::getInstance().requestBuzzWithId(tapped->IDDB());
+    }
+    slideOut();
+}
+
+VURO_REGISTER_SCREEN(menuPlayer)

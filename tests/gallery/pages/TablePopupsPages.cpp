@@ -1,0 +1,154 @@
+#include "gallery/GalleryPage.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/model/Player.h"
+#include "games/common/popups/PlayerInfo.h"
+#include "games/common/popups/boardChat.h"
+#include "games/common/ui/GameCardView.h"
+#include "games/common/ui/GameController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextField.h"
+#include "shell/Application.h"
+#include "support/UiDriver.h"
+
+#include <memory>
+
+namespace {
+
+using testing_support::UiDriver;
+
+constexpr int32_t kGalleryMe = 42;
+
+// A Tiến lên table at room 3, board 4 owned by the user, with these players
+// ("-1" an empty seat); the table is pushed and shown.
+std::shared_ptr<GameCardView> sitAtTable(
+    Application& app, UiDriver& driver, std::initializer_list<std::pair<int32_t, const char*>> seated)
+{
+    // A fresh table for each page: the registry keeps its tables for the run,
+    // and each page starts the client anew.
+    GameController::resetForTesting();
+    GameController::setNavigationController(app.navigation());
+    auto me = std::make_shared<Player>();
+    me->setIDDB(kGalleryMe);
+    me->setName("Bình");
+    me->setMoney(125000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(3);
+    GameTableScreen::PlayerList players;
+    for (const auto& [id, name] : seated) {
+        auto player = std::make_shared<Player>();
+        player->setIDDB(id);
+        player->setName(name);
+        player->setMoney(id == -1 ? 0 : 20000 + 1500 * id);
+        players.push_back(player);
+    }
+    GameController::showScreen(GameController::Game::TienLen, 3, 4, kGalleryMe, 500, std::move(players));
+    driver.advance(1.0);
+    return std::dynamic_pointer_cast<GameCardView>(GameController::screen(GameController::Game::TienLen));
+}
+
+std::shared_ptr<GameCardView> fullTable(Application& app, UiDriver& driver)
+{
+    return sitAtTable(app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { 8, "Lan Anh" }, { 9, "Tuấn" } });
+}
+
+void openOverTable(GameCardView& table, const std::shared_ptr<platform::ViewController>& popup, UiDriver& driver)
+{
+    if (!popup)
+        return;
+    table.view().addSubview(popup->view().shared_from_this());
+    popup->viewWillAppear(false);
+    driver.advance(1.0);
+}
+
+const GallerySection tablePopups(40, {
+        {"TienLenView", "empty", [](Application& app, UiDriver& driver) { sitAtTable(app, driver, { { kGalleryMe, "Bình" } }); }},
+        {"TienLenView", "full",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                table->onShowGift(0, 7, kGalleryMe);
+                table->onShowGift(0, 9, 8);
+                table->onChatFromWithId(7, "", "Chơi nhanh lên nào :)");
+                table->onChatFromWithId(8, "", "Chờ chút");
+                table->showFlyTextWirhFromId(9, 1500);
+                driver.advance(0.5);
+            }},
+        {"TienLenView", "menuPlayer",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                driver.tap(*table->btnSeat(table->getSeatFromID(8)));
+                driver.advance(1.0);
+            }},
+        {"TienLenView", "menuGift",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                table->setCurrentControlPlayer(table->players()[2]);
+                table->showGiftView();
+                driver.advance(1.0);
+                CategoryShopInfo flowers, fun, cakes;
+                flowers.setCategoryId(21), flowers.setName("Hoa");
+                fun.setCategoryId(22), fun.setName("Vui");
+                cakes.setCategoryId(23), cakes.setName("Bánh");
+                table->onShowListGift({ flowers, fun, cakes });
+                ItemsOfCategory items;
+                items.setCategoryId(21);
+                items.setTotalPage(2);
+                for (int i = 0; i < 10; ++i) {
+                    ItemInfo item;
+                    item.setItemId(300 + i);
+                    item.setPrice(500 + 250 * i);
+                    items.itemList().push_back(item);
+                }
+                table->onShowItemsWithGift(items);
+                driver.advance(1.0);
+            }},
+        {"TienLenView", "boardChat",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                table->onChatFromWithId(7, "", "Chào cả bàn");
+                table->onChatFromWithId(8, "", "Ván này mình thắng :D");
+                driver.advance(4.0);
+                openOverTable(*table, table->chatDialog(), driver);
+                driver.type("Hẹn ván sau nhé");
+            }},
+        {"TienLenView", "menuCuoc",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                openOverTable(*table, table->mnuCuoc(), driver);
+                driver.type("2000");
+            }},
+        {"TienLenView", "menuSetup",
+            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSetup(), driver); }},
+        {"TienLenView", "menuSoNguoi",
+            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSoNguoi(), driver); }},
+        {"TienLenView", "menuPassword",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                openOverTable(*table, table->mnuPassword(), driver);
+                driver.type("1234");
+            }},
+        {"TienLenView", "menuSpeed",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                openOverTable(*table, ScreenRegistry::make("menuSpeed"), driver);
+            }},
+        {"TienLenView", "menuAuto",
+            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuAuto(), driver); }},
+        {"TienLenView", "menuMoiBan",
+            [](Application& app, UiDriver& driver) {
+                auto table = sitAtTable(app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { -1, "" } });
+                openOverTable(*table, table->mnuInviting(), driver);
+            }},
+        {"TienLenView", "PlayerInfo",
+            [](Application& app, UiDriver& driver) {
+                auto table = fullTable(app, driver);
+                auto card = ScreenRegistry::make<PlayerInfo>("PlayerInfo");
+                openOverTable(*table, card, driver);
+                PlayerInfo::setAva(0);
+                card->loadInfoWithName("Lan Anh", 32000, 7, 120, 86, 3);
+                driver.advance(1.0);
+            }},
+});
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "TablePopupsFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "games/common/popups/menuCuoc.h"
+#include "lobby/ILottoScreen.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+// A lottery screen on which the user picked number 37.
+class PickedLottoScreen : public platform::ViewController, public ILottoScreen {
+public:
+    void showTimer(int32_t) override { }
+    void showLottoHistory(std::vector<LottoResult>) override { }
+    void showBoughtNumbers(std::vector<MyLotto>) override { }
+    void showBoughtNumber(int32_t, int32_t) override { }
+    std::optional<int32_t> selectedNumber() const override { return 37; }
+};
+
+class BetPopupFlowTest : public TablePopupsFlowTest {
+protected:
+    // Opens the bet popup from the table's stake button, types `amount` and
+    // ends the editing; the popup is closed afterwards.
+    void bet(const std::shared_ptr<PopupCardTable>& table, const std::string& amount)
+    {
+        EXPECT_TRUE(driver.tap(*table->btnCuoc()));
+        settle();
+        auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
+        ASSERT_TRUE(popup && isOpen(*popup, *table));
+        EXPECT_EQ(popup->actionSheetView()->frame().origin, (platform::Point { 0, 30 }));
+        driver.type(amount);
+        driver.pressReturn();
+        settle();
+        EXPECT_FALSE(isOpen(*popup, *table));
+    }
+
+    std::string alertText()
+    {
+        auto* alert = driver.visibleAlert();
+        std::string message = alert ? alert->message() : std::string {};
+        if (alert)
+            driver.tapAlertButton(driver.alertButtonTitles().front());
+        settle();
+        return message;
+    }
+};
+
+TEST_F(BetPopupFlowTest, TheOwnersStakeIsCheckedAgainstHisMoneyBeforeItGoesOut)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    table->btnCuoc()->setHidden(false);
+    struct Case {
+        std::string typed;
+        std::optional<int32_t> sent; // nothing: refused with `dialog`
+        std::string dialog;
+    };
+    const Case cases[] = {
+        { "1000", 1000, "" },
+        { "1001", std::nullopt, text("VURO_banChiCo") + " 1000 " + text("VURO_zel") + " " + text("VURO_setMaxMoney") },
+        { "-5", std::nullopt, text("VURO_InvalidBet") },
+        { "", 0, "" },
+        { "12abc", 12, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        bet(table, c.typed);
+        if (c.sent) {
+            auto request = server.expectRequest(LobbyCommand::CS_SET_MONEY);
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->readByte(), 3);
+            EXPECT_EQ(request->readByte(), 4);
+            EXPECT_EQ(request->readInt(), *c.sent);
+        } else {
+            EXPECT_EQ(alertText(), c.dialog);
+        }
+    }
+}
+
+TEST_F(BetPopupFlowTest, OnlyTheOwnerBetweenGamesSetsATienLenStake)
+{
+    auto table = joinCardTable(3, 3, 4, 8, { kMe, 8 });
+    table->showCuoc();
+    settle();
+    EXPECT_FALSE(isOpen(*table->mnuCuoc(), *table));
+    table->setOwnerID(kMe);
+    table->setIsGameEnd(false);
+    table->showCuoc();
+    settle();
+    EXPECT_FALSE(isOpen(*table->mnuCuoc(), *table));
+}
+
+TEST_F(BetPopupFlowTest, BaCayTakesEachPlayersBetAsCommand24AndNotWhileAGameRuns)
+{
+    auto table = joinCardTable(11, 5, 6, 8, { kMe, 8 });
+    table->setIsGameEnd(false);
+    table->showCuoc();
+    settle();
+    EXPECT_EQ(alertText(), text("VURO_playingBoard"));
+    table->setIsGameEnd(true);
+    table->btnCuoc()->setHidden(false);
+    bet(table, "250");
+    auto request = server.expectRequest(LobbyCommand::CS_WANT_DRAW);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readByte(), 5);
+    EXPECT_EQ(request->readByte(), 6);
+    EXPECT_EQ(request->readInt(), 250);
+}
+
+TEST_F(BetPopupFlowTest, APokerAmountGoesToThePokerTable)
+{
+    auto table = joinCardTable(4, 1, 2, 8, { kMe, 8 });
+    auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
+    ASSERT_TRUE(popup);
+    table->view().addSubview(popup->view().shared_from_this());
+    popup->viewWillAppear(false);
+    driver.type("300");
+    driver.pressReturn();
+    settle();
+    EXPECT_EQ(table->betRaises, std::vector<int32_t> { 300 });
+}
+
+TEST_F(BetPopupFlowTest, OnTheLotteryScreenAStakeOfAtLeast500BuysThePickedNumber)
+{
+    auto lotto = std::make_shared<PickedLottoScreen>();
+    application->navigation()->pushViewController(lotto, false);
+    settle();
+    auto popup = ScreenRegistry::make<menuCuoc>("menuCuoc");
+    ASSERT_TRUE(popup);
+    for (const char* typed : { "499", "500" }) {
+        lotto->view().addSubview(popup->view().shared_from_this());
+        popup->viewWillAppear(false);
+        settle();
+        EXPECT_EQ(popup->lblTitle()->text(), text("VURO_dat_cuoc") + " (37)");
+        driver.type(typed);
+        driver.pressReturn();
+        settle();
+    }
+    // 499 is refused before anything is sent, whatever the user's money.
+    EXPECT_EQ(alertText(), text("VURO_LottoMoneyWarning"));
+    auto bought = server.expectRequest(LobbyCommand::CS_BUY_LOTTO);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->readInt(), 37);
+    EXPECT_EQ(bought->readInt(), 500);
+}
+
+TEST(BetAmountTest, ReadsTheLeadingNumberOfTheField)
+{
+    const std::pair<const char*, int32_t> cases[] = {
+        { "1000", 1000 }, { "  -5", -5 }, { "+7", 7 }, { "12abc", 12 }, { "abc", 0 }, { "", 0 },
+        { "99999999999", 2147483647 }, { "-99999999999", -2147483647 - 1 },
+    };
+    for (const auto& [typed, amount] : cases)
+        EXPECT_EQ(menuCuoc::amountOf(typed), amount) << typed;
+}
+
+} // namespace

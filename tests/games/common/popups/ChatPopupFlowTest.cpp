@@ -1,0 +1,170 @@
+#include "TablePopupsFlowTest.h"
+
+#include "app/ui/CustomLabel.h"
+#include "games/common/popups/boardChat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EditableText.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+class ChatPopupFlowTest : public TablePopupsFlowTest {
+protected:
+    std::shared_ptr<boardChat> openChat()
+    {
+        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnChat")));
+        settle();
+        auto chat = std::dynamic_pointer_cast<boardChat>(table->chatDialog());
+        EXPECT_TRUE(chat && isOpen(*chat, *table));
+        return chat;
+    }
+
+    std::vector<std::string> historyRows(boardChat& chat)
+    {
+        std::vector<std::string> rows;
+        auto& list = *chat.tblHistoryChat();
+        for (int row = 0; row < list.numberOfRowsInSection(0); ++row) {
+            auto cell = chat.tableViewCellForRowAtIndexPath(list, { 0, row });
+            std::string line;
+            for (const auto& view : cell->contentView().subviews()) {
+                if (auto custom = std::dynamic_pointer_cast<CustomLabel>(view))
+                    line += ": " + custom->text();
+                else if (auto label = std::dynamic_pointer_cast<platform::Label>(view))
+                    line += label->text();
+            }
+            rows.push_back(line);
+        }
+        return rows;
+    }
+
+    std::shared_ptr<PopupCardTable> table;
+};
+
+TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatAndInTheHistory)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    driver.type("  xin chào  ");
+    driver.pressReturn();
+    auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->readByte(), 3);
+    EXPECT_EQ(sent->readByte(), 4);
+    EXPECT_EQ(sent->readUTF(), "xin chào");
+    settle();
+    EXPECT_FALSE(isOpen(*chat, *table));
+    EXPECT_FALSE(table->chatBubble(0)->isHidden());
+
+    table->onChatFromWithId(8, "", "second");
+    table->onChatFromWithId(8, "", "third");
+    chat = openChat();
+    EXPECT_EQ(chat->txtChat()->text(), "");
+    EXPECT_EQ(historyRows(*chat), (std::vector<std::string> { "p8: third", "p8: second", "p42: xin chào" }));
+    EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(*chat->tblHistoryChat(), { 0, 0 }), 15.0);
+    settle();
+    EXPECT_EQ(chat->tblHistoryChat()->visibleCells().size(), 3u);
+
+    // Blanks only: the popup closes and nothing goes out.
+    driver.type("   ");
+    driver.pressReturn();
+    settle();
+    EXPECT_FALSE(isOpen(*chat, *table));
+
+    // Opening the mailbox from the table empties the history.
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnMail")));
+    settle();
+    EXPECT_TRUE(chat->historyChat().empty());
+    EXPECT_EQ(driver.navigationStack().back()->interfaceName(), "MessageView");
+    server.expectRequest(LobbyCommand::CS_LEAVE_BOARD, 0.2);
+    for (const auto& skipped : server.skippedRequests())
+        EXPECT_NE(skipped.commandId(), LobbyCommand::CS_CHAT_TO_BOARD);
+}
+
+TEST_F(ChatPopupFlowTest, LinesHeardBeforeTheChatWasFirstOpenedAreInItsHistory)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    table->onChatFromWithId(8, "", "chào");
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(historyRows(*chat), std::vector<std::string> { "p8: chào" });
+}
+
+TEST_F(ChatPopupFlowTest, TypingIsHeldToFiftyUnitsAtACharacterBoundaryAndEmoticonsGoPastIt)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    struct Case {
+        std::string typed;
+        std::string kept;
+    };
+    const std::string a49(49, 'a');
+    const Case cases[] = {
+        { std::string(55, 'a'), std::string(50, 'a') },
+        // A letter outside the basic plane takes two units: it does not fit whole.
+        { a49 + "\xF0\x9F\x98\x80", a49 },
+        { a49 + "ệ", a49 + "ệ" },
+    };
+    for (const auto& c : cases) {
+        auto chat = openChat();
+        ASSERT_TRUE(chat);
+        driver.type(c.typed);
+        EXPECT_EQ(chat->txtChat()->text(), c.kept);
+        chat->doCancel();
+        settle();
+    }
+
+    // Emoticons lengthen a full line; what goes out is cut to a hundred units.
+    auto chat = openChat();
+    driver.type(std::string(50, 'b'));
+    auto& panel = *chat->actionSheetView();
+    std::shared_ptr<platform::Button> first;
+    for (const auto& view : panel.subviews()) {
+        if (view->tag() == boardChat::kEmoticonTagBase)
+            first = std::dynamic_pointer_cast<platform::Button>(view);
+    }
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->frame().origin, (platform::Point { 30, 80 }));
+    const std::string code = Resources::getInstance().xDictEmotion().front().first;
+    for (int i = 0; i < 40; ++i)
+        EXPECT_TRUE(driver.tap(*first));
+    EXPECT_EQ(chat->txtChat()->textLength(), 50 + 40 * code.size());
+    driver.pressReturn();
+    auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
+    ASSERT_TRUE(sent);
+    sent->readByte();
+    sent->readByte();
+    EXPECT_EQ(platform::EditableText::utf16Length(sent->readUTF().value_or("")), 100u);
+}
+
+TEST(ChatLimitTest, ALimitNeverSplitsACharacter)
+{
+    struct Case {
+        std::string text;
+        size_t limit;
+        std::string kept;
+    };
+    const std::string decomposed = "e\xCC\xA3\xCC\x82"; // e, dot below, circumflex: one letter of three units
+    const Case cases[] = {
+        { "abc", 5, "abc" },
+        { "abcdef", 3, "abc" },
+        { "ab\xF0\x9F\x98\x80", 3, "ab" },
+        { "ab" + decomposed + "x", 4, "ab" },
+        { "ab" + decomposed + "x", 5, "ab" + decomposed },
+        { "Việt Nam", 4, "Việt" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::EditableText::prefixWithin(c.text, c.limit), c.kept) << c.text;
+}
+
+TEST(ChatGridTest, EmoticonsFillRowsByDevice)
+{
+    EXPECT_EQ(boardChat::emoticonOrigin(13, false, false), (platform::Point { 30, 104 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(26, false, true), (platform::Point { 30, 344 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(9, true, false), (platform::Point { 20, 194 }));
+}
+
+} // namespace

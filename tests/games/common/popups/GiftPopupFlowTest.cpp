@@ -1,0 +1,219 @@
+#include "TablePopupsFlowTest.h"
+
+#include "games/common/popups/GiftPageView.h"
+#include "games/common/popups/menuGift.h"
+#include "games/common/popups/menuPlayer.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/ScrollView.h"
+
+namespace {
+
+constexpr int8_t kShopSubCategories = 1;
+constexpr int8_t kShopSubItems = 15;
+constexpr int8_t kShopSubGive = 7;
+
+transport::Message categories()
+{
+    return ReplyBytes(LobbyCommand::SC_SHOP).byte(14)
+        .int32(21).utf("Hoa").int32(8)
+        .int32(22).utf("Quà").int32(8)
+        .int32(23).utf("Vui").int32(8)
+        .received();
+}
+
+transport::Message items(int32_t category, int32_t totalPages, int32_t firstId, int count)
+{
+    ReplyBytes reply(LobbyCommand::SC_SHOP);
+    reply.byte(kShopSubItems).int32(category).int32(totalPages);
+    for (int i = 0; i < count; ++i)
+        reply.int32(firstId + i).utf("gift").int32(100 + i);
+    return reply.received();
+}
+
+// The next shop request with sub-command `sub`; others are passed over.
+std::optional<transport::Message> shopRequest(testing_support::FakeGameServer& server, int8_t sub)
+{
+    for (;;) {
+        auto request = server.expectRequest(LobbyCommand::CS_SHOP);
+        if (!request || request->readByte() == sub)
+            return request;
+    }
+}
+
+std::vector<int32_t> itemButtonTags(GiftPageView& page)
+{
+    std::vector<int32_t> tags;
+    for (const auto& subview : page.view().subviews()) {
+        if (std::dynamic_pointer_cast<platform::Button>(subview))
+            tags.push_back(subview->tag());
+    }
+    return tags;
+}
+
+class GiftPopupFlowTest : public TablePopupsFlowTest {
+protected:
+    // Sits at a Tiến lên table 3/4 with player 8 and opens the gift popup from
+    // player 8's seat menu, answering the categories.
+    std::shared_ptr<menuGift> openGiftsForPlayer8()
+    {
+        table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+        EXPECT_TRUE(driver.tap(*table->btnSeat(table->getSeatFromID(8))));
+        settle();
+        auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
+        EXPECT_TRUE(menu && isOpen(*menu, *table));
+        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnPresentGift")));
+        settle();
+        auto gifts = std::dynamic_pointer_cast<menuGift>(table->viewGift());
+        EXPECT_TRUE(gifts && isOpen(*gifts, *table));
+        auto asked = shopRequest(server, kShopSubCategories);
+        EXPECT_TRUE(asked);
+        if (asked) {
+            EXPECT_EQ(asked->readInt(), 8);
+            EXPECT_EQ(asked->readByte(), 0);
+            EXPECT_EQ(asked->readByte(), 0);
+        }
+        EXPECT_TRUE(server.send(categories()));
+        EXPECT_TRUE(waitUntil([&] { return gifts && !gifts->tabs().empty(); }));
+        settle();
+        return gifts;
+    }
+
+    std::shared_ptr<PopupCardTable> table;
+};
+
+TEST_F(GiftPopupFlowTest, AGiftChosenFromAPlayersSeatIsBoughtForHimAndThePopupCloses)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_EQ(gifts->tabs().size(), 3u);
+    EXPECT_EQ(gifts->tabs()[2]->frame(), (platform::Rect { 230, 0, 50, 20 }));
+    EXPECT_EQ(gifts->tabs()[0]->titleForState(platform::ControlStates::Normal), "Hoa");
+
+    auto asked = shopRequest(server, kShopSubItems);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->readInt(), 21);
+    EXPECT_EQ(asked->readByte(), 0);
+    ASSERT_TRUE(server.send(items(21, 2, 300, 12)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+
+    ASSERT_EQ(gifts->viewControllers().size(), 2u);
+    auto page = gifts->viewControllers()[0];
+    ASSERT_TRUE(page);
+    // Twelve items: the first ten, in two rows of five.
+    const auto tags = itemButtonTags(*page);
+    ASSERT_EQ(tags.size(), 10u);
+    EXPECT_EQ(tags.front(), 300);
+    EXPECT_EQ(tags.back(), 309);
+
+    std::shared_ptr<platform::Button> second;
+    for (const auto& subview : page->view().subviews()) {
+        if (subview->tag() == 301)
+            second = std::dynamic_pointer_cast<platform::Button>(subview);
+    }
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(driver.tap(*second));
+    auto bought = shopRequest(server, kShopSubGive);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->readByte(), 3);
+    EXPECT_EQ(bought->readByte(), 4);
+    EXPECT_EQ(bought->readInt(), 301);
+    EXPECT_EQ(bought->readInt(), 8);
+    settle();
+    EXPECT_FALSE(isOpen(*gifts, *table));
+
+    // Everyone at the table sees the gift beside its receiver.
+    table->onShowGift(301, kMe, 8);
+    settle();
+    EXPECT_EQ(table->giftButtonsOf(8).size(), 1u);
+}
+
+TEST_F(GiftPopupFlowTest, EachPageIsAskedForAndCachedUnderThePageItAnswers)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 3, 300, 10)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+
+    // The dots move the grid to the second page, which is asked for as page 1.
+    gifts->pageControl()->setCurrentPage(1);
+    gifts->changePage(*gifts->pageControl());
+    settle();
+    auto asked = shopRequest(server, kShopSubItems);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->readInt(), 21);
+    EXPECT_EQ(asked->readByte(), 1);
+    ASSERT_TRUE(server.send(items(21, 3, 400, 3)));
+    ASSERT_TRUE(waitUntil([&] { return gifts->viewControllers()[1] != nullptr; }));
+    settle();
+
+    auto& cache = Resources::getInstance().caches();
+    ASSERT_TRUE(cache.getItemsOfGift(21, 0));
+    ASSERT_TRUE(cache.getItemsOfGift(21, 1));
+    EXPECT_EQ(cache.getItemsOfGift(21, 0)->front().itemId(), 300);
+    EXPECT_EQ(cache.getItemsOfGift(21, 1)->front().itemId(), 400);
+    auto second = gifts->viewControllers()[1];
+    ASSERT_TRUE(second);
+    // Three items fill the first three cells of the top row, on the second page.
+    EXPECT_EQ(itemButtonTags(*second), (std::vector<int32_t> { 400, 401, 402 }));
+    EXPECT_EQ(second->view().frame().origin.x, gifts->scrollView()->frame().size.width);
+}
+
+TEST_F(GiftPopupFlowTest, TabsAskOnlyForWhatTheCacheLacks)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 1, 300, 4)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+
+    EXPECT_TRUE(driver.tap(*gifts->tabs()[0])); // the active tab: nothing
+    EXPECT_TRUE(driver.tap(*gifts->tabs()[1]));
+    auto asked = shopRequest(server, kShopSubItems);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->readInt(), 22);
+    EXPECT_EQ(gifts->viewingTabIndex(), 1);
+    ASSERT_TRUE(server.send(items(22, 1, 500, 2)));
+    ASSERT_TRUE(waitUntil([&] { return gifts->giftSelected() && gifts->giftSelected()->categoryId() == 22; }));
+    settle();
+    EXPECT_EQ(itemButtonTags(*gifts->viewControllers()[0]), (std::vector<int32_t> { 500, 501 }));
+
+    // Back to the first category: served from the cache, no request.
+    EXPECT_TRUE(driver.tap(*gifts->tabs()[0]));
+    settle();
+    EXPECT_EQ(itemButtonTags(*gifts->viewControllers()[0]), (std::vector<int32_t> { 300, 301, 302, 303 }));
+    EXPECT_TRUE(driver.tap(*gifts->tabs()[1]));
+    settle();
+    // The only later shop request is the purchase below: no list was asked for again.
+    EXPECT_TRUE(driver.tap(*gifts->viewControllers()[0]->view().subviews()[1]));
+    auto next = server.expectRequest(LobbyCommand::CS_SHOP);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->readByte(), kShopSubGive);
+}
+
+TEST_F(GiftPopupFlowTest, ARefusedGiftShowsTheServersReason)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SHOP).byte(kShopSubGive).byte(1).utf("Bạn không đủ tiền").received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    EXPECT_EQ(driver.visibleAlert()->message(), "Bạn không đủ tiền");
+    EXPECT_TRUE(table->giftButtonsOf(8).empty());
+}
+
+TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
+{
+    const platform::Point first = GiftPageView::cellOrigin({ 480, 200 }, 0, 0);
+    EXPECT_NEAR(first.x, 46.67, 0.01);
+    EXPECT_EQ(first.y, 40);
+    EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 120);
+    EXPECT_EQ(menuGift::tabFrame(2, true), (platform::Rect { 470, 0, 50, 20 }));
+}
+
+} // namespace

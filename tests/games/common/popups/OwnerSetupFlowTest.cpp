@@ -1,0 +1,166 @@
+#include "TablePopupsFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "games/common/popups/menuAuto.h"
+#include "games/common/popups/menuMoiBan.h"
+#include "games/common/popups/menuPassword.h"
+#include "games/common/popups/menuSetup.h"
+#include "games/common/popups/menuSpeed.h"
+#include "lobby/IInviteFriendScreen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+namespace {
+
+class OwnerSetupFlowTest : public TablePopupsFlowTest {
+protected:
+    std::shared_ptr<menuSetup> openSetup(const std::shared_ptr<PopupCardTable>& table)
+    {
+        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnConfig")));
+        settle();
+        auto setup = std::dynamic_pointer_cast<menuSetup>(table->mnuSetup());
+        EXPECT_TRUE(setup && isOpen(*setup, *table));
+        return setup;
+    }
+};
+
+TEST_F(OwnerSetupFlowTest, TheOwnerSetsTheNumberOfPlayersAndThePassword)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto setup = openSetup(table);
+    ASSERT_TRUE(setup);
+    EXPECT_TRUE(setup->btnCuoc()->isEnabled());
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*setup, "btnSoNguoi")));
+    settle();
+    EXPECT_FALSE(isOpen(*setup, *table));
+    ASSERT_TRUE(isOpen(*table->mnuSoNguoi(), *table));
+    auto solo = driver.outlet<platform::Button>(*table->mnuSoNguoi(), "btn2nguoi");
+    EXPECT_EQ(solo->titleForState(platform::ControlStates::Normal), text("VURO_solo"));
+    EXPECT_TRUE(driver.tap(*solo));
+    auto max = server.expectRequest(LobbyCommand::CS_SET_MAX_PLAYER);
+    ASSERT_TRUE(max);
+    EXPECT_EQ(max->readByte(), 3);
+    EXPECT_EQ(max->readByte(), 4);
+    EXPECT_EQ(max->readByte(), 2);
+    settle();
+
+    // The password: an empty one by the save button, then one ended from the keyboard.
+    for (const char* typed : { "", "bimat" }) {
+        setup = openSetup(table);
+        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*setup, "btnPass")));
+        settle();
+        auto password = std::dynamic_pointer_cast<menuPassword>(table->mnuPassword());
+        ASSERT_TRUE(password && isOpen(*password, *table));
+        EXPECT_EQ(password->actionSheetView()->frame().origin.y, 30);
+        EXPECT_EQ(password->txtPassword()->text(), "");
+        driver.type(typed);
+        if (*typed)
+            driver.pressReturn();
+        else
+            password->doSave();
+        auto sent = server.expectRequest(LobbyCommand::CS_SET_BOARD_PASSWORD);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(sent->readByte(), 3);
+        EXPECT_EQ(sent->readByte(), 4);
+        EXPECT_EQ(sent->readUTF(), typed);
+        settle();
+        EXPECT_FALSE(isOpen(*password, *table));
+    }
+}
+
+TEST_F(OwnerSetupFlowTest, OnBaCayTheStakeEntryIsDisabledAndTheOthersLeadOn)
+{
+    auto table = joinCardTable(11, 5, 6, kMe, { kMe, 8 });
+    auto setup = openSetup(table);
+    ASSERT_TRUE(setup);
+    EXPECT_FALSE(setup->btnCuoc()->isEnabled());
+    setup->doSetupPlayer();
+    settle();
+    ASSERT_TRUE(isOpen(*table->mnuSoNguoi(), *table));
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table->mnuSoNguoi(), "btn4Nguoi")));
+    auto max = server.expectRequest(LobbyCommand::CS_SET_MAX_PLAYER);
+    ASSERT_TRUE(max);
+    EXPECT_EQ(max->readByte(), 5);
+    EXPECT_EQ(max->readByte(), 6);
+    EXPECT_EQ(max->readByte(), 4);
+}
+
+TEST_F(OwnerSetupFlowTest, KickByTagSendsTheKickAndSlidesTheSheetOut)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto sheet = std::dynamic_pointer_cast<menuAuto>(table->mnuAuto());
+    ASSERT_TRUE(sheet);
+    table->view().addSubview(sheet->view().shared_from_this());
+    sheet->viewWillAppear(false);
+    settle();
+    platform::Button kickButton;
+    kickButton.setTag(8);
+    table->kickPlayer(kickButton);
+    auto kick = server.expectRequest(LobbyCommand::CS_KICK);
+    ASSERT_TRUE(kick);
+    EXPECT_EQ(kick->readByte(), 3);
+    EXPECT_EQ(kick->readByte(), 4);
+    EXPECT_EQ(kick->readInt(), 8);
+    settle();
+    EXPECT_FALSE(isOpen(*sheet, *table));
+}
+
+TEST_F(OwnerSetupFlowTest, TheCaroSpeedShowsItsMarkAndKeepsTheChoiceOnTheTable)
+{
+    auto caro = joinTwoPlayerTable(1, 2, 3, kMe, { kMe, 8 });
+    ASSERT_TRUE(caro);
+    auto speed = ScreenRegistry::make<menuSpeed>("menuSpeed");
+    caro->view().addSubview(speed->view().shared_from_this());
+    speed->viewWillAppear(false);
+    settle();
+    EXPECT_TRUE(driver.outlet<platform::ImageView>(*speed, "imgFaster")->isHidden());
+    EXPECT_FALSE(driver.outlet<platform::ImageView>(*speed, "imgNormal")->isHidden());
+    EXPECT_TRUE(driver.outlet<platform::ImageView>(*speed, "imgSlower")->isHidden());
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*speed, "btnFaster")));
+    EXPECT_EQ(caro->speed, 0);
+}
+
+TEST_F(OwnerSetupFlowTest, AnEmptySeatOpensTheInvitationPopup)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8, -1 });
+    std::shared_ptr<platform::Button> emptySeat;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto button = table->btnSeat(seat);
+        if (button && button->titleForState(platform::ControlStates::Normal) == text("VURO_invite"))
+            emptySeat = button;
+    }
+    ASSERT_TRUE(emptySeat);
+    EXPECT_TRUE(driver.tap(*emptySeat));
+    settle();
+    auto invite = std::dynamic_pointer_cast<menuMoiBan>(table->mnuInviting());
+    ASSERT_TRUE(invite && isOpen(*invite, *table));
+    EXPECT_EQ(driver.outlet<platform::Button>(*invite, "btnFriends")->titleForState(platform::ControlStates::Normal),
+        text("VURO_friendI"));
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*invite, "btnFriends")));
+    settle();
+    if (ScreenRegistry::isBuilt(IInviteFriendScreen::kScreenClass)) {
+        EXPECT_TRUE(std::dynamic_pointer_cast<IInviteFriendScreen>(
+            std::shared_ptr<platform::ViewController>(application->navigation()->viewControllers().back())));
+        EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_FRIEND_LIST_OLD));
+    } else {
+        EXPECT_TRUE(log.contains("invitation screen not shown"));
+        EXPECT_EQ(application->navigation()->topViewController(), table.get());
+    }
+}
+
+TEST_F(OwnerSetupFlowTest, LeavingAtOnceShowsTheWindowTitleAgain)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
+    ASSERT_TRUE(delegate && delegate->lblWindowTitle() && delegate->lblServerInfo());
+    delegate->lblServerInfo()->setHidden(true);
+    delegate->lblWindowTitle()->setHidden(true);
+    table->clickLeaveBoard();
+    EXPECT_FALSE(delegate->lblWindowTitle()->isHidden());
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_LEAVE_BOARD));
+}
+
+} // namespace

@@ -1,0 +1,180 @@
+#include "TablePopupsFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "games/common/popups/PlayerInfo.h"
+#include "games/common/popups/menuGift.h"
+#include "games/common/popups/menuPlayer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+namespace {
+
+class PlayerMenuFlowTest : public TablePopupsFlowTest {
+protected:
+    std::shared_ptr<menuPlayer> tapSeatOf(const std::shared_ptr<PopupCardTable>& table, int32_t userId)
+    {
+        EXPECT_TRUE(driver.tap(*table->btnSeat(table->getSeatFromID(userId))));
+        settle();
+        auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
+        EXPECT_TRUE(menu && isOpen(*menu, *table));
+        return menu;
+    }
+
+    // The titles of the visible buttons, top to bottom, each checked to sit in
+    // its slot.
+    std::vector<std::string> shownButtons(menuPlayer& menu)
+    {
+        std::vector<std::pair<double, std::string>> shown;
+        for (const char* name : { "btnKick", "btnViewInfo", "btnAddFriend", "btnPresentGift", "btnBuzz" }) {
+            auto button = driver.outlet<platform::Button>(menu, name);
+            if (button && !button->isHidden()) {
+                EXPECT_EQ(button->center().x, 240) << name;
+                shown.emplace_back(button->center().y, button->titleForState(platform::ControlStates::Normal).value_or(""));
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> titles;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].first, menuPlayer::kFirstButtonY + menuPlayer::kButtonSpacing * static_cast<double>(i));
+            titles.push_back(shown[i].second);
+        }
+        return titles;
+    }
+};
+
+TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhetherAGameRuns)
+{
+    using Titles = std::vector<std::string>;
+    const std::string kick = text("VURO_kick"), info = text("VURO_showInfo"), friendTitle = text("VURO_addFriend"),
+                      gift = text("VURO_presentGift"), buzz = "BUZZ";
+    struct Case {
+        int game;
+        int32_t owner;
+        bool gameRuns;
+        int32_t tapped;
+        Titles shown;
+        double height;
+    };
+    const Case cases[] = {
+        { 3, kMe, false, kMe, { info, gift }, 100 },
+        { 4, 8, false, kMe, { text("VURO_standUp"), info, gift }, 135 },
+        { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
+        { 3, kMe, true, 8, { info, friendTitle, gift, buzz }, 170 },
+        { 11, 8, false, 9, { info, friendTitle, gift, buzz }, 170 },
+        // After the user's own Poker seat, another Poker seat shows kick again.
+        { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "game " << c.game << " tapped " << c.tapped);
+        auto table = joinCardTable(c.game, 1, 1, c.owner, { kMe, 8, 9 });
+        table->setIsGameEnd(!c.gameRuns);
+        auto menu = tapSeatOf(table, c.tapped);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(shownButtons(*menu), c.shown);
+        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 240, c.height }));
+        menu->slideOut();
+        settle();
+    }
+}
+
+TEST_F(PlayerMenuFlowTest, EachActionSendsItsRequestForTheTappedPlayer)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto tap = [&](const char* button) {
+        auto menu = tapSeatOf(table, 8);
+        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, button)));
+        settle();
+        EXPECT_FALSE(isOpen(*menu, *table));
+    };
+
+    tap("btnKick");
+    auto kick = server.expectRequest(LobbyCommand::CS_KICK);
+    ASSERT_TRUE(kick);
+    EXPECT_EQ(kick->readByte(), 3);
+    EXPECT_EQ(kick->readByte(), 4);
+    EXPECT_EQ(kick->readInt(), 8);
+
+    tap("btnViewInfo");
+    auto info = server.expectRequest(LobbyCommand::CS_PLAYER_INFO);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->readInt(), 8);
+    EXPECT_EQ(PlayerInfo::ava(), 508);
+
+    tap("btnAddFriend");
+    auto search = server.expectRequest(LobbyCommand::CS_SEARCH_FRIEND);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->readUTF(), "p8");
+    EXPECT_EQ(platform::UserDefaults::standardUserDefaults().stringForKey("REQUEST_ADD_FRIEND"), "p8");
+
+    tap("btnBuzz");
+    auto buzz = server.expectRequest(LobbyCommand::CS_BUZZ);
+    ASSERT_TRUE(buzz);
+    EXPECT_EQ(buzz->readInt(), 8);
+
+    tap("btnPresentGift");
+    EXPECT_TRUE(isOpen(*table->viewGift(), *table));
+}
+
+TEST_F(PlayerMenuFlowTest, StandingUpFromTheUsersOwnPokerSeatAsksThePokerTable)
+{
+    auto table = joinCardTable(4, 1, 2, 8, { kMe, 8 });
+    auto menu = tapSeatOf(table, kMe);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(driver.tap(*menu->btnKick()));
+    settle();
+    EXPECT_EQ(table->standUps, 1);
+}
+
+TEST_F(PlayerMenuFlowTest, KickOnATwoPlayerTableKicksEveryOtherSeatedPlayerAndSkipsEmptySeats)
+{
+    struct Case {
+        std::initializer_list<int32_t> ids;
+        std::vector<int32_t> kicked;
+    };
+    const Case cases[] = {
+        { { kMe, -1 }, {} },
+        { { 8, kMe }, { 8 } },
+    };
+    int32_t sentinel = 1000;
+    for (const auto& c : cases) {
+        auto table = joinTwoPlayerTable(1, 2, 3, kMe, c.ids);
+        ASSERT_TRUE(table);
+        table->setCurrentControlPlayer(table->seated.front());
+        auto menu = std::dynamic_pointer_cast<menuPlayer>(ScreenRegistry::make("menuPlayer"));
+        table->view().addSubview(menu->view().shared_from_this());
+        menu->viewWillAppear(false);
+        // The Caro skin.
+        EXPECT_EQ(menu->btnKick()->currentBackgroundImage()->name(), "caro-menu-item.png");
+        menu->doKick();
+        GlobalService::getInstance().kickWithRoomId(0, 0, ++sentinel);
+        std::vector<int32_t> kicked;
+        for (;;) {
+            auto request = server.expectRequest(LobbyCommand::CS_KICK);
+            ASSERT_TRUE(request);
+            request->readByte();
+            request->readByte();
+            const int32_t id = request->readInt();
+            if (id == sentinel)
+                break;
+            kicked.push_back(id);
+        }
+        EXPECT_EQ(kicked, c.kicked);
+    }
+}
+
+TEST_F(PlayerMenuFlowTest, TheTabletCentresTheButtonsAtTheMiddleOfItsWidth)
+{
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    table->setCurrentControlPlayer(table->players()[1]);
+    auto menu = std::dynamic_pointer_cast<menuPlayer>(ScreenRegistry::make("menuPlayer"));
+    table->view().addSubview(menu->view().shared_from_this());
+    menu->viewWillAppear(false);
+    EXPECT_EQ(menu->btnKick()->center(), (platform::Point { 512, 40 }));
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+} // namespace

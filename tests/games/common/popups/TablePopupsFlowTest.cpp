@@ -1,0 +1,102 @@
+#include "TablePopupsFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "platform/ui/View.h"
+
+namespace {
+[[maybe_unused]] const bool registeredPopupCardTable = ScreenRegistry::add<PopupCardTable>("PopupCardTable");
+[[maybe_unused]] const bool registeredPopupTwoPlayerTable = ScreenRegistry::add<PopupTwoPlayerTable>("PopupTwoPlayerTable");
+
+bool isTwoPlayerFamily(GameController::Game game)
+{
+    using G = GameController::Game;
+    return game == G::Caro || game == G::CoTuong || game == G::CoVua || game == G::Tetris;
+}
+} // namespace
+
+TablePopupsFlowTest::TablePopupsFlowTest()
+{
+    platform::UserDefaults::setStandardDirectory(settingsFolder.path());
+    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+    Resources::resetForTesting();
+    UIController::resetForTesting();
+    GlobalService::resetForTesting();
+    GlobalMessageHandler::getInstance().resetForTesting();
+    GlobalLogicHandler::getInstance().resetForTesting();
+    GameController::resetForTesting();
+    for (size_t i = 0; i < GameController::kGames; ++i) {
+        const auto game = static_cast<GameController::Game>(i);
+        GameController::setScreenClassForTesting(game, isTwoPlayerFamily(game) ? "PopupTwoPlayerTable" : "PopupCardTable");
+    }
+    transport::MobileClient::resetForTesting();
+    application = std::make_unique<Application>(driver.window());
+    driver.runUntilIdle();
+
+    GlobalService::setIP(server.host());
+    GlobalService::setPORT(server.port());
+    GlobalService::getInstance().connect();
+    EXPECT_TRUE(server.waitForClient());
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+    EXPECT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
+    EXPECT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
+    me = std::make_shared<Player>();
+    me->setIDDB(kMe);
+    me->setName("binh");
+    me->setMoney(kMoney);
+    UIController::setMyInfo(me);
+}
+
+TablePopupsFlowTest::~TablePopupsFlowTest()
+{
+    transport::MobileClient::resetForTesting();
+    runUntilIdle();
+    GameController::resetForTesting();
+    application.reset();
+    UIController::resetForTesting();
+    GlobalLogicHandler::getInstance().resetForTesting();
+    GlobalMessageHandler::getInstance().resetForTesting();
+    GlobalService::resetForTesting();
+    platform::CredentialStore::setSharedForTesting(nullptr);
+}
+
+GameTableScreen::PlayerList TablePopupsFlowTest::seats(std::initializer_list<int32_t> ids)
+{
+    GameTableScreen::PlayerList players;
+    for (int32_t id : ids) {
+        auto player = std::make_shared<Player>();
+        player->setIDDB(id);
+        player->setAvatar(id == -1 ? 0 : 500 + id);
+        if (id != -1)
+            player->setName("p" + std::to_string(id));
+        players.push_back(player);
+    }
+    return players;
+}
+
+std::shared_ptr<PopupCardTable> TablePopupsFlowTest::joinCardTable(
+    int game, int8_t room, int8_t board, int32_t owner, std::initializer_list<int32_t> ids)
+{
+    UIController::setGameType(game);
+    const auto which = GameController::gameOfId(game);
+    EXPECT_TRUE(which);
+    GameController::showScreen(*which, room, board, owner, 100, seats(ids));
+    settle();
+    return std::dynamic_pointer_cast<PopupCardTable>(GameController::screen(*which));
+}
+
+std::shared_ptr<PopupTwoPlayerTable> TablePopupsFlowTest::joinTwoPlayerTable(
+    int game, int8_t room, int8_t board, int32_t owner, std::initializer_list<int32_t> ids)
+{
+    UIController::setGameType(game);
+    const auto which = GameController::gameOfId(game);
+    EXPECT_TRUE(which);
+    GameController::showScreen(*which, room, board, owner, 0, seats(ids));
+    settle();
+    return std::dynamic_pointer_cast<PopupTwoPlayerTable>(GameController::screen(*which));
+}
+
+bool TablePopupsFlowTest::isOpen(const platform::ViewController& popup, const platform::ViewController& table)
+{
+    auto& layer = const_cast<platform::ViewController&>(popup).view();
+    return layer.superview() == &const_cast<platform::ViewController&>(table).view();
+}

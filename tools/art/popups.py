@@ -1,0 +1,154 @@
+"""Panels, tabs and icons of the table popups.
+
+- Panels, stretched to their popups: "bg_submenu.png" (the common menu panel),
+  "caro-bg-menu.png" and "caro-khung-dat-cuoc.png" (the Caro skin), "bg-chat.png"
+  and "caro-bg-chat.png" (the chat panel).
+- Text field frames and fills: "bg-chat-text-dau.png" / "bg-chat-text-duoi.png"
+  (dark), "caro-k1.png" / "caro-k2.png" (light, for black text on Caro).
+- The Caro menu button "caro-menu-item.png" and the speed mark "check.png".
+- Gift category tabs, 50 x 20 points drawn at twice that: active "cua-hang1.png"
+  (first), "cua-hang2.png" (middle), "cua-hang3.png" (last), and inactive
+  "shop_menu_dau.png", "shop_menu_giua.png", "shop_menu_cuoi.png"; the first and
+  last are rounded on their outer side only, so a row of tabs reads as one bar.
+- "gift.png", 60 x 60: a wrapped box, shown beside a seat for a gift whose own
+  picture has not come from the server.
+- The table's top-bar icons "icon_invite.png", "icon_chat.png", "icon_mail.png"
+  and "icon_config.png", 64 x 64 (36 points on a phone).
+"""
+
+from common import Canvas, mix, rgba, save, vertical_gradient
+
+WHITE = rgba("#ffffff")
+BLACK = rgba("#000000")
+
+
+def panel(w, h, top, bottom, rim, radius=14):
+    c = Canvas(w, h)
+    c.rounded(0, 0, w, h, radius, fill=rgba(rim))
+    inner = Canvas(w, h)
+    inner.image.paste(vertical_gradient(w - 8, h - 8, rgba(top), rgba(bottom)), (inner.s(4), inner.s(4)))
+    mask = Canvas(w, h)
+    mask.rounded(4, 4, w - 4, h - 4, radius - 3, fill=WHITE)
+    inner.clip_to(mask)
+    c.composite(inner)
+    c.rounded(6, 6, w - 6, 14, 4, fill=rgba("#ffffff", 40))
+    return c.result()
+
+
+def field(w, h, fill, rim):
+    c = Canvas(w, h)
+    c.rounded(0, 0, w, h, h / 2.4, fill=rgba(rim))
+    c.rounded(2, 2, w - 2, h - 2, h / 2.4 - 2, fill=rgba(fill))
+    return c.result()
+
+
+def tab(active, first, last):
+    w, h = 100, 40
+    top, bottom = ("#ffd35a", "#e58a12") if active else ("#5b6c86", "#2f3b52")
+    c = Canvas(w, h)
+    r = 14
+    shape = Canvas(w, h)
+    shape.rounded(0, 0, w, h + r, r, fill=WHITE)
+    if not first:
+        shape.rect(0, 0, r, h, fill=WHITE)
+    if not last:
+        shape.rect(w - r, 0, w, h, fill=WHITE)
+    fill = Canvas(w, h)
+    fill.image.paste(vertical_gradient(w, h, rgba(top), rgba(bottom)), (0, 0))
+    fill.clip_to(shape)
+    c.composite(fill)
+    c.line([(1 if first else 0, h - 1), (w, h - 1)], rgba("#000000", 90), 1.5)
+    if not last:
+        c.line([(w - 1, 6), (w - 1, h - 6)], rgba("#000000", 110), 2)
+    return c.result()
+
+
+def check():
+    c = Canvas(48, 48)
+    c.circle(24, 24, 22, fill=rgba("#1b7f2f"))
+    c.circle(24, 24, 19, fill=rgba("#35b34a"))
+    c.line([(13, 25), (21, 33), (36, 15)], WHITE, 5)
+    return c.result()
+
+
+def icon(draw):
+    c = Canvas(64, 64)
+    c.rounded(2, 2, 62, 62, 14, fill=rgba("#0f2f66"))
+    c.rounded(4, 4, 60, 60, 12, fill=rgba("#1f5fb8"))
+    c.rounded(6, 6, 58, 30, 10, fill=rgba("#5aa8f0", 120))
+    draw(c)
+    c.shadow(1.0, offset=(0, 1), opacity=0.4)
+    return c.result()
+
+
+def invite(c):
+    c.circle(26, 24, 9, fill=WHITE)
+    c.rounded(12, 35, 40, 52, 8, fill=WHITE)
+    c.rect(44, 26, 48, 46, fill=rgba("#ffd35a"))
+    c.rect(36, 34, 56, 38, fill=rgba("#ffd35a"))
+
+
+def chat(c):
+    c.rounded(12, 14, 52, 42, 10, fill=WHITE)
+    c.polygon([(20, 40), (18, 52), (30, 41)], fill=WHITE)
+    for x in (23, 32, 41):
+        c.circle(x, 28, 3, fill=rgba("#1f5fb8"))
+
+
+def mail(c):
+    c.rect(12, 18, 52, 46, fill=WHITE)
+    c.line([(12, 18), (32, 34), (52, 18)], rgba("#1f5fb8"), 3)
+    c.line([(12, 46), (27, 31)], rgba("#1f5fb8"), 2)
+    c.line([(52, 46), (37, 31)], rgba("#1f5fb8"), 2)
+
+
+def config(c):
+    import math
+    points = []
+    for i in range(16):
+        a = math.pi * 2 * i / 16
+        r = 20 if i % 2 == 0 else 15
+        points.append((32 + r * math.cos(a), 32 + r * math.sin(a)))
+    c.polygon(points, fill=WHITE)
+    c.circle(32, 32, 7, fill=rgba("#1f5fb8"))
+
+
+def gift_box():
+    c = Canvas(60, 60)
+    c.rounded(8, 24, 52, 54, 4, fill=rgba("#c0262d"))
+    c.rounded(5, 16, 55, 27, 3, fill=rgba("#e23a41"))
+    c.rect(26, 16, 34, 54, fill=rgba("#ffd35a"))
+    c.ellipse(14, 4, 30, 18, outline=rgba("#ffd35a"), width=3.5)
+    c.ellipse(30, 4, 46, 18, outline=rgba("#ffd35a"), width=3.5)
+    c.shadow(1.2, offset=(0, 1), opacity=0.5)
+    return c.result()
+
+
+def generate(folder, made):
+    save(gift_box(), folder, "gift.png", made)
+    save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426"), folder, "bg_submenu.png", made)
+    save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b"), folder, "caro-bg-menu.png", made)
+    save(panel(300, 130, "#f6e7c1", "#e2c98d", "#8a6a2b"), folder, "caro-khung-dat-cuoc.png", made)
+    save(panel(460, 220, "#1d3557", "#0c1a2e", "#050d18"), folder, "bg-chat.png", made)
+    save(panel(460, 220, "#f3e3b8", "#dcc186", "#8a6a2b"), folder, "caro-bg-chat.png", made)
+    save(field(380, 32, "#0b1626", "#7fa7d9"), folder, "bg-chat-text-dau.png", made)
+    save(field(380, 32, "#0b1626", "#0b1626"), folder, "bg-chat-text-duoi.png", made)
+    save(field(380, 32, "#fffaf0", "#8a6a2b"), folder, "caro-k1.png", made)
+    save(field(380, 32, "#fffaf0", "#fffaf0"), folder, "caro-k2.png", made)
+    c = Canvas(200, 40)
+    c.rounded(0, 0, 200, 40, 12, fill=rgba("#6b4a12"))
+    c.image.paste(vertical_gradient(196, 36, rgba("#ffe7a8"), rgba("#d9a441")), (c.s(2), c.s(2)))
+    mask = Canvas(200, 40)
+    mask.rounded(0, 0, 200, 40, 12, fill=WHITE)
+    c.clip_to(mask)
+    save(c.result(), folder, "caro-menu-item.png", made)
+    save(check(), folder, "check.png", made)
+    save(tab(True, True, False), folder, "cua-hang1.png", made)
+    save(tab(True, False, False), folder, "cua-hang2.png", made)
+    save(tab(True, False, True), folder, "cua-hang3.png", made)
+    save(tab(False, True, False), folder, "shop_menu_dau.png", made)
+    save(tab(False, False, False), folder, "shop_menu_giua.png", made)
+    save(tab(False, False, True), folder, "shop_menu_cuoi.png", made)
+    for name, draw in (("icon_invite.png", invite), ("icon_chat.png", chat), ("icon_mail.png", mail),
+                       ("icon_config.png", config)):
+        save(icon(draw), folder, name, made)
