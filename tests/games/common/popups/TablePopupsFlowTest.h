@@ -89,6 +89,25 @@ public:
     void onShowListGift(std::vector<CategoryShopInfo>) override { }
     void onShowItemsWithGift(ItemsOfCategory) override { }
     void onShowGift(int32_t, int32_t, int32_t) override { }
+
+    // The game itself is not played here.
+    bool isInBoard() const override { return true; }
+    int32_t turn() const override { return 0; }
+    std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t) const override { return nullptr; }
+    std::string findNameWithId(int32_t) const override { return {}; }
+    void setAtSeat(int32_t, std::shared_ptr<ChessPlayer>) override { }
+    void setReadyWithId(int32_t, bool) override { }
+    void setKindOfStart(int32_t) override { }
+    void switchToMe() override { }
+    void startWithMoveFirst(int32_t, int32_t) override { }
+    void moveWithWho(int32_t, int32_t, int32_t, int32_t) override { }
+    void closeBoardWithInfo(const std::string&) override { }
+    void setIsDrawing(bool) override { }
+    void setIsLosing(bool) override { }
+    void setDrawButtonTitle(const std::string&) override { }
+    void setResignButtonTitle(const std::string&) override { }
+    void answerDrawWithRoomId(int8_t, int8_t, bool) override { }
+    void requestLoseWithRoomId(int8_t, int8_t) override { }
 };
 
 // The whole client on the manual clock, signed in as user 42 with 1000 in money

@@ -182,10 +182,17 @@ TEST_F(TwoPlayerTableSidePanelTest, TheStakeResetsReadinessAndShowsOnTheStartBut
 TEST_F(TwoPlayerTableSidePanelTest, SeatButtonsChooseThePlayerOrInvite)
 {
     joinTable(/*annaOwns=*/true);
-    driver.tap(*table->btnSeat(2));
+    // Each tap opens the player menu over the table; it is closed before the next.
+    const auto tapSeat = [&](int32_t seat) {
+        driver.tap(*table->btnSeat(seat));
+        const auto menu = table->popup("menuPlayer");
+        ASSERT_TRUE(menu && menu->rootView()->superview()) << "the player menu is not shown";
+        menu->rootView()->removeFromSuperview();
+    };
+    tapSeat(2);
     ASSERT_TRUE(table->CurrentControlPlayer());
     EXPECT_EQ(table->CurrentControlPlayer()->IDDB(), kAnna);
-    driver.tap(*table->btnSeat(0));
+    tapSeat(0);
     EXPECT_EQ(table->CurrentControlPlayer()->IDDB(), kMe);
 
     startGame(kAnna);
