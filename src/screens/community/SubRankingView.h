@@ -24,72 +24,59 @@ class SubRankingView : public VuroViewController,
                        public platform::TableViewDataSource,
                        public platform::TableViewDelegate {
 public:
-  SubRankingView() : VuroViewController("SubRankingView") {}
+    SubRankingView() : VuroViewController("SubRankingView") {}
 
-  int32_t subRankingType() const { return m_subRankingType; }
-  void setSubRankingType(int32_t type) override { m_subRankingType = type; }
-  int8_t page() const { return m_page; }
-  bool isReloading() const { return m_reloading; }
-  const std::shared_ptr<platform::TableView> &myTableView() const {
-    return m_myTableView;
-  }
-  const std::shared_ptr<PlayerDetailView> &playerDetailView() const {
-    return m_playerDetailView;
-  }
-  const std::shared_ptr<platform::RefreshTableHeaderView> &footer() const {
-    return m_footer;
-  }
+    int32_t subRankingType() const { return m_subRankingType; }
+    void setSubRankingType(int32_t type) override { m_subRankingType = type; }
+    int8_t page() const { return m_page; }
+    bool isReloading() const { return m_reloading; }
+    const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }
+    const std::shared_ptr<PlayerDetailView>& playerDetailView() const { return m_playerDetailView; }
+    const std::shared_ptr<platform::RefreshTableHeaderView>& footer() const { return m_footer; }
 
-  void viewDidLoad() override;
-  void viewWillAppear(bool animated) override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
 
-  std::vector<Player> &listSubRanking() override { return m_listSubRanking; }
-  void forceReloadTableView() override;
-  void hideLoadingScreen() override { VuroViewController::hideLoadingScreen(); }
-  void onRequestDetail(const PlayerCard &card) override;
-  void onNextPage();
-  void doExit();
+    std::vector<Player>& listSubRanking() override { return m_listSubRanking; }
+    void forceReloadTableView() override;
+    void hideLoadingScreen() override { VuroViewController::hideLoadingScreen(); }
+    void onRequestDetail(const PlayerCard& card) override;
+    void onNextPage();
+    void doExit();
 
-  int tableViewNumberOfRowsInSection(platform::TableView &, int) override;
-  std::shared_ptr<platform::TableViewCell>
-  tableViewCellForRowAtIndexPath(platform::TableView &table,
-                                 platform::IndexPath path) override;
-  std::optional<double>
-  tableViewHeightForRowAtIndexPath(platform::TableView &,
-                                   platform::IndexPath) override {
-    return rowHeight();
-  }
-  void tableViewDidSelectRowAtIndexPath(platform::TableView &,
-                                        platform::IndexPath path) override;
-  void scrollViewDidScroll(platform::ScrollView &scrollView) override;
-  void scrollViewDidEndDragging(platform::ScrollView &scrollView,
-                                bool willDecelerate) override;
+    int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
+    std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
+        platform::TableView& table, platform::IndexPath path) override;
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
+    {
+        return rowHeight();
+    }
+    void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
+    void scrollViewDidScroll(platform::ScrollView& scrollView) override;
+    void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
 
-  static const platform::InterfaceTable &subRankingViewInterfaceTable();
-  const platform::InterfaceTable &interfaceTable() const override {
-    return subRankingViewInterfaceTable();
-  }
+    static const platform::InterfaceTable& subRankingViewInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return subRankingViewInterfaceTable(); }
 
-  static constexpr int32_t kRichest = 0;
-  // How far above the end of the rows the pull-up takes effect.
-  static constexpr double kPullUpDistance = 220;
-  static constexpr double kFooterHeight = 60;
+    static constexpr int32_t kRichest = 0;
+    // How far above the end of the rows the pull-up takes effect.
+    static constexpr double kPullUpDistance = 220;
+    static constexpr double kFooterHeight = 60;
 
 private:
-  static double rowHeight();
-  void askForPage();
-  double pullUpThreshold() const;
-  void dataSourceDidFinishLoadingNewData();
+    static double rowHeight();
+    void askForPage();
+    double pullUpThreshold() const;
+    void dataSourceDidFinishLoadingNewData();
 
-  std::shared_ptr<platform::TableView> m_myTableView;
-  std::shared_ptr<PlayerDetailView> m_playerDetailView;
-  std::shared_ptr<platform::RefreshTableHeaderView> m_footer;
-  std::vector<Player> m_listSubRanking;
-  std::optional<PlayerCard> m_data;
-  // Lets the calls queued for the next turn of the loop see whether the screen
-  // is still there.
-  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-  int32_t m_subRankingType = kRichest;
-  int8_t m_page = 0;
-  bool m_reloading = false;
+    std::shared_ptr<platform::TableView> m_myTableView;
+    std::shared_ptr<PlayerDetailView> m_playerDetailView;
+    std::shared_ptr<platform::RefreshTableHeaderView> m_footer;
+    std::vector<Player> m_listSubRanking;
+    std::optional<PlayerCard> m_data;
+    // Lets the calls queued for the next turn of the loop see whether the screen is still there.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    int32_t m_subRankingType = kRichest;
+    int8_t m_page = 0;
+    bool m_reloading = false;
 };

@@ -6,6 +6,7 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "app/PlayerDetailPopup.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardView.h"
@@ -889,7 +890,17 @@ void GameCardView::onShowItemsWithGift(ItemsOfCategory items)
 
 void GameCardView::showGiftView() { openPopup(m_viewGift); }
 
-void GameCardView::onRequestDetail(const PlayerCard&) { platform::Log::print("player card: no card popup on this table"); }
+void GameCardView::onRequestDetail(const PlayerCard& card)
+{
+    auto detail = std::dynamic_pointer_cast<PlayerDetailPopup>(m_playerDetail);
+    if (!detail) {
+        platform::Log::print("player card: no card popup on this table");
+        return;
+    }
+    // Filled after it appears, which empties its labels.
+    openPopup(m_playerDetail);
+    detail->updateViewWithData(card);
+}
 
 std::vector<std::shared_ptr<platform::Button>> GameCardView::giftButtonsOf(int32_t userId) const
 {

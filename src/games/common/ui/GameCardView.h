@@ -163,6 +163,7 @@ public:
     const std::shared_ptr<platform::ViewController>& chatDialog() const { return m_chatDialog; }
     const std::shared_ptr<platform::ViewController>& optionView() const { return m_optionView; }
     const std::shared_ptr<platform::ViewController>& viewGift() const { return m_viewGift; }
+    const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_playerDetail; }
 
     // --- skipping, leaving, the table picture ---
     void doSkip();

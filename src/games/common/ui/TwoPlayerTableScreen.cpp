@@ -1,6 +1,7 @@
 #include "games/common/ui/TwoPlayerTableScreen.h"
 
 #include "app/DialogKind.h"
+#include "app/PlayerDetailPopup.h"
 #include "app/PlaySound.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -9,7 +10,9 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/GameController.h"
+#include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableChatText.h"
+#include "games/common/ui/TableGiftPopup.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -164,7 +167,7 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
 
 void TwoPlayerTableScreen::viewWillDisappear(bool animated)
 {
-    m_historyChat.clear();
+    chatHistory().clear();
     m_calls.cancel("blink");
     for (const auto& player : m_players) {
         if (player)
@@ -862,6 +865,15 @@ bool TwoPlayerTableScreen::onChatWithFromId(int32_t userId, const std::string&, 
     return true;
 }
 
+// The lines live in the chat popup, which lists them; without one the table
+// keeps them itself.
+std::vector<Chat>& TwoPlayerTableScreen::chatHistory() const
+{
+    if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(popup("boardChat")))
+        return chat->historyChat();
+    return m_historyChat;
+}
+
 void TwoPlayerTableScreen::addChatLine(int32_t bubble, int32_t userId, const std::string& text)
 {
     showChatWithSeat(bubble, text);
@@ -869,7 +881,7 @@ void TwoPlayerTableScreen::addChatLine(int32_t bubble, int32_t userId, const std
         Chat line;
         line.setName(findNameWithId(userId));
         line.setContent(text);
-        m_historyChat.push_back(std::move(line));
+        chatHistory().push_back(std::move(line));
     }
 }
 
@@ -957,16 +969,25 @@ void TwoPlayerTableScreen::onBuzzWithContent(const std::string& text)
 
 // --- player card, gifts, money ---
 
-void TwoPlayerTableScreen::onRequestDetail(const PlayerCard&) { presentPopup("PlayerDetailView"); }
-
-void TwoPlayerTableScreen::onShowListGift(std::vector<CategoryShopInfo>)
+void TwoPlayerTableScreen::onRequestDetail(const PlayerCard& card)
 {
-    platform::Log::print("gift list: no gift popup on this table");
+    const std::string name(PlayerDetailPopup::kScreenClass);
+    presentPopup(name);
+    // Filled after it appears, which empties its labels.
+    if (auto detail = std::dynamic_pointer_cast<PlayerDetailPopup>(popup(name)))
+        detail->updateViewWithData(card);
 }
 
-void TwoPlayerTableScreen::onShowItemsWithGift(ItemsOfCategory)
+void TwoPlayerTableScreen::onShowListGift(std::vector<CategoryShopInfo> categories)
 {
-    platform::Log::print("gift items: no gift popup on this table");
+    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(popup("menuGift")))
+        gifts->drawCategoryMenuWithCategoryList(std::move(categories));
+}
+
+void TwoPlayerTableScreen::onShowItemsWithGift(ItemsOfCategory items)
+{
+    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(popup("menuGift")))
+        gifts->onShowItemsWithGift(std::move(items));
 }
 
 void TwoPlayerTableScreen::removeGiftsOf(Player& player)

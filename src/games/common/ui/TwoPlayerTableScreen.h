@@ -73,7 +73,7 @@ public:
     const std::array<std::string, kBubbles>& chatPlayers() const { return m_chatPlayers; }
     // The table chat, oldest first, as the chat popup shows it; emptied when the
     // table goes out of sight.
-    const std::vector<Chat>& historyChat() const { return m_historyChat; }
+    const std::vector<Chat>& historyChat() const { return chatHistory(); }
     const std::string& startImageName() const { return m_startImageName; }
 
     // --- view lifecycle ---
@@ -228,7 +228,8 @@ private:
     std::shared_ptr<Player> m_currentControlPlayer;
     std::array<std::string, kBubbles> m_chatPlayers;
     std::vector<Chat> m_chatHistory;
-    std::vector<Chat> m_historyChat;
+    std::vector<Chat>& chatHistory() const;
+    mutable std::vector<Chat> m_historyChat;
     std::string m_startImageName;
     int32_t m_columnKind = kOwnerIdle;
     std::vector<std::pair<std::string, std::shared_ptr<platform::ViewController>>> m_popups;

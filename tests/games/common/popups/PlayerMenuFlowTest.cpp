@@ -9,6 +9,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -116,6 +117,26 @@ TEST_F(PlayerMenuFlowTest, EachActionSendsItsRequestForTheTappedPlayer)
 
     tap("btnPresentGift");
     EXPECT_TRUE(isOpen(*table->viewGift(), *table));
+}
+
+// The server's answer to "view info" opens the player card over the table, filled
+// with what it says.
+TEST_F(PlayerMenuFlowTest, TheAnswerToViewInfoShowsThePlayerCardOverTheTable)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto menu = tapSeatOf(table, 8);
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnViewInfo")));
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_PLAYER_INFO));
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_PLAYER_INFO)
+                                .int32(8).utf("p8").int64(1234567).int16(2).int32(250)
+                                .int32(10).int32(4).int32(2).int32(1).received()));
+    auto card = table->playerDetail();
+    ASSERT_TRUE(card) << "the player card is not built";
+    ASSERT_TRUE(waitUntil([&] { return isOpen(*card, *table); }));
+    settle();
+    EXPECT_EQ(driver.outlet<platform::Label>(*card, "lblLevel")->text(), "2 + 75%");
+    EXPECT_EQ(driver.outlet<platform::Label>(*card, "lblWin")->text(), "10");
 }
 
 TEST_F(PlayerMenuFlowTest, StandingUpFromTheUsersOwnPokerSeatAsksThePokerTable)
