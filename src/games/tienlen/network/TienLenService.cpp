@@ -1,5 +1,6 @@
 #include "games/tienlen/network/TienLenService.h"
 
+#include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
@@ -45,11 +46,8 @@ void TienLenService::forceFinishWithRoomId(int8_t roomId, int8_t boardId)
     send(std::move(message));
 }
 
+// The same request as the lobby's, which the players popup sends.
 void TienLenService::setMaxPlayerWithRoomId(int8_t roomId, int8_t boardId, int8_t max)
 {
-    transport::Message message(CS_SET_MAX_PLAYER);
-    message.writeByte(roomId);
-    message.writeByte(boardId);
-    message.writeByte(max);
-    send(std::move(message));
+    GlobalService::getInstance().setMaxPlayerWithRoomId(roomId, boardId, max);
 }
