@@ -17,4 +17,7 @@ public:
     virtual void showLottoHistory(std::vector<LottoResult> results) = 0;
     virtual void showBoughtNumbers(std::vector<MyLotto> tickets) = 0;
     virtual void showBoughtNumber(int32_t number, int32_t money) = 0;
+    // The number last picked on the grid (`myHistoryView`'s `selectedNumber`):
+    // the one the bet popup titles and buys.
+    virtual int32_t selectedNumber() const = 0;
 };
