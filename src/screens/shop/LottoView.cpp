@@ -18,6 +18,7 @@
 #include "screens/shop/LottoHistoryView.h"
 #include "screens/shop/MyHistoryLottoView.h"
 #include "screens/shop/NewRoundBlink.h"
+#include "screens/shop/SlideMenuActions.h"
 #include "screens/shop/TypedAmount.h"
 
 VURO_REGISTER_SCREEN(LottoView)
@@ -281,35 +282,10 @@ void LottoView::clickKetqua()
     showPopup(m_lottoHistoryView);
 }
 
-void LottoView::showSendAdminView()
-{
-    if (!m_sendAdminView)
-        return;
-    m_sendAdminView->view();
-    if (auto title = std::dynamic_pointer_cast<platform::Label>(m_sendAdminView->outletNamed("lblTitle")))
-        title->setText(lottoText("VURO_Comment"));
-    showPopup(m_sendAdminView);
-}
+void LottoView::showSendAdminView() { SlideMenuActions::showSendAdminView(*this, m_sendAdminView); }
 
-void LottoView::showTellFriendView()
-{
-    if (auto* navigation = navigationController(); navigation) {
-        if (auto screen = ScreenRegistry::make("TellFriendView"))
-            navigation->pushViewController(screen, true);
-    }
-}
+void LottoView::showTellFriendView() { SlideMenuActions::showTellFriendView(*this); }
 
-void LottoView::clickHuongDan()
-{
-    auto* navigation = navigationController();
-    auto screen = ScreenRegistry::make("EventView");
-    if (!navigation || !screen)
-        return;
-    navigation->pushViewController(screen, true);
-    WindowTitle::setUppercaseTextOfKey("VURO_guide");
-}
+void LottoView::clickHuongDan() { SlideMenuActions::showEventPage(*this, "VURO_guide"); }
 
-void LottoView::callHotline()
-{
-    UIController::callHotline(Resources::getInstance().configText("Hotline").value_or(""));
-}
+void LottoView::callHotline() { SlideMenuActions::callHotline(); }
