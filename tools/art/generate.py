@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 # Each group is a module beside this file with a generate(folder, made).
-GROUPS = ["cards", "table", "xiangqi", "chess", "caro", "tetris", "poker"]
+GROUPS = ["cards", "table", "xiangqi", "chess", "caro", "tetris", "poker", "shop"]
 
 
 def main():

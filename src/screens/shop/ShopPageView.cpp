@@ -66,6 +66,9 @@ const platform::InterfaceTable& ShopPageView::shopPageInterfaceTable()
 void ShopPageView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
+    // Shown inside another screen, which has the side menu.
+    if (viewMenu())
+        viewMenu()->setHidden(true);
     m_rows = storedRows();
     if (m_tableView) {
         m_tableView->setDataSource(this);
