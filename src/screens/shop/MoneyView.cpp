@@ -12,6 +12,7 @@
 #include "platform/foundation/Notification.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/services/MessageComposer.h"
 #include "platform/services/PaymentTransaction.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Device.h"
@@ -177,7 +178,9 @@ void MoneyView::startTopUp(const ChargeMoneyInfo& entry)
     const std::string smsNumber = entry.smsTo();
     switch (entry.type()) {
     case 0:
-        if (UIController::checkVersionToSendSMS())
+        // Where no composer can send (the desktop), the syntax dialog lets the user
+        // send the message from a phone.
+        if (UIController::checkVersionToSendSMS() && platform::MessageComposer::canSendText())
             GlobalService::getInstance().sendSMSWithData(smsText, smsNumber);
         else
             UIController::startOKDlg(Util::format(moneyText("VURO_syntaxSMS1"), {smsText, smsNumber}));
