@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace platform {
-class Notification;
+struct Notification;
 class TableView;
 } // namespace platform
 

@@ -18,7 +18,7 @@ class TransferMoneyView;
 
 namespace platform {
 class Label;
-class Notification;
+struct Notification;
 class TableView;
 } // namespace platform
 
