@@ -174,10 +174,17 @@ std::optional<std::vector<ItemInfo>> ResourceCaches::getItemsOfGift(int32_t gift
     return lookUp(m_dictItemsOfGift, pageKey(giftCategoryId, page));
 }
 
-void ResourceCaches::setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type)
+void ResourceCaches::setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type, int32_t totalPages)
 {
     std::lock_guard lock(m_mutex);
     m_avatarsShopList[pageKey(page, type)] = std::move(avatars);
+    m_avatarsShopTotalPages[pageKey(page, type)] = totalPages;
+}
+
+std::optional<int32_t> ResourceCaches::avatarsShopTotalPages(int32_t page, int32_t type) const
+{
+    std::lock_guard lock(m_mutex);
+    return lookUp(m_avatarsShopTotalPages, pageKey(page, type));
 }
 
 std::optional<std::vector<Avatar>> ResourceCaches::getAvatarsShopList(int32_t page, int32_t type) const
@@ -186,10 +193,19 @@ std::optional<std::vector<Avatar>> ResourceCaches::getAvatarsShopList(int32_t pa
     return lookUp(m_avatarsShopList, pageKey(page, type));
 }
 
-void ResourceCaches::setItemsOfCategory(std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page)
+void ResourceCaches::setItemsOfCategory(
+    std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page, int32_t totalPages)
 {
     std::lock_guard lock(m_mutex);
-    m_dictItemsOfCategory[pageKey(categoryId, gender) + "_" + std::to_string(page)] = std::move(items);
+    const std::string key = pageKey(categoryId, gender) + "_" + std::to_string(page);
+    m_dictItemsOfCategory[key] = std::move(items);
+    m_itemsOfCategoryTotalPages[key] = totalPages;
+}
+
+std::optional<int32_t> ResourceCaches::itemsOfCategoryTotalPages(int32_t categoryId, int32_t gender, int32_t page) const
+{
+    std::lock_guard lock(m_mutex);
+    return lookUp(m_itemsOfCategoryTotalPages, pageKey(categoryId, gender) + "_" + std::to_string(page));
 }
 
 std::optional<std::vector<ItemInfo>> ResourceCaches::getItemsOfCategory(

@@ -67,10 +67,15 @@ public:
 
     void setItemsOfGift(std::vector<ItemInfo> items, int32_t giftCategoryId, int32_t page);
     std::optional<std::vector<ItemInfo>> getItemsOfGift(int32_t giftCategoryId, int32_t page) const;
-    void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type);
+    // A shop page keeps the page count of its reply ("totalpages"), which the shop
+    // reads to lay out a tab it shows from the store.
+    void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type, int32_t totalPages = 0);
     std::optional<std::vector<Avatar>> getAvatarsShopList(int32_t page, int32_t type) const;
-    void setItemsOfCategory(std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page);
+    std::optional<int32_t> avatarsShopTotalPages(int32_t page, int32_t type) const;
+    void setItemsOfCategory(
+        std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page, int32_t totalPages = 0);
     std::optional<std::vector<ItemInfo>> getItemsOfCategory(int32_t categoryId, int32_t gender, int32_t page) const;
+    std::optional<int32_t> itemsOfCategoryTotalPages(int32_t categoryId, int32_t gender, int32_t page) const;
     void setAvatarDetail(AvatarDetail detail, int32_t itemId);
     std::optional<AvatarDetail> getAvatarDetail(int32_t itemId) const;
     void setUsingAvatar(UsingAvatar avatar, int32_t itemId);
@@ -86,6 +91,8 @@ private:
     std::set<int32_t> m_listItemRequested;
     std::map<std::string, std::vector<Avatar>> m_avatarsShopList;
     std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfCategory;
+    std::map<std::string, int32_t> m_avatarsShopTotalPages;
+    std::map<std::string, int32_t> m_itemsOfCategoryTotalPages;
     std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfGift;
     std::map<int32_t, AvatarDetail> m_dictAvatarDetail;
     std::map<int32_t, UsingAvatar> m_listUsingAvatar;

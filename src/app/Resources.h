@@ -73,13 +73,14 @@ public:
     }
     Picture getItemImageWithKey(int32_t id) { return m_caches.getItemImageWithKey(id); }
     Picture getExistedImageWithKey(int32_t id) const { return m_caches.getExistedImageWithKey(id); }
-    void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type)
+    void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type, int32_t totalPages)
     {
-        m_caches.setAvatarsShopList(std::move(avatars), page, type);
+        m_caches.setAvatarsShopList(std::move(avatars), page, type, totalPages);
     }
-    void setItemsOfCategory(std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page)
+    void setItemsOfCategory(
+        std::vector<ItemInfo> items, int32_t categoryId, int32_t gender, int32_t page, int32_t totalPages)
     {
-        m_caches.setItemsOfCategory(std::move(items), categoryId, gender, page);
+        m_caches.setItemsOfCategory(std::move(items), categoryId, gender, page, totalPages);
     }
 
     // System sound ids of the table sounds; 0 when the file is missing.

@@ -132,6 +132,7 @@ bool UIController::checkApStore()
 void UIController::setLobbyLink(LobbyLink* lobby) { getInstance().m_lobby = lobby; }
 void UIController::setGameTables(GameTables* tables) { getInstance().m_tables = tables; }
 void UIController::setScreenStack(ScreenStack* screens) { getInstance().m_screens = screens; }
+ScreenStack* UIController::screenStack() { return getInstance().m_screens; }
 void UIController::setDialogPresenter(DialogPresenter* presenter)
 {
     auto& self = getInstance();

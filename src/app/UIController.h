@@ -49,6 +49,9 @@ public:
     static void setLobbyLink(LobbyLink* lobby);
     static void setGameTables(GameTables* tables);
     static void setScreenStack(ScreenStack* screens);
+    // The navigation stack, for the popups that open a full screen; null before
+    // the application registers it.
+    static ScreenStack* screenStack();
     static void setDialogPresenter(DialogPresenter* presenter);
 
     // Signed-in state. myInfo is replaced whole at each sign-in and changed on the

@@ -757,35 +757,53 @@ void GlobalLogicHandler::onReceivedLottoResult(int32_t, const std::string& note)
 
 // --- Shop, items, presents ---
 
-void GlobalLogicHandler::onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, int32_t type)
+void GlobalLogicHandler::onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, int32_t)
 {
-    platform::dispatchToMain([this, avatars = std::move(avatars), totalPages, type]() mutable {
-        loadListAvatars(std::move(avatars), totalPages, type);
+    // The reply names neither its page nor, when empty, its tab: the request does.
+    auto asked = GlobalService::getInstance().takeAvatarShopPage();
+    platform::dispatchToMain([this, avatars = std::move(avatars), totalPages, asked]() mutable {
+        loadListAvatars(std::move(avatars), totalPages, asked);
     });
 }
 
-void GlobalLogicHandler::loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, int32_t type)
+void GlobalLogicHandler::loadListAvatars(
+    std::vector<Avatar> avatars, int32_t totalPages, std::optional<GlobalService::ShopPage> asked)
 {
     auto shop = screenOnTop<IAvatarShopScreen>();
     if (!shop)
         return;
-    Resources::getInstance().setAvatarsShopList(std::move(avatars), shop->currentPage(), type);
+    if (!asked) {
+        Log::print("Avatar shop page that no request asked for, dropped");
+        return;
+    }
+    Resources::getInstance().setAvatarsShopList(std::move(avatars), asked->page, asked->type, totalPages);
+    // A page the user has moved away from is kept for later, not shown as the current one.
+    if (shop->kindOfShop() != 0 || shop->type() != asked->type || shop->currentPage() != asked->page)
+        return;
     shop->initPagesWithNumber(totalPages);
 }
 
 void GlobalLogicHandler::onItemsList(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages)
 {
-    platform::dispatchToMain([this, items = std::move(items), categoryId, gender, totalPages]() mutable {
-        loadListItems(std::move(items), categoryId, gender, totalPages);
+    auto askedPage = GlobalService::getInstance().takeItemsPage();
+    platform::dispatchToMain([this, items = std::move(items), categoryId, gender, totalPages, askedPage]() mutable {
+        loadListItems(std::move(items), categoryId, gender, totalPages, askedPage);
     });
 }
 
-void GlobalLogicHandler::loadListItems(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages)
+void GlobalLogicHandler::loadListItems(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender,
+    int32_t totalPages, std::optional<int32_t> askedPage)
 {
     auto shop = screenOnTop<IAvatarShopScreen>();
     if (!shop)
         return;
-    Resources::getInstance().setItemsOfCategory(std::move(items), categoryId, gender, shop->currentPage());
+    if (!askedPage) {
+        Log::print("Item shop page that no request asked for, dropped");
+        return;
+    }
+    Resources::getInstance().setItemsOfCategory(std::move(items), categoryId, gender, *askedPage, totalPages);
+    if (shop->kindOfShop() != 1 || shop->currentPage() != *askedPage)
+        return;
     shop->initPagesWithNumber(totalPages);
 }
 

@@ -20,6 +20,7 @@
 #include "app/model/UserItemsOfCategory.h"
 #include "app/model/UsingAvatar.h"
 #include "app/model/VuroMessage.h"
+#include "lobby/GlobalService.h"
 #include "lobby/ILobbyScreen.h"
 
 #include <nlohmann/json.hpp>
@@ -143,9 +144,10 @@ public:
 
     // Shop, items and presents.
     void onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, int32_t type);
-    void loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, int32_t type);
+    void loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, std::optional<GlobalService::ShopPage> asked);
     void onItemsList(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages);
-    void loadListItems(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages);
+    void loadListItems(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages,
+        std::optional<int32_t> askedPage);
     // Main thread: the price of the avatar about to be bought, taken by its answer.
     void rememberAvatarPurchase(int32_t avatarId);
     void onBuyAvatarSuccessWithId(int32_t avatarId);

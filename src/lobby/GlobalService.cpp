@@ -94,10 +94,9 @@ void GlobalService::resetForTesting()
     g_provider.store(0);
     g_clientType.store(0);
     auto& service = getInstance();
-    {
-        std::lock_guard lock(service.m_lottoMutex);
-        service.m_lottoPurchases.clear();
-    }
+    service.m_lottoPurchases.clear();
+    service.m_avatarShopPages.clear();
+    service.m_itemPages.clear();
     service.m_openComposers.clear();
     std::lock_guard lock(service.m_listenerMutex);
     service.connectOKListioner.reset();
@@ -475,29 +474,11 @@ void GlobalService::requestMyLottoHistory() { sendWithoutFields(LobbyCommand::CS
 
 void GlobalService::requestBuyLottoWithNumber(int32_t number, int32_t money)
 {
-    {
-        // A server that never answers must not make the list grow without end:
-        // past this many open purchases the oldest is forgotten.
-        constexpr std::size_t kMaxOpenPurchases = 64;
-        std::lock_guard lock(m_lottoMutex);
-        if (m_lottoPurchases.size() == kMaxOpenPurchases)
-            m_lottoPurchases.pop_front();
-        m_lottoPurchases.push_back(number);
-    }
+    m_lottoPurchases.push(number);
     send(LobbyCommand::CS_BUY_LOTTO, [&](Message& m) {
         m.writeInt(number);
         m.writeInt(money);
     });
-}
-
-std::optional<int32_t> GlobalService::takeLottoPurchaseNumber()
-{
-    std::lock_guard lock(m_lottoMutex);
-    if (m_lottoPurchases.empty())
-        return std::nullopt;
-    const int32_t number = m_lottoPurchases.front();
-    m_lottoPurchases.pop_front();
-    return number;
 }
 
 // --- Shop, items, presents ---
@@ -510,6 +491,7 @@ void writeShopSub(Message& m, int8_t sub) { m.writeByte(sub); }
 
 void GlobalService::requestAvatarShopWithPage(int32_t page, int32_t type)
 {
+    m_avatarShopPages.push({page, type});
     send(LobbyCommand::CS_AVATAR_SHOP_PAGE, [&](Message& m) {
         m.writeInt(page);
         m.writeInt(type);
@@ -525,6 +507,7 @@ void GlobalService::buyAvatarWithId(int32_t avatarId)
 
 void GlobalService::requestGetItemsByCategory(int32_t categoryId, int8_t page, int8_t gender)
 {
+    m_itemPages.push(page);
     send(LobbyCommand::CS_SHOP, [&](Message& m) {
         writeShopSub(m, 2);
         m.writeInt(categoryId);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include "lobby/OpenRequests.h"
+
 #include <mutex>
 #include <optional>
 #include <string>
@@ -117,12 +119,20 @@ public:
     // Remembers the number, so the answer marks the number that was bought.
     void requestBuyLottoWithNumber(int32_t number, int32_t money);
     // The number of the oldest purchase still unanswered; taken by its answer.
-    std::optional<int32_t> takeLottoPurchaseNumber();
+    std::optional<int32_t> takeLottoPurchaseNumber() { return m_lottoPurchases.take(); }
 
     // Shop, items and presents.
+    // The page replies name no page: each request remembers its page, which its
+    // reply takes.
     void requestAvatarShopWithPage(int32_t page, int32_t type);
+    struct ShopPage {
+        int32_t page = 0;
+        int32_t type = 0;
+    };
+    std::optional<ShopPage> takeAvatarShopPage() { return m_avatarShopPages.take(); }
     void buyAvatarWithId(int32_t avatarId);
     void requestGetItemsByCategory(int32_t categoryId, int8_t page, int8_t gender);
+    std::optional<int32_t> takeItemsPage() { return m_itemPages.take(); }
     void requestGetUserItemsByCategory(int32_t categoryId, int8_t page, int8_t gender);
     void requestGetAvatarDetail(int32_t itemId);
     void requestBuyItem(int32_t itemId);
@@ -179,9 +189,9 @@ private:
     mutable std::mutex m_listenerMutex;
     std::weak_ptr<ConnectOKListener> connectOKListioner;
 
-    // Lottery numbers bought and not yet answered, oldest first.
-    std::mutex m_lottoMutex;
-    std::deque<int32_t> m_lottoPurchases;
+    OpenRequests<int32_t> m_lottoPurchases;
+    OpenRequests<ShopPage> m_avatarShopPages;
+    OpenRequests<int32_t> m_itemPages;
     // Main thread: the composers still open, each with the receiver of its result,
     // held until it reports.
     struct OpenComposer;

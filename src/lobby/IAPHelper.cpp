@@ -61,7 +61,7 @@ void IAPHelper::recordTransaction(const PaymentTransaction& transaction)
     const std::string receipt = platform::Base64::encode(transaction.transactionReceipt());
     const std::string userName
         = platform::UserDefaults::standardUserDefaults().stringForKey("VURO_LOGIN_USERNAME").value_or("");
-    PendingReceipts::add(PendingReceipts::entryText(userName, Resources::getInstance().currentPurchaseName(), receipt,
+    PendingReceipts::add(PendingReceipts::entry(userName, Resources::getInstance().currentPurchaseName(), receipt,
         transactionDateText(transaction.transactionDate())));
     platform::NotificationCenter::defaultCenter().postNotificationName("ProductPurchased", receipt);
 }

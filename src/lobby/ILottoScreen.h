@@ -5,7 +5,6 @@
 #include "lobby/ILobbyScreen.h"
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +17,7 @@ public:
     virtual void showLottoHistory(std::vector<LottoResult> results) = 0;
     virtual void showBoughtNumbers(std::vector<MyLotto> tickets) = 0;
     virtual void showBoughtNumber(int32_t number, int32_t money) = 0;
-    // The number the user picked to buy, which the bet popup stakes on; nothing
-    // before a pick.
-    virtual std::optional<int32_t> selectedNumber() const { return std::nullopt; }
+    // The number last picked on the grid (`myHistoryView`'s `selectedNumber`):
+    // the one the bet popup titles and buys.
+    virtual int32_t selectedNumber() const = 0;
 };

@@ -324,7 +324,7 @@ TEST(PriceListTextTest, theValuesPutIntoTheAddressAreEncoded)
 
 TEST(PendingReceiptTest, theFourFieldsAreReadBackEvenWhenThePurchaseNameHasASeparator)
 {
-    const auto entry = PendingReceipts::parse(PendingReceipts::entryText("binh", "Gói; khuyến mãi", "QUJD", "Dec 14, 2026 10:00"));
+    const auto entry = PendingReceipts::parse("binh;Gói; khuyến mãi;QUJD;Dec 14, 2026 10:00");
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->userName(), "binh");
     EXPECT_EQ(entry->info(), "Gói; khuyến mãi");
@@ -338,14 +338,36 @@ class PendingReceiptStoreTest : public LobbyTest { };
 
 TEST_F(PendingReceiptStoreTest, anAcceptedReceiptLeavesOnlyForItsUser)
 {
-    PendingReceipts::add(PendingReceipts::entryText("binh", "A", "QUJD", "d1"));
-    PendingReceipts::add(PendingReceipts::entryText("binh", "A", "QUJD", "d2"));
-    PendingReceipts::add(PendingReceipts::entryText("lan", "A", "QUJD", "d3"));
-    PendingReceipts::add(PendingReceipts::entryText("binh", "B", "WFla", "d4"));
+    PendingReceipts::add(PendingReceipts::entry("binh", "A", "QUJD", "d1"));
+    PendingReceipts::add(PendingReceipts::entry("binh", "A", "QUJD", "d2"));
+    PendingReceipts::add(PendingReceipts::entry("lan", "A", "QUJD", "d3"));
+    PendingReceipts::add(PendingReceipts::entry("binh", "B", "WFla", "d4"));
     EXPECT_EQ(PendingReceipts::removeAccepted("binh", "QUJD"), 2);
     EXPECT_EQ(PendingReceipts::entriesOfUser("lan").size(), 1u);
     ASSERT_EQ(PendingReceipts::entriesOfUser("binh").size(), 1u);
     EXPECT_EQ(PendingReceipts::entriesOfUser("binh")[0].receiptContent(), "WFla");
+}
+
+TEST_F(PendingReceiptStoreTest, aNameWithTheOldSeparatorSurvivesAndTheOldListIsRewrittenOnce)
+{
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setStringArray({"binh;Gói; khuyến mãi;QUJD;d1", "broken"}, PendingReceipts::settingsKey);
+
+    auto mine = PendingReceipts::entriesOfUser("binh");
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0].info(), "Gói; khuyến mãi");
+    auto stored = settings.arrayForKey(PendingReceipts::settingsKey);
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), 1u);
+    EXPECT_TRUE((*stored)[0].is_object()) << "the old texts are written back as records";
+
+    // A record keeps a name with separators whole, whatever it holds.
+    PendingReceipts::add(PendingReceipts::entry("binh", "A;B;C", "WFla", "d2"));
+    mine = PendingReceipts::entriesOfUser("binh");
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_EQ(mine[1].info(), "A;B;C");
+    EXPECT_EQ(mine[1].receiptContent(), "WFla");
+    EXPECT_EQ(PendingReceipts::removeAccepted("binh", "WFla"), 1);
 }
 
 } // namespace

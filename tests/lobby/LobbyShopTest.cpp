@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(LobbyShopTest, shopPagesAreCachedUnderTheShopsCurrentPageAndBuildItsPages)
+TEST_F(LobbyShopTest, shopPagesAreCachedUnderTheirRequestAndBuildOnlyThePageShown)
 {
     GlobalService::getInstance().requestAvatarShopWithPage(2, 1);
     auto asked = request(1201);
@@ -54,20 +54,31 @@ TEST_F(LobbyShopTest, shopPagesAreCachedUnderTheShopsCurrentPageAndBuildItsPages
         400).int32(3).int32(30));
     send(ReplyBytes(101).byte(2).int32(2).byte(1).int32(4).int32(7).utf("Mũ").int32(50).utf("ấm").boolean(true));
     settle();
-    EXPECT_EQ(shop->pagesBuilt, (std::vector<int32_t> { 5, 4 }));
+    EXPECT_EQ(shop->pagesBuilt, (std::vector<int32_t> { 5 })) << "the item page was asked for page 1 of another shop";
     auto& caches = Resources::getInstance().caches();
-    auto avatars = caches.getAvatarsShopList(2, 3);
-    ASSERT_TRUE(avatars) << "cached under the type of the last entry";
+    auto avatars = caches.getAvatarsShopList(2, 1);
+    ASSERT_TRUE(avatars) << "cached under the page and tab that were asked for";
     EXPECT_EQ(avatars->at(1).price(), 400);
-    auto page = caches.getItemsOfCategory(2, 1, 2);
+    EXPECT_EQ(caches.avatarsShopTotalPages(2, 1), 5);
+    auto page = caches.getItemsOfCategory(2, 1, 1);
     ASSERT_TRUE(page);
+    EXPECT_EQ(caches.itemsOfCategoryTotalPages(2, 1, 1), 4);
     EXPECT_EQ(page->at(0).function_desc(), "ấm");
     EXPECT_EQ(page->at(0).is_bought(), 1);
 
     shell.show(std::make_shared<RecordingProfile>());
+    GlobalService::getInstance().requestAvatarShopWithPage(3, 1);
+    ASSERT_TRUE(request(1201));
     send(ReplyBytes(1201).int32(9));
     settle();
-    EXPECT_EQ(shop->pagesBuilt.size(), 2u) << "dropped while the shop is not on top";
+    EXPECT_FALSE(caches.getAvatarsShopList(3, 1)) << "dropped while the shop is not on top";
+
+    // A reply no request asked for is dropped.
+    shell.show(shop);
+    send(ReplyBytes(1201).int32(9));
+    settle();
+    EXPECT_EQ(shop->pagesBuilt.size(), 1u);
+    EXPECT_TRUE(log.contains("Avatar shop page that no request asked for, dropped"));
 }
 
 TEST_F(LobbyShopTest, buyingLowersTheMoneyWhateverScreenIsOnTopWhenTheAnswerComes)

@@ -132,10 +132,14 @@ public:
 
 class RecordingAvatarShop : public IAvatarShopScreen {
 public:
+    int32_t kindOfShop() const override { return kind; }
+    int32_t type() const override { return tab; }
     int32_t currentPage() const override { return page; }
     void initPagesWithNumber(int32_t totalPages) override { pagesBuilt.push_back(totalPages); }
     std::optional<int32_t> buyAvatarPrice() const override { return price; }
 
+    int32_t kind = 0;
+    int32_t tab = 1;
     int32_t page = 0;
     std::optional<int32_t> price;
     std::vector<int32_t> pagesBuilt;
@@ -159,6 +163,7 @@ public:
     void showLottoHistory(std::vector<LottoResult> results) override { histories.push_back(std::move(results)); }
     void showBoughtNumbers(std::vector<MyLotto> tickets) override { boughtLists.push_back(std::move(tickets)); }
     void showBoughtNumber(int32_t number, int32_t money) override { marked.emplace_back(number, money); }
+    int32_t selectedNumber() const override { return 0; }
 
     std::vector<int32_t> timers;
     std::vector<std::vector<LottoResult>> histories;

@@ -213,7 +213,7 @@ protected:
         platform::UserDefaults::standardUserDefaults().setString("lan", "REQUEST_ADD_FRIEND");
         platform::CredentialStore::shared().setPassword("cũ", platform::CredentialStore::loginOldPass);
         platform::CredentialStore::shared().setPassword("mới", platform::CredentialStore::loginNewPass);
-        PendingReceipts::add(PendingReceipts::entryText("binh", "Gói 1", "cmVjZWlwdA==", "Dec 14, 2026 10:00"));
+        PendingReceipts::add(PendingReceipts::entry("binh", "Gói 1", "cmVjZWlwdA==", "Dec 14, 2026 10:00"));
         Province::setList({});
         shell.show(std::make_shared<RecordingCardTable>());
     }

@@ -3,7 +3,7 @@
 
 Run by hand when the art changes (not by the build):
     /usr/bin/python3 tools/art/generate.py [group ...] [--out FOLDER]
-Groups: cards table xiangqi twoplayer chess caro tetris poker popups (all when none is named).
+Groups: cards table xiangqi twoplayer chess caro tetris poker popups shop (all when none is named).
 """
 
 import argparse
@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 # Each group is a module beside this file with a generate(folder, made).
-GROUPS = ["cards", "table", "xiangqi", "twoplayer", "chess", "caro", "tetris", "poker", "popups"]
+GROUPS = ["cards", "table", "xiangqi", "twoplayer", "chess", "caro", "tetris", "poker", "popups", "shop"]
 
 
 def main():

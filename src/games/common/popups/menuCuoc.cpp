@@ -85,7 +85,7 @@ void menuCuoc::viewWillAppear(bool animated)
     std::string background = "bg_submenu.png";
     if (lotto) {
         if (m_lblTitle)
-            m_lblTitle->setText(Util::format("%@ (%d)", { betText("VURO_dat_cuoc"), lotto->selectedNumber().value_or(0) }));
+            m_lblTitle->setText(Util::format("%@ (%d)", { betText("VURO_dat_cuoc"), lotto->selectedNumber() }));
         if (m_txtMoney)
             m_txtMoney->setPlaceholder(betText("VURO_TypeMoney"));
     } else {
@@ -135,13 +135,8 @@ void menuCuoc::saveAmount()
         return;
     }
     if (auto lotto = lottoScreenOnTop()) {
-        const auto number = lotto->selectedNumber();
-        if (!number) {
-            platform::Log::print("lottery stake without a picked number; nothing bought");
-            return;
-        }
         if (amount >= kLottoMinimum) {
-            GlobalService::getInstance().requestBuyLottoWithNumber(*number, amount);
+            GlobalService::getInstance().requestBuyLottoWithNumber(lotto->selectedNumber(), amount);
             return;
         }
         auto warning = std::make_shared<platform::AlertView>("", betText("VURO_LottoMoneyWarning"), nullptr, "OK");

@@ -17,7 +17,7 @@ public:
     void showLottoHistory(std::vector<LottoResult>) override { }
     void showBoughtNumbers(std::vector<MyLotto>) override { }
     void showBoughtNumber(int32_t, int32_t) override { }
-    std::optional<int32_t> selectedNumber() const override { return 37; }
+    int32_t selectedNumber() const override { return 37; }
 };
 
 class BetPopupFlowTest : public TablePopupsFlowTest {

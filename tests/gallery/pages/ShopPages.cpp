@@ -1,0 +1,208 @@
+#include "gallery/GalleryPage.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/model/Player.h"
+#include "lobby/PendingReceipts.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "screens/shop/AssetsView.h"
+#include "screens/shop/AvatarShopView.h"
+#include "screens/shop/ItemProfileView.h"
+#include "screens/shop/LottoView.h"
+#include "screens/shop/MoneyView.h"
+#include "shell/Application.h"
+#include "support/UiDriver.h"
+
+namespace {
+
+using testing_support::UiDriver;
+
+void signedInWith(int64_t money)
+{
+    auto me = std::make_shared<Player>();
+    me->setName("binh");
+    me->setMoney(money);
+    me->setAvatar(5);
+    UIController::setMyInfo(me);
+    platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
+}
+
+template <class Screen>
+std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, std::shared_ptr<Screen> screen)
+{
+    app.navigation()->pushViewController(screen, true);
+    driver.advance(1.0);
+    return screen;
+}
+
+Avatar shopAvatar(int32_t id, const char* name, int32_t price, int32_t type)
+{
+    Avatar avatar;
+    avatar.setAvatarId(id);
+    avatar.setName(name);
+    avatar.setPrice(price);
+    avatar.setType(type);
+    avatar.setExpireDay(30);
+    avatar.setDesc("Mặc cả tuần");
+    return avatar;
+}
+
+void avatarShop(Application& app, UiDriver& driver)
+{
+    signedInWith(250000);
+    Resources::getInstance().setAvatarsShopList({shopAvatar(11, "Áo sơ mi xanh", 50000, 1),
+                                                    shopAvatar(12, "Vest lịch lãm", 180000, 1),
+                                                    shopAvatar(13, "Áo khoác da", 400000, 1),
+                                                    shopAvatar(14, "Áo thun đỏ", 25000, 1)},
+        0, 1, 3);
+    pushed(app, driver, std::make_shared<AvatarShopView>(0));
+}
+
+void itemShop(Application& app, UiDriver& driver)
+{
+    signedInWith(8000);
+    std::vector<ItemInfo> items;
+    for (auto [id, name, price] : {std::tuple {71, "Mũ len", 5000}, std::tuple {72, "Kính râm", 12000},
+             std::tuple {73, "Khăn quàng", 3000}}) {
+        ItemInfo item;
+        item.setItemId(id);
+        item.setName(name);
+        item.setPrice(price);
+        items.push_back(item);
+    }
+    Resources::getInstance().setItemsOfCategory(items, AvatarShopView::kItemCategory, AvatarShopView::kItemGender, 0, 2);
+    pushed(app, driver, std::make_shared<AvatarShopView>(1));
+}
+
+ChargeMoneyInfo topUp(int8_t type, const char* info, const char* content = "", const char* to = "")
+{
+    auto entry = ChargeMoneyInfo::initWithType(type);
+    entry.setInfo(info);
+    entry.setSmsContent(content);
+    entry.setSmsTo(to);
+    return entry;
+}
+
+std::shared_ptr<MoneyView> moneyWithList(Application& app, UiDriver& driver)
+{
+    signedInWith(120000);
+    auto money = pushed(app, driver, ScreenRegistry::make<MoneyView>("MoneyView"));
+    money->setListMoney({topUp(5, "Gói 100.000 Zel - 22.000đ", "online.vuro.client.7"),
+        topUp(0, "Nạp qua tin nhắn 15.000đ", "NAP ", "8077"), topUp(1, "Nạp 10.000 Zel từ tài khoản"),
+        topUp(2, "Thẻ cào Viettel, Mobifone, Vinaphone"), topUp(4, "Gọi tổng đài nạp tiền", "Gọi 19001234?", "19001234")});
+    money->reloadTableView();
+    money->hideLoadingScreen();
+    return money;
+}
+
+std::vector<LottoResult> lottoResults()
+{
+    return {{42, "Kỳ 14/12"}, {7, "Kỳ 13/12"}, {88, "Kỳ 12/12"}, {-1, ""}, {15, "Kỳ 10/12"}};
+}
+
+std::vector<MyLotto> lottoBets()
+{
+    std::vector<MyLotto> bets;
+    for (auto [number, money, used] : {std::tuple {12, 500, 0}, std::tuple {3, 2000, 0}, std::tuple {20, 1000, 1}}) {
+        MyLotto bet;
+        bet.setNumber(number);
+        bet.setMoney(money);
+        bet.setIsUsed(static_cast<int8_t>(used));
+        bets.push_back(bet);
+    }
+    return bets;
+}
+
+std::shared_ptr<LottoView> lottoWithRound(Application& app, UiDriver& driver)
+{
+    signedInWith(50000);
+    auto lotto = pushed(app, driver, ScreenRegistry::make<LottoView>("LottoView"));
+    lotto->showTimer(95);
+    lotto->showLottoHistory(lottoResults());
+    lotto->showBoughtNumbers(lottoBets());
+    driver.advance(1.2);
+    return lotto;
+}
+
+std::vector<Avatar> myAvatars()
+{
+    return {shopAvatar(5, "Áo sơ mi xanh", 0, 1), shopAvatar(6, "Vest lịch lãm", 0, 1)};
+}
+
+const GallerySection shop(40, {
+        {"ShopView", "", [](Application& app, UiDriver& driver) {
+             signedInWith(250000);
+             pushed(app, driver, ScreenRegistry::make("ShopView"));
+         }},
+        {"AvatarShopView", "", avatarShop},
+        {"AvatarShopView", "items", itemShop},
+        {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); }},
+        {"MoneyView", "card",
+            [](Application& app, UiDriver& driver) {
+                auto money = moneyWithList(app, driver);
+                money->tableViewDidSelectRowAtIndexPath(*money->tableView(), platform::IndexPath::forRow(3, 0));
+            }},
+        {"MoneyView", "transfer",
+            [](Application& app, UiDriver& driver) { moneyWithList(app, driver)->doTangZel(); }},
+        {"MoneyView", "guide",
+            [](Application& app, UiDriver& driver) {
+                auto money = moneyWithList(app, driver);
+                money->doHuongDan();
+                money->showInfoEvent("Nạp thẻ từ nay đến hết Chủ nhật được tặng thêm 10% Zel.\n"
+                                     "Gói nạp qua cửa hàng được cộng ngay khi thanh toán xong.");
+            }},
+        {"MoneyView", "lottoPanel",
+            [](Application& app, UiDriver& driver) {
+                auto money = moneyWithList(app, driver);
+                money->showLottoSubView();
+                money->showRemainTimer(95);
+                money->reloadDataLottoHistory(lottoResults());
+                money->reloadDataMyHistory(lottoBets());
+                driver.advance(2.5);
+            }},
+        {"LottoView", "", [](Application& app, UiDriver& driver) { lottoWithRound(app, driver); }},
+        {"LottoView", "bets",
+            [](Application& app, UiDriver& driver) {
+                auto lotto = lottoWithRound(app, driver);
+                lotto->showBoughtNumber(12, 1500);
+                driver.tap(*lotto->numberButton(12));
+            }},
+        {"LottoView", "results",
+            [](Application& app, UiDriver& driver) {
+                auto lotto = lottoWithRound(app, driver);
+                lotto->clickKetqua();
+                lotto->showLottoHistory(lottoResults());
+            }},
+        {"AssetsView", "", [](Application& app, UiDriver& driver) {
+             signedInWith(50000);
+             pushed(app, driver, ScreenRegistry::make("AssetsView"));
+         }},
+        {"AssetsView", "myAvatars",
+            [](Application& app, UiDriver& driver) {
+                signedInWith(50000);
+                auto assets = pushed(app, driver, ScreenRegistry::make<AssetsView>("AssetsView"));
+                auto panel = ScreenRegistry::make<ItemProfileView>("ItemProfileView");
+                assets->view().addSubview(panel->rootView());
+                panel->viewWillAppear(false);
+                panel->observeList(ItemProfileView::kReloadMyAvatars);
+                platform::NotificationCenter::defaultCenter().postNotificationName(
+                    ItemProfileView::kReloadMyAvatars, myAvatars());
+                // The profile owns this panel; here the page keeps it until the next
+                // run (a function's static goes before the notification centre).
+                static std::shared_ptr<ItemProfileView> shown;
+                shown = panel;
+            }},
+        {"TransactionView", "", [](Application& app, UiDriver& driver) {
+             signedInWith(50000);
+             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 100.000 Zel", "UkVD", "Dec 14, 2026 10:00"));
+             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 50.000 Zel", "WFla", "Dec 13, 2026 21:45"));
+             pushed(app, driver, ScreenRegistry::make("TransactionView"));
+         }},
+});
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "screens/lobby/LobbyFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "screens/shop/LottoSubView.h"
+#include "screens/shop/LottoView.h"
+#include "screens/shop/MoneyView.h"
+#include "screens/shop/MyHistoryLottoView.h"
+
+namespace {
+
+using platform::ControlStates::Normal;
+
+class LottoFlowTest : public LobbyFlowTest {
+protected:
+    void openLotto()
+    {
+        signIn();
+        lotto = ScreenRegistry::make<LottoView>("LottoView");
+        ASSERT_NE(lotto, nullptr);
+        push(lotto);
+        for (int16_t command : {LobbyCommand::CS_GET_TIME_NEXT_ROUND, LobbyCommand::CS_LOTTO_HISTORY,
+                 LobbyCommand::CS_MY_LOTTO_HISTORY}) {
+            ASSERT_TRUE(server.expectRequest(command)) << "asked in this order";
+        }
+    }
+
+    void reply(const ReplyBytes& bytes)
+    {
+        ASSERT_TRUE(server.send(bytes.received()));
+        settle(0.01);
+        runUntilIdle();
+    }
+
+    std::string pictureOf(int32_t number) const
+    {
+        auto button = lotto->numberButton(number);
+        auto image = button ? button->backgroundImageForState(Normal) : nullptr;
+        return image ? image->name() : "";
+    }
+
+    std::string title(const std::shared_ptr<platform::Button>& button) const
+    {
+        return button->titleForState(Normal).value_or("");
+    }
+
+    std::shared_ptr<LottoView> lotto;
+};
+
+TEST_F(LottoFlowTest, theGridCountsDownShowsTheResultsAndLightsTheOpenBets)
+{
+    openLotto();
+    auto closesIn = driver.outlet<platform::Button>(*lotto, "btnClosesIn");
+    EXPECT_TRUE(closesIn->isHidden()) << "no countdown before the time arrives";
+    EXPECT_EQ(title(lotto->numberButton(5)), " 5");
+
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(-1).utf("").int32(7).utf("kỳ 11").received()));
+    auto lastWinning = driver.outlet<platform::Button>(*lotto, "btnLastWinning");
+    ASSERT_TRUE(waitUntil([&] { return title(lastWinning) == "-1"; })) << "a first result of -1 is shown as it is";
+    ASSERT_TRUE(server.send(ReplyBytes(1402).int32(12).int32(500).boolean(false).int32(3).int32(1000).boolean(true).received()));
+    ASSERT_TRUE(waitUntil([&] { return lotto->dataMyHistory().size() == 2; }));
+    EXPECT_EQ(pictureOf(12), "icon_dark.png") << "lit half a second later";
+    driver.advance(0.7);
+    EXPECT_EQ(pictureOf(12), "icon_bright.png");
+    EXPECT_EQ(pictureOf(3), "icon_dark.png") << "a used bet stays dark";
+
+    // Tapping a number with bets shows them; the popup keeps the picked number.
+    driver.tap(*lotto->numberButton(12));
+    settle(0.5);
+    auto bets = lotto->myHistoryView();
+    EXPECT_EQ(bets->selectedNumber(), 12);
+    EXPECT_EQ(lotto->selectedNumber(), 12);
+    ASSERT_TRUE(bets->txvHistory());
+    EXPECT_EQ(bets->txvHistory()->text(), " 12: 500 ZEL\n");
+    bets->close();
+    settle();
+
+    // The countdown shows 3, 2, 1, a second each; the tick that finds 0 ends the round.
+    ASSERT_TRUE(server.send(ReplyBytes(1400).int32(3).received()));
+    ASSERT_TRUE(waitUntil([&] { return !closesIn->isHidden(); }));
+    EXPECT_EQ(title(closesIn), "3");
+    driver.advance(3.0);
+    EXPECT_EQ(title(closesIn), "1");
+    driver.advance(1.0);
+    EXPECT_TRUE(closesIn->isHidden());
+    auto time = server.nextRequest();
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->commandId(), LobbyCommand::CS_GET_TIME_NEXT_ROUND);
+    auto results = server.nextRequest();
+    ASSERT_TRUE(results);
+    EXPECT_EQ(results->commandId(), LobbyCommand::CS_LOTTO_HISTORY);
+    settle();
+    EXPECT_TRUE(server.noPendingFrames()) << "the bets are not asked for at the round's end";
+    EXPECT_EQ(pictureOf(12), "icon_dark.png");
+    EXPECT_TRUE(bets->boughtHistory().empty());
+
+    // An empty results list hides the winning number.
+    ASSERT_TRUE(server.send(ReplyBytes(1401).received()));
+    ASSERT_TRUE(waitUntil([&] { return lastWinning->isHidden(); }));
+    driver.advance(8.0);
+}
+
+TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnswerComes)
+{
+    openLotto();
+    // A number without bets opens the bet popup, which other screens share and
+    // which buys the picked number with command 1403.
+    driver.tap(*lotto->numberButton(7));
+    settle(0.5);
+    EXPECT_EQ(lotto->selectedNumber(), 7);
+    GlobalService::getInstance().requestBuyLottoWithNumber(lotto->selectedNumber(), 500);
+    driver.tap(*lotto->numberButton(12));
+    settle(0.5);
+    GlobalService::getInstance().requestBuyLottoWithNumber(lotto->selectedNumber(), 800);
+    for (auto [number, stake] : {std::pair {7, 500}, std::pair {12, 800}}) {
+        auto bet = server.expectRequest(LobbyCommand::CS_BUY_LOTTO);
+        ASSERT_TRUE(bet);
+        EXPECT_EQ(bet->readInt(), number);
+        EXPECT_EQ(bet->readInt(), stake);
+    }
+
+    // The first answer comes while 12 is picked: it marks 7, the number of that bet.
+    ASSERT_TRUE(server.send(ReplyBytes(1403).boolean(true).int32(500).utf("Đã mua số 7").received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    EXPECT_EQ(driver.visibleAlert()->message(), "Đã mua số 7");
+    driver.advance(0.7);
+    EXPECT_EQ(pictureOf(7), "icon_bright.png");
+    EXPECT_EQ(pictureOf(12), "icon_dark.png");
+    EXPECT_EQ(lotto->myHistoryView()->boughtHistory().at("7"), "  7: 500 ZEL\n");
+
+    ASSERT_TRUE(server.send(ReplyBytes(1403).boolean(false).int32(0).utf("Hết giờ mua").received()));
+    driver.advance(0.7);
+    EXPECT_EQ(pictureOf(12), "icon_dark.png") << "a refused bet marks nothing";
+}
+
+class LottoPanelFlowTest : public LobbyFlowTest {
+protected:
+    void openPanel()
+    {
+        signIn();
+        host = ScreenRegistry::make<MoneyView>("MoneyView");
+        push(host);
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CHARGE_MONEY_INFO));
+        host->showLottoSubView();
+        settle();
+        panel = std::dynamic_pointer_cast<LottoSubView>(host->lottoSubView());
+        ASSERT_NE(panel, nullptr);
+        for (int16_t command : {LobbyCommand::CS_GET_TIME_NEXT_ROUND, LobbyCommand::CS_LOTTO_HISTORY,
+                 LobbyCommand::CS_MY_LOTTO_HISTORY})
+            ASSERT_TRUE(server.expectRequest(command));
+    }
+
+    std::shared_ptr<MoneyView> host;
+    std::shared_ptr<LottoSubView> panel;
+};
+
+TEST_F(LottoPanelFlowTest, aBetIsCheckedBeforeItLeaves)
+{
+    openPanel();
+    auto number = driver.outlet<platform::TextField>(*panel, "txfNumber");
+    auto stake = driver.outlet<platform::TextField>(*panel, "txfMoney");
+    struct Case {
+        const char* number;
+        const char* stake;
+        const char* warning;
+    };
+    for (const Case& c : {Case {"", "500", "VURO_LottoGeneralWarning"}, Case {"100", "500", "VURO_LottoNumberWarning"},
+             Case {"99", "499", "VURO_LottoMoneyWarning"}, Case {"99", "500", nullptr}}) {
+        SCOPED_TRACE(std::string(c.number) + " / " + c.stake);
+        number->setText(c.number);
+        driver.typeInto(*stake, c.stake);
+        driver.pressReturn();
+        settle(0.3);
+        if (c.warning) {
+            ASSERT_NE(driver.visibleAlert(), nullptr);
+            EXPECT_EQ(driver.visibleAlert()->message(), text(c.warning));
+            driver.tapAlertButton("OK");
+            settle(0.3);
+            EXPECT_TRUE(server.noPendingFrames());
+            stake->setText("");
+            continue;
+        }
+        auto bet = server.expectRequest(LobbyCommand::CS_BUY_LOTTO);
+        ASSERT_TRUE(bet);
+        EXPECT_EQ(bet->readInt(), 99);
+        EXPECT_EQ(bet->readInt(), 500);
+        EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_MY_LOTTO_HISTORY));
+        EXPECT_EQ(number->text(), "");
+    }
+    // Only digits can be typed.
+    driver.typeInto(*number, "4a2");
+    EXPECT_EQ(number->text(), "42");
+}
+
+TEST_F(LottoPanelFlowTest, theCountdownEndsTheRoundAndTheTablesShowTheReplies)
+{
+    openPanel();
+    ASSERT_TRUE(server.send(ReplyBytes(1402).received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->tickets().size() == 1; }));
+    EXPECT_EQ(panel->tickets()[0].number(), -1) << "an empty list shows one no-data row";
+    auto bets = driver.outlet<platform::TableView>(*panel, "myHistory");
+    EXPECT_EQ(bets->numberOfRowsInSection(0), 1);
+
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").int32(7).utf("kỳ 11").received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->history().size() == 2; }));
+    auto results = driver.outlet<platform::TableView>(*panel, "lottoHistory");
+    EXPECT_EQ(results->numberOfRowsInSection(0), 2);
+
+    ASSERT_TRUE(server.send(ReplyBytes(1400).int32(5).received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->isCounting(); }));
+    // A second time replaces the countdown: no two timers.
+    ASSERT_TRUE(server.send(ReplyBytes(1400).int32(0).received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->remainSeconds() == 0; }));
+    driver.advance(1.0);
+    EXPECT_EQ(driver.outlet<platform::Button>(*panel, "btnTime")->titleForState(Normal), " 0");
+    for (int16_t command : {LobbyCommand::CS_GET_TIME_NEXT_ROUND, LobbyCommand::CS_LOTTO_HISTORY,
+             LobbyCommand::CS_MY_LOTTO_HISTORY}) {
+        auto request = server.nextRequest();
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->commandId(), command);
+    }
+    driver.advance(1.0);
+    EXPECT_TRUE(server.noPendingFrames()) << "the old countdown is gone";
+    EXPECT_FALSE(panel->isCounting());
+    driver.advance(8.0);
+}
+
+} // namespace

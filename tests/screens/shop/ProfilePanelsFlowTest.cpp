@@ -1,0 +1,225 @@
+#include "screens/lobby/LobbyFlowTest.h"
+
+#include "app/ProfileDialogs.h"
+#include "app/ProfileItemsHost.h"
+#include "app/ScreenRegistry.h"
+#include "lobby/IProfileScreen.h"
+#include "lobby/PendingReceipts.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/ProgressHud.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "screens/shop/AssetsView.h"
+#include "screens/shop/ItemProfileView.h"
+#include "screens/shop/TransactionView.h"
+
+namespace {
+
+using platform::IndexPath;
+
+// The profile screen as these panels need it: it places the belongings menu and
+// the pending-receipt panel, owns the list panel, and passes the lobby's calls on.
+class PanelHostProfile : public platform::ViewController,
+                         public IProfileScreen,
+                         public ProfileItemsHost,
+                         public ProfileDialogs {
+public:
+    PanelHostProfile()
+    {
+        panel = ScreenRegistry::make<ItemProfileView>("ItemProfileView");
+        assets = ScreenRegistry::make<AssetsView>("AssetsView");
+        transactions = ScreenRegistry::make<TransactionView>("TransactionView");
+    }
+
+    void viewDidLoad() override
+    {
+        platform::ViewController::viewDidLoad();
+        // The panel area lies below the top bar.
+        for (const auto& panelArea : {assets->rootView(), transactions->rootView()}) {
+            const auto size = panelArea->frame().size;
+            panelArea->setFrame({0, 40, size.width, size.height});
+            view().addSubview(panelArea);
+        }
+        transactions->rootView()->setHidden(true);
+    }
+
+    void showTransactions()
+    {
+        assets->rootView()->setHidden(true);
+        transactions->rootView()->setHidden(false);
+    }
+
+    // ProfileItemsHost
+    std::shared_ptr<platform::ViewController> itemProfileView() override { return panel; }
+    void showMyProfileItems() override
+    {
+        view().addSubview(panel->rootView());
+        panel->viewWillAppear(false);
+    }
+
+    // IProfileScreen
+    void onMyUserDataWithUser(User) override {}
+    void onMyAchievementWithGameId(int32_t, Achievement) override {}
+    void onMyAssetsWithAssets(std::vector<Asset>) override {}
+    void updateChangeAvatar() override { panel->updateAvatarImage(); }
+    void deleteAsset() override { panel->deleteItem(); }
+    void updateLoadUsing() override {}
+    void showProvinces(const std::vector<Province>&) override {}
+    void setTransactionReceiptStringFromServer(std::string receipt) override
+    {
+        transactions->setReceiptStringFromServer(std::move(receipt));
+    }
+    void hideTransactionProgress() override { transactions->hideProgress(); }
+
+    // ProfileDialogs
+    std::optional<TransactionMoneyInfo> selectedTransactionMoneyInfo() override
+    {
+        return transactions->selectedTransactionMoneyInfo();
+    }
+    std::string transactionReceiptStringFromServer() override { return transactions->receiptStringFromServer(); }
+    void showTransactionLoadingScreen() override { transactions->showLoadingScreen(); }
+    void transactionCompleteRechargeWithApp() override { transactions->completeRechargeWithApp(); }
+
+    std::shared_ptr<ItemProfileView> panel;
+    std::shared_ptr<AssetsView> assets;
+    std::shared_ptr<TransactionView> transactions;
+};
+
+class ProfilePanelsFlowTest : public LobbyFlowTest {
+protected:
+    ~ProfilePanelsFlowTest() override { platform::NotificationCenter::defaultCenter().resetForTesting(); }
+
+    void openProfile()
+    {
+        signIn();
+        platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
+        profile = std::make_shared<PanelHostProfile>();
+        push(profile);
+    }
+
+    void chooseBelonging(int row)
+    {
+        ASSERT_TRUE(driver.selectRow(*profile->assets->myTableView(), IndexPath::forRow(row, 0)));
+        settle();
+    }
+
+    void tapListRow(int row)
+    {
+        ASSERT_TRUE(driver.selectRow(*profile->panel->tbvItem(), IndexPath::forRow(row, 0)));
+        settle();
+    }
+
+    std::shared_ptr<PanelHostProfile> profile;
+};
+
+TEST_F(ProfilePanelsFlowTest, aGiftOpenedWithSuccessLeavesTheListAndCreditsTheMoney)
+{
+    openProfile();
+    chooseBelonging(2);
+    auto ask = server.expectRequest(LobbyCommand::CS_SHOP);
+    ASSERT_TRUE(ask);
+    EXPECT_EQ(ask->readByte(), 16);
+    ASSERT_TRUE(server.send(ReplyBytes(101).byte(16).int32(3).int32(30).utf("Hộp quà").utf("mở ra").int32(4).int32(31)
+                                .utf("Thiệp").utf("chúc mừng").received()));
+    ASSERT_TRUE(waitUntil([&] { return profile->panel->dataItemCount() == 2; }));
+    settle();
+
+    tapListRow(1);
+    auto open = server.expectRequest(LobbyCommand::CS_SHOP);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->readByte(), 17);
+    EXPECT_EQ(open->readInt(), 4);
+    // A refusal shows the server's text and changes nothing.
+    ASSERT_TRUE(server.send(ReplyBytes(101).byte(17).byte(1).utf("Quà đã mở").int32(300).received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    EXPECT_EQ(driver.visibleAlert()->message(), "Quà đã mở");
+    driver.tapAlertButton(driver.alertButtonTitles().front());
+    EXPECT_EQ(profile->panel->dataItemCount(), 2u);
+
+    ASSERT_TRUE(server.send(ReplyBytes(101).byte(17).byte(0).utf("Bạn nhận 300").int32(300).received()));
+    ASSERT_TRUE(waitUntil([&] { return profile->panel->dataItemCount() == 1; }));
+    EXPECT_EQ(UIController::myInfo()->money(), kMoney + 300);
+    EXPECT_EQ(profile->panel->events().front().name(), "Hộp quà") << "the row last tapped went";
+}
+
+TEST_F(ProfilePanelsFlowTest, anAvatarIsWornAtOnceAndAnItemOnlyClosesThePanel)
+{
+    openProfile();
+    UIController::myInfo()->setAvatar(5);
+    chooseBelonging(0);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_MY_AVATARS));
+    ASSERT_TRUE(server.send(
+        ReplyBytes(1010).int32(99).int32(42).int32(5).utf("Áo").utf("đẹp").int32(42).int32(6).utf("Mũ").utf("ấm").received()));
+    ASSERT_TRUE(waitUntil([&] { return profile->panel->dataItemCount() == 2; }));
+    settle();
+    auto worn = [&](int row) {
+        auto cell = profile->panel->tbvItem()->cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+        return cell && cell->accessoryView() != nullptr;
+    };
+    EXPECT_TRUE(worn(0));
+    EXPECT_FALSE(worn(1));
+
+    tapListRow(1);
+    EXPECT_EQ(UIController::myInfo()->avatar(), 6) << "changed before the server answers";
+    auto change = server.expectRequest(LobbyCommand::CS_CHANGE_AVATAR);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->readInt(), 6);
+    ASSERT_TRUE(server.send(ReplyBytes(1008).int32(6).received()));
+    settle();
+    EXPECT_TRUE(worn(1));
+    EXPECT_FALSE(worn(0));
+
+    chooseBelonging(1);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_SHOP));
+    ASSERT_TRUE(server.send(
+        ReplyBytes(101).byte(3).int32(2).byte(0).int32(1).int32(70).int32(5).utf("Mũ").int32(50).utf("ấm").boolean(true).received()));
+    ASSERT_TRUE(waitUntil([&] { return profile->panel->selectedItem() == ItemProfileView::kReloadMyItems; }));
+    settle();
+    tapListRow(0);
+    std::vector<int16_t> sent;
+    while (auto request = server.nextRequest(0.2)) {
+        if (request->commandId() != LobbyCommand::CS_GET_IMAGE)
+            sent.push_back(request->commandId());
+    }
+    EXPECT_TRUE(sent.empty()) << "an item is not sent anywhere";
+}
+
+TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
+{
+    PendingReceipts::add(PendingReceipts::entry("binh", "Gói 7", "UkVD", "Dec 14, 2026 10:00"));
+    PendingReceipts::add(PendingReceipts::entry("lan", "Gói 9", "TEFO", "Dec 14, 2026 11:00"));
+    openProfile();
+    profile->showTransactions();
+    settle();
+    auto& table = *profile->transactions->myTableView();
+    ASSERT_EQ(table.numberOfRowsInSection(0), 1) << "only the signed-in user's receipts";
+
+    ASSERT_TRUE(driver.selectRow(table, IndexPath::forRow(0, 0)));
+    auto resend = server.expectRequest(LobbyCommand::CS_CHARGE_MONEY);
+    ASSERT_TRUE(resend);
+    EXPECT_EQ(resend->readByte(), 5);
+    EXPECT_EQ(resend->readUTF(), "UkVD");
+    EXPECT_NE(profile->transactions->hud(), nullptr);
+
+    // Refused: the dialog offers to try again with the receipt the server named.
+    ASSERT_TRUE(server.send(ReplyBytes(71).byte(0).byte(0).utf("Thử lại sau").utf("UkVD").int64(0).received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    EXPECT_EQ(profile->transactions->hud(), nullptr);
+    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+    auto retry = server.expectRequest(LobbyCommand::CS_CHARGE_MONEY);
+    ASSERT_TRUE(retry);
+    EXPECT_EQ(retry->readByte(), 5);
+    EXPECT_EQ(retry->readUTF(), "UkVD");
+    settle();
+
+    ASSERT_TRUE(server.send(ReplyBytes(71).byte(0).byte(1).utf("Đã cộng").utf("UkVD").int64(9000).received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+    settle();
+    EXPECT_EQ(table.numberOfRowsInSection(0), 0);
+    EXPECT_EQ(PendingReceipts::entriesOfUser("lan").size(), 1u) << "another account's receipt stays";
+    EXPECT_EQ(UIController::myInfo()->money(), 9000);
+}
+
+} // namespace
