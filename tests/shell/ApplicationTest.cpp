@@ -374,7 +374,9 @@ TEST_F(ApplicationTest, LotteryRepliesReachThePanelOfTheScreenOnTop)
     EXPECT_EQ(panel->tickets()[0].money(), 500);
 }
 
-TEST_F(ApplicationTest, ADialogForAScreenNotBuiltNamesTheScreenOnceAndDoesNothing)
+// The answer to a dialog that belongs to a screen no longer on top (the shop's
+// purchase, the money screen's receipt) does nothing and needs no word.
+TEST_F(ApplicationTest, ADialogForAScreenNotOnTopDoesNothing)
 {
     auto press = [this](int kind) {
         UIController::setOkValue(kind);
@@ -383,15 +385,13 @@ TEST_F(ApplicationTest, ADialogForAScreenNotBuiltNamesTheScreenOnceAndDoesNothin
         ASSERT_TRUE(driver.tapAlertButton("Go"));
         driver.advance(1.0);
     };
-    press(DLG_BUY_AVATAR);
-    auto lines = log.lines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "No AvatarShopView screen is built"), 1);
-
-    // The money screen is built: that it is not on top needs no word.
-    press(DLG_PURCHASE_DONE);
-    lines = log.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("No MoneyView"); }), 0);
-    EXPECT_EQ(driver.navigationStack().size(), 1U);
+    for (const int kind : { DLG_BUY_AVATAR, DLG_PURCHASE_DONE }) {
+        press(kind);
+        const auto lines = log.lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("No "); }), 0)
+            << kind;
+        EXPECT_EQ(driver.navigationStack().size(), 1U) << kind;
+    }
 }
 
 TEST_F(ApplicationTest, APrivateMessageTakesThePlaceOfTheNewMailBadge)

@@ -1,5 +1,7 @@
 #include "screens/community/ProfileView.h"
 
+#include "app/ProfileItemsPanel.h"
+#include "app/ProfileReceiptsPanel.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
@@ -264,12 +266,18 @@ void ProfileView::onMyAssetsWithAssets(std::vector<Asset> assets)
     platform::Log::format("owned assets: %zu dropped, nothing shows them", assets.size());
 }
 
-void ProfileView::deleteAsset() { platform::Log::print("The item list popup is not built"); }
+void ProfileView::deleteAsset()
+{
+    if (auto panel = std::dynamic_pointer_cast<ProfileItemsPanel>(m_itemProfileView))
+        panel->deleteItem();
+}
 
 void ProfileView::updateChangeAvatar()
 {
     if (m_userDataView)
         m_userDataView->drawAvatar();
+    if (auto panel = std::dynamic_pointer_cast<ProfileItemsPanel>(m_itemProfileView))
+        panel->updateAvatarImage();
 }
 
 void ProfileView::updateLoadUsing()
@@ -290,12 +298,50 @@ void ProfileView::showProvinces(const std::vector<Province>& provinces)
     m_proView->viewWillAppear(false);
 }
 
-void ProfileView::setTransactionReceiptStringFromServer(std::string)
+namespace {
+
+ProfileReceiptsPanel* receiptsPanel(const std::shared_ptr<platform::ViewController>& panel)
 {
-    platform::Log::print("The pending receipt panel is not built");
+    return dynamic_cast<ProfileReceiptsPanel*>(panel.get());
 }
 
-void ProfileView::hideTransactionProgress() {}
+} // namespace
+
+void ProfileView::setTransactionReceiptStringFromServer(std::string receipt)
+{
+    if (auto* panel = receiptsPanel(m_transactionView))
+        panel->setReceiptStringFromServer(std::move(receipt));
+}
+
+void ProfileView::hideTransactionProgress()
+{
+    if (auto* panel = receiptsPanel(m_transactionView))
+        panel->hideProgress();
+}
+
+std::optional<TransactionMoneyInfo> ProfileView::selectedTransactionMoneyInfo()
+{
+    auto* panel = receiptsPanel(m_transactionView);
+    return panel ? panel->selectedTransactionMoneyInfo() : std::nullopt;
+}
+
+std::string ProfileView::transactionReceiptStringFromServer()
+{
+    auto* panel = receiptsPanel(m_transactionView);
+    return panel ? panel->receiptStringFromServer() : std::string {};
+}
+
+void ProfileView::showTransactionLoadingScreen()
+{
+    if (auto* panel = receiptsPanel(m_transactionView))
+        panel->showReceiptProgress();
+}
+
+void ProfileView::transactionCompleteRechargeWithApp()
+{
+    if (auto* panel = receiptsPanel(m_transactionView))
+        panel->completeRechargeWithApp();
+}
 
 void ProfileView::showPopup(platform::ViewController* popup, bool appear)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ProfileDialogs.h"
+#include "app/ProfileItemsHost.h"
 #include "app/ui/VuroViewController.h"
 #include "lobby/IProfileScreen.h"
 #include "platform/ui/Rect.h"
@@ -22,7 +24,7 @@ class Label;
 // The user's own profile: five tabs over one panel at a time (the fields, the
 // owned items, the achievements, the pending receipts, and a wardrobe tab with
 // no panel), with the money transfer, the password change and log-out beside.
-class ProfileView : public VuroViewController, public IProfileScreen {
+class ProfileView : public VuroViewController, public IProfileScreen, public ProfileItemsHost, public ProfileDialogs {
 public:
     ProfileView() : VuroViewController("ProfileView") {}
 
@@ -63,7 +65,15 @@ public:
     void doTransferMoney();
     void showTransferMoneyView();
     void doShowChangePasswordView();
-    void showMyProfileItems();
+    // ProfileItemsHost: the owned-items list panel and showing it over the profile.
+    std::shared_ptr<platform::ViewController> itemProfileView() override { return m_itemProfileView; }
+    void showMyProfileItems() override;
+
+    // ProfileDialogs: the resend dialogs of the pending-receipt panel.
+    std::optional<TransactionMoneyInfo> selectedTransactionMoneyInfo() override;
+    std::string transactionReceiptStringFromServer() override;
+    void showTransactionLoadingScreen() override;
+    void transactionCompleteRechargeWithApp() override;
 
     static const platform::InterfaceTable& profileViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return profileViewInterfaceTable(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProfileItemsPanel.h"
 #include "app/model/Asset.h"
 #include "app/model/Avatar.h"
 #include "app/model/UserItemInfo.h"
@@ -22,6 +23,7 @@ class TableView;
 // whichever list arrived last. Tapping an avatar wears it, tapping an event
 // item opens it as a gift, tapping an item only closes the panel.
 class ItemProfileView : public CustomUIActionSheetViewController2,
+                        public ProfileItemsPanel,
                         public platform::TableViewDataSource,
                         public platform::TableViewDelegate {
 public:
@@ -46,8 +48,8 @@ public:
     void reloadDataAvatar(const platform::Notification& notification);
     void reloadDataItem(const platform::Notification& notification);
     void reloadDataItemEvent(const platform::Notification& notification);
-    void deleteItem();
-    void updateAvatarImage();
+    void deleteItem() override;
+    void updateAvatarImage() override;
     void close() { slideOut(); }
 
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProfileReceiptsPanel.h"
 #include "app/model/TransactionMoneyInfo.h"
 #include "app/ui/VuroViewController.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -17,28 +18,32 @@ class TableView;
 
 // The signed-in user's pending purchase receipts, in the profile; a tap sends
 // that receipt to the server again.
-class TransactionView : public VuroViewController, public platform::TableViewDataSource, public platform::TableViewDelegate {
+class TransactionView : public VuroViewController,
+                        public ProfileReceiptsPanel,
+                        public platform::TableViewDataSource,
+                        public platform::TableViewDelegate {
 public:
     TransactionView() : VuroViewController("TransactionView") {}
 
     ShellTraits shellTraits() const override;
 
     const std::vector<TransactionMoneyInfo>& transactionList() const { return m_transactionList; }
-    const std::optional<TransactionMoneyInfo>& selectedTransactionMoneyInfo() const
+    const std::optional<TransactionMoneyInfo>& selectedTransactionMoneyInfo() const override
     {
         return m_selectedTransactionMoneyInfo;
     }
-    const std::string& receiptStringFromServer() const { return m_receiptStringFromServer; }
-    void setReceiptStringFromServer(std::string receipt) { m_receiptStringFromServer = std::move(receipt); }
+    const std::string& receiptStringFromServer() const override { return m_receiptStringFromServer; }
+    void setReceiptStringFromServer(std::string receipt) override { m_receiptStringFromServer = std::move(receipt); }
     const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }
     const std::shared_ptr<platform::ProgressHud>& hud() const { return m_hud; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     // Hides the overlay of a resent receipt once its reply has come.
-    void hideProgress();
+    void hideProgress() override;
+    void showReceiptProgress() override { showLoadingScreen(); }
     // OK on the acceptance of a resent receipt: it leaves the pending receipts.
-    void completeRechargeWithApp();
+    void completeRechargeWithApp() override;
     void buyButtonTapped() {}
 
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;

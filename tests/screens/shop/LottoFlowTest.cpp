@@ -112,13 +112,17 @@ TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnsw
     openLotto();
     // A number without bets opens the bet popup, which other screens share and
     // which buys the picked number with command 1403.
-    driver.tap(*lotto->numberButton(7));
-    settle(0.5);
-    EXPECT_EQ(lotto->selectedNumber(), 7);
-    GlobalService::getInstance().requestBuyLottoWithNumber(lotto->selectedNumber(), 500);
-    driver.tap(*lotto->numberButton(12));
-    settle(0.5);
-    GlobalService::getInstance().requestBuyLottoWithNumber(lotto->selectedNumber(), 800);
+    const auto bet = [&](int number, const char* stake) {
+        ASSERT_TRUE(driver.tap(*lotto->numberButton(number)));
+        settle(0.5);
+        EXPECT_EQ(lotto->selectedNumber(), number);
+        ASSERT_TRUE(lotto->mnuCuoc() && lotto->mnuCuoc()->rootView()->superview()) << "the bet popup is shown";
+        driver.type(stake);
+        driver.pressReturn();
+        settle(0.5);
+    };
+    bet(7, "500");
+    bet(12, "800");
     for (auto [number, stake] : {std::pair {7, 500}, std::pair {12, 800}}) {
         auto bet = server.expectRequest(LobbyCommand::CS_BUY_LOTTO);
         ASSERT_TRUE(bet);

@@ -1,5 +1,7 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
+#include <functional>
+
 #include "app/ProfileDialogs.h"
 #include "app/ProfileItemsHost.h"
 #include "app/ScreenRegistry.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/Button.h"
+#include "screens/community/ProfileView.h"
 #include "screens/shop/AssetsView.h"
 #include "screens/shop/ItemProfileView.h"
 #include "screens/shop/TransactionView.h"
@@ -18,72 +22,14 @@ namespace {
 
 using platform::IndexPath;
 
-// The profile screen as these panels need it: it places the belongings menu and
-// the pending-receipt panel, owns the list panel, and passes the lobby's calls on.
-class PanelHostProfile : public platform::ViewController,
-                         public IProfileScreen,
-                         public ProfileItemsHost,
-                         public ProfileDialogs {
-public:
-    PanelHostProfile()
-    {
-        panel = ScreenRegistry::make<ItemProfileView>("ItemProfileView");
-        assets = ScreenRegistry::make<AssetsView>("AssetsView");
-        transactions = ScreenRegistry::make<TransactionView>("TransactionView");
-    }
-
-    void viewDidLoad() override
-    {
-        platform::ViewController::viewDidLoad();
-        // The panel area lies below the top bar.
-        for (const auto& panelArea : {assets->rootView(), transactions->rootView()}) {
-            const auto size = panelArea->frame().size;
-            panelArea->setFrame({0, 40, size.width, size.height});
-            view().addSubview(panelArea);
-        }
-        transactions->rootView()->setHidden(true);
-    }
-
-    void showTransactions()
-    {
-        assets->rootView()->setHidden(true);
-        transactions->rootView()->setHidden(false);
-    }
-
-    // ProfileItemsHost
-    std::shared_ptr<platform::ViewController> itemProfileView() override { return panel; }
-    void showMyProfileItems() override
-    {
-        view().addSubview(panel->rootView());
-        panel->viewWillAppear(false);
-    }
-
-    // IProfileScreen
-    void onMyUserDataWithUser(User) override {}
-    void onMyAchievementWithGameId(int32_t, Achievement) override {}
-    void onMyAssetsWithAssets(std::vector<Asset>) override {}
-    void updateChangeAvatar() override { panel->updateAvatarImage(); }
-    void deleteAsset() override { panel->deleteItem(); }
-    void updateLoadUsing() override {}
-    void showProvinces(const std::vector<Province>&) override {}
-    void setTransactionReceiptStringFromServer(std::string receipt) override
-    {
-        transactions->setReceiptStringFromServer(std::move(receipt));
-    }
-    void hideTransactionProgress() override { transactions->hideProgress(); }
-
-    // ProfileDialogs
-    std::optional<TransactionMoneyInfo> selectedTransactionMoneyInfo() override
-    {
-        return transactions->selectedTransactionMoneyInfo();
-    }
-    std::string transactionReceiptStringFromServer() override { return transactions->receiptStringFromServer(); }
-    void showTransactionLoadingScreen() override { transactions->showLoadingScreen(); }
-    void transactionCompleteRechargeWithApp() override { transactions->completeRechargeWithApp(); }
-
+// The real profile screen with the shop's panels it hosts: the belongings menu
+// on its items tab, the list panel over it, the pending receipts on their tab.
+struct ProfileWithPanels {
+    std::shared_ptr<ProfileView> screen;
     std::shared_ptr<ItemProfileView> panel;
     std::shared_ptr<AssetsView> assets;
     std::shared_ptr<TransactionView> transactions;
+    std::function<void()> showTransactions;
 };
 
 class ProfilePanelsFlowTest : public LobbyFlowTest {
@@ -94,8 +40,20 @@ protected:
     {
         signIn();
         platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
-        profile = std::make_shared<PanelHostProfile>();
-        push(profile);
+        profile = std::make_shared<ProfileWithPanels>();
+        profile->screen = ScreenRegistry::make<ProfileView>("ProfileView");
+        ASSERT_TRUE(profile->screen);
+        push(profile->screen);
+        settle(3.0);
+        ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*profile->screen, "btnTabOwner")));
+        settle();
+        profile->panel = std::dynamic_pointer_cast<ItemProfileView>(profile->screen->itemProfileView());
+        profile->assets = std::dynamic_pointer_cast<AssetsView>(profile->screen->assetsView());
+        profile->transactions = std::dynamic_pointer_cast<TransactionView>(profile->screen->transactionView());
+        ASSERT_TRUE(profile->panel && profile->assets && profile->transactions);
+        profile->showTransactions = [this] {
+            ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*profile->screen, "btnTabTransaction")));
+        };
     }
 
     void chooseBelonging(int row)
@@ -110,7 +68,7 @@ protected:
         settle();
     }
 
-    std::shared_ptr<PanelHostProfile> profile;
+    std::shared_ptr<ProfileWithPanels> profile;
 };
 
 TEST_F(ProfilePanelsFlowTest, aGiftOpenedWithSuccessLeavesTheListAndCreditsTheMoney)
