@@ -124,8 +124,10 @@ TEST_F(ProfilePanelsFlowTest, anAvatarIsWornAtOnceAndAnItemOnlyClosesThePanel)
     ASSERT_TRUE(change);
     EXPECT_EQ(change->readInt(), 6);
     ASSERT_TRUE(server.send(ReplyBytes(1008).int32(6).received()));
-    settle();
-    EXPECT_TRUE(worn(1));
+    EXPECT_TRUE(waitUntil([&] {
+        settle(0.1);
+        return worn(1);
+    }));
     EXPECT_FALSE(worn(0));
 
     chooseBelonging(1);
