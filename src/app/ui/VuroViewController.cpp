@@ -190,6 +190,9 @@ void VuroViewController::showLottoSubView()
         return;
     view().addSubview(m_lottoSubView->rootView());
     m_lottoSubView->viewWillAppear(true);
+    // Added as a view, the panel is told it has appeared by its host: its status
+    // strip fades in then.
+    m_lottoSubView->viewDidAppear(true);
 }
 
 LottoPanel* VuroViewController::lottoPanel() const
