@@ -460,25 +460,18 @@ void TienLenView::animateFiredCards(const CardViews& cards, int32_t seat)
     PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
     const platform::Point start
         = seat == 0 ? m_endPoint : TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight());
-    const auto count = static_cast<int32_t>(cards.size());
-    for (int32_t i = 0; i < count; ++i) {
-        const auto& card = cards[static_cast<size_t>(i)];
-        card->setCenter(start);
-        const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
-        view().insertSubview(card, below);
-        bringBubblesToFront(4);
-        platform::View::beginAnimations("animate");
-        platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-        platform::View::setAnimationDuration(0.2);
-        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight()));
-        platform::View::commitAnimations();
-        card->setUserInteractionEnabled(false);
-    }
+    flyCardsToTable(cards, start, false);
 }
 
 void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
 {
-    const platform::Point start = TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight());
+    flyCardsToTable(cards, TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight()), true);
+}
+
+// Played cards and the cards shown at the end fly from `start` to their row on
+// the table, under the bubbles, and no longer take touches.
+void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start, bool shownAtEnd)
+{
     const auto count = static_cast<int32_t>(cards.size());
     for (int32_t i = 0; i < count; ++i) {
         const auto& card = cards[static_cast<size_t>(i)];
@@ -489,7 +482,7 @@ void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
         platform::View::beginAnimations("animate");
         platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
         platform::View::setAnimationDuration(0.2);
-        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), true));
+        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), shownAtEnd));
         platform::View::commitAnimations();
         card->setUserInteractionEnabled(false);
     }

@@ -114,6 +114,7 @@ private:
     void setAutoSelectTitle(const char* key);
     void showAboveMenuButtons(bool shown);
     void animateEndedCards(const CardViews& cards, int32_t seat);
+    void flyCardsToTable(const CardViews& cards, platform::Point start, bool shownAtEnd);
     std::shared_ptr<CardView> cardUnder(platform::Point point, bool grownBelow, const CardView* except) const;
     void finishMoveInsideHand();
     void showOwnerSetUp();
