@@ -1,20 +1,16 @@
 // What one frame of a full card table costs at phone and tablet size: the table
 // screen from its layout with four seated players, thirteen cards in the user's
 // hand, cards on the table, a bubble at every seat and the turn bar running.
-// Without a display it draws with SDL's software renderer off screen. Run from
-// the repository root so the layouts and pictures are found.
+// Run from the repository root so the layouts and pictures are found.
 #include "app/UIController.h"
+#include "support/FrameBench.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameCardView.h"
-#include "platform/desktop/DisplayOptions.h"
-#include "platform/desktop/SdlDisplay.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
-#include "platform/ui/Window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -62,23 +58,7 @@ std::shared_ptr<GameCardView> fullTable(platform::Window& window)
 
 void BM_FrameOfAFullCardTable(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    platform::RunLoop::main();
-    const bool tablet = state.range(0) == 1;
-    platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
-    platform::Window window(platform::Device::screenSize());
-    auto table = fullTable(window);
-    platform::SdlDisplay display(window, platform::DisplayOptions {});
-    if (!display.isOpen()) {
-        state.SkipWithError("no window");
-        return;
-    }
-    display.drawFrame(); // pictures and text decoded once, as on screen
-    for (auto _ : state)
-        display.drawFrame();
-    state.SetLabel(tablet ? "tablet" : "phone");
-    window.setRootViewController(nullptr);
+    bench_support::drawFramesOf(state, fullTable);
 }
 BENCHMARK(BM_FrameOfAFullCardTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -5,19 +5,17 @@
 // SDL's software renderer off screen. Run from the repository root so the layouts
 // and pictures are found.
 #include "app/UIController.h"
+#include "support/FrameBench.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CoTuongView.h"
-#include "platform/desktop/DisplayOptions.h"
-#include "platform/desktop/SdlDisplay.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -53,23 +51,7 @@ std::shared_ptr<CoTuongView> gameUnderWay(platform::Window& window)
 
 void BM_FrameOfACoTuongGame(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    platform::RunLoop::main();
-    const bool tablet = state.range(0) == 1;
-    platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
-    platform::Window window(platform::Device::screenSize());
-    auto table = gameUnderWay(window);
-    platform::SdlDisplay display(window, platform::DisplayOptions {});
-    if (!display.isOpen()) {
-        state.SkipWithError("no window");
-        return;
-    }
-    display.drawFrame();
-    for (auto _ : state)
-        display.drawFrame();
-    state.SetLabel(tablet ? "tablet" : "phone");
-    window.setRootViewController(nullptr);
+    bench_support::drawFramesOf(state, gameUnderWay);
 }
 BENCHMARK(BM_FrameOfACoTuongGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -4,20 +4,17 @@
 // it draws with SDL's software renderer off screen. Run from the repository root
 // so the layouts and pictures are found.
 #include "app/UIController.h"
+#include "support/FrameBench.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/ui/TienLenTableGeometry.h"
 #include "games/tienlen/ui/TienLenView.h"
-#include "platform/desktop/DisplayOptions.h"
-#include "platform/desktop/SdlDisplay.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,30 +121,19 @@ BENCHMARK(BM_HandRowOf13Cards)->Unit(benchmark::kNanosecond);
 // combination is launched every tenth frame, so most frames draw cards in flight.
 void BM_FrameWhileCardsFly(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    // The frame's own work, not the wait for the screen's refresh.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    const bool tablet = state.range(0) == 1;
-    platform::Window window(deviceSize(tablet));
-    auto table = tableInPlay(window);
-    platform::SdlDisplay display(window, platform::DisplayOptions {});
-    if (!display.isOpen()) {
-        state.SkipWithError("no window");
-        return;
-    }
     const std::vector<uint8_t> straight { 28, 33, 38, 43 };
-    table->setCurrentCardsWithCardIDs(straight, 2);
-    display.drawFrame(); // pictures and text decoded once, as on screen
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 10 == 0)
+    std::shared_ptr<TienLenView> table;
+    bench_support::drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = tableInPlay(window);
             table->setCurrentCardsWithCardIDs(straight, 2);
-        platform::RunLoop::main().runUntilIdle();
-        display.drawFrame();
-    }
-    state.SetLabel(tablet ? "tablet" : "phone");
-    window.setRootViewController(nullptr);
+            return table;
+        },
+        [&](int frame) {
+            if (frame % 10 == 0)
+                table->setCurrentCardsWithCardIDs(straight, 2);
+        });
 }
 BENCHMARK(BM_FrameWhileCardsFly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
