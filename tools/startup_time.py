@@ -8,7 +8,7 @@ the client's), then runs each PROGRAM (default build/release/vuro-online) N
 times in turn on a fresh settings folder with --screenshot, which draws the
 first frame, writes it to a PNG and ends. The time from exec to the PNG's
 modification time is reported: an upper bound of the first frame, as it also
-holds reading the frame back and writing the PNG. Programs run in turn so that
+holds reading the frame back and writing it (uncompressed, as a BMP). Programs run in turn so that
 a machine busy with other work weighs on each alike. Run it from the
 repository's root, where the resources are.
 """
@@ -37,7 +37,7 @@ def start_display():
 def first_frame_ms(program, display):
     folder = tempfile.mkdtemp()
     try:
-        picture = os.path.join(folder, "first.png")
+        picture = os.path.join(folder, "first.bmp")
         env = dict(os.environ, DISPLAY=display, VURO_RESOURCES=os.path.abspath("resources"))
         started = time.time_ns()
         subprocess.run([program, "--config-dir", folder, "--screenshot", picture], env=env,

@@ -254,8 +254,12 @@ bool SdlDisplay::takeScreenshot()
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    const std::string& path = *m_options.screenshotPath;
+    // A ".bmp" name is written uncompressed: timing the first frame then does not
+    // time the compression of its picture.
+    const bool bitmap = path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".bmp") == 0;
     bool saved = shot && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0
-        && IMG_SavePNG(shot, m_options.screenshotPath->c_str()) == 0;
+        && (bitmap ? SDL_SaveBMP(shot, path.c_str()) : IMG_SavePNG(shot, path.c_str())) == 0;
     if (saved)
         Log::format("Screenshot written to %s", m_options.screenshotPath->c_str());
     else

@@ -22,7 +22,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -116,19 +120,19 @@ protected:
     }
 
     // Draws the window once and reads the picture back.
-    std::unique_ptr<Shot> draw()
+    std::unique_ptr<Shot> draw(const char* fileName = "scene.png")
     {
         DisplayOptions options;
-        options.screenshotPath = dir / "scene.png";
+        options.screenshotPath = dir / fileName;
         {
             SdlDisplay display(window, options);
             if (!display.isOpen() || display.run() != 0)
                 return nullptr;
         }
         if (const char* keep = std::getenv("VURO_KEEP_SCREENSHOTS"))
-            std::filesystem::copy_file(dir / "scene.png", std::filesystem::path(keep) / "scene.png",
+            std::filesystem::copy_file(dir / fileName, std::filesystem::path(keep) / fileName,
                 std::filesystem::copy_options::overwrite_existing);
-        auto shot = std::make_unique<Shot>(dir / "scene.png");
+        auto shot = std::make_unique<Shot>(dir / fileName);
         return shot->loaded() ? std::move(shot) : nullptr;
     }
 
@@ -137,6 +141,27 @@ protected:
 };
 
 } // namespace
+
+// The name chooses the format: PNG by default, an uncompressed bitmap for
+// ".bmp" (upper case too), with the same pixels either way.
+TEST_F(RenderedScene, WritesTheScreenshotInTheFormatItsNameGives)
+{
+    window.addSubview(box({40, 40, 100, 80}, Color::red()));
+    for (const auto& [name, magic] : std::vector<std::pair<const char*, std::string>> {
+             {"scene.png", "\x89PNG"}, {"scene.bmp", "BM"}, {"SCENE.BMP", "BM"}}) {
+        SCOPED_TRACE(name);
+        auto shot = draw(name);
+        ASSERT_TRUE(shot);
+        std::ifstream file(dir / name, std::ios::binary);
+        std::string head(magic.size(), '\0');
+        file.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, magic);
+        const Pixel inside = shot->at(90, 80), outside = shot->at(300, 200);
+        EXPECT_GT(inside.r, 200);
+        EXPECT_LT(inside.g, 60);
+        EXPECT_GT(outside.g, 200);
+    }
+}
 
 TEST_F(RenderedScene, DrawsGeometryClippingBordersTurnsTextAndPictures)
 {
