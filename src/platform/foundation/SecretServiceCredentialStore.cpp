@@ -1,6 +1,7 @@
 #include "platform/foundation/SecretServiceCredentialStore.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/SharedLibrary.h"
 
 #include <libsecret/secret.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <thread>
+#include <variant>
 
 namespace platform {
 
@@ -45,6 +47,38 @@ bool sessionBusAnnounced()
 
 } // namespace
 
+// libsecret, and GLib's object and I/O libraries under it, are opened when the
+// password store is first used, and only where a session bus is announced.
+struct SecretServiceCredentialStore::Library {
+    decltype(&secret_password_store_sync) password_store_sync = nullptr;
+    decltype(&secret_password_lookup_sync) password_lookup_sync = nullptr;
+    decltype(&secret_password_clear_sync) password_clear_sync = nullptr;
+    decltype(&secret_password_free) password_free = nullptr;
+    decltype(&g_cancellable_new) cancellable_new = nullptr;
+    decltype(&g_cancellable_cancel) cancellable_cancel = nullptr;
+    decltype(&g_object_unref) object_unref = nullptr;
+    decltype(&g_error_free) error_free = nullptr;
+};
+
+const std::variant<SecretServiceCredentialStore::Library, std::string>& SecretServiceCredentialStore::library()
+{
+    static const std::variant<Library, std::string> loaded = []() -> std::variant<Library, std::string> {
+        SharedLibrary opened("libsecret-1.so.0");
+        Library secret;
+        if (!opened.bind(secret.password_store_sync, "secret_password_store_sync")
+            || !opened.bind(secret.password_lookup_sync, "secret_password_lookup_sync")
+            || !opened.bind(secret.password_clear_sync, "secret_password_clear_sync")
+            || !opened.bind(secret.password_free, "secret_password_free")
+            || !opened.bind(secret.cancellable_new, "g_cancellable_new")
+            || !opened.bind(secret.cancellable_cancel, "g_cancellable_cancel")
+            || !opened.bind(secret.object_unref, "g_object_unref")
+            || !opened.bind(secret.error_free, "g_error_free"))
+            return opened.error();
+        return secret;
+    }();
+    return loaded;
+}
+
 SecretServiceCredentialStore::SecretServiceCredentialStore(double timeoutSeconds) : m_timeoutSeconds(timeoutSeconds)
 {
 }
@@ -62,7 +96,7 @@ void SecretServiceCredentialStore::giveUp(const std::string& reason)
         reason.c_str());
 }
 
-bool SecretServiceCredentialStore::run(const std::function<void(GCancellable*, GError**)>& call)
+bool SecretServiceCredentialStore::run(const std::function<void(const Library&, GCancellable*, GError**)>& call)
 {
     if (m_state == State::Missing)
         return false;
@@ -70,8 +104,14 @@ bool SecretServiceCredentialStore::run(const std::function<void(GCancellable*, G
         giveUp("no session bus");
         return false;
     }
+    const auto& loaded = library();
+    if (const auto* reason = std::get_if<std::string>(&loaded)) {
+        giveUp(*reason);
+        return false;
+    }
+    const Library& secret = std::get<Library>(loaded);
 
-    GCancellable* cancellable = g_cancellable_new();
+    GCancellable* cancellable = secret.cancellable_new();
     std::mutex doneMutex;
     std::condition_variable doneChanged;
     bool done = false;
@@ -80,22 +120,22 @@ bool SecretServiceCredentialStore::run(const std::function<void(GCancellable*, G
         std::unique_lock lock(doneMutex);
         if (!doneChanged.wait_for(lock, std::chrono::duration<double>(m_timeoutSeconds), [&] { return done; })) {
             timedOut = true;
-            g_cancellable_cancel(cancellable);
+            secret.cancellable_cancel(cancellable);
         }
     });
     GError* error = nullptr;
-    call(cancellable, &error);
+    call(secret, cancellable, &error);
     {
         std::lock_guard lock(doneMutex);
         done = true;
     }
     doneChanged.notify_one();
     watchdog.join();
-    g_object_unref(cancellable);
+    secret.object_unref(cancellable);
 
     if (error) {
         giveUp(timedOut ? "no answer in time" : error->message);
-        g_error_free(error);
+        secret.error_free(error);
         return false;
     }
     m_state = State::Available;
@@ -106,8 +146,8 @@ bool SecretServiceCredentialStore::setPassword(const std::string& value, const s
 {
     std::lock_guard lock(m_mutex);
     const std::string label = "Vuro Online " + name;
-    return run([&](GCancellable* cancellable, GError** error) {
-        secret_password_store_sync(&passwordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
+    return run([&](const Library& secret, GCancellable* cancellable, GError** error) {
+        secret.password_store_sync(&passwordSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
             cancellable, error, "name", name.c_str(), nullptr);
     });
 }
@@ -116,11 +156,11 @@ std::optional<std::string> SecretServiceCredentialStore::passwordForName(const s
 {
     std::lock_guard lock(m_mutex);
     std::optional<std::string> found;
-    run([&](GCancellable* cancellable, GError** error) {
-        gchar* secret = secret_password_lookup_sync(&passwordSchema(), cancellable, error, "name", name.c_str(), nullptr);
-        if (secret) {
-            found = secret;
-            secret_password_free(secret);
+    run([&](const Library& secret, GCancellable* cancellable, GError** error) {
+        gchar* password = secret.password_lookup_sync(&passwordSchema(), cancellable, error, "name", name.c_str(), nullptr);
+        if (password) {
+            found = password;
+            secret.password_free(password);
         }
     });
     return found;
@@ -129,8 +169,8 @@ std::optional<std::string> SecretServiceCredentialStore::passwordForName(const s
 void SecretServiceCredentialStore::removePassword(const std::string& name)
 {
     std::lock_guard lock(m_mutex);
-    run([&](GCancellable* cancellable, GError** error) {
-        secret_password_clear_sync(&passwordSchema(), cancellable, error, "name", name.c_str(), nullptr);
+    run([&](const Library& secret, GCancellable* cancellable, GError** error) {
+        secret.password_clear_sync(&passwordSchema(), cancellable, error, "name", name.c_str(), nullptr);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <variant>
 
 typedef struct _GCancellable GCancellable;
 typedef struct _GError GError;
@@ -26,9 +27,14 @@ public:
     bool isAvailable();
 
 private:
+    // libsecret's functions, bound when the store is first used.
+    struct Library;
+    // The functions, or why they cannot be had.
+    static const std::variant<Library, std::string>& library();
+
     // Runs one libsecret call with a cancellable that fires after the time-out.
     // Returns false (and gives up on the service) when the call failed.
-    bool run(const std::function<void(GCancellable*, GError**)>& call);
+    bool run(const std::function<void(const Library&, GCancellable*, GError**)>& call);
     void giveUp(const std::string& reason);
 
     std::mutex m_mutex;

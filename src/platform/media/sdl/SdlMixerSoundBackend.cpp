@@ -1,11 +1,15 @@
 #include "platform/media/sdl/SdlMixerSoundBackend.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/SharedLibrary.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
+
+#include <string>
+#include <variant>
 
 namespace platform {
 
@@ -31,23 +35,67 @@ void holdBackAlsaErrors(bool holdBack)
     dlclose(alsa);
 }
 
+// SDL_mixer and its decoders are opened with the audio device, which the
+// program does after its first frame, so they do not delay it.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&Mix_FreeMusic) FreeMusic = nullptr;
+    decltype(&Mix_PlayMusic) PlayMusic = nullptr;
+    decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+};
+
+// The functions, or why they cannot be had.
+const std::variant<Mixer, std::string>& mixer()
+{
+    static const std::variant<Mixer, std::string> loaded = []() -> std::variant<Mixer, std::string> {
+        SharedLibrary library("libSDL2_mixer-2.0.so.0");
+        Mixer mix;
+        if (!library.bind(mix.OpenAudio, "Mix_OpenAudio") || !library.bind(mix.AllocateChannels, "Mix_AllocateChannels")
+            || !library.bind(mix.CloseAudio, "Mix_CloseAudio") || !library.bind(mix.LoadWAV, "Mix_LoadWAV")
+            || !library.bind(mix.FreeChunk, "Mix_FreeChunk") || !library.bind(mix.PlayChannel, "Mix_PlayChannel")
+            || !library.bind(mix.HaltChannel, "Mix_HaltChannel") || !library.bind(mix.LoadMUS, "Mix_LoadMUS")
+            || !library.bind(mix.FreeMusic, "Mix_FreeMusic") || !library.bind(mix.PlayMusic, "Mix_PlayMusic")
+            || !library.bind(mix.HaltMusic, "Mix_HaltMusic"))
+            return library.error();
+        return mix;
+    }();
+    return loaded;
+}
+
+// Called only once the device is open, when the functions are there.
+const Mixer& mix()
+{
+    return std::get<Mixer>(mixer());
+}
+
 } // namespace
 
 SdlMixerSoundBackend::SdlMixerSoundBackend()
 {
+    if (const auto* reason = std::get_if<std::string>(&mixer())) {
+        Log::format("Sound: no audio output (%s); the program is silent", reason->c_str());
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::format("Sound: no audio output (%s); the program is silent", SDL_GetError());
         return;
     }
     holdBackAlsaErrors(true);
-    const int opened = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
+    const int opened = mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
     holdBackAlsaErrors(false);
     if (opened != 0) {
         Log::format("Sound: no audio output (%s); the program is silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(16);
+    mix().AllocateChannels(16);
     m_open = true;
 }
 
@@ -55,13 +103,13 @@ SdlMixerSoundBackend::~SdlMixerSoundBackend()
 {
     if (!m_open)
         return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix().HaltChannel(-1);
+    mix().HaltMusic();
     for (auto& [id, chunk] : m_chunks)
-        Mix_FreeChunk(chunk);
+        mix().FreeChunk(chunk);
     if (m_music)
-        Mix_FreeMusic(m_music);
-    Mix_CloseAudio();
+        mix().FreeMusic(m_music);
+    mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -70,11 +118,11 @@ bool SdlMixerSoundBackend::loadSound(std::uint32_t id, const std::filesystem::pa
     std::lock_guard lock(m_mutex);
     if (!m_open)
         return true;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = mix().LoadWAV(file.c_str());
     if (!chunk)
         return false;
     if (auto old = m_chunks.find(id); old != m_chunks.end())
-        Mix_FreeChunk(old->second);
+        mix().FreeChunk(old->second);
     m_chunks[id] = chunk;
     return true;
 }
@@ -84,7 +132,7 @@ void SdlMixerSoundBackend::playSound(std::uint32_t id)
     std::lock_guard lock(m_mutex);
     auto found = m_chunks.find(id);
     if (m_open && found != m_chunks.end())
-        Mix_PlayChannel(-1, found->second, 0); // every channel busy: this sound is skipped
+        mix().PlayChannel(-1, found->second, 0); // every channel busy: this sound is skipped
 }
 
 bool SdlMixerSoundBackend::loadMusic(const std::filesystem::path& file)
@@ -92,12 +140,12 @@ bool SdlMixerSoundBackend::loadMusic(const std::filesystem::path& file)
     std::lock_guard lock(m_mutex);
     if (!m_open)
         return true;
-    Mix_Music* music = Mix_LoadMUS(file.c_str());
+    Mix_Music* music = mix().LoadMUS(file.c_str());
     if (!music)
         return false;
     if (m_music) {
-        Mix_HaltMusic();
-        Mix_FreeMusic(m_music);
+        mix().HaltMusic();
+        mix().FreeMusic(m_music);
     }
     m_music = music;
     return true;
@@ -107,14 +155,14 @@ void SdlMixerSoundBackend::playMusic(int loops)
 {
     std::lock_guard lock(m_mutex);
     if (m_open && m_music)
-        Mix_PlayMusic(m_music, loops < 0 ? -1 : loops + 1);
+        mix().PlayMusic(m_music, loops < 0 ? -1 : loops + 1);
 }
 
 void SdlMixerSoundBackend::stopMusic()
 {
     std::lock_guard lock(m_mutex);
     if (m_open)
-        Mix_HaltMusic();
+        mix().HaltMusic();
 }
 
 } // namespace platform
