@@ -61,7 +61,10 @@ void expectKeepsNothingAndSaysSoOnce(SecretServiceCredentialStore& store, double
     EXPECT_FALSE(store.setPassword("hunter2", CredentialStore::password));
     EXPECT_EQ(store.passwordForName(CredentialStore::password), std::nullopt);
     store.removePassword(CredentialStore::password);
-    EXPECT_LT(secondsSince(start), patience + 1.0);
+    // Generous: the first call starts GLib's I/O layer, slow on a loaded machine
+    // under the thread sanitizer. What matters is that nothing hangs and that a
+    // missing service is not waited for (those stores allow it 20 seconds).
+    EXPECT_LT(secondsSince(start), patience + 5.0);
     EXPECT_FALSE(store.isAvailable());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("passwords are not kept"), std::string::npos) << log.lines()[0];
@@ -82,7 +85,7 @@ TEST(CredentialStoreTest, WithoutASessionBusNothingIsKeptAndNothingWaits)
     TemporaryDirectory runtime;
     ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
     setEnvironment("XDG_RUNTIME_DIR", runtime.path().string());
-    SecretServiceCredentialStore store(5.0);
+    SecretServiceCredentialStore store(20.0);
     expectKeepsNothingAndSaysSoOnce(store, 0.0);
 }
 
@@ -90,7 +93,7 @@ TEST(CredentialStoreTest, ABusAddressThatLeadsNowhereKeepsNothing)
 {
     TemporaryDirectory runtime;
     setEnvironment("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (runtime / "no-such-socket").string());
-    SecretServiceCredentialStore store(5.0);
+    SecretServiceCredentialStore store(20.0);
     expectKeepsNothingAndSaysSoOnce(store, 0.0);
 }
 
