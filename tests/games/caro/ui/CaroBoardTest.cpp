@@ -44,7 +44,8 @@ TEST_F(CaroBoardTest, TapsAndCellsFollowTheCellWidthOfTheDevice)
         { platform::Device::Idiom::Phone, 28, { 561, 30 }, { -1, -1 } }, // right of the board
         { platform::Device::Idiom::Phone, 28, { -5, 30 }, { -1, -1 } },  // left of it
         { platform::Device::Idiom::Pad, 56, { 60, 120 }, { 1, 2 } },
-        { platform::Device::Idiom::Pad, 56, { 1119, 1 }, { -1, -1 } },
+        { platform::Device::Idiom::Pad, 56, { 1119, 1 }, { 19, 0 } },
+        { platform::Device::Idiom::Pad, 56, { 1125, 30 }, { -1, -1 } },
     };
     for (const auto& c : cases) {
         platform::Device::setIdiom(c.idiom);
@@ -73,9 +74,10 @@ TEST_F(CaroBoardTest, StonesAlternateAndStayOnTheBoard)
     EXPECT_EQ(board->getCellWithX(19, 19)->cellValue(), 1);
     EXPECT_EQ(board->stoneAt(0, 0)->image(), board->imgX());
     EXPECT_EQ(board->stoneAt(19, 19)->image(), board->imgO());
-    EXPECT_EQ(board->stoneAt(19, 19)->frame().size.width, 66);
+    // Framed at 66 points around its cell's centre, it shrinks to 22 there.
     advance(0.6);
     EXPECT_EQ(board->stoneAt(19, 19)->bounds().size.width, 22);
+    EXPECT_EQ(board->stoneAt(19, 19)->center(), (platform::Point { 546, 546 }));
     EXPECT_EQ(board->viewCaroBoard()->borderCurrentCell()->center(), (platform::Point { 546, 546 }));
 
     for (auto [x, y] : { std::pair { 20, 0 }, { 0, 20 }, { -1, 3 } }) {

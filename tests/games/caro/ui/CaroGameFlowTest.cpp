@@ -39,15 +39,16 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     driver.tap(*table->viewRight()->subviews().front());
     auto speed = table->optionSpeed();
     ASSERT_NE(speed, nullptr);
-    driver.runUntilIdle();
+    driver.advance(1.0);
     driver.tap(*driver.outlet<platform::Button>(*speed, "btnSlower"));
     driver.advance(1.0);
     EXPECT_EQ(table->customInterval(), 2);
 
     // Zoom on the board outside a game: a double tap zooms in by half, a
-    // two-finger tap back out; taps send nothing while no game runs.
+    // two-finger tap back out; taps send nothing while no game runs. (The
+    // stake sits over the middle of the board until the start.)
     auto& scroll = *table->board()->scrollCaroBoard();
-    const platform::Point middle = driver.centreOf(*table->board());
+    const platform::Point middle = cellOnScreen(3, 3);
     driver.tapAt(middle);
     driver.tapAt(middle);
     driver.advance(1.0);
@@ -58,6 +59,10 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_DOUBLE_EQ(scroll.zoomScale(), 1.0);
     EXPECT_TRUE(noMoveSent());
 
+    // The stake set on joining made Anna not ready; once she is, the start goes.
+    driver.tap(*table->btnStart());
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_START, 0.2));
+    deliverUntil(ReplyBytes(C::SC_SOMEONE_READY).int32(kAnna).boolean(true), [&] { return !table->okMark(2)->isHidden(); });
     driver.tap(*table->btnStart());
     EXPECT_EQ(request(LobbyCommand::CS_START), (std::vector<uint8_t> { kRoom, kBoard, 2 }));
     EXPECT_EQ(startTitle(), text("VURO_pleaseWait"));
@@ -90,13 +95,13 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(table->board()->viewCaroBoard()->borderCurrentCell()->center(),
         CaroUtils::convertBoardPointToScreenPointWithX(9, 9));
 
-    // Anna's stone far down the board is brought to the middle of the view.
+    // Anna's stone out of sight is brought to the middle of the view.
     scroll.setContentOffset({ 0, 0 });
-    reportMove(kAnna, 16, 17, kMe);
+    reportMove(kAnna, 12, 11, kMe);
     driver.advance(1.0);
-    EXPECT_EQ(stoneName(16, 17), table->board()->imgO()->name());
+    EXPECT_EQ(stoneName(12, 11), table->board()->imgO()->name());
     const platform::Point seen = table->board()->viewCaroBoard()->convertPointTo(
-        CaroUtils::convertBoardPointToScreenPointWithX(16, 17), table->board().get());
+        CaroUtils::convertBoardPointToScreenPointWithX(12, 11), table->board().get());
     EXPECT_NEAR(seen.x, 140, 1);
     EXPECT_NEAR(seen.y, 140, 1);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string> { "MOVE", "MOVE" }));
@@ -119,7 +124,7 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     tapCell(9, 13);
     EXPECT_EQ(request(C::CS_MOVE), (std::vector<uint8_t> { kRoom, kBoard, 9, 13 }));
     deliverUntil(moveAndWin(kMe, 9, 13, 9, 9), [&] { return !table->isInBoard(); });
-    EXPECT_EQ(stoneName(9, 13), table->board()->imgO()->name());
+    EXPECT_EQ(stoneName(9, 13), table->board()->imgX()->name());
     EXPECT_EQ(table->board()->winPoint1(), CaroUtils::convertBoardPointToScreenPointWithX(9, 13));
     EXPECT_EQ(table->board()->winPoint2(), (platform::Point { 266, 266 }));
     EXPECT_TRUE(drawsRedLine());

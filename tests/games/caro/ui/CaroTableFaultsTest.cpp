@@ -12,7 +12,7 @@ class CaroTableFaultsTest : public CaroTableTest { };
 TEST_F(CaroTableFaultsTest, TapsSendMovesOnlyInTheUsersTurnOfARunningGame)
 {
     joinTable(/*annaOwns=*/false);
-    tapCell(5, 5);
+    tapCell(2, 2);
     EXPECT_TRUE(noMoveSent()) << "before the start";
 
     startGame(kAnna);
