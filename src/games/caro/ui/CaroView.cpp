@@ -20,6 +20,16 @@ namespace {
 
 std::string caroText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
+// A caption a little long for its row (Vietnamese above all) is set smaller
+// until it fits, down to 8 points.
+void fitCaption(platform::Label& caption)
+{
+    double size = 12;
+    while (size > 8 && platform::Font::systemFont(size).sizeOf(caption.text()).width > caption.bounds().size.width)
+        size -= 0.5;
+    caption.setFont(platform::Font::systemFont(size));
+}
+
 } // namespace
 
 CaroView::CaroView() : TwoPlayerTableScreen("CaroView") { }
@@ -250,11 +260,11 @@ void CaroView::addColumnRow(int32_t row, const char* picture, const char* captio
     auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + 37, 80, 18 });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setFont(platform::Font::systemFont(12));
     const platform::Color colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     caption->setShadowColor(colour);
     caption->setText(caroText(captionKey));
+    fitCaption(*caption);
     caption->setUserInteractionEnabled(false);
     viewRight()->addSubview(caption);
     if (keep)
