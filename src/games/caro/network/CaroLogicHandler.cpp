@@ -14,7 +14,7 @@ CaroLogicHandler& CaroLogicHandler::getInstance()
     return instance;
 }
 
-CaroLogicHandler::CaroLogicHandler() : TwoPlayerTableEvents(GameController::Game::Caro, CaroCommand::kGameId) { }
+CaroLogicHandler::CaroLogicHandler() : TwoPlayerTableEvents(GameController::Game::Caro, CaroCommand::kGameId, false) { }
 
 std::shared_ptr<CaroTableOperations> CaroLogicHandler::caroTable() const
 {

@@ -22,7 +22,6 @@ public:
     void onMoveCaroWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMove, int8_t x, int8_t y, int32_t nextMove);
     void onMoveAndWinWithRoomId(int8_t roomId, int8_t boardId, int32_t whoWin, int8_t x, int8_t y, int8_t winX,
         int8_t winY, int8_t winDx, int8_t winDy);
-    void onMatchResult(std::vector<MatchResultInfo> results) { TwoPlayerTableEvents::onMatchResult(std::move(results), false); }
 
     static bool isOnBoard(int32_t x, int32_t y);
 

@@ -5,14 +5,12 @@
 #include "app/Util.h"
 #include "games/caro/network/CaroCommand.h"
 #include "games/caro/network/CaroLogicHandler.h"
-#include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/IBoardGridScreen.h"
 #include "lobby/ReadByteField.h"
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/TextCase.h"
 #include "transport/Message.h"
 #include "transport/NamedException.h"
 
@@ -21,13 +19,6 @@ using transport::Message;
 using C = CaroCommand;
 
 namespace {
-
-std::shared_ptr<Player> makeCaroSeat() { return std::make_shared<ChessPlayer>(); }
-
-std::shared_ptr<ChessPlayer> asChessPlayer(const std::shared_ptr<Player>& seat)
-{
-    return std::static_pointer_cast<ChessPlayer>(seat);
-}
 
 [[maybe_unused]] const bool registeredCaroHandler = CaroMessageHandler::registerWithGameController();
 
@@ -58,49 +49,8 @@ void CaroMessageHandler::onPostSetupGameType()
 
 void CaroMessageHandler::onMessage(Message& message)
 {
-    using R = SharedTableReader;
     try {
         switch (message.commandId()) {
-        case C::SC_JOINBOARD_SUCCESS:
-            Log::print("SC_JOINBOARD_SUCCESS");
-            readJoinBoard(message);
-            break;
-        case C::SC_CHAT_FROM_BOARD: {
-            Log::print("SC_CHAT_FROM_BOARD");
-            const auto chat = R::readChatFromBoard(message);
-            gameLogicHandler.onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
-            break;
-        }
-        case C::SC_KICK: {
-            Log::print("SC_KICK");
-            const auto kick = R::readTablePlayer(message);
-            gameLogicHandler.onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
-            break;
-        }
-        case C::SC_SOMEONE_JOINBOARD: {
-            Log::print("SC_SOMEONE_JOINBOARD");
-            auto join = R::readSomeoneJoin(message, makeCaroSeat);
-            gameLogicHandler.onSomeOneJoinBoardWithSeat(join.seat, asChessPlayer(join.player));
-            break;
-        }
-        case C::SC_SOMEONE_LEAVEBOARD: {
-            Log::print("SC_SOMEONE_LEAVEBOARD");
-            const auto leave = R::readSomeoneLeave(message);
-            gameLogicHandler.onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
-            break;
-        }
-        case C::SC_SOMEONE_READY: {
-            Log::print("SC_SOMEONE_READY");
-            const auto ready = R::readSomeoneReady(message);
-            gameLogicHandler.onSomeOneReadyWithWhoId(ready.userId, ready.ready);
-            break;
-        }
-        case C::SC_SET_MONEY: {
-            Log::print("SC_SET_MONEY");
-            const auto stake = R::readSetMoney(message);
-            gameLogicHandler.onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
-            break;
-        }
         case C::SC_START:
             Log::print("SC_START");
             readStart(message);
@@ -113,63 +63,15 @@ void CaroMessageHandler::onMessage(Message& message)
             Log::print("SC_MOVE_AND_WIN");
             readMoveAndWin(message);
             break;
-        case C::SC_FORCE_LOSE: {
-            Log::print("SC_FORCE_LOSE");
-            const auto loss = R::readTablePlayer(message);
-            gameLogicHandler.onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
-            break;
-        }
-        case C::SC_OPPONENT_WANT_DRAW: {
-            Log::print("SC_OPPONENT_WANT_DRAW");
-            const auto table = R::readTable(message);
-            gameLogicHandler.onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
-            break;
-        }
-        case C::SC_DRAW: {
-            Log::print("SC_DRAW");
-            const auto table = R::readTable(message);
-            gameLogicHandler.onGameDrawWithRoomId(table.roomId, table.boardId);
-            break;
-        }
-        case C::SC_DENY_DRAW: {
-            Log::print("SC_DENY_DRAW");
-            const auto table = R::readTable(message);
-            gameLogicHandler.onDenyDrawWithRoomId(table.roomId, table.boardId);
-            break;
-        }
-        case C::SC_WANT_LOSE: {
-            Log::print("SC_WANT_LOSE");
-            const auto loss = R::readTablePlayer(message);
-            gameLogicHandler.onWantLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
-            break;
-        }
-        case C::SC_GAME_RESULT:
-            Log::print("SC_GAME_RESULT");
-            gameLogicHandler.onMatchResult(R::readGameResult(message));
-            break;
-        case C::SC_BUZZ:
-            gameLogicHandler.onBuzzWithContent(R::readBuzz(message));
-            break;
         default:
+            // The table commands every two-player game shares; any other id is
+            // consumed without effect.
+            gameLogicHandler.onSharedTableMessage(message);
             break;
         }
     } catch (const std::exception& e) {
         Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
     }
-}
-
-void CaroMessageHandler::readJoinBoard(Message& message)
-{
-    auto join = SharedTableReader::readJoinBoard(message, makeCaroSeat);
-    std::vector<std::shared_ptr<ChessPlayer>> players;
-    players.reserve(join.seats.size());
-    for (const auto& seat : join.seats) {
-        if (seat->IDDB() != -1)
-            seat->setName(platform::TextCase::lowercase(seat->name()));
-        players.push_back(asChessPlayer(seat));
-    }
-    gameLogicHandler.onJoinGameSuccessWithRoomId(join.table.roomId, join.table.boardId, join.ownerId, join.stake,
-        std::move(players));
 }
 
 void CaroMessageHandler::readStart(Message& message)

@@ -21,7 +21,6 @@ public:
     CaroMessageHandler();
 
 private:
-    void readJoinBoard(transport::Message& message);
     void readStart(transport::Message& message);
     void readMove(transport::Message& message);
     void readMoveAndWin(transport::Message& message);

@@ -5,13 +5,42 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "lobby/SharedTableReader.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/TextCase.h"
+#include "transport/Message.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr int32_t kNobody = -1;
+
+// The commands as the lobby numbers them for every table.
+enum SharedCommand : int16_t {
+    SC_JOINBOARD_SUCCESS = 8,
+    SC_CHAT_FROM_BOARD = 9,
+    SC_KICK = 11,
+    SC_SOMEONE_JOINBOARD = 12,
+    SC_SOMEONE_LEAVEBOARD = 14,
+    SC_SOMEONE_READY = 16,
+    SC_SET_MONEY = 19,
+    SC_FORCE_LOSE = 23,
+    SC_OPPONENT_WANT_DRAW = 24,
+    SC_DRAW = 25,
+    SC_DENY_DRAW = 26,
+    SC_WANT_LOSE = 27,
+    SC_GAME_RESULT = 37,
+    SC_BUZZ = 103,
+};
+
+std::shared_ptr<Player> makeChessSeat() { return std::make_shared<ChessPlayer>(); }
+
+std::shared_ptr<ChessPlayer> asChessPlayer(const std::shared_ptr<Player>& seat)
+{
+    return std::static_pointer_cast<ChessPlayer>(seat);
+}
 
 void addExperience(Player& player, int32_t dExp)
 {
@@ -209,9 +238,9 @@ void TwoPlayerTableEvents::onWantLoseWithRoomId(int8_t roomId, int8_t boardId, i
     });
 }
 
-void TwoPlayerTableEvents::onMatchResult(std::vector<MatchResultInfo> results, bool thenResetReady) const
+void TwoPlayerTableEvents::onMatchResult(std::vector<MatchResultInfo> results) const
 {
-    platform::dispatchToMain([this, thenResetReady, results = std::move(results)]() mutable {
+    platform::dispatchToMain([this, results = std::move(results)]() mutable {
         const int32_t me = myUserId();
         auto myInfo = UIController::myInfo();
         auto screen = table();
@@ -236,7 +265,7 @@ void TwoPlayerTableEvents::onMatchResult(std::vector<MatchResultInfo> results, b
             if (result.ID() == me)
                 UIController::startReportDlg(result);
         }
-        if (screen && thenResetReady)
+        if (screen && m_resetReadyAfterResult)
             screen->resetReady();
     });
 }
@@ -247,4 +276,100 @@ void TwoPlayerTableEvents::onBuzzWithContent(const std::string& content) const
         if (auto screen = table())
             screen->onBuzzWithContent(content);
     });
+}
+
+bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) const
+{
+    using R = SharedTableReader;
+    using platform::Log;
+    switch (message.commandId()) {
+    case SC_JOINBOARD_SUCCESS: {
+        Log::print("SC_JOINBOARD_SUCCESS");
+        auto join = R::readJoinBoard(message, makeChessSeat);
+        std::vector<std::shared_ptr<ChessPlayer>> players;
+        players.reserve(join.seats.size());
+        for (const auto& seat : join.seats) {
+            if (seat->IDDB() != kNobody)
+                seat->setName(platform::TextCase::lowercase(seat->name()));
+            players.push_back(asChessPlayer(seat));
+        }
+        onJoinGameSuccessWithRoomId(join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(players));
+        return true;
+    }
+    case SC_CHAT_FROM_BOARD: {
+        Log::print("SC_CHAT_FROM_BOARD");
+        const auto chat = R::readChatFromBoard(message);
+        onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
+        return true;
+    }
+    case SC_KICK: {
+        Log::print("SC_KICK");
+        const auto kick = R::readTablePlayer(message);
+        onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
+        return true;
+    }
+    case SC_SOMEONE_JOINBOARD: {
+        Log::print("SC_SOMEONE_JOINBOARD");
+        auto join = R::readSomeoneJoin(message, makeChessSeat);
+        onSomeOneJoinBoardWithSeat(join.seat, asChessPlayer(join.player));
+        return true;
+    }
+    case SC_SOMEONE_LEAVEBOARD: {
+        Log::print("SC_SOMEONE_LEAVEBOARD");
+        const auto leave = R::readSomeoneLeave(message);
+        onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
+        return true;
+    }
+    case SC_SOMEONE_READY: {
+        Log::print("SC_SOMEONE_READY");
+        const auto ready = R::readSomeoneReady(message);
+        onSomeOneReadyWithWhoId(ready.userId, ready.ready);
+        return true;
+    }
+    case SC_SET_MONEY: {
+        Log::print("SC_SET_MONEY");
+        const auto stake = R::readSetMoney(message);
+        onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
+        return true;
+    }
+    case SC_FORCE_LOSE: {
+        Log::print("SC_FORCE_LOSE");
+        const auto loss = R::readTablePlayer(message);
+        onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
+        return true;
+    }
+    case SC_OPPONENT_WANT_DRAW: {
+        Log::print("SC_OPPONENT_WANT_DRAW");
+        const auto table = R::readTable(message);
+        onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
+        return true;
+    }
+    case SC_DRAW: {
+        Log::print("SC_DRAW");
+        const auto table = R::readTable(message);
+        onGameDrawWithRoomId(table.roomId, table.boardId);
+        return true;
+    }
+    case SC_DENY_DRAW: {
+        Log::print("SC_DENY_DRAW");
+        const auto table = R::readTable(message);
+        onDenyDrawWithRoomId(table.roomId, table.boardId);
+        return true;
+    }
+    case SC_WANT_LOSE: {
+        Log::print("SC_WANT_LOSE");
+        const auto loss = R::readTablePlayer(message);
+        onWantLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
+        return true;
+    }
+    case SC_GAME_RESULT:
+        Log::print("SC_GAME_RESULT");
+        onMatchResult(R::readGameResult(message));
+        return true;
+    case SC_BUZZ:
+        onBuzzWithContent(R::readBuzz(message));
+        return true;
+    default:
+        return false;
+    }
 }

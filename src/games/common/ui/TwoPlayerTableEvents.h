@@ -10,6 +10,9 @@
 
 class ChessPlayer;
 class TwoPlayerTableOperations;
+namespace transport {
+class Message;
+}
 
 // The table events that the two-player games (Cờ tướng, Caro) treat alike, from
 // the reading thread to their table screen. On the reading thread it only drops
@@ -20,7 +23,17 @@ class TwoPlayerTableOperations;
 // events arrived.
 class TwoPlayerTableEvents {
 public:
-    TwoPlayerTableEvents(GameController::Game game, int8_t gameId) : m_game(game), m_gameId(gameId) { }
+    // `resetReadyAfterResult`: the seats lose their readiness once a game's
+    // report is shown (Cờ tướng).
+    TwoPlayerTableEvents(GameController::Game game, int8_t gameId, bool resetReadyAfterResult)
+        : m_game(game), m_gameId(gameId), m_resetReadyAfterResult(resetReadyAfterResult)
+    {
+    }
+
+    // Reading thread: reads a table command that every two-player game reads
+    // alike (all but the start and the moves) and hands it on; false for any
+    // other command, which is left unread. Throws when the message is cut short.
+    bool onSharedTableMessage(transport::Message& message) const;
 
     // Whether the room and board name the table open in this game.
     bool isOpenTable(int8_t roomId, int8_t boardId) const;
@@ -40,8 +53,7 @@ public:
     void onGameDrawWithRoomId(int8_t roomId, int8_t boardId) const;
     void onDenyDrawWithRoomId(int8_t roomId, int8_t boardId) const;
     void onWantLoseWithRoomId(int8_t roomId, int8_t boardId, int32_t whoLose) const;
-    // `thenResetReady`: the table's seats lose their readiness once the report is shown.
-    void onMatchResult(std::vector<MatchResultInfo> results, bool thenResetReady) const;
+    void onMatchResult(std::vector<MatchResultInfo> results) const;
     void onBuzzWithContent(const std::string& text) const;
 
     // Main thread: the game ends with `text` in the middle bubble.
@@ -56,4 +68,5 @@ public:
 private:
     GameController::Game m_game;
     int8_t m_gameId;
+    bool m_resetReadyAfterResult;
 };
