@@ -1,10 +1,8 @@
 #pragma once
 
-#include "screens/lobby/LobbyFlowTest.h"
+#include "games/common/ui/TwoPlayerTableFlowTest.h"
 
-#include "app/ScreenRegistry.h"
 #include "app/Util.h"
-#include "app/ui/CustomLabel.h"
 #include "app/ui/CustomUIScrollView.h"
 #include "games/caro/network/CaroCommand.h"
 #include "games/caro/network/CaroMessageHandler.h"
@@ -12,125 +10,26 @@
 #include "games/caro/ui/CaroBorder.h"
 #include "games/caro/ui/CaroUtils.h"
 #include "games/caro/ui/CaroView.h"
-#include "games/common/ui/GameController.h"
-#include "lobby/ReplyBytes.h"
-#include "platform/media/RecordingSoundBackend.h"
-#include "platform/media/SystemSound.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextCase.h"
-#include "screens/lobby/BoardTiles.h"
-#include "screens/lobby/BoardView.h"
 
 #include <string>
 #include <vector>
 
 // The client signed in as Minh (id 7) with Caro chosen, on the board grid of
-// room 3, ready to join board 8, whose other player is Anna (id 12).
-class CaroTableTest : public LobbyFlowTest {
+// room 3, ready to join board 8, whose other player is Anna (id 12). Each test
+// starts at the first zoom scale.
+class CaroTableTest
+    : public TwoPlayerTableFlowTest<CaroView, CaroMessageHandler, GameController::Game::Caro, CaroCommand::kGameId> {
 protected:
     using C = CaroCommand;
-    static constexpr int8_t kRoom = 3;
-    static constexpr int8_t kBoard = 8;
-    static constexpr int32_t kMe = 7;
-    static constexpr int32_t kAnna = 12;
-    static constexpr int32_t kStake = 100;
 
-    CaroTableTest()
-    {
-        // Each test starts without a Caro screen, at the first zoom scale; the
-        // handler stays registered.
-        GameController::resetForTesting();
-        CaroMessageHandler::registerWithGameController();
-        GlobalLogicHandler::getInstance().addGameMessageHandler(CaroMessageHandler::getInstance());
-        CaroBoard::setSavedZoomScale(1.0);
-        // A new backend forgets the sounds loaded so far: the resources load them again.
-        sound = std::make_shared<platform::RecordingSoundBackend>();
-        platform::SystemSound::shared().setBackend(sound);
-        Resources::resetForTesting();
-        Resources::getInstance();
-    }
+    CaroTableTest() { CaroBoard::setSavedZoomScale(1.0); }
+    ~CaroTableTest() override { CaroBoard::setSavedZoomScale(1.0); }
 
-    ~CaroTableTest() override
-    {
-        platform::SystemSound::shared().setBackend(nullptr);
-        GameController::resetForTesting();
-        CaroMessageHandler::registerWithGameController();
-        CaroBoard::setSavedZoomScale(1.0);
-    }
-
-    // Signs in, chooses Caro through the server's reply and opens the grid.
-    void openGrid()
-    {
-        signIn();
-        auto me = UIController::myInfo();
-        me->setIDDB(kMe);
-        me->setName("Minh");
-        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(C::kGameId).received()));
-        ASSERT_TRUE(waitUntil([] { return UIController::gameType() == C::kGameId; }));
-        settle();
-        EXPECT_EQ(BoardView::type(), BoardTiles::kTwoPlayers);
-        grid = ScreenRegistry::make<BoardView>("BoardView");
-        ASSERT_NE(grid, nullptr);
-        grid->setRoomId(kRoom);
-        push(grid);
-        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_BOARD_LIST));
-        ReplyBytes boards(LobbyCommand::SC_BOARD_LIST);
-        boards.byte(kRoom).byte(kBoard).byte(1).boolean(false).int32(kStake);
-        ASSERT_TRUE(server.send(boards.received()));
-        ASSERT_TRUE(waitUntil([&] { return grid->listBoard().size() == 1; }));
-        settle();
-    }
-
-    // Taps board kBoard on the grid, checks the join request, and answers it with
-    // the table: Anna and the user in that order; `annaOwns` decides the owner.
     void joinTable(bool annaOwns, bool annaReady = true)
     {
-        openGrid();
-        platform::Button* tile = nullptr;
-        for (const auto& view : grid->scrollView()->subviews()) {
-            auto* button = view->subviews().empty() ? nullptr : dynamic_cast<platform::Button*>(view->subviews().back().get());
-            if (button)
-                tile = button;
-        }
-        ASSERT_NE(tile, nullptr);
-        driver.tap(*tile);
-        settle();
-        auto join = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
-        ASSERT_TRUE(join);
-        EXPECT_EQ(join->data(), (std::vector<uint8_t> { uint8_t(kRoom), uint8_t(kBoard), 0, 0 }));
-        ReplyBytes reply(C::SC_JOINBOARD_SUCCESS);
-        reply.byte(kRoom).byte(kBoard).int32(annaOwns ? kAnna : kMe).int32(kStake);
-        reply.int32(kAnna).utf("Anna").int64(9000).int16(3).int32(250).boolean(annaReady);
-        reply.int32(kMe).utf("Minh").int64(kMoney).int16(1).int32(120).boolean(false);
-        send(reply);
-        ASSERT_TRUE(waitUntil([] { return GameController::screen(GameController::Game::Caro) != nullptr; }));
-        settle();
-        table = std::dynamic_pointer_cast<CaroView>(GameController::screen(GameController::Game::Caro));
-        ASSERT_NE(table, nullptr);
-        ASSERT_EQ(driver.topScreen(), table.get());
+        TwoPlayerTableFlowTest::joinTable(annaOwns, annaReady);
         ASSERT_NE(table->board(), nullptr);
-    }
-
-    void send(const ReplyBytes& reply) { ASSERT_TRUE(server.send(reply.received())); }
-    // A buzz after `reply`: once its text shows, every event sent before it has
-    // been dealt with on the main thread as well.
-    void deliverThenProbe(const ReplyBytes& reply, const std::string& probe)
-    {
-        send(reply);
-        send(ReplyBytes(C::SC_BUZZ).utf("probe").utf(probe));
-        ASSERT_TRUE(waitUntil([&] { return table->chatPlayers()[2].find(probe) != std::string::npos
-                                          || bubbleText(2).find(probe) != std::string::npos; }));
-        runUntilIdle();
-    }
-    template <class Done>
-    void deliverUntil(const ReplyBytes& reply, Done done)
-    {
-        send(reply);
-        ASSERT_TRUE(waitUntil(done));
-        runUntilIdle();
     }
 
     static ReplyBytes start(int32_t firstMover, int32_t intervalMs = 20000, int8_t room = kRoom, int8_t board = kBoard)
@@ -180,47 +79,16 @@ protected:
         driver.advance(0.5);
     }
 
-    std::vector<uint8_t> request(int16_t command)
-    {
-        auto message = server.expectRequest(command);
-        if (!message) {
-            ADD_FAILURE() << "no request " << command;
-            return {};
-        }
-        return message->data();
-    }
     bool noMoveSent() { return !server.expectRequest(C::CS_MOVE, 0.2); }
 
     // The names of the sounds played since the last call.
     std::vector<std::string> soundsPlayed()
     {
         const auto& r = Resources::getInstance();
-        const std::pair<uint32_t, const char*> names[] = { { r.ct_move_soundID, "MOVE" }, { r.ct_win_soundID, "WIN" },
-            { r.com_onebeep, "beep" } };
-        std::vector<std::string> played;
-        for (const auto& event : sound->events()) {
-            for (const auto& [id, name] : names) {
-                if (id != 0 && event == "play " + std::to_string(id))
-                    played.push_back(name);
-            }
-        }
-        sound->clear();
-        return played;
+        return TwoPlayerTableFlowTest::soundsPlayed(
+            { { r.ct_move_soundID, "MOVE" }, { r.ct_win_soundID, "WIN" }, { r.com_onebeep, "beep" } });
     }
 
-    std::string startTitle() const { return table->btnStart()->titleLabel().text(); }
-    std::string bubbleText(int32_t bubble) const
-    {
-        auto chat = table->chatBubble(bubble);
-        if (!chat || chat->isHidden() || chat->subviews().empty())
-            return {};
-        auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
-        return label ? label->text() : std::string {};
-    }
-    bool noticeShows(const std::string& line) const
-    {
-        return bubbleText(2).find(line) != std::string::npos || table->chatPlayers()[2].find(line) != std::string::npos;
-    }
     std::string stoneName(int32_t x, int32_t y) const
     {
         auto stone = table->board()->stoneAt(x, y);
@@ -236,9 +104,4 @@ protected:
         }
         return captions;
     }
-    static std::string upper(const char* key) { return platform::TextCase::uppercase(text(key)); }
-
-    std::shared_ptr<platform::RecordingSoundBackend> sound;
-    std::shared_ptr<BoardView> grid;
-    std::shared_ptr<CaroView> table;
 };
