@@ -43,7 +43,7 @@ std::shared_ptr<CaroView> gameUnderWay(platform::Window& window)
         table->moveWithWho(mover, 5 + k % 10, 5 + k / 10 * 2 + k % 2, mover == 7 ? 12 : 7);
     }
     table->showChatWithSeat(1, "Nước này hay quá!");
-    platform::RunLoop::main().advance(1.0);
+    platform::RunLoop::main().runUntilIdle();
     return table;
 }
 
