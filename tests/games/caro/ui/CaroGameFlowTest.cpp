@@ -181,4 +181,31 @@ TEST_F(CaroGameFlowTest, WhenTheOpponentMovesFirstTheUserPlaysO)
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kGuestIdle);
 }
 
+// Draw offers and resignation go through the Caro service for the open table:
+// the user's offer, refused; Anna's offer, declined; then the user resigns.
+TEST_F(CaroGameFlowTest, DrawOffersAndResignationGoToTheServer)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    driver.tap(*table->btnDraw());
+    EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
+    deliverUntil(tableEvent(C::SC_DENY_DRAW), [&] { return !table->isDrawing(); });
+    EXPECT_EQ(alertMessage(), text("VURO_oppNotAgree"));
+    dismissAlert();
+
+    deliverUntil(tableEvent(C::SC_OPPONENT_WANT_DRAW), [&] { return driver.visibleAlert() != nullptr; });
+    EXPECT_EQ(alertMessage(), text("VURO_oppWantDraw"));
+    dismissAlert("VURO_no");
+    EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 0 }));
+
+    driver.tap(*table->btnLose());
+    EXPECT_EQ(alertMessage(), text("VURO_confirm_lose"));
+    dismissAlert();
+    EXPECT_EQ(request(C::CS_WANT_LOSE), (std::vector<uint8_t> { kRoom, kBoard }));
+    EXPECT_TRUE(table->isLosing());
+    deliverUntil(tableEvent(C::SC_WANT_LOSE).int32(kMe), [&] { return !table->isInBoard(); });
+    EXPECT_TRUE(noticeShows(text("VURO_youLose")));
+    EXPECT_EQ(startTitle(), upper("VURO_continuee"));
+}
+
 } // namespace
