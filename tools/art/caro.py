@@ -4,11 +4,28 @@ for each game. A stone fills 22 points of a 28-point cell on a phone and 50 of
 100 x 100. In every set X is warm and O cool, so the two players' stones never
 look alike. The last-move frame "border-moved.png" is drawn with the Co tuong
 markers.
+
+The Caro table's own pictures, in the places of the two-player table's:
+- The start button "caro-start.png" and its blink picture "caro-start2.png",
+  and the stake widget "caro-stake.png" (also the lottery button), 120 x 44,
+  stretched to their buttons.
+- Seat marks "owner.png" (the owner: a gold star) and "ok.png" (ready: a tick),
+  64 x 64 like the other tables' marks (22 points on a phone).
+- Chat bubbles "caro-khung-chat-2.png" (short) and "caro-khung-chat-1.png"
+  (long) for the seats, "caro-khung-chat-5.png" and "caro-khung-chat-4.png" for
+  the table's notices in the middle.
+- The right-hand column's buttons, 44 x 44 shown at their size: speed
+  "caro-toc-do-danh.png" (a stopwatch), password "caro-mat-khau.png", invite
+  "caro-moi-choi.png", resign "caro-xin-thua.png", draw "caro-xin-hoa.png".
+- The board's frame "caro-board-frame.png", 584 x 584: squared paper in a
+  wooden frame; the board draws its grid lines over the paper.
 """
 
-from PIL import ImageFilter
+from PIL import Image, ImageFilter
 
-from common import SS, Canvas, mix, rgba, save
+import table
+import twoplayer
+from common import SS, Canvas, mix, rgba, save, vertical_gradient
 
 SIZE = 100
 
@@ -88,3 +105,67 @@ def generate(folder, made):
     for style in range(1, 7):
         save(stone("x", style), folder, "x%d.png" % style, made)
         save(stone("o", style), folder, "o%d.png" % style, made)
+    generate_table(folder, made)
+
+
+def star_mark():
+    c = Canvas(64, 64)
+    import math
+    points = []
+    for k in range(10):
+        r = 27 if k % 2 == 0 else 11.5
+        a = -math.pi / 2 + k * math.pi / 5
+        points.append((32 + r * math.cos(a), 34 + r * math.sin(a)))
+    c.polygon(points, fill=rgba("#8a5f00"))
+    inner = [(32 + (x - 32) * 0.82, 34 + (y - 34) * 0.82) for x, y in points]
+    c.polygon(inner, fill=rgba("#f7cf3c"))
+    c.shadow(1.2, offset=(0, 1), opacity=0.5)
+    return c.result()
+
+
+def stopwatch(c):
+    c.circle(35, 38, 15, outline=twoplayer.WHITE, width=4)
+    c.rect(32, 16, 38, 22, fill=twoplayer.WHITE)
+    c.line([(35, 38), (35, 28)], fill=twoplayer.WHITE, width=3.5)
+    c.line([(35, 38), (42, 41)], fill=twoplayer.WHITE, width=3)
+
+
+def column_icon(colour, symbol):
+    return twoplayer.round_icon(rgba(colour), symbol).resize((44, 44), Image.Resampling.LANCZOS)
+
+
+def board_frame():
+    side = 584
+    c = Canvas(side, side)
+    c.image.alpha_composite(vertical_gradient(side, side, rgba("#9b6a3c"), rgba("#6e4422")))
+    for k in range(0, side, 7):
+        grain = c.layer()
+        grain.line([(0, k), (side, k + 9)], fill=rgba("#000000"), width=1)
+        c.composite(grain, 0.05)
+    c.rect(10, 10, side - 10, side - 10, fill=rgba("#4a2b12"))
+    c.rect(12, 12, side - 12, side - 12, fill=rgba("#f7f1df"))
+    return c.result()
+
+
+def generate_table(folder, made):
+    save(table.button("#7fd6a0", "#23955a", "#0d5230"), folder, "caro-start.png", made)
+    save(table.button("#c8f5d8", "#4cc27e", "#1c6e40"), folder, "caro-start2.png", made)
+    save(table.button("#fff0c2", "#f2c86a", "#9a6a18"), folder, "caro-stake.png", made)
+    save(star_mark(), folder, "owner.png", made)
+    save(table.tick(), folder, "ok.png", made)
+    seat_fill, seat_line = rgba("#f4fbff"), rgba("#2f6f9f")
+    save(twoplayer.bubble(180, 40, seat_fill, seat_line, True), folder, "caro-khung-chat-2.png", made)
+    save(twoplayer.bubble(300, 40, seat_fill, seat_line, True), folder, "caro-khung-chat-1.png", made)
+    note_fill, note_line = rgba("#e6f7e9"), rgba("#2d7a45")
+    save(twoplayer.bubble(160, 32, note_fill, note_line, False), folder, "caro-khung-chat-5.png", made)
+    save(twoplayer.bubble(300, 32, note_fill, note_line, False), folder, "caro-khung-chat-4.png", made)
+    icons = [
+        ("caro-toc-do-danh.png", "#1f8a8a", stopwatch),
+        ("caro-mat-khau.png", "#3a6ea5", twoplayer.padlock),
+        ("caro-moi-choi.png", "#8a4fb5", twoplayer.person_plus),
+        ("caro-xin-thua.png", "#b8402f", twoplayer.white_flag),
+        ("caro-xin-hoa.png", "#c08a1c", twoplayer.handshake),
+    ]
+    for name, colour, symbol in icons:
+        save(column_icon(colour, symbol), folder, name, made)
+    save(board_frame(), folder, "caro-board-frame.png", made)

@@ -118,7 +118,8 @@ public:
     void requestLoseWithRoomId(int8_t roomId, int8_t boardId) override;
 
     // --- right column, stake button, popups ---
-    void createRightButtonsWithKindOf(int32_t kind);
+    // A game with its own column replaces it whole (see setColumnButtons).
+    virtual void createRightButtonsWithKindOf(int32_t kind);
     void animationForButtonCuoc();
     void clickSetMoney();
     void clickSetPass();
@@ -158,6 +159,7 @@ public:
     const std::shared_ptr<platform::Button>& btnLotto() const { return m_btnLotto; }
     const std::shared_ptr<platform::View>& viewRight() const { return m_viewRight; }
     const std::shared_ptr<platform::ImageView>& iconMoney() const { return m_iconMoney; }
+    const std::shared_ptr<platform::Label>& lblExit() const { return m_lblExit; }
     std::shared_ptr<platform::Button> btnSeat(int32_t seat) const { return seat == 0 ? m_btnSeat0 : m_btnSeat2; }
     std::shared_ptr<platform::ImageView> okMark(int32_t seat) const { return seat == 0 ? m_ok0 : m_ok2; }
     std::shared_ptr<platform::Label> lblName(int32_t seat) const { return seat == 0 ? m_lblName0 : m_lblName2; }
@@ -199,6 +201,14 @@ protected:
     // The entry of the other player: the last one that is not the user's.
     std::shared_ptr<ChessPlayer> opponentEntry() const;
     void setTurn(int32_t userId) { m_turn.store(userId); }
+    // For a game's own right-hand column: the kind it shows, and its draw and
+    // resign buttons (null where the kind has none).
+    void setColumnButtons(int32_t kind, std::shared_ptr<platform::Button> draw, std::shared_ptr<platform::Button> lose)
+    {
+        m_columnKind = kind;
+        m_btnDraw = std::move(draw);
+        m_btnLose = std::move(lose);
+    }
 
 private:
     void presentPopup(const std::string& className);

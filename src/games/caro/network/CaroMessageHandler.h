@@ -1,0 +1,29 @@
+#pragma once
+
+#include "lobby/IGameMessageHandler.h"
+
+#include <memory>
+
+class CaroLogicHandler;
+
+// Reads the commands of a Caro table on the reading thread while game 1 is the
+// current game, and hands the values to the logic handler.
+class CaroMessageHandler : public IGameMessageHandler {
+public:
+    static const std::shared_ptr<CaroMessageHandler>& getInstance();
+    // Makes the handler known to GameController, which registers it at start-up.
+    static bool registerWithGameController();
+
+    bool isGameType(int8_t gameId) const override;
+    void onMessage(transport::Message& message) override;
+    void onPostSetupGameType() override;
+
+    CaroMessageHandler();
+
+private:
+    void readStart(transport::Message& message);
+    void readMove(transport::Message& message);
+    void readMoveAndWin(transport::Message& message);
+
+    CaroLogicHandler& gameLogicHandler;
+};

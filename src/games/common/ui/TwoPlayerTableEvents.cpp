@@ -1,0 +1,375 @@
+#include "games/common/ui/TwoPlayerTableEvents.h"
+
+#include "app/DialogKind.h"
+#include "app/PlaySound.h"
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "games/common/ui/ChessPlayer.h"
+#include "lobby/SharedTableReader.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/TextCase.h"
+#include "transport/Message.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kNobody = -1;
+
+// The commands as the lobby numbers them for every table.
+enum SharedCommand : int16_t {
+    SC_JOINBOARD_SUCCESS = 8,
+    SC_CHAT_FROM_BOARD = 9,
+    SC_KICK = 11,
+    SC_SOMEONE_JOINBOARD = 12,
+    SC_SOMEONE_LEAVEBOARD = 14,
+    SC_SOMEONE_READY = 16,
+    SC_SET_MONEY = 19,
+    SC_FORCE_LOSE = 23,
+    SC_OPPONENT_WANT_DRAW = 24,
+    SC_DRAW = 25,
+    SC_DENY_DRAW = 26,
+    SC_WANT_LOSE = 27,
+    SC_GAME_RESULT = 37,
+    SC_BUZZ = 103,
+};
+
+std::shared_ptr<Player> makeChessSeat() { return std::make_shared<ChessPlayer>(); }
+
+std::shared_ptr<ChessPlayer> asChessPlayer(const std::shared_ptr<Player>& seat)
+{
+    return std::static_pointer_cast<ChessPlayer>(seat);
+}
+
+void addExperience(Player& player, int32_t dExp)
+{
+    const int64_t sum = static_cast<int64_t>(player.exp()) + dExp;
+    player.setExp(sum < 0 ? 0 : static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX)));
+}
+
+} // namespace
+
+std::string TwoPlayerTableEvents::text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+int32_t TwoPlayerTableEvents::myUserId()
+{
+    auto me = UIController::myInfo();
+    return me ? me->IDDB() : kNobody;
+}
+
+bool TwoPlayerTableEvents::isOpenTable(int8_t roomId, int8_t boardId) const
+{
+    const auto open = GameController::openTable(m_gameId);
+    return open && open->roomId == roomId && open->boardId == boardId;
+}
+
+int32_t TwoPlayerTableEvents::expPercent(int32_t dExp, int32_t expRequire)
+{
+    // A record whose experience was never set has no level; dividing by its
+    // need of 0 would end the program.
+    if (expRequire <= 0)
+        return 0;
+    return static_cast<int32_t>(static_cast<int64_t>(dExp) * 100 / expRequire);
+}
+
+void TwoPlayerTableEvents::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
+    std::vector<std::shared_ptr<ChessPlayer>> players) const
+{
+    platform::dispatchToMain([this, roomId, boardId, ownerId, money, players = std::move(players)] {
+        const int32_t me = myUserId();
+        auto myInfo = UIController::myInfo();
+        for (const auto& player : players) {
+            if (myInfo && player->IDDB() == me) {
+                myInfo->setExp(player->exp());
+                myInfo->setMoney(player->money());
+            }
+        }
+        GameController::PlayerList list(players.begin(), players.end());
+        GameController::showScreen(m_game, roomId, boardId, ownerId, money, std::move(list));
+        for (const auto& player : players) {
+            if (player->IDDB() == ownerId)
+                player->setIsReady(true);
+            if (myInfo && player->IDDB() == me)
+                myInfo->setMoney(player->money());
+        }
+        if (auto screen = table())
+            screen->switchToMe();
+    });
+}
+
+void TwoPlayerTableEvents::onChatFromBoardWithRoomId(int8_t roomId, int8_t boardId, const std::string& chat, int32_t fromId) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([this, chat, fromId] {
+        if (auto screen = table())
+            screen->onChatFromWithId(fromId, {}, chat);
+    });
+}
+
+void TwoPlayerTableEvents::onKickedWithRoomId(int8_t roomId, int8_t boardId, int32_t kickedId) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([this, kickedId] {
+        if (auto screen = table())
+            screen->playerLeaveWithId(kickedId);
+        if (kickedId != myUserId())
+            return;
+        // The server has already taken the user off the table: nothing is sent.
+        GameController::popTableScreen(m_game);
+        UIController::setOkValue(DLG_KICKED);
+        UIController::startOKDlg(text("VURO_youAreKicked"));
+    });
+}
+
+void TwoPlayerTableEvents::onSomeOneJoinBoardWithSeat(int32_t seat, std::shared_ptr<ChessPlayer> player) const
+{
+    platform::dispatchToMain([this, seat, player = std::move(player)] {
+        PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
+        if (auto screen = table())
+            screen->setAtSeat(seat, player);
+    });
+}
+
+void TwoPlayerTableEvents::onSomeOneLeaveBoardWithLeave(int32_t leaveId, int32_t newOwnerId) const
+{
+    // Every later event's step is queued behind this one, so the seat is cleared
+    // before any of them acts without the reading thread waiting for it.
+    platform::dispatchToMain([this, leaveId, newOwnerId] {
+        auto screen = table();
+        if (!screen)
+            return;
+        screen->setOwnerWithNewOwner(newOwnerId);
+        if (screen->isInBoard())
+            screen->closeBoardWithInfo(text("VURO_opponentQuit"));
+        else
+            screen->setKindOfStart(0);
+        screen->playerLeaveWithId(leaveId);
+    });
+}
+
+void TwoPlayerTableEvents::onSomeOneReadyWithWhoId(int32_t userId, bool isReady) const
+{
+    platform::dispatchToMain([this, userId, isReady] {
+        if (auto screen = table())
+            screen->setReadyWithId(userId, isReady);
+    });
+}
+
+void TwoPlayerTableEvents::onOwnerSetMoneyWithRoomId(int8_t roomId, int8_t boardId, int32_t money) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([this, money] {
+        if (auto screen = table()) {
+            screen->resetReady();
+            screen->setMoney(money);
+        }
+    });
+}
+
+void TwoPlayerTableEvents::endGame(const std::string& info, bool winSound) const
+{
+    if (winSound)
+        PlaySound::playSoundWin();
+    if (auto screen = table())
+        screen->closeBoardWithInfo(info);
+}
+
+void TwoPlayerTableEvents::onForceLoseWithRoomId(int8_t roomId, int8_t boardId, int32_t whoLose) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([this, whoLose] {
+        const bool iLost = whoLose == myUserId();
+        endGame(text(iLost ? "VURO_youLoseTimeOut" : "VURO_youWinTimeOut"), !iLost);
+    });
+}
+
+void TwoPlayerTableEvents::onOpponentWantDrawWithRoomId(int8_t roomId, int8_t boardId) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([] {
+        UIController::setOkValue(DLG_DRAW_OFFER);
+        UIController::startCancelOkDlg(text("VURO_oppWantDraw"), text("VURO_no"), text("VURO_OK"));
+    });
+}
+
+void TwoPlayerTableEvents::onGameDrawWithRoomId(int8_t roomId, int8_t boardId) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([this] {
+        auto screen = table();
+        if (!screen)
+            return;
+        screen->closeBoardWithInfo(text("VURO_gameDraw"));
+        screen->setDrawButtonTitle(text("VURO_pleaseDraw"));
+    });
+}
+
+void TwoPlayerTableEvents::onDenyDrawWithRoomId(int8_t roomId, int8_t boardId) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([this] {
+        if (auto screen = table()) {
+            screen->setIsDrawing(false);
+            screen->setDrawButtonTitle(text("VURO_pleaseDraw"));
+        }
+        UIController::startOKDlg(text("VURO_oppNotAgree"));
+    });
+}
+
+void TwoPlayerTableEvents::onWantLoseWithRoomId(int8_t roomId, int8_t boardId, int32_t whoLose) const
+{
+    if (!isOpenTable(roomId, boardId))
+        return;
+    platform::dispatchToMain([this, whoLose] {
+        const bool iLost = whoLose == myUserId();
+        if (!iLost)
+            PlaySound::playSoundWin();
+        if (auto screen = table())
+            screen->setResignButtonTitle(text("VURO_pleaseLose"));
+        endGame(text(iLost ? "VURO_youLose" : "VURO_youWin"), false);
+    });
+}
+
+void TwoPlayerTableEvents::onMatchResult(std::vector<MatchResultInfo> results) const
+{
+    platform::dispatchToMain([this, results = std::move(results)]() mutable {
+        const int32_t me = myUserId();
+        auto myInfo = UIController::myInfo();
+        auto screen = table();
+        for (auto& result : results) {
+            if (myInfo && result.ID() == me) {
+                myInfo->addMoney(result.d_money());
+                addExperience(*myInfo, result.d_exp());
+            }
+            if (!screen)
+                continue;
+            for (const auto& player : screen->players()) {
+                if (!player || player->IDDB() != result.ID())
+                    continue;
+                result.setName(player->name());
+                result.setAvatar(static_cast<int16_t>(player->avatar()));
+                result.setD_exp_percent(expPercent(result.d_exp(), player->level().expRequire()));
+                addExperience(*player, result.d_exp());
+                player->addMoney(result.d_money());
+            }
+        }
+        for (const auto& result : results) {
+            if (result.ID() == me)
+                UIController::startReportDlg(result);
+        }
+        if (screen && m_resetReadyAfterResult)
+            screen->resetReady();
+    });
+}
+
+void TwoPlayerTableEvents::onBuzzWithContent(const std::string& content) const
+{
+    platform::dispatchToMain([this, content] {
+        if (auto screen = table())
+            screen->onBuzzWithContent(content);
+    });
+}
+
+bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) const
+{
+    using R = SharedTableReader;
+    using platform::Log;
+    switch (message.commandId()) {
+    case SC_JOINBOARD_SUCCESS: {
+        Log::print("SC_JOINBOARD_SUCCESS");
+        auto join = R::readJoinBoard(message, makeChessSeat);
+        std::vector<std::shared_ptr<ChessPlayer>> players;
+        players.reserve(join.seats.size());
+        for (const auto& seat : join.seats) {
+            if (seat->IDDB() != kNobody)
+                seat->setName(platform::TextCase::lowercase(seat->name()));
+            players.push_back(asChessPlayer(seat));
+        }
+        onJoinGameSuccessWithRoomId(join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(players));
+        return true;
+    }
+    case SC_CHAT_FROM_BOARD: {
+        Log::print("SC_CHAT_FROM_BOARD");
+        const auto chat = R::readChatFromBoard(message);
+        onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
+        return true;
+    }
+    case SC_KICK: {
+        Log::print("SC_KICK");
+        const auto kick = R::readTablePlayer(message);
+        onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
+        return true;
+    }
+    case SC_SOMEONE_JOINBOARD: {
+        Log::print("SC_SOMEONE_JOINBOARD");
+        auto join = R::readSomeoneJoin(message, makeChessSeat);
+        onSomeOneJoinBoardWithSeat(join.seat, asChessPlayer(join.player));
+        return true;
+    }
+    case SC_SOMEONE_LEAVEBOARD: {
+        Log::print("SC_SOMEONE_LEAVEBOARD");
+        const auto leave = R::readSomeoneLeave(message);
+        onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
+        return true;
+    }
+    case SC_SOMEONE_READY: {
+        Log::print("SC_SOMEONE_READY");
+        const auto ready = R::readSomeoneReady(message);
+        onSomeOneReadyWithWhoId(ready.userId, ready.ready);
+        return true;
+    }
+    case SC_SET_MONEY: {
+        Log::print("SC_SET_MONEY");
+        const auto stake = R::readSetMoney(message);
+        onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
+        return true;
+    }
+    case SC_FORCE_LOSE: {
+        Log::print("SC_FORCE_LOSE");
+        const auto loss = R::readTablePlayer(message);
+        onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
+        return true;
+    }
+    case SC_OPPONENT_WANT_DRAW: {
+        Log::print("SC_OPPONENT_WANT_DRAW");
+        const auto table = R::readTable(message);
+        onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
+        return true;
+    }
+    case SC_DRAW: {
+        Log::print("SC_DRAW");
+        const auto table = R::readTable(message);
+        onGameDrawWithRoomId(table.roomId, table.boardId);
+        return true;
+    }
+    case SC_DENY_DRAW: {
+        Log::print("SC_DENY_DRAW");
+        const auto table = R::readTable(message);
+        onDenyDrawWithRoomId(table.roomId, table.boardId);
+        return true;
+    }
+    case SC_WANT_LOSE: {
+        Log::print("SC_WANT_LOSE");
+        const auto loss = R::readTablePlayer(message);
+        onWantLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
+        return true;
+    }
+    case SC_GAME_RESULT:
+        Log::print("SC_GAME_RESULT");
+        onMatchResult(R::readGameResult(message));
+        return true;
+    case SC_BUZZ:
+        onBuzzWithContent(R::readBuzz(message));
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/model/MatchResultInfo.h"
+#include "games/common/ui/GameController.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ChessPlayer;
+class TwoPlayerTableOperations;
+namespace transport {
+class Message;
+}
+
+// The table events that the two-player games (Cờ tướng, Caro) treat alike, from
+// the reading thread to their table screen. On the reading thread it only drops
+// the events that name another table than the open one and packs the values;
+// every record it changes (experience, money, readiness) is changed on the main
+// thread, together with the screen, so the seat records are never written while
+// the screen replaces them. The steps reach the main thread in the order the
+// events arrived.
+class TwoPlayerTableEvents {
+public:
+    // `resetReadyAfterResult`: the seats lose their readiness once a game's
+    // report is shown (Cờ tướng).
+    TwoPlayerTableEvents(GameController::Game game, int8_t gameId, bool resetReadyAfterResult)
+        : m_game(game), m_gameId(gameId), m_resetReadyAfterResult(resetReadyAfterResult)
+    {
+    }
+
+    // Reading thread: reads a table command that every two-player game reads
+    // alike (all but the start and the moves) and hands it on; false for any
+    // other command, which is left unread. Throws when the message is cut short.
+    bool onSharedTableMessage(transport::Message& message) const;
+
+    // Whether the room and board name the table open in this game.
+    bool isOpenTable(int8_t roomId, int8_t boardId) const;
+    std::shared_ptr<TwoPlayerTableOperations> table() const { return GameController::twoPlayerScreen(m_game); }
+
+    // Reading thread.
+    void onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
+        std::vector<std::shared_ptr<ChessPlayer>> players) const;
+    void onChatFromBoardWithRoomId(int8_t roomId, int8_t boardId, const std::string& text, int32_t fromId) const;
+    void onKickedWithRoomId(int8_t roomId, int8_t boardId, int32_t kickedId) const;
+    void onSomeOneJoinBoardWithSeat(int32_t seat, std::shared_ptr<ChessPlayer> player) const;
+    void onSomeOneLeaveBoardWithLeave(int32_t leaveId, int32_t newOwnerId) const;
+    void onSomeOneReadyWithWhoId(int32_t userId, bool isReady) const;
+    void onOwnerSetMoneyWithRoomId(int8_t roomId, int8_t boardId, int32_t money) const;
+    void onForceLoseWithRoomId(int8_t roomId, int8_t boardId, int32_t whoLose) const;
+    void onOpponentWantDrawWithRoomId(int8_t roomId, int8_t boardId) const;
+    void onGameDrawWithRoomId(int8_t roomId, int8_t boardId) const;
+    void onDenyDrawWithRoomId(int8_t roomId, int8_t boardId) const;
+    void onWantLoseWithRoomId(int8_t roomId, int8_t boardId, int32_t whoLose) const;
+    void onMatchResult(std::vector<MatchResultInfo> results) const;
+    void onBuzzWithContent(const std::string& text) const;
+
+    // Main thread: the game ends with `text` in the middle bubble.
+    void endGame(const std::string& text, bool winSound) const;
+
+    // The level share of a result's experience change, by the level the player
+    // had before it; 0 for a player without a level yet.
+    static int32_t expPercent(int32_t dExp, int32_t expRequire);
+    static int32_t myUserId();
+    static std::string text(const char* key);
+
+private:
+    GameController::Game m_game;
+    int8_t m_gameId;
+    bool m_resetReadyAfterResult;
+};

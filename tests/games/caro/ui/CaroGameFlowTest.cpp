@@ -1,0 +1,211 @@
+#include "CaroTableTest.h"
+
+#include "support/RecordingGraphicsContext.h"
+
+#include <algorithm>
+
+namespace {
+
+class CaroGameFlowTest : public CaroTableTest {
+protected:
+    bool drawsRedLine()
+    {
+        testing_support::RecordingGraphicsContext context;
+        auto& border = *table->board()->viewCaroBoard();
+        border.drawRect(context, border.bounds());
+        return std::any_of(context.calls.begin(), context.calls.end(),
+            [](const std::string& call) { return call.find("#ff0000ff") != std::string::npos; });
+    }
+};
+
+// The user owns the table: a slower speed for the game, zooming in and out on
+// the empty board, the start, moves by tapping cells, the opponent's stone
+// brought into view, the countdown's beeps, the winning move with its line,
+// and continue to an empty board.
+TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
+{
+    joinTable(/*annaOwns=*/false);
+    EXPECT_EQ(table->lblName(0)->text(), "minh");
+    EXPECT_EQ(table->lblName(2)->text(), "anna");
+    EXPECT_EQ(startTitle(), upper("VURO_start"));
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+    EXPECT_EQ(columnCaptions(), (std::vector<std::string> { text("VURO_toc_do"), text("VURO_dat_pass"), text("VURO_invite") }));
+    EXPECT_EQ(table->btnCuoc()->frame(), CaroView::stakeFrameOnAppear());
+    EXPECT_EQ(table->board()->frame().size.width, 280);
+    EXPECT_EQ(table->board()->center(), (platform::Point { 240, 160 }));
+
+    // The speed popup: slower is sent with the start.
+    EXPECT_EQ(table->customInterval(), 1);
+    driver.tap(*table->viewRight()->subviews().front());
+    auto speed = table->optionSpeed();
+    ASSERT_NE(speed, nullptr);
+    driver.advance(1.0);
+    driver.tap(*driver.outlet<platform::Button>(*speed, "btnSlower"));
+    driver.advance(1.0);
+    EXPECT_EQ(table->customInterval(), 2);
+
+    // Zoom on the board outside a game: a double tap zooms in by half, a
+    // two-finger tap back out; taps send nothing while no game runs. (The
+    // stake sits over the middle of the board until the start.)
+    auto& scroll = *table->board()->scrollCaroBoard();
+    const platform::Point middle = cellOnScreen(3, 3);
+    driver.tapAt(middle);
+    driver.tapAt(middle);
+    driver.advance(1.0);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 1.5);
+    EXPECT_DOUBLE_EQ(CaroBoard::savedZoomScale(), 1.5);
+    driver.tapWithTwoFingers({ middle.x - 20, middle.y }, { middle.x + 20, middle.y });
+    driver.advance(1.0);
+    EXPECT_DOUBLE_EQ(scroll.zoomScale(), 1.0);
+    EXPECT_TRUE(noMoveSent());
+
+    // The stake set on joining made Anna not ready; once she is, the start goes.
+    driver.tap(*table->btnStart());
+    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_START, 0.2));
+    deliverUntil(ReplyBytes(C::SC_SOMEONE_READY).int32(kAnna).boolean(true), [&] { return !table->okMark(2)->isHidden(); });
+    driver.tap(*table->btnStart());
+    EXPECT_EQ(request(LobbyCommand::CS_START), (std::vector<uint8_t> { kRoom, kBoard, 2 }));
+    EXPECT_EQ(startTitle(), text("VURO_pleaseWait"));
+
+    soundsPlayed();
+    startGame(kMe, 20000);
+    EXPECT_EQ(table->interval(), 20);
+    EXPECT_EQ(table->dieTime(), 19);
+    EXPECT_TRUE(table->btnStart()->isHidden());
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kFirstMover);
+    EXPECT_EQ(columnCaptions(), (std::vector<std::string> { text("VURO_pleaseLose"), text("VURO_pleaseDraw") }));
+    // The user moves first and plays X; the owner's mark shows it.
+    EXPECT_EQ(table->okMark(0)->image(), table->board()->imgX());
+    EXPECT_FALSE(table->okMark(0)->isHidden());
+    EXPECT_EQ(table->okMark(2)->image(), table->board()->imgO());
+    driver.advance(0.6);
+    EXPECT_EQ(table->btnCuoc()->frame(), table->btnStart()->frame());
+
+    // A tap sends the cell; the stone waits for the server.
+    tapCell(9, 9);
+    EXPECT_EQ(request(C::CS_MOVE), (std::vector<uint8_t> { kRoom, kBoard, 9, 9 }));
+    EXPECT_EQ(table->board()->stoneAt(9, 9), nullptr);
+    reportMove(kMe, 9, 9, kAnna);
+    EXPECT_EQ(stoneName(9, 9), table->board()->imgX()->name());
+    EXPECT_EQ(table->turn(), kAnna);
+    EXPECT_FALSE(table->imgTimer(2)->isHidden());
+    EXPECT_EQ(table->imgTimer(2)->contentMode(), platform::ContentMode::Bottom);
+    driver.advance(0.6);
+    EXPECT_FALSE(table->board()->viewCaroBoard()->borderCurrentCell()->isHidden());
+    EXPECT_EQ(table->board()->viewCaroBoard()->borderCurrentCell()->center(),
+        CaroUtils::convertBoardPointToScreenPointWithX(9, 9));
+
+    // Anna's stone out of sight is brought to the middle of the view.
+    scroll.setContentOffset({ 0, 0 });
+    reportMove(kAnna, 12, 11, kMe);
+    driver.advance(1.0);
+    EXPECT_EQ(stoneName(12, 11), table->board()->imgO()->name());
+    const platform::Point seen = table->board()->viewCaroBoard()->convertPointTo(
+        CaroUtils::convertBoardPointToScreenPointWithX(12, 11), table->board().get());
+    EXPECT_NEAR(seen.x, 140, 1);
+    EXPECT_NEAR(seen.y, 140, 1);
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string> { "MOVE", "MOVE" }));
+
+    // The countdown from 20: nothing until 6, a beep for each of 5 down to 0,
+    // none below; the server decides the time-out.
+    EXPECT_EQ(table->dieTime(), 19);
+    driver.advance(13.0);
+    EXPECT_EQ(table->dieTime(), 6);
+    EXPECT_TRUE(soundsPlayed().empty());
+    driver.advance(6.0);
+    EXPECT_EQ(table->dieTime(), 0);
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string>(6, "beep"));
+    driver.advance(3.0);
+    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_TRUE(table->isInBoard());
+
+    // The user wins with the fifth stone; the line runs to the row's far end.
+    EXPECT_FALSE(drawsRedLine());
+    tapCell(9, 13);
+    EXPECT_EQ(request(C::CS_MOVE), (std::vector<uint8_t> { kRoom, kBoard, 9, 13 }));
+    deliverUntil(moveAndWin(kMe, 9, 13, 9, 9), [&] { return !table->isInBoard(); });
+    EXPECT_EQ(stoneName(9, 13), table->board()->imgX()->name());
+    EXPECT_EQ(table->board()->winPoint1(), CaroUtils::convertBoardPointToScreenPointWithX(9, 13));
+    EXPECT_EQ(table->board()->winPoint2(), (platform::Point { 266, 266 }));
+    EXPECT_TRUE(drawsRedLine());
+    EXPECT_TRUE(noticeShows(Util::format(text("VURO_whoWin"), { "minh" })));
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string> { "WIN" }));
+    EXPECT_EQ(startTitle(), upper("VURO_continuee"));
+    EXPECT_FALSE(table->btnStart()->isHidden());
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+    driver.advance(1.0);
+    EXPECT_EQ(table->btnCuoc()->frame(), CaroView::stakeFrameAfterGame());
+    // The finished board stays until continue, which empties it.
+    EXPECT_EQ(table->board()->totalMovedCells(), 3);
+    driver.tap(*table->btnStart());
+    EXPECT_EQ(table->board()->totalMovedCells(), 0);
+    EXPECT_EQ(table->board()->stoneAt(9, 9), nullptr);
+    EXPECT_FALSE(drawsRedLine());
+    EXPECT_FALSE(table->btnCuoc()->isHidden());
+    EXPECT_EQ(startTitle(), upper("VURO_start"));
+}
+
+// The opponent owns the table and moves first: the user plays O, the column
+// offers resign and draw, and the first stone, Anna's, is an X.
+TEST_F(CaroGameFlowTest, WhenTheOpponentMovesFirstTheUserPlaysO)
+{
+    joinTable(/*annaOwns=*/true);
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kGuestIdle);
+    EXPECT_TRUE(columnCaptions().empty());
+    driver.tap(*table->btnStart());
+    EXPECT_EQ(request(LobbyCommand::CS_READY), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
+    deliverUntil(ReplyBytes(C::SC_SOMEONE_READY).int32(kMe).boolean(true), [&] { return !table->okMark(0)->isHidden(); });
+
+    startGame(kAnna, 30000);
+    EXPECT_EQ(table->interval(), 30);
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kSecondMover);
+    EXPECT_EQ(columnCaptions(), (std::vector<std::string> { text("VURO_pleaseLose"), text("VURO_pleaseDraw") }));
+    EXPECT_EQ(table->okMark(0)->image(), table->board()->imgO());
+    EXPECT_EQ(table->okMark(2)->image(), table->board()->imgX());
+    EXPECT_FALSE(table->okMark(0)->isHidden());
+    EXPECT_FALSE(table->okMark(2)->isHidden());
+    EXPECT_FALSE(table->imgTimer(2)->isHidden());
+
+    reportMove(kAnna, 3, 4, kMe);
+    EXPECT_EQ(stoneName(3, 4), table->board()->imgX()->name());
+    tapCell(4, 4);
+    EXPECT_EQ(request(C::CS_MOVE), (std::vector<uint8_t> { kRoom, kBoard, 4, 4 }));
+    reportMove(kMe, 4, 4, kAnna);
+    EXPECT_EQ(stoneName(4, 4), table->board()->imgO()->name());
+
+    // Anna wins: no win sound for the user, and the notice names her.
+    soundsPlayed();
+    deliverUntil(moveAndWin(kAnna, 3, 5, 3, 9), [&] { return !table->isInBoard(); });
+    EXPECT_TRUE(noticeShows(Util::format(text("VURO_whoWin"), { "anna" })));
+    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kGuestIdle);
+}
+
+// Draw offers and resignation go through the Caro service for the open table:
+// the user's offer, refused; Anna's offer, declined; then the user resigns.
+TEST_F(CaroGameFlowTest, DrawOffersAndResignationGoToTheServer)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    driver.tap(*table->btnDraw());
+    EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
+    deliverUntil(tableEvent(C::SC_DENY_DRAW), [&] { return !table->isDrawing(); });
+    EXPECT_EQ(alertMessage(), text("VURO_oppNotAgree"));
+    dismissAlert();
+
+    deliverUntil(tableEvent(C::SC_OPPONENT_WANT_DRAW), [&] { return driver.visibleAlert() != nullptr; });
+    EXPECT_EQ(alertMessage(), text("VURO_oppWantDraw"));
+    dismissAlert("VURO_no");
+    EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 0 }));
+
+    driver.tap(*table->btnLose());
+    EXPECT_EQ(alertMessage(), text("VURO_confirm_lose"));
+    dismissAlert();
+    EXPECT_EQ(request(C::CS_WANT_LOSE), (std::vector<uint8_t> { kRoom, kBoard }));
+    EXPECT_TRUE(table->isLosing());
+    deliverUntil(tableEvent(C::SC_WANT_LOSE).int32(kMe), [&] { return !table->isInBoard(); });
+    EXPECT_TRUE(noticeShows(text("VURO_youLose")));
+    EXPECT_EQ(startTitle(), upper("VURO_continuee"));
+}
+
+} // namespace
