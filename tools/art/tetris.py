@@ -127,11 +127,6 @@ def backdrop():
     w, h = 320, 480
     c = Canvas(w, h)
     c.paste(vertical_gradient(w, h, rgba("#1b2a4a"), rgba("#0b1020")), 0, 0)
-    # Faint falling blocks in the margins.
-    shade = c.layer()
-    for x, y in [(8, 300), (26, 300), (8, 318), (282, 380), (300, 380), (300, 362), (20, 430), (38, 430)]:
-        shade.rounded(x, y, x + 16, y + 16, 2, fill=rgba("#ffffff"))
-    c.composite(shade, 0.06)
     # The strip of the seats and the stake.
     top = c.layer()
     top.rounded(2, 2, w - 2, 104, 10, fill=rgba("#000000"))

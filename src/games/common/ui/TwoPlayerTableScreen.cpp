@@ -33,16 +33,15 @@ constexpr int32_t kEmptySeat = -1;
 const char* const kStartPicture = "button_chuc_nang.png";
 const char* const kBlinkPicture = "button_chuc_nang2.png";
 
-
 std::string upperCased(std::string_view s) { return platform::TextCase::uppercase(s); }
-
-
 
 platform::Point point(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
 
+} // namespace
+
 // Long captions (Vietnamese ones above all) are set a size smaller until they
 // fit their label, down to 8 points.
-void shrinkCaptionToFit(platform::Label& label, double pointSize)
+void TwoPlayerTableScreen::shrinkCaptionToFit(platform::Label& label, double pointSize)
 {
     double size = pointSize;
     while (size > 8 && platform::Font::systemFont(size).sizeOf(label.text()).width > label.bounds().size.width)
@@ -50,7 +49,6 @@ void shrinkCaptionToFit(platform::Label& label, double pointSize)
     label.setFont(platform::Font::systemFont(size));
 }
 
-} // namespace
 
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 

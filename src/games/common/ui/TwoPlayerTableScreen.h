@@ -227,6 +227,7 @@ protected:
     // The table's text of `key`, and a stake or money in "1,000 zel" form.
     static std::string tableText(std::string_view key);
     static std::string zelText(int64_t amount);
+    static void shrinkCaptionToFit(platform::Label& label, double pointSize);
 
 private:
     void restartBlink();

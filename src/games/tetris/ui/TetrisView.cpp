@@ -225,7 +225,8 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
 {
     auto column = viewRight();
     auto button = std::make_shared<platform::Button>(Rect { 23, y, side, side });
-    button->setImage(platform::Image::namedOrStandIn(picture));
+    // The pictures are drawn at the tablet's density; the button scales them.
+    button->setBackgroundImage(platform::Image::namedOrStandIn(picture));
     button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
     button->setShowsTouchWhenHighlighted(true);
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
@@ -234,8 +235,8 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
     auto caption = std::make_shared<platform::Label>(Rect { 0, captionY, 80, 18 });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setFont(platform::Font::systemFont(12));
     caption->setText(tableText(captionKey));
+    shrinkCaptionToFit(*caption, 12);
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     if (y > 0)
