@@ -252,12 +252,11 @@ std::shared_ptr<platform::ViewController> TetrisView::makePopup(const std::strin
     auto made = ScreenRegistry::make(upright);
     if (!made)
         return nullptr;
+    // The chat lines live in the chat popup (or the table, before the first);
+    // the new one takes them over.
+    if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(made))
+        chat->historyChat() = historyChat();
     auto& kept = m_popups[className];
-    // The chat lines live in the chat popup; the new one takes them over.
-    auto before = std::dynamic_pointer_cast<TableChatPopup>(kept);
-    auto after = std::dynamic_pointer_cast<TableChatPopup>(made);
-    if (before && after)
-        after->historyChat() = before->historyChat();
     if (kept && kept->isViewLoaded())
         kept->rootView()->removeFromSuperview();
     kept = made;
