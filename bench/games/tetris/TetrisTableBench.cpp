@@ -8,6 +8,7 @@
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/tetris/ui/TetrisView.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Touch.h"
@@ -41,7 +42,10 @@ std::shared_ptr<TetrisView> gameUnderWay(platform::Window& window)
     UIController::setGameType(8);
     auto table = std::make_shared<TetrisView>();
     window.setRootViewController(table);
+    // The game's time is moved on by hand: its drop tick, gauge and effects.
+    static platform::ManualClock clock;
     auto& loop = platform::RunLoop::main();
+    loop.setClock(clock);
     table->setPlayersWithRoomId(3, 8, 7, 5000, { seated(12, "anna"), seated(7, "minh") });
     table->startWithBricks({ 1, 0, 2, 3, 6, 4, 5 });
     table->getHeightFromServerWithHeight(9);

@@ -362,28 +362,35 @@ void TetrisView::touchesEnded(const platform::Touches& touches, const platform::
 
 // --- what the engine asks of the table ---
 
+TetrisPainter& TetrisView::cells()
+{
+    // The engine may start before the table was ever shown: its view (and the
+    // painter with it) is made then.
+    if (!m_painter)
+        view();
+    return *m_painter;
+}
+
 void TetrisView::gameDidInit()
 {
     if (m_backGround)
         m_backGround->setCenter(TetrisGeometry::kBoardCentre);
-    m_painter->removeAllCellInBoard();
-    m_painter->removeAllCellInBlock();
-    m_painter->removeAllCellInBlockDown();
-    m_painter->removeAllCellInNextBlock();
-    m_painter->createGauge();
+    cells().removeAllCellInBoard();
+    cells().removeAllCellInBlock();
+    cells().removeAllCellInBlockDown();
+    cells().removeAllCellInNextBlock();
+    cells().createGauge();
 }
 
 void TetrisView::gameDidEnd()
 {
-    if (m_painter) {
-        m_painter->removeAllCellInBoard();
-        m_painter->removeAllCellInBlock();
-        m_painter->removeAllCellInBlockDown();
-        m_painter->removeAllCellInNextBlock();
-        m_painter->removeGauge();
-    }
     if (!isViewLoaded())
         return;
+    cells().removeAllCellInBoard();
+    cells().removeAllCellInBlock();
+    cells().removeAllCellInBlockDown();
+    cells().removeAllCellInNextBlock();
+    cells().removeGauge();
     const bool owner = isMeOwner();
     createRightButtonsWithKindOf(owner ? kOwnerIdle : kGuestIdle);
     if (auto mark = okMark(owner ? 0 : 2))
@@ -393,35 +400,35 @@ void TetrisView::gameDidEnd()
 void TetrisView::drawBoard()
 {
     if (const auto* board = m_engine.gameBoard())
-        m_painter->drawBoard(*board);
+        cells().drawBoard(*board);
 }
 
 void TetrisView::drawBlock()
 {
     if (const auto* block = m_engine.gameBlock())
-        m_painter->drawBlock(*block);
+        cells().drawBlock(*block);
 }
 
-void TetrisView::moveBlockPictures(int rows, int columns) { m_painter->moveBlockPictures(rows, columns); }
-void TetrisView::removeAllCellInBlock() { m_painter->removeAllCellInBlock(); }
+void TetrisView::moveBlockPictures(int rows, int columns) { cells().moveBlockPictures(rows, columns); }
+void TetrisView::removeAllCellInBlock() { cells().removeAllCellInBlock(); }
 
 void TetrisView::drawDownBlock()
 {
     if (const auto* ghost = m_engine.downBlock())
-        m_painter->drawDownBlock(*ghost);
+        cells().drawDownBlock(*ghost);
 }
 
-void TetrisView::removeAllCellInBlockDown() { m_painter->removeAllCellInBlockDown(); }
+void TetrisView::removeAllCellInBlockDown() { cells().removeAllCellInBlockDown(); }
 
 void TetrisView::drawNextBlock()
 {
     if (const auto* next = m_engine.nextBlock())
-        m_painter->drawNextBlock(*next);
+        cells().drawNextBlock(*next);
 }
 
-void TetrisView::effectBouncingView() { m_painter->effectBouncingView(); }
-void TetrisView::effectBingo(int row) { m_painter->effectBingo(row); }
-void TetrisView::drawEnemyHeight() { m_painter->drawEnemyHeight(m_engine.fHeight()); }
+void TetrisView::effectBouncingView() { cells().effectBouncingView(); }
+void TetrisView::effectBingo(int row) { cells().effectBingo(row); }
+void TetrisView::drawEnemyHeight() { cells().drawEnemyHeight(m_engine.fHeight()); }
 void TetrisView::playTetrisBingo() { PlaySound::playTetrisBingo(); }
 void TetrisView::playTetrisRotate() { PlaySound::playTetrisRotate(); }
 

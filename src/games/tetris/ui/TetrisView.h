@@ -117,6 +117,7 @@ private:
     void addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
         void (TetrisView::*action)());
     void fitStageToScreen();
+    TetrisPainter& cells();
     double now() const;
 
     games::tetris::TetrisEngine m_engine;
