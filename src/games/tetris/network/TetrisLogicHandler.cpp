@@ -162,8 +162,8 @@ void TetrisLogicHandler::onForceLoseWithRoomId(int8_t roomId, int8_t boardId, in
 {
     if (!isOpenTable(roomId, boardId))
         return;
-    const std::string text = tetrisText(whoLose == myUserId() ? "VURO_youLoseTimeOut" : "VURO_youWinTimeOut");
-    platform::dispatchToMain([text] {
+    platform::dispatchToMain([whoLose] {
+        const std::string text = tetrisText(whoLose == myUserId() ? "VURO_youLoseTimeOut" : "VURO_youWinTimeOut");
         if (text == tetrisText("VURO_youWinTimeOut"))
             PlaySound::playSoundWin();
         if (auto screen = table())
@@ -214,11 +214,12 @@ void TetrisLogicHandler::onMatchResult(std::vector<MatchResultInfo> results)
     });
 }
 
+// The signed-in player is the main thread's: whom the rows are for is asked there.
 void TetrisLogicHandler::setRowsOfOpponentWithnDel(int32_t userId, int8_t rowsCleared)
 {
-    if (userId != myUserId())
-        return;
-    platform::dispatchToMain([rowsCleared] {
+    platform::dispatchToMain([userId, rowsCleared] {
+        if (userId != myUserId())
+            return;
         if (auto screen = tetrisTable())
             screen->setRowsOfOpponent(rowsCleared);
     });
@@ -226,9 +227,11 @@ void TetrisLogicHandler::setRowsOfOpponentWithnDel(int32_t userId, int8_t rowsCl
 
 void TetrisLogicHandler::readRowAddWithUserId(int32_t userId, std::vector<int8_t> holeColumns)
 {
-    if (userId != myUserId() || holeColumns.empty())
+    if (holeColumns.empty())
         return;
-    platform::dispatchToMain([holeColumns = std::move(holeColumns)] {
+    platform::dispatchToMain([userId, holeColumns = std::move(holeColumns)] {
+        if (userId != myUserId())
+            return;
         auto screen = tetrisTable();
         // Between games there is no board to push them into; the next game
         // starts from an empty board anyway.

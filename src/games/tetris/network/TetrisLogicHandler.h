@@ -13,10 +13,10 @@ class TetrisTable;
 
 // Carries each falling-block event from the reading thread to the table screen.
 // On the reading thread it only drops the events that name another table than
-// the open one, or garbage meant for someone else, and packs the values; every
-// record it changes (experience, money, readiness) is changed on the main thread
-// together with the screen. The steps reach the main thread in the order the
-// events arrived.
+// the open one and packs the values; every record it reads or changes (the
+// signed-in player, experience, money, readiness) is read or changed on the main
+// thread, together with the screen. The steps reach the main thread in the order
+// the events arrived.
 class TetrisLogicHandler {
 public:
     static TetrisLogicHandler& getInstance();
