@@ -9,11 +9,23 @@ height. The bar's centre settles 195 points below the y of the board row
 19 - height, so a bar 708 pixels high has its top edge 18 points below that
 row's y, which lines it up with the top of the opponent's stack; the rest runs
 off the bottom of the screen.
+
+The table around the board (an upright 320 x 480 screen):
+- "tetris_bg.png" the table's backdrop, 320 x 480, and "tetris_board.png" the
+  well behind the cells, 188 x 368 (the ten columns and twenty rows of 18
+  points with a rim).
+- The start button "tetris_batdau.png" and its blink "tetris_batdau1.png",
+  160 x 72 (80 x 36 points).
+- The column's icons, 68 x 68 (34 points): top-up "icon-nap-zel.png", board
+  password "tetris_datmk.png", invite "tetris_moiban.png".
+- The seats' chat bubbles "tetris-khung-chat-2.png" (short) and
+  "tetris-khung-chat-1.png" (long), stretched sideways by their middle.
 """
 
 import math
 
-from common import Canvas, mix, rgba, save
+from common import Canvas, mix, rgba, save, vertical_gradient
+from twoplayer import bubble, coin, padlock, person_plus, round_icon
 
 CELL = 18
 BLACK = rgba("#000000")
@@ -111,7 +123,64 @@ def bar():
     return c.result()
 
 
+def backdrop():
+    w, h = 320, 480
+    c = Canvas(w, h)
+    c.paste(vertical_gradient(w, h, rgba("#1b2a4a"), rgba("#0b1020")), 0, 0)
+    # The strip of the seats and the stake.
+    top = c.layer()
+    top.rounded(2, 2, w - 2, 104, 10, fill=rgba("#000000"))
+    c.composite(top, 0.35)
+    c.rounded(2, 2, w - 2, 104, 10, outline=rgba("#4d6aa8"), width=1.5)
+    return c.result()
+
+
+def well():
+    # Centred on the board's centre, while the cells are drawn 2 points right of
+    # and 2 points above their board points: the grid sits at (6, 2) in it.
+    w, h = 188, 368
+    x0, y0 = 6, 2
+    c = Canvas(w, h)
+    c.rounded(x0 - 3, y0 - 2, x0 + 183, y0 + 363, 3, fill=rgba("#8fa0c4"))
+    c.rect(x0, y0, x0 + 180, y0 + 360, fill=rgba("#0d1424"))
+    for col in range(1, 10):
+        x = x0 + col * 18
+        c.line([(x, y0), (x, y0 + 360)], fill=rgba("#1c2740"), width=1)
+    for row in range(1, 20):
+        y = y0 + row * 18
+        c.line([(x0, y), (x0 + 180, y)], fill=rgba("#1c2740"), width=1)
+    return c.result()
+
+
+def start_button(glow):
+    w, h = 160, 72
+    c = Canvas(w, h)
+    base = rgba("#e0572b") if not glow else rgba("#ff8a3c")
+    c.rounded(0, 0, w, h, 18, fill=mix(base, BLACK, 0.45))
+    for i in range(12):
+        t = i / 11
+        c.rounded(3 + t, 3 + t, w - 3 - t, h - 3 - t * 3, 16, fill=mix(mix(base, BLACK, 0.15), mix(base, WHITE, 0.3), t))
+    shine = c.layer()
+    shine.rounded(12, 7, w - 12, 26, 10, fill=WHITE)
+    c.composite(shine, 0.3 if not glow else 0.45)
+    return c.result()
+
+
+def small_icon(colour, symbol):
+    return round_icon(rgba(colour), symbol).resize((68, 68))
+
+
 def generate(folder, made):
+    save(backdrop(), folder, "tetris_bg.png", made)
+    save(well(), folder, "tetris_board.png", made)
+    save(start_button(False), folder, "tetris_batdau.png", made)
+    save(start_button(True), folder, "tetris_batdau1.png", made)
+    save(round_icon(rgba("#2e9a4a"), coin).resize((70, 70)), folder, "icon-nap-zel.png", made)
+    save(small_icon("#3a6ea5", padlock), folder, "tetris_datmk.png", made)
+    save(small_icon("#8a4fb5", person_plus), folder, "tetris_moiban.png", made)
+    seat_fill, seat_line = rgba("#eef6ff"), rgba("#3a5a8a")
+    save(bubble(160, 40, seat_fill, seat_line, True), folder, "tetris-khung-chat-2.png", made)
+    save(bubble(300, 40, seat_fill, seat_line, True), folder, "tetris-khung-chat-1.png", made)
     for name, colour in CELLS:
         save(block(colour), folder, name + ".png", made)
     save(ghost(), folder, "gach-cuoi.png", made)

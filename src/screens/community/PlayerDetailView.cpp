@@ -14,6 +14,12 @@
 VURO_REGISTER_SCREEN(PlayerDetailView)
 
 namespace {
+// The falling-block table's upright card.
+[[maybe_unused]] const bool registeredTetrisCard = ScreenRegistry::add(
+    "PlayerDetailTetrisView", [] { return std::make_shared<PlayerDetailView>("PlayerDetailTetrisView"); });
+} // namespace
+
+namespace {
 
 std::string playerCardText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 

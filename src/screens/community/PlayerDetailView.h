@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform {
 class ImageView;
@@ -15,7 +16,9 @@ class Label;
 // button that asks to add the player as a friend.
 class PlayerDetailView : public CustomUIActionSheetViewController, public PlayerDetailPopup {
 public:
-    PlayerDetailView() : CustomUIActionSheetViewController("PlayerDetailView") {}
+    // The falling-block table loads its upright variant, "PlayerDetailTetrisView".
+    explicit PlayerDetailView(std::string interfaceName = "PlayerDetailView")
+        : CustomUIActionSheetViewController(std::move(interfaceName)) {}
 
     const std::optional<PlayerCard>& playerDetail() const { return m_playerDetail; }
 

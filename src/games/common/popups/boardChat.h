@@ -26,7 +26,8 @@ class boardChat : public CustomUIActionSheetViewController,
                   public platform::TableViewDataSource,
                   public platform::TableViewDelegate {
 public:
-    boardChat() : CustomUIActionSheetViewController("boardChat") { }
+    // The falling-block table loads its upright variant of the layout.
+    explicit boardChat(std::string interfaceName = "boardChat") : CustomUIActionSheetViewController(std::move(interfaceName)) { }
 
     // UTF-16 units: what typing keeps, and what is sent at most.
     static constexpr std::size_t kTypingLimit = 50;

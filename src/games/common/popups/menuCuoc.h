@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/ui/CustomUIActionSheetViewController.h"
 
 #include <cstdint>
@@ -18,7 +20,8 @@ class TextField;
 // stake on the number picked there. The lottery screen makes it by class name.
 class menuCuoc : public CustomUIActionSheetViewController {
 public:
-    menuCuoc() : CustomUIActionSheetViewController("menuCuoc") { }
+    // The falling-block table loads its upright variant of the layout.
+    explicit menuCuoc(std::string interfaceName = "menuCuoc") : CustomUIActionSheetViewController(std::move(interfaceName)) { }
 
     static constexpr int32_t kLottoMinimum = 500;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/ui/CustomUIActionSheetViewController.h"
 
 #include <memory>
@@ -14,7 +16,8 @@ class ImageView;
 // server for its list.
 class menuMoiBan : public CustomUIActionSheetViewController {
 public:
-    menuMoiBan() : CustomUIActionSheetViewController("menuMoiBan") { }
+    // The falling-block table loads its upright variant of the layout.
+    explicit menuMoiBan(std::string interfaceName = "menuMoiBan") : CustomUIActionSheetViewController(std::move(interfaceName)) { }
 
     static constexpr int kInviteFriends = 1;
     static constexpr int kInviteWaiting = 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/ui/CustomUIActionSheetViewController.h"
 
 #include <memory>
@@ -14,7 +16,8 @@ class TextField;
 // The table's password, sent as typed (an empty text clears it).
 class menuPassword : public CustomUIActionSheetViewController {
 public:
-    menuPassword() : CustomUIActionSheetViewController("menuPassword") { }
+    // The falling-block table loads its upright variant of the layout.
+    explicit menuPassword(std::string interfaceName = "menuPassword") : CustomUIActionSheetViewController(std::move(interfaceName)) { }
 
     void viewWillAppear(bool animated) override;
     void doBeginEditText(platform::Control& field);

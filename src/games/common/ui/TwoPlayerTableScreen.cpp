@@ -33,18 +33,15 @@ constexpr int32_t kEmptySeat = -1;
 const char* const kStartPicture = "button_chuc_nang.png";
 const char* const kBlinkPicture = "button_chuc_nang2.png";
 
-std::string tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
-
 std::string upperCased(std::string_view s) { return platform::TextCase::uppercase(s); }
-
-std::string zelText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
-
 
 platform::Point point(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
 
+} // namespace
+
 // Long captions (Vietnamese ones above all) are set a size smaller until they
 // fit their label, down to 8 points.
-void shrinkCaptionToFit(platform::Label& label, double pointSize)
+void TwoPlayerTableScreen::shrinkCaptionToFit(platform::Label& label, double pointSize)
 {
     double size = pointSize;
     while (size > 8 && platform::Font::systemFont(size).sizeOf(label.text()).width > label.bounds().size.width)
@@ -52,7 +49,13 @@ void shrinkCaptionToFit(platform::Label& label, double pointSize)
     label.setFont(platform::Font::systemFont(size));
 }
 
-} // namespace
+
+std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
+
+std::string TwoPlayerTableScreen::zelText(int64_t amount)
+{
+    return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") });
+}
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName) : VuroViewController(std::move(interfaceName)) { }
 
@@ -131,12 +134,7 @@ std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::opponentEntry() const
 void TwoPlayerTableScreen::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    // The table popups belong to another part of the client; a class that is not
-    // built yet logs its name once and its button does nothing.
-    for (const char* name : { "menuCuoc", "menuPassword", "PlayerDetailView", "menuMoiBan", "boardChat", "menuPlayer",
-             "menuGift" }) {
-        m_popups.emplace_back(name, ScreenRegistry::make(name));
-    }
+    createPopups();
     if (m_btnLotto)
         m_btnLotto->setTitle(tableText("VURO_Lotto"));
     for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
@@ -174,6 +172,16 @@ void TwoPlayerTableScreen::viewWillDisappear(bool animated)
             removeGiftsOf(*player);
     }
     VuroViewController::viewWillDisappear(animated);
+}
+
+void TwoPlayerTableScreen::createPopups()
+{
+    // The table popups belong to another part of the client; a class that is not
+    // built yet logs its name once and its button does nothing.
+    for (const char* name : { "menuCuoc", "menuPassword", "PlayerDetailView", "menuMoiBan", "boardChat", "menuPlayer",
+             "menuGift" }) {
+        m_popups.emplace_back(name, ScreenRegistry::make(name));
+    }
 }
 
 // --- seats ---
@@ -787,7 +795,7 @@ void TwoPlayerTableScreen::presentPopup(const std::string& className)
         ScreenRegistry::isBuilt(className);
         return;
     }
-    view().addSubview(shown->rootView());
+    tableView().addSubview(shown->rootView());
     shown->viewWillAppear(false);
 }
 
@@ -934,25 +942,45 @@ void TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
     }
     label->setText(text);
     const double w = label->font().sizeOf(text).width;
-    const bool pad = Util::isPad();
     const bool system = bubble == 2;
-    const double height = system ? 32 : 40;
-    label->setFrame({ 0, 0, w + 50, height });
+    const BubblePlace place = bubblePlace(bubble, w);
+    label->setFrame({ 0, 0, w + 50, place.frame.size.height });
+    chat->setFrame(place.frame);
     if (system) {
-        chat->setFrame({ 0, 0, w + 50, height });
-        chat->setCenter(point(pad, { 514, 384 }, { 240, 160 }));
-        chat->setImage(tablePicture(w + 50 <= 160 ? "ccchat5.png" : "ccchat4.png")->stretchable(16, 12));
-        label->setCenter({ (w + 100) / 2, 14 });
+        chat->setImage(tablePicture(place.picture)->stretchable(16, 12));
     } else {
-        const platform::Point origin = bubble == 0 ? point(pad, { 90, 630 }, { 65, 200 }) : point(pad, { 90, 40 }, { 65, 20 });
-        chat->setFrame({ origin.x, origin.y, w + 50, height });
-        const double limit = bubble == 0 ? 180 : 160;
-        chat->setImage(tablePicture(w + 50 <= limit ? "ccchat2.png" : "ccchat1.png")->stretchable(24, 15));
-        label->setCenter({ (w + 50) / 2 + 6, 17 });
+        chat->setImage(tablePicture(place.picture)->stretchable(24, 15));
         label->setTextAlignment(platform::TextAlignment::Left);
     }
-    view().bringSubviewToFront(*chat);
+    label->setCenter(place.labelCentre);
+    tableView().bringSubviewToFront(*chat);
     chat->setHidden(false);
+}
+
+TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
+{
+    const bool pad = Util::isPad();
+    if (bubble == 2) {
+        const platform::Point centre = point(pad, { 514, 384 }, { 240, 160 });
+        return { { centre.x - (w + 50) / 2, centre.y - 16, w + 50, 32 }, w + 50 <= 160 ? "ccchat5.png" : "ccchat4.png",
+            { (w + 100) / 2, 14 } };
+    }
+    const platform::Point origin = bubble == 0 ? point(pad, { 90, 630 }, { 65, 200 }) : point(pad, { 90, 40 }, { 65, 20 });
+    const double limit = bubble == 0 ? 180 : 160;
+    return { { origin.x, origin.y, w + 50, 40 }, w + 50 <= limit ? "ccchat2.png" : "ccchat1.png", { (w + 50) / 2 + 6, 17 } };
+}
+
+platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const
+{
+    const bool pad = Util::isPad();
+    return { pad ? 125.0 : 90.0, mine ? 30.0 * slot + (pad ? 615 : 180) : 30.0 * slot - 10 };
+}
+
+platform::Point TwoPlayerTableScreen::giftStart(bool fromMe) const
+{
+    // The gift's top-left corner starts there on these tables.
+    const platform::Point corner = fromMe ? point(Util::isPad(), { 80, 625 }, { 40, 260 }) : point(Util::isPad(), { 80, 80 }, { 40, 60 });
+    return { corner.x + 15, corner.y + 15 };
 }
 
 void TwoPlayerTableScreen::hideChat(int32_t bubble)
@@ -1036,20 +1064,15 @@ void TwoPlayerTableScreen::onShowGift(int32_t itemId, int32_t fromUserId, int32_
     button->setTag(fromUserId);
     button->addTarget(*this, "clickGiftDetail:",
         [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
-    view().addSubview(button);
+    tableView().addSubview(button);
     shown.push_back(button);
     receiver->gifts().push_back({ itemId, fromUserId });
     const auto n = static_cast<double>(receiver->gifts().size());
-    const bool pad = Util::isPad();
-    const bool fromMe = fromUserId == myId();
-    const platform::Point start = fromMe ? point(pad, { 80, 625 }, { 40, 260 }) : point(pad, { 80, 80 }, { 40, 60 });
-    button->setFrame({ start.x, start.y, 30, 30 });
-    const bool toMe = toUserId == myId();
-    const double x = pad ? 125 : 90;
-    const double y = toMe ? 30 * n + (pad ? 615 : 180) : 30 * n - 10;
+    button->setFrame({ 0, 0, 30, 30 });
+    button->setCenter(giftStart(fromUserId == myId()));
     platform::View::beginAnimations("gift");
     platform::View::setAnimationDuration(1.0);
-    button->setCenter({ x, y });
+    button->setCenter(giftSlot(toUserId == myId(), n));
     platform::View::commitAnimations();
 }
 
@@ -1057,14 +1080,12 @@ void TwoPlayerTableScreen::addGiftOnBoardWithPlayer(const std::shared_ptr<Player
 {
     if (!player)
         return;
-    const bool pad = Util::isPad();
     const bool mine = player->IDDB() == myId();
     int i = 0;
     for (const auto& button : giftButtonsOf(player->IDDB())) {
         ++i;
-        const double y = mine ? 30.0 * i + (pad ? 615 : 180) : 30.0 * i - 10;
-        button->setCenter({ pad ? 125.0 : 90.0, y });
-        view().addSubview(button);
+        button->setCenter(giftSlot(mine, i));
+        tableView().addSubview(button);
     }
 }
 

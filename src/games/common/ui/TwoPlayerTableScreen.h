@@ -5,6 +5,8 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "platform/foundation/DelayedCalls.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <array>
 #include <atomic>
@@ -93,10 +95,10 @@ public:
     void playerLeaveWithId(int32_t userId) override;
     void setKindOfStart(int32_t kind) override;
     void changeBackgroundOfStart();
-    void clickStartGame(platform::Control& sender);
+    virtual void clickStartGame(platform::Control& sender);
     void doStartGame() override;
     void doReady() override;
-    void resetView(bool keepControls);
+    virtual void resetView(bool keepControls);
     void doLeaveBoard(platform::Control& sender);
     void switchToMe() override { m_chatHistory.clear(); }
     std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t userId) const override;
@@ -121,10 +123,10 @@ public:
     // A game with its own column replaces it whole (see setColumnButtons).
     virtual void createRightButtonsWithKindOf(int32_t kind);
     void animationForButtonCuoc();
-    void clickSetMoney();
+    virtual void clickSetMoney();
     void clickSetPass();
     void clickInvite();
-    void clickChatBoardOfMe(platform::Control& sender);
+    virtual void clickChatBoardOfMe(platform::Control& sender);
     void clickViewPlayer(platform::Control& sender);
     void setInvatingOnChair() override;
     void unSetInvatingOnChair() override;
@@ -158,8 +160,8 @@ public:
     const std::shared_ptr<platform::Button>& btnLose() const { return m_btnLose; }
     const std::shared_ptr<platform::Button>& btnLotto() const { return m_btnLotto; }
     const std::shared_ptr<platform::View>& viewRight() const { return m_viewRight; }
-    const std::shared_ptr<platform::ImageView>& iconMoney() const { return m_iconMoney; }
     const std::shared_ptr<platform::Label>& lblExit() const { return m_lblExit; }
+    const std::shared_ptr<platform::ImageView>& iconMoney() const { return m_iconMoney; }
     std::shared_ptr<platform::Button> btnSeat(int32_t seat) const { return seat == 0 ? m_btnSeat0 : m_btnSeat2; }
     std::shared_ptr<platform::ImageView> okMark(int32_t seat) const { return seat == 0 ? m_ok0 : m_ok2; }
     std::shared_ptr<platform::Label> lblName(int32_t seat) const { return seat == 0 ? m_lblName0 : m_lblName2; }
@@ -168,7 +170,7 @@ public:
     std::shared_ptr<platform::ImageView> imgTimer(int32_t seat) const { return seat == 0 ? m_imgTimer0 : m_imgTimer2; }
     std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
     // The table popups, made by class name; null while a class is not built.
-    std::shared_ptr<platform::ViewController> popup(const std::string& className) const;
+    virtual std::shared_ptr<platform::ViewController> popup(const std::string& className) const;
     int32_t columnKind() const { return m_columnKind; }
 
     static const platform::InterfaceTable& twoPlayerInterfaceTable();
@@ -191,6 +193,25 @@ protected:
     // The name of the player to move next changed (none: -1 or not seated).
     virtual void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) { (void)player; }
     virtual void sendStartRequest();
+    // The view that holds the table's widgets, bubbles, gifts and popups: the
+    // screen's view, or the upright stage of the falling-block table.
+    virtual platform::View& tableView() { return view(); }
+    // Makes the table popups once, when the view loads.
+    virtual void createPopups();
+    // Shows the popup of `className` over the table.
+    virtual void presentPopup(const std::string& className);
+    // Where a chat bubble of text `width` points wide sits: its frame, its
+    // picture, and the centre of its label.
+    struct BubblePlace {
+        platform::Rect frame;
+        std::string picture;
+        platform::Point labelCentre;
+    };
+    virtual BubblePlace bubblePlace(int32_t bubble, double width) const;
+    // The centre of a player's `slot`-th gift (from 1), and where a new gift
+    // starts from.
+    virtual platform::Point giftSlot(bool mine, double slot) const;
+    virtual platform::Point giftStart(bool fromMe) const;
     virtual void sendDrawOffer() = 0;
     virtual void sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept) = 0;
     virtual void sendResignation(int8_t roomId, int8_t boardId) = 0;
@@ -209,9 +230,15 @@ protected:
         m_btnDraw = std::move(draw);
         m_btnLose = std::move(lose);
     }
+    // For a game that starts without a first mover (the falling-block table).
+    void setIsInBoard(bool inBoard) { m_isInBoard.store(inBoard); }
+    void setColumnKind(int32_t kind) { m_columnKind = kind; }
+    // The table's text of `key`, and a stake or money in "1,000 zel" form.
+    static std::string tableText(std::string_view key);
+    static std::string zelText(int64_t amount);
+    static void shrinkCaptionToFit(platform::Label& label, double pointSize);
 
 private:
-    void presentPopup(const std::string& className);
     void restartBlink();
     void redrawSeats();
     void removeGiftsOf(Player& player);

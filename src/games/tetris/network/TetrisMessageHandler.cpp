@@ -1,0 +1,196 @@
+#include "games/tetris/network/TetrisMessageHandler.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/common/ui/ChessPlayer.h"
+#include "games/common/ui/GameController.h"
+#include "games/tetris/network/TetrisCommand.h"
+#include "games/tetris/network/TetrisLogicHandler.h"
+#include "lobby/GlobalMessageHandler.h"
+#include "lobby/IBoardGridScreen.h"
+#include "lobby/SharedTableReader.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/TextCase.h"
+#include "transport/Message.h"
+#include "transport/NamedException.h"
+
+#include <algorithm>
+
+using platform::Log;
+using transport::Message;
+using C = TetrisCommand;
+
+namespace {
+
+[[maybe_unused]] const bool registeredTetrisHandler = TetrisMessageHandler::registerWithGameController();
+
+std::shared_ptr<ChessPlayer> toChessPlayer(const std::shared_ptr<Player>& seat)
+{
+    return std::static_pointer_cast<ChessPlayer>(seat);
+}
+
+// The bytes of a list whose length came first; a list cut short throws, so
+// nothing of it is handed on.
+std::vector<int8_t> readBytes(Message& message, int8_t count)
+{
+    const auto raw = message.readDataWithLength(count);
+    return { raw.begin(), raw.end() };
+}
+
+} // namespace
+
+const std::shared_ptr<TetrisMessageHandler>& TetrisMessageHandler::getInstance()
+{
+    static const std::shared_ptr<TetrisMessageHandler> instance = std::make_shared<TetrisMessageHandler>();
+    return instance;
+}
+
+bool TetrisMessageHandler::registerWithGameController()
+{
+    GameController::setMessageHandler(GameController::Game::Tetris, [] { return getInstance(); });
+    return true;
+}
+
+TetrisMessageHandler::TetrisMessageHandler() : gameLogicHandler(TetrisLogicHandler::getInstance()) { }
+
+bool TetrisMessageHandler::isGameType(int8_t gameId) const { return gameId == C::kGameId; }
+
+void TetrisMessageHandler::onPostSetupGameType()
+{
+    GlobalMessageHandler::getInstance().setGameMessageHandler(getInstance());
+    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_tetris") }));
+    IBoardGridScreen::setType(IBoardGridScreen::kTwoPlayers);
+}
+
+void TetrisMessageHandler::onMessage(Message& message)
+{
+    const int command = message.commandId();
+    Log::format("message id: %d", command);
+    const auto makeSeat = [] { return std::make_shared<ChessPlayer>(); };
+    try {
+        switch (command) {
+        case C::SC_JOINBOARD_SUCCESS: {
+            Log::print("SC_JOINBOARD_SUCCESS");
+            auto join = SharedTableReader::readJoinBoard(message, makeSeat);
+            std::vector<std::shared_ptr<ChessPlayer>> players;
+            for (const auto& seat : join.seats) {
+                seat->setName(platform::TextCase::lowercase(seat->name()));
+                players.push_back(toChessPlayer(seat));
+            }
+            gameLogicHandler.onJoinGameSuccessWithRoomId(
+                join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(players));
+            break;
+        }
+        case C::SC_CHAT_FROM_BOARD: {
+            Log::print("SC_CHAT_FROM_BOARD");
+            const auto chat = SharedTableReader::readChatFromBoard(message);
+            gameLogicHandler.onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
+            break;
+        }
+        case C::SC_KICK: {
+            Log::print("SC_KICK");
+            const auto kick = SharedTableReader::readTablePlayer(message);
+            gameLogicHandler.onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
+            break;
+        }
+        case C::SC_SOMEONE_JOINBOARD: {
+            Log::print("SC_SOMEONE_JOINBOARD");
+            const auto join = SharedTableReader::readSomeoneJoin(message, makeSeat);
+            gameLogicHandler.onSomeOneJoinBoardWithSeat(join.seat, toChessPlayer(join.player));
+            break;
+        }
+        case C::SC_SOMEONE_LEAVEBOARD: {
+            Log::print("SC_SOMEONE_LEAVEBOARD");
+            const auto leave = SharedTableReader::readSomeoneLeave(message);
+            gameLogicHandler.onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
+            break;
+        }
+        case C::SC_SOMEONE_READY: {
+            Log::print("SC_SOMEONE_READY");
+            const auto ready = SharedTableReader::readSomeoneReady(message);
+            gameLogicHandler.onSomeOneReadyWithWhoId(ready.userId, ready.ready);
+            break;
+        }
+        case C::SC_SET_MONEY: {
+            Log::print("SC_SET_MONEY");
+            const auto stake = SharedTableReader::readSetMoney(message);
+            gameLogicHandler.onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
+            break;
+        }
+        case C::SC_START:
+            Log::print("SC_START");
+            readStart(message);
+            break;
+        case C::SC_FORCE_LOSE: {
+            Log::print("SC_FORCE_LOSE");
+            const auto loss = SharedTableReader::readTablePlayer(message);
+            gameLogicHandler.onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
+            break;
+        }
+        case C::SC_OPPONENT_WANT_DRAW: {
+            Log::print("SC_OPPONENT_WANT_DRAW");
+            const auto table = SharedTableReader::readTable(message);
+            gameLogicHandler.onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
+            break;
+        }
+        case C::SC_GAME_RESULT:
+            Log::print("SC_GAME_RESULT");
+            gameLogicHandler.onMatchResult(SharedTableReader::readGameResult(message));
+            break;
+        case C::SC_TETRIS_COMMAND:
+            readTetrisCommand(message);
+            break;
+        case C::SC_BUZZ:
+            gameLogicHandler.onBuzzWithContent(SharedTableReader::readBuzz(message));
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+    }
+}
+
+void TetrisMessageHandler::readStart(Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int8_t length = message.readByte();
+    // A game cannot be dealt from no pieces, and a shape the board does not know
+    // cannot fall: such a start is refused before it reaches the table.
+    if (length < 1) {
+        Log::format("tetris start with %d shapes refused", length);
+        return;
+    }
+    const std::vector<int8_t> bricks = readBytes(message, length);
+    for (int8_t shape : bricks)
+        Log::format("++++ %d", shape);
+    if (std::any_of(bricks.begin(), bricks.end(), [](int8_t shape) { return shape < 0 || shape >= C::kShapes; })) {
+        Log::print("tetris start naming an unknown shape refused");
+        return;
+    }
+    gameLogicHandler.onStartGameWithRoomId(table.roomId, table.boardId, bricks);
+}
+
+void TetrisMessageHandler::readTetrisCommand(Message& message)
+{
+    const int8_t sub = message.readByte();
+    Log::format("SC_TETRIS_COMMAND %d", sub);
+    switch (sub) {
+    case C::SC_TETRIS_ADD_ROWS: {
+        const int8_t rowsCleared = message.readByte();
+        const int32_t userId = message.readInt();
+        const int8_t count = message.readByte();
+        const std::vector<int8_t> holes = count < 1 ? std::vector<int8_t> {} : readBytes(message, count);
+        gameLogicHandler.setRowsOfOpponentWithnDel(userId, rowsCleared);
+        gameLogicHandler.readRowAddWithUserId(userId, holes);
+        break;
+    }
+    case C::SC_TETRIS_HEIGHT:
+        gameLogicHandler.getHeightFromServerWithHeight(message.readByte());
+        break;
+    default:
+        gameLogicHandler.ReadLevelFromServerWithSpeed(message.readByte());
+        break;
+    }
+}

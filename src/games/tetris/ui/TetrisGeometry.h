@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/Point.h"
+
+// Where the falling-block table puts things, in points of its upright 320 x 480
+// stage (the same on every device): the board's cells, the preview's small
+// cells and the opponent's height gauge.
+struct TetrisGeometry {
+    static constexpr double kWidth = 320;
+    static constexpr double kHeight = 480;
+    static constexpr platform::Point kBoardCentre { 160, 300 };
+    static constexpr double kCell = 18;
+    // The preview's cells are drawn at 0.8 of a board cell.
+    static constexpr double kSmallScale = 0.8;
+    static constexpr platform::Point kPreviewOrigin { 5, 140 };
+    static constexpr platform::Point kGaugeCentre { kBoardCentre.x + 90 + 9, kBoardCentre.y };
+    // The rope's centre settles this far below the row of the opponent's height.
+    static constexpr double kRopeBelowRow = 195;
+    static constexpr double kRopeStep = 0.5;
+
+    // The point of board cell (row, column): its left edge and its top less 2
+    // points, as the cell pictures are placed from it.
+    static platform::Point convertBoardToPositionAtRow(int row, int column)
+    {
+        return { kBoardCentre.x - 90 + kCell * column, kBoardCentre.y - 180 + kCell * row };
+    }
+    // The top-left corner of a cell picture drawn at `point`.
+    static platform::Point cellOrigin(platform::Point point) { return { point.x + 2, point.y - 2 }; }
+    // The point of the preview's grid cell (i, j).
+    static platform::Point previewPoint(int i, int j)
+    {
+        return { kPreviewOrigin.x + kCell * kSmallScale * j, kPreviewOrigin.y + kCell * kSmallScale * i };
+    }
+    // The y the rope's centre moves towards for an opponent `height` rows high.
+    static double ropeTargetY(int height) { return convertBoardToPositionAtRow(19 - height, 0).y + kRopeBelowRow; }
+    // One gauge step from `centreY` towards the target.
+    static double ropeStep(double centreY, int height)
+    {
+        return centreY - kRopeBelowRow < convertBoardToPositionAtRow(19 - height, 0).y ? centreY + kRopeStep
+                                                                                        : centreY - kRopeStep;
+    }
+};

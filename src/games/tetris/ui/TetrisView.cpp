@@ -1,0 +1,453 @@
+#include "games/tetris/ui/TetrisView.h"
+
+#include "app/PlayerDetailPopup.h"
+#include "app/PlaySound.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/common/ui/TableChatPopup.h"
+#include "games/tetris/network/TetrisService.h"
+#include "games/tetris/ui/TetrisGeometry.h"
+#include "games/tetris/ui/TetrisPainter.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/AffineTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextCase.h"
+#include "platform/ui/Touch.h"
+
+using games::tetris::PlacementReport;
+using platform::Point;
+using platform::Rect;
+
+namespace {
+
+constexpr double kSlide = 0.5;
+// Wider bubbles than this take the long picture.
+constexpr double kShortBubble = 160;
+
+} // namespace
+
+TetrisView::TetrisView() : TwoPlayerTableScreen("TetrisView"), m_engine(*this) { }
+
+TetrisView::~TetrisView() = default;
+
+const platform::InterfaceTable& TetrisView::tetrisInterfaceTable()
+{
+    using S = TetrisView;
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("TetrisView", &TwoPlayerTableScreen::twoPlayerInterfaceTable())
+              .outlet("stage", &S::m_stage)
+              .outlet("viewCuoc", &S::m_viewCuoc)
+              .outlet("bgBorderBoard", &S::m_bgBorderBoard)
+              .outlet("backGround", &S::m_backGround)
+              .outlet("lblMeMark", &S::m_lblMeMark)
+              .outlet("lblOwnerMark", &S::m_lblOwnerMark);
+    return table;
+}
+
+ShellTraits TetrisView::shellTraits() const
+{
+    ShellTraits traits;
+    traits.table = ShellTraits::Table::Tetris;
+    traits.backButton = false;
+    traits.menuButton = false;
+    return traits;
+}
+
+std::string TetrisView::pictureNamed(std::string_view name) const
+{
+    if (name == "button_chuc_nang.png")
+        return "tetris_batdau.png";
+    if (name == "button_chuc_nang2.png")
+        return "tetris_batdau1.png";
+    return std::string(name);
+}
+
+platform::View& TetrisView::tableView() { return m_stage ? *m_stage : view(); }
+
+// --- view lifecycle ---
+
+void TetrisView::viewDidLoad()
+{
+    TwoPlayerTableScreen::viewDidLoad();
+    fitStageToScreen();
+    m_painter = std::make_unique<TetrisPainter>(tableView());
+}
+
+void TetrisView::fitStageToScreen()
+{
+    if (!m_stage)
+        return;
+    // The upright table, as tall as the landscape window, in its middle.
+    const platform::Size screen = platform::Device::screenSize();
+    const double scale = screen.height / TetrisGeometry::kHeight;
+    m_stage->setTransform(platform::AffineTransform::identity());
+    m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
+    m_stage->setCenter({ screen.width / 2, screen.height / 2 });
+    m_stage->setTransform(platform::AffineTransform::scale(scale, scale));
+}
+
+void TetrisView::viewWillAppear(bool animated)
+{
+    TwoPlayerTableScreen::viewWillAppear(animated);
+    m_customInterval = 1;
+    if (m_viewCuoc)
+        m_viewCuoc->setFrame(kStakeFrame);
+    if (btnStart())
+        btnStart()->setHidden(false);
+}
+
+void TetrisView::viewDidDisappear(bool animated)
+{
+    TwoPlayerTableScreen::viewDidDisappear(animated);
+    // Off the navigation stack the table is left: its game must not go on
+    // reporting pieces for it.
+    if (!navigationController())
+        m_engine.gameEnd();
+}
+
+// --- seats, stake, start ---
+
+void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
+{
+    TwoPlayerTableScreen::setPlayersWithRoomId(roomId, boardId, ownerId, money, std::move(players));
+    if (m_viewCuoc)
+        m_viewCuoc->setHidden(false);
+}
+
+void TetrisView::setKindOfStart(int32_t kind)
+{
+    TwoPlayerTableScreen::setKindOfStart(kind);
+    if (btnStart())
+        btnStart()->titleLabel().setFont(platform::Font::boldSystemFont(kind == kStake ? 11 : 14));
+}
+
+void TetrisView::clickStartGame(platform::Control& sender)
+{
+    if (btnStart() && m_viewCuoc
+        && btnStart()->titleLabel().text() == platform::TextCase::uppercase(tableText("VURO_continuee")))
+        m_viewCuoc->setHidden(false);
+    TwoPlayerTableScreen::clickStartGame(sender);
+}
+
+void TetrisView::sendStartRequest()
+{
+    GlobalService::getInstance().startGameWithRoomId(roomID(), boardID(), m_customInterval);
+}
+
+void TetrisView::setMoney(int32_t stake)
+{
+    TwoPlayerTableScreen::setMoney(stake);
+    if (m_viewCuoc)
+        m_viewCuoc->setTitle(zelText(stake));
+}
+
+void TetrisView::setOwnerWithNewOwner(int32_t ownerId)
+{
+    TwoPlayerTableScreen::setOwnerWithNewOwner(ownerId);
+    if (m_viewCuoc)
+        m_viewCuoc->setTitleColor(platform::Color::orange());
+}
+
+void TetrisView::unsetSeatInfoWithSeat(int32_t seat)
+{
+    // The mark keeps its last picture, which the end of a game shows again.
+    auto mark = okMark(seat);
+    auto picture = mark ? mark->image() : nullptr;
+    TwoPlayerTableScreen::unsetSeatInfoWithSeat(seat);
+    if (mark)
+        mark->setImage(std::move(picture));
+}
+
+void TetrisView::playerLeaveWithId(int32_t userId)
+{
+    TwoPlayerTableScreen::playerLeaveWithId(userId);
+    m_engine.gameEnd();
+}
+
+// --- the game ---
+
+void TetrisView::startWithBricks(std::vector<int8_t> bricks)
+{
+    Util::callRung();
+    setIsInBoard(true);
+    setIsGameEnd(false);
+    m_engine.gameInit(std::move(bricks));
+    for (int32_t seat : { 0, 2 }) {
+        if (auto mark = okMark(seat))
+            mark->setHidden(true);
+    }
+    if (m_viewCuoc && btnStart()) {
+        const Rect target = btnStart()->frame();
+        platform::View::animateWithDuration(kSlide, [&] { m_viewCuoc->setFrame(target); });
+    }
+    if (btnStart())
+        btnStart()->setHidden(true);
+    if (iconMoney())
+        iconMoney()->setHidden(true);
+    createRightButtonsWithKindOf(kGuestIdle);
+}
+
+void TetrisView::closeBoardWithInfo(const std::string& text)
+{
+    TwoPlayerTableScreen::closeBoardWithInfo(text);
+    if (m_viewCuoc)
+        platform::View::animateWithDuration(kSlide, [&] { m_viewCuoc->setFrame(kStakeFrame); });
+    if (btnStart())
+        btnStart()->setHidden(false);
+    m_engine.gameEnd();
+}
+
+// --- the icon column ---
+
+void TetrisView::createRightButtonsWithKindOf(int32_t kind)
+{
+    setColumnKind(kind);
+    auto column = viewRight();
+    if (!column)
+        return;
+    column->removeAllSubviews();
+    addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
+    if (kind == kOwnerIdle) {
+        addColumnButton(65, 34, "tetris_datmk.png", "VURO_dat_pass", 98, &TetrisView::clickSetPassword);
+        addColumnButton(130, 34, "tetris_moiban.png", "VURO_invite", 163, &TetrisView::clickInviteFriends);
+    }
+}
+
+void TetrisView::addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
+    void (TetrisView::*action)())
+{
+    auto column = viewRight();
+    auto button = std::make_shared<platform::Button>(Rect { 23, y, side, side });
+    // The pictures are drawn at the tablet's density; the button scales them.
+    button->setBackgroundImage(platform::Image::namedOrStandIn(picture));
+    button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
+    button->setShowsTouchWhenHighlighted(true);
+    button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
+        platform::ControlEvent::TouchUpInside);
+    column->addSubview(button);
+    auto caption = std::make_shared<platform::Label>(Rect { 0, captionY, 80, 18 });
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setText(tableText(captionKey));
+    shrinkCaptionToFit(*caption, 12);
+    const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
+    caption->setTextColor(colour);
+    if (y > 0)
+        caption->setShadowColor(colour);
+    column->addSubview(caption);
+}
+
+// --- popups, each made anew from its upright layout ---
+
+std::shared_ptr<platform::ViewController> TetrisView::makePopup(const std::string& className)
+{
+    const std::string upright = className == PlayerDetailPopup::kScreenClass ? "PlayerDetailTetrisView" : className + "Tetris";
+    auto made = ScreenRegistry::make(upright);
+    if (!made)
+        return nullptr;
+    // The chat lines live in the chat popup (or the table, before the first);
+    // the new one takes them over.
+    if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(made))
+        chat->historyChat() = historyChat();
+    auto& kept = m_popups[className];
+    if (kept && kept->isViewLoaded())
+        kept->rootView()->removeFromSuperview();
+    kept = made;
+    return made;
+}
+
+std::shared_ptr<platform::ViewController> TetrisView::popup(const std::string& className) const
+{
+    auto found = m_popups.find(className);
+    return found == m_popups.end() ? nullptr : found->second;
+}
+
+void TetrisView::showPopup(const std::shared_ptr<platform::ViewController>& shown)
+{
+    if (!shown)
+        return;
+    const auto& layer = shown->rootView();
+    layer->setTransform(platform::AffineTransform::identity());
+    tableView().addSubview(layer);
+    shown->viewWillAppear(false);
+    // The tablet's popups cover its upright screen; the table is smaller.
+    const double width = layer->frame().size.width;
+    if (width > TetrisGeometry::kWidth) {
+        const double scale = TetrisGeometry::kWidth / width;
+        layer->setTransform(platform::AffineTransform::scale(scale, scale));
+        layer->setCenter({ TetrisGeometry::kWidth / 2, TetrisGeometry::kHeight / 2 });
+    }
+}
+
+// The template's routes (the invitation mark on an empty seat, the player card)
+// show the popup made last; a seat tap finds no player menu here.
+void TetrisView::presentPopup(const std::string& className) { showPopup(popup(className)); }
+
+void TetrisView::clickSetMoney()
+{
+    auto made = makePopup("menuCuoc");
+    if (isMeOwner() && !isInBoard())
+        showPopup(made);
+}
+
+void TetrisView::clickSetPassword() { showPopup(makePopup("menuPassword")); }
+void TetrisView::clickInviteFriends() { showPopup(makePopup("menuMoiBan")); }
+void TetrisView::clickChatBoardOfMe(platform::Control&) { showPopup(makePopup("boardChat")); }
+
+void TetrisView::onRequestDetail(const PlayerCard& card)
+{
+    makePopup(std::string(PlayerDetailPopup::kScreenClass));
+    TwoPlayerTableScreen::onRequestDetail(card);
+}
+
+// --- bubbles and gifts ---
+
+TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double w) const
+{
+    const double width = w + 50;
+    if (bubble == 2) {
+        // The middle notice keeps the place it has on the landscape tables.
+        const bool own = platform::Image::named("caro-khung-chat-5.png") != nullptr;
+        const char* picture = width <= kShortBubble ? (own ? "caro-khung-chat-5.png" : "ccchat5.png")
+                                                    : (own ? "caro-khung-chat-4.png" : "ccchat4.png");
+        return { { 240 - width / 2, 160 - 16, width, 32 }, picture, { (w + 100) / 2, 14 } };
+    }
+    const bool wide = width > kShortBubble;
+    Rect frame = bubble == 0 ? Rect { 200, 10, width, 40 } : Rect { 65, 20, width, 40 };
+    if (bubble == 0 && wide)
+        frame.origin = { 160 - width / 2, 30 - 20 };
+    return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
+}
+
+Point TetrisView::giftSlot(bool mine, double slot) const { return mine ? Point { 30 * slot + 170, 80 } : Point { 30 * slot - 20, 80 }; }
+
+Point TetrisView::giftStart(bool fromMe) const { return fromMe ? Point { 270, 80 } : Point { 50, 80 }; }
+
+// --- touches ---
+
+double TetrisView::now() const { return platform::RunLoop::main().clock().now(); }
+
+void TetrisView::touchesBegan(const platform::Touches& touches, const platform::Event&)
+{
+    if (!touches.empty())
+        m_touches.touchesBegan(touches.front()->locationInView(&tableView()), now());
+}
+
+void TetrisView::touchesMoved(const platform::Touches& touches, const platform::Event&)
+{
+    if (touches.empty())
+        return;
+    using Move = TetrisTouchControls::Move;
+    switch (m_touches.touchesMoved(touches.front()->locationInView(&tableView()), now())) {
+    case Move::Left: m_engine.moveBlockLeft(); break;
+    case Move::Right: m_engine.moveBlockRight(); break;
+    case Move::Down: m_engine.moveBlockDown(); break;
+    case Move::HardDrop: m_engine.moveBlockDownFast(); break;
+    case Move::None: break;
+    }
+}
+
+void TetrisView::touchesEnded(const platform::Touches& touches, const platform::Event&)
+{
+    if (!touches.empty() && m_touches.touchesEnded(touches.front()->locationInView(&tableView()), now()))
+        m_engine.rotateBlock();
+}
+
+// --- what the engine asks of the table ---
+
+TetrisPainter& TetrisView::cells()
+{
+    // The engine may start before the table was ever shown: its view (and the
+    // painter with it) is made then.
+    if (!m_painter)
+        view();
+    return *m_painter;
+}
+
+void TetrisView::gameDidInit()
+{
+    if (m_backGround)
+        m_backGround->setCenter(TetrisGeometry::kBoardCentre);
+    cells().removeAllCellInBoard();
+    cells().removeAllCellInBlock();
+    cells().removeAllCellInBlockDown();
+    cells().removeAllCellInNextBlock();
+    cells().createGauge();
+}
+
+void TetrisView::gameDidEnd()
+{
+    if (!isViewLoaded())
+        return;
+    cells().removeAllCellInBoard();
+    cells().removeAllCellInBlock();
+    cells().removeAllCellInBlockDown();
+    cells().removeAllCellInNextBlock();
+    cells().removeGauge();
+    const bool owner = isMeOwner();
+    createRightButtonsWithKindOf(owner ? kOwnerIdle : kGuestIdle);
+    if (auto mark = okMark(owner ? 0 : 2))
+        mark->setHidden(false);
+}
+
+void TetrisView::drawBoard()
+{
+    if (const auto* board = m_engine.gameBoard())
+        cells().drawBoard(*board);
+}
+
+void TetrisView::drawBlock()
+{
+    if (const auto* block = m_engine.gameBlock())
+        cells().drawBlock(*block);
+}
+
+void TetrisView::moveBlockPictures(int rows, int columns) { cells().moveBlockPictures(rows, columns); }
+void TetrisView::removeAllCellInBlock() { cells().removeAllCellInBlock(); }
+
+void TetrisView::drawDownBlock()
+{
+    if (const auto* ghost = m_engine.downBlock())
+        cells().drawDownBlock(*ghost);
+}
+
+void TetrisView::removeAllCellInBlockDown() { cells().removeAllCellInBlockDown(); }
+
+void TetrisView::drawNextBlock()
+{
+    if (const auto* next = m_engine.nextBlock())
+        cells().drawNextBlock(*next);
+}
+
+void TetrisView::effectBouncingView() { cells().effectBouncingView(); }
+void TetrisView::effectBingo(int row) { cells().effectBingo(row); }
+void TetrisView::drawEnemyHeight() { cells().drawEnemyHeight(m_engine.fHeight()); }
+void TetrisView::playTetrisBingo() { PlaySound::playTetrisBingo(); }
+void TetrisView::playTetrisRotate() { PlaySound::playTetrisRotate(); }
+
+void TetrisView::setMeMark(const std::string& text)
+{
+    if (m_lblMeMark)
+        m_lblMeMark->setText(text);
+}
+
+void TetrisView::setOwnerMark(const std::string& text)
+{
+    if (m_lblOwnerMark)
+        m_lblOwnerMark->setText(text);
+}
+
+void TetrisView::sendBrickToServer(const PlacementReport& report)
+{
+    TetrisService::getInstance().sendBrickToServer(
+        roomID(), boardID(), report.index, report.type, report.ro, report.posX, report.posY, report.idMessage);
+}
+
+VURO_REGISTER_SCREEN(TetrisView)

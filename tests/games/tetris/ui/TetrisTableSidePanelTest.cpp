@@ -1,0 +1,132 @@
+#include "TetrisTableTest.h"
+
+#include "games/common/ui/ChessPlayer.h"
+#include "platform/ui/Image.h"
+
+namespace {
+
+class TetrisTableSidePanelTest : public TetrisTableTest {
+protected:
+    std::string bubblePicture(int32_t bubble) const
+    {
+        auto chat = table->chatBubble(bubble);
+        return chat && chat->image() ? chat->image()->name() : std::string {};
+    }
+    // The popup of `name` when it is on the table now.
+    std::shared_ptr<platform::ViewController> shown(const char* name) const
+    {
+        auto popup = table->popup(name);
+        return popup && popup->isViewLoaded() && popup->rootView()->superview() ? popup : nullptr;
+    }
+};
+
+// The seats' bubbles sit where the upright table puts them, with its own
+// pictures: a short line of mine at x 200, a long one centred at (160, 30).
+TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
+{
+    joinTable(/*annaOwns=*/true);
+    table->showChatWithSeat(0, "ok");
+    table->showChatWithSeat(1, "ok");
+    EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-2.png");
+    EXPECT_EQ(table->chatBubble(0)->frame().origin, (platform::Point { 200, 10 }));
+    EXPECT_EQ(table->chatBubble(1)->frame().origin, (platform::Point { 65, 20 }));
+    driver.advance(6.0);
+    table->showChatWithSeat(0, "một câu trò chuyện dài hơn bong bóng nhỏ");
+    EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-1.png");
+    EXPECT_EQ(table->chatBubble(0)->center(), (platform::Point { 160, 30 }));
+    EXPECT_EQ(table->chatBubble(0)->superview(), table->stage().get());
+}
+
+// Every popup is made anew from its upright layout each time; a tap on an
+// occupied seat shows nothing, one on the empty seat the invitation made last.
+TEST_F(TetrisTableSidePanelTest, PopupsAreMadeAnewFromTheirUprightLayouts)
+{
+    joinTable(/*annaOwns=*/false);
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+
+    driver.tap(*table->viewCuoc());
+    auto stake = shown("menuCuoc");
+    ASSERT_TRUE(stake);
+    EXPECT_EQ(stake->interfaceName(), "menuCuocTetris");
+    stake->rootView()->removeFromSuperview();
+    driver.tap(*table->viewCuoc());
+    ASSERT_TRUE(shown("menuCuoc"));
+    EXPECT_NE(shown("menuCuoc"), stake);
+    shown("menuCuoc")->rootView()->removeFromSuperview();
+
+    // A tap on Anna's seat: no player menu here.
+    driver.tap(*table->btnSeat(2));
+    EXPECT_EQ(table->CurrentControlPlayer()->IDDB(), kAnna);
+    EXPECT_EQ(table->popup("menuPlayer"), nullptr);
+
+    // Anna leaves: the empty seat shows nothing until the invite button was used.
+    deliverUntil(ReplyBytes(C::SC_SOMEONE_LEAVEBOARD).int32(kAnna).int32(kMe), [&] { return table->lblName(2)->isHidden(); });
+    table->setInvatingOnChair();
+    driver.tap(*table->btnSeat(2));
+    EXPECT_EQ(table->popup("menuMoiBan"), nullptr);
+    // The column's invite button (its third row) makes one; the seat shows it again.
+    std::shared_ptr<platform::Button> invite;
+    for (const auto& view : table->viewRight()->subviews()) {
+        if (auto button = std::dynamic_pointer_cast<platform::Button>(view))
+            invite = button;
+    }
+    ASSERT_TRUE(invite);
+    driver.tap(*invite);
+    auto invitation = shown("menuMoiBan");
+    ASSERT_TRUE(invitation);
+    EXPECT_EQ(invitation->interfaceName(), "menuMoiBanTetris");
+    invitation->rootView()->removeFromSuperview();
+    driver.tap(*table->btnSeat(2));
+    EXPECT_EQ(shown("menuMoiBan"), invitation);
+}
+
+// The chat popup is made anew too, and keeps the table's lines.
+TEST_F(TetrisTableSidePanelTest, ChatPopupKeepsTheLinesWhenMadeAnew)
+{
+    joinTable(/*annaOwns=*/true);
+    ReplyBytes line(C::SC_CHAT_FROM_BOARD);
+    line.byte(kRoom).byte(kBoard).int32(kAnna).utf("chào");
+    deliverUntil(line, [&] { return bubbleText(1) == "chào"; });
+    table->clickChatBoardOfMe(*table->btnStart());
+    auto first = shown("boardChat");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->interfaceName(), "boardChatTetris");
+    table->clickChatBoardOfMe(*table->btnStart());
+    EXPECT_NE(shown("boardChat"), first);
+    ASSERT_EQ(table->historyChat().size(), 1u);
+    EXPECT_EQ(table->historyChat()[0].content(), "chào");
+}
+
+// The fifth gift to a player drops the oldest; the three kept ones close up and
+// the new one flies to the fourth place.
+TEST_F(TetrisTableSidePanelTest, FifthGiftDropsTheOldest)
+{
+    joinTable(/*annaOwns=*/true);
+    for (int32_t i = 0; i < 5; ++i)
+        table->onShowGift(100 + i, kAnna, kMe);
+    driver.advance(1.5);
+    const auto gifts = table->giftButtonsOf(kMe);
+    ASSERT_EQ(gifts.size(), 4u);
+    for (size_t i = 0; i < gifts.size(); ++i)
+        EXPECT_EQ(gifts[i]->center(), (platform::Point { 30.0 * double(i + 1) + 170, 80 }));
+    EXPECT_EQ(gifts.front()->superview(), table->stage().get());
+}
+
+// Leaving during a game, confirmed, ends my game: nothing more is reported for
+// a table I left.
+TEST_F(TetrisTableSidePanelTest, LeavingDuringAGameEndsIt)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(start({ 0, 1 }), [&] { return table->engine().isRunning(); });
+    table->doLeaveBoard(*table->btnStart());
+    ASSERT_TRUE(driver.visibleAlert());
+    driver.tapAlertButton(text("VURO_OK"));
+    settle();
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_LEAVE_BOARD));
+    EXPECT_NE(driver.topScreen(), table.get());
+    EXPECT_FALSE(table->engine().isRunning());
+    driver.advance(12.0);
+    EXPECT_FALSE(server.expectRequest(C::CS_MOVE, 0.2));
+}
+
+} // namespace
