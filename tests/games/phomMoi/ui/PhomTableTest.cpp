@@ -103,7 +103,8 @@ void PhomTableTest::deliverAndSettle(const ReplyBytes& reply)
 {
     // A marker reply behind it: once the marker has been applied, so has the reply.
     ASSERT_TRUE(server.send(reply.received()));
-    const std::string marker = "settled " + std::to_string(reply.command());
+    static int settled = 0;
+    const std::string marker = "settled " + std::to_string(++settled);
     ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_BUZZ).utf("x").utf(marker).received()));
     ASSERT_TRUE(waitUntil([&] { return bubbleSays(4, "x: " + marker); }));
     driver.runUntilIdle();
