@@ -57,7 +57,7 @@ const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomt
 
 } // namespace
 
-PhomNewView::PhomNewView() : GameCardView("PhomView")
+PhomNewView::PhomNewView() : GameCardView("PhomNewView")
 {
     for (auto& row : m_cardRac)
         row.fill(kEmpty);
@@ -101,6 +101,10 @@ void PhomNewView::viewDidLoad()
     m_metrics = Util::isPad() ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto label = lblName(seat))
+            m_namePoint[static_cast<size_t>(seat)] = label->center();
+    }
     m_hand.setReporter([this](const games::PhomHand::Cards& cards) { service().doResetPhom(roomId(), boardId(), cards); });
 }
 
@@ -1254,6 +1258,18 @@ void PhomNewView::zoomIn()
     platform::View::setAnimationDuration(0.6);
     if (!m_metrics.pad && imgBoard())
         imgBoard()->setFrame({ 30, 20, 420, 240 });
+    // The names move onto the table, round the draw pile.
+    const std::array<platform::Point, kSeats> names = m_metrics.pad
+        ? std::array<platform::Point, kSeats> { { { 510, 440 }, { 680, 350 }, { 510, 260 }, { 340, 350 } } }
+        : std::array<platform::Point, kSeats> { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } };
+    const std::array<platform::TextAlignment, kSeats> alignments { platform::TextAlignment::Center,
+        platform::TextAlignment::Left, platform::TextAlignment::Center, platform::TextAlignment::Right };
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto label = lblName(seat)) {
+            label->setCenter(names[static_cast<size_t>(seat)]);
+            label->setTextAlignment(alignments[static_cast<size_t>(seat)]);
+        }
+    }
     platform::View::commitAnimations();
     if (m_imgBaiTi)
         m_imgBaiTi->setHidden(false);
@@ -1272,6 +1288,12 @@ void PhomNewView::zoomOut()
     platform::View::setAnimationDuration(0.6);
     if (!m_metrics.pad && imgBoard())
         imgBoard()->setFrame({ 66, 65, 350, 170 });
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto label = lblName(seat)) {
+            label->setCenter(m_namePoint[static_cast<size_t>(seat)]);
+            label->setTextAlignment(platform::TextAlignment::Center);
+        }
+    }
     platform::View::commitAnimations();
     if (m_imgBaiTi)
         m_imgBaiTi->setHidden(true);

@@ -201,6 +201,8 @@ private:
     int32_t m_indexCard = 0;
     int32_t m_posXCard = 0;
     bool m_isZoom = false;
+    // Where the layout puts the four names, for the waiting layout.
+    std::array<platform::Point, kSeats> m_namePoint {};
     int32_t m_kindOfStart = -1;
 
     // Touch state.
