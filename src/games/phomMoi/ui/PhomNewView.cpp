@@ -1435,6 +1435,7 @@ void PhomNewView::regroupAfterMove(int32_t from, int32_t to)
     m_hand.setIndexOfCard(from);
     m_hand.setIndexOfCard2(to);
     moveWithinHand();
+    paintMyCards();
 }
 
 // A card dropped elsewhere in the hand: moved there, its old set broken or an

@@ -108,7 +108,8 @@ public:
     std::shared_ptr<platform::Button> btnConfigButton() const;
     std::shared_ptr<platform::Button> btnPoint(int32_t seat) const;
     const PhomTableGeometry::Metrics& metrics() const { return m_metrics; }
-    // Re-lays the hand at once, as a drop does (the benchmark's regrouping).
+    // What a drop within the hand does, from one position to another: the move,
+    // the regrouping, the report and the repaint.
     void regroupAfterMove(int32_t from, int32_t to);
 
     static constexpr double kDealStepSeconds = 0.1;
