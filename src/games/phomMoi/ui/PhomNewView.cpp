@@ -1089,6 +1089,28 @@ void PhomNewView::doStartGame()
     GlobalService::getInstance().startGameWithRoomId(roomId(), boardId());
 }
 
+// The table's refusals show in the system bubble, not in a dialog.
+void PhomNewView::doReady()
+{
+    removePoint();
+    if (disableReady()) {
+        showChatWithSeat(4, phomText("VURO_boardPlayingNoReady"));
+        return;
+    }
+    auto record = playerAtSeat(0);
+    if (!record || record->IDDB() != signedInUserId()) {
+        platform::Log::print("ready without a seat of the user ignored");
+        return;
+    }
+    const bool ready = !record->isReady();
+    auto me = UIController::myInfo();
+    if (ready && (!me || me->money() < money())) {
+        showChatWithSeat(4, phomText("VURO_koDuTienCuoc"));
+        return;
+    }
+    GlobalService::getInstance().readyWithRoomId(roomId(), boardId(), ready);
+}
+
 void PhomNewView::doSkipToDownPhom(platform::Control&)
 {
     if (m_btnSkip)
@@ -1105,7 +1127,6 @@ void PhomNewView::clickStartGame()
         if (ownerID() == signedInUserId())
             doStartGame();
     } else if (title == phomText("VURO_ready") || title == phomText("VURO_noReady")) {
-        removePoint();
         doReady();
         btnStart()->setHidden(true);
     } else if (title == phomText("VURO_haPhom")) {
@@ -1323,7 +1344,7 @@ std::shared_ptr<CardViewPhom> PhomNewView::handCardAt(platform::Point point, con
 {
     std::shared_ptr<CardViewPhom> found;
     for (const auto& card : myHand()) {
-        if (card.get() == except || !card->frame().contains(point))
+        if (card.get() == except || !card->superview() || !card->frame().contains(point))
             continue;
         found = card;
         if (!topmost)

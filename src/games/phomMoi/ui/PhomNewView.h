@@ -67,6 +67,7 @@ public:
     void doAddCard();
     void doContinue();
     void doStartGame() override;
+    void doReady() override;
     void doSkipToDownPhom(platform::Control& sender);
     void clickStartGame() override;
     void clickPhomConfig();

@@ -14,9 +14,6 @@ namespace {
 
 using Ids = std::vector<uint8_t>;
 
-// Nine cards with no set among them.
-const Ids kLooseHand { 0, 5, 10, 15, 21, 26, 31, 44, 49 };
-
 class PhomFaultsTest : public PhomTableTest {
 protected:
     void play()

@@ -34,6 +34,8 @@ protected:
     static constexpr int8_t kPhom = 13;
 
     using Ids = std::vector<uint8_t>;
+    // Nine cards with no set among them.
+    inline static const Ids kLooseHand { 0, 5, 10, 15, 21, 26, 31, 44, 49 };
 
     PhomNewView& joinTable();
     // Ready, then the deal of `cards` with An moving and laying down first.
