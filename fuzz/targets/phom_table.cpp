@@ -24,7 +24,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
-#include "transport/IMobileClient.h"
+#include "games/phomMoi/NullConnection.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
 
@@ -35,15 +35,6 @@
 namespace {
 
 platform::ManualClock* manualClock;
-
-class NoConnection : public transport::IMobileClient {
-public:
-    bool isConnected() const override { return true; }
-    void setHandler(transport::IMessageListener*) override { }
-    bool connectToHost(const std::string&, std::uint16_t) override { return true; }
-    void sendMessage(transport::Message) override { }
-    void close() override { }
-};
 
 transport::Message joinMessage()
 {
@@ -70,7 +61,7 @@ transport::Message joinMessage()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     static const fuzzing::ScratchFolder folder("phom_table");
-    static NoConnection noConnection;
+    static NullConnection noConnection;
     manualClock = new platform::ManualClock();
     platform::UserDefaults::setStandardDirectory(folder.path());
     Resources::getInstance();

@@ -13,7 +13,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
-#include "transport/IMobileClient.h"
+#include "games/phomMoi/NullConnection.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
 
@@ -27,17 +27,7 @@ namespace {
 
 constexpr int32_t kMe = 1;
 
-// The requests go nowhere: the benchmark measures the table, not the connection.
-class NoConnection : public transport::IMobileClient {
-public:
-    bool isConnected() const override { return true; }
-    void setHandler(transport::IMessageListener*) override { }
-    bool connectToHost(const std::string&, std::uint16_t) override { return true; }
-    void sendMessage(transport::Message) override { }
-    void close() override { }
-};
-
-NoConnection noConnection;
+NullConnection noConnection;
 
 PhomNewScreen::LaidDown laidDown(std::vector<int8_t> ids)
 {

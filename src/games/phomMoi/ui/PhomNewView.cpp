@@ -430,70 +430,83 @@ void PhomNewView::bringSeatOverlaysToFront(int32_t seat)
         view().bringSubviewToFront(*point);
 }
 
+// The common steps of painting one of a seat's rows: the row's sound, the seat's
+// earlier views of that kind off the screen, the new list kept, and each card put
+// at its stacking index and animated to its place.
+void PhomNewView::paintRow(const CardViews& cards, int32_t seat, const RowPainting& how)
+{
+    PlaySound::playSoundWithSource(how.sound);
+    for (const auto& old : *how.list)
+        old->removeFromSuperview();
+    *how.list = cards;
+    const auto n = static_cast<int32_t>(cards.size());
+    for (int32_t k = 0; k < n; ++k) {
+        const auto& card = cards[static_cast<size_t>(k)];
+        placeRowCard(card, how.stackBase + static_cast<size_t>(k), how.tag == 0 ? card->tag() : how.tag);
+        const platform::Point place = how.place(k, n);
+        if (how.allFrom)
+            card->setCenter(*how.allFrom);
+        else if (k + 1 < n)
+            card->setCenter(place);
+        else if (how.newestFrom)
+            card->setCenter(*how.newestFrom);
+        flyCard(card, place);
+        if (how.overlaysOnTop)
+            bringSeatOverlaysToFront(seat);
+    }
+}
+
 void PhomNewView::paintFiredCards(const CardViews& cards, int32_t seat)
 {
     if (!isSeat(seat))
         return;
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
     const auto s = static_cast<size_t>(seat);
-    for (const auto& old : m_playersFiredCards[s])
-        old->removeFromSuperview();
-    m_playersFiredCards[s] = cards;
-    const auto n = static_cast<int32_t>(cards.size());
-    for (int32_t k = 0; k < n; ++k) {
-        const auto& card = cards[static_cast<size_t>(k)];
-        placeRowCard(card, kDiscardStack[s] + static_cast<size_t>(k), kTagDiscard);
-        const platform::Point place = PhomTableGeometry::discardPlace(m_metrics, seat, k, n);
-        if (k + 1 < n) {
-            card->setCenter(place);
-        } else {
-            card->setCenter(seat == 0 ? m_baiPost : PhomTableGeometry::discardStart(m_metrics, seat));
-            flyCard(card, place);
-        }
-        bringSeatOverlaysToFront(seat);
-    }
+    paintRow(cards, seat,
+        { .sound = Resources::getInstance().bai_lat_bai,
+            .list = &m_playersFiredCards[s],
+            .stackBase = kDiscardStack[s],
+            .tag = kTagDiscard,
+            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::discardPlace(m_metrics, seat, k, n); },
+            .newestFrom = seat == 0 ? m_baiPost : PhomTableGeometry::discardStart(m_metrics, seat),
+            .allFrom = std::nullopt,
+            .overlaysOnTop = true });
 }
 
 void PhomNewView::paintPhomCards(const CardViews& cards, int32_t seat)
 {
+    // An empty list leaves the seat's earlier sets on the table.
     if (!isSeat(seat) || cards.empty())
         return;
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
     const auto s = static_cast<size_t>(seat);
-    for (const auto& old : m_playersPhomCards[s])
-        old->removeFromSuperview();
-    m_playersPhomCards[s] = cards;
-    const auto n = static_cast<int32_t>(cards.size());
-    for (int32_t k = 0; k < n; ++k) {
-        const auto& card = cards[static_cast<size_t>(k)];
-        placeRowCard(card, kLaidDownStack[s] + static_cast<size_t>(k), kTagLaidDown);
-        if (seat == 1)
-            card->setCenter(PhomTableGeometry::discardStart(m_metrics, 1));
-        flyCard(card, PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n));
-    }
+    std::optional<platform::Point> allFrom;
+    if (seat == 1)
+        allFrom = PhomTableGeometry::discardStart(m_metrics, 1);
+    paintRow(cards, seat,
+        { .sound = Resources::getInstance().bai_lat_bai,
+            .list = &m_playersPhomCards[s],
+            .stackBase = kLaidDownStack[s],
+            .tag = kTagLaidDown,
+            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
+            .newestFrom = std::nullopt,
+            .allFrom = allFrom,
+            .overlaysOnTop = false });
 }
 
 void PhomNewView::paintXXXCards(const CardViews& cards, int32_t seat)
 {
     if (!isSeat(seat))
         return;
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
     const auto s = static_cast<size_t>(seat);
-    for (const auto& old : m_playersPhomCards[s])
-        old->removeFromSuperview();
-    m_playersPhomCards[s] = cards;
     const int32_t source = getSeatFromID(m_firstPlayer);
-    const auto n = static_cast<int32_t>(cards.size());
-    for (int32_t k = 0; k < n; ++k) {
-        const auto& card = cards[static_cast<size_t>(k)];
-        placeRowCard(card, kEatenStack[s] + static_cast<size_t>(k), seat == 0 ? card->tag() : kTagEaten);
-        const platform::Point place = PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n);
-        if (k + 1 < n)
-            card->setCenter(place);
-        else
-            card->setCenter(PhomTableGeometry::firstSlot(m_metrics, source, discardCount(source)));
-        flyCard(card, place);
-    }
+    paintRow(cards, seat,
+        { .sound = Resources::getInstance().bai_chia_bai,
+            .list = &m_playersPhomCards[s],
+            .stackBase = kEatenStack[s],
+            .tag = seat == 0 ? 0 : kTagEaten,
+            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, source, discardCount(source)),
+            .allFrom = std::nullopt,
+            .overlaysOnTop = false });
     for (const auto& card : cards) {
         card->setBorderColor(platform::Color::blue());
         card->setBorderWidth(2.0);
@@ -505,22 +518,16 @@ void PhomNewView::paintChuyenBaiRacCards(const CardViews& cards, int32_t seat)
 {
     if (!isSeat(seat))
         return;
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
     const auto s = static_cast<size_t>(seat);
-    for (const auto& old : m_playersFiredCards[s])
-        old->removeFromSuperview();
-    m_playersFiredCards[s] = cards;
-    const auto n = static_cast<int32_t>(cards.size());
-    for (int32_t k = 0; k < n; ++k) {
-        const auto& card = cards[static_cast<size_t>(k)];
-        placeRowCard(card, kMovedStack[s] + static_cast<size_t>(k), card->tag());
-        const platform::Point place = PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true);
-        if (k + 1 < n)
-            card->setCenter(place);
-        else
-            card->setCenter(PhomTableGeometry::firstSlot(m_metrics, seat, n));
-        flyCard(card, place);
-    }
+    paintRow(cards, seat,
+        { .sound = Resources::getInstance().bai_chia_bai,
+            .list = &m_playersFiredCards[s],
+            .stackBase = kMovedStack[s],
+            .tag = 0,
+            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true); },
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size())),
+            .allFrom = std::nullopt,
+            .overlaysOnTop = false });
 }
 
 void PhomNewView::paintDiscardRowOf(int32_t seat)

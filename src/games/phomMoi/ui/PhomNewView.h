@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -152,6 +154,21 @@ private:
     void markSets(double borderWidth, bool rounded);
 
     // --- rows on the table ---
+    struct RowPainting {
+        uint32_t sound = 0;
+        CardViews* list = nullptr;
+        size_t stackBase = 0;
+        // 0 keeps each card's tag.
+        int tag = 0;
+        std::function<platform::Point(int32_t k, int32_t n)> place;
+        // Where the newest card starts its flight; the others are put in place.
+        std::optional<platform::Point> newestFrom;
+        // Where every card starts its flight, when they all fly in.
+        std::optional<platform::Point> allFrom;
+        // The seat's bubble and score badge stay above the row.
+        bool overlaysOnTop = false;
+    };
+    void paintRow(const CardViews& cards, int32_t seat, const RowPainting& how);
     CardViews makeRow(const int8_t* first, size_t count, int32_t owner = 0) const;
     void paintFiredCards(const CardViews& cards, int32_t seat);
     void paintPhomCards(const CardViews& cards, int32_t seat);
