@@ -119,6 +119,8 @@ void PhomNewView::viewWillAppear(bool animated)
     // The stake shows on this table as on the Tiến lên ones.
     if (btnCuoc())
         btnCuoc()->setHidden(false);
+    if (auto icon = outletNamed("imgMoney"))
+        icon->setHidden(false);
 }
 
 void PhomNewView::resetView()
