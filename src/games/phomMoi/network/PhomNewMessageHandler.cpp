@@ -1,0 +1,293 @@
+#include "games/phomMoi/network/PhomNewMessageHandler.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TienLenPlayer.h"
+#include "games/phomMoi/network/PhomNewLogicHandler.h"
+#include "lobby/IBoardGridScreen.h"
+#include "lobby/LobbyCommand.h"
+#include "lobby/ReadByteField.h"
+#include "lobby/SharedTableReader.h"
+#include "platform/foundation/Log.h"
+#include "transport/Message.h"
+#include "transport/NamedException.h"
+
+#include <algorithm>
+
+namespace {
+
+std::shared_ptr<Player> makePhomSeat() { return std::make_shared<TienLenPlayer>(); }
+
+size_t remaining(const transport::Message& message)
+{
+    const auto read = static_cast<size_t>(std::max(0, message.idx()));
+    return read < message.data().size() ? message.data().size() - read : 0;
+}
+
+// Every byte left in the message, of which the first `slots` are kept; the rest
+// is logged and left out.
+std::vector<uint8_t> readRest(transport::Message& message, size_t slots, const char* what)
+{
+    const size_t count = remaining(message);
+    std::vector<uint8_t> bytes = message.readDataWithLength(static_cast<int16_t>(std::min(count, slots)));
+    if (count > slots)
+        platform::Log::format("%s: %zu card bytes beyond its %zu slots left out", what, count - slots, slots);
+    return bytes;
+}
+
+// The twelve slots of a lay-down or a full hand, empty (255) where nothing came.
+PhomNewScreen::LaidDown toSlots(const std::vector<uint8_t>& bytes)
+{
+    PhomNewScreen::LaidDown slots;
+    slots.fill(-1);
+    for (size_t k = 0; k < bytes.size() && k < slots.size(); ++k)
+        slots[k] = static_cast<int8_t>(bytes[k]);
+    return slots;
+}
+
+// A counted row: the count is unsigned, the row must follow whole, and only the
+// first `slots` cards are kept.
+template <size_t N>
+void readCountedRow(transport::Message& message, std::array<int8_t, N>& row, const char* what)
+{
+    const auto count = static_cast<uint8_t>(readByteField(message));
+    const std::vector<uint8_t> bytes = message.readDataWithLength(count);
+    if (bytes.size() > N)
+        platform::Log::format("%s: %zu cards beyond its %zu slots left out", what, bytes.size() - N, N);
+    for (size_t k = 0; k < bytes.size() && k < N; ++k)
+        row[k] = static_cast<int8_t>(bytes[k]);
+}
+
+} // namespace
+
+PhomNewMessageHandler::PhomNewMessageHandler(PhomNewLogicHandler& logic) : phomNewLogicHandler(logic) { }
+
+std::shared_ptr<PhomNewMessageHandler> PhomNewMessageHandler::getInstance()
+{
+    static const std::shared_ptr<PhomNewMessageHandler> instance(
+        new PhomNewMessageHandler(PhomNewLogicHandler::getInstance()));
+    return instance;
+}
+
+void PhomNewMessageHandler::registerWithGameController()
+{
+    GameController::setMessageHandler(GameController::Game::PhomNew, [] { return getInstance(); });
+}
+
+namespace {
+[[maybe_unused]] const bool phomHandlerRegistered = (PhomNewMessageHandler::registerWithGameController(), true);
+} // namespace
+
+void PhomNewMessageHandler::onPostSetupGameType()
+{
+    IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);
+    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_phom") }));
+}
+
+void PhomNewMessageHandler::onMessage(transport::Message& message)
+{
+    try {
+        dispatch(message);
+    } catch (const std::exception& e) {
+        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+    }
+}
+
+void PhomNewMessageHandler::dispatch(transport::Message& message)
+{
+    auto& logic = phomNewLogicHandler;
+    switch (message.commandId()) {
+    case LobbyCommand::SC_JOINBOARD_SUCCESS: onJoinBoardSuccess(message); break;
+    case LobbyCommand::SC_CHAT_FROM_BOARD: {
+        auto chat = SharedTableReader::readChatFromBoard(message);
+        logic.onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, std::move(chat.text), chat.senderId);
+        break;
+    }
+    case LobbyCommand::SC_KICK: {
+        const auto kick = SharedTableReader::readTablePlayer(message);
+        logic.onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
+        break;
+    }
+    case LobbyCommand::SC_SOMEONE_JOINBOARD: {
+        auto join = SharedTableReader::readSomeoneJoin(message, makePhomSeat);
+        logic.onSomeOneJoinBoardWithSeat(join.seat, std::move(join.player));
+        break;
+    }
+    case LobbyCommand::SC_SOMEONE_LEAVEBOARD: {
+        const auto leave = SharedTableReader::readSomeoneLeave(message);
+        logic.onSomeOneLeaveBoardWithIdLeave(leave.leftId, leave.newOwnerId);
+        break;
+    }
+    case LobbyCommand::SC_SOMEONE_READY: {
+        const auto ready = SharedTableReader::readSomeoneReady(message);
+        logic.onSomeOneReadyWithId(ready.userId, ready.ready);
+        break;
+    }
+    case LobbyCommand::SC_SET_MONEY: {
+        const auto stake = SharedTableReader::readSetMoney(message);
+        logic.onOwnerSetMoneyWithRoomeId(stake.table.roomId, stake.table.boardId, stake.money);
+        break;
+    }
+    case SC_START: onStartGame(message); break;
+    case SC_MOVE: onMove(message); break;
+    case SC_SKIP: onSkip(message); break;
+    case SC_FINISH: onFinish(message); break;
+    case LobbyCommand::SC_BONUS_MONEY: {
+        auto bonus = SharedTableReader::readBonusMoney(message);
+        logic.onBonusMoneyWithRommId(
+            bonus.table.roomId, bonus.table.boardId, bonus.userId, bonus.money, std::move(bonus.text));
+        break;
+    }
+    case LobbyCommand::SC_MOVE_ERROR: {
+        auto error = SharedTableReader::readMoveError(message);
+        logic.onMoveErrorWithRoomeId(error.table.roomId, error.table.boardId, std::move(error.text));
+        break;
+    }
+    case SC_PLAYING: onPlaying(message); break;
+    case SC_GET_CARD: onGetCard(message); break;
+    case SC_EAT_CARD: onEatCard(message); break;
+    case SC_HA_PHOM: onHaPhom(message); break;
+    case SC_U: onU(message); break;
+    case SC_ADD_CARD: onAddCard(message); break;
+    case SC_DEN_BAI: onDenBai(message); break;
+    case SC_ONCE_WIN: onOnceWin(message); break;
+    case LobbyCommand::SC_BUZZ: logic.onBuzzWithContent(SharedTableReader::readBuzz(message)); break;
+    default: break;
+    }
+}
+
+void PhomNewMessageHandler::onJoinBoardSuccess(transport::Message& message)
+{
+    auto join = SharedTableReader::readJoinBoard(message, makePhomSeat);
+    phomNewLogicHandler.onJoinGameSuccessWithRoomId(
+        join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(join.seats));
+}
+
+void PhomNewMessageHandler::onStartGame(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int8_t interval = readByteField(message);
+    const int32_t whoMoveFirst = message.readInt();
+    const int32_t firstHa = message.readInt();
+    std::vector<uint8_t> cards = readRest(message, kHandSize, "deal");
+    phomNewLogicHandler.onStartGameWithRoomId(table.roomId, table.boardId, std::move(cards), interval, whoMoveFirst,
+        firstHa);
+}
+
+void PhomNewMessageHandler::onMove(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t discarder = message.readInt();
+    const int32_t next = message.readInt();
+    const int8_t card = readByteField(message);
+    const int8_t index = readByteField(message);
+    phomNewLogicHandler.onMoveWithRoomId(table.roomId, table.boardId, discarder, next, card, index);
+}
+
+void PhomNewMessageHandler::onSkip(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t currentPlayer = message.readInt();
+    const int32_t firstHa = message.readInt();
+    phomNewLogicHandler.onSkipWithRoomId(table.roomId, table.boardId, currentPlayer, firstHa);
+}
+
+void PhomNewMessageHandler::onFinish(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t userId = message.readInt();
+    const int32_t score = message.readInt();
+    message.readInt();
+    // The count is unsigned and names no more cards than the message still holds.
+    const auto count = static_cast<uint8_t>(readByteField(message));
+    const size_t left = remaining(message);
+    if (count > left)
+        platform::Log::format("finish of user %d names %d cards, %zu follow", userId, count, left);
+    std::vector<uint8_t> bytes = message.readDataWithLength(static_cast<int16_t>(std::min<size_t>(count, left)));
+    std::vector<int32_t> cards(bytes.begin(), bytes.end());
+    for (auto& card : cards)
+        card = static_cast<int8_t>(card);
+    phomNewLogicHandler.onFinish(table.roomId, table.boardId, userId, score, std::move(cards));
+}
+
+void PhomNewMessageHandler::onPlaying(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int8_t interval = readByteField(message);
+    const int32_t currentPlayer = message.readInt();
+    const int32_t firstPlayer = message.readInt();
+    PhomPlayingState state;
+    size_t slot = 0;
+    while (message.available()) {
+        if (slot == PhomPlayingState::kPlayers) {
+            platform::Log::format("running game: %zu bytes of entries beyond four players left out", remaining(message));
+            break;
+        }
+        state.userIds[slot] = message.readInt();
+        readCountedRow(message, state.cardShow[slot], "running game discards");
+        readCountedRow(message, state.cardEat[slot], "running game eaten cards");
+        ++slot;
+    }
+    phomNewLogicHandler.onPlaying(table.roomId, table.boardId, interval, currentPlayer, firstPlayer, state);
+}
+
+void PhomNewMessageHandler::onGetCard(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t userId = message.readInt();
+    const int8_t card = readByteField(message);
+    phomNewLogicHandler.onGetCard(table.roomId, table.boardId, userId, card);
+}
+
+void PhomNewMessageHandler::onEatCard(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t firstHa = message.readInt();
+    phomNewLogicHandler.onEatCard(table.roomId, table.boardId, true, 2, firstHa, 0);
+}
+
+void PhomNewMessageHandler::onHaPhom(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const auto slots = toSlots(readRest(message, PhomNewScreen::kLaidDownSlots, "lay-down"));
+    phomNewLogicHandler.onHaPhom(table.roomId, table.boardId, true, slots, false, { -1, -1, -1, -1 }, 0);
+}
+
+void PhomNewMessageHandler::onU(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t userId = message.readInt();
+    const int8_t kind = readByteField(message);
+    const std::vector<uint8_t> bytes = readRest(message, PhomNewScreen::kLaidDownSlots, "full hand");
+    phomNewLogicHandler.onUWithRoomId(
+        table.roomId, table.boardId, userId, kind, toSlots(bytes), static_cast<int32_t>(bytes.size()));
+}
+
+void PhomNewMessageHandler::onAddCard(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t userId = message.readInt();
+    const int8_t cardId = readByteField(message);
+    const std::vector<uint8_t> bytes = readRest(message, PhomNewScreen::kLaidDownSlots, "sent card");
+    std::vector<int32_t> cards;
+    for (uint8_t byte : bytes)
+        cards.push_back(static_cast<int8_t>(byte));
+    phomNewLogicHandler.onAddCard(table.roomId, table.boardId, userId, cardId, std::move(cards));
+}
+
+void PhomNewMessageHandler::onDenBai(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t winnerId = message.readInt();
+    const int32_t orderMoney = message.readInt();
+    phomNewLogicHandler.onDenBai(table.roomId, table.boardId, winnerId, orderMoney);
+}
+
+void PhomNewMessageHandler::onOnceWin(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t money = message.readInt();
+    phomNewLogicHandler.onOnceWin(table.roomId, table.boardId, money);
+}

@@ -1,0 +1,236 @@
+#pragma once
+
+#include "games/common/ui/GameCardView.h"
+#include "games/phomMoi/network/PhomNewScreen.h"
+#include "games/phomMoi/rules/PhomHand.h"
+#include "games/phomMoi/ui/PhomTableGeometry.h"
+#include "platform/ui/Point.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <memory>
+#include <vector>
+
+class CardViewPhom;
+class PhomNewService;
+class TienLenPlayer;
+
+// The Phỏm table (game 13): the user's hand kept grouped into sets, the deal, and
+// per seat the discard row, the eaten cards and the laid-down sets; drawing,
+// eating (with the button or by touching the newest discard), discarding (with
+// the button or by dragging a card up), regrouping by dragging within the hand,
+// laying down, sending cards onto laid-down sets, and the end of a game with its
+// remaining cards, scores and result pictures. The server decides every outcome;
+// the screen checks what it can see in the user's own hand before it asks.
+class PhomNewView : public GameCardView, public PhomNewScreen {
+public:
+    PhomNewView();
+    ~PhomNewView() override;
+
+    using CardViews = std::vector<std::shared_ptr<CardViewPhom>>;
+    static constexpr int32_t kSeats = 4;
+    static constexpr size_t kDiscardSlots = 4;
+    static constexpr size_t kEatenSlots = 3;
+    static constexpr size_t kRemainingSlots = 11;
+    static constexpr size_t kHandSlots = 10;
+
+    // --- view lifecycle ---
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void resetView() override;
+
+    // --- what the server reports ---
+    void setModeWithHas(bool has) override { setIsStartGame(has); }
+    void setMoneyOnBoard(int32_t stake) override;
+    void start(int8_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa) override;
+    void onFire(int32_t discarder, int32_t next, int8_t cardFire, int8_t numCard) override;
+    void onSkipPlayer(int32_t curPlayer, int32_t firHa) override;
+    void onFinish(int32_t score, const std::vector<int32_t>& cardR, int32_t userId) override;
+    void moveErrorWithInfo(const std::string& info) override;
+    void onPlaying(int32_t interval, int32_t curPlayer, int32_t firPlayer, const PhomPlayingState& state) override;
+    void onGetCard(int8_t card) override;
+    void onEatCard(bool isEat, int32_t numEat, int32_t firHa, int8_t nCard) override;
+    void onHaPhom(const LaidDown& cards, bool isU) override;
+    void onUWithUserID(int32_t userId, int8_t uKind, const LaidDown& cards, int32_t length) override;
+    void onAddCard(int32_t userAdd, int8_t cardId, const std::vector<int32_t>& cardAdd) override;
+    void onDenBai(int32_t winId, int32_t orderMoney) override;
+    void onOnceWin(int32_t money) override;
+    void playerLeaveWithId(int32_t userId) override;
+    void setReadyWithPlayerId(int32_t userId, bool isReady) override;
+
+    // --- the user's actions ---
+    void doNhan();
+    void doEat();
+    void doFire();
+    void doHaPhom();
+    void doAddCard();
+    void doContinue();
+    void doStartGame() override;
+    void doReady() override;
+    void doSkipToDownPhom(platform::Control& sender);
+    void clickStartGame() override;
+    void clickPhomConfig();
+
+    // --- game control ---
+    void stopGame() override;
+    void resetCard(int32_t mode) override;
+    void createBottomMenu(int32_t menuKind) override;
+    void setKindOfStart(int32_t kind) override;
+    void zoomIn();
+    void zoomOut();
+    void showPointWithSeat(int32_t seat, const std::string& text);
+    void removePoint();
+
+    // --- touches on the table ---
+    void touchesBegan(const platform::Touches& touches, const platform::Event& event) override;
+    void touchesMoved(const platform::Touches& touches, const platform::Event& event) override;
+    void touchesEnded(const platform::Touches& touches, const platform::Event& event) override;
+    void touchesCancelled(const platform::Touches& touches, const platform::Event& event) override;
+
+    // --- state the tests, the gallery and the benchmarks read ---
+    const games::PhomHand& hand() const { return m_hand; }
+    // The views of the user's hand in display order.
+    CardViews myHand() const;
+    const CardViews& firedCards(int32_t seat) const { return m_playersFiredCards.at(static_cast<size_t>(seat)); }
+    const CardViews& phomCards(int32_t seat) const { return m_playersPhomCards.at(static_cast<size_t>(seat)); }
+    const std::array<int8_t, kDiscardSlots>& cardShow(int32_t seat) const { return m_cardShow.at(static_cast<size_t>(seat)); }
+    const std::array<int8_t, kEatenSlots>& showCardEat(int32_t seat) const { return m_showCardEat.at(static_cast<size_t>(seat)); }
+    const LaidDown& showHaPhom(int32_t seat) const { return m_showHaPhom.at(static_cast<size_t>(seat)); }
+    const std::array<int8_t, kRemainingSlots>& cardRac(size_t index) const { return m_cardRac.at(index); }
+    int32_t numCardEat(int32_t seat) const { return m_numCardEat.at(static_cast<size_t>(seat)); }
+    int32_t firstPlayer() const { return m_firstPlayer; }
+    int32_t firstHa() const { return m_firstHa; }
+    bool isEatCard() const { return m_isEatCard; }
+    bool isDoFire() const { return m_isDoFire; }
+    bool isZoom() const { return m_isZoom; }
+    int32_t denBai() const { return m_denBai; }
+    const std::shared_ptr<platform::Button>& btnSkip() const { return m_btnSkip; }
+    std::shared_ptr<platform::Button> btnConfigButton() const;
+    std::shared_ptr<platform::Button> btnPoint(int32_t seat) const;
+    const PhomTableGeometry::Metrics& metrics() const { return m_metrics; }
+    // What a drop within the hand does, from one position to another: the move,
+    // the regrouping, the report and the repaint.
+    void regroupAfterMove(int32_t from, int32_t to);
+
+    static constexpr double kDealStepSeconds = 0.1;
+    static constexpr int32_t kDefaultTurnSeconds = 30;
+
+    static const platform::InterfaceTable& phomInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return phomInterfaceTable(); }
+
+protected:
+    std::optional<std::string> startTitleForKind(int32_t kind) const override;
+
+private:
+    // --- the per-game state ---
+    void reset();
+    void setCmdEatAndGet();
+    void setCmdFire();
+    void setcmdHaPhom();
+    void setContinue();
+    void resetCmd();
+    void setShowImageEnd(int32_t seat, int32_t kind);
+    bool isMyTurn() const;
+    int32_t discardCount(int32_t seat) const;
+    void startTurn(int32_t userId);
+    void showAboveMenuButtons(bool shown);
+
+    // --- the hand ---
+    std::shared_ptr<CardViewPhom> viewOf(const games::CardPhom& card) const;
+    std::shared_ptr<games::CardPhom> addToHand(int8_t cardId);
+    void removeFromHand(int8_t cardId);
+    bool handHolds(int8_t cardId) const;
+    void selectionFromViews();
+    void resetUpCard();
+    bool unableToEat() const;
+    void intelligentSort();
+    void reportHand();
+    void paintMyCards();
+    void chiaBai();
+    void animateMyCards();
+    void markSets(double borderWidth, bool rounded);
+
+    // --- rows on the table ---
+    struct RowPainting {
+        uint32_t sound = 0;
+        CardViews* list = nullptr;
+        size_t stackBase = 0;
+        // 0 keeps each card's tag.
+        int tag = 0;
+        std::function<platform::Point(int32_t k, int32_t n)> place;
+        // Where the newest card starts its flight; the others are put in place.
+        std::optional<platform::Point> newestFrom;
+        // Where every card starts its flight, when they all fly in.
+        std::optional<platform::Point> allFrom;
+        // The seat's bubble and score badge stay above the row.
+        bool overlaysOnTop = false;
+    };
+    void paintRow(const CardViews& cards, int32_t seat, const RowPainting& how);
+    CardViews makeRow(const int8_t* first, size_t count, int32_t owner = 0) const;
+    void paintFiredCards(const CardViews& cards, int32_t seat);
+    void paintPhomCards(const CardViews& cards, int32_t seat);
+    void paintXXXCards(const CardViews& cards, int32_t seat);
+    void paintChuyenBaiRacCards(const CardViews& cards, int32_t seat);
+    void paintDiscardRowOf(int32_t seat);
+    void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag);
+    void flyCard(const std::shared_ptr<CardViewPhom>& card, platform::Point to);
+    void removeAllCardViews();
+    void bringSeatOverlaysToFront(int32_t seat);
+
+    // --- touches ---
+    std::shared_ptr<CardViewPhom> handCardAt(platform::Point point, const CardViewPhom* except, bool topmost) const;
+    int32_t handIndexOf(const CardViewPhom& card) const;
+    void moveWithinHand();
+
+    PhomNewService& service() const;
+
+    PhomTableGeometry::Metrics m_metrics;
+    games::PhomHand m_hand;
+    std::map<int8_t, std::shared_ptr<CardViewPhom>> m_handViews;
+    CardViews m_paintedHand;
+    std::array<CardViews, kSeats> m_playersFiredCards;
+    std::array<CardViews, kSeats> m_playersPhomCards;
+
+    std::array<std::array<int8_t, kDiscardSlots>, kSeats> m_cardShow {};
+    std::array<int8_t, kSeats> m_numberCard {};
+    std::array<std::array<int8_t, kEatenSlots>, kSeats> m_showCardEat {};
+    std::array<int32_t, kSeats> m_numCardEat {};
+    std::array<LaidDown, kSeats> m_showHaPhom {};
+    std::array<std::array<int8_t, kRemainingSlots>, kSeats> m_cardRac {};
+    std::array<uint8_t, 5> m_cardToEat {};
+
+    // The player named as moving by the last start, move or running game: the
+    // owner of the next sets laid down, which that message does not name.
+    int32_t m_movingPlayer = -1;
+    int32_t m_firstPlayer = -1;
+    int32_t m_firstHa = -1;
+    int32_t m_cardCurrent = -1;
+    int8_t m_eatCardID = -1;
+    bool m_isEatCard = false;
+    bool m_isGetCard = false;
+    bool m_isDoFire = false;
+    bool m_isU = false;
+    int32_t m_denBai = -1;
+    platform::Point m_baiPost {};
+    bool m_isGameBegin = false;
+    bool m_waitingChiaBai = false;
+    int32_t m_indexCard = 0;
+    int32_t m_posXCard = 0;
+    bool m_isZoom = false;
+    // Where the layout puts the four names, for the waiting layout.
+    std::array<platform::Point, kSeats> m_namePoint {};
+    int32_t m_kindOfStart = -1;
+
+    // Touch state.
+    platform::Point m_firstTouch {};
+    std::shared_ptr<CardViewPhom> m_toMove;
+    bool m_isCardMove = false;
+    bool m_isEatTouch = false;
+
+    std::shared_ptr<platform::Button> m_btnSkip;
+    std::shared_ptr<platform::Button> m_btnPoint0, m_btnPoint1, m_btnPoint2, m_btnPoint3;
+    std::shared_ptr<platform::ImageView> m_imgBaiTi;
+};

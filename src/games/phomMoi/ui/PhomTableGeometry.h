@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/Point.h"
+
+#include <cstdint>
+
+// Where the Phỏm table puts its cards: the user's hand row, and per display seat
+// (0 the user, 1 right, 2 top, 3 left) the discard row, the laid-down sets (which
+// the eaten cards share) and the first slot of the discard row. Integer
+// arithmetic throughout, as the rows are laid out in whole points.
+class PhomTableGeometry {
+public:
+    struct Metrics {
+        int32_t width = 480;
+        int32_t height = 320;
+        int32_t cardWidth = 60;
+        int32_t cardHeight = 80;
+        // The step between overlapping cards of a row.
+        int32_t space = 20;
+        // The line between the table and the user's hand.
+        int32_t limitYAtSeat0 = 190;
+        bool pad = false;
+    };
+    static Metrics phone() { return {}; }
+    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true }; }
+
+    struct HandRow {
+        int32_t firstLeft = 0;
+        // From one card's left edge to the next one's.
+        int32_t step = 0;
+    };
+    static constexpr int32_t kOffsetLeft = 30;
+    static constexpr int32_t kOffsetRight = 60;
+
+    // n cards: centred without overlap when they fit, else squeezed from the left margin.
+    static HandRow handRow(const Metrics& m, int32_t n);
+    static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);
+    // `moved`: the row repainted after an eat moved a discard into it.
+    static platform::Point discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved = false);
+    // Where a seat's newest discard flies in from (seat 0 starts where the card left the hand).
+    static platform::Point discardStart(const Metrics& m, int32_t seat);
+    static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n);
+    static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n);
+};
