@@ -9,6 +9,7 @@
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/TextCase.h"
 #include "transport/Message.h"
 
 #include <algorithm>
@@ -54,7 +55,11 @@ void addExperience(Player& player, int32_t dExp)
 
 } // namespace
 
-TwoPlayerTableEvents::TwoPlayerTableEvents(GameController::Game game, int8_t gameId) : m_game(game), m_gameId(gameId) { }
+TwoPlayerTableEvents::TwoPlayerTableEvents(GameController::Game game, int8_t gameId, LogLines logLines,
+    JoinedNames joinedNames)
+    : m_game(game), m_gameId(gameId), m_logLines(std::move(logLines)), m_joinedNames(joinedNames)
+{
+}
 
 bool TwoPlayerTableEvents::isOpenTable(int8_t roomId, int8_t boardId) const
 {
@@ -80,13 +85,15 @@ int32_t TwoPlayerTableEvents::expPercent(int32_t dExp, int32_t expRequire)
 
 bool TwoPlayerTableEvents::onTableMessage(Message& message)
 {
+    for (const auto& [command, line] : m_logLines) {
+        if (command == message.commandId())
+            Log::print(line);
+    }
     switch (message.commandId()) {
     case SC_JOINBOARD_SUCCESS:
-        Log::print("joined board");
         readJoinBoard(message);
         return true;
     case SC_CHAT_FROM_BOARD: {
-        Log::print("chat from board");
         const int8_t room = message.readByte();
         const int8_t board = message.readByte();
         const int32_t from = message.readInt();
@@ -95,7 +102,6 @@ bool TwoPlayerTableEvents::onTableMessage(Message& message)
         return true;
     }
     case SC_KICK: {
-        Log::print("Kick");
         const int8_t room = message.readByte();
         const int8_t board = message.readByte();
         onKickedWithRoomId(room, board, message.readInt());
@@ -105,19 +111,16 @@ bool TwoPlayerTableEvents::onTableMessage(Message& message)
         readSomeoneJoinBoard(message);
         return true;
     case SC_SOMEONE_LEAVEBOARD: {
-        Log::print("some one leave board");
         const int32_t leaver = message.readInt();
         onSomeOneLeaveBoardWithIdLeave(leaver, message.readInt());
         return true;
     }
     case SC_SOMEONE_READY: {
-        Log::print("some one ready");
         const int32_t who = message.readInt();
         onSomeOneReadyWithId(who, message.readBool() != 0);
         return true;
     }
     case SC_SET_MONEY: {
-        Log::print("set money");
         const int8_t room = message.readByte();
         const int8_t board = message.readByte();
         onOwnerSetMoneyWithRoomId(room, board, message.readInt());
@@ -175,7 +178,8 @@ void TwoPlayerTableEvents::readJoinBoard(Message& message)
         auto player = std::make_shared<ChessPlayer>();
         player->setIDDB(message.readInt());
         if (player->IDDB() != kNobody) {
-            player->setName(readText(message));
+            const std::string name = readText(message);
+            player->setName(m_joinedNames == JoinedNames::LowerCase ? platform::TextCase::lowercase(name) : name);
             player->setMoney(message.readLong());
             player->setAvatar(message.readShort());
             player->setExp(message.readInt());
@@ -229,6 +233,10 @@ void TwoPlayerTableEvents::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boa
         }
         GameController::PlayerList list(players.begin(), players.end());
         GameController::showScreen(m_game, roomId, boardId, ownerId, money, std::move(list));
+        for (const auto& player : players) {
+            if (player->IDDB() == ownerId)
+                player->setIsReady(true);
+        }
         if (auto screen = table())
             screen->switchToMe();
     });

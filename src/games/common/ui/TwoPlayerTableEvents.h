@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ChessPlayer;
@@ -23,7 +24,15 @@ class Message;
 // thread, in the order the events arrived.
 class TwoPlayerTableEvents {
 public:
-    TwoPlayerTableEvents(GameController::Game game, int8_t gameId);
+    // How the names of the players already seated arrive in a join: Cờ tướng
+    // keeps them in lower case, as it names its sides by them.
+    enum class JoinedNames { AsSent, LowerCase };
+
+    // The line each game logs for a shared command it reads, by command id.
+    using LogLines = std::vector<std::pair<int16_t, const char*>>;
+
+    TwoPlayerTableEvents(GameController::Game game, int8_t gameId, LogLines logLines,
+        JoinedNames joinedNames = JoinedNames::AsSent);
 
     // Reads and hands on one of the shared table commands; false for any other
     // command, which is left unread. A message shorter than its layout raises
@@ -64,4 +73,6 @@ private:
 
     GameController::Game m_game;
     int8_t m_gameId;
+    LogLines m_logLines;
+    JoinedNames m_joinedNames;
 };

@@ -21,12 +21,9 @@ public:
     CoTuongMessageHandler();
 
 private:
-    void readJoinBoard(transport::Message& message);
-    void readSomeoneJoinBoard(transport::Message& message);
     void readStart(transport::Message& message);
     void readMove(transport::Message& message);
     void readMoveAndWin(transport::Message& message);
-    void readGameResult(transport::Message& message);
 
     CoTuongLogicHandler& gameLogicHandler;
 };

@@ -16,8 +16,8 @@ using Squares = std::vector<std::pair<int, int>>;
 TEST_F(CoVuaGameFlowTest, WhiteOwnerCastlesGivesCheckAndResigns)
 {
     joinTable(/*annaOwns=*/false);
-    EXPECT_EQ(table->lblName(0)->text(), "minh");
-    EXPECT_EQ(table->lblName(2)->text(), "anna");
+    EXPECT_EQ(table->lblName(0)->text(), "Minh");
+    EXPECT_EQ(table->lblName(2)->text(), "Anna");
     EXPECT_EQ(startTitle(), upper("VURO_start"));
     deliverUntil(ReplyBytes(SC_SOMEONE_READY).int32(kAnna).boolean(true), [&] { return !table->okMark(2)->isHidden(); });
     driver.tap(*table->btnStart());
@@ -26,7 +26,7 @@ TEST_F(CoVuaGameFlowTest, WhiteOwnerCastlesGivesCheckAndResigns)
     startGame(kMe);
     EXPECT_TRUE(table->isWhite());
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kFirstMover);
-    EXPECT_TRUE(noticeShows("minh" + text("VURO_firstFire")));
+    EXPECT_TRUE(noticeShows("Minh" + text("VURO_firstFire")));
     EXPECT_FALSE(table->btnLotto()->isHidden());
     EXPECT_EQ(table->lblQuotaTime(0)->text(), "10:00");
     EXPECT_EQ(table->lblQuotaTime(2)->text(), "05:00");

@@ -110,8 +110,8 @@ TEST_F(CoVuaTableFaultsTest, JoinsAtSeatsOutsideTheTableAreDropped)
     for (const int8_t seat : { int8_t { 2 }, int8_t { 5 }, int8_t { -1 }, int8_t { 127 }, int8_t { 1 } }) {
         deliverThenProbe(joinAt(seat, 99, "bao"));
         EXPECT_EQ(table->getPlayerWithID(99), nullptr) << int { seat };
-        EXPECT_EQ(table->lblName(2)->text(), "anna") << int { seat };
-        EXPECT_EQ(table->lblName(0)->text(), "minh") << int { seat };
+        EXPECT_EQ(table->lblName(2)->text(), "Anna") << int { seat };
+        EXPECT_EQ(table->lblName(0)->text(), "Minh") << int { seat };
         EXPECT_EQ(table->players().size(), 2u);
     }
     EXPECT_TRUE(log.contains("join at seat 5 of a table of 2 seats ignored"));

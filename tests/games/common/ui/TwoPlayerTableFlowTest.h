@@ -1,0 +1,212 @@
+#pragma once
+
+#include "screens/lobby/LobbyFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/Util.h"
+#include "app/ui/CustomLabel.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TwoPlayerTableScreen.h"
+#include "lobby/IGameMessageHandler.h"
+#include "lobby/ReplyBytes.h"
+#include "platform/media/RecordingSoundBackend.h"
+#include "platform/media/SystemSound.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextCase.h"
+#include "screens/lobby/BoardTiles.h"
+#include "screens/lobby/BoardView.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The client signed in as Minh (id 7) with a two-player board game chosen, on
+// the board grid of room 3, ready to join board 8, whose other player is Anna
+// (id 12). Each test starts without the game's table screen.
+class TwoPlayerTableFlowTest : public LobbyFlowTest {
+protected:
+    static constexpr int8_t kRoom = 3;
+    static constexpr int8_t kBoard = 8;
+    static constexpr int32_t kMe = 7;
+    static constexpr int32_t kAnna = 12;
+    static constexpr int32_t kStake = 100;
+    static constexpr int16_t kBuzz = 103;
+
+    // `registerHandler` makes the game's handler known to GameController again.
+    TwoPlayerTableFlowTest(GameController::Game game, std::function<void()> registerHandler,
+        std::shared_ptr<IGameMessageHandler> handler)
+        : m_game(game), m_registerHandler(std::move(registerHandler))
+    {
+        GameController::resetForTesting();
+        m_registerHandler();
+        GlobalLogicHandler::getInstance().addGameMessageHandler(std::move(handler));
+        // A new backend forgets the sounds loaded so far: the resources load them again.
+        sound = std::make_shared<platform::RecordingSoundBackend>();
+        platform::SystemSound::shared().setBackend(sound);
+        Resources::resetForTesting();
+        Resources::getInstance();
+    }
+
+    ~TwoPlayerTableFlowTest() override
+    {
+        platform::SystemSound::shared().setBackend(nullptr);
+        GameController::resetForTesting();
+        m_registerHandler();
+    }
+
+    // Signs in, chooses the game through the server's reply and opens the grid.
+    void openGrid()
+    {
+        signIn();
+        auto me = UIController::myInfo();
+        me->setIDDB(kMe);
+        me->setName("Minh");
+        const auto gameId = static_cast<int8_t>(GameController::gameId(m_game));
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(gameId).received()));
+        ASSERT_TRUE(waitUntil([gameId] { return UIController::gameType() == gameId; }));
+        settle();
+        EXPECT_EQ(BoardView::type(), BoardTiles::kTwoPlayers);
+        grid = ScreenRegistry::make<BoardView>("BoardView");
+        ASSERT_NE(grid, nullptr);
+        grid->setRoomId(kRoom);
+        push(grid);
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_BOARD_LIST));
+        ReplyBytes boards(LobbyCommand::SC_BOARD_LIST);
+        boards.byte(kRoom).byte(kBoard).byte(1).boolean(false).int32(kStake);
+        ASSERT_TRUE(server.send(boards.received()));
+        ASSERT_TRUE(waitUntil([&] { return grid->listBoard().size() == 1; }));
+        settle();
+    }
+
+    // Taps board kBoard on the grid, checks the join request, and answers it with
+    // the table: Anna and the user in that order; `annaOwns` decides the owner.
+    void joinTwoPlayerTable(bool annaOwns, bool annaReady)
+    {
+        openGrid();
+        platform::Button* tile = nullptr;
+        for (const auto& view : grid->scrollView()->subviews()) {
+            auto* button = view->subviews().empty() ? nullptr : dynamic_cast<platform::Button*>(view->subviews().back().get());
+            if (button)
+                tile = button;
+        }
+        ASSERT_NE(tile, nullptr);
+        driver.tap(*tile);
+        settle();
+        auto join = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
+        ASSERT_TRUE(join);
+        EXPECT_EQ(join->data(), (std::vector<uint8_t> { uint8_t(kRoom), uint8_t(kBoard), 0, 0 }));
+        ReplyBytes reply(LobbyCommand::SC_JOINBOARD_SUCCESS);
+        reply.byte(kRoom).byte(kBoard).int32(annaOwns ? kAnna : kMe).int32(kStake);
+        reply.int32(kAnna).utf("Anna").int64(9000).int16(3).int32(250).boolean(annaReady);
+        reply.int32(kMe).utf("Minh").int64(kMoney).int16(1).int32(120).boolean(false);
+        send(reply);
+        ASSERT_TRUE(waitUntil([&] { return GameController::screen(m_game) != nullptr; }));
+        settle();
+        twoPlayerTable = std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screen(m_game));
+        ASSERT_NE(twoPlayerTable, nullptr);
+        ASSERT_EQ(driver.topScreen(), twoPlayerTable.get());
+    }
+
+    void send(const ReplyBytes& reply) { ASSERT_TRUE(server.send(reply.received())); }
+    // A buzz after `reply`: once its text shows, every event sent before it has
+    // been dealt with on the main thread as well.
+    void deliverThenProbe(const ReplyBytes& reply, const std::string& probe)
+    {
+        send(reply);
+        send(ReplyBytes(kBuzz).utf("probe").utf(probe));
+        ASSERT_TRUE(waitUntil([&] { return noticeShows(probe); }));
+        runUntilIdle();
+    }
+    void deliverThenProbe(const ReplyBytes& reply) { deliverThenProbe(reply, "probe " + std::to_string(++m_probes)); }
+    // Delivers and waits for `done` to hold on the main thread.
+    template <class Done>
+    void deliverUntil(const ReplyBytes& reply, Done done)
+    {
+        send(reply);
+        ASSERT_TRUE(waitUntil(done));
+        runUntilIdle();
+    }
+    static ReplyBytes tableEvent(int16_t command)
+    {
+        ReplyBytes event(command);
+        event.byte(kRoom).byte(kBoard);
+        return event;
+    }
+
+    // The next request with this id, as its payload bytes.
+    std::vector<uint8_t> request(int16_t command)
+    {
+        auto message = server.expectRequest(command);
+        if (!message) {
+            ADD_FAILURE() << "no request " << command;
+            return {};
+        }
+        return message->data();
+    }
+
+    // The names of the sounds played since the last call ("MOVE", "EAT", ...).
+    std::vector<std::string> soundsPlayed()
+    {
+        const auto& r = Resources::getInstance();
+        const std::pair<uint32_t, const char*> names[] = { { r.ct_move_soundID, "MOVE" }, { r.ct_click_soundID, "CLICK" },
+            { r.ct_eat_soundID, "EAT" }, { r.ct_chieu_soundID, "CHIEU" }, { r.ct_win_soundID, "WIN" },
+            { r.com_onebeep, "beep" } };
+        std::vector<std::string> played;
+        for (const auto& event : sound->events()) {
+            for (const auto& [id, name] : names) {
+                if (id != 0 && event == "play " + std::to_string(id))
+                    played.push_back(name);
+            }
+        }
+        sound->clear();
+        return played;
+    }
+
+    // The game's table screen as GameController keeps it.
+    std::shared_ptr<TwoPlayerTableScreen> tableScreen() const
+    {
+        return std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screen(m_game));
+    }
+    std::string startTitle() const { return tableScreen()->btnStart()->titleLabel().text(); }
+    std::string bubbleText(int32_t bubble) const
+    {
+        auto chat = tableScreen()->chatBubble(bubble);
+        if (!chat || chat->isHidden() || chat->subviews().empty())
+            return {};
+        auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
+        return label ? label->text() : std::string {};
+    }
+    // Whether the middle bubble shows `line` or will at its next step (a bubble
+    // keeps each text for 3 s and joins the texts that come meanwhile).
+    bool noticeShows(const std::string& line) const
+    {
+        return bubbleText(2).find(line) != std::string::npos
+            || tableScreen()->chatPlayers()[2].find(line) != std::string::npos;
+    }
+    std::string alertMessage() const
+    {
+        auto* alert = driver.visibleAlert();
+        return alert ? alert->message() : std::string {};
+    }
+    void dismissAlert(const char* key = "VURO_OK")
+    {
+        ASSERT_TRUE(driver.visibleAlert());
+        driver.tapAlertButton(text(key));
+        runUntilIdle();
+    }
+    static std::string upper(const char* key) { return platform::TextCase::uppercase(text(key)); }
+
+    std::shared_ptr<platform::RecordingSoundBackend> sound;
+    std::shared_ptr<BoardView> grid;
+    std::shared_ptr<TwoPlayerTableScreen> twoPlayerTable;
+
+private:
+    GameController::Game m_game;
+    std::function<void()> m_registerHandler;
+    int m_probes = 0;
+};
