@@ -13,7 +13,12 @@ CoVuaLogicHandler& CoVuaLogicHandler::getInstance()
     return instance;
 }
 
-CoVuaLogicHandler::CoVuaLogicHandler() : m_tableEvents(GameController::Game::CoVua, CoVuaCommand::kGameId) { }
+CoVuaLogicHandler::CoVuaLogicHandler()
+    : m_tableEvents(GameController::Game::CoVua, CoVuaCommand::kGameId,
+          { { 8, "joined board" }, { 9, "chat from board" }, { 11, "Kick" }, { 14, "some one leave board" },
+              { 16, "some one ready" }, { 19, "set money" } })
+{
+}
 
 std::shared_ptr<TwoPlayerTableOperations> CoVuaLogicHandler::table()
 {

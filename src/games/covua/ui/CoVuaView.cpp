@@ -82,10 +82,12 @@ std::vector<std::shared_ptr<CellEffect>> CoVuaView::cellEffects()
 
 void CoVuaView::addPieceView(int32_t row, int32_t column)
 {
+    // Loads the screen's view first, which makes the last-move marker.
+    platform::View& root = view();
     auto piece = std::make_shared<PieceView>(m_board.pieceAt(row, column), m_geometry);
     piece->setXY(row, column);
     // Above the board and the last-move marker, below the table's controls.
-    view().insertSubviewAbove(piece, *m_imgBorderPiece);
+    root.insertSubviewAbove(piece, *m_imgBorderPiece);
 }
 
 void CoVuaView::paintChessCell()
@@ -134,6 +136,12 @@ void CoVuaView::paintCellEffect()
 
 void CoVuaView::clearBoard()
 {
+    m_board.clearListCanMove();
+    m_isSelected = false;
+    m_selectedPiece.reset();
+    // A screen that has not been shown has nothing on its board.
+    if (!isViewLoaded())
+        return;
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<PieceView>(subview))
             subview->removeFromSuperview();
@@ -141,9 +149,6 @@ void CoVuaView::clearBoard()
     if (m_imgBorderPiece)
         m_imgBorderPiece->setHidden(true);
     clearCellEffect();
-    m_board.clearListCanMove();
-    m_isSelected = false;
-    m_selectedPiece.reset();
 }
 
 // --- a game ---
