@@ -6,6 +6,7 @@
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/covua/ui/CoVuaView.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
@@ -57,22 +58,30 @@ void BM_FrameOfAChessGame(benchmark::State& state)
 BENCHMARK(BM_FrameOfAChessGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A tap on the user's queen in the user's turn: it rises and its targets are
-// marked; the next tap on it puts it down, the one after raises it again.
+// marked; the next tap on it puts it down, the one after raises it again. The
+// taps come a second apart on a manual clock, as a player's would, so that the
+// bob and its animations of one tap are over before the next.
 void BM_TapOnAnOwnPiece(benchmark::State& state)
 {
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
     // Touches find their view through the window's own shared pointer.
     auto shared = std::make_shared<platform::Window>(platform::Device::screenSize());
     platform::Window& window = *shared;
+    auto& loop = platform::RunLoop::main();
+    platform::ManualClock clock;
+    loop.setClock(clock);
     auto table = gameUnderWay(window);
     const platform::Point at = table->geometry().pieceCentre(7, 3);
-    auto& loop = platform::RunLoop::main();
     for (auto _ : state) {
         window.handleTouches({ { 0, platform::Touch::Phase::Began, at } });
         window.handleTouches({ { 0, platform::Touch::Phase::Ended, at } });
         loop.runUntilIdle();
+        state.PauseTiming();
+        loop.advance(1.0);
+        state.ResumeTiming();
     }
     window.setRootViewController(nullptr);
+    loop.setClock(platform::Clock::real());
 }
 BENCHMARK(BM_TapOnAnOwnPiece)->Unit(benchmark::kMicrosecond);
 
