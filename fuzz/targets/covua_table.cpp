@@ -1,27 +1,11 @@
 // The chess table's handler: the input is a run of server messages for a table
-// the user has joined, handed to the game's message handler one by one, each
-// followed by the main-thread work it posted and a second of the manual clock.
-// Input: per message a byte choosing the command among those the game reads, a
-// byte of payload length and the payload (cut short by the input's end). The
-// table screen is the real one, made by GameController without a window.
-#include "FuzzCheck.h"
-#include "ScratchFolder.h"
+// the user has joined (fuzz/TwoPlayerTableRun.h).
+#include "TwoPlayerTableRun.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "games/common/ui/GameController.h"
 #include "games/covua/network/CoVuaCommand.h"
 #include "games/covua/network/CoVuaMessageHandler.h"
-#include "platform/foundation/ManualClock.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Animator.h"
-#include "transport/Message.h"
-#include "transport/MobileClient.h"
 
-#include <algorithm>
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -30,87 +14,19 @@ using C = CoVuaCommand;
 // The shared table commands, then the game's own.
 constexpr std::array<std::int16_t, 18> kCommands { 8, 9, 11, 12, 14, 16, 19, 23, 24, 25, 26, 27, 37, 103, C::SC_START,
     C::SC_MOVE, C::SC_PLAYING, C::SC_CHESS_COMMAND };
-constexpr std::int8_t kRoom = 3;
-constexpr std::int8_t kBoard = 8;
-
-platform::ManualClock* manualClock;
-
-transport::Message joinReply()
-{
-    transport::Message join(8);
-    join.writeByte(kRoom);
-    join.writeByte(kBoard);
-    join.writeInt(12);
-    join.writeInt(100);
-    for (const auto& [id, name] : { std::pair { 12, "anna" }, std::pair { 7, "minh" } }) {
-        join.writeInt(id);
-        join.writeUTF(name);
-        join.writeLong(5000);
-        join.writeShort(0);
-        join.writeInt(100);
-        join.writeBool(0);
-    }
-    return join;
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const fuzzing::ScratchFolder settings("covua");
-    manualClock = new platform::ManualClock();
-    platform::UserDefaults::setStandardDirectory(settings.path());
-    Resources::getInstance();
+    fuzzing::initialiseTwoPlayerTable("covua");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto& loop = platform::RunLoop::main();
-    loop.reset();
-    loop.bindToCurrentThread();
-    loop.setClock(*manualClock);
-    GameController::resetForTesting();
-    auto me = std::make_shared<Player>();
-    me->setIDDB(7);
-    me->setName("Minh");
-    me->setMoney(5000);
-    UIController::setMyInfo(me);
-    UIController::setGameType(C::kGameId);
-
-    auto& handler = *CoVuaMessageHandler::getInstance();
-    auto join = joinReply();
-    handler.onMessage(join);
-    loop.runUntilIdle();
-
-    for (std::size_t at = 0; at + 2 <= size;) {
-        const std::int16_t command = kCommands[data[at] % kCommands.size()];
-        const std::size_t length = std::min<std::size_t>(data[at + 1], size - at - 2);
-        at += 2;
-        transport::Message message(command, std::vector<std::uint8_t>(data + at, data + at + length));
-        at += length;
-        handler.onMessage(message);
-        loop.runUntilIdle();
-        loop.advance(1.0);
-    }
-
-    // Still usable: the open table takes the next stake the server sets.
-    auto table = GameController::twoPlayerScreen(GameController::Game::CoVua);
-    FUZZ_CHECK(table != nullptr);
-    const auto open = GameController::openTable(C::kGameId);
-    FUZZ_CHECK(open.has_value());
-    transport::Message stake(19);
-    stake.writeByte(open->roomId);
-    stake.writeByte(open->boardId);
-    stake.writeInt(424242);
-    handler.onMessage(stake);
-    loop.runUntilIdle();
-    FUZZ_CHECK(table->dmoney() == 424242);
-
-    GameController::resetForTesting();
-    CoVuaMessageHandler::registerWithGameController();
-    transport::MobileClient::resetForTesting();
-    loop.reset();
-    platform::Animator::reset();
+    fuzzing::runTwoPlayerTable({ GameController::Game::CoVua, kCommands, *CoVuaMessageHandler::getInstance(),
+                                   [] { CoVuaMessageHandler::registerWithGameController(); } },
+        data, size);
     return 0;
 }
