@@ -278,18 +278,29 @@ void TwoPlayerTableEvents::onBuzzWithContent(const std::string& content) const
     });
 }
 
+void TwoPlayerTableEvents::logRead(int16_t command, const char* name) const
+{
+    if (m_logLines.empty()) {
+        platform::Log::print(name);
+        return;
+    }
+    for (const auto& [id, line] : m_logLines) {
+        if (id == command)
+            platform::Log::print(line);
+    }
+}
+
 bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) const
 {
     using R = SharedTableReader;
-    using platform::Log;
     switch (message.commandId()) {
     case SC_JOINBOARD_SUCCESS: {
-        Log::print("SC_JOINBOARD_SUCCESS");
+        logRead(SC_JOINBOARD_SUCCESS, "SC_JOINBOARD_SUCCESS");
         auto join = R::readJoinBoard(message, makeChessSeat);
         std::vector<std::shared_ptr<ChessPlayer>> players;
         players.reserve(join.seats.size());
         for (const auto& seat : join.seats) {
-            if (seat->IDDB() != kNobody)
+            if (seat->IDDB() != kNobody && m_joinedNames == JoinedNames::LowerCase)
                 seat->setName(platform::TextCase::lowercase(seat->name()));
             players.push_back(asChessPlayer(seat));
         }
@@ -297,73 +308,73 @@ bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) con
         return true;
     }
     case SC_CHAT_FROM_BOARD: {
-        Log::print("SC_CHAT_FROM_BOARD");
+        logRead(SC_CHAT_FROM_BOARD, "SC_CHAT_FROM_BOARD");
         const auto chat = R::readChatFromBoard(message);
         onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
         return true;
     }
     case SC_KICK: {
-        Log::print("SC_KICK");
+        logRead(SC_KICK, "SC_KICK");
         const auto kick = R::readTablePlayer(message);
         onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
         return true;
     }
     case SC_SOMEONE_JOINBOARD: {
-        Log::print("SC_SOMEONE_JOINBOARD");
+        logRead(SC_SOMEONE_JOINBOARD, "SC_SOMEONE_JOINBOARD");
         auto join = R::readSomeoneJoin(message, makeChessSeat);
         onSomeOneJoinBoardWithSeat(join.seat, asChessPlayer(join.player));
         return true;
     }
     case SC_SOMEONE_LEAVEBOARD: {
-        Log::print("SC_SOMEONE_LEAVEBOARD");
+        logRead(SC_SOMEONE_LEAVEBOARD, "SC_SOMEONE_LEAVEBOARD");
         const auto leave = R::readSomeoneLeave(message);
         onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
         return true;
     }
     case SC_SOMEONE_READY: {
-        Log::print("SC_SOMEONE_READY");
+        logRead(SC_SOMEONE_READY, "SC_SOMEONE_READY");
         const auto ready = R::readSomeoneReady(message);
         onSomeOneReadyWithWhoId(ready.userId, ready.ready);
         return true;
     }
     case SC_SET_MONEY: {
-        Log::print("SC_SET_MONEY");
+        logRead(SC_SET_MONEY, "SC_SET_MONEY");
         const auto stake = R::readSetMoney(message);
         onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
         return true;
     }
     case SC_FORCE_LOSE: {
-        Log::print("SC_FORCE_LOSE");
+        logRead(SC_FORCE_LOSE, "SC_FORCE_LOSE");
         const auto loss = R::readTablePlayer(message);
         onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
         return true;
     }
     case SC_OPPONENT_WANT_DRAW: {
-        Log::print("SC_OPPONENT_WANT_DRAW");
+        logRead(SC_OPPONENT_WANT_DRAW, "SC_OPPONENT_WANT_DRAW");
         const auto table = R::readTable(message);
         onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
     case SC_DRAW: {
-        Log::print("SC_DRAW");
+        logRead(SC_DRAW, "SC_DRAW");
         const auto table = R::readTable(message);
         onGameDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
     case SC_DENY_DRAW: {
-        Log::print("SC_DENY_DRAW");
+        logRead(SC_DENY_DRAW, "SC_DENY_DRAW");
         const auto table = R::readTable(message);
         onDenyDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
     case SC_WANT_LOSE: {
-        Log::print("SC_WANT_LOSE");
+        logRead(SC_WANT_LOSE, "SC_WANT_LOSE");
         const auto loss = R::readTablePlayer(message);
         onWantLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
         return true;
     }
     case SC_GAME_RESULT:
-        Log::print("SC_GAME_RESULT");
+        logRead(SC_GAME_RESULT, "SC_GAME_RESULT");
         onMatchResult(R::readGameResult(message));
         return true;
     case SC_BUZZ:

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ChessPlayer;
@@ -23,10 +24,19 @@ class Message;
 // events arrived.
 class TwoPlayerTableEvents {
 public:
+    // How the names of the players already seated arrive in a join: Cờ tướng
+    // and Caro keep them in lower case; chess shows them as sent.
+    enum class JoinedNames { LowerCase, AsSent };
+    // The line a game logs for a shared command it reads, by command id; a game
+    // that gives none logs the commands' own names.
+    using LogLines = std::vector<std::pair<int16_t, const char*>>;
+
     // `resetReadyAfterResult`: the seats lose their readiness once a game's
-    // report is shown (Cờ tướng).
-    TwoPlayerTableEvents(GameController::Game game, int8_t gameId, bool resetReadyAfterResult)
-        : m_game(game), m_gameId(gameId), m_resetReadyAfterResult(resetReadyAfterResult)
+    // report is shown (Cờ tướng, chess).
+    TwoPlayerTableEvents(GameController::Game game, int8_t gameId, bool resetReadyAfterResult,
+        JoinedNames joinedNames = JoinedNames::LowerCase, LogLines logLines = {})
+        : m_game(game), m_gameId(gameId), m_resetReadyAfterResult(resetReadyAfterResult), m_joinedNames(joinedNames),
+          m_logLines(std::move(logLines))
     {
     }
 
@@ -66,7 +76,12 @@ public:
     static std::string text(const char* key);
 
 private:
+    // Logs that `command` was read: `name`, or the game's own line for it.
+    void logRead(int16_t command, const char* name) const;
+
     GameController::Game m_game;
     int8_t m_gameId;
     bool m_resetReadyAfterResult;
+    JoinedNames m_joinedNames;
+    LogLines m_logLines;
 };

@@ -156,7 +156,7 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
     }
     const bool pad = Util::isPad();
     if (m_btnCuoc) {
-        m_btnCuoc->setFrame(pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 });
+        m_btnCuoc->setFrame(stakeButtonFrame(false));
         m_btnCuoc->titleLabel().setFont(platform::Font::boldSystemFont(pad ? 15 : 13));
     }
     // Matches neither blink picture, so the next blink step shows the first.
@@ -590,7 +590,7 @@ void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t even
     remainTimer();
     animationForButtonCuoc();
     if (m_btnLotto)
-        m_btnLotto->setHidden(true);
+        m_btnLotto->setHidden(!showsLottoDuringGame());
 }
 
 void TwoPlayerTableScreen::setQuotaForPlayers()
@@ -601,7 +601,8 @@ void TwoPlayerTableScreen::setQuotaForPlayers()
         if (!player)
             continue;
         if (auto label = lblQuotaTime(player->IDDB() == me ? 0 : 2))
-            label->setText(Util::convertIntToQuotaTime(player->quotaTime()));
+            label->setText(Util::convertIntToQuotaTime(static_cast<int32_t>(
+                std::clamp<int64_t>(quotaMillisecondsOf(player->quotaTime()), 0, INT32_MAX))));
     }
 }
 
@@ -647,13 +648,13 @@ void TwoPlayerTableScreen::remainTimer()
     m_calls.perform("clock", kClockSeconds, [this] { remainTimer(); });
 }
 
-void TwoPlayerTableScreen::moveWithWho(int32_t, int32_t from, int32_t to, int32_t nextMoverId)
+void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId)
 {
     m_dieTime.store(interval());
     setTurn(nextMoverId);
     setQuotaForPlayers();
     setTimerWithSeat(nextMoverId == myId() ? 0 : 2);
-    playMoveOnBoard(from, to);
+    playReportedMove(moverId, from, to, nextMoverId);
     nextMoverChanged(nextMoverId == kEmptySeat ? nullptr : getPlayerWithID(nextMoverId));
 }
 
@@ -687,7 +688,7 @@ void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
     showChatWithSeat(2, text);
     animationForButtonCuoc();
     if (m_btnLotto)
-        m_btnLotto->setHidden(false);
+        m_btnLotto->setHidden(showsLottoDuringGame());
 }
 
 void TwoPlayerTableScreen::clickDraw()
@@ -779,13 +780,20 @@ void TwoPlayerTableScreen::animationForButtonCuoc()
         return;
     const bool pad = Util::isPad();
     const bool playing = isInBoard();
-    const platform::Rect frame = playing ? (pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 })
-                                         : (pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 });
+    const platform::Rect frame = stakeButtonFrame(playing);
     const platform::Font font = playing ? platform::Font::systemFont(10) : platform::Font::boldSystemFont(pad ? 15 : 13);
     platform::AnimationOptions options;
     options.curve = platform::AnimationCurve::EaseIn;
     platform::View::animateWithDuration(0.6, options, [this, frame] { m_btnCuoc->setFrame(frame); });
     m_btnCuoc->titleLabel().setFont(font);
+}
+
+platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
+{
+    const bool pad = Util::isPad();
+    if (playing)
+        return pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
+    return pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 };
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)

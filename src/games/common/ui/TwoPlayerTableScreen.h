@@ -190,6 +190,19 @@ protected:
     virtual void prepareBoardForGame(int32_t firstMoverId) { (void)firstMoverId; }
     // Shows a move the server reported.
     virtual void playMoveOnBoard(int32_t from, int32_t to) { (void)from, (void)to; }
+    // The same, for a board that needs to know who moved and who moves next.
+    virtual void playReportedMove(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId)
+    {
+        (void)moverId, (void)nextMoverId;
+        playMoveOnBoard(from, to);
+    }
+    // Milliseconds of a seat's time quota as the game's events carry it.
+    virtual int64_t quotaMillisecondsOf(int32_t quota) const { return quota; }
+    // Whether the lottery button shows while a game runs (and hides after it)
+    // rather than the other way round.
+    virtual bool showsLottoDuringGame() const { return false; }
+    // Where the stake button stands between games and while one runs.
+    virtual platform::Rect stakeButtonFrame(bool playing) const;
     // The name of the player to move next changed (none: -1 or not seated).
     virtual void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) { (void)player; }
     virtual void sendStartRequest();

@@ -1,0 +1,112 @@
+#include "gallery/GalleryPage.h"
+
+#include "app/UIController.h"
+#include "games/common/ui/ChessPlayer.h"
+#include "games/common/ui/GameController.h"
+#include "games/covua/network/CoVuaLogicHandler.h"
+#include "games/covua/network/CoVuaMessageHandler.h"
+#include "games/covua/ui/CoVuaView.h"
+#include "shell/Application.h"
+#include "support/UiDriver.h"
+
+#include <memory>
+#include <vector>
+
+// Its own namespace: the gallery's pages may be compiled as one unit.
+namespace coVuaPages {
+namespace {
+
+using testing_support::UiDriver;
+
+constexpr int8_t kRoom = 3;
+constexpr int8_t kBoard = 8;
+constexpr int32_t kMe = 7;
+constexpr int32_t kAnna = 12;
+
+constexpr int8_t sq(char file, int rank) { return int8_t(10 * (file - 'a') + rank - 1); }
+
+std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready)
+{
+    auto player = std::make_shared<ChessPlayer>();
+    player->setIDDB(id);
+    player->setName(name);
+    player->setMoney(money);
+    player->setExp(exp);
+    player->setIsReady(ready);
+    return player;
+}
+
+// Minh (the user) owns table 8 of room 3; Anna sits opposite. The events go
+// through the game's logic handler as the reading thread hands them on.
+void seatAtTable(UiDriver& driver)
+{
+    // The table screen is kept for the run; each page starts with a new one, made
+    // with this page's resources.
+    GameController::resetForTesting();
+    CoVuaMessageHandler::registerWithGameController();
+    auto me = std::make_shared<Player>();
+    me->setIDDB(kMe);
+    me->setName("Minh");
+    me->setMoney(125000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(9);
+    CoVuaLogicHandler::getInstance().tableEvents().onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
+        { seat(kAnna, "anna", 89000, 250, true), seat(kMe, "minh", 125000, 1200, false) });
+    driver.advance(1.0);
+}
+
+// An Italian opening in which the user, white, has castled and Anna's knight
+// has come out; the user's bishop is raised with its targets marked.
+void playSomeMoves(UiDriver& driver)
+{
+    auto& events = CoVuaLogicHandler::getInstance();
+    events.onStartGame(kRoom, kBoard, kMe, 60, 600, 600);
+    driver.advance(0.5);
+    const struct {
+        int32_t who;
+        int8_t from, to;
+        int32_t next;
+        int32_t quota;
+        int32_t castles;
+    } moves[] = {
+        { kMe, sq('e', 2), sq('e', 4), kAnna, 594, 0 },
+        { kAnna, sq('e', 7), sq('e', 5), kMe, 591, 0 },
+        { kMe, sq('g', 1), sq('f', 3), kAnna, 583, 0 },
+        { kAnna, sq('b', 8), sq('c', 6), kMe, 580, 0 },
+        { kMe, sq('f', 1), sq('c', 4), kAnna, 571, 0 },
+        { kAnna, sq('g', 8), sq('f', 6), kMe, 566, 0 },
+        { kMe, sq('e', 1), sq('g', 1), kAnna, 559, 1 },
+        { kAnna, sq('f', 6), sq('e', 4), kMe, 548, 0 },
+    };
+    for (const auto& m : moves) {
+        if (m.castles)
+            events.intoPalaceWithWhoMove(m.who, m.castles);
+        events.onMove(m.who, m.from, m.to, m.next, m.quota);
+        driver.advance(0.6);
+    }
+    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay quá!", kAnna);
+    driver.advance(0.5);
+    auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screen(GameController::Game::CoVua));
+    if (table)
+        driver.tapAt(table->geometry().pieceCentre(4, 2));
+    driver.advance(0.5);
+}
+
+const GallerySection coVua(41, {
+    { "CoVuaView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); } },
+    { "CoVuaView", "midgame",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playSomeMoves(driver);
+        } },
+    { "CoVuaView", "promotion",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playSomeMoves(driver);
+            CoVuaLogicHandler::getInstance().fElevate(kMe);
+            driver.advance(1.0);
+        } },
+});
+
+} // namespace
+} // namespace coVuaPages
