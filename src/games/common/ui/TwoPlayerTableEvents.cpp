@@ -238,29 +238,39 @@ void TwoPlayerTableEvents::onWantLoseWithRoomId(int8_t roomId, int8_t boardId, i
     });
 }
 
+const MatchResultInfo* TwoPlayerTableEvents::applyMatchResults(
+    std::vector<MatchResultInfo>& results, const std::shared_ptr<TwoPlayerTableOperations>& screen)
+{
+    const int32_t me = myUserId();
+    auto myInfo = UIController::myInfo();
+    const MatchResultInfo* mine = nullptr;
+    for (auto& result : results) {
+        if (myInfo && result.ID() == me) {
+            myInfo->addMoney(result.d_money());
+            addExperience(*myInfo, result.d_exp());
+            mine = &result;
+        }
+        if (!screen)
+            continue;
+        for (const auto& player : screen->players()) {
+            if (!player || player->IDDB() != result.ID())
+                continue;
+            result.setName(player->name());
+            result.setAvatar(static_cast<int16_t>(player->avatar()));
+            result.setD_exp_percent(expPercent(result.d_exp(), player->level().expRequire()));
+            addExperience(*player, result.d_exp());
+            player->addMoney(result.d_money());
+        }
+    }
+    return mine;
+}
+
 void TwoPlayerTableEvents::onMatchResult(std::vector<MatchResultInfo> results) const
 {
     platform::dispatchToMain([this, results = std::move(results)]() mutable {
-        const int32_t me = myUserId();
-        auto myInfo = UIController::myInfo();
         auto screen = table();
-        for (auto& result : results) {
-            if (myInfo && result.ID() == me) {
-                myInfo->addMoney(result.d_money());
-                addExperience(*myInfo, result.d_exp());
-            }
-            if (!screen)
-                continue;
-            for (const auto& player : screen->players()) {
-                if (!player || player->IDDB() != result.ID())
-                    continue;
-                result.setName(player->name());
-                result.setAvatar(static_cast<int16_t>(player->avatar()));
-                result.setD_exp_percent(expPercent(result.d_exp(), player->level().expRequire()));
-                addExperience(*player, result.d_exp());
-                player->addMoney(result.d_money());
-            }
-        }
+        applyMatchResults(results, screen);
+        const int32_t me = myUserId();
         for (const auto& result : results) {
             if (result.ID() == me)
                 UIController::startReportDlg(result);

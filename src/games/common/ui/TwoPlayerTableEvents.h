@@ -49,8 +49,10 @@ public:
     bool isOpenTable(int8_t roomId, int8_t boardId) const;
     std::shared_ptr<TwoPlayerTableOperations> table() const { return GameController::twoPlayerScreen(m_game); }
 
+    virtual ~TwoPlayerTableEvents() = default;
+
     // Reading thread.
-    void onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
+    virtual void onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
         std::vector<std::shared_ptr<ChessPlayer>> players) const;
     void onChatFromBoardWithRoomId(int8_t roomId, int8_t boardId, const std::string& text, int32_t fromId) const;
     void onKickedWithRoomId(int8_t roomId, int8_t boardId, int32_t kickedId) const;
@@ -63,7 +65,7 @@ public:
     void onGameDrawWithRoomId(int8_t roomId, int8_t boardId) const;
     void onDenyDrawWithRoomId(int8_t roomId, int8_t boardId) const;
     void onWantLoseWithRoomId(int8_t roomId, int8_t boardId, int32_t whoLose) const;
-    void onMatchResult(std::vector<MatchResultInfo> results) const;
+    virtual void onMatchResult(std::vector<MatchResultInfo> results) const;
     void onBuzzWithContent(const std::string& text) const;
 
     // Main thread: the game ends with `text` in the middle bubble.
@@ -74,6 +76,13 @@ public:
     static int32_t expPercent(int32_t dExp, int32_t expRequire);
     static int32_t myUserId();
     static std::string text(const char* key);
+
+protected:
+    // Main thread: books each result's money and experience to the signed-in
+    // player and to the seat records of `screen` (if any), and fills in the
+    // names and pictures the report shows. The user's own result, or null.
+    static const MatchResultInfo* applyMatchResults(
+        std::vector<MatchResultInfo>& results, const std::shared_ptr<TwoPlayerTableOperations>& screen);
 
 private:
     // Logs that `command` was read: `name`, or the game's own line for it.

@@ -3,7 +3,6 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
 #include "games/tetris/network/TetrisCommand.h"
 #include "games/tetris/network/TetrisLogicHandler.h"
@@ -11,7 +10,6 @@
 #include "lobby/IBoardGridScreen.h"
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/TextCase.h"
 #include "transport/Message.h"
 #include "transport/NamedException.h"
 
@@ -24,11 +22,6 @@ using C = TetrisCommand;
 namespace {
 
 [[maybe_unused]] const bool registeredTetrisHandler = TetrisMessageHandler::registerWithGameController();
-
-std::shared_ptr<ChessPlayer> toChessPlayer(const std::shared_ptr<Player>& seat)
-{
-    return std::static_pointer_cast<ChessPlayer>(seat);
-}
 
 // The bytes of a list whose length came first; a list cut short throws, so
 // nothing of it is handed on.
@@ -67,82 +60,27 @@ void TetrisMessageHandler::onMessage(Message& message)
 {
     const int command = message.commandId();
     Log::format("message id: %d", command);
-    const auto makeSeat = [] { return std::make_shared<ChessPlayer>(); };
     try {
         switch (command) {
-        case C::SC_JOINBOARD_SUCCESS: {
-            Log::print("SC_JOINBOARD_SUCCESS");
-            auto join = SharedTableReader::readJoinBoard(message, makeSeat);
-            std::vector<std::shared_ptr<ChessPlayer>> players;
-            for (const auto& seat : join.seats) {
-                seat->setName(platform::TextCase::lowercase(seat->name()));
-                players.push_back(toChessPlayer(seat));
-            }
-            gameLogicHandler.onJoinGameSuccessWithRoomId(
-                join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(players));
+        case C::SC_JOINBOARD_SUCCESS:
+        case C::SC_CHAT_FROM_BOARD:
+        case C::SC_KICK:
+        case C::SC_SOMEONE_JOINBOARD:
+        case C::SC_SOMEONE_LEAVEBOARD:
+        case C::SC_SOMEONE_READY:
+        case C::SC_SET_MONEY:
+        case C::SC_FORCE_LOSE:
+        case C::SC_OPPONENT_WANT_DRAW:
+        case C::SC_GAME_RESULT:
+        case C::SC_BUZZ:
+            gameLogicHandler.onSharedTableMessage(message);
             break;
-        }
-        case C::SC_CHAT_FROM_BOARD: {
-            Log::print("SC_CHAT_FROM_BOARD");
-            const auto chat = SharedTableReader::readChatFromBoard(message);
-            gameLogicHandler.onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
-            break;
-        }
-        case C::SC_KICK: {
-            Log::print("SC_KICK");
-            const auto kick = SharedTableReader::readTablePlayer(message);
-            gameLogicHandler.onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
-            break;
-        }
-        case C::SC_SOMEONE_JOINBOARD: {
-            Log::print("SC_SOMEONE_JOINBOARD");
-            const auto join = SharedTableReader::readSomeoneJoin(message, makeSeat);
-            gameLogicHandler.onSomeOneJoinBoardWithSeat(join.seat, toChessPlayer(join.player));
-            break;
-        }
-        case C::SC_SOMEONE_LEAVEBOARD: {
-            Log::print("SC_SOMEONE_LEAVEBOARD");
-            const auto leave = SharedTableReader::readSomeoneLeave(message);
-            gameLogicHandler.onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
-            break;
-        }
-        case C::SC_SOMEONE_READY: {
-            Log::print("SC_SOMEONE_READY");
-            const auto ready = SharedTableReader::readSomeoneReady(message);
-            gameLogicHandler.onSomeOneReadyWithWhoId(ready.userId, ready.ready);
-            break;
-        }
-        case C::SC_SET_MONEY: {
-            Log::print("SC_SET_MONEY");
-            const auto stake = SharedTableReader::readSetMoney(message);
-            gameLogicHandler.onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
-            break;
-        }
         case C::SC_START:
             Log::print("SC_START");
             readStart(message);
             break;
-        case C::SC_FORCE_LOSE: {
-            Log::print("SC_FORCE_LOSE");
-            const auto loss = SharedTableReader::readTablePlayer(message);
-            gameLogicHandler.onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
-            break;
-        }
-        case C::SC_OPPONENT_WANT_DRAW: {
-            Log::print("SC_OPPONENT_WANT_DRAW");
-            const auto table = SharedTableReader::readTable(message);
-            gameLogicHandler.onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
-            break;
-        }
-        case C::SC_GAME_RESULT:
-            Log::print("SC_GAME_RESULT");
-            gameLogicHandler.onMatchResult(SharedTableReader::readGameResult(message));
-            break;
         case C::SC_TETRIS_COMMAND:
             readTetrisCommand(message);
-            break;
-        case C::SC_BUZZ:
-            gameLogicHandler.onBuzzWithContent(SharedTableReader::readBuzz(message));
             break;
         default:
             break;
