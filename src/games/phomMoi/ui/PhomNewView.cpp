@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TienLenPlayer.h"
+#include "games/common/ui/TurnClock.h"
 #include "games/phomMoi/network/PhomNewService.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
@@ -206,6 +207,9 @@ void PhomNewView::resetCmd() { createBottomMenu(10); }
 void PhomNewView::startTurn(int32_t userId)
 {
     startTurnWithPlayer(userId);
+    // An untimed turn has no countdown, but the name on turn still blinks.
+    if (!TurnClock::isTimed(interval()))
+        startTimer(1);
     // The turn bar stays on the draw pile whoever is on turn.
     if (progressTimer() && m_imgBaiTi)
         progressTimer()->setCenter(m_imgBaiTi->center());

@@ -55,15 +55,17 @@ TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
         int32_t mover;
         int32_t moverSeat;
         int32_t moverAfterTimeOut;
+        int8_t interval;
     };
     const Case cases[] = {
-        { "the user's own turn runs out", kMe, 0, -1 },
-        { "another player's turn runs out", kCuong, 2, kCuong },
+        { "the user's own turn runs out", kMe, 0, -1, 20 },
+        { "another player's turn runs out", kCuong, 2, kCuong, 20 },
+        { "an untimed turn blinks and never runs out", kMe, 0, kMe, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         joinTable();
-        startGame(kLooseHand, c.mover);
+        startGame(kLooseHand, c.mover, c.interval);
         ASSERT_EQ(table->movingPlayer(), c.mover);
         // Each tick turns the mover's name on or off, in green; the others stay white and shown.
         bool hidden = table->lblName(c.moverSeat)->isHidden();
@@ -79,7 +81,7 @@ TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
                 EXPECT_EQ(table->lblName(seat)->textColor(), platform::Color::white()) << "seat " << seat;
             }
         }
-        // The 20-second turn runs out; nothing is sent, the server plays on.
+        // A 20-second turn runs out; nothing is sent, the server plays on.
         driver.advance(17.0);
         EXPECT_EQ(table->dieTime(), 0);
         EXPECT_EQ(table->movingPlayer(), c.moverAfterTimeOut);
