@@ -705,10 +705,14 @@ void GameCardView::startTimer(int32_t go)
 
 void GameCardView::showPlayerTime()
 {
+    if (!beginClockTick())
+        return;
     m_currentTime = static_cast<int64_t>(platform::RunLoop::main().clock().now());
     const auto tick = TurnClock::tick(m_currentTime, m_dieTime);
     if (tick.beep)
         PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
+    if (tick.expired)
+        turnTimeRanOut();
     if (tick.expired || m_dieTime == 0) {
         if (tick.expired && UIController::gameType() == kSouthernTienLen && currentPlayer() == myId()) {
             skipWithRoomId(roomId(), boardId());
@@ -947,7 +951,7 @@ void GameCardView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUser
     button->setFrame({ start.x, start.y, 30, 30 });
     platform::View::beginAnimations("gift");
     platform::View::setAnimationDuration(1.0);
-    button->setCenter(giftCentre(toSeat, static_cast<int>(stack.size())));
+    button->setCenter(giftSlot(toSeat, static_cast<int>(stack.size())));
     platform::View::commitAnimations();
 }
 
@@ -963,10 +967,12 @@ void GameCardView::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& playe
     for (const auto& button : it->second) {
         ++k;
         if (seat >= 0)
-            button->setCenter(giftCentre(seat, k));
+            button->setCenter(giftSlot(seat, k));
         view().addSubview(button);
     }
 }
+
+platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const { return giftCentre(displaySeat, k); }
 
 void GameCardView::clickGiftDetail(platform::Control& giftButton)
 {

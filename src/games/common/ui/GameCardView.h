@@ -4,6 +4,7 @@
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/SeatRotation.h"
 #include "platform/foundation/DelayedCalls.h"
+#include "platform/ui/Point.h"
 
 #include <array>
 #include <atomic>
@@ -194,6 +195,13 @@ protected:
     std::shared_ptr<Player> playerAtSeat(int32_t displaySeat) const;
     std::shared_ptr<Player> playerWithId(int32_t userId) const;
     bool isMeOwner() const;
+    // A tick of the turn clock begins; false stops the clock without a tick.
+    virtual bool beginClockTick() { return true; }
+    // The timed turn on the clock has just run out.
+    virtual void turnTimeRanOut() { }
+    // The centre of the k-th gift (from 1, oldest first) beside a display seat.
+    virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
+    void showWindowTitleWhenNoNotice();
 
 private:
     void titleStart(const std::string& title);
@@ -203,7 +211,6 @@ private:
     void formatStakeButton(int32_t stake);
     // Adds the popup's view over the table and lets it slide in.
     void openPopup(const std::shared_ptr<platform::ViewController>& popup);
-    void showWindowTitleWhenNoNotice();
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };

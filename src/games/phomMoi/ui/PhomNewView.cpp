@@ -7,13 +7,16 @@
 #include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TienLenPlayer.h"
+#include "games/common/ui/TurnClock.h"
 #include "games/phomMoi/network/PhomNewService.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Touch.h"
@@ -204,9 +207,42 @@ void PhomNewView::resetCmd() { createBottomMenu(10); }
 void PhomNewView::startTurn(int32_t userId)
 {
     startTurnWithPlayer(userId);
+    // An untimed turn has no countdown, but the name on turn still blinks.
+    if (!TurnClock::isTimed(interval()))
+        startTimer(1);
     // The turn bar stays on the draw pile whoever is on turn.
     if (progressTimer() && m_imgBaiTi)
         progressTimer()->setCenter(m_imgBaiTi->center());
+}
+
+bool PhomNewView::beginClockTick()
+{
+    if (isGameEnd())
+        return false;
+    // The player on turn blinks in green; the others stand in white.
+    const int32_t onTurn = currentPlayer() == -1 ? -1 : getSeatFromID(currentPlayer());
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        auto label = lblName(seat);
+        if (!label)
+            continue;
+        if (seat == onTurn) {
+            label->setTextColor(platform::Color::green());
+            label->setHidden(!label->isHidden());
+        } else {
+            label->setTextColor(platform::Color::white());
+            label->setHidden(false);
+        }
+    }
+    return true;
+}
+
+void PhomNewView::turnTimeRanOut()
+{
+    // Nothing is sent: the server plays the turn out and says what happened.
+    if (m_movingPlayer == signedInUserId())
+        m_movingPlayer = -1;
+    if (auto picture = outletNamed("imgTimer"))
+        picture->setHidden(true);
 }
 
 void PhomNewView::showAboveMenuButtons(bool shown)
@@ -914,6 +950,12 @@ void PhomNewView::moveErrorWithInfo(const std::string& info)
 void PhomNewView::playerLeaveWithId(int32_t userId)
 {
     const int32_t seat = getSeatFromID(userId);
+    // The remaining cards are kept by board seat, not by display seat.
+    const auto& list = players();
+    for (size_t index = 0; isSeat(seat) && index < list.size() && index < m_cardRac.size(); ++index) {
+        if (list[index] && list[index]->IDDB() == userId)
+            m_cardRac[index].fill(kEmpty);
+    }
     GameCardView::playerLeaveWithId(userId);
     if (isSeat(seat)) {
         const auto s = static_cast<size_t>(seat);
@@ -925,6 +967,68 @@ void PhomNewView::playerLeaveWithId(int32_t userId)
         setInvatingOnChair();
     else
         unSetInvatingOnChair();
+}
+
+// The money flies between the seat and the table, with a coin sized by the stake.
+void PhomNewView::showFlyTextWirhFromId(int32_t userId, int32_t amount)
+{
+    struct FlyPoints {
+        platform::Point label;
+        platform::Point icon;
+    };
+    static constexpr std::array<FlyPoints, kSeats> kPhoneSeats { { { { 270, 260 }, { 270, 240 } },
+        { { 440, 145 }, { 440, 125 } }, { { 270, 50 }, { 270, 30 } }, { { 40, 145 }, { 40, 125 } } } };
+    static constexpr std::array<FlyPoints, kSeats> kTabletSeats { { { { 550, 690 }, { 550, 660 } },
+        { { 950, 420 }, { 950, 390 } }, { { 550, 60 }, { 550, 30 } }, { { 30, 420 }, { 30, 390 } } } };
+    static constexpr FlyPoints kPhoneCentre { { 240, 155 }, { 240, 135 } };
+    static constexpr FlyPoints kTabletCentre { { 510, 340 }, { 510, 310 } };
+
+    const int32_t seat = getSeatFromID(userId);
+    auto label = std::make_shared<platform::Label>(platform::Rect { 0, 0, 160, 20 });
+    label->setText(amount < 1 ? Util::format("%d", { amount }) : Util::format("+%d", { amount }));
+    label->setFont(platform::Font::boldSystemFont(15));
+    label->setTextColor(platform::Color::yellow());
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setBackgroundColor(platform::Color::clear());
+    const int32_t stake = money();
+    const char* coin = stake < 50000 ? "moneyicon3.png" : (stake < 1000000 ? "moneyicon4.png" : "moneyicon1.png");
+    const double side = stake < 50000 ? 16 : (stake < 1000000 ? 20 : 24);
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, side, side });
+    icon->setImage(platform::Image::namedOrStandIn(coin));
+    icon->setBackgroundColor(platform::Color::clear());
+
+    const FlyPoints centre = m_metrics.pad ? kTabletCentre : kPhoneCentre;
+    // A player with no seat has the money shown at the table centre only.
+    const FlyPoints at = isSeat(seat) ? (m_metrics.pad ? kTabletSeats : kPhoneSeats)[static_cast<size_t>(seat)] : centre;
+    const FlyPoints& from = amount < 0 ? at : centre;
+    const FlyPoints& to = amount < 0 ? centre : at;
+    label->setCenter(from.label);
+    icon->setCenter(from.icon);
+    view().addSubview(label);
+    view().addSubview(icon);
+    platform::View::beginAnimations("flytext");
+    platform::View::setAnimationDuration(1.0);
+    label->setCenter(to.label);
+    icon->setCenter(to.icon);
+    platform::View::commitAnimations();
+    performAfterDelay("removeFlyText", 1.0, [label, icon] {
+        label->removeFromSuperview();
+        icon->removeFromSuperview();
+    });
+}
+
+platform::Point PhomNewView::giftSlot(int32_t displaySeat, int k) const
+{
+    // The tablet table keeps its gifts closer to the seats than the other card tables.
+    if (!m_metrics.pad)
+        return GameCardView::giftSlot(displaySeat, k);
+    const double step = 30.0 * k;
+    switch (displaySeat) {
+    case 0: return { step + 410, 540 };
+    case 1: return { 810, step + 285 };
+    case 2: return { step + 410, 180 };
+    default: return { 200, step + 285 };
+    }
 }
 
 void PhomNewView::setReadyWithPlayerId(int32_t userId, bool isReady)
@@ -1152,6 +1256,24 @@ void PhomNewView::clickStartGame()
     }
 }
 
+void PhomNewView::clickLeaveBoard()
+{
+    auto me = UIController::myInfo();
+    const bool readyOwner = me && me->isReady() && isMeOwner();
+    if (!isGameEnd() || readyOwner) {
+        // The confirmation comes first.
+        GameCardView::clickLeaveBoard();
+        return;
+    }
+    // The screen is kept for the next table, which opens in the waiting layout.
+    if (m_isZoom)
+        zoomOut();
+    GlobalService::getInstance().leaveBoardWithRoomId(roomId(), boardId());
+    showWindowTitleWhenNoNotice();
+    if (auto* navigation = navigationController())
+        navigation->popViewController(true);
+}
+
 void PhomNewView::clickPhomConfig()
 {
     auto config = btnConfigButton();
@@ -1180,6 +1302,14 @@ void PhomNewView::stopGame()
     }
     if (auto me = UIController::myInfo())
         me->setIsReady(false);
+    // The clock stops: a name caught by the blink in its hidden half shows again.
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        auto player = playerAtSeat(seat);
+        if (auto label = lblName(seat); label && player && player->IDDB() != -1) {
+            label->setTextColor(platform::Color::white());
+            label->setHidden(false);
+        }
+    }
     showAboveMenuButtons(true);
 }
 

@@ -59,6 +59,7 @@ public:
     void onDenBai(int32_t winId, int32_t orderMoney) override;
     void onOnceWin(int32_t money) override;
     void playerLeaveWithId(int32_t userId) override;
+    void showFlyTextWirhFromId(int32_t userId, int32_t amount) override;
     void setReadyWithPlayerId(int32_t userId, bool isReady) override;
 
     // --- the user's actions ---
@@ -73,6 +74,7 @@ public:
     void doSkipToDownPhom(platform::Control& sender);
     void clickStartGame() override;
     void clickPhomConfig();
+    void clickLeaveBoard() override;
 
     // --- game control ---
     void stopGame() override;
@@ -102,6 +104,8 @@ public:
     const std::array<int8_t, kRemainingSlots>& cardRac(size_t index) const { return m_cardRac.at(index); }
     int32_t numCardEat(int32_t seat) const { return m_numCardEat.at(static_cast<size_t>(seat)); }
     int32_t firstPlayer() const { return m_firstPlayer; }
+    // The owner of the next sets laid down (see m_movingPlayer).
+    int32_t movingPlayer() const { return m_movingPlayer; }
     int32_t firstHa() const { return m_firstHa; }
     bool isEatCard() const { return m_isEatCard; }
     bool isDoFire() const { return m_isDoFire; }
@@ -123,6 +127,9 @@ public:
 
 protected:
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
+    bool beginClockTick() override;
+    void turnTimeRanOut() override;
+    platform::Point giftSlot(int32_t displaySeat, int k) const override;
 
 private:
     // --- the per-game state ---

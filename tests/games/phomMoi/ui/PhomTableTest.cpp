@@ -82,13 +82,13 @@ PhomNewView& PhomTableTest::joinTable()
     return *table;
 }
 
-void PhomTableTest::startGame(const Ids& cards, int32_t firstHa)
+void PhomTableTest::startGame(const Ids& cards, int32_t firstHa, int8_t interval)
 {
     tapMainButton();
     EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 1 }));
     deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_READY).int32(kMe).boolean(true),
         [&] { return mainTitle() == text("VURO_noReady"); });
-    deliver(startReply(cards, firstHa, firstHa), [&] { return !table->isGameEnd(); });
+    deliver(startReply(cards, firstHa, firstHa, interval), [&] { return !table->isGameEnd(); });
     driver.advance(1.5);
 }
 

@@ -39,7 +39,7 @@ protected:
 
     PhomNewView& joinTable();
     // Ready, then the deal of `cards` with An moving and laying down first.
-    void startGame(const Ids& cards, int32_t firstHa = kAn);
+    void startGame(const Ids& cards, int32_t firstHa = kAn, int8_t interval = 20);
 
     void deliver(const ReplyBytes& reply, const std::function<bool()>& arrived);
     // Sends a reply and lets the main thread apply it (for replies whose effect is nothing).

@@ -1,0 +1,244 @@
+#include "PhomTableTest.h"
+
+#include "games/common/ui/GameController.h"
+#include "games/phomMoi/network/PhomNewMessageHandler.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+class PhomSeatsTest : public PhomTableTest {
+protected:
+    // The newest subview of the table of type T that `match` accepts.
+    template <typename T>
+    std::shared_ptr<T> newestSubview(const std::function<bool(const T&)>& match) const
+    {
+        const auto& views = table->view().subviews();
+        for (auto it = views.rbegin(); it != views.rend(); ++it) {
+            if (auto typed = std::dynamic_pointer_cast<T>(*it); typed && match(*typed))
+                return typed;
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<platform::Label> flyingText(const std::string& line) const
+    {
+        return newestSubview<platform::Label>([&](const platform::Label& label) { return label.text() == line; });
+    }
+
+    std::shared_ptr<platform::ImageView> coin() const
+    {
+        return newestSubview<platform::ImageView>([](const platform::ImageView& view) {
+            return view.image() && view.image()->name().rfind("moneyicon", 0) == 0;
+        });
+    }
+
+    void bonus(int32_t userId, int32_t amount)
+    {
+        deliver(tableReply(LobbyCommand::SC_BONUS_MONEY).int32(userId).int32(amount).utf("thưởng"),
+            [&] { return flyingText(amount > 0 ? "+" + std::to_string(amount) : std::to_string(amount)) != nullptr; });
+    }
+};
+
+TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
+{
+    struct Case {
+        const char* name;
+        int32_t mover;
+        int32_t moverSeat;
+        int32_t moverAfterTimeOut;
+        int8_t interval;
+    };
+    const Case cases[] = {
+        { "the user's own turn runs out", kMe, 0, -1, 20 },
+        { "another player's turn runs out", kCuong, 2, kCuong, 20 },
+        { "an untimed turn blinks and never runs out", kMe, 0, kMe, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        joinTable();
+        startGame(kLooseHand, c.mover, c.interval);
+        ASSERT_EQ(table->movingPlayer(), c.mover);
+        // Each tick turns the mover's name on or off, in green; the others stay white and shown.
+        bool hidden = table->lblName(c.moverSeat)->isHidden();
+        for (int tick = 0; tick < 4; ++tick) {
+            driver.advance(1.0);
+            EXPECT_NE(table->lblName(c.moverSeat)->isHidden(), hidden) << "tick " << tick;
+            hidden = table->lblName(c.moverSeat)->isHidden();
+            EXPECT_EQ(table->lblName(c.moverSeat)->textColor(), platform::Color::green());
+            for (int32_t seat : { 0, 2, 3 }) {
+                if (seat == c.moverSeat)
+                    continue;
+                EXPECT_FALSE(table->lblName(seat)->isHidden()) << "seat " << seat;
+                EXPECT_EQ(table->lblName(seat)->textColor(), platform::Color::white()) << "seat " << seat;
+            }
+        }
+        // A 20-second turn runs out; nothing is sent, the server plays on.
+        driver.advance(17.0);
+        EXPECT_EQ(table->dieTime(), 0);
+        EXPECT_EQ(table->movingPlayer(), c.moverAfterTimeOut);
+        EXPECT_FALSE(requestArrives(LobbyCommand::CS_LEAVE_BOARD, 0.05));
+
+        // The game ends: every seated name shows in white and the blinking stops.
+        deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
+        for (int tick = 0; tick < 3; ++tick) {
+            for (int32_t seat : { 0, 2, 3 }) {
+                EXPECT_FALSE(table->lblName(seat)->isHidden()) << "seat " << seat << " tick " << tick;
+                EXPECT_EQ(table->lblName(seat)->textColor(), platform::Color::white());
+            }
+            driver.advance(1.0);
+        }
+        driver.navigation()->popToRootViewController(false);
+        driver.runUntilIdle();
+    }
+}
+
+TEST_F(PhomSeatsTest, ALeavingPlayersRemainingCardsAreClearedByHisBoardSeat)
+{
+    joinTable();
+    startGame(kLooseHand);
+    deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kAn).int32(12).int32(0).byte(2).byte(47).byte(51),
+        [&] { return table->cardRac(0)[0] == 47; });
+    deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kCuong).int32(5).int32(0).byte(1).byte(44),
+        [&] { return table->cardRac(3)[0] == 44; });
+
+    // Board seats: An 0, the user 1, nobody 2, Cuong 3; the display seats differ.
+    const auto isCleared = [](const std::array<int8_t, 11>& row) {
+        return std::all_of(row.begin(), row.end(), [](int8_t id) { return id == -1; });
+    };
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn),
+        [&] { return isCleared(table->cardRac(3)); });
+    EXPECT_EQ(table->cardRac(0)[0], 47);
+    EXPECT_EQ(table->cardRac(0)[1], 51);
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kAn).int32(kMe),
+        [&] { return isCleared(table->cardRac(0)); });
+}
+
+TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWaitingLayout)
+{
+    joinTable();
+    std::array<platform::Point, 4> waiting {};
+    for (int32_t seat = 0; seat < 4; ++seat)
+        waiting[static_cast<size_t>(seat)] = table->lblName(seat)->center();
+    startGame(kLooseHand);
+    deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
+    ASSERT_TRUE(table->isZoom());
+    ASSERT_NE(table->lblName(2)->center(), waiting[2]);
+
+    auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
+    ASSERT_TRUE(exit);
+    driver.tap(*exit);
+    driver.runUntilIdle();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+    EXPECT_FALSE(table->isZoom());
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(table->lblName(seat)->center(), waiting[static_cast<size_t>(seat)]) << "seat " << seat;
+    EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
+}
+
+TEST_F(PhomSeatsTest, MoneyFliesWithACoinBetweenTheSeatAndTheTable)
+{
+    joinTable();
+    struct Case {
+        const char* name;
+        int32_t userId;
+        int32_t amount;
+        const char* line;
+        platform::Point labelTo;
+        platform::Point coinTo;
+    };
+    // The stake is 100: the smallest coin.
+    const Case cases[] = {
+        { "a loss flies from the top seat to the table", kCuong, -500, "-500", { 240, 155 }, { 240, 135 } },
+        { "a win flies from the table to the left seat", kAn, 300, "+300", { 40, 145 }, { 40, 125 } },
+        { "the user's win flies to the bottom seat", kMe, 1, "+1", { 270, 260 }, { 270, 240 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bonus(c.userId, c.amount);
+        auto label = flyingText(c.line);
+        auto icon = coin();
+        ASSERT_TRUE(label && icon);
+        EXPECT_EQ(label->center(), c.labelTo);
+        EXPECT_EQ(icon->center(), c.coinTo);
+        EXPECT_EQ(icon->image()->name(), "moneyicon3.png");
+        EXPECT_EQ(icon->frame().size.width, 16);
+        // Both sit above everything else while they fly.
+        const auto& views = table->view().subviews();
+        ASSERT_GE(views.size(), 2u);
+        EXPECT_EQ(views[views.size() - 2], label);
+        EXPECT_EQ(views.back(), icon);
+        driver.advance(1.1);
+        EXPECT_EQ(label->superview(), nullptr);
+        EXPECT_EQ(icon->superview(), nullptr);
+    }
+}
+
+TEST_F(PhomSeatsTest, TheCoinGrowsWithTheStake)
+{
+    joinTable();
+    struct Case {
+        int32_t stake;
+        const char* picture;
+        double side;
+    };
+    const Case cases[] = {
+        { 49999, "moneyicon3.png", 16 },
+        { 50000, "moneyicon4.png", 20 },
+        { 999999, "moneyicon4.png", 20 },
+        { 1000000, "moneyicon1.png", 24 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stake);
+        deliver(tableReply(LobbyCommand::SC_SET_MONEY).int32(c.stake), [&] { return table->money() == c.stake; });
+        bonus(kCuong, 700);
+        auto icon = coin();
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->image()->name(), c.picture);
+        EXPECT_EQ(icon->frame().size.width, c.side);
+        EXPECT_EQ(icon->frame().size.height, c.side);
+        driver.advance(1.1);
+    }
+}
+
+TEST_F(PhomSeatsTest, OnTheTabletGiftsAndMoneyUseTheTablesOwnPlaces)
+{
+    struct PhoneAgain {
+        ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+    } phoneAgain;
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    joinTable();
+    ASSERT_TRUE(table->metrics().pad);
+
+    // Gifts to the user (bottom) and to An (left), the n-th one at its slot.
+    for (int n = 1; n <= 2; ++n) {
+        table->onShowGift(100 + n, kCuong, kMe);
+        table->onShowGift(200 + n, kCuong, kAn);
+    }
+    driver.runUntilIdle();
+    const auto mine = table->giftButtonsOf(kMe);
+    const auto ans = table->giftButtonsOf(kAn);
+    ASSERT_EQ(mine.size(), 2u);
+    ASSERT_EQ(ans.size(), 2u);
+    EXPECT_EQ(mine[0]->center(), (platform::Point { 440, 540 }));
+    EXPECT_EQ(mine[1]->center(), (platform::Point { 470, 540 }));
+    EXPECT_EQ(ans[0]->center(), (platform::Point { 200, 315 }));
+    EXPECT_EQ(ans[1]->center(), (platform::Point { 200, 345 }));
+
+    bonus(kAn, 300);
+    auto label = flyingText("+300");
+    auto icon = coin();
+    ASSERT_TRUE(label && icon);
+    EXPECT_EQ(label->center(), (platform::Point { 30, 420 }));
+    EXPECT_EQ(icon->center(), (platform::Point { 30, 390 }));
+}
+
+} // namespace
