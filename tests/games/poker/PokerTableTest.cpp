@@ -103,8 +103,10 @@ void PokerTableTest::sendStacks(const std::vector<std::pair<int32_t, int32_t>>& 
     const auto [firstId, firstStack] = stacks.front();
     deliver(reply, [&] {
         for (const auto& entry : table->seats().allPlayers()) {
-            if (entry->IDDB() == firstId)
-                return entry->playerStack() == firstStack && !table->seatWidgets(entry->playerNewSeat()).lblPlayerStack->isHidden();
+            if (entry->IDDB() != firstId)
+                continue;
+            const auto label = table->seatWidgets(entry->playerNewSeat()).lblPlayerStack;
+            return entry->playerStack() == firstStack && (!label || !label->isHidden());
         }
         return false;
     });
