@@ -71,6 +71,23 @@ Ids readCountedInts(transport::Message& message, int32_t& count)
     return values;
 }
 
+// Commands 21 and 82 begin with the sub-command, then the room and board.
+struct SubCommand {
+    int8_t sub = 0;
+    int8_t room = 0;
+    int8_t board = 0;
+};
+
+SubCommand readSubCommand(transport::Message& message)
+{
+    SubCommand head;
+    head.sub = readByteField(message);
+    const auto table = SharedTableReader::readTable(message);
+    head.room = table.roomId;
+    head.board = table.boardId;
+    return head;
+}
+
 } // namespace
 
 PokerMessageHandler::PokerMessageHandler(PokerLogicHandler& logic) : pokerLogicHandler(logic) { }
@@ -183,10 +200,7 @@ void PokerMessageHandler::onStartGame(transport::Message& message)
 
 void PokerMessageHandler::onMove(transport::Message& message)
 {
-    const int8_t sub = readByteField(message);
-    const auto table = SharedTableReader::readTable(message);
-    const int8_t room = table.roomId;
-    const int8_t board = table.boardId;
+    const auto [sub, room, board] = readSubCommand(message);
     auto& logic = pokerLogicHandler;
     switch (sub) {
     case SC_SUB_POKER_BET:
@@ -299,10 +313,7 @@ void PokerMessageHandler::onMove(transport::Message& message)
 
 void PokerMessageHandler::onPokerCommand(transport::Message& message)
 {
-    const int8_t sub = readByteField(message);
-    const auto table = SharedTableReader::readTable(message);
-    const int8_t room = table.roomId;
-    const int8_t board = table.boardId;
+    const auto [sub, room, board] = readSubCommand(message);
     auto& logic = pokerLogicHandler;
     switch (sub) {
     case SC_SUB_POKER_OBSERVER:

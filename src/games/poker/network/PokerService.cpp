@@ -22,18 +22,28 @@ transport::Message PokerService::request(int16_t command, int8_t roomId, int8_t 
 
 void PokerService::send(transport::Message message) { _session->sendMessage(std::move(message)); }
 
+void PokerService::sendWithInt(int16_t command, int8_t roomId, int8_t boardId, int8_t sub, int32_t value)
+{
+    auto message = request(command, roomId, boardId, sub);
+    message.writeInt(value);
+    send(std::move(message));
+}
+
+void PokerService::sendWithByte(int16_t command, int8_t roomId, int8_t boardId, int8_t sub, int8_t value)
+{
+    auto message = request(command, roomId, boardId, sub);
+    message.writeByte(value);
+    send(std::move(message));
+}
+
 void PokerService::doBet(int8_t roomId, int8_t boardId, int32_t money)
 {
-    auto message = request(CS_MOVE, roomId, boardId, CS_SUB_POKER_BET);
-    message.writeInt(money);
-    send(std::move(message));
+    sendWithInt(CS_MOVE, roomId, boardId, CS_SUB_POKER_BET, money);
 }
 
 void PokerService::doRaise(int8_t roomId, int8_t boardId, int32_t money)
 {
-    auto message = request(CS_MOVE, roomId, boardId, CS_SUB_POKER_RAISE);
-    message.writeInt(money);
-    send(std::move(message));
+    sendWithInt(CS_MOVE, roomId, boardId, CS_SUB_POKER_RAISE, money);
 }
 
 void PokerService::doCall(int8_t roomId, int8_t boardId) { send(request(CS_MOVE, roomId, boardId, CS_SUB_POKER_CALL)); }
@@ -43,16 +53,12 @@ void PokerService::doAllIn(int8_t roomId, int8_t boardId) { send(request(CS_MOVE
 
 void PokerService::doSendObserver(int8_t roomId, int8_t boardId, int8_t choice)
 {
-    auto message = request(CS_POKER_COMMAND, roomId, boardId, CS_SUB_POKER_OBSERVER);
-    message.writeByte(choice);
-    send(std::move(message));
+    sendWithByte(CS_POKER_COMMAND, roomId, boardId, CS_SUB_POKER_OBSERVER, choice);
 }
 
 void PokerService::doSit(int8_t roomId, int8_t boardId, int8_t seat)
 {
-    auto message = request(CS_POKER_COMMAND, roomId, boardId, CS_SUB_POKER_SIT);
-    message.writeByte(seat);
-    send(std::move(message));
+    sendWithByte(CS_POKER_COMMAND, roomId, boardId, CS_SUB_POKER_SIT, seat);
 }
 
 void PokerService::doStandUp(int8_t roomId, int8_t boardId)

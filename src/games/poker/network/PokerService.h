@@ -46,6 +46,8 @@ protected:
 
 private:
     transport::Message request(int16_t command, int8_t roomId, int8_t boardId, int8_t sub);
+    void sendWithInt(int16_t command, int8_t roomId, int8_t boardId, int8_t sub, int32_t value);
+    void sendWithByte(int16_t command, int8_t roomId, int8_t boardId, int8_t sub, int8_t value);
     void send(transport::Message message);
 
     transport::IMobileClient* _session;

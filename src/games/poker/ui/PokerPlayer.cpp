@@ -34,20 +34,29 @@ void PokerPlayer::resetCard(platform::Point centre)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
     const Cards leaving = m_playerCards;
+    fadeAway({ leaving.begin(), leaving.end() }, centre, 0.5, [self = weak_from_this(), leaving] {
+        // A hand dealt while the cards flew keeps its own cards.
+        if (auto entry = self.lock(); entry && entry->m_playerCards == leaving)
+            entry->setCard(-1, -1);
+    });
+}
+
+void PokerPlayer::fadeAway(std::vector<std::shared_ptr<CardViewPhom>> cards, platform::Point centre, double seconds,
+    std::function<void()> done)
+{
     platform::View::animateWithDuration(
-        0.5,
-        [&leaving, centre] {
-            for (const auto& card : leaving) {
+        seconds,
+        [&cards, centre] {
+            for (const auto& card : cards) {
                 card->setAlpha(0);
                 card->setCenter(centre);
             }
         },
-        [self = weak_from_this(), leaving](bool) {
-            for (const auto& card : leaving)
+        [cards, done = std::move(done)](bool) {
+            for (const auto& card : cards)
                 card->removeFromSuperview();
-            // A hand dealt while the cards flew keeps its own cards.
-            if (auto entry = self.lock(); entry && entry->m_playerCards == leaving)
-                entry->setCard(-1, -1);
+            if (done)
+                done();
         });
 }
 

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class CardViewPhom;
 
@@ -45,6 +47,11 @@ public:
     void resetCard(platform::Point centre);
     void hideCard();
     void showCard();
+
+    // Cards fading out while they move to `centre` over `seconds`; when they
+    // arrive they leave the screen and `done` runs.
+    static void fadeAway(std::vector<std::shared_ptr<CardViewPhom>> cards, platform::Point centre, double seconds,
+        std::function<void()> done = {});
 
 private:
     std::shared_ptr<Player> m_player;

@@ -620,22 +620,11 @@ void PokerView::kickPokerPlayer(int32_t userId)
     auto entry = m_seats.takeOffSeat(userId);
     if (!entry)
         return;
-    const auto cards = entry->playerCards();
-    const platform::Point centre = boardCentre();
-    platform::View::animateWithDuration(
-        0.5,
-        [&cards, centre] {
-            for (const auto& card : cards) {
-                card->setAlpha(0);
-                card->setCenter(centre);
-            }
-        },
-        [cards, weak = std::weak_ptr<PokerPlayer>(entry)](bool) {
-            for (const auto& card : cards)
-                card->removeFromSuperview();
-            if (auto left = weak.lock())
-                left->setPlayerMoney(0);
-        });
+    const auto& cards = entry->playerCards();
+    PokerPlayer::fadeAway({ cards.begin(), cards.end() }, boardCentre(), 0.5, [weak = std::weak_ptr<PokerPlayer>(entry)] {
+        if (auto left = weak.lock())
+            left->setPlayerMoney(0);
+    });
     if (userId == myId())
         m_isWatching = true;
 }
@@ -1376,20 +1365,8 @@ void PokerView::removePlayerCardsWithPlayer(int32_t userId)
     auto entry = m_seats.playing(userId);
     if (!entry)
         return;
-    const auto cards = entry->playerCards();
-    const platform::Point centre = boardCentre();
-    platform::View::animateWithDuration(
-        1.0,
-        [&cards, centre] {
-            for (const auto& card : cards) {
-                card->setAlpha(0);
-                card->setCenter(centre);
-            }
-        },
-        [cards](bool) {
-            for (const auto& card : cards)
-                card->removeFromSuperview();
-        });
+    const auto& cards = entry->playerCards();
+    PokerPlayer::fadeAway({ cards.begin(), cards.end() }, boardCentre(), 1.0);
 }
 
 void PokerView::removeAllPlayerCard()
@@ -1399,21 +1376,8 @@ void PokerView::removeAllPlayerCard()
         if (!entry->isEmpty())
             entry->resetCard(centre);
     }
-    const auto leaving = m_showCards;
-    if (!leaving.empty()) {
-        platform::View::animateWithDuration(
-            0.5,
-            [&leaving, centre] {
-                for (const auto& card : leaving) {
-                    card->setAlpha(0);
-                    card->setCenter(centre);
-                }
-            },
-            [leaving](bool) {
-                for (const auto& card : leaving)
-                    card->removeFromSuperview();
-            });
-    }
+    if (!m_showCards.empty())
+        PokerPlayer::fadeAway(m_showCards, centre, 0.5);
     m_showCards.clear();
     m_actionList.clear();
     m_selfResultList.clear();
