@@ -1333,6 +1333,9 @@ void PokerView::onPlayingWithID(int32_t userId, int32_t, const Cards& communityC
     const Ids& stacks, const Ids& odds)
 {
     zoomIn();
+    // The report may be the first news of the table's seats (the stacks may not
+    // have come yet): turn the seats so that each has its display seat.
+    m_seats.sortSeat(myId());
     for (size_t i = 0; i < users.size() && i < stacks.size() && i < odds.size(); ++i) {
         for (const auto& entry : m_seats.playingPlayers()) {
             if (!entry->isEmpty() && entry->IDDB() == users[i]) {
