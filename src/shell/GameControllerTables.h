@@ -17,9 +17,22 @@ public:
         return OpenTable { table->roomId, table->boardId };
     }
 
-    bool pokerIsZoom() override { return false; }
-    void pokerHideTimer() override { }
-    void doSendObserver(int8_t, int8_t, int8_t) override { }
+    bool pokerIsZoom() override
+    {
+        auto poker = GameController::getPokerView();
+        return poker && poker->isZoom();
+    }
+    void pokerHideTimer() override
+    {
+        if (auto poker = GameController::getPokerView())
+            poker->hideTimer();
+    }
+    // The open Poker table sends the answer with the room and board it shows.
+    void doSendObserver(int8_t, int8_t, int8_t choice) override
+    {
+        if (auto poker = GameController::getPokerView())
+            poker->doObserver(choice);
+    }
 
     void setForceMove3Bich(int gameId, bool force) override
     {

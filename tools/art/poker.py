@@ -1,4 +1,9 @@
-"""Poker table chips and the bet slider's pictures.
+"""Poker table chips, the table itself, its markers and the bet slider's pictures.
+
+"poker_table.png" is the felt oval the table screen stretches over its table
+picture's frame (drawn at 2 x the phone size). The dealer and blind markers
+"poker_dealer.png", "poker_sb.png", "poker_bb.png" and the ante marker
+"poker_ante.png" show at 20 x 20 points.
 
 "poker_cuocmoney.png" (a bet's chip) and "poker_smallbind.png" (the chips of
 the stream to a pot) fly in 14 x 14 point views, drawn at twice that. The bet
@@ -61,7 +66,47 @@ def track(top, bottom, edge):
     return c.result()
 
 
+def table(w, h):
+    c = Canvas(w, h)
+    rail = h * 0.075
+    c.rounded(0, 0, w, h, h / 2, fill=rgba("#4a2a12"))
+    for i in range(10):
+        t = i / 9
+        inset = rail * 0.15 * t
+        c.rounded(inset, inset, w - inset, h - inset, h / 2 - inset, fill=mix(rgba("#6d3f1c"), rgba("#8f5a2c"), t))
+    c.rounded(rail, rail, w - rail, h - rail, h / 2 - rail, fill=rgba("#0b4a2a"))
+    steps = 24
+    for i in range(steps):
+        t = i / (steps - 1)
+        inset = rail + (h / 2 - rail) * 0.85 * t
+        c.rounded(inset, inset, w - inset, h - inset, max(1, h / 2 - inset),
+                  fill=mix(rgba("#0e5a33"), rgba("#1c8a4e"), t))
+    line = rail * 1.9
+    c.rounded(line, line, w - line, h - line, h / 2 - line, outline=rgba("#f2d27a", 120), width=max(1, h / 160))
+    c.text(w / 2, h * 0.7, "VURO POKER", font(SANS_BOLD, h * 0.07 * 4), fill=rgba("#ffffff", 46))
+    c.shadow(h / 60, offset=(0, h / 80), opacity=0.6)
+    return c.result()
+
+
+def marker(label, face, ink, size=40):
+    c = Canvas(size, size)
+    cx = cy = size / 2
+    r = size / 2 - 1
+    c.circle(cx, cy, r, fill=mix(rgba(face), BLACK, 0.4))
+    c.circle(cx, cy - size * 0.03, r * 0.93, fill=rgba(face))
+    c.circle(cx, cy - size * 0.03, r * 0.72, outline=mix(rgba(face), BLACK, 0.25), width=size / 30)
+    scale = 0.5 if len(label) == 1 else 0.36
+    c.text(cx, cy - size * 0.02, label, font(SANS_BOLD, size * scale * 4), fill=rgba(ink))
+    c.shadow(size / 30, offset=(0, size / 30), opacity=0.5)
+    return c.result()
+
+
 def generate(folder, made):
+    save(table(800, 392), folder, "poker_table.png", made)
+    save(marker("D", "#f7f7f2", "#1b1b1b"), folder, "poker_dealer.png", made)
+    save(marker("SB", "#3b7be0", "#ffffff"), folder, "poker_sb.png", made)
+    save(marker("BB", "#e2a21a", "#2a1800"), folder, "poker_bb.png", made)
+    save(marker("A", "#9b59d0", "#ffffff"), folder, "poker_ante.png", made)
     save(chip(28, "#c62828"), folder, "poker_cuocmoney.png", made)
     save(chip(28, "#1e63c9"), folder, "poker_smallbind.png", made)
     save(thumb(), folder, "space.png", made)

@@ -47,4 +47,9 @@ public:
     // or raises.
     virtual void doStandUp() { }
     virtual void sendBetRaise(int32_t) { }
+    // Poker table: a hand is shown in progress; the turn clock; the answer to
+    // the full-table question.
+    virtual bool isZoom() const { return false; }
+    virtual void hideTimer() { }
+    virtual void doObserver(int8_t) { }
 };

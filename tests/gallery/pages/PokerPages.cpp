@@ -1,0 +1,140 @@
+#include "gallery/GalleryPage.h"
+
+#include "app/UIController.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TienLenPlayer.h"
+#include "games/poker/network/PokerMessageHandler.h"
+#include "games/poker/ui/PokerView.h"
+#include "shell/Application.h"
+#include "support/UiDriver.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::UiDriver;
+
+constexpr int32_t kMe = 42, kAn = 7, kCuong = 9, kDung = 11, kEm = 13;
+
+std::shared_ptr<Player> pokerSeat(int32_t id, const std::string& name)
+{
+    auto seat = std::make_shared<TienLenPlayer>();
+    seat->setIDDB(id);
+    seat->setName(name);
+    seat->setMoney(50000);
+    seat->setAvatar(static_cast<int16_t>(id % 5));
+    return seat;
+}
+
+// The table joined with these ids by server slot (-1 for a free one), and the
+// stacks of those seated.
+std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const std::vector<int32_t>& slots)
+{
+    GameController::resetForTesting();
+    PokerMessageHandler::registerWithGameController();
+    GameController::setNavigationController(app.navigation());
+    auto me = std::make_shared<Player>();
+    me->setIDDB(kMe);
+    me->setName("binh");
+    me->setMoney(152000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(4);
+    const std::pair<int32_t, const char*> names[] = { { kMe, "binh" }, { kAn, "an" }, { kCuong, "cuong" },
+        { kDung, "dung" }, { kEm, "em" } };
+    GameTableScreen::PlayerList players;
+    std::vector<int32_t> ids, stacks;
+    for (int32_t id : slots) {
+        std::string name;
+        for (const auto& [known, shown] : names)
+            name = known == id ? shown : name;
+        players.push_back(pokerSeat(id, name));
+        if (id != -1) {
+            ids.push_back(id);
+            stacks.push_back(id == kMe ? 12500 : 1800 + 730 * (id % 7));
+        }
+    }
+    GameController::showPokerScreenWithRoom(2, 5, kAn, 100, players);
+    auto table = std::dynamic_pointer_cast<PokerView>(GameController::screen(GameController::Game::Poker));
+    if (!table)
+        return nullptr;
+    table->resetSeat();
+    driver.advance(1.0);
+    table->onJoinBoardtWithUserID(ids, stacks);
+    driver.runUntilIdle();
+    return table;
+}
+
+// The user watches: the free seats offer a place.
+void showWatching(Application& app, UiDriver& driver)
+{
+    openTable(app, driver, { -1, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, kMe, -1 });
+}
+
+// The user seated at the bottom; the flop is out, An bet, the user's turn with
+// the slider open.
+std::shared_ptr<PokerView> showHand(Application& app, UiDriver& driver)
+{
+    auto table = openTable(app, driver, { kMe, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, -1 });
+    if (!table)
+        return nullptr;
+    PokerScreen::Start start;
+    start.interval = 20;
+    start.myCards = { 0, 51 };
+    start.dealerID = kCuong;
+    start.smallID = kDung;
+    start.bigID = kMe;
+    start.money = 50;
+    start.firstUserID = kEm;
+    table->start(start);
+    driver.advance(4.0);
+    table->onCallWithCurUser(kEm, 100, 2630, kAn, { 5, 3, 2, 6 });
+    table->onCallWithCurUser(kAn, 100, 1700, kCuong, { 5, 3, 2, 6 });
+    table->onFoldWithCurUser(kCuong, 4720, kDung, { 5, 3, 2, 6 });
+    table->onCallWithCurUser(kDung, 100, 4280, kMe, { 5, 4, 2, 6 });
+    table->onCheckWithCurUser(kMe, kEm, { 1, 5, 4, 6 });
+    table->onFlopWithCurUser(kDung, { 4, 38, 49 }, 1, { 450 });
+    driver.advance(1.2);
+    table->onBetWithCurUser(kDung, 200, 4080, kEm, { 5, 3, 2, 6 });
+    table->onRaiseWithCurUser(kEm, 600, 2030, kMe, { 5, 3, 2, 6 });
+    return table;
+}
+
+void showMidHand(Application& app, UiDriver& driver)
+{
+    auto table = showHand(app, driver);
+    if (!table)
+        return;
+    table->doRaise();
+    driver.advance(0.6);
+}
+
+// The river is out and the first of two winners is shown with his outlines.
+void showShowdown(Application& app, UiDriver& driver)
+{
+    auto table = showHand(app, driver);
+    if (!table)
+        return;
+    table->onCallWithCurUser(kMe, 600, 11750, kDung, { 5, 3, 6 });
+    table->onCallWithCurUser(kDung, 600, 3680, kEm, { 5, 4, 6 });
+    table->onTurnWithCurUser(kEm, 24, 1, { 2250 });
+    driver.advance(1.2);
+    table->onRiverWithCurUser(kEm, 26, 1, { 2250 });
+    driver.advance(1.0);
+    // Em: 7 7 with the board's 7 7 (four of a kind); the user a side pot.
+    table->onShowdownWithExp(10, "FOUR OF A KIND", kEm, 2000, 0, { 24, 25, 26, 27, 49, 25, 27 });
+    table->onShowdownWithExp(10, "PAIR", kMe, 250, 0, { 49, 51, 0, 4, 38, 0, 51 });
+    table->onResult({ kEm, kMe }, { 4030, 12000 });
+    driver.advance(1.3);
+    table->showChatWithSeat(4, "em: FOUR OF A KIND");
+    driver.advance(0.1);
+}
+
+const GallerySection pokerTables(64, {
+        { "PokerView", "watching", showWatching },
+        { "PokerView", "midHand", showMidHand },
+        { "PokerView", "showdown", showShowdown },
+});
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "PokerTableTest.h"
+
+#include "app/DialogKind.h"
+#include "app/UIController.h"
+#include "games/common/ui/CardViewPhom.h"
+#include "games/poker/network/PokerMessageHandler.h"
+#include "games/poker/network/PokerService.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Slider.h"
+
+namespace {
+
+using Handler = PokerMessageHandler;
+
+class PokerFaultsTest : public PokerTableTest {
+protected:
+    void startHand(int32_t dealer, int32_t small, int32_t big, int32_t first,
+        const std::vector<std::pair<int32_t, int32_t>>& antes = {})
+    {
+        sendStacks({ { kAn, 1000 }, { kDung, 500 }, { kMe, 1000 }, { kCuong, 2000 } });
+        deliver(startReply(dealer, small, big, 10, first, antes), [&] { return table->isStartGame(); });
+        driver.advance(3.0);
+    }
+
+    ReplyBytes someoneJoins(int8_t seat, int32_t id, const std::string& name)
+    {
+        return std::move(ReplyBytes(LobbyCommand::SC_SOMEONE_JOINBOARD).byte(seat).int32(id).utf(name).int64(100).int16(3).int32(1));
+    }
+};
+
+TEST_F(PokerFaultsTest, AShortJoinListIsPaddedToNineSeatsAndEverySeatByteIsChecked)
+{
+    Places places { { kAn, "an" }, {}, { kMe, "binh" } };
+    joinTable(places);
+    EXPECT_EQ(table->seats().allPlayers().size(), 9u);
+    EXPECT_TRUE(log.contains("join list of 3 places padded to nine seats"));
+    EXPECT_EQ(seatTitle(3), text("VURO_invite"));
+
+    // A join past the last place adds a watcher; a negative one is dropped.
+    deliver(someoneJoins(40, kDung, "dung"), [&] { return table->seats().isWatching(kDung); });
+    EXPECT_TRUE(log.contains("join at place 40 past the 9 places: added as a watcher"));
+    deliverAndSettle(someoneJoins(-3, kCuong, "cuong"));
+    EXPECT_TRUE(log.contains("join at place -3 ignored"));
+    EXPECT_EQ(table->seats().allPlayers().size(), 10u);
+
+    // A sit on a seat that is no slot moves nobody.
+    auto sit = pokerCommand(Handler::SC_SUB_POKER_SIT);
+    sit.int32(kDung).byte(12);
+    deliverAndSettle(sit);
+    EXPECT_TRUE(log.contains("sit of user 11 on seat 12 ignored"));
+    EXPECT_TRUE(table->seats().isWatching(kDung));
+
+    // The table goes on: a proper join is seated and drawn.
+    deliver(someoneJoins(1, kCuong, "cuong"), [&] { return table->seats().isSeated(kCuong); });
+    sendStacks({ { kCuong, 700 }, { kAn, 900 }, { kMe, 800 } });
+    EXPECT_EQ(table->seats().playing(kCuong)->playerNewSeat(), 8);
+    EXPECT_EQ(nameAt(0), "binh");
+    EXPECT_EQ(stackAt(0), "$800");
+}
+
+TEST_F(PokerFaultsTest, MessagesWithCardsOutsideTheDeckOrImpossibleCountsAreDropped)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kMe, 1000 } });
+    const ReplyBytes badCard = startReply(kAn, kMe, kCuong, 10, kAn, {}, { 4, 60 });
+    ReplyBytes hugeCount(Handler::SC_MOVE);
+    hugeCount.byte(Handler::SC_SUB_POKER_FLOP).byte(kRoom).byte(kBoard).int32(kMe).byte(1).byte(2).byte(3).int32(1000000).int32(5);
+    ReplyBytes tooManyCommunity(Handler::SC_MOVE);
+    tooManyCommunity.byte(Handler::SC_SUB_POKER_PLAYING).byte(kRoom).byte(kBoard).int32(kMe).byte(9);
+    for (int i = 0; i < 9; ++i)
+        tooManyCommunity.byte(static_cast<int8_t>(i));
+    const ReplyBytes otherRoom = startReply(kAn, kMe, kCuong, 10, kAn, {}, { 4, 9 }, 3, kBoard);
+    const ReplyBytes cutShort = moveReply(Handler::SC_SUB_POKER_BET, { kAn, 20 });
+    for (const ReplyBytes* reply : std::vector<const ReplyBytes*> { &badCard, &hugeCount, &tooManyCommunity, &otherRoom, &cutShort }) {
+        SCOPED_TRACE(reply->command());
+        deliverAndSettle(*reply);
+        EXPECT_FALSE(table->isStartGame());
+        EXPECT_TRUE(table->showCards().empty());
+    }
+    EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
+
+    // A bet for another table reaches the main thread and is dropped there.
+    deliverAndSettle(moveReply(Handler::SC_SUB_POKER_BET, { kAn, 20, 980, kMe, 5, 3 }, 3, 7));
+    EXPECT_EQ(table->nowPlaying(), -1);
+}
+
+TEST_F(PokerFaultsTest, TheRevealDoesNothingWithoutWinnersAndShowsNoHoleCardsFromAShortList)
+{
+    joinTable(seatedTable());
+    startHand(kAn, kMe, kCuong, kDung);
+    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 48, 24, 4 }, {}), [&] { return table->showCards().size() == 3; });
+    EXPECT_EQ(table->lblBot()->text(), "$0");
+
+    // Results with no showdown before them: nothing to reveal.
+    ReplyBytes result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
+    result.int32(kAn).int32(1100);
+    deliverAndSettle(result);
+    driver.advance(2.5);
+    EXPECT_EQ(table->seats().playing(kAn)->playerCards()[0]->cardID(), -1);
+
+    // A winner sent with four cards: the reveal goes on without hole cards.
+    deliver(showdownReply("PAIR", kAn, 80, { 48, 49, 24, 4 }), [&] { return table->winnerIDList().size() == 1; });
+    deliver(showdownReply("PAIR", kCuong, 20, { 48, 49, 24, 4, 32, 50, 51 }), [&] { return table->winnerIDList().size() == 2; });
+    deliver(result, [&] { return table->winnerIDList().size() == 1; });
+    EXPECT_TRUE(log.contains("showdown of user 7 with 4 cards: no hole cards to show"));
+    EXPECT_EQ(table->seats().playing(kAn)->playerCards()[0]->cardID(), -1);
+    // The hand ends before the second reveal: the pending step finds no winner.
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+    driver.advance(2.5);
+    EXPECT_EQ(table->seats().playing(kCuong)->playerCards()[0]->cardID(), -1);
+}
+
+TEST_F(PokerFaultsTest, SeatsThatAreNotDrawnGetNoMarkersChipsOrGifts)
+{
+    joinTable(seatedTable());
+    // Dung sits at slot 2, which the user at slot 4 sees at display seat 7.
+    startHand(kDung, kDung, kCuong, kMe, { { kDung, 0 } });
+    driver.advance(1.5);
+    EXPECT_TRUE(table->imgDealer()->isHidden());
+    EXPECT_TRUE(table->imgSmallBind()->isHidden());
+    EXPECT_FALSE(table->imgBigBind()->isHidden());
+    for (int32_t seat = 0; seat < 6; ++seat)
+        EXPECT_TRUE(table->seatWidgets(seat).imgAnte->isHidden()) << seat;
+
+    // Dung's chips go to the pot with nothing flying from nowhere.
+    const size_t before = table->view().subviews().size();
+    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 0, 1, 2 }, { 60 }), [&] { return table->showCards().size() == 3; });
+    // Only Cuong's big blind flies (one chip); the flop adds three cards.
+    EXPECT_EQ(table->view().subviews().size(), before + 1 + 3);
+
+    table->onShowGift(5, kAn, kDung);
+    EXPECT_TRUE(log.contains("gift 5 for user 11, who has no seat drawn, not shown"));
+    EXPECT_TRUE(table->giftButtonsOf(kDung).empty());
+    table->onShowGift(5, kDung, kAn);
+    EXPECT_EQ(table->giftButtonsOf(kAn).size(), 1u);
+}
+
+TEST_F(PokerFaultsTest, ThePlayerMenuActsOnThePlayerSeatedNowNotOnAReplacedRecord)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
+    tapSeat(5);
+    ASSERT_TRUE(table->CurrentControlPlayer());
+    EXPECT_EQ(table->CurrentControlPlayer()->name(), "an");
+
+    // An's record is replaced by a new one for him: the menu finds the new one.
+    deliver(someoneJoins(0, kAn, "an moi"), [&] { return table->CurrentControlPlayer() && table->CurrentControlPlayer()->name() == "an moi"; });
+    // Someone else takes the slot: the menu has nobody to act on.
+    deliver(someoneJoins(0, kDung + 2, "em"), [&] { return table->CurrentControlPlayer() == nullptr; });
+}
+
+TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
+{
+    joinTable(seatedTable());
+    startHand(kAn, kMe, kCuong, kDung);
+    deliver(showdownReply("PAIR", kAn, 80, { 48, 49, 24, 4, 32, 50, 51 }), [&] { return table->winnerIDList().size() == 1; });
+    driver.advance(0.5);
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+    deliver(startReply(kCuong, kAn, kMe, 10, kMe), [&] { return table->isStartGame(); });
+    driver.advance(2.5);
+    EXPECT_FALSE(table->imgDealer()->isHidden());
+    const platform::Point dealer = table->seatWidgets(2).ava->center();
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { dealer.x - 10, dealer.y }));
+
+    // The user's turn: the slider opens, the amount goes, the turn comes back;
+    // the slider opened again while the last one fades stays open.
+    deliver(moveReply(Handler::SC_SUB_POKER_RAISE, { kDung, 40, 460, kMe, 5, 3, 2, 6 }), [&] { return table->nowPlaying() == kMe; });
+    tapAction(2);
+    driver.advance(0.5);
+    tapAction(2);
+    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 2, 0, 0, 0, 20 }));
+    deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kAn, 20, 980, kMe, 5, 3, 2, 6 }), [&] { return table->nowPlaying() == kMe; });
+    driver.advance(0.1);
+    tapAction(2);
+    driver.advance(0.5);
+    EXPECT_FALSE(table->viewSlider()->isHidden());
+    EXPECT_EQ(table->viewSlider()->alpha(), 1.0);
+}
+
+TEST_F(PokerFaultsTest, ASeatedPlayerLeavingWithNoFreeWatcherPlaceLeavesAnEmptySeat)
+{
+    Places places = seatedTable();
+    places.pop_back();
+    joinTable(places);
+    sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
+    EXPECT_EQ(nameAt(2), "cuong");
+
+    auto standUp = pokerCommand(Handler::SC_SUB_POKER_STANDUP);
+    standUp.int32(kCuong).int32(-1).byte(6);
+    deliver(standUp, [&] { return !table->seats().isSeated(kCuong); });
+    EXPECT_TRUE(table->seats().isWatching(kCuong));
+    EXPECT_EQ(nameAt(2), "");
+
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kAn).int32(kMe), [&] { return !table->seats().isSeated(kAn); });
+    EXPECT_FALSE(table->seats().isWatching(kAn));
+    EXPECT_EQ(nameAt(5), "");
+    EXPECT_EQ(seatTitle(5), text("VURO_invite"));
+    EXPECT_EQ(seatTitle(2), text("VURO_invite"));
+}
+
+TEST_F(PokerFaultsTest, AKickAfterTheTableWasLeftPopsNothingAndStillTellsTheUser)
+{
+    joinTable(seatedTable());
+    table->clickLeaveBoard();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Bytes { 2, 5 }));
+    driver.advance(0.6);
+    const auto stack = driver.navigationStack();
+    ASSERT_NE(driver.topScreen(), table);
+
+    deliver(ReplyBytes(LobbyCommand::SC_KICK).byte(kRoom).byte(kBoard).int32(kMe), [&] { return driver.visibleAlert() != nullptr; });
+    driver.advance(0.6);
+    EXPECT_EQ(driver.navigationStack(), stack);
+    EXPECT_EQ(UIController::kindOfDialog(), DLG_KICKED);
+}
+
+} // namespace
