@@ -121,11 +121,13 @@ void PokerTableTest::deliver(const ReplyBytes& reply, const std::function<bool()
 
 void PokerTableTest::deliverAndSettle(const ReplyBytes& reply)
 {
-    // A marker request behind the reply: its answer shows the reply was taken in.
+    // A buzz behind the reply: once it shows, the reply was taken in. Each marker
+    // is new, so one left on screen by an earlier call does not count.
     ASSERT_TRUE(server.send(reply.received()));
-    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_BUZZ).utf("server").utf("settled").received()));
-    ASSERT_TRUE(waitUntil([this] { return table->chatPlayers()[4].find("settled") != std::string::npos
-                                          || noticeText().find("settled") != std::string::npos; }));
+    const std::string marker = "settled " + std::to_string(++m_settled);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_BUZZ).utf("server").utf(marker).received()));
+    ASSERT_TRUE(waitUntil([&] { return table->chatPlayers()[4].find(marker) != std::string::npos
+                                    || noticeText().find(marker) != std::string::npos; }));
     driver.runUntilIdle();
 }
 

@@ -93,4 +93,7 @@ protected:
     std::unique_ptr<Application> application;
     std::shared_ptr<Player> me;
     PokerView* table = nullptr;
+
+private:
+    int m_settled = 0;
 };
