@@ -1,0 +1,114 @@
+#include "games/baicao/network/BaiCaoMessageHandler.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/baicao/network/BaiCaoLogicHandler.h"
+#include "games/baicao/network/BetTableReader.h"
+#include "lobby/IBoardGridScreen.h"
+#include "lobby/ReadByteField.h"
+#include "platform/foundation/Log.h"
+#include "transport/Message.h"
+#include "transport/NamedException.h"
+
+namespace {
+
+BaiCaoScreen::Hand readHand(transport::Message& message)
+{
+    BaiCaoScreen::Hand hand {};
+    for (auto& card : hand)
+        card = static_cast<uint8_t>(readByteField(message));
+    return hand;
+}
+
+} // namespace
+
+std::shared_ptr<BaiCaoMessageHandler> BaiCaoMessageHandler::getInstance()
+{
+    static const std::shared_ptr<BaiCaoMessageHandler> instance(
+        new BaiCaoMessageHandler(BaiCaoLogicHandler::getInstance()));
+    return instance;
+}
+
+void BaiCaoMessageHandler::registerWithGameController()
+{
+    GameController::setMessageHandler(GameController::Game::BaiCao, [] { return getInstance(); });
+}
+
+namespace {
+[[maybe_unused]] const bool baiCaoHandlerRegistered = (BaiCaoMessageHandler::registerWithGameController(), true);
+} // namespace
+
+void BaiCaoMessageHandler::onPostSetupGameType()
+{
+    IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);
+    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_baicao") }));
+}
+
+void BaiCaoMessageHandler::onMessage(transport::Message& message)
+{
+    try {
+        dispatch(message);
+    } catch (const std::exception& e) {
+        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+    }
+}
+
+void BaiCaoMessageHandler::dispatch(transport::Message& message)
+{
+    if (BetTableReader::readSharedCommand(message, baiCaoLogicHandler))
+        return;
+    switch (message.commandId()) {
+    case SC_START: onStartGame(message); break;
+    case SC_MOVE: onMove(message); break;
+    case SC_STOP_GAME: onStopGame(message); break;
+    case SC_PLAYING: onPlaying(message); break;
+    default: break;
+    }
+}
+
+void BaiCaoMessageHandler::onStartGame(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int8_t interval = readByteField(message);
+    const auto cards = readHand(message);
+    baiCaoLogicHandler.onStartGameWithRoomId(table.roomId, table.boardId, cards, interval);
+}
+
+void BaiCaoMessageHandler::onMove(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int32_t who = message.readInt();
+    const auto cards = readHand(message);
+    baiCaoLogicHandler.onMoveWithRoomId(table.roomId, table.boardId, who, cards);
+}
+
+std::vector<PlayerCards> BaiCaoMessageHandler::readHands(transport::Message& message, int32_t count)
+{
+    std::vector<PlayerCards> hands;
+    for (int32_t i = 0; i < count; ++i) {
+        PlayerCards hand;
+        hand.userId = message.readInt();
+        for (auto& card : hand.cards)
+            card = readByteField(message);
+        hands.push_back(hand);
+    }
+    return hands;
+}
+
+void BaiCaoMessageHandler::onStopGame(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int8_t count = readByteField(message);
+    auto hands = readHands(message, count);
+    baiCaoLogicHandler.onStopGameWithRoomId(table.roomId, table.boardId, count, std::move(hands));
+}
+
+void BaiCaoMessageHandler::onPlaying(transport::Message& message)
+{
+    const auto table = SharedTableReader::readTable(message);
+    const int8_t interval = readByteField(message);
+    const int8_t count = readByteField(message);
+    auto hands = readHands(message, count);
+    baiCaoLogicHandler.onPlayingWithRoomId(table.roomId, table.boardId, interval, count, std::move(hands));
+}

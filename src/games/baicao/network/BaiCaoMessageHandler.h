@@ -1,0 +1,44 @@
+#pragma once
+
+#include "games/baicao/network/PlayerCards.h"
+#include "lobby/IGameMessageHandler.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BaiCaoLogicHandler;
+
+// Reads the commands of a Ba cây table (game 11) on the reading thread and hands
+// the values to the logic handler. A command cut short is dropped whole with one
+// log line.
+class BaiCaoMessageHandler : public IGameMessageHandler {
+public:
+    static std::shared_ptr<BaiCaoMessageHandler> getInstance();
+    // Makes the handler known to the registry of the games (done at start-up;
+    // tests that reset the registry call it again).
+    static void registerWithGameController();
+
+    bool isGameType(int8_t gameId) const override { return gameId == kGameId; }
+    void onMessage(transport::Message& message) override;
+    void onPostSetupGameType() override;
+
+    static constexpr int8_t kGameId = 11;
+    static constexpr int16_t SC_START = 20;
+    static constexpr int16_t SC_MOVE = 21;
+    static constexpr int16_t SC_STOP_GAME = 50;
+    static constexpr int16_t SC_PLAYING = 62;
+
+private:
+    explicit BaiCaoMessageHandler(BaiCaoLogicHandler& logic) : baiCaoLogicHandler(logic) { }
+
+    void dispatch(transport::Message& message);
+    void onStartGame(transport::Message& message);
+    void onMove(transport::Message& message);
+    void onStopGame(transport::Message& message);
+    void onPlaying(transport::Message& message);
+    // A signed count byte (128 and up counts as none), then that many hands.
+    static std::vector<PlayerCards> readHands(transport::Message& message, int32_t count);
+
+    BaiCaoLogicHandler& baiCaoLogicHandler;
+};

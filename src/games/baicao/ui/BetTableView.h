@@ -1,0 +1,98 @@
+#pragma once
+
+#include "games/baicao/network/BetTableScreen.h"
+#include "games/baicao/ui/BCCardTable.h"
+#include "games/baicao/ui/DealCursor.h"
+#include "games/common/ui/GameCardView.h"
+#include "platform/ui/Point.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BaiCaoPlayer;
+class BCCardView;
+namespace platform {
+class Label;
+}
+
+// The part the Ba cây and Xì dách tables share on top of the card-table base:
+// the owner deals and the other players bet. Bet labels under the seats, seats
+// showing money with the currency and hiding the owner's bet, the start checks
+// (everybody else ready, the owner's money covering the stake), readiness, money
+// changes, the deal of the hands round the four seats, clearing the cards, and
+// the end of a game.
+class BetTableView : public GameCardView, public BetTableScreen, public BCCardTable {
+public:
+    using GameCardView::setMoneyOnBoard;
+    using CardViews = std::vector<std::shared_ptr<BCCardView>>;
+
+    // --- view lifecycle ---
+    void viewWillAppear(bool animated) override;
+    void viewDidDisappear(bool animated) override;
+    void resetView() override;
+
+    // --- seats, readiness, start ---
+    void setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
+    void setSeatInfoWithSeat(int32_t displaySeat, const std::shared_ptr<Player>& player) override;
+    void unsetSeatInfoWithSeat(int32_t displaySeat) override;
+    void setReadyWithPlayerId(int32_t userId, bool isReady) override;
+    void playerLeaveWithId(int32_t userId) override;
+    void resetReady() override;
+    void doReady() override;
+    void doStartGame() override;
+    void setModeWithHas(bool has) override { setIsStartGame(has); }
+
+    // --- bets and money ---
+    void setMoneyOnBoard(int32_t amount, int32_t who) override;
+    void updateMoneyForPlayer(int32_t userId, int32_t amount) override;
+
+    // --- the deal ---
+    // Deals the next card and schedules the one after; empty seats and seats
+    // without a card at the position being dealt cost no time.
+    void chiaBaiWithCards();
+    bool isDealing() const { return hasPendingPerformRequest("chiabai"); }
+
+    // --- what tests and the gallery read ---
+    std::shared_ptr<platform::Label> lblCuoc(int32_t displaySeat) const;
+    std::shared_ptr<platform::Button> btnAutoSelected() const;
+    std::shared_ptr<BaiCaoPlayer> recordAtSeat(int32_t displaySeat) const;
+    // The card views of the player at a display seat, in hand order.
+    CardViews cardsAtSeat(int32_t displaySeat) const;
+    // Every card view on the table.
+    CardViews cardsOnTable();
+
+    static constexpr double kDealStepSeconds = 0.15;
+    static constexpr double kDealMoveSeconds = 0.1;
+
+protected:
+    BetTableView(int32_t firstDealPass, int32_t lastDealPass);
+
+    // Where the card at `pass` of display seat `seat` lands.
+    virtual platform::Point dealPlace(int32_t seat, int32_t pass) const = 0;
+    // The chat bubbles a dealt card goes under.
+    virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
+
+    // Starts a new deal from the first seat and pass, dropping any deal under way.
+    void startDeal();
+    void cancelDeal();
+    void removeCardViews();
+    // The table's clock: the bar at the table centre and the once-a-second tick.
+    void startClock(int32_t seconds);
+    void setSecondButton(bool shown, const char* titleKey);
+    void showTopUpAndLottery(bool shown);
+    // The shared steps of a game's end, after the table's own bottom menu.
+    void finishGame();
+    // The table centre where cards start: (W/2, H/2 - 15).
+    platform::Point dealOrigin() const;
+    // Inserts a card at the table centre just below the system bubble.
+    void placeAtDealOrigin(const std::shared_ptr<BCCardView>& card);
+    // The player of `userId`'s display seat, or -1.
+    std::shared_ptr<BaiCaoPlayer> recordWithId(int32_t userId) const;
+    int32_t myId() const;
+
+private:
+    std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
+    DealCursor m_deal;
+};
