@@ -1,5 +1,6 @@
 #include "games/baicao/network/BaiCaoService.h"
 
+#include "lobby/GlobalService.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
 
@@ -21,11 +22,8 @@ void BaiCaoService::moveWithRoomId(int8_t roomId, int8_t boardId, std::span<cons
     _session->sendMessage(std::move(message));
 }
 
+// The same request as the lobby's, which the players popup sends.
 void BaiCaoService::setMaxPlayerWithRoomId(int8_t roomId, int8_t boardId, int8_t max)
 {
-    transport::Message message(CS_SET_MAX_PLAYER);
-    message.writeByte(roomId);
-    message.writeByte(boardId);
-    message.writeByte(max);
-    _session->sendMessage(std::move(message));
+    GlobalService::getInstance().setMaxPlayerWithRoomId(roomId, boardId, max);
 }

@@ -17,7 +17,6 @@
 
 namespace {
 
-std::string baiCaoText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
 // The deal goes round three times, the last card of every hand first.
 constexpr int32_t kFirstDealPass = 2;
@@ -29,102 +28,18 @@ BaiCaoView::BaiCaoView() : BetTableView(kFirstDealPass, kLastDealPass) { }
 
 // --- buttons ---
 
-std::optional<std::string> BaiCaoView::startTitleForKind(int32_t kind) const
-{
-    if (kind == 3)
-        return baiCaoText("VURO_showAllCards");
-    return GameCardView::startTitleForKind(kind);
-}
-
-void BaiCaoView::createBottomMenu(int32_t menuKind)
-{
-    if (auto button = btnStart())
-        button->setHidden(false);
-    switch (menuKind) {
-    case 1:
-        setKindOfStart(0);
-        setSecondButton(true, "VURO_option");
-        break;
-    case 2:
-        setKindOfStart(1);
-        setSecondButton(true, "VURO_dat_cuoc");
-        break;
-    case 3:
-        setKindOfStart(3);
-        setSecondButton(true, "VURO_showOnceCard");
-        break;
-    case 4:
-        setKindOfStart(5);
-        setSecondButton(false, nullptr);
-        break;
-    default:
-        if (auto button = btnStart())
-            button->setHidden(true);
-        setSecondButton(false, nullptr);
-        break;
-    }
-}
-
-void BaiCaoView::clickStartGame()
-{
-    GameCardView::clickStartGame();
-    auto button = btnStart();
-    if (button && button->titleLabel().text() == baiCaoText("VURO_showAllCards"))
-        showAllCards();
-}
-
-void BaiCaoView::clickAutomaticSelectedCards()
-{
-    auto button = btnAutoSelected();
-    const std::string title = button ? button->titleForState(platform::ControlStates::Normal).value_or("") : "";
-    if (title == baiCaoText("VURO_showOnceCard"))
-        doFireWithCardId(-1);
-    else if (title == baiCaoText("VURO_option"))
-        clickConfig();
-    else
-        showCuoc();
-}
+void BaiCaoView::doTurnSecond() { doFireWithCardId(-1); }
 
 // --- the game ---
 
 void BaiCaoView::startWithInterval(int8_t interval, const Hand& myCards)
 {
     Util::callRung();
-    setIsStartGame(true);
-    setIsGameEnd(false);
     createBottomMenu(3);
-    removeCardViews();
-    for (const auto& player : players()) {
-        auto record = std::dynamic_pointer_cast<BaiCaoPlayer>(player);
-        if (!record)
-            continue;
-        record->setFinishPosition(-1);
-        games::SeatCards::CardList hand;
-        if (record->IDDB() == myId()) {
-            for (uint8_t id : myCards)
-                hand.push_back(std::make_shared<BCCardView>(static_cast<int8_t>(id), true, myId(), true));
-        } else if (record->IDDB() != -1) {
-            for (size_t i = 0; i < myCards.size(); ++i)
-                hand.push_back(std::make_shared<BCCardView>(-1, true, record->IDDB(), true));
-        }
-        record->setCards(std::move(hand));
-    }
-    resetSeat();
-    startDeal();
-    showOKImageWithMode(1);
-    startClock(interval);
-    animationBoard();
-    setHiddenButtonSeat(true);
-    showTopUpAndLottery(false);
+    beginGame(interval, std::vector<int8_t>(myCards.begin(), myCards.end()), myCards.size(), true);
 }
 
-void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCards>&)
-{
-    // The running game's cards are not shown: the user watches until it ends.
-    setIsGameEnd(false);
-    UIController::startOKDlg(baiCaoText("VURO_playingBoard"));
-    createBottomMenu(5);
-}
+void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCards>&) { watchRunningGame(); }
 
 void BaiCaoView::stopGame()
 {
@@ -134,39 +49,12 @@ void BaiCaoView::stopGame()
     finishGame();
 }
 
-void BaiCaoView::resetCard(int32_t clearCards)
-{
-    showOKImageWithMode(2);
-    createBottomMenu(isMeOwner() ? 1 : 2);
-    if (clearCards)
-        removeCardViews();
-    if (auto me = recordAtSeat(0))
-        me->setCards({});
-}
-
 // --- revealing ---
 
 void BaiCaoView::doFireWithCardId(int8_t cardId)
 {
-    const auto hand = cardsAtSeat(0);
-    if (hand.empty())
-        return;
-    std::vector<uint8_t> bytes;
-    if (cardId != -1) {
-        for (const auto& card : hand) {
-            if (card->cardID() == cardId)
-                card->setIsSelected(true);
-            bytes.push_back(card->isSelected() ? static_cast<uint8_t>(card->cardID()) : kCardDown);
-        }
-    } else {
-        auto next = std::find_if(hand.begin(), hand.end(), [](const auto& card) { return !card->isSelected(); });
-        if (next == hand.end())
-            return;
-        (*next)->setIsSelected(true);
-        for (auto it = hand.begin(); it != hand.end(); ++it)
-            bytes.push_back(it <= next ? static_cast<uint8_t>((*it)->cardID()) : kCardDown);
-    }
-    BaiCaoService::getInstance().moveWithRoomId(roomId(), boardId(), bytes);
+    if (auto bytes = revealBytes(cardId))
+        BaiCaoService::getInstance().moveWithRoomId(roomId(), boardId(), *bytes);
 }
 
 void BaiCaoView::showAllCards()
@@ -192,13 +80,8 @@ void BaiCaoView::moveWithPlayerId(int32_t who, const Hand& cards)
 
 void BaiCaoView::setCurrentCardsWithCardIDs(const Hand& cards, int32_t count, int32_t seat)
 {
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
+    turnCardsFaceUp(std::vector<uint8_t>(cards.begin(), cards.end()), count, seat);
     const auto hand = cardsAtSeat(seat);
-    const size_t shown = std::min({ static_cast<size_t>(std::max(count, 0)), cards.size(), hand.size() });
-    for (size_t p = 0; p < shown; ++p) {
-        if (cards[p] != kCardDown && !hand[p]->isChecked())
-            hand[p]->turnFaceUp(static_cast<int8_t>(cards[p]));
-    }
     auto player = recordAtSeat(seat);
     if (!player || player->IDDB() != myId() || hand.empty())
         return;

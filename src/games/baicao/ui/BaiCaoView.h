@@ -16,16 +16,10 @@ class BaiCaoView : public BetTableView, public BaiCaoScreen {
 public:
     BaiCaoView();
 
-    // --- buttons ---
-    void createBottomMenu(int32_t menuKind) override;
-    void clickStartGame() override;
-    void clickAutomaticSelectedCards() override;
-
     // --- the game ---
     void startWithInterval(int8_t interval, const Hand& myCards) override;
     void playingWithInterval(int8_t interval, int32_t count, const std::vector<PlayerCards>& hands) override;
     void stopGame() override;
-    void resetCard(int32_t clearCards) override;
 
     // --- revealing ---
     void doFireWithCardId(int8_t cardId) override;
@@ -34,10 +28,11 @@ public:
     void setCurrentCardsWithCardIDs(const Hand& cards, int32_t count, int32_t displaySeat);
     void showCardsWithPlayers(int32_t count, const std::vector<PlayerCards>& hands) override;
 
-    static constexpr uint8_t kCardDown = 255;
-
 protected:
-    std::optional<std::string> startTitleForKind(int32_t kind) const override;
+    const char* turnStartKey() const override { return "VURO_showAllCards"; }
+    const char* turnSecondKey() const override { return "VURO_showOnceCard"; }
+    void doTurnStart() override { showAllCards(); }
+    void doTurnSecond() override;
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
 };

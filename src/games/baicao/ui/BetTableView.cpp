@@ -179,6 +179,116 @@ void BetTableView::doStartGame()
     GlobalService::getInstance().startGameWithRoomId(roomId(), boardId());
 }
 
+// --- buttons ---
+
+std::optional<std::string> BetTableView::startTitleForKind(int32_t kind) const
+{
+    if (kind == 3)
+        return tableText(turnStartKey());
+    return GameCardView::startTitleForKind(kind);
+}
+
+void BetTableView::createBottomMenu(int32_t menuKind)
+{
+    switch (menuKind) {
+    case 1:
+        setKindOfStart(0);
+        setSecondButton(true, "VURO_option");
+        break;
+    case 2:
+        setKindOfStart(1);
+        setSecondButton(true, "VURO_dat_cuoc");
+        break;
+    case 3:
+        setKindOfStart(3);
+        setSecondButton(true, turnSecondKey());
+        break;
+    case 4:
+        setKindOfStart(5);
+        setSecondButton(false, nullptr);
+        break;
+    default:
+        if (auto button = btnStart())
+            button->setHidden(true);
+        setSecondButton(false, nullptr);
+        break;
+    }
+}
+
+void BetTableView::clickStartGame()
+{
+    GameCardView::clickStartGame();
+    auto button = btnStart();
+    if (button && button->titleLabel().text() == tableText(turnStartKey()))
+        doTurnStart();
+}
+
+void BetTableView::clickAutomaticSelectedCards()
+{
+    auto button = btnAutoSelected();
+    const std::string title = button ? button->titleForState(platform::ControlStates::Normal).value_or("") : "";
+    if (title == tableText(turnSecondKey()))
+        doTurnSecond();
+    else if (title == tableText("VURO_option"))
+        clickConfig();
+    else
+        showCuoc();
+}
+
+void BetTableView::resetCard(int32_t clearCards)
+{
+    showOKImageWithMode(2);
+    createBottomMenu(isMeOwner() ? 1 : 2);
+    if (clearCards)
+        removeCardViews();
+    if (auto me = recordAtSeat(0))
+        me->setCards({});
+}
+
+void BetTableView::watchRunningGame()
+{
+    // The running game's cards are not shown: the user watches until it ends.
+    setIsGameEnd(false);
+    UIController::startOKDlg(tableText("VURO_playingBoard"));
+    createBottomMenu(0);
+}
+
+// --- revealing ---
+
+std::optional<std::vector<uint8_t>> BetTableView::revealBytes(int8_t cardId)
+{
+    const auto hand = cardsAtSeat(0);
+    if (hand.empty())
+        return std::nullopt;
+    std::vector<uint8_t> bytes;
+    if (cardId != -1) {
+        for (const auto& card : hand) {
+            if (card->cardID() == cardId)
+                card->setIsSelected(true);
+            bytes.push_back(card->isSelected() ? static_cast<uint8_t>(card->cardID()) : kCardDown);
+        }
+        return bytes;
+    }
+    auto next = std::find_if(hand.begin(), hand.end(), [](const auto& card) { return !card->isSelected(); });
+    if (next == hand.end())
+        return std::nullopt;
+    (*next)->setIsSelected(true);
+    for (auto it = hand.begin(); it != hand.end(); ++it)
+        bytes.push_back(it <= next ? static_cast<uint8_t>((*it)->cardID()) : kCardDown);
+    return bytes;
+}
+
+void BetTableView::turnCardsFaceUp(const std::vector<uint8_t>& cards, int32_t count, int32_t seat)
+{
+    PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
+    const auto hand = cardsAtSeat(seat);
+    const size_t shown = std::min({ static_cast<size_t>(std::max(count, 0)), cards.size(), hand.size() });
+    for (size_t p = 0; p < shown; ++p) {
+        if (cards[p] != kCardDown && !hand[p]->isChecked())
+            hand[p]->turnFaceUp(static_cast<int8_t>(cards[p]));
+    }
+}
+
 // --- bets and money ---
 
 void BetTableView::setMoneyOnBoard(int32_t amount, int32_t who)
@@ -207,6 +317,36 @@ void BetTableView::updateMoneyForPlayer(int32_t userId, int32_t amount)
 }
 
 // --- the deal ---
+
+void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards, size_t othersCards, bool isBaiCao)
+{
+    setIsStartGame(true);
+    setIsGameEnd(false);
+    removeCardViews();
+    for (const auto& player : players()) {
+        auto record = std::dynamic_pointer_cast<BaiCaoPlayer>(player);
+        if (!record)
+            continue;
+        record->setIsDaXet(false);
+        record->setFinishPosition(-1);
+        games::SeatCards::CardList hand;
+        if (record->IDDB() == myId()) {
+            for (int8_t id : myCards)
+                hand.push_back(std::make_shared<BCCardView>(id, true, myId(), isBaiCao));
+        } else if (record->IDDB() != -1) {
+            for (size_t i = 0; i < othersCards; ++i)
+                hand.push_back(std::make_shared<BCCardView>(-1, true, record->IDDB(), isBaiCao));
+        }
+        record->setCards(std::move(hand));
+    }
+    resetSeat();
+    startDeal();
+    showOKImageWithMode(1);
+    startClock(interval);
+    animationBoard();
+    setHiddenButtonSeat(true);
+    showTopUpAndLottery(false);
+}
 
 void BetTableView::startDeal()
 {

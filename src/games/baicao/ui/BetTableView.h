@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class BaiCaoPlayer;
@@ -44,6 +46,14 @@ public:
     void doStartGame() override;
     void setModeWithHas(bool has) override { setIsStartGame(has); }
 
+    // --- buttons ---
+    // 1 no game and the user owns the table, 2 no game and he does not, 3 the
+    // user's turn in a game, 4 the game has ended; anything else hides both.
+    void createBottomMenu(int32_t menuKind) override;
+    void clickStartGame() override;
+    void clickAutomaticSelectedCards() override;
+    void resetCard(int32_t clearCards) override;
+
     // --- bets and money ---
     void setMoneyOnBoard(int32_t amount, int32_t who) override;
     void updateMoneyForPlayer(int32_t userId, int32_t amount) override;
@@ -63,21 +73,42 @@ public:
     // Every card view on the table.
     CardViews cardsOnTable();
 
+    static constexpr uint8_t kCardDown = 255;
     static constexpr double kDealStepSeconds = 0.15;
     static constexpr double kDealMoveSeconds = 0.1;
 
 protected:
     BetTableView(int32_t firstDealPass, int32_t lastDealPass);
 
+    // The game's words for the start button's and the second button's actions
+    // while it is the user's turn, and what they do.
+    virtual const char* turnStartKey() const = 0;
+    virtual const char* turnSecondKey() const = 0;
+    virtual void doTurnStart() = 0;
+    virtual void doTurnSecond() = 0;
+    std::optional<std::string> startTitleForKind(int32_t kind) const override;
+
     // Where the card at `pass` of display seat `seat` lands.
     virtual platform::Point dealPlace(int32_t seat, int32_t pass) const = 0;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
 
+    // A game starts: the user's cards made from their ids (covered at Ba cây,
+    // face up at Xì dách), `othersCards` backs for every other seated player, the
+    // deal, the marks, the clock and the table in its game layout.
+    void beginGame(int8_t interval, const std::vector<int8_t>& myCards, size_t othersCards, bool isBaiCao);
     // Starts a new deal from the first seat and pass, dropping any deal under way.
     void startDeal();
     void cancelDeal();
     void removeCardViews();
+    // A running game met on joining: the user only watches until it ends.
+    void watchRunningGame();
+    // The bytes that reveal the user's card `cardId`, or with -1 his next card
+    // not yet asked for (nothing once all are); each card asked for marked.
+    std::optional<std::vector<uint8_t>> revealBytes(int8_t cardId);
+    // Turns face up the cards of a display seat that the bytes name (255: still
+    // down); a shown card never turns back.
+    void turnCardsFaceUp(const std::vector<uint8_t>& cards, int32_t count, int32_t displaySeat);
     // The table's clock: the bar at the table centre and the once-a-second tick.
     void startClock(int32_t seconds);
     void setSecondButton(bool shown, const char* titleKey);

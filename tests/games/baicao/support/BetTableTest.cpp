@@ -6,6 +6,7 @@
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 #include "games/baicao/ui/BetTableView.h"
 #include "games/common/ui/GameController.h"
+#include "games/xizach/network/XiZachMessageHandler.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/GlobalService.h"
@@ -30,6 +31,7 @@ BetTableTest::BetTableTest()
     GlobalLogicHandler::getInstance().resetForTesting();
     GameController::resetForTesting();
     BaiCaoMessageHandler::registerWithGameController();
+    XiZachMessageHandler::registerWithGameController();
     transport::MobileClient::resetForTesting();
     platform::PaymentQueue::defaultQueue().resetForTesting();
     application = std::make_unique<Application>(driver.window());
@@ -183,6 +185,13 @@ void BetTableTest::tapView(const platform::View& view)
 {
     ASSERT_TRUE(driver.tap(view));
     driver.runUntilIdle();
+}
+
+platform::Point BetTableTest::onScreen(platform::Point inView) const
+{
+    const platform::Rect bounds = table->view().bounds();
+    const platform::Point centre = testing_support::UiDriver::centreOf(table->view());
+    return { centre.x - bounds.size.width / 2 + inView.x, centre.y - bounds.size.height / 2 + inView.y };
 }
 
 bool BetTableTest::bubbleSays(int32_t bubble, const std::string& line) const

@@ -74,6 +74,8 @@ protected:
     void tapStart();
     void tapSecond();
     void tapView(const platform::View& view);
+    // A point of the table's view, in window coordinates.
+    platform::Point onScreen(platform::Point inView) const;
     bool bubbleSays(int32_t bubble, const std::string& line) const;
 
     static std::string text(const char* key);

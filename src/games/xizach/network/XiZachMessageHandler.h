@@ -1,0 +1,52 @@
+#pragma once
+
+#include "games/xizach/network/ShownHand.h"
+#include "lobby/IGameMessageHandler.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class XiZachLogicHandler;
+
+// Reads the commands of a Xì dách table (game 2) on the reading thread and
+// hands the values to the logic handler. A command cut short is dropped whole
+// with one log line.
+class XiZachMessageHandler : public IGameMessageHandler {
+public:
+    static std::shared_ptr<XiZachMessageHandler> getInstance();
+    // Makes the handler known to the registry of the games (done at start-up;
+    // tests that reset the registry call it again).
+    static void registerWithGameController();
+
+    bool isGameType(int8_t gameId) const override { return gameId == kGameId; }
+    void onMessage(transport::Message& message) override;
+    void onPostSetupGameType() override;
+
+    static constexpr int8_t kGameId = 2;
+    static constexpr int16_t SC_START = 20;
+    static constexpr int16_t SC_MOVE = 21;
+    static constexpr int16_t SC_STOP_GAME = 50;
+    static constexpr int16_t SC_PLAYING = 62;
+    // The kinds of SC_MOVE.
+    static constexpr int8_t kCardDrawn = 0;
+    static constexpr int8_t kTurnBegins = 1;
+    static constexpr int8_t kCardsShown = 2;
+
+    // A signed count (128 and up counts as none), then that many hands, each a
+    // user id, a signed card count and the cards. A hand naming more than five
+    // cards is read whole, so the entries after it stay in step, and keeps its
+    // first five.
+    static std::vector<ShownHand> readShownHands(transport::Message& message, int32_t count);
+
+private:
+    explicit XiZachMessageHandler(XiZachLogicHandler& logic) : xiZachLogicHandler(logic) { }
+
+    void dispatch(transport::Message& message);
+    void onStartGame(transport::Message& message);
+    void onMove(transport::Message& message);
+    void onStopGame(transport::Message& message);
+    void onPlaying(transport::Message& message);
+
+    XiZachLogicHandler& xiZachLogicHandler;
+};
