@@ -393,6 +393,7 @@ void BetTableView::chiaBaiWithCards()
             platform::View::setAnimationDuration(kDealMoveSeconds);
             card->setCenter(dealPlace(seat, pass));
             platform::View::commitAnimations();
+            raiseButtons();
             bringBubblesOverDealtCard(seat);
         }
         if (!m_deal.advance())
@@ -401,6 +402,19 @@ void BetTableView::chiaBaiWithCards()
             performAfterDelay("chiabai", kDealStepSeconds, [this] { chiaBaiWithCards(); });
             return;
         }
+    }
+}
+
+void BetTableView::raiseButtons()
+{
+    std::vector<std::shared_ptr<platform::View>> raised;
+    for (const char* name : { "btnExit", "btnInvite", "btnChat", "btnMail", "btnConfig", "btnNapZel", "btnLotto" })
+        raised.push_back(outletNamed(name));
+    raised.push_back(btnStart());
+    raised.push_back(outletNamed("bottomMenuView"));
+    for (const auto& view : raised) {
+        if (view && view->superview())
+            view->superview()->bringSubviewToFront(*view);
     }
 }
 
