@@ -1,15 +1,11 @@
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/Util.h"
 #include "games/baicao/network/BaiCaoLogicHandler.h"
-#include "games/baicao/network/BetTableReader.h"
-#include "lobby/IBoardGridScreen.h"
+#include "games/common/ui/GameController.h"
 #include "lobby/ReadByteField.h"
+#include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
 
 namespace {
 
@@ -39,25 +35,13 @@ namespace {
 [[maybe_unused]] const bool baiCaoHandlerRegistered = (BaiCaoMessageHandler::registerWithGameController(), true);
 } // namespace
 
-void BaiCaoMessageHandler::onPostSetupGameType()
+BaiCaoMessageHandler::BaiCaoMessageHandler(BaiCaoLogicHandler& logic)
+    : BetTableMessageHandler(kGameId, "VURO_baicao", logic), baiCaoLogicHandler(logic)
 {
-    IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);
-    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_baicao") }));
 }
 
-void BaiCaoMessageHandler::onMessage(transport::Message& message)
+void BaiCaoMessageHandler::readGameCommand(transport::Message& message)
 {
-    try {
-        dispatch(message);
-    } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
-    }
-}
-
-void BaiCaoMessageHandler::dispatch(transport::Message& message)
-{
-    if (BetTableReader::readSharedCommand(message, baiCaoLogicHandler))
-        return;
     switch (message.commandId()) {
     case SC_START: onStartGame(message); break;
     case SC_MOVE: onMove(message); break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/baicao/network/PlayerCards.h"
-#include "lobby/IGameMessageHandler.h"
+#include "games/baicao/network/BetTableMessageHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,16 +12,12 @@ class BaiCaoLogicHandler;
 // Reads the commands of a Ba cây table (game 11) on the reading thread and hands
 // the values to the logic handler. A command cut short is dropped whole with one
 // log line.
-class BaiCaoMessageHandler : public IGameMessageHandler {
+class BaiCaoMessageHandler : public BetTableMessageHandler {
 public:
     static std::shared_ptr<BaiCaoMessageHandler> getInstance();
     // Makes the handler known to the registry of the games (done at start-up;
     // tests that reset the registry call it again).
     static void registerWithGameController();
-
-    bool isGameType(int8_t gameId) const override { return gameId == kGameId; }
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
 
     static constexpr int8_t kGameId = 11;
     static constexpr int16_t SC_START = 20;
@@ -30,9 +26,9 @@ public:
     static constexpr int16_t SC_PLAYING = 62;
 
 private:
-    explicit BaiCaoMessageHandler(BaiCaoLogicHandler& logic) : baiCaoLogicHandler(logic) { }
+    explicit BaiCaoMessageHandler(BaiCaoLogicHandler& logic);
 
-    void dispatch(transport::Message& message);
+    void readGameCommand(transport::Message& message) override;
     void onStartGame(transport::Message& message);
     void onMove(transport::Message& message);
     void onStopGame(transport::Message& message);

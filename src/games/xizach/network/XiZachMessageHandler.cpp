@@ -1,15 +1,11 @@
 #include "games/xizach/network/XiZachMessageHandler.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/Util.h"
-#include "games/baicao/network/BetTableReader.h"
 #include "games/xizach/network/XiZachLogicHandler.h"
-#include "lobby/IBoardGridScreen.h"
+#include "games/common/ui/GameController.h"
 #include "lobby/ReadByteField.h"
+#include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
 
 #include <algorithm>
 
@@ -29,25 +25,13 @@ namespace {
 [[maybe_unused]] const bool xiZachHandlerRegistered = (XiZachMessageHandler::registerWithGameController(), true);
 } // namespace
 
-void XiZachMessageHandler::onPostSetupGameType()
+XiZachMessageHandler::XiZachMessageHandler(XiZachLogicHandler& logic)
+    : BetTableMessageHandler(kGameId, "VURO_xiZach", logic), xiZachLogicHandler(logic)
 {
-    IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);
-    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_xiZach") }));
 }
 
-void XiZachMessageHandler::onMessage(transport::Message& message)
+void XiZachMessageHandler::readGameCommand(transport::Message& message)
 {
-    try {
-        dispatch(message);
-    } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
-    }
-}
-
-void XiZachMessageHandler::dispatch(transport::Message& message)
-{
-    if (BetTableReader::readSharedCommand(message, xiZachLogicHandler))
-        return;
     switch (message.commandId()) {
     case SC_START: onStartGame(message); break;
     case SC_MOVE: onMove(message); break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/xizach/network/ShownHand.h"
-#include "lobby/IGameMessageHandler.h"
+#include "games/baicao/network/BetTableMessageHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,16 +12,12 @@ class XiZachLogicHandler;
 // Reads the commands of a Xì dách table (game 2) on the reading thread and
 // hands the values to the logic handler. A command cut short is dropped whole
 // with one log line.
-class XiZachMessageHandler : public IGameMessageHandler {
+class XiZachMessageHandler : public BetTableMessageHandler {
 public:
     static std::shared_ptr<XiZachMessageHandler> getInstance();
     // Makes the handler known to the registry of the games (done at start-up;
     // tests that reset the registry call it again).
     static void registerWithGameController();
-
-    bool isGameType(int8_t gameId) const override { return gameId == kGameId; }
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
 
     static constexpr int8_t kGameId = 2;
     static constexpr int16_t SC_START = 20;
@@ -40,9 +36,9 @@ public:
     static std::vector<ShownHand> readShownHands(transport::Message& message, int32_t count);
 
 private:
-    explicit XiZachMessageHandler(XiZachLogicHandler& logic) : xiZachLogicHandler(logic) { }
+    explicit XiZachMessageHandler(XiZachLogicHandler& logic);
 
-    void dispatch(transport::Message& message);
+    void readGameCommand(transport::Message& message) override;
     void onStartGame(transport::Message& message);
     void onMove(transport::Message& message);
     void onStopGame(transport::Message& message);

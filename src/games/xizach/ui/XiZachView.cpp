@@ -220,22 +220,24 @@ void XiZachView::showCurrentPlayerName()
 
 void XiZachView::zoomIn()
 {
-    platform::View::beginAnimations("animate");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(kZoomSeconds);
-    for (int32_t seat = 0; seat < 4; ++seat) {
-        auto label = lblName(seat);
-        if (!label)
-            continue;
+    std::array<NamePlace, 4> places;
+    for (size_t seat = 0; seat < places.size(); ++seat) {
         const auto& zoomed = kZoomedNames[seat];
-        label->setCenter(Util::isPad() ? zoomed.tablet : zoomed.phone);
-        label->setTextAlignment(zoomed.alignment);
-        label->setFont(platform::Font::boldSystemFont(15));
+        places[seat] = { Util::isPad() ? zoomed.tablet : zoomed.phone, zoomed.alignment };
     }
-    platform::View::commitAnimations();
+    moveNames(places, platform::Font::boldSystemFont(15));
 }
 
 void XiZachView::zoomOut()
+{
+    std::array<NamePlace, 4> places;
+    for (size_t seat = 0; seat < places.size(); ++seat)
+        places[seat] = { m_namePoint[seat], seat % 2 == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center };
+    moveNames(places, platform::Font::systemFont(15));
+    m_blinkingSeat = -1;
+}
+
+void XiZachView::moveNames(const std::array<NamePlace, 4>& places, const platform::Font& font)
 {
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
@@ -244,12 +246,11 @@ void XiZachView::zoomOut()
         auto label = lblName(seat);
         if (!label)
             continue;
-        label->setCenter(m_namePoint[static_cast<size_t>(seat)]);
-        label->setTextAlignment(seat % 2 == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center);
-        label->setFont(platform::Font::systemFont(15));
+        label->setCenter(places[static_cast<size_t>(seat)].centre);
+        label->setTextAlignment(places[static_cast<size_t>(seat)].alignment);
+        label->setFont(font);
     }
     platform::View::commitAnimations();
-    m_blinkingSeat = -1;
 }
 
 // --- cards ---

@@ -2,6 +2,7 @@
 
 #include "games/baicao/ui/BetTableView.h"
 #include "games/xizach/network/XiZachScreen.h"
+#include "platform/ui/TextStyle.h"
 
 #include <array>
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 namespace platform {
 class Button;
+class Font;
 class Label;
 }
 
@@ -79,6 +81,12 @@ protected:
     void bringBubblesOverDealtCard(int32_t seat) override;
 
 private:
+    struct NamePlace {
+        platform::Point centre;
+        platform::TextAlignment alignment = platform::TextAlignment::Left;
+    };
+    // Moves the four name labels in the zoom's animation.
+    void moveNames(const std::array<NamePlace, 4>& places, const platform::Font& font);
     void stopBlink();
     void announceTurnOf(int32_t who);
 
