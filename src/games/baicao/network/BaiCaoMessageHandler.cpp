@@ -40,17 +40,6 @@ BaiCaoMessageHandler::BaiCaoMessageHandler(BaiCaoLogicHandler& logic)
 {
 }
 
-void BaiCaoMessageHandler::readGameCommand(transport::Message& message)
-{
-    switch (message.commandId()) {
-    case SC_START: onStartGame(message); break;
-    case SC_MOVE: onMove(message); break;
-    case SC_STOP_GAME: onStopGame(message); break;
-    case SC_PLAYING: onPlaying(message); break;
-    default: break;
-    }
-}
-
 void BaiCaoMessageHandler::onStartGame(transport::Message& message)
 {
     const auto table = SharedTableReader::readTable(message);

@@ -20,19 +20,18 @@ public:
     static void registerWithGameController();
 
     static constexpr int8_t kGameId = 11;
-    static constexpr int16_t SC_START = 20;
-    static constexpr int16_t SC_MOVE = 21;
-    static constexpr int16_t SC_STOP_GAME = 50;
-    static constexpr int16_t SC_PLAYING = 62;
+    using BetTableMessageHandler::SC_MOVE;
+    using BetTableMessageHandler::SC_PLAYING;
+    using BetTableMessageHandler::SC_START;
+    using BetTableMessageHandler::SC_STOP_GAME;
 
 private:
     explicit BaiCaoMessageHandler(BaiCaoLogicHandler& logic);
 
-    void readGameCommand(transport::Message& message) override;
-    void onStartGame(transport::Message& message);
-    void onMove(transport::Message& message);
-    void onStopGame(transport::Message& message);
-    void onPlaying(transport::Message& message);
+    void onStartGame(transport::Message& message) override;
+    void onMove(transport::Message& message) override;
+    void onStopGame(transport::Message& message) override;
+    void onPlaying(transport::Message& message) override;
     // A signed count byte (128 and up counts as none), then that many hands.
     static std::vector<PlayerCards> readHands(transport::Message& message, int32_t count);
 

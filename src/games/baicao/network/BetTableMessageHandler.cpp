@@ -24,3 +24,14 @@ void BetTableMessageHandler::onMessage(transport::Message& message)
         platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
     }
 }
+
+void BetTableMessageHandler::readGameCommand(transport::Message& message)
+{
+    switch (message.commandId()) {
+    case SC_START: onStartGame(message); break;
+    case SC_MOVE: onMove(message); break;
+    case SC_STOP_GAME: onStopGame(message); break;
+    case SC_PLAYING: onPlaying(message); break;
+    default: break;
+    }
+}

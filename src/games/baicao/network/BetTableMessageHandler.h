@@ -23,10 +23,19 @@ protected:
     {
     }
 
-    // Reads one of the game's own commands; others are ignored.
-    virtual void readGameCommand(transport::Message& message) = 0;
+    // The game's own commands; every other one is ignored.
+    static constexpr int16_t SC_START = 20;
+    static constexpr int16_t SC_MOVE = 21;
+    static constexpr int16_t SC_STOP_GAME = 50;
+    static constexpr int16_t SC_PLAYING = 62;
+    virtual void onStartGame(transport::Message& message) = 0;
+    virtual void onMove(transport::Message& message) = 0;
+    virtual void onStopGame(transport::Message& message) = 0;
+    virtual void onPlaying(transport::Message& message) = 0;
 
 private:
+    void readGameCommand(transport::Message& message);
+
     int8_t m_gameId;
     const char* m_titleKey;
     BetTableEvents& m_events;

@@ -30,17 +30,6 @@ XiZachMessageHandler::XiZachMessageHandler(XiZachLogicHandler& logic)
 {
 }
 
-void XiZachMessageHandler::readGameCommand(transport::Message& message)
-{
-    switch (message.commandId()) {
-    case SC_START: onStartGame(message); break;
-    case SC_MOVE: onMove(message); break;
-    case SC_STOP_GAME: onStopGame(message); break;
-    case SC_PLAYING: onPlaying(message); break;
-    default: break;
-    }
-}
-
 void XiZachMessageHandler::onStartGame(transport::Message& message)
 {
     const auto table = SharedTableReader::readTable(message);

@@ -20,10 +20,10 @@ public:
     static void registerWithGameController();
 
     static constexpr int8_t kGameId = 2;
-    static constexpr int16_t SC_START = 20;
-    static constexpr int16_t SC_MOVE = 21;
-    static constexpr int16_t SC_STOP_GAME = 50;
-    static constexpr int16_t SC_PLAYING = 62;
+    using BetTableMessageHandler::SC_MOVE;
+    using BetTableMessageHandler::SC_PLAYING;
+    using BetTableMessageHandler::SC_START;
+    using BetTableMessageHandler::SC_STOP_GAME;
     // The kinds of SC_MOVE.
     static constexpr int8_t kCardDrawn = 0;
     static constexpr int8_t kTurnBegins = 1;
@@ -38,11 +38,10 @@ public:
 private:
     explicit XiZachMessageHandler(XiZachLogicHandler& logic);
 
-    void readGameCommand(transport::Message& message) override;
-    void onStartGame(transport::Message& message);
-    void onMove(transport::Message& message);
-    void onStopGame(transport::Message& message);
-    void onPlaying(transport::Message& message);
+    void onStartGame(transport::Message& message) override;
+    void onMove(transport::Message& message) override;
+    void onStopGame(transport::Message& message) override;
+    void onPlaying(transport::Message& message) override;
 
     XiZachLogicHandler& xiZachLogicHandler;
 };
