@@ -52,8 +52,10 @@ void BetTableView::viewWillAppear(bool animated)
             label->setTextColor(money->textColor());
         label->setFont(platform::Font::boldSystemFont(15));
         label->setTextAlignment(platform::TextAlignment::Center);
-        if (m_lblCuoc[seat])
+        if (m_lblCuoc[seat]) {
             label->setText(m_lblCuoc[seat]->text());
+            m_lblCuoc[seat]->removeFromSuperview();
+        }
         view().insertSubview(label, std::min(kBetLabelIndex + static_cast<size_t>(seat), view().subviews().size()));
         m_lblCuoc[seat] = std::move(label);
     }

@@ -74,6 +74,8 @@ void XiZachView::viewDidLoad()
 void XiZachView::viewWillAppear(bool animated)
 {
     BetTableView::viewWillAppear(animated);
+    if (m_btnBaiBot)
+        m_btnBaiBot->removeFromSuperview();
     m_btnBaiBot = std::make_shared<platform::Button>(
         Util::isPad() ? platform::Rect { 450, 340, 160, 100 } : platform::Rect { 200, 118, 80, 54 });
     if (imgBoard())
