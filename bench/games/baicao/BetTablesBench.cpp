@@ -8,6 +8,7 @@
 #include "games/baicao/ui/BaiCaoView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/xizach/ui/XiZachView.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
@@ -19,6 +20,16 @@
 #include <string>
 
 namespace {
+
+// The tables' deal and flights run on the run loop's clock, which the
+// benchmarks move by one 60 Hz frame at a time.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+void useManualClock()
+{
+    static platform::ManualClock clock;
+    platform::RunLoop::main().setClock(clock);
+}
 
 template <class Table>
 std::shared_ptr<Table> seatedTable(platform::Window& window, int game)
@@ -60,6 +71,7 @@ void finishDeal(BetTableView& table)
 void BM_BaiCaoFrameAtTheEnd(benchmark::State& state)
 {
     std::shared_ptr<BaiCaoView> table;
+    useManualClock();
     bench_support::drawFramesOf(state, [&](platform::Window& window) {
         table = seatedTable<BaiCaoView>(window, 11);
         table->startWithInterval(30, { 17, 4, 30 });
@@ -75,6 +87,7 @@ BENCHMARK(BM_BaiCaoFrameAtTheEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
 void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
 {
     std::shared_ptr<XiZachView> table;
+    useManualClock();
     bench_support::drawFramesOf(
         state,
         [&](platform::Window& window) {
@@ -85,6 +98,7 @@ void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
             return table;
         },
         [&](int frame) {
+            platform::RunLoop::main().advance(kFrameSeconds);
             // A hand of five is the most a player holds; then it starts again.
             if (frame % 10 == 0) {
                 if (table->cardsAtSeat(2).size() >= 5)
@@ -98,7 +112,7 @@ BENCHMARK(BM_XiZachFrameWhileACardIsDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 // A tap on one of the user's Xì dách cards: the bytes of the hand and the turn.
 void BM_TapOnMyCard(benchmark::State& state)
 {
-    platform::RunLoop::main();
+    useManualClock();
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
     platform::Window window(platform::Device::screenSize());
     auto table = seatedTable<XiZachView>(window, 2);
