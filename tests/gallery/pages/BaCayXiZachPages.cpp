@@ -119,13 +119,11 @@ void showXiZachResults(Application& app, UiDriver& driver)
     driver.advance(0.7);
 }
 
-// Both tables load the Tiến lên table's layout, which is what the gallery
-// names them by.
 const GallerySection baCayXiZachTables(61, {
-        { "TienLenView", "baiCao-midGame", [](Application& app, UiDriver& driver) { baiCaoMidGame(app, driver); } },
-        { "TienLenView", "baiCao-results", showBaiCaoResults },
-        { "TienLenView", "xiZach-midGame", [](Application& app, UiDriver& driver) { xiZachMidGame(app, driver); } },
-        { "TienLenView", "xiZach-results", showXiZachResults },
+        { "BaiCaoView", "midGame", [](Application& app, UiDriver& driver) { baiCaoMidGame(app, driver); } },
+        { "BaiCaoView", "results", showBaiCaoResults },
+        { "XiZachView", "midGame", [](Application& app, UiDriver& driver) { xiZachMidGame(app, driver); } },
+        { "XiZachView", "results", showXiZachResults },
 });
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr int32_t kLastDealPass = 0;
 
 } // namespace
 
-BaiCaoView::BaiCaoView() : BetTableView(kFirstDealPass, kLastDealPass) { }
+BaiCaoView::BaiCaoView() : BetTableView("BaiCaoView", kFirstDealPass, kLastDealPass) { }
 
 // --- buttons ---
 

@@ -31,7 +31,10 @@ constexpr size_t kBetLabelIndex = 21;
 
 } // namespace
 
-BetTableView::BetTableView(int32_t firstDealPass, int32_t lastDealPass) : m_deal(firstDealPass, lastDealPass) { }
+BetTableView::BetTableView(std::string interfaceName, int32_t firstDealPass, int32_t lastDealPass)
+    : GameCardView(std::move(interfaceName)), m_deal(firstDealPass, lastDealPass)
+{
+}
 
 int32_t BetTableView::myId() const
 {

@@ -78,7 +78,7 @@ public:
     static constexpr double kDealMoveSeconds = 0.1;
 
 protected:
-    BetTableView(int32_t firstDealPass, int32_t lastDealPass);
+    BetTableView(std::string interfaceName, int32_t firstDealPass, int32_t lastDealPass);
 
     // The game's words for the start button's and the second button's actions
     // while it is the user's turn, and what they do.

@@ -57,7 +57,7 @@ std::optional<int32_t> idFromTitle(platform::Control& control)
 
 } // namespace
 
-XiZachView::XiZachView() : BetTableView(kFirstDealPass, kLastDealPass) { }
+XiZachView::XiZachView() : BetTableView("XiZachView", kFirstDealPass, kLastDealPass) { }
 
 // --- view lifecycle ---
 
