@@ -90,7 +90,7 @@ public:
     std::string getPlayerNameFromID(int32_t userId) const override;
     void showOKImageWithMode(int32_t mode);
     void showPlayerDetail(platform::Control& seatButton);
-    void clickViewPlayerInfo(platform::Control& infoButton);
+    virtual void clickViewPlayerInfo(platform::Control& infoButton);
 
     void setOwnerWithNewOwner(int32_t ownerId) override;
     void setKindOfStart(int32_t kind) override;

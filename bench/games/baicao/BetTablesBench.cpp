@@ -1,0 +1,129 @@
+// What the Ba cây and Xì dách tables cost: a full frame of each table in the
+// middle of a game (every hand dealt, the busiest moment of a Ba cây end with
+// every face and cover drawn, a Xì dách card drawn and flying every tenth
+// frame), and the work of a tap on one of the user's cards, at phone and tablet
+// size. Without a display it draws with SDL's software renderer off screen. Run
+// from the repository root so the layouts and pictures are found.
+#include "app/UIController.h"
+#include "games/baicao/ui/BaiCaoView.h"
+#include "games/common/ui/BaiCaoPlayer.h"
+#include "games/xizach/ui/XiZachView.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Window.h"
+#include "support/FrameBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// The tables' deal and flights run on the run loop's clock, which the
+// benchmarks move by one 60 Hz frame at a time.
+constexpr double kFrameSeconds = 1.0 / 60;
+
+void useManualClock()
+{
+    static platform::ManualClock clock;
+    platform::RunLoop::main().setClock(clock);
+}
+
+template <class Table>
+std::shared_ptr<Table> seatedTable(platform::Window& window, int game)
+{
+    auto me = std::make_shared<Player>();
+    me->setIDDB(1);
+    me->setName("binh");
+    me->setMoney(250000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(game);
+    auto table = std::make_shared<Table>();
+    window.setRootViewController(table);
+    GameCardView::PlayerList players;
+    for (int32_t id = 1; id <= 4; ++id) {
+        auto player = std::make_shared<BaiCaoPlayer>();
+        player->setIDDB(id);
+        player->setName("Người chơi " + std::to_string(id));
+        player->setMoney(125000 * id);
+        players.push_back(player);
+    }
+    table->resetView();
+    table->setupPlayersWithRoom(1, 2, 2, 5000, players);
+    for (int32_t id = 1; id <= 4; ++id)
+        table->setMoneyOnBoard(1000 * id, id);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+    return table;
+}
+
+// Runs the deal to its end on the run loop's clock.
+void finishDeal(BetTableView& table)
+{
+    auto& loop = platform::RunLoop::main();
+    for (int i = 0; i < 20 && table.isDealing(); ++i)
+        loop.advance(0.15);
+    loop.advance(0.4);
+}
+
+void BM_BaiCaoFrameAtTheEnd(benchmark::State& state)
+{
+    std::shared_ptr<BaiCaoView> table;
+    useManualClock();
+    bench_support::drawFramesOf(state, [&](platform::Window& window) {
+        table = seatedTable<BaiCaoView>(window, 11);
+        table->startWithInterval(30, { 17, 4, 30 });
+        finishDeal(*table);
+        table->stopGame();
+        table->showCardsWithPlayers(4, { { 1, { 17, 4, 30 } }, { 2, { 8, 21, 33 } }, { 3, { 44, 45, 2 } },
+                                           { 4, { 12, 26, 51 } } });
+        return table;
+    });
+}
+BENCHMARK(BM_BaiCaoFrameAtTheEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
+{
+    std::shared_ptr<XiZachView> table;
+    useManualClock();
+    bench_support::drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = seatedTable<XiZachView>(window, 2);
+            table->startWithInterval(20, 3, { 5, 40 });
+            finishDeal(*table);
+            table->getRemainTimeWithPlayerId(3, 15);
+            return table;
+        },
+        [&](int frame) {
+            platform::RunLoop::main().advance(kFrameSeconds);
+            // A hand of five is the most a player holds; then it starts again.
+            if (frame % 10 == 0) {
+                if (table->cardsAtSeat(2).size() >= 5)
+                    table->startWithInterval(20, 3, { 5, 40 });
+                table->getCardWithPlayerId(3, -1);
+            }
+        });
+}
+BENCHMARK(BM_XiZachFrameWhileACardIsDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A tap on one of the user's Xì dách cards: the bytes of the hand and the turn.
+void BM_TapOnMyCard(benchmark::State& state)
+{
+    useManualClock();
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    platform::Window window(platform::Device::screenSize());
+    auto table = seatedTable<XiZachView>(window, 2);
+    table->startWithInterval(20, 1, { 5, 40 });
+    finishDeal(*table);
+    for (auto _ : state) {
+        table->doFireWithCardId(5);
+        platform::RunLoop::main().runUntilIdle();
+    }
+    window.setRootViewController(nullptr);
+}
+BENCHMARK(BM_TapOnMyCard)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,72 @@
+#include "games/baicao/ui/BCCardView.h"
+
+#include "app/UIController.h"
+#include "games/baicao/ui/BCCardTable.h"
+#include "games/common/ui/GameController.h"
+#include "platform/ui/BasicAnimation.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+#include <string>
+
+namespace {
+
+int32_t signedInId()
+{
+    auto me = UIController::myInfo();
+    return me ? me->IDDB() : -1;
+}
+
+} // namespace
+
+BCCardView::BCCardView(int8_t cardID, bool isPhom, int32_t playerID, bool isBaiCao) : CardViewPhom(cardID, false, playerID)
+{
+    setIsPhom(isPhom);
+    if (playerID == signedInId() && playerID != -1) {
+        m_isTouch = true;
+        if (isBaiCao)
+            m_cover = layPicture("baiti.png");
+        else
+            setIsChecked(true);
+    }
+}
+
+std::shared_ptr<platform::ImageView> BCCardView::layPicture(const std::string& name)
+{
+    auto picture = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, bounds().size.width, bounds().size.height });
+    picture->setImage(platform::Image::namedOrStandIn(name));
+    picture->setUserInteractionEnabled(false);
+    addSubview(picture);
+    return picture;
+}
+
+void BCCardView::turnFaceUp(int8_t faceId)
+{
+    setIsChecked(true);
+    if (m_face)
+        m_face->removeFromSuperview();
+    m_face = layPicture(std::to_string(CardViewPhom::mapToRealCardIdWithId(faceId)) + ".png");
+    if (UIController::checkVersioniOS5())
+        return;
+    const auto flat = platform::Transform3D::perspective(kPerspective);
+    platform::BasicAnimation turn;
+    turn.keyPath = "transform";
+    turn.fromValue = flat.rotatedBy(kTurnRadians, 0, 1, 0);
+    turn.toValue = flat;
+    turn.duration = kTurnSeconds;
+    addAnimation(turn, "rotate");
+}
+
+void BCCardView::touchesEnded(const platform::Touches&, const platform::Event&)
+{
+    const int game = UIController::gameType();
+    auto* table = dynamic_cast<BCCardTable*>(GameController::screenOfGameId(game).get());
+    const bool cardGame = game == GameController::gameId(GameController::Game::BaiCao)
+        || game == GameController::gameId(GameController::Game::XiZach);
+    if (!table || !cardGame)
+        return;
+    if (isTouch())
+        table->doFireWithCardId(cardID());
+    else
+        table->xetBaiWithPlayer(playerID());
+}

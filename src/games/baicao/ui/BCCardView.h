@@ -1,0 +1,44 @@
+#pragma once
+
+#include "games/common/ui/CardViewPhom.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class ImageView;
+}
+
+// A card of the Ba cây and Xì dách tables. The user's Ba cây cards lie under a
+// cover (the card back) although they know their ids; the user's Xì dách cards
+// are face up from the start; every other player's card shows the back until
+// the server names it. Turning a card face up lays its face over it.
+class BCCardView : public CardViewPhom {
+public:
+    BCCardView(int8_t cardID, bool isPhom, int32_t playerID, bool isBaiCao);
+
+    std::string_view className() const override { return "BCCardView"; }
+
+    // The card reacts to taps: exactly the user's own cards.
+    bool isTouch() const { return m_isTouch; }
+    bool hasCover() const { return m_cover != nullptr; }
+    // Whether a face has been laid over the card.
+    bool showsFace() const { return m_face != nullptr; }
+
+    // Marks the card shown and lays the face of `faceId` over it (and over the
+    // cover); the 3-D turn runs only where the system of old did it.
+    void turnFaceUp(int8_t faceId);
+
+    void touchesEnded(const platform::Touches& touches, const platform::Event& event) override;
+
+    static constexpr double kTurnSeconds = 0.3;
+    static constexpr double kTurnRadians = -3.16;
+    static constexpr double kPerspective = -0.001;
+
+private:
+    std::shared_ptr<platform::ImageView> layPicture(const std::string& name);
+
+    bool m_isTouch = false;
+    std::shared_ptr<platform::ImageView> m_cover;
+    std::shared_ptr<platform::ImageView> m_face;
+};

@@ -1,0 +1,130 @@
+#include "games/baicao/ui/BaiCaoView.h"
+
+#include "app/PlaySound.h"
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/baicao/network/BaiCaoService.h"
+#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/CardView.h"
+
+#include <algorithm>
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+
+namespace {
+
+
+// The deal goes round three times, the last card of every hand first.
+constexpr int32_t kFirstDealPass = 2;
+constexpr int32_t kLastDealPass = 0;
+
+} // namespace
+
+BaiCaoView::BaiCaoView() : BetTableView("BaiCaoView", kFirstDealPass, kLastDealPass) { }
+
+// --- buttons ---
+
+void BaiCaoView::doTurnSecond() { doFireWithCardId(-1); }
+
+// --- the game ---
+
+void BaiCaoView::startWithInterval(int8_t interval, const Hand& myCards)
+{
+    Util::callRung();
+    createBottomMenu(3);
+    beginGame(interval, std::vector<int8_t>(myCards.begin(), myCards.end()), myCards.size(), true);
+}
+
+void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCards>&) { watchRunningGame(); }
+
+void BaiCaoView::stopGame()
+{
+    Util::callRung();
+    PlaySound::playSoundWithSource(Resources::getInstance().com_trung_tien);
+    createBottomMenu(4);
+    finishGame();
+}
+
+// --- revealing ---
+
+void BaiCaoView::doFireWithCardId(int8_t cardId)
+{
+    if (auto bytes = revealBytes(cardId))
+        BaiCaoService::getInstance().moveWithRoomId(roomId(), boardId(), *bytes);
+}
+
+void BaiCaoView::showAllCards()
+{
+    const auto hand = cardsAtSeat(0);
+    if (hand.empty())
+        return;
+    std::vector<uint8_t> bytes;
+    for (const auto& card : hand)
+        bytes.push_back(static_cast<uint8_t>(card->cardID()));
+    BaiCaoService::getInstance().moveWithRoomId(roomId(), boardId(), bytes);
+}
+
+void BaiCaoView::moveWithPlayerId(int32_t who, const Hand& cards)
+{
+    const int32_t seat = getSeatFromID(who);
+    if (seat < 0) {
+        platform::Log::format("cards of user %d, who is not seated, not shown", who);
+        return;
+    }
+    setCurrentCardsWithCardIDs(cards, static_cast<int32_t>(cards.size()), seat);
+}
+
+void BaiCaoView::setCurrentCardsWithCardIDs(const Hand& cards, int32_t count, int32_t seat)
+{
+    turnCardsFaceUp(std::vector<uint8_t>(cards.begin(), cards.end()), count, seat);
+    const auto hand = cardsAtSeat(seat);
+    auto player = recordAtSeat(seat);
+    if (!player || player->IDDB() != myId() || hand.empty())
+        return;
+    const bool allUp = std::all_of(hand.begin(), hand.end(), [](const auto& card) { return card->isChecked(); });
+    if (allUp) {
+        if (auto button = btnStart())
+            button->setHidden(true);
+        setSecondButton(false, nullptr);
+    }
+}
+
+void BaiCaoView::showCardsWithPlayers(int32_t, const std::vector<PlayerCards>& hands)
+{
+    for (const auto& record : hands) {
+        Hand bytes {};
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<uint8_t>(record.cards[i] & 0xff);
+        moveWithPlayerId(record.userId, bytes);
+    }
+    if (auto button = btnStart())
+        button->setHidden(false);
+}
+
+// --- the deal ---
+
+platform::Point BaiCaoView::dealPlace(int32_t seat, int32_t k) const
+{
+    const double W = UIController::screenWidth();
+    const double H = screenHeight();
+    const double w = CardView::cardWidth();
+    const double h = CardView::cardHeight();
+    switch (seat) {
+    case 0: return { static_cast<double>(static_cast<int>(W) / 2) - (1 - k) * w, H - h / 2 };
+    case 1: return { W - w / 2, static_cast<double>(static_cast<int>(H) / 2) + (k - 1) * h };
+    case 2: return { static_cast<double>(static_cast<int>(W) / 2) - (1 - k) * w, h / 2 };
+    default: return { w / 2, static_cast<double>(static_cast<int>(H) / 2) + (k - 1) * h };
+    }
+}
+
+void BaiCaoView::bringBubblesOverDealtCard(int32_t seat)
+{
+    if (auto bubble = chatBubble(seat); bubble && bubble->superview() == &view())
+        view().bringSubviewToFront(*bubble);
+}
+
+VURO_REGISTER_SCREEN(BaiCaoView)

@@ -1,0 +1,513 @@
+#include "games/baicao/ui/BetTableView.h"
+
+#include "app/PlaySound.h"
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BaiCaoPlayer.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string tableText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
+
+// Bet labels by display seat; they sit among the table's own views.
+constexpr platform::Rect kBetPhone[4] { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } };
+constexpr platform::Rect kBetTablet[4] { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 },
+    { 110, 350, 140, 24 } };
+constexpr size_t kBetLabelIndex = 21;
+
+} // namespace
+
+BetTableView::BetTableView(std::string interfaceName, int32_t firstDealPass, int32_t lastDealPass)
+    : GameCardView(std::move(interfaceName)), m_deal(firstDealPass, lastDealPass)
+{
+}
+
+int32_t BetTableView::myId() const
+{
+    auto me = UIController::myInfo();
+    return me ? me->IDDB() : -1;
+}
+
+// --- view lifecycle ---
+
+void BetTableView::viewWillAppear(bool animated)
+{
+    GameCardView::viewWillAppear(animated);
+    auto money = lblMoney(0);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto label = std::make_shared<platform::Label>(Util::isPad() ? kBetTablet[seat] : kBetPhone[seat]);
+        label->setBackgroundColor(platform::Color::clear());
+        if (money)
+            label->setTextColor(money->textColor());
+        label->setFont(platform::Font::boldSystemFont(15));
+        label->setTextAlignment(platform::TextAlignment::Center);
+        if (m_lblCuoc[seat]) {
+            label->setText(m_lblCuoc[seat]->text());
+            m_lblCuoc[seat]->removeFromSuperview();
+        }
+        view().insertSubview(label, std::min(kBetLabelIndex + static_cast<size_t>(seat), view().subviews().size()));
+        m_lblCuoc[seat] = std::move(label);
+    }
+}
+
+void BetTableView::viewDidDisappear(bool animated)
+{
+    GameCardView::viewDidDisappear(animated);
+    for (auto& label : m_lblCuoc) {
+        if (label)
+            label->removeFromSuperview();
+    }
+}
+
+void BetTableView::resetView()
+{
+    cancelDeal();
+    GameCardView::resetView();
+}
+
+// --- seats ---
+
+void BetTableView::setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
+{
+    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
+    GameCardView::setupPlayersWithRoom(roomId, boardId, ownerId, money, std::move(players));
+}
+
+void BetTableView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
+{
+    if (seat < 0 || seat >= 4 || !player)
+        return;
+    unsetSeatInfoWithSeat(seat);
+    GameCardView::setSeatInfoWithSeat(seat, player);
+    if (auto avatar = std::dynamic_pointer_cast<platform::ImageView>(outletNamed("ava" + std::to_string(seat)))) {
+        Resources::getInstance().assignAvatarId(player->avatar(), avatar);
+        avatar->setHidden(false);
+    }
+    if (auto label = lblMoney(seat)) {
+        label->setText(moneyText(player->money()));
+        label->setHidden(false);
+    }
+    if (auto label = lblName(seat))
+        label->setHidden(false);
+    const bool owner = player->IDDB() == ownerID();
+    if (m_lblCuoc[seat])
+        m_lblCuoc[seat]->setHidden(owner);
+}
+
+void BetTableView::unsetSeatInfoWithSeat(int32_t seat)
+{
+    if (seat < 0 || seat >= 4)
+        return;
+    GameCardView::unsetSeatInfoWithSeat(seat);
+    if (auto mark = okMark(seat))
+        mark->setImage(nullptr);
+    if (auto avatar = outletNamed("ava" + std::to_string(seat)))
+        avatar->setHidden(true);
+    if (auto label = lblMoney(seat))
+        label->setHidden(true);
+    if (auto label = lblName(seat))
+        label->setHidden(true);
+    // The bet label keeps its text for when the seat is filled again.
+    if (m_lblCuoc[seat])
+        m_lblCuoc[seat]->setHidden(true);
+}
+
+void BetTableView::setReadyWithPlayerId(int32_t userId, bool isReady)
+{
+    Util::callRung();
+    if (userId == myId()) {
+        if (auto me = UIController::myInfo())
+            me->setIsReady(isReady);
+    }
+    GameCardView::setReadyWithPlayerId(userId, isReady);
+}
+
+void BetTableView::playerLeaveWithId(int32_t userId)
+{
+    auto leaver = recordWithId(userId);
+    GameCardView::playerLeaveWithId(userId);
+    if (leaver) {
+        leaver->setName({});
+        leaver->setExp(0);
+    }
+    if (isGameEnd())
+        removeCardViews();
+}
+
+void BetTableView::resetReady()
+{
+    for (const auto& player : players()) {
+        if (player)
+            player->setIsReady(false);
+    }
+    showOKImageWithMode(2);
+    if (isGameEnd())
+        createBottomMenu(isMeOwner() ? 1 : 2);
+}
+
+void BetTableView::doReady()
+{
+    GameCardView::doReady();
+    removeCardViews();
+}
+
+void BetTableView::doStartGame()
+{
+    int32_t ready = 0;
+    int32_t notReady = 0;
+    for (const auto& player : players()) {
+        if (!player || player->IDDB() == -1 || player->IDDB() == myId())
+            continue;
+        ++(player->isReady() ? ready : notReady);
+    }
+    if (ready == 0 || notReady > 0)
+        return;
+    auto me = UIController::myInfo();
+    if (!me || me->money() < money()) {
+        UIController::startOKDlg(Util::format("%@", { tableText("VURO_koDuTienCuoc") }));
+        return;
+    }
+    GlobalService::getInstance().startGameWithRoomId(roomId(), boardId());
+}
+
+// --- buttons ---
+
+std::optional<std::string> BetTableView::startTitleForKind(int32_t kind) const
+{
+    if (kind == 3)
+        return tableText(turnStartKey());
+    return GameCardView::startTitleForKind(kind);
+}
+
+void BetTableView::createBottomMenu(int32_t menuKind)
+{
+    switch (menuKind) {
+    case 1:
+        setKindOfStart(0);
+        setSecondButton(true, "VURO_option");
+        break;
+    case 2:
+        setKindOfStart(1);
+        setSecondButton(true, "VURO_dat_cuoc");
+        break;
+    case 3:
+        setKindOfStart(3);
+        setSecondButton(true, turnSecondKey());
+        break;
+    case 4:
+        setKindOfStart(5);
+        setSecondButton(false, nullptr);
+        break;
+    default:
+        if (auto button = btnStart())
+            button->setHidden(true);
+        setSecondButton(false, nullptr);
+        break;
+    }
+}
+
+void BetTableView::clickStartGame()
+{
+    GameCardView::clickStartGame();
+    auto button = btnStart();
+    if (button && button->titleLabel().text() == tableText(turnStartKey()))
+        doTurnStart();
+}
+
+void BetTableView::clickAutomaticSelectedCards()
+{
+    auto button = btnAutoSelected();
+    const std::string title = button ? button->titleForState(platform::ControlStates::Normal).value_or("") : "";
+    if (title == tableText(turnSecondKey()))
+        doTurnSecond();
+    else if (title == tableText("VURO_option"))
+        clickConfig();
+    else
+        showCuoc();
+}
+
+void BetTableView::resetCard(int32_t clearCards)
+{
+    showOKImageWithMode(2);
+    createBottomMenu(isMeOwner() ? 1 : 2);
+    if (clearCards)
+        removeCardViews();
+    if (auto me = recordAtSeat(0))
+        me->setCards({});
+}
+
+void BetTableView::watchRunningGame()
+{
+    // The running game's cards are not shown: the user watches until it ends.
+    setIsGameEnd(false);
+    UIController::startOKDlg(tableText("VURO_playingBoard"));
+    createBottomMenu(0);
+}
+
+// --- revealing ---
+
+std::optional<std::vector<uint8_t>> BetTableView::revealBytes(int8_t cardId)
+{
+    const auto hand = cardsAtSeat(0);
+    if (hand.empty())
+        return std::nullopt;
+    std::vector<uint8_t> bytes;
+    if (cardId != -1) {
+        for (const auto& card : hand) {
+            if (card->cardID() == cardId)
+                card->setIsSelected(true);
+            bytes.push_back(card->isSelected() ? static_cast<uint8_t>(card->cardID()) : kCardDown);
+        }
+        return bytes;
+    }
+    auto next = std::find_if(hand.begin(), hand.end(), [](const auto& card) { return !card->isSelected(); });
+    if (next == hand.end())
+        return std::nullopt;
+    (*next)->setIsSelected(true);
+    for (auto it = hand.begin(); it != hand.end(); ++it)
+        bytes.push_back(it <= next ? static_cast<uint8_t>((*it)->cardID()) : kCardDown);
+    return bytes;
+}
+
+void BetTableView::turnCardsFaceUp(const std::vector<uint8_t>& cards, int32_t count, int32_t seat)
+{
+    PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
+    const auto hand = cardsAtSeat(seat);
+    const size_t shown = std::min({ static_cast<size_t>(std::max(count, 0)), cards.size(), hand.size() });
+    for (size_t p = 0; p < shown; ++p) {
+        if (cards[p] != kCardDown && !hand[p]->isChecked())
+            hand[p]->turnFaceUp(static_cast<int8_t>(cards[p]));
+    }
+}
+
+// --- bets and money ---
+
+void BetTableView::setMoneyOnBoard(int32_t amount, int32_t who)
+{
+    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto player = playerAtSeat(seat);
+        if (!player || player->IDDB() != who || who == -1 || who == ownerID())
+            continue;
+        if (m_lblCuoc[seat])
+            m_lblCuoc[seat]->setText(moneyText(amount));
+        setSeatInfoWithSeat(seat, player);
+    }
+}
+
+void BetTableView::updateMoneyForPlayer(int32_t userId, int32_t amount)
+{
+    const int32_t seat = getSeatFromID(userId);
+    auto player = playerAtSeat(seat);
+    if (seat < 0 || !player) {
+        platform::Log::format("money of user %d, who is not seated, ignored", userId);
+        return;
+    }
+    player->addMoney(amount);
+    setSeatInfoWithSeat(seat, player);
+}
+
+// --- the deal ---
+
+void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards, size_t othersCards, bool isBaiCao)
+{
+    setIsStartGame(true);
+    setIsGameEnd(false);
+    removeCardViews();
+    for (const auto& player : players()) {
+        auto record = std::dynamic_pointer_cast<BaiCaoPlayer>(player);
+        if (!record)
+            continue;
+        record->setIsDaXet(false);
+        record->setFinishPosition(-1);
+        games::SeatCards::CardList hand;
+        if (record->IDDB() == myId()) {
+            for (int8_t id : myCards)
+                hand.push_back(std::make_shared<BCCardView>(id, true, myId(), isBaiCao));
+        } else if (record->IDDB() != -1) {
+            for (size_t i = 0; i < othersCards; ++i)
+                hand.push_back(std::make_shared<BCCardView>(-1, true, record->IDDB(), isBaiCao));
+        }
+        record->setCards(std::move(hand));
+    }
+    resetSeat();
+    startDeal();
+    showOKImageWithMode(1);
+    startClock(interval);
+    animationBoard();
+    setHiddenButtonSeat(true);
+    showTopUpAndLottery(false);
+}
+
+void BetTableView::startDeal()
+{
+    cancelDeal();
+    chiaBaiWithCards();
+}
+
+void BetTableView::cancelDeal()
+{
+    cancelPreviousPerformRequests("chiabai");
+    m_deal.restart();
+}
+
+platform::Point BetTableView::dealOrigin() const
+{
+    const int32_t w = UIController::screenWidth();
+    return { static_cast<double>(w / 2), static_cast<double>(screenHeight() / 2 - 15) };
+}
+
+void BetTableView::placeAtDealOrigin(const std::shared_ptr<BCCardView>& card)
+{
+    card->setCenter(dealOrigin());
+    if (auto system = chatBubble(4); system && system->superview() == &view())
+        view().insertSubviewBelow(card, *system);
+    else
+        view().addSubview(card);
+}
+
+void BetTableView::chiaBaiWithCards()
+{
+    for (;;) {
+        const int32_t seat = m_deal.seat();
+        const int32_t pass = m_deal.pass();
+        std::shared_ptr<BCCardView> card;
+        if (auto player = recordAtSeat(seat); player && player->IDDB() != -1) {
+            const auto& hand = player->cards();
+            if (pass >= 0 && static_cast<size_t>(pass) < hand.size())
+                card = std::dynamic_pointer_cast<BCCardView>(hand[static_cast<size_t>(pass)]);
+        }
+        if (card) {
+            PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
+            placeAtDealOrigin(card);
+            platform::View::beginAnimations("chiabai");
+            platform::View::setAnimationDuration(kDealMoveSeconds);
+            card->setCenter(dealPlace(seat, pass));
+            platform::View::commitAnimations();
+            raiseButtons();
+            bringBubblesOverDealtCard(seat);
+        }
+        if (!m_deal.advance())
+            return;
+        if (card) {
+            performAfterDelay("chiabai", kDealStepSeconds, [this] { chiaBaiWithCards(); });
+            return;
+        }
+    }
+}
+
+void BetTableView::raiseButtons()
+{
+    std::vector<std::shared_ptr<platform::View>> raised;
+    for (const char* name : { "btnExit", "btnInvite", "btnChat", "btnMail", "btnConfig", "btnNapZel", "btnLotto" })
+        raised.push_back(outletNamed(name));
+    raised.push_back(btnStart());
+    raised.push_back(outletNamed("bottomMenuView"));
+    for (const auto& view : raised) {
+        if (view && view->superview())
+            view->superview()->bringSubviewToFront(*view);
+    }
+}
+
+void BetTableView::removeCardViews()
+{
+    for (const auto& card : cardsOnTable())
+        card->removeFromSuperview();
+}
+
+// --- the clock, the buttons, the end ---
+
+void BetTableView::startClock(int32_t seconds)
+{
+    setInterval(seconds);
+    // No seat: the bar runs at the centre of the table.
+    startTurnWithPlayer(-1);
+}
+
+void BetTableView::setSecondButton(bool shown, const char* titleKey)
+{
+    auto button = btnAutoSelected();
+    if (!button)
+        return;
+    if (titleKey)
+        button->setTitle(tableText(titleKey));
+    button->setHidden(!shown);
+}
+
+void BetTableView::showTopUpAndLottery(bool shown)
+{
+    for (const char* name : { "btnNapZel", "btnLotto" }) {
+        if (auto button = outletNamed(name))
+            button->setHidden(!shown);
+    }
+}
+
+void BetTableView::finishGame()
+{
+    GameCardView::stopGame();
+    if (progressTimer())
+        progressTimer()->setHidden(true);
+    if (auto button = btnAutoSelected())
+        button->setTitle(tableText("VURO_option"));
+    animationBoard();
+    setHiddenButtonSeat(false);
+    showTopUpAndLottery(true);
+}
+
+// --- reading the table ---
+
+std::shared_ptr<platform::Label> BetTableView::lblCuoc(int32_t seat) const
+{
+    return seat >= 0 && seat < 4 ? m_lblCuoc[seat] : nullptr;
+}
+
+std::shared_ptr<platform::Button> BetTableView::btnAutoSelected() const
+{
+    return std::dynamic_pointer_cast<platform::Button>(outletNamed("btnAutoSelected"));
+}
+
+std::shared_ptr<BaiCaoPlayer> BetTableView::recordAtSeat(int32_t seat) const
+{
+    return std::dynamic_pointer_cast<BaiCaoPlayer>(playerAtSeat(seat));
+}
+
+std::shared_ptr<BaiCaoPlayer> BetTableView::recordWithId(int32_t userId) const
+{
+    return userId == -1 ? nullptr : std::dynamic_pointer_cast<BaiCaoPlayer>(playerWithId(userId));
+}
+
+BetTableView::CardViews BetTableView::cardsAtSeat(int32_t seat) const
+{
+    CardViews cards;
+    if (auto player = recordAtSeat(seat)) {
+        for (const auto& card : player->cards()) {
+            if (auto view = std::dynamic_pointer_cast<BCCardView>(card))
+                cards.push_back(std::move(view));
+        }
+    }
+    return cards;
+}
+
+BetTableView::CardViews BetTableView::cardsOnTable()
+{
+    CardViews cards;
+    for (const auto& subview : view().subviews()) {
+        if (auto card = std::dynamic_pointer_cast<BCCardView>(subview))
+            cards.push_back(std::move(card));
+    }
+    return cards;
+}

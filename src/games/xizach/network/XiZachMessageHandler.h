@@ -1,0 +1,47 @@
+#pragma once
+
+#include "games/xizach/network/ShownHand.h"
+#include "games/baicao/network/BetTableMessageHandler.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class XiZachLogicHandler;
+
+// Reads the commands of a Xì dách table (game 2) on the reading thread and
+// hands the values to the logic handler. A command cut short is dropped whole
+// with one log line.
+class XiZachMessageHandler : public BetTableMessageHandler {
+public:
+    static std::shared_ptr<XiZachMessageHandler> getInstance();
+    // Makes the handler known to the registry of the games (done at start-up;
+    // tests that reset the registry call it again).
+    static void registerWithGameController();
+
+    static constexpr int8_t kGameId = 2;
+    using BetTableMessageHandler::SC_MOVE;
+    using BetTableMessageHandler::SC_PLAYING;
+    using BetTableMessageHandler::SC_START;
+    using BetTableMessageHandler::SC_STOP_GAME;
+    // The kinds of SC_MOVE.
+    static constexpr int8_t kCardDrawn = 0;
+    static constexpr int8_t kTurnBegins = 1;
+    static constexpr int8_t kCardsShown = 2;
+
+    // A signed count (128 and up counts as none), then that many hands, each a
+    // user id, a signed card count and the cards. A hand naming more than five
+    // cards is read whole, so the entries after it stay in step, and keeps its
+    // first five.
+    static std::vector<ShownHand> readShownHands(transport::Message& message, int32_t count);
+
+private:
+    explicit XiZachMessageHandler(XiZachLogicHandler& logic);
+
+    void onStartGame(transport::Message& message) override;
+    void onMove(transport::Message& message) override;
+    void onStopGame(transport::Message& message) override;
+    void onPlaying(transport::Message& message) override;
+
+    XiZachLogicHandler& xiZachLogicHandler;
+};

@@ -1,0 +1,129 @@
+#include "gallery/GalleryPage.h"
+
+#include "app/UIController.h"
+#include "games/baicao/network/BaiCaoMessageHandler.h"
+#include "games/baicao/ui/BaiCaoView.h"
+#include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/GameController.h"
+#include "games/xizach/network/XiZachMessageHandler.h"
+#include "games/xizach/ui/XiZachView.h"
+#include "shell/Application.h"
+#include "support/UiDriver.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::UiDriver;
+
+std::shared_ptr<Player> seat(int32_t id, const std::string& name, int64_t money, bool ready)
+{
+    auto player = std::make_shared<BaiCaoPlayer>();
+    player->setIDDB(id);
+    player->setName(name);
+    player->setMoney(money);
+    player->setAvatar(static_cast<int16_t>(id % 4));
+    player->setIsReady(ready);
+    return player;
+}
+
+// Seats the user (binh) at a table owned by An, with Cuong and Dung, and the
+// players' bets under their seats.
+template <class Table>
+std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, GameController::Game game)
+{
+    GameController::resetForTesting();
+    BaiCaoMessageHandler::registerWithGameController();
+    XiZachMessageHandler::registerWithGameController();
+    GameController::setNavigationController(app.navigation());
+    auto me = std::make_shared<Player>();
+    me->setIDDB(42);
+    me->setName("binh");
+    me->setMoney(152000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(GameController::gameId(game));
+    GameController::showScreen(game, 2, 5, 7, 1000,
+        { seat(7, "an", 98000, true), seat(42, "binh", 152000, true), seat(11, "dung", 40500, true),
+            seat(9, "cuong", 73000, true) });
+    driver.advance(1.0);
+    auto table = std::dynamic_pointer_cast<Table>(GameController::screen(game));
+    if (!table)
+        return nullptr;
+    table->setMoneyOnBoard(5000, 42);
+    table->setMoneyOnBoard(2000, 11);
+    table->setMoneyOnBoard(10000, 9);
+    return table;
+}
+
+// Ba cây mid-game: the hands dealt, the user's first card revealed, Dung's
+// whole hand shown, a score in a bubble and the clock running.
+std::shared_ptr<BaiCaoView> baiCaoMidGame(Application& app, UiDriver& driver)
+{
+    auto table = seatTable<BaiCaoView>(app, driver, GameController::Game::BaiCao);
+    if (!table)
+        return nullptr;
+    table->startWithInterval(30, { 17, 4, 30 });
+    driver.advance(2.2);
+    table->moveWithPlayerId(42, { 17, 255, 255 });
+    table->moveWithPlayerId(11, { 44, 45, 2 });
+    table->onChatFromWithId(11, {}, "Ba tây!");
+    driver.advance(0.4);
+    return table;
+}
+
+void showBaiCaoResults(Application& app, UiDriver& driver)
+{
+    auto table = baiCaoMidGame(app, driver);
+    if (!table)
+        return;
+    table->stopGame();
+    table->showCardsWithPlayers(4, { { 42, { 17, 4, 30 } }, { 7, { 8, 21, 33 } }, { 11, { 44, 45, 2 } },
+                                        { 9, { 12, 26, 51 } } });
+    table->onChatFromWithId(42, {}, "7 nút");
+    table->showFlyTextWirhFromId(42, 5000);
+    driver.advance(0.5);
+}
+
+// Xì dách mid-game: the user has drawn a third card, Cuong's turn blinks and
+// the dealer announces it, Dung's checked hand is shown.
+std::shared_ptr<XiZachView> xiZachMidGame(Application& app, UiDriver& driver)
+{
+    auto table = seatTable<XiZachView>(app, driver, GameController::Game::XiZach);
+    if (!table)
+        return nullptr;
+    table->startWithInterval(20, 42, { 5, 40 });
+    driver.advance(1.6);
+    table->getCardWithPlayerId(42, 12);
+    table->getCardWithPlayerId(11, -1);
+    driver.advance(0.5);
+    table->moveWithPlayerId(11, { 44, 30, 3 });
+    table->getRemainTimeWithPlayerId(9, 15);
+    driver.advance(0.7);
+    return table;
+}
+
+void showXiZachResults(Application& app, UiDriver& driver)
+{
+    auto table = xiZachMidGame(app, driver);
+    if (!table)
+        return;
+    table->stopGame();
+    ShownHand mine { 42, 3, { 5, 40, 12, -1, -1 } };
+    ShownHand an { 7, 2, { 1, 36, -1, -1, -1 } };
+    ShownHand cuong { 9, 2, { 20, 48, -1, -1, -1 } };
+    table->showCardsWithPlayers(3, { mine, an, cuong });
+    table->onChatFromWithId(9, {}, "Xì dách!");
+    table->showFlyTextWirhFromId(9, 10000);
+    driver.advance(0.7);
+}
+
+const GallerySection baCayXiZachTables(61, {
+        { "BaiCaoView", "midGame", [](Application& app, UiDriver& driver) { baiCaoMidGame(app, driver); } },
+        { "BaiCaoView", "results", showBaiCaoResults },
+        { "XiZachView", "midGame", [](Application& app, UiDriver& driver) { xiZachMidGame(app, driver); } },
+        { "XiZachView", "results", showXiZachResults },
+});
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "games/baicao/support/BetTableTest.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/ui/CustomLabel.h"
+#include "games/baicao/network/BaiCaoMessageHandler.h"
+#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/GameController.h"
+#include "games/xizach/network/XiZachMessageHandler.h"
+#include "lobby/GlobalLogicHandler.h"
+#include "lobby/GlobalMessageHandler.h"
+#include "lobby/GlobalService.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/foundation/CredentialStore.h"
+#include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/services/PaymentQueue.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "transport/MobileClient.h"
+
+BetTableTest::BetTableTest()
+{
+    platform::UserDefaults::setStandardDirectory(settingsFolder.path());
+    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+    Resources::resetForTesting();
+    UIController::resetForTesting();
+    GlobalService::resetForTesting();
+    GlobalMessageHandler::getInstance().resetForTesting();
+    GlobalLogicHandler::getInstance().resetForTesting();
+    GameController::resetForTesting();
+    BaiCaoMessageHandler::registerWithGameController();
+    XiZachMessageHandler::registerWithGameController();
+    transport::MobileClient::resetForTesting();
+    platform::PaymentQueue::defaultQueue().resetForTesting();
+    application = std::make_unique<Application>(driver.window());
+    driver.runUntilIdle();
+
+    GlobalService::setIP(server.host());
+    GlobalService::setPORT(server.port());
+    GlobalService::getInstance().connect();
+    EXPECT_TRUE(server.waitForClient());
+    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+    EXPECT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
+    EXPECT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
+    me = std::make_shared<Player>();
+    me->setIDDB(kMe);
+    me->setName("binh");
+    me->setMoney(5000);
+    UIController::setMyInfo(me);
+}
+
+BetTableTest::~BetTableTest()
+{
+    transport::MobileClient::resetForTesting();
+    runUntilIdle();
+    application.reset();
+    GameController::resetForTesting();
+    platform::PaymentQueue::defaultQueue().resetForTesting();
+    UIController::resetForTesting();
+    GlobalLogicHandler::getInstance().resetForTesting();
+    GlobalMessageHandler::getInstance().resetForTesting();
+    GlobalService::resetForTesting();
+    platform::CredentialStore::setSharedForTesting(nullptr);
+}
+
+std::string BetTableTest::logText() const
+{
+    std::string all;
+    for (const auto& line : log.lines())
+        all += line + "\n";
+    return all;
+}
+
+std::string BetTableTest::text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+std::vector<BetTableTest::Seat> BetTableTest::usualSeats()
+{
+    return { { kAn, "an", false }, { kMe, "binh", false }, { -1, "", false }, { kCuong, "cuong", true } };
+}
+
+ReplyBytes BetTableTest::joinReply(int32_t owner, const std::vector<Seat>& seats)
+{
+    ReplyBytes join(LobbyCommand::SC_JOINBOARD_SUCCESS);
+    join.byte(kRoom).byte(kBoard).int32(owner).int32(kStake);
+    for (const auto& seat : seats) {
+        join.int32(seat.id);
+        if (seat.id != -1)
+            join.utf(seat.name).int64(seat.id == kMe ? 5000 : 9000).int16(static_cast<int16_t>(seat.id % 4)).int32(10).boolean(seat.ready);
+    }
+    return join;
+}
+
+BetTableView& BetTableTest::joinTable(int8_t game, int32_t owner, const std::vector<Seat>& seats)
+{
+    server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(game).received());
+    EXPECT_TRUE(waitUntil([game] { return UIController::gameType() == game; }));
+    server.send(joinReply(owner, seats).received());
+    EXPECT_TRUE(waitUntil([this] { return dynamic_cast<BetTableView*>(driver.topScreen()) != nullptr; }));
+    table = dynamic_cast<BetTableView*>(driver.topScreen());
+    driver.advance(1.0);
+    return *table;
+}
+
+void BetTableTest::deliver(const ReplyBytes& reply, const std::function<bool()>& arrived)
+{
+    ASSERT_TRUE(server.send(reply.received()));
+    ASSERT_TRUE(waitUntil(arrived)) << "reply " << reply.command() << " had no effect\n" << logText();
+    driver.runUntilIdle();
+}
+
+void BetTableTest::deliverIgnored(const ReplyBytes& reply)
+{
+    // A chat line sent after it is shown only once everything before it was handled.
+    ASSERT_TRUE(server.send(reply.received()));
+    const std::string done = "done " + std::to_string(++m_markers);
+    ReplyBytes marker(LobbyCommand::SC_BUZZ);
+    marker.utf("marker").utf(done);
+    ASSERT_TRUE(server.send(marker.received()));
+    ASSERT_TRUE(waitUntil([this, done] { return bubbleSays(4, "marker: " + done); }));
+    driver.runUntilIdle();
+}
+
+BetTableTest::Bytes BetTableTest::requestPayload(int16_t command)
+{
+    auto request = server.expectRequest(command);
+    EXPECT_TRUE(request) << "no request " << command;
+    return request ? request->data() : Bytes {};
+}
+
+bool BetTableTest::requestArrives(int16_t command, double seconds)
+{
+    return server.expectRequest(command, seconds).has_value();
+}
+
+ReplyBytes BetTableTest::readyReply(int32_t who, bool ready)
+{
+    return std::move(ReplyBytes(LobbyCommand::SC_SOMEONE_READY).int32(who).boolean(ready));
+}
+
+ReplyBytes BetTableTest::betReply(int32_t who, int32_t money)
+{
+    return std::move(ReplyBytes(LobbyCommand::SC_STAKE).byte(kRoom).byte(kBoard).int32(who).int32(money));
+}
+
+ReplyBytes BetTableTest::bonusReply(int32_t who, int32_t money, const std::string& line)
+{
+    return std::move(ReplyBytes(LobbyCommand::SC_BONUS_MONEY).byte(kRoom).byte(kBoard).int32(who).int32(money).utf(line));
+}
+
+ReplyBytes BetTableTest::scoreReply(int32_t who, const std::string& line)
+{
+    return std::move(ReplyBytes(LobbyCommand::SC_SCORE).int32(who).utf(line));
+}
+
+ReplyBytes BetTableTest::kickReply(int32_t who)
+{
+    return std::move(ReplyBytes(LobbyCommand::SC_KICK).byte(kRoom).byte(kBoard).int32(who));
+}
+
+std::string BetTableTest::startTitle() const { return table->btnStart()->titleLabel().text(); }
+bool BetTableTest::startShown() const { return !table->btnStart()->isHidden(); }
+
+std::string BetTableTest::secondTitle() const
+{
+    return table->btnAutoSelected()->titleForState(platform::ControlStates::Normal).value_or("");
+}
+
+bool BetTableTest::secondShown() const { return !table->btnAutoSelected()->isHidden(); }
+
+void BetTableTest::tapStart()
+{
+    ASSERT_TRUE(driver.tap(*table->btnStart()));
+    driver.runUntilIdle();
+}
+
+void BetTableTest::tapSecond()
+{
+    ASSERT_TRUE(driver.tap(*table->btnAutoSelected()));
+    driver.runUntilIdle();
+}
+
+void BetTableTest::tapView(const platform::View& view)
+{
+    ASSERT_TRUE(driver.tap(view));
+    driver.runUntilIdle();
+}
+
+platform::Point BetTableTest::onScreen(platform::Point inView) const
+{
+    const platform::Rect bounds = table->view().bounds();
+    const platform::Point centre = testing_support::UiDriver::centreOf(table->view());
+    return { centre.x - bounds.size.width / 2 + inView.x, centre.y - bounds.size.height / 2 + inView.y };
+}
+
+bool BetTableTest::bubbleSays(int32_t bubble, const std::string& line) const
+{
+    if (table->chatPlayers()[bubble].find(line) != std::string::npos)
+        return true;
+    auto chat = table->chatBubble(bubble);
+    if (!chat || chat->isHidden() || chat->subviews().empty())
+        return false;
+    auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
+    return label && label->text().find(line) != std::string::npos;
+}

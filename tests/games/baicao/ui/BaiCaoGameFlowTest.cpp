@@ -1,0 +1,181 @@
+#include "BaiCaoTableTest.h"
+
+#include "app/Util.h"
+#include "games/baicao/network/BaiCaoMessageHandler.h"
+#include "games/baicao/network/BaiCaoService.h"
+#include "games/baicao/ui/BCCardView.h"
+#include "games/common/popups/menuCuoc.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+namespace {
+
+class BaiCaoGameFlowTest : public BaiCaoTableTest {
+protected:
+    std::string zel(int64_t amount) const { return Util::formatNumber(amount) + " " + text("VURO_zel"); }
+
+    std::vector<platform::Point> centresAt(int32_t seat) const
+    {
+        std::vector<platform::Point> centres;
+        for (const auto& card : baiCao->cardsAtSeat(seat))
+            centres.push_back(card->center());
+        return centres;
+    }
+    std::vector<bool> facesAt(int32_t seat) const
+    {
+        std::vector<bool> faces;
+        for (const auto& card : baiCao->cardsAtSeat(seat))
+            faces.push_back(card->showsFace());
+        return faces;
+    }
+};
+
+TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
+{
+    joinBaiCao();
+    // The user at the bottom, Cuong on top, An (the owner) on the left, the
+    // right chair empty. The stake is the user's bet until he bets.
+    EXPECT_EQ(baiCao->lblName(0)->text(), "binh");
+    EXPECT_EQ(baiCao->lblName(2)->text(), "cuong");
+    EXPECT_EQ(baiCao->lblName(3)->text(), "an");
+    EXPECT_EQ(baiCao->lblMoney(0)->text(), zel(5000));
+    EXPECT_EQ(baiCao->lblCuoc(0)->text(), zel(kStake));
+    EXPECT_TRUE(baiCao->lblCuoc(3)->isHidden());
+    EXPECT_EQ(startTitle(), text("VURO_ready"));
+    EXPECT_EQ(secondTitle(), text("VURO_dat_cuoc"));
+
+    // The bet: the popup sends the amount; the report writes it under the seat.
+    tapSecond();
+    ASSERT_TRUE(std::dynamic_pointer_cast<menuCuoc>(baiCao->mnuCuoc()));
+    driver.type("500");
+    driver.pressReturn();
+    driver.advance(0.5);
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_WANT_DRAW), (Bytes { 2, 5, 0, 0, 1, 244 }));
+    deliver(betReply(kMe, 500), [&] { return baiCao->lblCuoc(0)->text() == zel(500); });
+    deliver(betReply(kCuong, 1500000), [&] { return baiCao->lblCuoc(2)->text() == zel(1500000); });
+    // Bets of the owner show nowhere; the same bet as command 24 reads its fields the other way round.
+    deliver(ReplyBytes(BetTableTest::betReply(kAn, 700)), [] { return true; });
+    ReplyBytes moneyFirst(24);
+    moneyFirst.byte(kRoom).byte(kBoard).int32(300).int32(kCuong);
+    deliver(moneyFirst, [&] { return baiCao->lblCuoc(2)->text() == zel(300); });
+    EXPECT_EQ(baiCao->lblCuoc(3)->text(), "");
+
+    tapStart();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Bytes { 2, 5, 1 }));
+    deliver(readyReply(kMe, true), [&] { return startTitle() == text("VURO_noReady"); });
+
+    // The start: three cards each, dealt third card first, the user's covered.
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+    waitForDeal();
+    EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 180, 248 }, { 240, 248 }, { 300, 248 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 30, 64 }, { 30, 144 }, { 30, 224 } }));
+    EXPECT_TRUE(baiCao->cardsAtSeat(1).empty());
+    EXPECT_EQ(baiCao->cardsOnTable().size(), 9u);
+    for (const auto& card : baiCao->cardsAtSeat(0))
+        EXPECT_TRUE(card->hasCover());
+    EXPECT_EQ(startTitle(), text("VURO_showAllCards"));
+    EXPECT_EQ(secondTitle(), text("VURO_showOnceCard"));
+    EXPECT_FALSE(baiCao->progressTimer()->isHidden());
+
+    // Reveal one by a tap, then the next by the button: only the report turns them.
+    tapView(*baiCao->cardsAtSeat(0)[1]);
+    EXPECT_EQ(requestPayload(BaiCaoService::CS_MOVE), (Bytes { 2, 5, 255, 4, 255 }));
+    EXPECT_EQ(facesAt(0), (std::vector<bool> { false, false, false }));
+    tapSecond();
+    EXPECT_EQ(requestPayload(BaiCaoService::CS_MOVE), (Bytes { 2, 5, 17, 255, 255 }));
+    deliver(revealReply(kMe, { 17, 4, 255 }), [&] { return facesAt(0) == std::vector<bool> { true, true, false }; });
+    EXPECT_TRUE(startShown());
+
+    // Show all sends the whole hand; once all three are up both buttons go.
+    tapStart();
+    EXPECT_EQ(requestPayload(BaiCaoService::CS_MOVE), (Bytes { 2, 5, 17, 4, 30 }));
+    deliver(revealReply(kMe, { 17, 4, 30 }), [&] { return !startShown(); });
+    EXPECT_FALSE(secondShown());
+    deliver(revealReply(kAn, { 255, 9, 255 }), [&] { return facesAt(3) == std::vector<bool> { false, true, false }; });
+
+    // Scores and money as chat bubbles; the money moves at once for the user.
+    deliver(scoreReply(kAn, "9 nút"), [&] { return bubbleSays(3, "9 nút"); });
+    deliver(bonusReply(kMe, 200, "Thắng"), [&] { return me->money() == 5200; });
+    deliver(bonusReply(kAn, -200, "Thua"), [&] { return bubbleSays(3, "Thua"); });
+    EXPECT_EQ(baiCao->lblMoney(0)->text(), zel(5200));
+    EXPECT_EQ(baiCao->lblMoney(3)->text(), zel(8800));
+
+    // The end shows every hand and offers continue.
+    deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 0, 1, 2 } } }),
+        [&] { return baiCao->isGameEnd(); });
+    EXPECT_EQ(facesAt(3), (std::vector<bool> { true, true, true }));
+    EXPECT_EQ(facesAt(2), (std::vector<bool> { true, true, true }));
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(startTitle(), text("VURO_continuee"));
+    EXPECT_FALSE(secondShown());
+    EXPECT_TRUE(baiCao->progressTimer()->isHidden());
+
+    tapStart();
+    EXPECT_TRUE(baiCao->cardsOnTable().empty());
+    EXPECT_TRUE(baiCao->cardsAtSeat(0).empty());
+    EXPECT_EQ(startTitle(), text("VURO_ready"));
+    EXPECT_EQ(secondTitle(), text("VURO_dat_cuoc"));
+}
+
+TEST_F(BaiCaoGameFlowTest, TheOwnerStartsOnlyWhenEveryOtherPlayerIsReadyAndHisMoneyCoversTheStake)
+{
+    // The user owns the table; An is not ready, Cuong is.
+    joinBaiCao(kMe);
+    EXPECT_EQ(startTitle(), text("VURO_start"));
+    EXPECT_EQ(secondTitle(), text("VURO_option"));
+    EXPECT_TRUE(baiCao->lblCuoc(0)->isHidden());
+    tapStart();
+    EXPECT_FALSE(requestArrives(LobbyCommand::CS_START));
+
+    deliver(readyReply(kAn, true), [&] { return baiCao->recordAtSeat(3)->isReady(); });
+    me->setMoney(50);
+    tapStart();
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_koDuTienCuoc"));
+    driver.tapAlertButton(driver.alertButtonTitles().front());
+    EXPECT_FALSE(requestArrives(LobbyCommand::CS_START));
+
+    me->setMoney(5000);
+    tapStart();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_START), (Bytes { 2, 5 }));
+}
+
+TEST_F(BaiCaoGameFlowTest, ShowOneRevealsTheNextCardEachTimeAndNothingOnceAllAreAsked)
+{
+    joinBaiCao();
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+    waitForDeal();
+    const Bytes expected[] = { { 2, 5, 17, 255, 255 }, { 2, 5, 17, 4, 255 }, { 2, 5, 17, 4, 30 } };
+    for (const auto& bytes : expected) {
+        tapSecond();
+        EXPECT_EQ(requestPayload(BaiCaoService::CS_MOVE), bytes);
+    }
+    tapSecond();
+    EXPECT_FALSE(requestArrives(BaiCaoService::CS_MOVE));
+    // A report of three hidden bytes turns nothing.
+    deliver(revealReply(kMe, { 255, 255, 255 }), [] { return true; });
+    EXPECT_EQ(facesAt(0), (std::vector<bool> { false, false, false }));
+}
+
+TEST_F(BaiCaoGameFlowTest, JoiningARunningGameOnlyWatchesUntilItsEnd)
+{
+    joinBaiCao();
+    ReplyBytes playing(BaiCaoMessageHandler::SC_PLAYING);
+    playing.byte(kRoom).byte(kBoard).byte(20).byte(1).int32(kAn).byte(1).byte(2).byte(3);
+    deliver(playing, [&] { return !baiCao->isGameEnd(); });
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_playingBoard"));
+    driver.tapAlertButton(driver.alertButtonTitles().front());
+    EXPECT_FALSE(startShown());
+    EXPECT_FALSE(secondShown());
+    EXPECT_TRUE(baiCao->cardsOnTable().empty());
+    // A stop naming another table still ends the game here; nobody had cards.
+    ReplyBytes stop(BaiCaoMessageHandler::SC_STOP_GAME);
+    stop.byte(9).byte(9).byte(static_cast<int8_t>(200));
+    deliver(stop, [&] { return baiCao->isGameEnd(); });
+    EXPECT_EQ(startTitle(), text("VURO_continuee"));
+    EXPECT_TRUE(baiCao->cardsOnTable().empty());
+}
+
+} // namespace

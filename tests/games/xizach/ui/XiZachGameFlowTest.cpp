@@ -1,0 +1,149 @@
+#include "XiZachTableTest.h"
+
+#include "app/Util.h"
+#include "games/baicao/ui/BCCardView.h"
+#include "games/xizach/network/XiZachService.h"
+#include "lobby/LobbyCommand.h"
+
+namespace {
+
+class XiZachGameFlowTest : public XiZachTableTest {
+protected:
+    std::string turnOf(const std::string& who) const { return text("VURO_nextPlayer") + " " + who + "!"; }
+};
+
+TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
+{
+    joinXiZach();
+    EXPECT_EQ(table->lblCuoc(0)->text(), Util::formatNumber(kStake) + " " + text("VURO_zel"));
+    EXPECT_EQ(startTitle(), text("VURO_ready"));
+    EXPECT_EQ(secondTitle(), text("VURO_dat_cuoc"));
+    tapStart();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Bytes { 2, 5, 1 }));
+    deliver(readyReply(kMe, true), [&] { return startTitle() == text("VURO_noReady"); });
+
+    // The start: two cards each, the user's face up; the user acts first.
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
+    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 40 }, { 270, 40 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 30, 124 }, { 30, 164 } }));
+    EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
+    EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
+    EXPECT_EQ(xiZach->lblName(0)->center(), (platform::Point { 240, 180 }));
+    EXPECT_EQ(xiZach->blinkingSeat(), 0);
+    EXPECT_EQ(startTitle(), text("VURO_botBai"));
+    EXPECT_EQ(secondTitle(), text("VURO_dangBai"));
+
+    // Draw with the button and with the deck; a drawn card joins the hand centred.
+    tapStart();
+    EXPECT_EQ(requestPayload(XiZachService::CS_MOVE), (Bytes { 2, 5, 0 }));
+    tapView(*xiZach->btnBaiBot());
+    EXPECT_EQ(requestPayload(XiZachService::CS_MOVE), (Bytes { 2, 5, 0 }));
+    deliver(drawReply(kMe, 12), [&] { return xiZach->cardsAtSeat(0).size() == 3; });
+    driver.advance(0.4);
+    EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 210, 248 }, { 250, 248 }, { 290, 248 } }));
+    tapSecond();
+    EXPECT_EQ(requestPayload(XiZachService::CS_MOVE), (Bytes { 2, 5, 1 }));
+
+    // Cuong's turn: the dealer announces it, his name blinks, the user cannot draw.
+    deliver(turnReply(kCuong, 15), [&] { return xiZach->nextPlayer() == kCuong; });
+    EXPECT_TRUE(bubbleSays(3, turnOf("cuong")));
+    EXPECT_EQ(xiZach->blinkingSeat(), 2);
+    EXPECT_FALSE(startShown());
+    EXPECT_FALSE(secondShown());
+    tapView(*xiZach->btnBaiBot());
+    EXPECT_FALSE(requestArrives(XiZachService::CS_MOVE));
+    deliver(drawReply(kCuong, 255), [&] { return xiZach->cardsAtSeat(2).size() == 3; });
+    deliver(shownReply(kCuong, { 4, 17, 255 }), [&] { return shownAt(2) == std::vector<bool> { true, true, false }; });
+
+    // The dealer's turn; his shown hand names a card he drew.
+    deliver(turnReply(kAn, 15), [&] { return xiZach->nextPlayer() == kAn; });
+    EXPECT_TRUE(bubbleSays(4, text("VURO_nextPlayer") + " " + text("VURO_owner") + "!"));
+    deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return xiZach->cardsAtSeat(3).size() == 3; });
+    deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return shownAt(3) == std::vector<bool> { true, true, true }; });
+
+    deliver(scoreReply(kMe, "19 điểm"), [&] { return bubbleSays(0, "19 điểm"); });
+    deliver(bonusReply(kMe, 300, "Thắng"), [&] { return me->money() == 5300; });
+
+    // The end shows every hand, unzooms and offers continue.
+    deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 1, 2, 3 } }, { kCuong, { 4, 17, 30 } } }),
+        [&] { return xiZach->isGameEnd(); });
+    driver.advance(0.7);
+    EXPECT_EQ(shownAt(2), (std::vector<bool> { true, true, true }));
+    EXPECT_EQ(xiZach->cardsAtSeat(2)[2]->showsFace(), true);
+    EXPECT_EQ(startTitle(), text("VURO_continuee"));
+    EXPECT_TRUE(startShown());
+    EXPECT_FALSE(secondShown());
+    EXPECT_NE(xiZach->lblName(0)->center(), (platform::Point { 240, 180 }));
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(xiZach->lblName(seat)->textColor(), platform::Color::white());
+
+    tapStart();
+    EXPECT_TRUE(xiZach->cardsOnTable().empty());
+    EXPECT_TRUE(xiZach->cardsAtSeat(0).empty());
+    EXPECT_EQ(startTitle(), text("VURO_ready"));
+}
+
+TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
+{
+    // The user owns the table; An and Cuong are ready.
+    joinXiZach(kMe, { { kAn, "an", true }, { kMe, "binh", false }, { -1, "", false }, { kCuong, "cuong", true } });
+    EXPECT_EQ(startTitle(), text("VURO_start"));
+    EXPECT_EQ(secondTitle(), text("VURO_option"));
+    tapStart();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_START), (Bytes { 2, 5 }));
+    deliver(startReply(kAn, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+
+    // Not his turn yet: a tap on An's card asks nothing. (His second card lies
+    // over the first; the first shows its top.)
+    tapView(*xiZach->cardsAtSeat(3)[1]);
+    EXPECT_FALSE(requestArrives(XiZachService::CS_ADD_CARD));
+
+    deliver(turnReply(kMe, 20), [&] { return xiZach->nextPlayer() == kMe; });
+    tapView(*xiZach->cardsAtSeat(3)[1]);
+    EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 7 }));
+    driver.tapAt(onScreen({ 30, 94 }));
+    driver.runUntilIdle();
+    EXPECT_FALSE(requestArrives(XiZachService::CS_ADD_CARD));
+    // Cuong's seat button (under his cards on a phone) asks for his hand once too.
+    auto cuongInfo = std::dynamic_pointer_cast<platform::Control>(xiZach->outletNamed("btnInfo2"));
+    ASSERT_TRUE(cuongInfo);
+    xiZach->clickViewPlayerInfo(*cuongInfo);
+    EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
+    xiZach->clickViewPlayerInfo(*cuongInfo);
+    EXPECT_FALSE(requestArrives(XiZachService::CS_ADD_CARD));
+    // The server shows the checked hand to everybody.
+    deliver(shownReply(kAn, { 8, 9 }), [&] { return shownAt(3) == std::vector<bool> { true, true }; });
+    // A tap on the user's own card only plays the turning sound.
+    tapView(*xiZach->cardsAtSeat(0)[0]);
+    EXPECT_FALSE(requestArrives(XiZachService::CS_MOVE));
+}
+
+TEST_F(XiZachGameFlowTest, ABurstOfMoneyEventsPlaysTheCoinSoundOnce)
+{
+    joinXiZach();
+    deliver(bonusReply(kAn, 100, "a"), [&] { return xiZach->waitToPlayNextSound(); });
+    deliver(bonusReply(kCuong, -100, "b"), [&] { return bubbleSays(2, "b"); });
+    EXPECT_TRUE(xiZach->waitToPlayNextSound());
+    driver.advance(1.6);
+    EXPECT_FALSE(xiZach->waitToPlayNextSound());
+}
+
+TEST_F(XiZachGameFlowTest, JoiningARunningGameWatchesAndSeesNoDraws)
+{
+    joinXiZach();
+    ReplyBytes playing(XiZachMessageHandler::SC_PLAYING);
+    playing.byte(kRoom).byte(kBoard).byte(20).byte(1).int32(kAn).byte(2).byte(1).byte(2);
+    deliver(playing, [&] { return !xiZach->isGameEnd(); });
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_playingBoard"));
+    driver.tapAlertButton(driver.alertButtonTitles().front());
+    EXPECT_FALSE(startShown());
+    deliver(turnReply(kCuong, 10), [&] { return xiZach->nextPlayer() == kCuong; });
+    deliver(drawReply(kCuong, 7), [] { return true; });
+    EXPECT_TRUE(xiZach->cardsOnTable().empty());
+}
+
+} // namespace
