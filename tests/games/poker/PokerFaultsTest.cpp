@@ -167,12 +167,15 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
 
     // The user's turn: the slider opens, the amount goes, the turn comes back;
     // the slider opened again while the last one fades stays open.
-    deliver(moveReply(Handler::SC_SUB_POKER_RAISE, { kDung, 40, 460, kMe, 5, 3, 2, 6 }), [&] { return table->nowPlaying() == kMe; });
+    // The user is already the one to play, so the wait is for the reply itself.
+    deliverAndSettle(moveReply(Handler::SC_SUB_POKER_RAISE, { kDung, 40, 460, kMe, 5, 3, 2, 6 }));
+    ASSERT_EQ(table->nowPlaying(), kMe);
     tapAction(2);
     driver.advance(0.5);
     tapAction(2);
     EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 2, 0, 0, 0, 20 }));
-    deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kAn, 20, 980, kMe, 5, 3, 2, 6 }), [&] { return table->nowPlaying() == kMe; });
+    deliverAndSettle(moveReply(Handler::SC_SUB_POKER_CALL, { kAn, 20, 980, kMe, 5, 3, 2, 6 }));
+    ASSERT_EQ(table->nowPlaying(), kMe);
     driver.advance(0.1);
     tapAction(2);
     driver.advance(0.5);
