@@ -109,7 +109,7 @@ public:
     int32_t firstHa() const { return m_firstHa; }
     bool isEatCard() const { return m_isEatCard; }
     bool isDoFire() const { return m_isDoFire; }
-    bool isZoom() const { return m_isZoom; }
+    bool isZoom() const override { return m_isZoom; }
     int32_t denBai() const { return m_denBai; }
     const std::shared_ptr<platform::Button>& btnSkip() const { return m_btnSkip; }
     std::shared_ptr<platform::Button> btnConfigButton() const;
