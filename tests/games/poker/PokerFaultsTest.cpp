@@ -220,3 +220,24 @@ TEST_F(PokerFaultsTest, AKickAfterTheTableWasLeftPopsNothingAndStillTellsTheUser
 }
 
 } // namespace
+
+namespace {
+
+// The big blind and the antes are twice the server's blind: an absurd blind
+// holds them at the largest amount instead of wrapping round, and the seats that
+// cannot pay go all in with what they have.
+TEST_F(PokerFaultsTest, AnAbsurdBlindKeepsEveryAmountInRange)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kDung, 500 }, { kMe, 1000 }, { kCuong, 2000 } });
+    deliver(startReply(kAn, kMe, kCuong, 1500000000, kDung), [&] { return table->isStartGame(); });
+    driver.advance(3.0);
+    for (const auto& [id, stack] : { std::pair { kMe, 1000 }, std::pair { kCuong, 2000 } }) {
+        auto seat = table->seats().playing(id);
+        ASSERT_TRUE(seat);
+        EXPECT_EQ(seat->playerMoney(), stack) << id;
+        EXPECT_EQ(seat->playerStack(), 0) << id;
+    }
+}
+
+} // namespace

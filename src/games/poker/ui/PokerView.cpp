@@ -31,12 +31,21 @@
 #include "platform/ui/TableViewCell.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
 constexpr int32_t kNobody = -1;
+
+// Stacks, blinds and bets are the server's 32-bit amounts; sums and doublings of
+// them are worked out wide and held to the 32-bit range, so an absurd amount
+// shows as the largest one rather than wrapping round.
+int32_t clampedAmount(int64_t amount)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
+}
 constexpr int32_t kNoticeSlots = 25;
 constexpr int32_t kNoticeSlot = 4;
 constexpr double kPi = std::numbers::pi;
@@ -1085,7 +1094,7 @@ void PokerView::animationMoneyFromSeat(int32_t from, int32_t to, int kind)
 void PokerView::allIn(const Entry& entry)
 {
     // Whatever the seat had already put in stays in front of it.
-    entry->setPlayerMoney(std::max(0, entry->playerMoney()) + entry->playerStack());
+    entry->setPlayerMoney(clampedAmount(int64_t { std::max(0, entry->playerMoney()) } + entry->playerStack()));
     entry->setPlayerStack(0);
     setStatus(6, entry->IDDB());
 }
@@ -1097,7 +1106,7 @@ void PokerView::postBlind(const Entry& entry, int32_t amount)
         return;
     }
     entry->setPlayerMoney(amount);
-    entry->setPlayerStack(entry->playerStack() - amount);
+    entry->setPlayerStack(clampedAmount(int64_t { entry->playerStack() } - amount));
 }
 
 void PokerView::start(const Start& start)
@@ -1115,6 +1124,7 @@ void PokerView::start(const Start& start)
     m_actionList = { 5, 3, 2, 6 };
 
     const int32_t m = start.money;
+    const int32_t twice = clampedAmount(2 * int64_t { m });
     const int32_t me = myId();
     for (const auto& entry : m_seats.playingPlayers()) {
         entry->setPlayerMoney(0);
@@ -1130,17 +1140,17 @@ void PokerView::start(const Start& start)
             setSmallBind(entry);
         }
         if (id == start.bigID) {
-            postBlind(entry, 2 * m);
+            postBlind(entry, twice);
             setBigBind(entry);
         }
         if (std::find(start.userID.begin(), start.userID.end(), id) != start.userID.end()) {
             setAnte(entry);
-            if (entry->playerStack() < 2 * m) {
+            if (entry->playerStack() < twice) {
                 allIn(entry);
             } else {
-                const int32_t taken = id == start.smallID ? m : (id == start.bigID ? 0 : 2 * m);
-                entry->setPlayerMoney(2 * m);
-                entry->setPlayerStack(entry->playerStack() - taken);
+                const int32_t taken = id == start.smallID ? m : (id == start.bigID ? 0 : twice);
+                entry->setPlayerMoney(twice);
+                entry->setPlayerStack(clampedAmount(int64_t { entry->playerStack() } - taken));
             }
         }
     }
