@@ -40,7 +40,9 @@ protected:
     }
     void startGame(int32_t firstMover, int32_t intervalMs = 20000)
     {
-        deliverUntil(start(firstMover, intervalMs), [&] { return table->isInBoard(); });
+        // Waits for the start itself, not for a game to run: one may run already.
+        deliverThenProbe(start(firstMover, intervalMs));
+        ASSERT_TRUE(table->isInBoard());
     }
     static ReplyBytes move(int32_t who, int8_t x, int8_t y, int32_t next, int8_t room = kRoom, int8_t board = kBoard)
     {

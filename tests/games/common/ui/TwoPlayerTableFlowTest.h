@@ -117,6 +117,8 @@ protected:
                                           || bubbleText(2).find(probe) != std::string::npos; }));
         runUntilIdle();
     }
+    // The same with a probe of its own, new at each call.
+    void deliverThenProbe(const ReplyBytes& reply) { deliverThenProbe(reply, "probe " + std::to_string(++m_probes)); }
     // Delivers and waits for `done` to hold on the main thread.
     template <class Done>
     void deliverUntil(const ReplyBytes& reply, Done done)
@@ -188,4 +190,7 @@ protected:
     std::shared_ptr<platform::RecordingSoundBackend> sound;
     std::shared_ptr<BoardView> grid;
     std::shared_ptr<View> table;
+
+private:
+    int m_probes = 0;
 };

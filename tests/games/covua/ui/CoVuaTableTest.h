@@ -31,9 +31,6 @@ protected:
     // The square code of a square named as on a chess board: file 'a'..'h', rank 1..8.
     static constexpr uint8_t sq(char file, int rank) { return uint8_t(10 * (file - 'a') + rank - 1); }
 
-    using Flow::deliverThenProbe;
-    void deliverThenProbe(const ReplyBytes& reply) { Flow::deliverThenProbe(reply, "probe " + std::to_string(++m_probes)); }
-
     // The names of the chess sounds played since the last call.
     std::vector<std::string> soundsPlayed()
     {
@@ -49,9 +46,11 @@ protected:
         start.byte(kRoom).byte(kBoard).int32(interval).int32(firstMover).int32(ownerQuota).int32(otherQuota);
         return start;
     }
+    // Waits for the start itself, not for a game to run: one may run already.
     void startGame(int32_t firstMover)
     {
-        deliverUntil(start(firstMover), [&] { return table->isInBoard(); });
+        deliverThenProbe(start(firstMover));
+        ASSERT_TRUE(table->isInBoard());
         driver.advance(0.6);
     }
     static ReplyBytes move(int32_t who, uint8_t from, uint8_t to, int32_t next, int32_t quota = 500, int8_t type = 0)
@@ -102,7 +101,4 @@ protected:
     }
 
     bool pickerShown() const { return table->pcView() && table->pcView()->rootView()->superview() != nullptr; }
-
-private:
-    int m_probes = 0;
 };
