@@ -11,6 +11,7 @@
 #include "lobby/LobbyCommand.h"
 #include "lobby/ReplyBytes.h"
 #include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/SessionCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/PaymentQueue.h"
 #include "platform/services/ScriptedPaymentStore.h"
@@ -33,6 +34,7 @@
 #include "screens/shop/MoneyView.h"
 #include "shell/Application.h"
 #include "support/FakeGameServer.h"
+#include "support/ForgetfulCredentialStore.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
 #include "support/SilentServer.h"
@@ -472,6 +474,27 @@ TEST_F(ApplicationTest, FirstRunSignsInByTypingAndChoosingAServer)
     EXPECT_TRUE(settings.boolForKey("savednextLogin"));
     // The password is kept only in the credential store.
     EXPECT_EQ(platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password), "secret");
+    expectPasswordNowhere("secret");
+}
+
+TEST_F(ApplicationTest, WithoutAPasswordStoreTheTypedPasswordStillSignsIn)
+{
+    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::SessionCredentialStore>(
+        std::make_unique<testing_support::ForgetfulCredentialStore>()));
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    typeAndSignIn("an", "secret");
+    auto* list = waitForServerList(1);
+    ASSERT_NE(list, nullptr);
+    chooseServerAndAccept(*list);
+    auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
+    ASSERT_TRUE(signIn);
+    EXPECT_EQ(signIn->readUTF(), "an");
+    EXPECT_EQ(signIn->readUTF(), "secret");
     expectPasswordNowhere("secret");
 }
 

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 namespace platform {
 
@@ -103,11 +104,13 @@ int DesktopLaunch::run(const Root& root)
     else
         Device::loadIdiom(UserDefaults::standardUserDefaults());
     RunLoop::main();
-    Window window(Device::screenSize());
-    window.setBackgroundColor(Color::black());
-    window.makeKeyAndVisible();
-    const std::shared_ptr<void> shown = root.show ? root.show(window) : nullptr;
-    SdlDisplay display(window, m_arguments.display);
+    // Touch delivery takes shared ownership of the window while it runs, so the
+    // window must be owned by a shared pointer, as every view is.
+    const auto window = std::make_shared<Window>(Device::screenSize());
+    window->setBackgroundColor(Color::black());
+    window->makeKeyAndVisible();
+    const std::shared_ptr<void> shown = root.show ? root.show(*window) : nullptr;
+    SdlDisplay display(*window, m_arguments.display);
     if (root.back)
         display.setBackHandler(root.back);
     return display.run();

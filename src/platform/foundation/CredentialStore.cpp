@@ -1,6 +1,7 @@
 #include "platform/foundation/CredentialStore.h"
 
 #include "platform/foundation/SecretServiceCredentialStore.h"
+#include "platform/foundation/SessionCredentialStore.h"
 
 #include <mutex>
 
@@ -27,7 +28,7 @@ CredentialStore& CredentialStore::shared()
     std::lock_guard lock(sharedMutex());
     auto& store = sharedStore();
     if (!store)
-        store = std::make_unique<SecretServiceCredentialStore>();
+        store = std::make_unique<SessionCredentialStore>(std::make_unique<SecretServiceCredentialStore>());
     return *store;
 }
 

@@ -23,7 +23,7 @@ public:
     virtual std::optional<std::string> passwordForName(const std::string& name) = 0;
     virtual void removePassword(const std::string& name) = 0;
 
-    // The program's store: the desktop's Secret Service.
+    // The program's store: this run's copies over the desktop's Secret Service.
     static CredentialStore& shared();
     // Replaces the program's store (tests put an in-memory one); null restores the default.
     static void setSharedForTesting(std::unique_ptr<CredentialStore> store);

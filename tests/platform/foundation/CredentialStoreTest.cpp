@@ -1,7 +1,9 @@
 #include "platform/foundation/CredentialStore.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/SecretServiceCredentialStore.h"
+#include "platform/foundation/SessionCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
+#include "support/ForgetfulCredentialStore.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -18,6 +20,7 @@
 using platform::CredentialStore;
 using platform::MemoryCredentialStore;
 using platform::SecretServiceCredentialStore;
+using platform::SessionCredentialStore;
 using platform::UserDefaults;
 using testing_support::LogCapture;
 using testing_support::TemporaryDirectory;
@@ -78,6 +81,45 @@ TEST(CredentialStoreTest, MemoryStoreKeepsEachEntryApart)
     store.removePassword(CredentialStore::loginNewPass);
     EXPECT_EQ(store.passwordForName(CredentialStore::loginOldPass), "a");
     EXPECT_EQ(store.passwordForName(CredentialStore::loginNewPass), std::nullopt);
+}
+
+// Forwards to a store that outlives it, as the Secret Service outlives one run.
+class LastingStore final : public CredentialStore {
+public:
+    explicit LastingStore(MemoryCredentialStore& kept) : m_kept(kept) {}
+    bool setPassword(const std::string& value, const std::string& name) override { return m_kept.setPassword(value, name); }
+    std::optional<std::string> passwordForName(const std::string& name) override { return m_kept.passwordForName(name); }
+    void removePassword(const std::string& name) override { m_kept.removePassword(name); }
+
+private:
+    MemoryCredentialStore& m_kept;
+};
+
+TEST(CredentialStoreTest, SessionStoreHoldsThisRunsPasswordsWhereNothingLasts)
+{
+    SessionCredentialStore store(std::make_unique<testing_support::ForgetfulCredentialStore>());
+    EXPECT_FALSE(store.setPassword("mk-1", CredentialStore::loginOldPass)) << "not kept beyond this run";
+    EXPECT_EQ(store.passwordForName(CredentialStore::loginOldPass), "mk-1");
+    store.setPassword("mk-2", CredentialStore::loginOldPass);
+    EXPECT_EQ(store.passwordForName(CredentialStore::loginOldPass), "mk-2");
+    EXPECT_EQ(store.passwordForName(CredentialStore::password), std::nullopt);
+    store.removePassword(CredentialStore::loginOldPass);
+    EXPECT_EQ(store.passwordForName(CredentialStore::loginOldPass), std::nullopt);
+}
+
+TEST(CredentialStoreTest, SessionStoreStillRemembersThroughALastingStore)
+{
+    MemoryCredentialStore keyring;
+    {
+        SessionCredentialStore firstRun(std::make_unique<LastingStore>(keyring));
+        EXPECT_TRUE(firstRun.setPassword("mk", CredentialStore::password));
+        firstRun.setPassword("gone", CredentialStore::registerPassword);
+        firstRun.removePassword(CredentialStore::registerPassword);
+    }
+    EXPECT_EQ(keyring.passwordForName(CredentialStore::password), "mk");
+    EXPECT_EQ(keyring.passwordForName(CredentialStore::registerPassword), std::nullopt);
+    SessionCredentialStore nextRun(std::make_unique<LastingStore>(keyring));
+    EXPECT_EQ(nextRun.passwordForName(CredentialStore::password), "mk");
 }
 
 TEST(CredentialStoreTest, WithoutASessionBusNothingIsKeptAndNothingWaits)
