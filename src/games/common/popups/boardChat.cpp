@@ -156,7 +156,6 @@ std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPa
         content->setFrame({ 95, 0, table.frame().size.width - 97, kRowHeight });
         content->setTag(kHistoryContentTag);
         content->setFont(platform::Font::systemFont(11));
-        content->setTextColor(platform::Color::white());
         content->setBackgroundColor(platform::Color::clear());
         cell->contentView().addSubview(name);
         cell->contentView().addSubview(content);
@@ -167,8 +166,12 @@ std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPa
     const Chat& line = m_historyChat[static_cast<size_t>(count - 1 - path.row)];
     if (auto* name = dynamic_cast<platform::Label*>(cell->contentView().viewWithTag(kHistoryNameTag)))
         name->setText(line.name());
-    if (auto* content = dynamic_cast<CustomLabel*>(cell->contentView().viewWithTag(kHistoryContentTag)))
+    if (auto* content = dynamic_cast<CustomLabel*>(cell->contentView().viewWithTag(kHistoryContentTag))) {
+        // Light words on the dark panel, dark ones on Caro's light panel.
+        const bool caro = UIController::gameType() == kChatCaroGame;
+        content->setTextColor(caro ? platform::Color::black() : platform::Color::white());
         content->setText(line.content());
+    }
     return cell;
 }
 
