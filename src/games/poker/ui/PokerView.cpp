@@ -355,7 +355,8 @@ void PokerView::clickLeaveBoard()
             navigation->popViewController(true);
         return;
     }
-    UIController::setKinkOfDialog(DLG_LEAVE_TABLE);
+    // The kind the dialog handler acts on when OK is pressed.
+    UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
 }
 
