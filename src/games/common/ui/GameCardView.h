@@ -177,6 +177,7 @@ public:
     const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_progressTimer; }
     std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
+    std::shared_ptr<platform::ImageView> ava(int32_t displaySeat) const;
     std::shared_ptr<platform::Label> lblName(int32_t displaySeat) const;
     std::shared_ptr<platform::Label> lblMoney(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
@@ -195,6 +196,8 @@ protected:
     std::shared_ptr<Player> playerAtSeat(int32_t displaySeat) const;
     std::shared_ptr<Player> playerWithId(int32_t userId) const;
     bool isMeOwner() const;
+    // A seat's money as the seats show it: grouped by thousands, with the currency.
+    static std::string seatMoneyText(int64_t money);
     // A tick of the turn clock begins; false stops the clock without a tick.
     virtual bool beginClockTick() { return true; }
     // The timed turn on the clock has just run out.
