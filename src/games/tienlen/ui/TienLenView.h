@@ -140,6 +140,8 @@ private:
     int8_t m_selectedCardsType = -1;
     bool m_isFlying = false;
     bool m_forceMove3Bich = false;
+    // The user's play was sent and the table has not answered it yet.
+    bool m_moveSent = false;
     int32_t m_availableScreenWidth = 0;
     int32_t m_offsetLeft = 0;
     int32_t m_offsetRight = 0;
