@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -711,7 +712,10 @@ void TienLenView::finishWithWho(int32_t whoFinish, int8_t position, int32_t, int
         auto record = playerAtSeat(seat);
         record->setFinishPosition(position);
         record->setIsReady(false);
-        record->setExp(std::max(0, record->exp() + exp));
+        // Both values come from the server: add them in 64 bits and keep the sum
+        // within the record's range.
+        const int64_t total = static_cast<int64_t>(record->exp()) + exp;
+        record->setExp(static_cast<int32_t>(std::clamp<int64_t>(total, 0, std::numeric_limits<int32_t>::max())));
         setSeatInfoWithSeat(seat, record);
         setImagePositionWithPosition(position, seat);
     }
