@@ -590,7 +590,7 @@ void TienLenView::skipWithRoomId(int8_t roomId, int8_t boardId) { service().skip
 
 // --- what the server reports ---
 
-void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int8_t interval, std::span<const uint8_t> cards)
+void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std::span<const uint8_t> cards)
 {
     Util::callRung();
     cancelPreviousPerformRequests("chiabai");
