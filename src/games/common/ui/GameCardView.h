@@ -3,6 +3,7 @@
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/SeatRotation.h"
+#include "lobby/ITableMoneyScreen.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 
@@ -29,7 +30,7 @@ class Timer;
 // ready request with its money check; the turn bar and clock; the chat bubbles;
 // the floating money texts; the gifts beside the seats; skipping and leaving.
 // Each game adds its cards, its own start-button kinds and its seat drawing.
-class GameCardView : public VuroViewController, public CardTableScreen {
+class GameCardView : public VuroViewController, public CardTableScreen, public ITableMoneyScreen {
 public:
     explicit GameCardView(std::string interfaceName = "TienLenView");
     ~GameCardView() override;
