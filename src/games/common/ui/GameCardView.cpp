@@ -17,6 +17,7 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/ui/TurnClock.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Timer.h"
@@ -1026,13 +1027,22 @@ void GameCardView::clickLeaveBoard()
                 GlobalService::getInstance().leaveBoardWithRoomId(table->roomId, table->boardId);
         }
         showWindowTitleWhenNoNotice();
-        if (auto* navigation = navigationController())
-            navigation->popViewController(true);
+        popTableToBoardGrid();
         return;
     }
     // The kind the dialog handler acts on when OK is pressed.
     UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
+}
+
+void GameCardView::popTableToBoardGrid()
+{
+    auto* navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->popViewController(true);
+    if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+        grid->setRoomId(roomId());
 }
 
 void GameCardView::showWindowTitleWhenNoNotice()

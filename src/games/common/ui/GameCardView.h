@@ -206,6 +206,9 @@ protected:
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     void showWindowTitleWhenNoNotice();
+    // Leaves the table's screen; the board grid beneath, if that is what shows
+    // now, gets this table's room.
+    void popTableToBoardGrid();
 
 private:
     void titleStart(const std::string& title);

@@ -1270,8 +1270,7 @@ void PhomNewView::clickLeaveBoard()
         zoomOut();
     GlobalService::getInstance().leaveBoardWithRoomId(roomId(), boardId());
     showWindowTitleWhenNoNotice();
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
+    popTableToBoardGrid();
 }
 
 void PhomNewView::clickPhomConfig()

@@ -19,6 +19,7 @@
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerOutline.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -351,8 +352,11 @@ void PokerView::clickLeaveBoard()
         auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
         if (delegate && delegate->lblWindowTitle() && (!delegate->lblServerInfo() || delegate->lblServerInfo()->isHidden()))
             delegate->lblWindowTitle()->setHidden(false);
-        if (auto* navigation = navigationController())
+        if (auto* navigation = navigationController()) {
             navigation->popViewController(true);
+            if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+                grid->setRoomId(roomId());
+        }
         return;
     }
     // The kind the dialog handler acts on when OK is pressed.
