@@ -41,6 +41,7 @@ constexpr int kSouthernTienLen = 3;
 constexpr int kNorthernTienLen = 12;
 constexpr int kBaiCao = 11;
 constexpr int kXiZach = 2;
+constexpr int kPhom = 13;
 constexpr int32_t kEmptySeat = -1;
 
 const char* const kBlinkOn = "button_chuc_nang.png";
@@ -1052,7 +1053,8 @@ void GameCardView::clickMailBox()
 void GameCardView::showCuoc()
 {
     const int game = UIController::gameType();
-    if (isTienLen(game)) {
+    // The Tiến lên and Phỏm stakes are the owner's, set between games.
+    if (isTienLen(game) || game == kPhom) {
         if (isMeOwner() && isGameEnd())
             openPopup(m_mnuCuoc);
         return;
