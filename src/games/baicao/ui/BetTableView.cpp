@@ -82,12 +82,6 @@ void BetTableView::resetView()
 
 // --- seats ---
 
-void BetTableView::setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
-{
-    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
-    GameCardView::setupPlayersWithRoom(roomId, boardId, ownerId, money, std::move(players));
-}
-
 void BetTableView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
 {
     if (seat < 0 || seat >= 4 || !player)

@@ -10,6 +10,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableChatPopup.h"
@@ -41,6 +42,7 @@ constexpr int kSouthernTienLen = 3;
 constexpr int kNorthernTienLen = 12;
 constexpr int kBaiCao = 11;
 constexpr int kXiZach = 2;
+constexpr int kPhom = 13;
 constexpr int32_t kEmptySeat = -1;
 
 const char* const kBlinkOn = "button_chuc_nang.png";
@@ -258,7 +260,9 @@ void GameCardView::viewWillDisappear(bool animated)
 
 void GameCardView::resetView()
 {
-    if (auto* delegate = VuroOnlineAppDelegate::sharedDelegate())
+    // A notice that is running over the top bar is left to finish.
+    auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
+    if (delegate && delegate->lblWindowTitle() && !delegate->lblWindowTitle()->isHidden())
         delegate->stopEvent();
     setIsStartGame(false);
     setIsGameEnd(true);
@@ -282,6 +286,7 @@ void GameCardView::resetView()
 
 void GameCardView::setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
+    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
     setRoomId(roomId);
     setBoardId(boardId);
     setMoney(money);
@@ -526,6 +531,10 @@ void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
         return;
     }
     GlobalService::getInstance().requestInfoOfWithIDDB(userId);
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() == userId)
+            PlayerInfo::setAva(static_cast<int16_t>(player->avatar()));
+    }
 }
 
 // --- owner, start and ready ---
@@ -1082,7 +1091,8 @@ void GameCardView::clickMailBox()
 void GameCardView::showCuoc()
 {
     const int game = UIController::gameType();
-    if (isTienLen(game)) {
+    // The Tiến lên and Phỏm stakes are the owner's, set between games.
+    if (isTienLen(game) || game == kPhom) {
         if (isMeOwner() && isGameEnd())
             openPopup(m_mnuCuoc);
         return;

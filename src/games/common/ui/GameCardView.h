@@ -90,7 +90,7 @@ public:
     int32_t getSeatFromID(int32_t userId) const;
     std::string getPlayerNameFromID(int32_t userId) const override;
     void showOKImageWithMode(int32_t mode);
-    void showPlayerDetail(platform::Control& seatButton);
+    virtual void showPlayerDetail(platform::Control& seatButton);
     virtual void clickViewPlayerInfo(platform::Control& infoButton);
 
     void setOwnerWithNewOwner(int32_t ownerId) override;
