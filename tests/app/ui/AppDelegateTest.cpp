@@ -106,6 +106,14 @@ TEST_F(AppDelegateTest, EachKindOfScreenGetsItsBarBackgroundAndButtons)
         {ScreenKind::SubRanking, true, "bgmain.png", false, true},
         {ScreenKind::InviteFriend, true, "bgmain.png", false, true},
         {ScreenKind::Message, true, "bgmain.png", false, false},
+        {ScreenKind::FriendList, true, "bgmain.png", false, false},
+        {ScreenKind::Register, true, "bgmain.png", false, false},
+        {ScreenKind::Lotto, true, "bgmain.png", false, false},
+        {ScreenKind::Money, true, "bgmain.png", false, false},
+        {ScreenKind::TienLen, false, "bgmain.png", true, true},
+        {ScreenKind::TienLenMB, false, "bgmain.png", true, true},
+        {ScreenKind::XiZach, false, "bgmain.png", true, true},
+        {ScreenKind::BaiCao, false, "bgmain.png", true, true},
         {ScreenKind::PhomNew, false, "bgmain.png", true, true},
         {ScreenKind::Poker, false, "bgmain.png", true, true},
         {ScreenKind::Caro, false, "caro-bg.png", true, true},
@@ -176,10 +184,10 @@ TEST_F(AppDelegateTest, ATableStopsTheMusicOnlyWhileSoundIsOn)
 TEST_F(AppDelegateTest, TheMenuButtonReachesOnlyTheScreenOnTop)
 {
     launch();
-    auto first = push(ScreenKind::Main);
-    auto second = push(ScreenKind::Message);
+    auto first = pushPlain();
+    auto second = pushPlain();
     pop();
-    auto third = push(ScreenKind::FriendList);
+    auto third = pushPlain();
 
     driver->tap(*delegate->btnMenu());
     EXPECT_EQ(first->menuCalls, 0);
