@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Draws the pictures of the community screens: the chat tabs of the friend
 list, the profile's tab bar and its field editor, the user's own chat bubble,
-the mailbox envelopes, the small icons of the friend list's buttons, the
-ranking trophy and the background of the player card.
+the mailbox envelopes, the unread-message button, the small icons of the
+friend list's buttons, the ranking trophy and the background of the player card.
 
 Run by hand from the repository root when the art changes:
     /usr/bin/python3 tools/art/community.py
@@ -108,6 +108,26 @@ def trophy():
     save(img, "icon-thanh-tich.png", w, h)
 
 
+def unread_button():
+    """The button put up on the screen on top when a private message went to the
+    mailbox, "email.png", 60 x 45 on both devices. Its count is drawn by the client
+    in black, centred 30 points right of the picture's left edge on the lower,
+    plain part of the envelope, so the flap meets below the left half and the
+    paper stays light on the right; a red dot on the upper left marks it new."""
+    w, h = 60, 45
+    img = canvas(w, h)
+    shadow = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shadow).rounded_rectangle(s(2, 8, w - 0.5, h - 2), radius=4 * SS, fill=(0, 0, 0, 90))
+    img = Image.alpha_composite(img, shadow)
+    d = ImageDraw.Draw(img)
+    paper, edge, fold = (255, 240, 170, 255), (150, 100, 20, 255), (200, 150, 50, 255)
+    d.rounded_rectangle(s(1, 6, w - 1.5, h - 4), radius=4 * SS, fill=paper, outline=edge, width=int(1.5 * SS))
+    d.line(s(2.5, 8, 24, 24, w - 3, 8), fill=fold, width=2 * SS, joint="curve")
+    d.line(s(3, h - 6, 19, 28), fill=fold, width=SS)
+    d.ellipse(s(0.5, 0.5, 14.5, 14.5), fill=(220, 40, 40, 255), outline=(255, 255, 255, 255), width=int(1.5 * SS))
+    save(img, "email.png", w, h)
+
+
 def card_background(name, top, bottom, edge):
     w, h = 360, 236
     img = canvas(w, h)
@@ -142,6 +162,7 @@ def main():
     bubbles.bubble((214, 236, 255, 255), (40, 90, 160, 255), "right").save(os.path.join(OUT, "me_chat.png"), optimize=True)
     envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))
     envelope("email_old.png", (200, 200, 200, 255), (120, 120, 120, 255), None)
+    unread_button()
     icon("icon_addfriend.png", add_friend)
     icon("icon_feedback.png", feedback)
     icon("icon_delete.png", delete)
