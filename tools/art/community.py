@@ -110,21 +110,36 @@ def trophy():
 
 def unread_button():
     """The button put up on the screen on top when a private message went to the
-    mailbox, "email.png", 60 x 45 on both devices. Its count is drawn by the client
-    in black, centred 30 points right of the picture's left edge on the lower,
-    plain part of the envelope, so the flap meets below the left half and the
-    paper stays light on the right; a red dot on the upper left marks it new."""
+    mailbox, "email.png", 60 x 45 on both devices. It sits 20 points from the top
+    of the screen, so its upper 10 points lie under the 30-point top bar and are
+    left empty. The client writes the count in black, centred 30 points right of
+    the picture's left edge and halfway down, on the light paper of an airmail
+    envelope whose flap folds down to the left, clear of the count; the border's
+    stripes stop short of the right edge, where the count comes close to it."""
     w, h = 60, 45
     img = canvas(w, h)
+    left, top, right, bottom = 1, 12, w - 2, h - 2
     shadow = Image.new("RGBA", img.size, (0, 0, 0, 0))
-    ImageDraw.Draw(shadow).rounded_rectangle(s(2, 8, w - 0.5, h - 2), radius=4 * SS, fill=(0, 0, 0, 90))
+    ImageDraw.Draw(shadow).rounded_rectangle(s(left + 1.5, top + 1.5, right + 1.5, bottom + 1.5), radius=3 * SS,
+        fill=(0, 0, 0, 100))
     img = Image.alpha_composite(img, shadow)
+    # The airmail border: red and blue slants, kept to the edge band.
+    stripes = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    sd = ImageDraw.Draw(stripes)
+    for i, x in enumerate(range(-h, w + h, 5)):
+        colour = (214, 40, 40, 255) if i % 2 == 0 else (30, 80, 190, 255)
+        sd.polygon(s(x, bottom, x + 2.5, bottom, x + 2.5 + (bottom - top), top, x + (bottom - top), top), fill=colour)
+    band = Image.new("L", img.size, 0)
+    bd = ImageDraw.Draw(band)
+    bd.rounded_rectangle(s(left, top, right, bottom), radius=3 * SS, fill=255)
+    bd.rectangle(s(left + 3, top + 3, right, bottom - 3), fill=0)
+    img.paste(stripes, (0, 0), band)
     d = ImageDraw.Draw(img)
-    paper, edge, fold = (255, 240, 170, 255), (150, 100, 20, 255), (200, 150, 50, 255)
-    d.rounded_rectangle(s(1, 6, w - 1.5, h - 4), radius=4 * SS, fill=paper, outline=edge, width=int(1.5 * SS))
-    d.line(s(2.5, 8, 24, 24, w - 3, 8), fill=fold, width=2 * SS, joint="curve")
-    d.line(s(3, h - 6, 19, 28), fill=fold, width=SS)
-    d.ellipse(s(0.5, 0.5, 14.5, 14.5), fill=(220, 40, 40, 255), outline=(255, 255, 255, 255), width=int(1.5 * SS))
+    d.rectangle(s(left + 3, top + 3, right - 1, bottom - 3), fill=(255, 248, 222, 255))
+    fold = (214, 186, 130, 255)
+    d.line(s(left + 3.5, top + 3.5, 20, 31, 34, top + 3.5), fill=fold, width=SS, joint="curve")
+    d.line(s(left + 3.5, bottom - 3.5, 14, 33), fill=fold, width=SS)
+    d.rounded_rectangle(s(left, top, right, bottom), radius=3 * SS, outline=(120, 90, 40, 255), width=SS)
     save(img, "email.png", w, h)
 
 
