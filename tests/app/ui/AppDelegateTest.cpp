@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/LogCapture.h"
@@ -22,6 +23,16 @@ class AppDelegateTest : public ShellTest {
 protected:
     Point barCentre() const { return delegate->viewTopBar()->presentation().center; }
     std::string background() const { return pictureOf(*delegate->imgBG()); }
+    // The badges of unseen mail among the screen's own views.
+    static int badgesOn(platform::ViewController& screen)
+    {
+        int badges = 0;
+        for (const auto& button : screen.view().subviewsOfKind<platform::Button>()) {
+            auto picture = button->backgroundImageForState(platform::ControlStates::Normal);
+            badges += picture && picture->name() == "new_mail.png" ? 1 : 0;
+        }
+        return badges;
+    }
     std::string badgeTitle() const
     {
         auto badge = delegate->btnAlertMessage();
@@ -229,13 +240,13 @@ TEST_F(AppDelegateTest, TheBadgeCountsUnseenEntriesAndIsLeftOutOnTheMailboxSignI
     // A redraw never leaves two badges.
     delegate->reloadNewMails(*menu);
     delegate->reloadNewMails(*menu);
-    EXPECT_EQ(menu->view().subviewsOfKind<platform::Button>().size(), 1u);
+    EXPECT_EQ(badgesOn(*menu), 1);
 
     for (auto& entry : UIController::listMessage())
         entry->setIsSee(true);
     delegate->reloadNewMails(*menu);
     EXPECT_FALSE(delegate->btnAlertMessage());
-    EXPECT_TRUE(menu->view().subviewsOfKind<platform::Button>().empty());
+    EXPECT_EQ(badgesOn(*menu), 0);
 
     UIController::setListMessage({});
     push(ScreenKind::Ranking);
