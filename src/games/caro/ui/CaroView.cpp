@@ -49,6 +49,7 @@ ShellTraits CaroView::shellTraits() const
 {
     ShellTraits traits;
     traits.table = ShellTraits::Table::Caro;
+    traits.background = "caro-bg.png";
     traits.backButton = false;
     traits.menuButton = false;
     return traits;
