@@ -21,7 +21,7 @@
 namespace {
 
 // 3♠ 3♣, then one card of each rank up to the 2: no instant win.
-const std::vector<uint8_t> kHand { 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 };
+const std::vector<uint8_t> kPlainHand { 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 };
 
 // A PNG header claiming 3 x 2 pixels: enough for a picture.
 const std::vector<uint8_t> kPicture { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
@@ -84,7 +84,7 @@ TEST_F(TienLenTableFlowTest, ThePlayerLeavesBeforeDuringAndAfterAGameOwnerOrNot)
         SCOPED_TRACE(c.name);
         joinTable(c.game, c.owner);
         if (c.phase != Phase::Before)
-            deliver(startReply(kHand, kCuong), [&] { return table->isStartGame(); });
+            deliver(startReply(kPlainHand, kCuong), [&] { return table->isStartGame(); });
         if (c.phase == Phase::After)
             deliver(stopReply(), [&] { return table->isGameEnd(); });
 
@@ -103,7 +103,7 @@ TEST_F(TienLenTableFlowTest, ThePlayerLeavesBeforeDuringAndAfterAGameOwnerOrNot)
 TEST_F(TienLenTableFlowTest, CancellingTheQuestionKeepsThePlayerAtTheTable)
 {
     joinTable(kSouthern);
-    deliver(startReply(kHand, kCuong), [&] { return table->isStartGame(); });
+    deliver(startReply(kPlainHand, kCuong), [&] { return table->isStartGame(); });
     ASSERT_TRUE(driver.tap(*exitButton()));
     ASSERT_TRUE(driver.visibleAlert());
     EXPECT_TRUE(driver.tapAlertButton(text("VURO_cancel")));
@@ -158,7 +158,7 @@ TEST_F(TienLenTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideEmptyChairs)
 TEST_F(TienLenTableFlowTest, OnePlayIsOneRequestUntilTheTableAnswers)
 {
     joinTable(kSouthern);
-    deliver(startReply(kHand, kMe), [&] { return table->isStartGame(); });
+    deliver(startReply(kPlainHand, kMe), [&] { return table->isStartGame(); });
     waitForDeal();
 
     // The 3 of spades alone, tapped twice in a row.
@@ -189,7 +189,7 @@ TEST_F(TienLenTableFlowTest, OnePlayIsOneRequestUntilTheTableAnswers)
 TEST_F(TienLenTableFlowTest, ATurnOfMoreThan127SecondsIsTimed)
 {
     joinTable(kSouthern);
-    deliver(startReply(kHand, kMe, static_cast<int8_t>(200)), [&] { return table->isStartGame(); });
+    deliver(startReply(kPlainHand, kMe, static_cast<int8_t>(200)), [&] { return table->isStartGame(); });
     EXPECT_EQ(table->interval(), 200);
     driver.advance(150);
     EXPECT_FALSE(table->progressTimer()->isHidden());
@@ -248,7 +248,7 @@ TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
         grid->setRoomId(1);
         joinTable(kSouthern, c.owner);
         if (c.afterAGame) {
-            deliver(startReply(kHand, kCuong), [&] { return table->isStartGame(); });
+            deliver(startReply(kPlainHand, kCuong), [&] { return table->isStartGame(); });
             deliver(stopReply(), [&] { return table->isGameEnd(); });
         }
         ASSERT_TRUE(driver.tap(*exitButton()));
