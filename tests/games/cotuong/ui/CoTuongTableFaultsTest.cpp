@@ -3,6 +3,8 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/Button.h"
 
+#include <future>
+
 namespace {
 
 class CoTuongTableFaultsTest : public CoTuongTableTest { };
@@ -177,6 +179,28 @@ TEST_F(CoTuongTableFaultsTest, JoinReplyBuzzAndAnOpponentLeavingDuringAGame)
     EXPECT_EQ(table->ownerID(), kMe);
     EXPECT_TRUE(table->lblName(2)->isHidden());
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+}
+
+// A table event read right after the join reply, before the main thread has
+// shown the table, was tested against the table shown so far and dropped.
+TEST_F(CoTuongTableFaultsTest, AnEventReadRightAfterTheJoinReplyIsKept)
+{
+    askToJoin();
+    send(joinReply(/*annaOwns=*/true, /*annaReady=*/true));
+    send(tableEvent(C::SC_SET_MONEY).int32(500));
+    // The reading thread has read both once it asks for the friend list after a
+    // friend's acceptance. The main thread waits for that without running
+    // anything meanwhile.
+    send(ReplyBytes(LobbyCommand::SC_FRIEND).byte(2).utf("Anna"));
+    auto friends = std::async(std::launch::async, [&] { return server.expectRequest(LobbyCommand::CS_FRIEND); }).get();
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->data(), (std::vector<uint8_t> { 5 }));
+    EXPECT_EQ(driver.topScreen(), grid.get());
+
+    waitForTable();
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    runUntilIdle();
+    EXPECT_EQ(table->dmoney(), 500);
 }
 
 } // namespace
