@@ -203,4 +203,27 @@ TEST_F(CoTuongTableFaultsTest, AnEventReadRightAfterTheJoinReplyIsKept)
     EXPECT_EQ(table->dmoney(), 500);
 }
 
+// A result with two rows for the user raised two reports, and the second
+// closed the first before it could be read: they now show one after the other.
+TEST_F(CoTuongTableFaultsTest, TwoReportsOfOneResultShowOneAfterTheOther)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kMe);
+    deliverUntil(tableEvent(C::SC_DRAW), [&] { return !table->isInBoard(); });
+    ReplyBytes result(C::SC_GAME_RESULT);
+    result.byte(1).int32(kMe).int32(30).int32(40).byte(-1).int32(kAnna).int32(-30).int32(-40);
+    result.byte(-1).int32(kMe).int32(-10).int32(-15);
+    deliverUntil(result, [&] { return driver.visibleAlert() != nullptr; });
+    const auto firstLine = [&] { return alertMessage().substr(0, alertMessage().find('\n')); };
+    EXPECT_EQ(firstLine(), "minh: " + text("VURO_won"));
+    EXPECT_NE(alertMessage().find(Util::formatNumber(40)), std::string::npos);
+
+    dismissAlert();
+    ASSERT_NE(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(firstLine(), "minh: " + text("VURO_lose"));
+    EXPECT_NE(alertMessage().find(Util::formatNumber(-15)), std::string::npos);
+    dismissAlert();
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
+}
+
 } // namespace
