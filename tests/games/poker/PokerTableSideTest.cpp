@@ -242,10 +242,18 @@ TEST_F(PokerTableSideTest, PlayerCardKickAndEndOfEditing)
                 .int32(kCuong).utf("cuong").int64(20000).int16(2).int32(250).int32(10).int32(4).int32(2).int32(1),
         [&] { return popupShown(table->playerDetail()); });
 
+    // The automatic-play popup, if shown, slides out with the kick.
+    auto automatic = table->mnuAuto();
+    ASSERT_TRUE(automatic);
+    table->view().addSubview(automatic->view().shared_from_this());
+    automatic->viewWillAppear(false);
+    driver.advance(0.5);
     platform::Button kick;
     kick.setTag(kCuong);
     table->kickPlayer(kick);
     EXPECT_EQ(requestPayload(LobbyCommand::CS_KICK), (Bytes { 2, 5, 0, 0, 0, uint8_t(kCuong) }));
+    driver.advance(0.5);
+    EXPECT_FALSE(popupShown(automatic));
 
     auto field = std::make_shared<platform::TextField>(platform::Rect { 10, 10, 100, 30 });
     table->view().addSubview(field);
