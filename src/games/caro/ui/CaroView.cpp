@@ -81,6 +81,18 @@ std::string CaroView::pictureNamed(std::string_view name) const
     return found == caroPictures.end() ? std::string(name) : std::string(found->second);
 }
 
+TwoPlayerTableScreen::BubblePlace CaroView::bubblePlace(int32_t bubble, double width) const
+{
+    BubblePlace place = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    // Both seat bubbles keep the short picture up to 180 points wide; the
+    // opponent's is not held to Cờ tướng's 160.
+    constexpr int32_t kOpponentBubble = 1;
+    constexpr double kLongestShortSeatBubble = 180;
+    if (bubble == kOpponentBubble)
+        place.picture = place.frame.size.width <= kLongestShortSeatBubble ? "ccchat2.png" : "ccchat1.png";
+    return place;
+}
+
 void CaroView::viewDidLoad()
 {
     TwoPlayerTableScreen::viewDidLoad();
