@@ -5,12 +5,14 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomAlertView.h"
 #include "app/ui/VuroViewController.h"
+#include "app/ui/WindowTitle.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
 #include "lobby/ReplyBytes.h"
 #include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/SessionCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/PaymentQueue.h"
@@ -45,9 +47,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -270,6 +276,47 @@ TEST_F(ApplicationTest, StartsOnTheSignInScreenWithTheTopBarAndTheSettings)
     EXPECT_TRUE(application->delegate().btnBack()->isHidden());
     EXPECT_TRUE(UIController::sound());
     EXPECT_TRUE(platform::UserDefaults::standardUserDefaults().boolForKey("savedSound"));
+}
+
+// A damaged window layout stops the launch; nothing of the half-built client may
+// stay reachable for whatever runs on in the same process.
+TEST_F(ApplicationTest, ADamagedWindowLayoutLeavesNoDelegateBehind)
+{
+    namespace fs = std::filesystem;
+    stop();
+    testing_support::TemporaryDirectory resources;
+    const fs::path shipped = platform::ResourceDirectory::root();
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "layouts")
+            fs::create_directory_symlink(entry.path(), resources.path() / entry.path().filename());
+    }
+    fs::create_directory(resources.path() / "layouts");
+    for (const auto& entry : fs::directory_iterator(shipped / "layouts")) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with("MainWindow"))
+            std::ofstream(resources.path() / "layouts" / name) << "{\"class\": \"View\", \"subviews\": [";
+        else
+            fs::create_symlink(entry.path(), resources.path() / "layouts" / name);
+    }
+    const char* named = std::getenv("VURO_RESOURCES");
+    const std::optional<std::string> previous = named ? std::optional<std::string>(named) : std::nullopt;
+    ::setenv("VURO_RESOURCES", resources.path().c_str(), 1);
+    Resources::resetForTesting();
+
+    EXPECT_ANY_THROW(application = std::make_unique<Application>(driver.window()));
+    EXPECT_EQ(VuroOnlineAppDelegate::sharedDelegate(), nullptr);
+    // What a screen does as it appears, and a notice for the user, find no dead shell.
+    WindowTitle::setText("VURO");
+    UIController::startOKDlg("notice");
+    driver.advance(1.0);
+
+    if (previous)
+        ::setenv("VURO_RESOURCES", previous->c_str(), 1);
+    else
+        ::unsetenv("VURO_RESOURCES");
+    Resources::resetForTesting();
+    start();
+    EXPECT_NE(VuroOnlineAppDelegate::sharedDelegate(), nullptr);
 }
 
 TEST_F(ApplicationTest, RefusedClientReturnsToTheFirstScreenAndSaysTheConnectionFailed)
