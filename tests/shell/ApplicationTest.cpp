@@ -575,6 +575,45 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInOpensTheServerListByItself)
     expectPasswordNowhere("secret");
 }
 
+// A server may accept the client the moment the handshake arrives. Whatever the
+// threads' timing, the client information and the new-message request still go
+// out first, then the info request and the login that the acceptance brings.
+TEST_F(ApplicationTest, SignInRequestsKeepTheirOrderWhenTheServerAcceptsAtOnce)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setBool(true, "firstTimeRun");
+    settings.setBool(true, "savednextLogin");
+    settings.setString("an", "uname");
+    settings.setString(serverListText(), "serverdata");
+    settings.synchronize();
+    platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
+    server.greetEachClientWith(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received());
+
+    const std::vector<int16_t> expected
+        = {LobbyCommand::CS_CLIENT_INFO, LobbyCommand::CS_NEW_MESSAGE, LobbyCommand::CS_GET_INFO, LobbyCommand::CS_LOGIN};
+    constexpr int kRounds = 60;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        relaunch();
+        auto* list = waitForServerList(1);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(driver.selectRow(*list->tableView(), {0, 0}));
+        ASSERT_TRUE(server.waitForClient(10.0));
+        const int connection = server.connectionCount();
+        std::vector<int16_t> sent;
+        while (sent.size() < expected.size()) {
+            auto frame = server.nextFrame(10.0);
+            ASSERT_TRUE(frame);
+            if (frame->connection == connection && frame->message)
+                sent.push_back(frame->message->commandId());
+        }
+        ASSERT_EQ(sent, expected);
+    }
+}
+
 TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)
 {
     testing_support::HttpTestServer http;
