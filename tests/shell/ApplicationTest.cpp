@@ -524,6 +524,49 @@ TEST_F(ApplicationTest, FirstRunSignsInByTypingAndChoosingAServer)
     expectPasswordNowhere("secret");
 }
 
+// On the phone the form moves up for the keyboard: the field being typed in stays
+// between the top bar and the keyboard, and takes the taps meant for it. A
+// dropped connection brings the user back to the form moved down again.
+TEST_F(ApplicationTest, TheSignInFormShowsTheFieldBeingTypedInAndIsDownAgainAfterADrop)
+{
+    constexpr double kPhoneKeyboardTop = 320 - 162;
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+    ASSERT_NE(login, nullptr);
+    const auto form = login->outletNamed("viewScroll");
+    ASSERT_NE(form, nullptr);
+    const platform::Rect formAtRest = form->frame();
+    const auto& topBar = application->delegate().viewTopBar();
+    const double topBarBottom = topBar->convertRectTo(topBar->bounds(), nullptr).maxY();
+
+    for (const auto& field : {login->txvUser(), login->txvPass()}) {
+        SCOPED_TRACE(field == login->txvUser() ? "user name" : "password");
+        ASSERT_TRUE(driver.tap(*field)) << "the tap reaches the field itself";
+        driver.advance(1.0);
+        ASSERT_TRUE(field->isFirstResponder());
+        const auto shown = field->convertRectTo(field->bounds(), nullptr);
+        EXPECT_GE(shown.minY(), topBarBottom);
+        EXPECT_LE(shown.maxY(), kPhoneKeyboardTop);
+        driver.type("an");
+    }
+    EXPECT_NE(form->frame(), formAtRest);
+
+    ASSERT_TRUE(driver.tap(*login->outletNamed("btnLogin")));
+    auto* list = waitForServerList(1);
+    ASSERT_NE(list, nullptr);
+    chooseServerAndAccept(*list);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOGIN, 10.0));
+    server.dropClient();
+    ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 1; }, 10.0));
+    driver.advance(1.0);
+    EXPECT_EQ(driver.topScreen(), login);
+    EXPECT_EQ(form->frame(), formAtRest);
+}
+
 TEST_F(ApplicationTest, WithoutAPasswordStoreTheTypedPasswordStillSignsIn)
 {
     platform::CredentialStore::setSharedForTesting(std::make_unique<platform::SessionCredentialStore>(
