@@ -735,8 +735,16 @@ void GlobalService::sendSMSWithData(
 void GlobalService::doSendSMSWithData(const std::string& body, const std::vector<std::string>& to,
     std::shared_ptr<platform::MessageComposeDelegate> delegate)
 {
-    if (!platform::MessageComposer::canSendText())
+    if (!platform::MessageComposer::canSendText()) {
+        // Where nothing can send a text (the desktop), the user gets the text and
+        // the numbers to send it from a phone.
+        std::string numbers;
+        for (const auto& number : to)
+            numbers += (numbers.empty() ? "" : ";") + number;
+        UIController::startOKDlg(
+            Util::format(Resources::getInstance().textOrEmpty("VURO_syntaxSMS1"), { body, numbers }));
         return;
+    }
     auto open = std::make_shared<OpenComposer>();
     open->composer = std::make_shared<platform::MessageComposer>();
     open->composer->setBody(body);
