@@ -9,6 +9,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "screens/shop/LottoHistoryView.h"
 #include "screens/shop/LottoSubView.h"
 #include "screens/shop/LottoView.h"
 #include "screens/shop/MoneyView.h"
@@ -144,6 +145,21 @@ TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnsw
     ASSERT_TRUE(server.send(ReplyBytes(1403).boolean(false).int32(0).utf("Hết giờ mua").received()));
     driver.advance(0.7);
     EXPECT_EQ(pictureOf(12), "icon_dark.png") << "a refused bet marks nothing";
+}
+
+// The results popup asks for the results as it opens and waits visibly for them.
+TEST_F(LottoFlowTest, theResultsPopupWaitsVisiblyForTheResults)
+{
+    openLotto();
+    ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*lotto, "btnKetqua")));
+    settle(0.5);
+    auto results = lotto->lottoHistoryView();
+    ASSERT_TRUE(results && results->rootView()->superview()) << "the results popup is shown";
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOTTO_HISTORY, 10.0));
+    EXPECT_TRUE(results->isLoading());
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").int32(7).utf("kỳ 11").received()));
+    ASSERT_TRUE(waitUntil([&] { return results->lottoHistory().size() == 2; }, 10.0));
+    EXPECT_FALSE(results->isLoading());
 }
 
 // An answer lost with a dropped connection never comes: after a new sign-in the
