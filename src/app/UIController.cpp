@@ -211,6 +211,7 @@ void UIController::callHotline(const std::string& number)
     auto& self = getInstance();
     if (platform::UrlOpener::shared().openURL(Util::format("telprompt:%@", { number })))
         return;
+    self.m_hotlineTried = number;
     if (!self.m_lobby) {
         platform::Log::print("callHotline: no lobby to ask for the hotline");
         return;
@@ -223,7 +224,16 @@ void UIController::callHotline(const std::string& number)
 
 void UIController::callHotlineFromServer(const std::string& number)
 {
-    platform::UrlOpener::shared().openURL(Util::format("telprompt:%@", { number }));
+    if (!number.empty() && platform::UrlOpener::shared().openURL(Util::format("telprompt:%@", { number })))
+        return;
+    // Where nothing can place a call (the desktop), the user gets the number to
+    // call by hand: the server's, or else the one tried first.
+    const std::string shown = number.empty() ? getInstance().m_hotlineTried : number;
+    if (shown.empty()) {
+        platform::Log::print("callHotlineFromServer: no number to show");
+        return;
+    }
+    startOKDlg(Util::format("%@: %@", { Resources::getInstance().textOrEmpty("VURO_callHelp"), shown }));
 }
 
 void UIController::onConnectOK()

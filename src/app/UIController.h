@@ -183,6 +183,9 @@ private:
     std::atomic<bool> m_sound { true };
 
     LobbyLink* m_lobby = nullptr;
+    // Main thread: the hotline number that could not be dialled, shown when the
+    // server has none to give.
+    std::string m_hotlineTried;
     GameTables* m_tables = nullptr;
     ScreenStack* m_screens = nullptr;
     std::unique_ptr<DialogPresenter> m_alertPresenter;

@@ -78,8 +78,10 @@ VuroOnlineAppDelegate::VuroOnlineAppDelegate(platform::Window& window,
     : m_window(window), m_navigationController(std::move(navigationController)),
       m_services(std::move(services))
 {
-    s_shared = this;
     platform::InterfaceLoader::load(platform::Device::interfaceFileName("MainWindow"), *this);
+    // Only a whole delegate is reachable: a layout that fails to load throws
+    // before this, and no one is left holding a delegate that never was.
+    s_shared = this;
 }
 
 VuroOnlineAppDelegate::~VuroOnlineAppDelegate()

@@ -318,9 +318,8 @@ void GlobalLogicHandler::onGetInfoWithSubId(int8_t key, const std::optional<std:
     switch (key) {
     case 1: platform::dispatchToMain([this, info] { updateTellFriendViewWithInfo(info.value_or("")); }); break;
     case 2:
-        // Without a number there is nothing to dial.
-        if (info)
-            platform::dispatchToMain([number = *info] { UIController::callHotlineFromServer(number); });
+        // Without a number nothing is dialled; the user is still shown one.
+        platform::dispatchToMain([number = info.value_or("")] { UIController::callHotlineFromServer(number); });
         break;
     case 3:
         // Without a link there is nothing to offer.

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <exception>
+#include <optional>
 #include <vector>
 
 using platform::Log;
@@ -681,6 +682,19 @@ void GlobalMessageHandler::readLottoResult(Message& message)
 
 namespace {
 
+// A page total as the server sends it; none, after one log line, when it cannot be
+// a page total, and the caller drops the reply.
+std::optional<int32_t> readPageCount(Message& message, const char* list)
+{
+    const int32_t pages = message.readInt();
+    if (pages < 0 || pages > GlobalMessageHandler::kMaxPageCount) {
+        Log::format("%s: page total %d is outside 0..%d, reply dropped", list, pages,
+            GlobalMessageHandler::kMaxPageCount);
+        return std::nullopt;
+    }
+    return pages;
+}
+
 std::vector<CategoryShopInfo> readCategories(Message& message)
 {
     std::vector<CategoryShopInfo> categories;
@@ -707,7 +721,12 @@ void GlobalMessageHandler::readShop(Message& message)
         Log::print("SC_SUB_LIST_ITEMS_BY_CATEGORY");
         const int32_t categoryId = message.readInt();
         const int8_t gender = readByteField(message);
-        const int32_t totalPages = message.readInt();
+        const auto totalPages = readPageCount(message, "items by category");
+        if (!totalPages) {
+            // Still the answer to the oldest page request: the next answer is the next one's.
+            GlobalService::getInstance().takeItemsPage();
+            break;
+        }
         std::vector<ItemInfo> items;
         while (message.available()) {
             ItemInfo item;
@@ -718,7 +737,7 @@ void GlobalMessageHandler::readShop(Message& message)
             item.setIs_bought(message.readBool() != 0 ? 1 : 0);
             items.push_back(std::move(item));
         }
-        globalLogicHandler.onItemsList(std::move(items), categoryId, gender, totalPages);
+        globalLogicHandler.onItemsList(std::move(items), categoryId, gender, *totalPages);
         break;
     }
     case 3: {
@@ -726,7 +745,10 @@ void GlobalMessageHandler::readShop(Message& message)
         UserItemsOfCategory owned;
         owned.setCategoryId(message.readInt());
         owned.setGender(readByteField(message));
-        owned.setTotalPage(message.readInt());
+        const auto totalPages = readPageCount(message, "owned items by category");
+        if (!totalPages)
+            break;
+        owned.setTotalPage(*totalPages);
         while (message.available()) {
             UserItemInfo item;
             item.setUserItemId(message.readInt());
@@ -830,7 +852,10 @@ void GlobalMessageHandler::readShop(Message& message)
         Log::print("SC_SUB_LIST_ITEMS_GIFT");
         ItemsOfCategory gifts;
         gifts.setCategoryId(message.readInt());
-        gifts.setTotalPage(message.readInt());
+        const auto totalPages = readPageCount(message, "gift items");
+        if (!totalPages)
+            break;
+        gifts.setTotalPage(*totalPages);
         while (message.available()) {
             ItemInfo item;
             item.setItemId(message.readInt());
@@ -889,7 +914,12 @@ void GlobalMessageHandler::readMyAvatars(Message& message)
 
 void GlobalMessageHandler::readAvatarShopPage(Message& message)
 {
-    const int32_t totalPages = message.readInt();
+    const auto totalPages = readPageCount(message, "avatar shop");
+    if (!totalPages) {
+        // Still the answer to the oldest page request: the next answer is the next one's.
+        GlobalService::getInstance().takeAvatarShopPage();
+        return;
+    }
     std::vector<Avatar> avatars;
     while (message.available()) {
         Avatar avatar;
@@ -902,7 +932,7 @@ void GlobalMessageHandler::readAvatarShopPage(Message& message)
     }
     // The page's type is its last entry's; an empty page has none and counts as type 0.
     const int32_t type = avatars.empty() ? 0 : avatars.back().type();
-    globalLogicHandler.onAvatarList(std::move(avatars), totalPages, type);
+    globalLogicHandler.onAvatarList(std::move(avatars), *totalPages, type);
 }
 
 void GlobalMessageHandler::readAvatarPicture(Message& message)

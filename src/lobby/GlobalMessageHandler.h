@@ -21,6 +21,10 @@ class GlobalMessageHandler final : public transport::IMessageListener {
 public:
     static GlobalMessageHandler& getInstance();
 
+    // The most pages a shop or gift list may claim; the screens size their page
+    // slots by it, so a larger count from the server drops the reply.
+    static constexpr int32_t kMaxPageCount = 1000;
+
     void onConnectionOK() override;
     void onConnectionFail() override;
     void onDisconnected() override;

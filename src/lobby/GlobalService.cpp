@@ -94,16 +94,24 @@ void GlobalService::resetForTesting()
     g_provider.store(0);
     g_clientType.store(0);
     auto& service = getInstance();
-    service.m_lottoPurchases.clear();
-    service.m_avatarShopPages.clear();
-    service.m_itemPages.clear();
+    service.forgetOpenRequests();
     service.m_openComposers.clear();
     std::lock_guard lock(service.m_listenerMutex);
     service.connectOKListioner.reset();
 }
 
+void GlobalService::forgetOpenRequests()
+{
+    m_lottoPurchases.clear();
+    m_avatarShopPages.clear();
+    m_itemPages.clear();
+}
+
 void GlobalService::connect()
 {
+    // Answers lost with the previous connection never come: a new server
+    // answers only what is asked of it.
+    forgetOpenRequests();
     auto& handler = GlobalMessageHandler::getInstance();
     _session.setHandler(&handler);
     const int32_t port = PORT();
@@ -727,8 +735,16 @@ void GlobalService::sendSMSWithData(
 void GlobalService::doSendSMSWithData(const std::string& body, const std::vector<std::string>& to,
     std::shared_ptr<platform::MessageComposeDelegate> delegate)
 {
-    if (!platform::MessageComposer::canSendText())
+    if (!platform::MessageComposer::canSendText()) {
+        // Where nothing can send a text (the desktop), the user gets the text and
+        // the numbers to send it from a phone.
+        std::string numbers;
+        for (const auto& number : to)
+            numbers += (numbers.empty() ? "" : ";") + number;
+        UIController::startOKDlg(
+            Util::format(Resources::getInstance().textOrEmpty("VURO_syntaxSMS1"), { body, numbers }));
         return;
+    }
     auto open = std::make_shared<OpenComposer>();
     open->composer = std::make_shared<platform::MessageComposer>();
     open->composer->setBody(body);

@@ -182,6 +182,8 @@ private:
     // message is sent whatever happened there.
     template <typename WriteFields> void send(int16_t command, WriteFields&& writeFields);
     void sendWithoutFields(int16_t command);
+    // Every request still waiting for its answer, as of a new connection.
+    void forgetOpenRequests();
     void doSendSMSWithData(const std::string& body, const std::vector<std::string>& to,
         std::shared_ptr<platform::MessageComposeDelegate> delegate);
 

@@ -24,8 +24,6 @@ Application::Application(platform::Window& window)
     auto signIn = ScreenRegistry::make("LoginView");
     if (!signIn)
         throw std::logic_error("The client is built without its sign-in screen");
-    m_dialogs = std::make_unique<AlertDialogPresenter>();
-    UIController::setDialogPresenter(m_dialogs.get());
     m_navigation = std::make_shared<platform::NavigationController>(std::move(signIn));
 
     VuroOnlineAppDelegate::LaunchServices services;
@@ -34,6 +32,10 @@ Application::Application(platform::Window& window)
         = [] { platform::PaymentQueue::defaultQueue().addTransactionObserver(&StorePurchaseManager::sharedHelper()); };
     services.startGame = [] { GameController::startGame(); };
     m_delegate = std::make_unique<VuroOnlineAppDelegate>(window, m_navigation, services);
+    // Handed out only once the window's layout has loaded: a constructor that
+    // throws must leave nothing of this application reachable.
+    m_dialogs = std::make_unique<AlertDialogPresenter>();
+    UIController::setDialogPresenter(m_dialogs.get());
 
     // The lobby and the dialogs reach the screens and the connection through
     // these from the first screen on; no connection exists before launch ends.

@@ -273,15 +273,19 @@ void MobileClient::startConnection(const std::shared_ptr<Connection>& connection
         m_connectStatus.store(Connected);
         platform::RunLoop::main().cancel(std::exchange(connection->timeout, 0));
         connection->reading = true;
-        started = startThread([this, connection] { readMessage(connection); })
-            && startThread([this, connection] { scheduleDequeueWriteLoop(connection); });
+        started = startThread([this, connection] { scheduleDequeueWriteLoop(connection); });
     }
     if (!started) {
         closeConnection(connection);
         return;
     }
+    // The listener hears of the connection before the first message is read, so
+    // the requests it sends on opening always go out before whatever a reply
+    // makes it send.
     if (auto* listener = m_listener.load(); listener && !connection->cancelled)
         listener->onConnectionOK();
+    if (!startThread([this, connection] { readMessage(connection); }))
+        closeConnection(connection);
 }
 
 bool MobileClient::isOpen(const Connection& connection) const

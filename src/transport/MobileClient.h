@@ -25,7 +25,8 @@ class IMessageListener;
 //
 // Threads: connect on the main thread, whose run loop receives the stream
 // events; a short-lived thread writes the handshake and a second one starts the
-// reading and writing threads and reports onConnectionOK. The reading thread
+// writing thread, reports onConnectionOK and then starts the reading thread, so
+// onConnectionOK always comes before the first onMessage. The reading thread
 // delivers every message; the writing thread writes the send queue. Requests
 // may be sent from any thread.
 //

@@ -5,12 +5,14 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomAlertView.h"
 #include "app/ui/VuroViewController.h"
+#include "app/ui/WindowTitle.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
 #include "lobby/ReplyBytes.h"
 #include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/SessionCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/PaymentQueue.h"
@@ -47,9 +49,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -274,6 +280,47 @@ TEST_F(ApplicationTest, StartsOnTheSignInScreenWithTheTopBarAndTheSettings)
     EXPECT_TRUE(platform::UserDefaults::standardUserDefaults().boolForKey("savedSound"));
 }
 
+// A damaged window layout stops the launch; nothing of the half-built client may
+// stay reachable for whatever runs on in the same process.
+TEST_F(ApplicationTest, ADamagedWindowLayoutLeavesNoDelegateBehind)
+{
+    namespace fs = std::filesystem;
+    stop();
+    testing_support::TemporaryDirectory resources;
+    const fs::path shipped = platform::ResourceDirectory::root();
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "layouts")
+            fs::create_directory_symlink(entry.path(), resources.path() / entry.path().filename());
+    }
+    fs::create_directory(resources.path() / "layouts");
+    for (const auto& entry : fs::directory_iterator(shipped / "layouts")) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with("MainWindow"))
+            std::ofstream(resources.path() / "layouts" / name) << "{\"class\": \"View\", \"subviews\": [";
+        else
+            fs::create_symlink(entry.path(), resources.path() / "layouts" / name);
+    }
+    const char* named = std::getenv("VURO_RESOURCES");
+    const std::optional<std::string> previous = named ? std::optional<std::string>(named) : std::nullopt;
+    ::setenv("VURO_RESOURCES", resources.path().c_str(), 1);
+    Resources::resetForTesting();
+
+    EXPECT_ANY_THROW(application = std::make_unique<Application>(driver.window()));
+    EXPECT_EQ(VuroOnlineAppDelegate::sharedDelegate(), nullptr);
+    // What a screen does as it appears, and a notice for the user, find no dead shell.
+    WindowTitle::setText("VURO");
+    UIController::startOKDlg("notice");
+    driver.advance(1.0);
+
+    if (previous)
+        ::setenv("VURO_RESOURCES", previous->c_str(), 1);
+    else
+        ::unsetenv("VURO_RESOURCES");
+    Resources::resetForTesting();
+    start();
+    EXPECT_NE(VuroOnlineAppDelegate::sharedDelegate(), nullptr);
+}
+
 TEST_F(ApplicationTest, RefusedClientReturnsToTheFirstScreenAndSaysTheConnectionFailed)
 {
     pushScreen(std::make_shared<MoneyView>());
@@ -488,6 +535,49 @@ TEST_F(ApplicationTest, FirstRunSignsInByTypingAndChoosingAServer)
     expectPasswordNowhere("secret");
 }
 
+// On the phone the form moves up for the keyboard: the field being typed in stays
+// between the top bar and the keyboard, and takes the taps meant for it. A
+// dropped connection brings the user back to the form moved down again.
+TEST_F(ApplicationTest, TheSignInFormShowsTheFieldBeingTypedInAndIsDownAgainAfterADrop)
+{
+    constexpr double kPhoneKeyboardTop = 320 - 162;
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+    ASSERT_NE(login, nullptr);
+    const auto form = login->outletNamed("viewScroll");
+    ASSERT_NE(form, nullptr);
+    const platform::Rect formAtRest = form->frame();
+    const auto& topBar = application->delegate().viewTopBar();
+    const double topBarBottom = topBar->convertRectTo(topBar->bounds(), nullptr).maxY();
+
+    for (const auto& field : {login->txvUser(), login->txvPass()}) {
+        SCOPED_TRACE(field == login->txvUser() ? "user name" : "password");
+        ASSERT_TRUE(driver.tap(*field)) << "the tap reaches the field itself";
+        driver.advance(1.0);
+        ASSERT_TRUE(field->isFirstResponder());
+        const auto shown = field->convertRectTo(field->bounds(), nullptr);
+        EXPECT_GE(shown.minY(), topBarBottom);
+        EXPECT_LE(shown.maxY(), kPhoneKeyboardTop);
+        driver.type("an");
+    }
+    EXPECT_NE(form->frame(), formAtRest);
+
+    ASSERT_TRUE(driver.tap(*login->outletNamed("btnLogin")));
+    auto* list = waitForServerList(1);
+    ASSERT_NE(list, nullptr);
+    chooseServerAndAccept(*list);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOGIN, 10.0));
+    server.dropClient();
+    ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 1; }, 10.0));
+    driver.advance(1.0);
+    EXPECT_EQ(driver.topScreen(), login);
+    EXPECT_EQ(form->frame(), formAtRest);
+}
+
 TEST_F(ApplicationTest, WithoutAPasswordStoreTheTypedPasswordStillSignsIn)
 {
     platform::CredentialStore::setSharedForTesting(std::make_unique<platform::SessionCredentialStore>(
@@ -537,6 +627,45 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInOpensTheServerListByItself)
     EXPECT_EQ(signIn->readUTF(), "secret");
     EXPECT_EQ(http.requests(), std::vector<std::string>{"/probe"}) << "the kept list is used without asking";
     expectPasswordNowhere("secret");
+}
+
+// A server may accept the client the moment the handshake arrives. Whatever the
+// threads' timing, the client information and the new-message request still go
+// out first, then the info request and the login that the acceptance brings.
+TEST_F(ApplicationTest, SignInRequestsKeepTheirOrderWhenTheServerAcceptsAtOnce)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    settings.setBool(true, "firstTimeRun");
+    settings.setBool(true, "savednextLogin");
+    settings.setString("an", "uname");
+    settings.setString(serverListText(), "serverdata");
+    settings.synchronize();
+    platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
+    server.greetEachClientWith(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received());
+
+    const std::vector<int16_t> expected
+        = {LobbyCommand::CS_CLIENT_INFO, LobbyCommand::CS_NEW_MESSAGE, LobbyCommand::CS_GET_INFO, LobbyCommand::CS_LOGIN};
+    constexpr int kRounds = 60;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        relaunch();
+        auto* list = waitForServerList(1);
+        ASSERT_NE(list, nullptr);
+        ASSERT_TRUE(driver.selectRow(*list->tableView(), {0, 0}));
+        ASSERT_TRUE(server.waitForClient(10.0));
+        const int connection = server.connectionCount();
+        std::vector<int16_t> sent;
+        while (sent.size() < expected.size()) {
+            auto frame = server.nextFrame(10.0);
+            ASSERT_TRUE(frame);
+            if (frame->connection == connection && frame->message)
+                sent.push_back(frame->message->commandId());
+        }
+        ASSERT_EQ(sent, expected);
+    }
 }
 
 TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)

@@ -116,6 +116,7 @@ void FakeGameServer::readFrom(const std::shared_ptr<Client>& client)
     client->inbox.insert(client->inbox.end(), chunk, chunk + got);
 
     std::vector<std::pair<std::function<void(Message&)>, Message>> answers;
+    std::optional<Message> greeting;
     bool changed = false;
     {
         std::lock_guard lock(m_mutex);
@@ -131,6 +132,7 @@ void FakeGameServer::readFrom(const std::shared_ptr<Client>& client)
             client->tea = TEA::withLongkey(key);
             used = kHandshakeSize;
             changed = true;
+            greeting = m_greeting;
         }
         while (inbox.size() - used >= 4) {
             const std::int32_t length = bigEndianInt(inbox.data() + used);
@@ -162,10 +164,18 @@ void FakeGameServer::readFrom(const std::shared_ptr<Client>& client)
         }
         inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(used));
     }
+    if (greeting)
+        send(*greeting);
     for (auto& [respond, request] : answers)
         respond(request);
     if (changed)
         notify();
+}
+
+void FakeGameServer::greetEachClientWith(Message message)
+{
+    std::lock_guard lock(m_mutex);
+    m_greeting = std::move(message);
 }
 
 bool FakeGameServer::waitFor(const std::function<bool()>& ready, double timeoutSeconds)

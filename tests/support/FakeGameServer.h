@@ -99,6 +99,10 @@ public:
     // Answers every later request with this id on the server's thread (the
     // request is then not queued for nextFrame/expectRequest).
     void respondTo(std::int16_t commandId, std::function<void(transport::Message& request)> respond);
+    // Sends `message` to every later client the moment its handshake arrives, on
+    // the server's thread, before any request of that client is read: a server
+    // that answers at once. Nothing clears it.
+    void greetEachClientWith(transport::Message message);
     // Whether no frame waits to be read.
     bool noPendingFrames() const;
 
@@ -136,6 +140,7 @@ private:
     std::deque<Frame> m_frames;
     std::vector<transport::Message> m_skipped;
     std::map<std::int16_t, std::function<void(transport::Message&)>> m_responders;
+    std::optional<transport::Message> m_greeting;
     std::atomic<bool> m_waitingOnMainLoop{false};
     std::mutex m_sendMutex; // keeps frames written by different threads whole
 

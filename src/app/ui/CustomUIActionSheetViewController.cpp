@@ -1,6 +1,7 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 
 #include "app/UIController.h"
+#include "app/ui/LoadingSpinner.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Rect.h"
@@ -101,4 +102,22 @@ void CustomUIActionSheetViewController::animationDidStop(const std::string& anim
 {
     if (animationName == kRemoveAnimation)
         view().removeFromSuperview();
+}
+
+void CustomUIActionSheetViewController::showLoadingScreen()
+{
+    view();
+    LoadingSpinner::show(m_actionSheetView ? *m_actionSheetView : view());
+}
+
+void CustomUIActionSheetViewController::hideLoadingScreen()
+{
+    if (!isViewLoaded())
+        return;
+    LoadingSpinner::hide(m_actionSheetView ? *m_actionSheetView : view());
+}
+
+bool CustomUIActionSheetViewController::isLoading() const
+{
+    return m_actionSheetView && LoadingSpinner::isShown(*m_actionSheetView);
 }

@@ -30,6 +30,11 @@ public:
     virtual void slideOut();
     // The end of a movement; only the one that takes the popup away matters.
     void animationDidStop(const std::string& animationName, bool finished);
+    // The waiting state, over the panel (its layout's `actionSheetView`), while the
+    // popup waits for the server.
+    void showLoadingScreen();
+    void hideLoadingScreen();
+    bool isLoading() const;
 
     static const platform::InterfaceTable& customUIActionSheetInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return customUIActionSheetInterfaceTable(); }

@@ -5,8 +5,8 @@
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomUIActionSheetViewController2.h"
+#include "app/ui/LoadingSpinner.h"
 #include "app/ui/LottoPanel.h"
-#include "platform/ui/ActivityIndicator.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -150,22 +150,9 @@ void VuroViewController::moveMenu(bool open)
     platform::View::commitAnimations();
 }
 
-void VuroViewController::showLoadingScreen()
-{
-    hideLoadingScreen();
-    const platform::Size size = view().bounds().size;
-    auto spinner = std::make_shared<platform::ActivityIndicator>(
-        platform::Rect{0, 0, kSpinnerSize, kSpinnerSize}, platform::ActivityIndicator::Style::WhiteLarge);
-    spinner->setCenter({size.width / 2, size.height / 2});
-    view().addSubview(spinner);
-    spinner->startAnimating();
-}
+void VuroViewController::showLoadingScreen() { LoadingSpinner::show(view()); }
 
-void VuroViewController::hideLoadingScreen()
-{
-    for (const auto& spinner : view().subviewsOfKind<platform::ActivityIndicator>())
-        spinner->removeFromSuperview();
-}
+void VuroViewController::hideLoadingScreen() { LoadingSpinner::hide(view()); }
 
 void VuroViewController::logout()
 {

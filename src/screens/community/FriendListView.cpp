@@ -94,7 +94,10 @@ void FriendListView::viewDidLoad()
         m_myTableView->setDelegate(this);
         m_myTableView->reloadData();
     }
-    hideLoadingScreen();
+    // The friends are asked for as this screen opens: it waits visibly until the
+    // lobby hands the list over, which also takes the spinner away.
+    if (m_viewType != kFriendList)
+        hideLoadingScreen();
 }
 
 void FriendListView::viewWillAppear(bool animated)

@@ -147,16 +147,18 @@ void GameView::viewDidAppear(bool animated)
         m_newImgs->setAnimationImages({});
     const auto icons = animatedIcons();
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        auto* icon = icons[i];
-        if (!icon)
+        if (!icons[i])
             continue;
+        // The animation holds its icon, and reaches the list only while it lives:
+        // a list closed before its icons land leaves nothing dangling.
+        auto icon = icons[i]->shared_from_this();
         const platform::Point home = m_centres[i];
-        const bool olderPhom = icon == m_viewPhom.get();
+        const bool olderPhom = icon == m_viewPhom;
         platform::View::animateWithDuration(kEntranceDuration, {.allowUserInteraction = true, .layoutSubviews = true},
             [icon, home] { icon->setCenter(home); },
-            [this, icon, olderPhom](bool) {
+            [this, alive = lifetime(), icon, olderPhom](bool) {
                 icon->setAlpha(1);
-                if (olderPhom)
+                if (olderPhom && !alive.expired())
                     animationImageNew();
             });
     }

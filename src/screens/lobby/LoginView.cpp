@@ -115,6 +115,9 @@ void LoginView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
     setCaptions();
+    // The sign-in button leaves the form moved up; whoever comes back to this
+    // screen (Back, or a dropped connection) finds no field taking the keyboard.
+    moveForm(false);
 }
 
 void LoginView::viewDidAppear(bool animated)

@@ -44,6 +44,8 @@ const platform::InterfaceTable& ItemProfileView::itemProfileInterfaceTable()
 
 void ItemProfileView::observeList(const char* notificationName)
 {
+    // The list is asked for next; until it comes the panel waits visibly.
+    showLoadingScreen();
     const std::string name = notificationName;
     auto& center = platform::NotificationCenter::defaultCenter();
     if (name == kReloadMyAvatars)
@@ -56,6 +58,7 @@ void ItemProfileView::observeList(const char* notificationName)
 
 void ItemProfileView::showList(const std::string& name)
 {
+    hideLoadingScreen();
     m_selectedItem = name;
     if (m_tbvItem) {
         m_tbvItem->setDataSource(this);

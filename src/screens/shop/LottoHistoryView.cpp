@@ -34,11 +34,13 @@ void LottoHistoryView::viewWillAppear(bool animated)
         m_tblHistory->setDelegate(this);
         m_tblHistory->setAllowsSelection(false);
     }
+    showLoadingScreen();
     GlobalService::getInstance().requestLottoHistory();
 }
 
 void LottoHistoryView::reloadData(std::vector<LottoResult> results)
 {
+    hideLoadingScreen();
     m_lottoHistory = std::move(results);
     if (m_tblHistory)
         m_tblHistory->reloadData();

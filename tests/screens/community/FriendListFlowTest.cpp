@@ -1,5 +1,7 @@
 #include "CommunityFlowTest.h"
 
+#include "app/ui/LoadingSpinner.h"
+
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/community/AddFriendView.h"
@@ -7,6 +9,9 @@
 #include "screens/community/FriendListView.h"
 #include "screens/community/MessageView.h"
 #include "screens/community/SendAdminView.h"
+#include "screens/lobby/MainView.h"
+
+#include <functional>
 
 namespace {
 
@@ -62,6 +67,45 @@ protected:
 
     std::shared_ptr<FriendListView> friends;
 };
+
+// The friend list is asked for as it opens, from the main menu or from the
+// mailbox: it waits with the spinner until the list comes, then shows it.
+TEST_F(FriendListFlowTest, TheFriendListWaitsVisiblyUntilTheListComes)
+{
+    signInAsBinh();
+    struct Road {
+        const char* name;
+        int16_t request;
+        std::function<void()> open;
+    };
+    const Road roads[] = {
+        {"main menu", LobbyCommand::CS_FRIEND,
+            [&] {
+                auto main = open<MainView>("MainView");
+                settle(2.0);
+                ASSERT_TRUE(driver.tap(*driver.outlet(*main, "vieFriends")->subviews().front()));
+            }},
+        {"mailbox", LobbyCommand::CS_FRIEND_LIST_OLD,
+            [&] {
+                auto mailbox = open<MessageView>("MessageView");
+                driver.tapAt(testing_support::UiDriver::centreOf(*driver.outlet(*mailbox, "lblSendMessage")));
+            }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        road.open();
+        settle();
+        friends = std::dynamic_pointer_cast<FriendListView>(driver.topScreen()->shared_from_this());
+        ASSERT_NE(friends, nullptr);
+        ASSERT_TRUE(request(road.request));
+        EXPECT_TRUE(LoadingSpinner::isShown(friends->view())) << "waiting for the list";
+        sendFriends({{7, "lan", true, ""}, {8, "minh", false, "bận"}});
+        EXPECT_FALSE(LoadingSpinner::isShown(friends->view()));
+        EXPECT_EQ(friends->myTableView()->numberOfRowsInSection(0), 2);
+        application->navigation()->popToRootViewController(false);
+        settle();
+    }
+}
 
 TEST_F(FriendListFlowTest, ChattingWithAFriendAndWithSomeoneWhoIsNotOne)
 {

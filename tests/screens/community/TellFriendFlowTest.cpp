@@ -1,5 +1,7 @@
 #include "CommunityFlowTest.h"
 
+#include "app/Util.h"
+
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/ContactPicker.h"
@@ -27,19 +29,22 @@ TEST_F(TellFriendFlowTest, TheInvitationTextArrivesAndTheRecipientsAreChecked)
     EXPECT_FALSE(tell->peoplePickerNavigationController(picker, platform::Person {"no number", {}}));
     EXPECT_EQ(tell->txtPhone()->text(), "0901;0902;0901");
 
+    // Once the checks pass, the desktop (which sends no texts) shows the text and
+    // the numbers to send it to by hand.
+    const std::string byHand = Util::format(text("VURO_syntaxSMS1"), {"Chơi cùng mình nhé!", "12345;0903"});
     struct Case {
         const char* recipients;
         const char* model;
-        const char* key; // none: the checks pass and the text goes to the SMS composer
+        std::string shown;
     };
-    for (const Case& c : {Case {"1234", "iPhone", "VURO_invalidPhoneNumber"}, Case {"12345", "iPad", "VURO_device_not_allow"},
-             Case {"12345", "iPhone", nullptr}}) {
-        SCOPED_TRACE(c.recipients);
+    for (const Case& c : {Case {"1234", "iPhone", text("VURO_invalidPhoneNumber")},
+             Case {"12345;0903", "iPad", text("VURO_device_not_allow")}, Case {"12345;0903", "iPhone", byHand}}) {
+        SCOPED_TRACE(c.model);
         platform::UserDefaults::standardUserDefaults().setString(c.model, platform::DeviceInfo::modelKey);
         tell->txtPhone()->setText(c.recipients);
-        tell->onSend();
+        ASSERT_TRUE(driver.tap(*driver.outlet(*tell, "btnSend")));
         settle();
-        EXPECT_EQ(alertMessage(), c.key ? text(c.key) : std::string());
+        EXPECT_EQ(alertMessage(), c.shown);
         dismissAlert();
     }
 }

@@ -1,6 +1,7 @@
 #include "LobbyFlowTest.h"
 
 #include "app/DialogKind.h"
+#include "app/VuroOnlineAppDelegate.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ImageView.h"
@@ -118,6 +119,28 @@ TEST_F(GameViewFlowTest, IconsSpreadFromOnePointBackToTheirPlaces)
     EXPECT_EQ(caro->center(), home);
     EXPECT_EQ(caro->alpha(), 1);
     EXPECT_TRUE(games->newImgs()->isAnimating());
+}
+
+// Back while the icons still fly in closes the list at once; the icons' landing
+// then finds neither the list nor its icons gone from under it.
+TEST_F(GameViewFlowTest, BackWhileTheIconsFlyInClosesTheListSafely)
+{
+    signIn();
+    std::weak_ptr<GameView> closed;
+    {
+        auto list = ScreenRegistry::make<GameView>("GameView");
+        ASSERT_NE(list, nullptr);
+        closed = list;
+        application->navigation()->pushViewController(list, false);
+    }
+    driver.runUntilIdle();
+    driver.advance(0.01);
+    ASSERT_EQ(driver.navigationStack().size(), 2U);
+    ASSERT_TRUE(driver.tap(*application->delegate().btnBack()));
+    driver.advance(platform::NavigationController::kTransitionDuration + 0.01);
+    EXPECT_TRUE(closed.expired()) << "the list is gone before its icons land";
+    driver.advance(2 * GameView::kEntranceDuration);
+    EXPECT_EQ(driver.navigationStack().size(), 1U);
 }
 
 TEST_F(GameViewFlowTest, FirstPokerTapIsRememberedAndStopsTheNewBadge)

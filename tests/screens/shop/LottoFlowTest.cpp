@@ -9,6 +9,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "screens/shop/LottoHistoryView.h"
 #include "screens/shop/LottoSubView.h"
 #include "screens/shop/LottoView.h"
 #include "screens/shop/MoneyView.h"
@@ -37,6 +38,19 @@ protected:
         ASSERT_TRUE(server.send(bytes.received()));
         settle(0.01);
         runUntilIdle();
+    }
+
+    // A number without bets opens the bet popup, which other screens share and
+    // which buys the picked number with command 1403.
+    void bet(int number, const char* stake)
+    {
+        ASSERT_TRUE(driver.tap(*lotto->numberButton(number)));
+        settle(0.5);
+        EXPECT_EQ(lotto->selectedNumber(), number);
+        ASSERT_TRUE(lotto->mnuCuoc() && lotto->mnuCuoc()->rootView()->superview()) << "the bet popup is shown";
+        driver.type(stake);
+        driver.pressReturn();
+        settle(0.5);
     }
 
     std::string pictureOf(int32_t number) const
@@ -110,17 +124,6 @@ TEST_F(LottoFlowTest, theGridCountsDownShowsTheResultsAndLightsTheOpenBets)
 TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnswerComes)
 {
     openLotto();
-    // A number without bets opens the bet popup, which other screens share and
-    // which buys the picked number with command 1403.
-    const auto bet = [&](int number, const char* stake) {
-        ASSERT_TRUE(driver.tap(*lotto->numberButton(number)));
-        settle(0.5);
-        EXPECT_EQ(lotto->selectedNumber(), number);
-        ASSERT_TRUE(lotto->mnuCuoc() && lotto->mnuCuoc()->rootView()->superview()) << "the bet popup is shown";
-        driver.type(stake);
-        driver.pressReturn();
-        settle(0.5);
-    };
     bet(7, "500");
     bet(12, "800");
     for (auto [number, stake] : {std::pair {7, 500}, std::pair {12, 800}}) {
@@ -142,6 +145,47 @@ TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnsw
     ASSERT_TRUE(server.send(ReplyBytes(1403).boolean(false).int32(0).utf("Hết giờ mua").received()));
     driver.advance(0.7);
     EXPECT_EQ(pictureOf(12), "icon_dark.png") << "a refused bet marks nothing";
+}
+
+// The results popup asks for the results as it opens and waits visibly for them.
+TEST_F(LottoFlowTest, theResultsPopupWaitsVisiblyForTheResults)
+{
+    openLotto();
+    ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*lotto, "btnKetqua")));
+    settle(0.5);
+    auto results = lotto->lottoHistoryView();
+    ASSERT_TRUE(results && results->rootView()->superview()) << "the results popup is shown";
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOTTO_HISTORY, 10.0));
+    EXPECT_TRUE(results->isLoading());
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").int32(7).utf("kỳ 11").received()));
+    ASSERT_TRUE(waitUntil([&] { return results->lottoHistory().size() == 2; }, 10.0));
+    EXPECT_FALSE(results->isLoading());
+}
+
+// An answer lost with a dropped connection never comes: after a new sign-in the
+// first answer is the new bet's, not the lost one's.
+TEST_F(LottoFlowTest, aBetWhoseAnswerWasLostInADropMarksNothingOnTheNextConnection)
+{
+    openLotto();
+    bet(7, "500");
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_BUY_LOTTO, 10.0));
+    server.dropClient();
+    ASSERT_TRUE(waitUntil([&] { return driver.navigationStack().size() == 1; }, 10.0));
+    settle();
+    if (driver.visibleAlert())
+        driver.tapAlertButton(driver.alertButtonTitles().front());
+    settle();
+
+    openLotto();
+    bet(12, "800");
+    auto request = server.expectRequest(LobbyCommand::CS_BUY_LOTTO, 10.0);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readInt(), 12);
+    ASSERT_TRUE(server.send(ReplyBytes(1403).boolean(true).int32(800).utf("Đã mua số 12").received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }, 10.0));
+    driver.advance(0.7);
+    EXPECT_EQ(pictureOf(12), "icon_bright.png");
+    EXPECT_EQ(pictureOf(7), "icon_dark.png");
 }
 
 class LottoPanelFlowTest : public LobbyFlowTest {

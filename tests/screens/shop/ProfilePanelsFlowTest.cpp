@@ -101,6 +101,36 @@ TEST_F(ProfilePanelsFlowTest, aGiftOpenedWithSuccessLeavesTheListAndCreditsTheMo
     EXPECT_EQ(profile->panel->events().front().name(), "Hộp quà") << "the row last tapped went";
 }
 
+// Each list is asked for as the panel slides in; the panel waits visibly for it.
+TEST_F(ProfilePanelsFlowTest, theBelongingsPanelWaitsVisiblyForItsList)
+{
+    openProfile();
+    struct Case {
+        int row;
+        int16_t request;
+        ReplyBytes reply;
+        const char* list;
+    };
+    const Case cases[] = {
+        {0, LobbyCommand::CS_MY_AVATARS, ReplyBytes(1010).int32(1).int32(42).int32(5).utf("Áo").utf("đẹp"), ItemProfileView::kReloadMyAvatars},
+        {1, LobbyCommand::CS_SHOP,
+            ReplyBytes(101).byte(3).int32(2).byte(0).int32(1).int32(70).int32(5).utf("Mũ").int32(50).utf("ấm").boolean(true), ItemProfileView::kReloadMyItems},
+        {2, LobbyCommand::CS_SHOP, ReplyBytes(101).byte(16).int32(3).int32(30).utf("Hộp quà").utf("mở ra"), ItemProfileView::kReloadItemEvent},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.row);
+        chooseBelonging(test.row);
+        ASSERT_TRUE(server.expectRequest(test.request, 10.0));
+        EXPECT_TRUE(profile->panel->isLoading()) << "waiting for the list";
+        ASSERT_TRUE(server.send(test.reply.received()));
+        ASSERT_TRUE(waitUntil([&] { return profile->panel->selectedItem() == test.list; }, 10.0));
+        EXPECT_EQ(profile->panel->dataItemCount(), 1u);
+        EXPECT_FALSE(profile->panel->isLoading());
+        profile->panel->close();
+        settle();
+    }
+}
+
 TEST_F(ProfilePanelsFlowTest, anAvatarIsWornAtOnceAndAnItemOnlyClosesThePanel)
 {
     openProfile();

@@ -14,6 +14,8 @@
 #include "screens/shop/ShopPageView.h"
 #include "screens/shop/ShopView.h"
 
+#include <limits>
+
 namespace {
 
 using platform::IndexPath;
@@ -32,9 +34,10 @@ protected:
     static constexpr int16_t kPictureRequest = LobbyCommand::CS_GET_IMAGE;
 
     // Opens the shop of `kind` from the shop's entry screen.
-    void openShop(int kind)
+    void openShop(int kind, bool signInFirst = true)
     {
-        signIn();
+        if (signInFirst)
+            signIn();
         entry = ScreenRegistry::make<ShopView>("ShopView");
         push(entry);
         ASSERT_TRUE(driver.tap(*driver.outlet(*entry, kind == 0 ? "viewAvatars" : "viewItems")));
@@ -210,6 +213,42 @@ TEST_F(ShopFlowTest, anItemIsBoughtFromTheItemShop)
     settle();
     ASSERT_NE(driver.visibleAlert(), nullptr);
     EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_buyItemOK"));
+}
+
+// A page total no shop can have is dropped with one log line: the screen keeps
+// what it showed, and the answer still counts as the one its request waited for.
+TEST_F(ShopFlowTest, aPageTotalNoShopCanHaveIsDroppedAndTheNextPageStillFindsItsRequest)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        ReplyBytes bad;
+    };
+    const Case cases[] = {
+        {"avatar page", 0, avatarPage(std::numeric_limits<int32_t>::max(), 1, {{11, 300}})},
+        {"item page", 1,
+            ReplyBytes(101).byte(2).int32(2).byte(0).int32(-1).int32(7).utf("Mũ len").int32(200).utf("ấm").boolean(false)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        openShop(test.kind, test.kind == 0);
+        ASSERT_TRUE(server.expectRequest(test.kind == 0 ? LobbyCommand::CS_AVATAR_SHOP_PAGE : LobbyCommand::CS_SHOP, 10.0));
+        log.clear();
+        ASSERT_TRUE(server.send(test.bad.received()));
+        ASSERT_TRUE(waitUntil([&] { return log.contains("reply dropped"); }, 10.0));
+        settle();
+        EXPECT_EQ(shop->kNumberOfPages(), 0);
+        EXPECT_EQ(shop->pageControl()->numberOfPages(), 0);
+        if (test.kind == 0) {
+            tapTab(1);
+            expectPageRequest(0, 2);
+            ASSERT_TRUE(server.send(avatarPage(3, 2, {{21, 3000}}).received()));
+            ASSERT_TRUE(waitUntil([&] { return shop->kNumberOfPages() == 3; }, 10.0));
+            EXPECT_EQ(rowsOfPage(0), 1);
+        }
+        application->navigation()->popToRootViewController(false);
+        settle();
+    }
 }
 
 } // namespace
