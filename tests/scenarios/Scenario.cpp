@@ -20,8 +20,13 @@ std::vector<std::string> Scenario::splitWords(const std::string& line)
             ++i;
             continue;
         }
+        // A word runs to the next space outside double quotes; the quotes go.
         std::string word;
-        if (line[i] == '"') {
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') {
+            if (line[i] != '"') {
+                word += line[i++];
+                continue;
+            }
             ++i;
             bool closed = false;
             while (i < line.size()) {
@@ -37,9 +42,6 @@ std::vector<std::string> Scenario::splitWords(const std::string& line)
             }
             if (!closed)
                 throw std::runtime_error("a quoted text is not closed");
-        } else {
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-                word += line[i++];
         }
         words.push_back(std::move(word));
     }

@@ -5,9 +5,9 @@
 #include <vector>
 
 // A scenario read from its file: one step a line, with the steps of included
-// files in their place. Words are split at spaces; a word in double quotes may
-// hold spaces (\" and \\ inside stand for themselves). A line starting with #
-// is a comment.
+// files in their place. Words are split at spaces; a part of a word in double
+// quotes may hold spaces (utf:"a b", "Đăng nhập"; \" and \\ inside stand for
+// themselves). A line starting with # is a comment.
 class Scenario {
 public:
     struct Step {

@@ -21,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -69,7 +70,7 @@ bool isTappable(const nlohmann::json& answer)
     if (!isViewThere(answer))
         return false;
     const auto& view = answer["view"];
-    return view.value("enabled", false) && view.value("hittable", false);
+    return view.value("enabled", false) && view.value("hittable", false) && !view.value("moving", true);
 }
 
 std::string lastLines(const fs::path& file, std::size_t count)
@@ -292,15 +293,21 @@ void ScenarioRunner::screenshot(const std::string& name)
 
 std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>& words, std::size_t at, std::size_t& next)
 {
-    const std::string& kind = word(words, at, "a target (outlet, text, card or at)");
+    const std::string& kind = word(words, at, "a target (outlet, action, text, card or at)");
     const auto centre = [](const nlohmann::json& view) {
         const auto& f = view["frame"];
         return std::pair{f[0].get<double>() + f[2].get<double>() / 2, f[1].get<double>() + f[3].get<double>() / 2};
     };
-    if (kind == "outlet" || kind == "text") {
+    if (kind == "outlet" || kind == "text" || kind == "action") {
         const std::string& name = word(words, at + 1, "the " + kind);
         next = at + 2;
-        const auto answer = waitFor(kind + " " + name, isTappable, kind + " \"" + name + "\" to be shown, enabled and uncovered");
+        // Shown, enabled, uncovered, and standing still between two looks.
+        nlohmann::json frameBefore;
+        const auto answer = waitFor(kind + " " + name, [&](const nlohmann::json& a) {
+            if (!isTappable(a))
+                return false;
+            return std::exchange(frameBefore, a["view"]["frame"]) == a["view"]["frame"];
+        }, kind + " \"" + name + "\" to be shown, enabled, uncovered and still");
         return centre(answer["view"]);
     }
     if (kind == "card") {

@@ -37,6 +37,9 @@ bool isShown(const View& view, const Window& window)
 {
     if (view.window() != &window)
         return false;
+    // Slid out of the window (a closed side menu) is not shown either.
+    if (!view.convertRectTo(view.bounds(), nullptr).intersects(window.bounds()))
+        return false;
     double alpha = 1;
     for (const View* v = &view; v; v = v->superview()) {
         alpha *= v->alpha();
@@ -44,6 +47,40 @@ bool isShown(const View& view, const Window& window)
             return false;
     }
     return true;
+}
+
+// The screen whose view holds `view`, if any.
+const ViewController* screenOf(const View& view)
+{
+    for (const View* v = &view; v; v = v->superview()) {
+        if (v->viewController())
+            return v->viewController();
+    }
+    return nullptr;
+}
+
+// Whether a tap that hit-tests to `hit` reaches `view`: the view itself, a part
+// of it, or what it is a part of (a label in a table cell). A view that takes
+// no touches (a caption over its button) is reached when the tap stays on its
+// own screen rather than on a popup, an alert or another screen over it.
+bool isReachedBy(const View* hit, const View& view)
+{
+    if (!hit)
+        return false;
+    if (hit == &view || hit->isDescendantOf(view) || view.isDescendantOf(*hit))
+        return true;
+    return !view.isUserInteractionEnabled() && screenOf(view) && screenOf(*hit) == screenOf(view);
+}
+
+// Whether an animation moves the view or a view it lies in: its frame is then
+// where it will end, not where it is drawn.
+bool isMoving(const View& view)
+{
+    for (const View* v = &view; v; v = v->superview()) {
+        if (v->isAnimating())
+            return true;
+    }
+    return false;
 }
 
 void eachView(const View& view, const std::function<void(const View&)>& visit)
@@ -84,9 +121,8 @@ nlohmann::json AutomationQueries::describe(const View& view) const
         {"frame", {frame.origin.x, frame.origin.y, frame.size.width, frame.size.height}},
         {"visible", isShown(view, m_window)},
         {"enabled", !control || control->isEnabled()},
-        // A tap there reaches the view, a part of it, or what it is a part of (a
-        // label in a table cell), rather than something over it.
-        {"hittable", hit && (hit == &view || hit->isDescendantOf(view) || view.isDescendantOf(*hit))},
+        {"hittable", isReachedBy(hit, view)},
+        {"moving", isMoving(view)},
     };
     if (!view.outletName().empty())
         described["outlet"] = view.outletName();
@@ -156,6 +192,12 @@ nlohmann::json AutomationQueries::answer(const std::string& request) const
     const std::string argument = afterWord(request, word.size());
     if (word == "outlet")
         return findView([&](const View& view) { return view.outletName() == argument; });
+    if (word == "action") {
+        return findView([&](const View& view) {
+            const auto* control = dynamic_cast<const Control*>(&view);
+            return control && control->hasAction(argument);
+        });
+    }
     if (word == "text") {
         return findView([&](const View& view) {
             // A button is found by its title rather than by the label that draws it.

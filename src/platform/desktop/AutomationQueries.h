@@ -18,15 +18,19 @@ class Window;
 // view tree, on the main thread. Each answer is a JSON object; a view is
 // described as
 //   {"class": "Button", "outlet": "btnLogin", "text": "...", "frame": [x, y, w, h],
-//    "visible": true, "enabled": true, "hittable": true}
+//    "visible": true, "enabled": true, "hittable": true, "moving": false}
 // with the frame in the desktop window's pixels (where a mouse click lands),
-// "visible" when neither it nor a view above it is hidden or transparent, and
+// "visible" when it lies in the window and neither it nor a view it lies in is
+// hidden or transparent,
 // "hittable" when a tap at its centre reaches it or the view it is part of
-// (nothing covers it, nothing moves it).
+// (nothing covers it), and "moving" while an animation moves it or a view it
+// lies in (the frame is then where it will stop).
 //
 // Requests:
 //   outlet NAME   the view a layout file bound to outlet NAME (the frontmost
 //                 visible one when several are): {"found": true, "view": {...}}
+//   action NAME   the control whose action of that name a tap would run (a
+//                 layout file's action, or one added in code), as for outlets
 //   text TEXT     the frontmost visible view showing exactly TEXT (a label, a
 //                 button's title, a field's text), else any view showing it
 //   screen        {"screen": top screen's class, "stack": [...], "presented": [...],
