@@ -238,7 +238,7 @@ bool ScenarioRunner::run(const Scenario& scenario)
         if (!m_run->lastShot.empty())
             std::cerr << "  last screenshot of the scenario: " << m_run->lastShot << "\n";
         std::cerr << "  the client (" << m_run->client->howItEnded() << ") wrote last:\n"
-                  << lastLines(m_run->client->output(), 40);
+                  << lastLines(m_run->client->output(), 150);
     }
     std::cerr.flush();
     m_run.reset();
