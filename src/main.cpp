@@ -1,5 +1,6 @@
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "platform/desktop/AutomationQueries.h"
 #include "platform/desktop/DesktopLaunch.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
@@ -8,12 +9,14 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 #include "shell/Application.h"
+#include "shell/HandAutomation.h"
 
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <pthread.h>
+#include <string>
 #include <thread>
 
 namespace {
@@ -74,6 +77,15 @@ int runInWindow(platform::DesktopLaunch::Arguments arguments)
         const auto& back = application->delegate().btnBack();
         if (back && back->window() && !back->isHidden() && back->isEnabled())
             back->sendActionsForControlEvents(platform::ControlEvent::TouchUpInside);
+    };
+    // The automation's own query of the client: the user's cards at a card table.
+    root.automate = [&](platform::AutomationQueries& queries) {
+        queries.add("hand", [&](const std::string&, const platform::AutomationQueries::Describe& describe) {
+            auto application = running.lock();
+            if (!application)
+                return nlohmann::json{{"error", "the client is not running"}};
+            return HandAutomation::cardsInHand(*application->navigation(), describe);
+        });
     };
     try {
         return platform::DesktopLaunch(arguments).run(root);

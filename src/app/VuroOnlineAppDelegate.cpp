@@ -192,6 +192,8 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_btnBack->setBackgroundColor(platform::Color::clear());
     m_btnBack->setShowsTouchWhenHighlighted(true);
     m_btnBack->setTag(0);
+    // Built here rather than by a layout file, so named here for UI automation.
+    m_btnBack->setOutletName("btnBack");
     m_btnBack->setHidden(true);
     m_btnBack->addTarget(this, "doBack", [this](platform::Control&) { doBack(); }, platform::ControlEvent::TouchUpInside);
     m_navigationController->view().addSubview(m_btnBack);
@@ -202,6 +204,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_btnMenu->setBackgroundColor(platform::Color::clear());
     m_btnMenu->setShowsTouchWhenHighlighted(true);
     m_btnMenu->setTag(0);
+    m_btnMenu->setOutletName("btnMenu");
     m_navigationController->view().addSubview(m_btnMenu);
 }
 

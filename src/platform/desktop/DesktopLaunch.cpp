@@ -1,5 +1,7 @@
 #include "platform/desktop/DesktopLaunch.h"
 
+#include "platform/desktop/AutomationQueries.h"
+#include "platform/desktop/AutomationServer.h"
 #include "platform/desktop/SdlDisplay.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
@@ -8,6 +10,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <exception>
 #include <memory>
 
 namespace platform {
@@ -113,7 +117,31 @@ int DesktopLaunch::run(const Root& root)
     SdlDisplay display(*window, m_arguments.display);
     if (root.back)
         display.setBackHandler(root.back);
-    return display.run();
+    // Both go before the display they ask.
+    std::unique_ptr<AutomationQueries> queries;
+    std::unique_ptr<AutomationServer> automation;
+    const char* socketPath = std::getenv(kAutomationVariable);
+    if (socketPath && *socketPath && display.isOpen()) {
+        queries = std::make_unique<AutomationQueries>(*window, [&display](const Rect& points) { return display.toWindowUnits(points); });
+        if (root.automate)
+            root.automate(*queries);
+        automation = std::make_unique<AutomationServer>(socketPath, [&display, &queries](const std::string& request, AutomationServer::Answer answer) {
+            if (request.starts_with("shot ")) {
+                display.captureNextFrame(request.substr(5), [answer](bool written) {
+                    answer(written ? std::string(R"({"written":true})") : AutomationServer::errorLine("the picture was not written"));
+                });
+                return;
+            }
+            try {
+                answer(queries->answer(request).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            } catch (const std::exception& error) {
+                answer(AutomationServer::errorLine(error.what()));
+            }
+        });
+    }
+    const int status = display.run();
+    automation.reset();
+    return status;
 }
 
 } // namespace platform

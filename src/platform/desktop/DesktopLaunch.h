@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class AutomationQueries;
 class Window;
 
 // Starting the program in a desktop window, from its command line:
@@ -43,11 +44,17 @@ public:
     // What the program shows: `show` puts the first screen in the window
     // (without it the window stays empty) and returns what must live while the
     // window is up, released before the window goes; `back` is the screens'
-    // back button, which Escape presses.
+    // back button, which Escape presses; `automate` adds the program's own
+    // queries to the UI automation, when it is on.
     struct Root {
         std::function<std::shared_ptr<void>(Window&)> show;
         std::function<void()> back;
+        std::function<void(AutomationQueries&)> automate;
     };
+
+    // The environment variable that turns UI automation on: it names the Unix
+    // socket where the program answers (see AutomationServer).
+    static constexpr const char* kAutomationVariable = "VURO_AUTOMATION";
 
     // Opens the window and runs until it closes.
     int run(const Root& root = {});

@@ -202,7 +202,7 @@ int SdlDisplay::run()
         if (m_scheduler.shouldDraw(now(), View::displayGeneration(), m_motionDue)) {
             drawFrame();
             if (m_screenshotDue && m_options.screenshotPath) {
-                m_status = takeScreenshot() ? 0 : 1;
+                m_status = takeScreenshot(*m_options.screenshotPath) ? 0 : 1;
                 break;
             }
             if (auto afterFirstFrame = std::exchange(m_options.afterFirstFrame, nullptr))
@@ -243,27 +243,50 @@ void SdlDisplay::drawFrame()
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     present(m_renderer, m_drawList, *m_textures);
+    // The frame is read back before it is presented, while the picture is whole.
+    for (auto& capture : std::exchange(m_captures, {})) {
+        const bool written = takeScreenshot(capture.path);
+        RunLoop::main().post([done = std::move(capture.done), written] { done(written); });
+    }
     if (!(m_screenshotDue && m_options.screenshotPath))
         SDL_RenderPresent(m_renderer);
     m_textures->endFrame();
     m_scheduler.didDraw(now(), View::displayGeneration());
 }
 
-bool SdlDisplay::takeScreenshot()
+void SdlDisplay::captureNextFrame(std::filesystem::path path, std::function<void(bool written)> done)
+{
+    m_captures.push_back({std::move(path), std::move(done)});
+    m_scheduler.invalidate();
+}
+
+Rect SdlDisplay::toWindowUnits(const Rect& points) const
+{
+    int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight);
+    const ScreenMapping mapping(m_root.bounds().size, pixelWidth, pixelHeight);
+    const double toWindow = pixelWidth > 0 ? double(windowWidth) / pixelWidth : 1;
+    const Point topLeft = mapping.toPixels(points.origin);
+    return {topLeft.x * toWindow, topLeft.y * toWindow, points.size.width * mapping.scale() * toWindow,
+        points.size.height * mapping.scale() * toWindow};
+}
+
+bool SdlDisplay::takeScreenshot(const std::filesystem::path& target)
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    const std::string& path = *m_options.screenshotPath;
+    const std::string path = target.string();
     // A ".bmp" name is written uncompressed: timing the first frame then does not
     // time the compression of its picture.
     const bool bitmap = path.size() >= 4 && SDL_strcasecmp(path.c_str() + path.size() - 4, ".bmp") == 0;
     bool saved = shot && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0
         && (bitmap ? SDL_SaveBMP(shot, path.c_str()) : IMG_SavePNG(shot, path.c_str())) == 0;
     if (saved)
-        Log::format("Screenshot written to %s", m_options.screenshotPath->c_str());
+        Log::format("Screenshot written to %s", path.c_str());
     else
-        Log::format("Screenshot could not be written to %s (%s)", m_options.screenshotPath->c_str(), SDL_GetError());
+        Log::format("Screenshot could not be written to %s (%s)", path.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);
     return saved;
 }

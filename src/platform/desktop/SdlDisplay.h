@@ -6,12 +6,15 @@
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/KeyboardInput.h"
 #include "platform/desktop/WheelScroller.h"
+#include "platform/ui/Rect.h"
 
 #include <atomic>
+#include <filesystem>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -47,10 +50,16 @@ public:
 
     // Lays out and draws one frame now, whether or not anything changed.
     void drawFrame();
+    // Writes a PNG of the next frame to `path` (drawn soon, whether or not
+    // anything changed), then calls `done` with whether it was written.
+    void captureNextFrame(std::filesystem::path path, std::function<void(bool written)> done);
+    // A rectangle of the screen (in points) in the window's own units, where
+    // the mouse's positions are given.
+    Rect toWindowUnits(const Rect& points) const;
     std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
 
 private:
-    bool takeScreenshot();
+    bool takeScreenshot(const std::filesystem::path& path);
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
     // Typing is on while a field that takes text has the focus.
@@ -80,6 +89,11 @@ private:
     std::optional<double> m_motionDue;
     bool m_quit = false;
     bool m_screenshotDue = false;
+    struct Capture {
+        std::filesystem::path path;
+        std::function<void(bool)> done;
+    };
+    std::vector<Capture> m_captures;
     int m_status = 0;
 };
 

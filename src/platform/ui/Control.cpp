@@ -107,6 +107,15 @@ std::vector<std::string> Control::actionsForTarget(const void* target, ControlEv
     return actions;
 }
 
+bool Control::hasAction(std::string_view action) const
+{
+    for (const auto& entry : m_targets) {
+        if (entry.action == action)
+            return true;
+    }
+    return false;
+}
+
 ControlEvents Control::allControlEvents() const
 {
     ControlEvents all = 0;

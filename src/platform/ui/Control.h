@@ -69,6 +69,8 @@ public:
     void removeTarget(const void* target, std::string_view action, ControlEvents events);
     // The actions of `target` for one event, in the order they were added.
     std::vector<std::string> actionsForTarget(const void* target, ControlEvents event) const;
+    // Whether any target has an action of this name, for any event.
+    bool hasAction(std::string_view action) const;
     ControlEvents allControlEvents() const;
     // Runs every action registered for any of `events`, in the order added.
     void sendActionsForControlEvents(ControlEvents events);

@@ -218,6 +218,7 @@ private:
         if (!outlet->bind(m_owner, view))
             fail(path, "outlet \"" + name + "\" of class " + table.className() + " cannot hold a "
                     + std::string(view->className()));
+        view->setOutletName(name);
         m_owner.didBindOutlet(name, view);
     }
 

@@ -102,6 +102,10 @@ public:
     void setHidden(bool hidden);
     int tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    // The outlet a layout file bound this view to (empty when none), so that
+    // UI automation can find the view by the name its screen knows it by.
+    const std::string& outletName() const { return m_outletName; }
+    void setOutletName(std::string name) { m_outletName = std::move(name); }
     const Color& backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const Color& color);
     // A picture tiled over the background (the platform's pattern colour).
@@ -289,6 +293,7 @@ private:
     bool m_clipsToBounds = false;
     bool m_needsLayout = true;
     int m_tag = 0;
+    std::string m_outletName;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
     Color m_backgroundColor = Color::clear();
     std::shared_ptr<const Image> m_backgroundImage;

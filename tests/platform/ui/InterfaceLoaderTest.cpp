@@ -88,6 +88,13 @@ TEST_F(InterfaceLoaderTest, LoadsTheTreeBindsOutletsAndWiresActions)
     EXPECT_EQ(screen->lblTitle->textColor(), Color::yellow());
     EXPECT_EQ(screen->btnStart->frame(), (Rect{190, 250, 100, 40}));
     EXPECT_EQ(ui.outlet<Button>(*screen, "btnStart"), screen->btnStart);
+    // Each bound view knows its outlet's name; the others have none.
+    EXPECT_EQ(screen->btnStart->outletName(), "btnStart");
+    EXPECT_EQ(screen->lblTitle->outletName(), "lblTitle");
+    EXPECT_EQ(screen->btnStart->titleLabel().outletName(), "");
+    EXPECT_TRUE(screen->btnStart->hasAction("clickStartGame"));
+    EXPECT_TRUE(screen->btnStart->hasAction("doTouch"));
+    EXPECT_FALSE(screen->btnStart->hasAction("clickStart"));
 
     ui.tap(*screen->btnStart);
     EXPECT_EQ(screen->startedBy, 7);

@@ -51,10 +51,12 @@ struct Mixer {
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
 };
 
-// The functions, or why they cannot be had.
+// The functions, or why they cannot be had. Never destroyed: a backend held
+// until the program ends (by the sound singleton) closes the device from the
+// exit handlers, which may run after this table's own would have.
 const std::variant<Mixer, std::string>& mixer()
 {
-    static const std::variant<Mixer, std::string> loaded = []() -> std::variant<Mixer, std::string> {
+    static const auto& loaded = *new std::variant<Mixer, std::string>([]() -> std::variant<Mixer, std::string> {
         SharedLibrary library("libSDL2_mixer-2.0.so.0");
         Mixer mix;
         if (!library.bind(mix.OpenAudio, "Mix_OpenAudio") || !library.bind(mix.AllocateChannels, "Mix_AllocateChannels")
@@ -65,7 +67,7 @@ const std::variant<Mixer, std::string>& mixer()
             || !library.bind(mix.HaltMusic, "Mix_HaltMusic"))
             return library.error();
         return mix;
-    }();
+    }());
     return loaded;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 using platform::AudioPlayer;
 using platform::SdlMixerSoundBackend;
@@ -77,6 +78,22 @@ TEST_F(SdlMixerSoundBackendTest, DecodesPlaysAndRefusesWhatItCannotDecode)
     music.stop();
     EXPECT_FALSE(AudioPlayer(dir / "broken.wav", backend).isLoaded());
     sound.resetForTesting();
+}
+
+// The client's sound singleton, made before the first backend, holds its
+// backend until the program ends: the device then closes from the exit
+// handlers, and the program still ends well.
+TEST_F(SdlMixerSoundBackendTest, ABackendHeldUntilTheProgramEndsClosesTheDeviceWell)
+{
+    // A fresh process, so that the backend is the first this process makes.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::shared_ptr<SdlMixerSoundBackend> keptUntilExit;
+            keptUntilExit = std::make_shared<SdlMixerSoundBackend>();
+            std::exit(keptUntilExit->isOpen() ? 0 : 3);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(SdlMixerSoundBackendTest, WithoutAnAudioDeviceEverythingIsSilentButAccepted)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <vector>
+
+// A program started as a process of its own, its output (both streams) going to
+// a file; ended (SIGKILL) with this object if it still runs then.
+class ClientProcess {
+public:
+    ClientProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+        const std::map<std::string, std::string>& environment, const std::filesystem::path& output);
+    ~ClientProcess();
+    ClientProcess(const ClientProcess&) = delete;
+    ClientProcess& operator=(const ClientProcess&) = delete;
+
+    pid_t pid() const { return m_pid; }
+    bool isRunning();
+    // How it ended, once it has: "exit status N" or "killed by signal N".
+    std::string howItEnded() const;
+    bool endedWell() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) == 0; }
+
+    // Sends SIGTERM and waits up to `seconds` for the end; false when it still runs.
+    bool terminate(double seconds);
+    const std::filesystem::path& output() const { return m_output; }
+
+private:
+    bool waitForEnd(double seconds);
+
+    pid_t m_pid = -1;
+    std::optional<int> m_status;
+    std::filesystem::path m_output;
+};

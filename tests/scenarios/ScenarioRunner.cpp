@@ -1,0 +1,524 @@
+#include "ScenarioRunner.h"
+
+#include "AutomationClient.h"
+#include "ClientProcess.h"
+#include "WireFields.h"
+#include "XInput.h"
+
+#include "support/FakeGameServer.h"
+#include "support/HttpTestServer.h"
+#include "support/TemporaryDirectory.h"
+#include "transport/Message.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A step that did not pass, with why.
+struct StepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double number(const std::string& text, const std::string& what)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw StepFailed(what + " must be a number, not \"" + text + "\"");
+    return value;
+}
+
+int integer(const std::string& text, const std::string& what)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw StepFailed(what + " must be a whole number, not \"" + text + "\"");
+    return value;
+}
+
+const std::string& word(const std::vector<std::string>& words, std::size_t at, const std::string& what)
+{
+    if (at >= words.size())
+        throw StepFailed("missing " + what);
+    return words[at];
+}
+
+bool isViewThere(const nlohmann::json& answer)
+{
+    return answer.value("found", false) && answer["view"].value("visible", false);
+}
+
+bool isTappable(const nlohmann::json& answer)
+{
+    if (!isViewThere(answer))
+        return false;
+    const auto& view = answer["view"];
+    return view.value("enabled", false) && view.value("hittable", false) && !view.value("moving", true);
+}
+
+std::string lastLines(const fs::path& file, std::size_t count)
+{
+    std::ifstream in(file);
+    std::deque<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+        if (lines.size() > count)
+            lines.pop_front();
+    }
+    std::string text;
+    for (const auto& line : lines)
+        text += "    | " + line + "\n";
+    return text;
+}
+
+// Lines of the client's output that a sanitizer wrote.
+std::vector<std::string> sanitizerReports(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);) {
+        if (line.find("ERROR: AddressSanitizer") != std::string::npos || line.find("ERROR: LeakSanitizer") != std::string::npos
+            || line.find("runtime error:") != std::string::npos || line.find("WARNING: ThreadSanitizer") != std::string::npos)
+            found.push_back(line);
+    }
+    return found;
+}
+
+// A resource folder like the client's own whose configuration points at `values`.
+void makeResources(const fs::path& shipped, const fs::path& folder, const nlohmann::json& values)
+{
+    fs::create_directories(folder / "config");
+    for (const auto& entry : fs::directory_iterator(shipped)) {
+        if (entry.path().filename() != "config")
+            fs::create_directory_symlink(entry.path(), folder / entry.path().filename());
+    }
+    for (const auto& entry : fs::directory_iterator(shipped / "config")) {
+        if (entry.path().filename() != "VuroOnlineConfig.json")
+            fs::create_symlink(entry.path(), folder / "config" / entry.path().filename());
+    }
+    std::ifstream in(shipped / "config" / "VuroOnlineConfig.json");
+    auto config = nlohmann::json::parse(in);
+    config.update(values);
+    std::ofstream(folder / "config" / "VuroOnlineConfig.json") << config.dump(2);
+}
+
+fs::path shippedResources(const fs::path& client)
+{
+    if (const char* named = std::getenv("VURO_RESOURCES"))
+        return named;
+    // The source tree's, found from the build folder (build/<preset>/vuro-online).
+    for (fs::path folder = fs::absolute(client).parent_path(); !folder.empty() && folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if (fs::exists(folder / "resources" / "config" / "VuroOnlineConfig.json"))
+            return folder / "resources";
+    }
+    throw std::runtime_error("no resources folder found; set VURO_RESOURCES");
+}
+
+} // namespace
+
+struct ScenarioRunner::Run {
+    std::string scenario;
+    testing_support::TemporaryDirectory folder;
+    testing_support::FakeGameServer server;
+    testing_support::HttpTestServer http;
+    std::unique_ptr<ClientProcess> client;
+    AutomationClient automation;
+    std::unique_ptr<XInput> input;
+    // Requests read from the server and not yet expected by a step, oldest first.
+    std::deque<transport::Message> unclaimed;
+    std::string lastShot;
+};
+
+ScenarioRunner::ScenarioRunner(Options options) : m_options(std::move(options)) { }
+
+ScenarioRunner::~ScenarioRunner() = default;
+
+std::string ScenarioRunner::shotPath(const std::string& name) const
+{
+    return (m_options.shots / (m_run->scenario + "-" + name + (m_options.tablet ? "-tablet.png" : "-phone.png"))).string();
+}
+
+void ScenarioRunner::start(const Scenario& scenario)
+{
+    m_run = std::make_unique<Run>();
+    m_run->scenario = scenario.name();
+    auto& run = *m_run;
+    run.http.respond("/probe.txt", 200, "ok");
+    run.http.respond("/servers.txt", 200, "Test|" + run.server.host() + ":" + std::to_string(run.server.port()));
+    for (const char* page : {"/event.html", "/term.html", "/guide.html"})
+        run.http.respond(page, 200, "<html><body><p>Vuro Online</p></body></html>");
+    const fs::path resources = run.folder / "resources";
+    makeResources(shippedResources(m_options.client), resources,
+        {{"Server", run.server.host()}, {"Port", run.server.port()}, {"LinkServer", run.http.url("/servers.txt")},
+            {"LinkEvent", run.http.url("/event.html")}, {"LinkTerm", run.http.url("/term.html")},
+            {"LinkGuide", run.http.url("/guide.html")}, {"InternetProbe", run.http.url("/probe.txt")}});
+    const fs::path socket = run.folder / "automation.sock";
+    std::map<std::string, std::string> environment{
+        {"VURO_AUTOMATION", socket.string()},
+        {"VURO_RESOURCES", resources.string()},
+        // No desktop session here: the client keeps this run's passwords in memory.
+        {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+        {"SDL_AUDIODRIVER", "dummy"},
+    };
+    fs::create_directories(run.folder / "settings");
+    run.client = std::make_unique<ClientProcess>(m_options.client,
+        std::vector<std::string>{"--window", m_options.tablet ? "--tablet" : "--phone", "--config-dir", (run.folder / "settings").string()},
+        environment, run.folder / "client.log");
+    if (!run.automation.connect(socket, m_options.timeout * 3, [&] { return run.client->isRunning(); }))
+        throw StepFailed("the client did not answer at its automation socket (" + run.client->howItEnded() + ")");
+    run.input = std::make_unique<XInput>();
+    const auto deadline = Clock::now() + std::chrono::duration<double>(m_options.timeout);
+    while (!run.input->findWindowOf(run.client->pid())) {
+        if (Clock::now() > deadline)
+            throw StepFailed("the client's window did not appear");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+bool ScenarioRunner::run(const Scenario& scenario)
+{
+    const auto began = Clock::now();
+    std::string failure;
+    const Scenario::Step* failedStep = nullptr;
+    try {
+        start(scenario);
+        for (const auto& step : scenario.steps()) {
+            failedStep = &step;
+            perform(step);
+            if (step.words.front() != "terminate")
+                checkAlive();
+        }
+        failedStep = nullptr;
+        if (m_run->client->isRunning() && !m_run->client->terminate(m_options.timeout))
+            throw StepFailed("the client did not end on SIGTERM at the scenario's end");
+        if (!m_run->client->endedWell())
+            throw StepFailed("the client ended with " + m_run->client->howItEnded());
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (m_run && m_run->client) {
+        const auto reports = sanitizerReports(m_run->client->output());
+        if (failure.empty() && !reports.empty())
+            failure = "the sanitizers reported: " + reports.front();
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    if (failure.empty()) {
+        std::cout << "PASS " << scenario.name() << " (" << static_cast<int>(seconds + 0.5) << " s)" << std::endl;
+        m_run.reset();
+        return true;
+    }
+    std::cerr << "FAIL " << scenario.name() << (m_options.tablet ? " (tablet)" : " (phone)");
+    if (failedStep)
+        std::cerr << " at " << failedStep->where() << ": " << failedStep->source;
+    std::cerr << "\n  " << failure << "\n";
+    if (m_run && m_run->client) {
+        if (m_run->client->isRunning()) {
+            const std::string shot = shotPath("failed");
+            if (m_run->automation.ask("shot " + shot, 10).value("written", false))
+                std::cerr << "  screenshot at the failure: " << shot << "\n";
+        }
+        if (!m_run->lastShot.empty())
+            std::cerr << "  last screenshot of the scenario: " << m_run->lastShot << "\n";
+        std::cerr << "  the client (" << m_run->client->howItEnded() << ") wrote last:\n"
+                  << lastLines(m_run->client->output(), 150);
+    }
+    std::cerr.flush();
+    m_run.reset();
+    return false;
+}
+
+void ScenarioRunner::checkAlive()
+{
+    if (!m_run->client->isRunning())
+        throw StepFailed("the client ended (" + m_run->client->howItEnded() + ")");
+}
+
+nlohmann::json ScenarioRunner::ask(const std::string& request)
+{
+    auto answer = m_run->automation.ask(request);
+    if (answer.contains("error")) {
+        checkAlive();
+        throw StepFailed("the client could not answer \"" + request + "\": " + answer["error"].get<std::string>());
+    }
+    return answer;
+}
+
+nlohmann::json ScenarioRunner::waitFor(
+    const std::string& request, const std::function<bool(const nlohmann::json&)>& done, const std::string& what)
+{
+    const auto deadline = Clock::now() + std::chrono::duration<double>(m_options.timeout);
+    for (;;) {
+        checkAlive();
+        auto answer = ask(request);
+        if (done(answer))
+            return answer;
+        if (Clock::now() > deadline)
+            throw StepFailed("timed out after " + std::to_string(static_cast<int>(m_options.timeout)) + " s waiting for "
+                + what + "; last answer: " + answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void ScenarioRunner::screenshot(const std::string& name)
+{
+    fs::create_directories(m_options.shots);
+    // What a person would look at: the screen once it has stopped moving, or
+    // after a few seconds of a screen that never does (a blinking button).
+    const auto settled = Clock::now() + std::chrono::seconds(3);
+    while (ask("screen").value("moving", false) && Clock::now() < settled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string path = shotPath(name);
+    if (!ask("shot " + path).value("written", false))
+        throw StepFailed("the screenshot " + path + " was not written");
+    m_run->lastShot = path;
+}
+
+std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>& words, std::size_t at, std::size_t& next)
+{
+    const std::string& kind = word(words, at, "a target (outlet, action, text, card or at)");
+    const auto centre = [](const nlohmann::json& view) {
+        const auto& f = view["frame"];
+        return std::pair{f[0].get<double>() + f[2].get<double>() / 2, f[1].get<double>() + f[3].get<double>() / 2};
+    };
+    if (kind == "outlet" || kind == "text" || kind == "action") {
+        const std::string& name = word(words, at + 1, "the " + kind);
+        next = at + 2;
+        // Shown, enabled, uncovered, and standing still between two looks.
+        nlohmann::json frameBefore;
+        const auto answer = waitFor(kind + " " + name, [&](const nlohmann::json& a) {
+            if (!isTappable(a))
+                return false;
+            return std::exchange(frameBefore, a["view"]["frame"]) == a["view"]["frame"];
+        }, kind + " \"" + name + "\" to be shown, enabled, uncovered and still");
+        return centre(answer["view"]);
+    }
+    if (kind == "card") {
+        const int index = integer(word(words, at + 1, "the card's place in the hand"), "a card's place");
+        next = at + 2;
+        const auto answer = waitFor("hand", [&](const nlohmann::json& hand) { return index >= 0 && static_cast<int>(hand["cards"].size()) > index; },
+            "a card at place " + std::to_string(index) + " in the hand");
+        const auto& cards = answer["cards"];
+        const auto& frame = cards[static_cast<std::size_t>(index)]["view"]["frame"];
+        const double x = frame[0].get<double>(), y = frame[1].get<double>();
+        double width = frame[2].get<double>();
+        // Cards overlap: the part of this card shown is up to where the next one begins.
+        if (static_cast<std::size_t>(index) + 1 < cards.size()) {
+            const double nextX = cards[static_cast<std::size_t>(index) + 1]["view"]["frame"][0].get<double>();
+            if (nextX > x)
+                width = std::min(width, nextX - x);
+        }
+        return {x + width / 2, y + frame[3].get<double>() / 2};
+    }
+    if (kind == "at") {
+        next = at + 3;
+        return {number(word(words, at + 1, "x"), "x"), number(word(words, at + 2, "y"), "y")};
+    }
+    throw StepFailed("unknown target \"" + kind + "\"");
+}
+
+void ScenarioRunner::tap(const std::vector<std::string>& words, std::size_t at)
+{
+    std::size_t next = 0;
+    const auto [x, y] = pointOf(words, at, next);
+    if (next != words.size())
+        throw StepFailed("unexpected words after the target");
+    m_run->input->tap(x, y);
+}
+
+void ScenarioRunner::drag(const std::vector<std::string>& words)
+{
+    std::size_t next = 0;
+    const auto from = pointOf(words, 1, next);
+    if (word(words, next, "to") != "to")
+        throw StepFailed("drag A to B");
+    std::size_t end = 0;
+    const auto to = pointOf(words, next + 1, end);
+    m_run->input->drag(from.first, from.second, to.first, to.second);
+}
+
+transport::Message ScenarioRunner::takeRequest(int command, const WireFields& fields)
+{
+    auto& run = *m_run;
+    const auto deadline = Clock::now() + std::chrono::duration<double>(m_options.timeout);
+    for (;;) {
+        const auto found = std::find_if(run.unclaimed.begin(), run.unclaimed.end(),
+            [&](const transport::Message& m) { return m.commandId() == command && !fields.mismatchIn(m.data()); });
+        if (found != run.unclaimed.end()) {
+            transport::Message request = *found;
+            run.unclaimed.erase(found);
+            return request;
+        }
+        checkAlive();
+        const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            std::string seen;
+            for (const auto& m : run.unclaimed) {
+                seen += " " + std::to_string(m.commandId());
+                if (m.commandId() == command)
+                    seen += " (" + *fields.mismatchIn(m.data()) + "; payload " + WireFields::hex(m.data()) + ")";
+            }
+            throw StepFailed("timed out after " + std::to_string(static_cast<int>(m_options.timeout)) + " s waiting for request "
+                + std::to_string(command) + " with the fields given; requests not yet expected:" + (seen.empty() ? " none" : seen));
+        }
+        if (auto request = run.server.nextRequest(std::min(left, 0.5)))
+            run.unclaimed.push_back(std::move(*request));
+    }
+}
+
+void ScenarioRunner::expect(const std::vector<std::string>& words)
+{
+    const std::string& what = word(words, 1, "what to expect");
+    const auto rest = [&](std::size_t from) { return std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(std::min(from, words.size())), words.end()); };
+    if (what == "screen") {
+        const std::string& name = word(words, 2, "the screen's class");
+        waitFor("screen", [&](const nlohmann::json& a) { return a["screen"] == name; }, "screen " + name + " on top");
+    } else if (what == "text") {
+        const std::string& text = word(words, 2, "the text");
+        waitFor("text " + text, isViewThere, "\"" + text + "\" to be shown");
+    } else if (what == "no") {
+        const std::string& kind = word(words, 2, "text or alert");
+        if (kind == "text") {
+            const std::string& text = word(words, 3, "the text");
+            waitFor("text " + text, [](const nlohmann::json& a) { return !isViewThere(a); }, "\"" + text + "\" to go");
+        } else if (kind == "alert") {
+            waitFor("alerts", [](const nlohmann::json& a) { return a["alerts"].empty(); }, "no alert to be shown");
+        } else {
+            throw StepFailed("expect no text T | expect no alert");
+        }
+    } else if (what == "outlet") {
+        const std::string& name = word(words, 2, "the outlet");
+        const std::string& state = word(words, 3, "visible, hidden, enabled or disabled");
+        const std::map<std::string, std::function<bool(const nlohmann::json&)>> states{
+            {"visible", isViewThere},
+            {"hidden", [](const nlohmann::json& a) { return !isViewThere(a); }},
+            {"enabled", [](const nlohmann::json& a) { return isViewThere(a) && a["view"].value("enabled", false); }},
+            {"disabled", [](const nlohmann::json& a) { return isViewThere(a) && !a["view"].value("enabled", true); }},
+        };
+        const auto check = states.find(state);
+        if (check == states.end())
+            throw StepFailed("an outlet is expected visible, hidden, enabled or disabled");
+        waitFor("outlet " + name, check->second, "outlet " + name + " to be " + state);
+    } else if (what == "alert") {
+        const std::string& text = word(words, 2, "the alert's title or message");
+        waitFor("alerts", [&](const nlohmann::json& a) {
+            return !a["alerts"].empty() && (a["alerts"].back()["message"] == text || a["alerts"].back()["title"] == text);
+        }, "an alert saying \"" + text + "\"");
+    } else if (what == "hand") {
+        if (words.size() == 4 && words[2] == "count") {
+            const auto count = static_cast<std::size_t>(integer(words[3], "the count"));
+            waitFor("hand", [&](const nlohmann::json& a) { return a["cards"].size() == count; }, std::to_string(count) + " cards in hand");
+        } else {
+            std::vector<int> ids;
+            for (const auto& id : rest(2))
+                ids.push_back(integer(id, "a card id"));
+            waitFor("hand", [&](const nlohmann::json& a) {
+                std::vector<int> shown;
+                for (const auto& card : a["cards"])
+                    shown.push_back(card["id"].get<int>());
+                return shown == ids;
+            }, "the hand to hold the cards given, in order");
+        }
+    } else if (what == "selected") {
+        std::vector<int> places;
+        for (const auto& place : rest(2))
+            places.push_back(integer(place, "a card's place"));
+        waitFor("hand", [&](const nlohmann::json& a) {
+            std::vector<int> raised;
+            for (std::size_t i = 0; i < a["cards"].size(); ++i) {
+                if (a["cards"][i].value("selected", false))
+                    raised.push_back(static_cast<int>(i));
+            }
+            return raised == places;
+        }, "exactly the cards at the places given to be raised");
+    } else if (what == "request") {
+        const int command = integer(word(words, 2, "the command id"), "a command id");
+        takeRequest(command, WireFields(rest(3)));
+    } else {
+        throw StepFailed("unknown expectation \"" + what + "\"");
+    }
+}
+
+void ScenarioRunner::perform(const Scenario::Step& step)
+{
+    const auto& words = step.words;
+    const std::string& verb = words.front();
+    auto& run = *m_run;
+    if (verb == "tap") {
+        tap(words, 1);
+    } else if (verb == "drag") {
+        drag(words);
+    } else if (verb == "type") {
+        const std::string& text = word(words, 1, "the text");
+        waitFor("focus", [](const nlohmann::json& a) { return !a["focus"].is_null(); }, "a field to take the keyboard");
+        if (!run.input->type(text))
+            throw StepFailed("only printable ASCII can be typed");
+    } else if (verb == "key") {
+        if (!run.input->key(word(words, 1, "the key's name")))
+            throw StepFailed("no such key \"" + words[1] + "\"");
+    } else if (verb == "expect") {
+        expect(words);
+    } else if (verb == "wait") {
+        const std::string& what = word(words, 1, "what to wait for");
+        if (what == "request") {
+            expect({"expect", "request", word(words, 2, "the command id")});
+        } else if (what == "client") {
+            if (!run.server.waitForClient(m_options.timeout))
+                throw StepFailed("timed out waiting for the client to connect to the game server");
+            run.unclaimed.clear();
+        } else if (what == "closed") {
+            if (!run.server.waitForClientToClose(m_options.timeout))
+                throw StepFailed("timed out waiting for the client to close its connection");
+        } else {
+            throw StepFailed("wait request N | wait client | wait closed");
+        }
+    } else if (verb == "send") {
+        std::size_t at = 1;
+        if (word(words, at, "reply") == "reply")
+            ++at;
+        const int command = integer(word(words, at, "the command id"), "a command id");
+        const WireFields fields(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(at + 1), words.end()));
+        if (!run.server.send(fields.message(static_cast<std::int16_t>(command))))
+            throw StepFailed("the reply could not be sent (no client connected)");
+    } else if (verb == "drop") {
+        run.server.dropClient();
+    } else if (verb == "screenshot") {
+        screenshot(word(words, 1, "the screenshot's name"));
+    } else if (verb == "pause") {
+        const double seconds = number(word(words, 1, "seconds"), "the pause");
+        const auto until = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < until) {
+            checkAlive();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    } else if (verb == "terminate") {
+        if (words.size() != 3 || words[1] != "within")
+            throw StepFailed("terminate within SECONDS");
+        const double seconds = number(words[2], "the time allowed");
+        const auto began = Clock::now();
+        if (!run.client->terminate(seconds))
+            throw StepFailed("the client still runs " + words[2] + " s after SIGTERM");
+        if (!run.client->endedWell())
+            throw StepFailed("the client ended with " + run.client->howItEnded() + " on SIGTERM");
+        std::cout << "  ended " << std::chrono::duration<double>(Clock::now() - began).count() << " s after SIGTERM" << std::endl;
+    } else {
+        throw StepFailed("unknown step \"" + verb + "\"");
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Scenario.h"
+
+#include <nlohmann/json.hpp>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class AutomationClient;
+class WireFields;
+class ClientProcess;
+class XInput;
+
+namespace testing_support {
+class FakeGameServer;
+class HttpTestServer;
+class TemporaryDirectory;
+} // namespace testing_support
+
+namespace transport {
+class Message;
+}
+
+// Plays scenarios against the client program: for each, a fresh client process
+// (its own settings folder, resources whose configuration points at the fake
+// servers here) in the X display of $DISPLAY, the fake game server and web
+// server in this process, and the steps one by one (README.md lists them).
+class ScenarioRunner {
+public:
+    struct Options {
+        std::filesystem::path client;
+        bool tablet = false;
+        // Where the screenshots go: <shots>/<scenario>-<name>-<phone|tablet>.png
+        std::filesystem::path shots;
+        // Every wait gives up after this long.
+        double timeout = 20;
+    };
+
+    explicit ScenarioRunner(Options options);
+    ~ScenarioRunner();
+
+    // Runs one scenario; true when every step passed and the client ended well
+    // with no sanitizer report. Says what failed, and where, on stderr.
+    bool run(const Scenario& scenario);
+
+private:
+    struct Run;
+
+    void start(const Scenario& scenario);
+    void finish();
+    void perform(const Scenario::Step& step);
+    void tap(const std::vector<std::string>& words, std::size_t at);
+    void drag(const std::vector<std::string>& words);
+    void expect(const std::vector<std::string>& words);
+    // Where a target (outlet NAME | text T | card N | at X Y) is to be touched,
+    // once it can be; `next` is the index after the target's words.
+    std::pair<double, double> pointOf(const std::vector<std::string>& words, std::size_t at, std::size_t& next);
+    nlohmann::json waitFor(const std::string& request, const std::function<bool(const nlohmann::json&)>& done,
+        const std::string& what);
+    nlohmann::json ask(const std::string& request);
+    // The first request `command` whose payload starts with `fields`, in arrival order.
+    transport::Message takeRequest(int command, const WireFields& fields);
+    void screenshot(const std::string& name);
+    void checkAlive();
+    std::string shotPath(const std::string& name) const;
+
+    Options m_options;
+    std::unique_ptr<Run> m_run;
+};
