@@ -206,6 +206,10 @@ protected:
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     void showWindowTitleWhenNoNotice();
+    // Drops what a bubble holds for its next showing.
+    void clearPendingChat(int32_t bubble);
+    // Keeps the flying money texts over cards that land while they fly.
+    void raiseFlyTexts();
     // Leaves the table's screen; the board grid beneath, if that is what shows
     // now, gets this table's room.
     void popTableToBoardGrid();
@@ -241,6 +245,7 @@ private:
     float m_limitStep = 0;
     std::string m_startImageName;
     std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
+    std::vector<std::shared_ptr<platform::Label>> m_flyTexts;
 
     std::shared_ptr<platform::ViewController> m_mnuSetup, m_mnuCuoc, m_mnuSoNguoi, m_mnuPassword, m_mnuAuto;
     std::shared_ptr<platform::ViewController> m_playerDetail, m_mnuInviting, m_chatDialog, m_optionView, m_viewGift;
