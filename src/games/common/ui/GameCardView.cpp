@@ -837,14 +837,20 @@ void GameCardView::showChatAtSeat(int32_t bubble)
         view().bringSubviewToFront(*chat);
     chat->setHidden(false);
     pending.clear();
+    m_calls.cancel("bubble" + std::to_string(bubble));
     m_calls.perform("bubble" + std::to_string(bubble), bubble == 4 ? kSystemBubbleSeconds : kSeatBubbleSeconds,
         [this, bubble] { showChatAtSeat(bubble); });
 }
 
-void GameCardView::clearPendingChat(int32_t bubble)
+void GameCardView::showResultWithSeat(int32_t bubble, const std::string& line)
 {
-    if (bubble >= 0 && bubble < kBubbles)
-        m_chatPlayers[bubble].clear();
+    if (bubble < 0 || bubble >= kBubbles) {
+        platform::Log::format("result for bubble %d ignored", bubble);
+        return;
+    }
+    m_calls.cancel("bubble" + std::to_string(bubble));
+    m_chatPlayers[bubble] = line;
+    showChatAtSeat(bubble);
 }
 
 void GameCardView::raiseFlyTexts()

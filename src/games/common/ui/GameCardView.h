@@ -206,8 +206,10 @@ protected:
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     void showWindowTitleWhenNoNotice();
-    // Drops what a bubble holds for its next showing.
-    void clearPendingChat(int32_t bubble);
+    // A player's result takes the bubble at once, in place of what it shows and
+    // holds (skips said earlier), so that it is read alone; lines after it join
+    // it as usual.
+    void showResultWithSeat(int32_t bubble, const std::string& line);
     // Keeps the flying money texts over cards that land while they fly.
     void raiseFlyTexts();
     // Leaves the table's screen; the board grid beneath, if that is what shows

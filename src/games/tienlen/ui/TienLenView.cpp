@@ -721,12 +721,9 @@ void TienLenView::finishWithWho(int32_t whoFinish, int8_t position, int32_t, int
         setSeatInfoWithSeat(seat, record);
         setImagePositionWithPosition(position, seat);
     }
-    // The place says more than the skips still waiting in the player's bubble,
-    // which would otherwise run on in one long line with it.
-    const int32_t bubble = seat >= 0 ? seat : 4;
-    if (seat >= 0)
-        clearPendingChat(bubble);
-    showChatWithSeat(bubble, Util::format("%@ %d", { tienLenText("VURO_goad"), position + 1 }));
+    // The place replaces the skips still shown or waiting in the player's
+    // bubble, which would otherwise run on in one long line with it.
+    showResultWithSeat(seat >= 0 ? seat : 4, Util::format("%@ %d", { tienLenText("VURO_goad"), position + 1 }));
 }
 
 void TienLenView::setImagePositionWithPosition(int32_t position, int32_t seat)

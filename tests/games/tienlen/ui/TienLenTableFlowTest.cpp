@@ -267,3 +267,21 @@ TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
 }
 
 } // namespace
+
+TEST_F(TienLenTableFlowTest, APlaceTakesThePlayersBubbleAloneAtOnce)
+{
+    joinTable(kSouthern);
+    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kMe), [&] { return table->isStartGame(); });
+    waitForDeal();
+    // Two skips of the user's: the first shows, the second waits in the bubble.
+    deliver(skipReply(kMe, kAn, false), [&] { return bubbleShown(0); });
+    deliver(skipReply(kMe, kAn, false), [&] { return !table->chatPlayers()[0].empty(); });
+    // The place is shown at once and alone, not joined after the skips.
+    deliver(finishReply(kMe, 3, 0), [&] { return bubbleText(0) != text("VURO_skip"); });
+    EXPECT_TRUE(bubbleShown(0));
+    EXPECT_EQ(bubbleText(0), text("VURO_goad") + " 4");
+    EXPECT_EQ(table->chatPlayers()[0], "");
+    // It keeps the bubble for its whole period.
+    driver.advance(2.5);
+    EXPECT_EQ(bubbleText(0), text("VURO_goad") + " 4");
+}
