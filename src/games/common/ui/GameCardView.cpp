@@ -81,8 +81,10 @@ struct SeatPoints {
     platform::Point tablet[4];
     platform::Point at(int32_t seat) const { return Util::isPad() ? tablet[seat] : phone[seat]; }
 };
-constexpr SeatPoints kTurnBar { { { 240, 182 }, { 432, 100 }, { 240, 84 }, { 46, 100 } },
-    { { 510, 510 }, { 970, 320 }, { 510, 110 }, { 50, 320 } } };
+// The side seats' bars (and the top seat's on the tablet) stand beside the
+// avatar, towards the table, rather than over the seat's avatar or name.
+constexpr SeatPoints kTurnBar { { { 240, 182 }, { 372, 104 }, { 240, 84 }, { 108, 104 } },
+    { { 510, 510 }, { 820, 240 }, { 220, 140 }, { 204, 240 } } };
 constexpr SeatPoints kMoneyText { { { 270, 260 }, { 440, 145 }, { 270, 50 }, { 40, 145 } },
     { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
 constexpr SeatPoints kGiftStart { { { 240, 250 }, { 440, 140 }, { 240, 40 }, { 40, 140 } },

@@ -1,6 +1,7 @@
 // Every card on the four card tables built on the shared table layout stays
 // inside the window and off the seats' avatars, names and money, the top row's
-// buttons and the action buttons, in each state a player meets, at both sizes.
+// buttons and the action buttons, in each state a player meets, at both sizes;
+// the turn bar keeps off the seats as well.
 
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
@@ -26,6 +27,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
 #include "shell/Application.h"
 #include "transport/MobileClient.h"
 
@@ -266,6 +268,15 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
             EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
     }
     EXPECT_GT(cards, 0) << state.name;
+
+    // The turn bar, where it runs, leaves the seats readable too.
+    if (const auto& bar = screen->progressTimer(); bar && showsOnScreen(*bar)) {
+        for (const auto& [name, rect] : kept) {
+            if (name.starts_with("ava") || name.starts_with("lbl")) {
+                EXPECT_FALSE(bar->frame().intersects(rect)) << state.name << ": the turn bar covers " << name;
+            }
+        }
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& info)
