@@ -119,10 +119,35 @@ void showXiZachResults(Application& app, UiDriver& driver)
     driver.advance(0.7);
 }
 
+// Xì dách with every hand full: five cards for the user and for each player.
+void showXiZachFullHands(Application& app, UiDriver& driver)
+{
+    auto table = seatTable<XiZachView>(app, driver, GameController::Game::XiZach);
+    if (!table)
+        return;
+    table->startWithInterval(20, 42, { 5, 40 });
+    driver.advance(1.6);
+    for (int8_t id : { 12, 13, 14 }) {
+        table->getCardWithPlayerId(42, id);
+        table->getCardWithPlayerId(11, -1);
+        table->getCardWithPlayerId(9, -1);
+        table->getCardWithPlayerId(7, -1);
+        driver.advance(0.5);
+    }
+}
+
 const GallerySection baCayXiZachTables(61, {
+        { "BaiCaoView", "deal",
+            [](Application& app, UiDriver& driver) {
+                if (auto table = seatTable<BaiCaoView>(app, driver, GameController::Game::BaiCao)) {
+                    table->startWithInterval(30, { 17, 4, 30 });
+                    driver.advance(0.9);
+                }
+            } },
         { "BaiCaoView", "midGame", [](Application& app, UiDriver& driver) { baiCaoMidGame(app, driver); } },
         { "BaiCaoView", "results", showBaiCaoResults },
         { "XiZachView", "midGame", [](Application& app, UiDriver& driver) { xiZachMidGame(app, driver); } },
+        { "XiZachView", "fullHands", showXiZachFullHands },
         { "XiZachView", "results", showXiZachResults },
 });
 

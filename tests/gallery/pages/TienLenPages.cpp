@@ -30,10 +30,8 @@ std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t
     return seat;
 }
 
-// A table in the middle of a game: the user's hand dealt with two cards raised,
-// the top player's straight in the middle, a skip and a chat line in bubbles,
-// and the turn bar at the user's seat.
-void showMidGame(Application& app, UiDriver& driver, GameController::Game game)
+// The southern table seated with the user and three players, at the deal.
+std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, GameController::Game game, double dealt)
 {
     GameController::resetForTesting();
     TienLenMessageHandler::registerWithGameController();
@@ -52,10 +50,21 @@ void showMidGame(Application& app, UiDriver& driver, GameController::Game game)
     driver.advance(1.0);
     auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screen(game));
     if (!table)
-        return;
+        return nullptr;
     table->setIsFirstMatch(false);
     table->startWithWhoMoveFirst(11, 30, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
-    driver.advance(1.6);
+    driver.advance(dealt);
+    return table;
+}
+
+// A table in the middle of a game: the user's hand dealt with two cards raised,
+// the top player's straight in the middle, a skip and a chat line in bubbles,
+// and the turn bar at the user's seat.
+std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, GameController::Game game)
+{
+    auto table = seatAndDeal(app, driver, game, 1.6);
+    if (!table)
+        return nullptr;
     table->moveWithPlayerId(11, std::vector<uint8_t> { 16, 20, 25, 30 }, 9);
     table->skipWithWho(9, 42, false);
     table->onChatFromWithId(7, {}, "Đánh nhanh lên nào!");
@@ -63,11 +72,37 @@ void showMidGame(Application& app, UiDriver& driver, GameController::Game game)
     hand[7]->setSelected();
     hand[8]->setSelected();
     driver.advance(0.4);
+    return table;
+}
+
+// The end of a game: skips still in the bubbles, the places and money arriving
+// together, the losers' hands shown and the money flying.
+void showResults(Application& app, UiDriver& driver)
+{
+    auto table = showMidGame(app, driver, GameController::Game::TienLen);
+    if (!table)
+        return;
+    table->skipWithWho(42, 7, false);
+    table->skipWithWho(7, 11, true);
+    table->finishWithWho(11, 0, 0, 10);
+    table->onChatFromWithId(11, {}, "Nhất +3000");
+    table->finishWithWho(9, 1, 0, 2);
+    table->finishWithWho(7, 2, 0, 0);
+    table->finishWithWho(42, 3, 0, 0);
+    table->onChatFromWithId(42, {}, "Về bét -3000");
+    table->stopGame();
+    table->showCardsWithWho(42, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
+    table->showFlyTextWirhFromId(42, -3000);
+    table->showFlyTextWirhFromId(11, 3000);
+    driver.advance(0.5);
 }
 
 const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); } },
+        { "TienLenView", "deal",
+            [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, GameController::Game::TienLen, 0.5); } },
+        { "TienLenView", "results", showResults },
         { "TienLenMBView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); } },
 });

@@ -113,12 +113,11 @@ platform::Point BaiCaoView::dealPlace(int32_t seat, int32_t k) const
     const double H = screenHeight();
     const double w = CardView::cardWidth();
     const double h = CardView::cardHeight();
-    switch (seat) {
-    case 0: return { static_cast<double>(static_cast<int>(W) / 2) - (1 - k) * w, H - h / 2 };
-    case 1: return { W - w / 2, static_cast<double>(static_cast<int>(H) / 2) + (k - 1) * h };
-    case 2: return { static_cast<double>(static_cast<int>(W) / 2) - (1 - k) * w, h / 2 };
-    default: return { w / 2, static_cast<double>(static_cast<int>(H) / 2) + (k - 1) * h };
-    }
+    if (seat == 0)
+        return { static_cast<double>(static_cast<int>(W) / 2) - (1 - k) * w, H - h / 2 };
+    // The other hands lie smaller beside their seats, left to right, instead of
+    // full size over the seats and the top row.
+    return otherSeatCardCentre(seat, k, 3, w * otherSeatCardScale() + 2);
 }
 
 void BaiCaoView::bringBubblesOverDealtCard(int32_t seat)

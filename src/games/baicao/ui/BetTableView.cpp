@@ -30,6 +30,13 @@ constexpr platform::Rect kBetTablet[4] { { 440, 510, 140, 24 }, { 770, 350, 140,
     { 110, 350, 140, 24 } };
 constexpr size_t kBetLabelIndex = 21;
 
+// The centre of each other seat's hand row (seats 1 right, 2 top, 3 left): below
+// the side seats' money and right of the top seat's name, with room for five cards.
+constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 421, 176 }, { 385, 60 }, { 59, 176 } };
+constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 906, 424 }, { 812, 144 }, { 118, 424 } };
+constexpr double kOtherCardScalePhone = 0.5;
+constexpr double kOtherCardScaleTablet = 0.6;
+
 } // namespace
 
 BetTableView::BetTableView(std::string interfaceName, int32_t firstDealPass, int32_t lastDealPass)
@@ -367,8 +374,19 @@ platform::Point BetTableView::dealOrigin() const
     return { static_cast<double>(w / 2), static_cast<double>(screenHeight() / 2 - 15) };
 }
 
+double BetTableView::otherSeatCardScale() { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
+
+platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step)
+{
+    const auto& rows = Util::isPad() ? kOtherHandTablet : kOtherHandPhone;
+    const platform::Point centre = rows[std::clamp(seat, 1, 3)];
+    return { centre.x + (k - (count - 1) / 2.0) * step, centre.y };
+}
+
 void BetTableView::placeAtDealOrigin(const std::shared_ptr<BCCardView>& card)
 {
+    if (card->playerID() != myId())
+        card->setTransform(platform::AffineTransform::scale(otherSeatCardScale(), otherSeatCardScale()));
     card->setCenter(dealOrigin());
     if (auto system = chatBubble(4); system && system->superview() == &view())
         view().insertSubviewBelow(card, *system);
@@ -417,6 +435,7 @@ void BetTableView::raiseButtons()
         if (view && view->superview())
             view->superview()->bringSubviewToFront(*view);
     }
+    raiseFlyTexts();
 }
 
 void BetTableView::removeCardViews()

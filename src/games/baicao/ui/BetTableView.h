@@ -89,6 +89,13 @@ protected:
 
     // Where the card at `pass` of display seat `seat` lands.
     virtual platform::Point dealPlace(int32_t seat, int32_t pass) const = 0;
+    // The other players' hands lie beside their seats at this fraction of the
+    // card size, so that four hands leave every seat, the top row and the
+    // buttons in view on either device.
+    static double otherSeatCardScale();
+    // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart,
+    // the row centred where the seat keeps its hand.
+    static platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step);
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
 

@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -50,6 +51,13 @@ const char* const kBlinkOff = "button_chuc_nang2.png";
 constexpr double kBlinkSeconds = 0.2;
 constexpr int kBubbleLeftCap = 24;
 constexpr int kBubbleTopCap = 15;
+// The widest text a seat's bubble shows, and how far the right seat's bubble
+// stands from the right edge. On the phone the side seats' bubbles share one
+// row, so they stand nearer the edges and stay narrow enough never to meet.
+constexpr double kBubbleTextWidthPhone = 194;
+constexpr double kBubbleTextWidthTablet = 260;
+constexpr double kRightBubbleMarginPhone = 4;
+constexpr double kRightBubbleMarginTablet = 55;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -73,8 +81,10 @@ struct SeatPoints {
     platform::Point tablet[4];
     platform::Point at(int32_t seat) const { return Util::isPad() ? tablet[seat] : phone[seat]; }
 };
-constexpr SeatPoints kTurnBar { { { 240, 182 }, { 432, 100 }, { 240, 84 }, { 46, 100 } },
-    { { 510, 510 }, { 970, 320 }, { 510, 110 }, { 50, 320 } } };
+// The side seats' bars (and the top seat's on the tablet) stand beside the
+// avatar, towards the table, rather than over the seat's avatar or name.
+constexpr SeatPoints kTurnBar { { { 240, 182 }, { 372, 104 }, { 240, 84 }, { 108, 104 } },
+    { { 510, 510 }, { 820, 240 }, { 220, 140 }, { 204, 240 } } };
 constexpr SeatPoints kMoneyText { { { 270, 260 }, { 440, 145 }, { 270, 50 }, { 40, 145 } },
     { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
 constexpr SeatPoints kGiftStart { { { 240, 250 }, { 440, 140 }, { 240, 40 }, { 40, 140 } },
@@ -806,14 +816,18 @@ void GameCardView::showChatAtSeat(int32_t bubble)
         chat->addSubview(label);
     }
     label->setText(pending);
-    const platform::Size size = platform::Font::boldSystemFont(14).sizeOf(pending, { 260, 10000 });
-    const double w = size.width + 8.0 * label->numOfEmos();
+    const bool pad = Util::isPad();
+    const double widest = pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone;
+    const platform::Size size = platform::Font::boldSystemFont(14).sizeOf(pending, { widest, 10000 });
+    const double w = std::min(widest, size.width + 8.0 * label->numOfEmos());
     label->setFrame({ 20, 0, w + 40, 40 });
     platform::Rect frame = chat->frame();
     frame.size = { w + 40, 40 };
-    const double screenWidth = Util::isPad() ? 1024 : 480;
+    const double screenWidth = pad ? 1024 : 480;
     if (bubble == 1)
-        frame.origin.x = screenWidth - (w + 40 + 55);
+        frame.origin.x = screenWidth - (w + 40 + (pad ? kRightBubbleMarginTablet : kRightBubbleMarginPhone));
+    // A long line keeps its bubble inside the window.
+    frame.origin.x = std::min(frame.origin.x, screenWidth - frame.size.width);
     if (bubble == 4)
         frame.origin = { 0, 0 };
     chat->setFrame(frame);
@@ -825,8 +839,28 @@ void GameCardView::showChatAtSeat(int32_t bubble)
         view().bringSubviewToFront(*chat);
     chat->setHidden(false);
     pending.clear();
+    m_calls.cancel("bubble" + std::to_string(bubble));
     m_calls.perform("bubble" + std::to_string(bubble), bubble == 4 ? kSystemBubbleSeconds : kSeatBubbleSeconds,
         [this, bubble] { showChatAtSeat(bubble); });
+}
+
+void GameCardView::showResultWithSeat(int32_t bubble, const std::string& line)
+{
+    if (bubble < 0 || bubble >= kBubbles) {
+        platform::Log::format("result for bubble %d ignored", bubble);
+        return;
+    }
+    m_calls.cancel("bubble" + std::to_string(bubble));
+    m_chatPlayers[bubble] = line;
+    showChatAtSeat(bubble);
+}
+
+void GameCardView::raiseFlyTexts()
+{
+    for (const auto& label : m_flyTexts) {
+        if (label->superview() == &view())
+            view().bringSubviewToFront(*label);
+    }
 }
 
 void GameCardView::hideChat(int32_t bubble)
@@ -889,11 +923,15 @@ void GameCardView::showFlyTextWirhFromId(int32_t userId, int32_t amount)
     const platform::Point centre = tableCentreForMoney();
     label->setCenter(amount < 0 ? seatPoint : centre);
     view().addSubview(label);
+    m_flyTexts.push_back(label);
     platform::View::beginAnimations("flytext");
     platform::View::setAnimationDuration(1.0);
     label->setCenter(amount < 0 ? centre : seatPoint);
     platform::View::commitAnimations();
-    m_calls.perform("flytext", 1.0, [label] { label->removeFromSuperview(); });
+    m_calls.perform("flytext", 1.0, [this, label] {
+        label->removeFromSuperview();
+        std::erase(m_flyTexts, label);
+    });
 }
 
 void GameCardView::updateMoneyWithUserId(int32_t, int64_t amount)

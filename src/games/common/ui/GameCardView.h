@@ -206,6 +206,12 @@ protected:
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     void showWindowTitleWhenNoNotice();
+    // A player's result takes the bubble at once, in place of what it shows and
+    // holds (skips said earlier), so that it is read alone; lines after it join
+    // it as usual.
+    void showResultWithSeat(int32_t bubble, const std::string& line);
+    // Keeps the flying money texts over cards that land while they fly.
+    void raiseFlyTexts();
     // Leaves the table's screen; the board grid beneath, if that is what shows
     // now, gets this table's room.
     void popTableToBoardGrid();
@@ -241,6 +247,7 @@ private:
     float m_limitStep = 0;
     std::string m_startImageName;
     std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
+    std::vector<std::shared_ptr<platform::Label>> m_flyTexts;
 
     std::shared_ptr<platform::ViewController> m_mnuSetup, m_mnuCuoc, m_mnuSoNguoi, m_mnuPassword, m_mnuAuto;
     std::shared_ptr<platform::ViewController> m_playerDetail, m_mnuInviting, m_chatDialog, m_optionView, m_viewGift;

@@ -1,5 +1,7 @@
 #include "games/tienlen/ui/TienLenTableGeometry.h"
 
+#include <algorithm>
+
 TienLenTableGeometry::HandRow TienLenTableGeometry::handRow(int32_t count, int32_t cardWidth, int32_t availableWidth,
     int32_t offsetLeft)
 {
@@ -12,13 +14,23 @@ TienLenTableGeometry::HandRow TienLenTableGeometry::handRow(int32_t count, int32
         return row;
     }
     row.step -= overflow / count;
+    // The squeeze above leaves the last card past the right edge when the gap
+    // between cards outweighs it (13 cards on a tablet end 20 points out): the
+    // last card's right edge stays at the edge of the available width.
+    if (count > 1)
+        row.step = std::min(row.step, (availableWidth - cardWidth) / (count - 1));
     return row;
 }
 
 platform::Point TienLenTableGeometry::playedCardCentre(int32_t index, int32_t count, double width, double height,
-    bool below)
+    bool below, int32_t cardWidth, int32_t sideMargin)
 {
-    const int32_t x = static_cast<int32_t>(width) / 2 - (count / 2 - index) * static_cast<int32_t>(kPlayedSpacing);
+    // A long row closes up so that it stays between the side seats' names.
+    int32_t spacing = static_cast<int32_t>(kPlayedSpacing);
+    const int32_t room = static_cast<int32_t>(width) - 2 * sideMargin - cardWidth;
+    if (count > 0 && cardWidth > 0 && count * spacing > room)
+        spacing = std::max(0, room / count);
+    const int32_t x = static_cast<int32_t>(width) / 2 - (count / 2 - index) * spacing;
     const int32_t y = static_cast<int32_t>(height) / 2 + (below ? 10 : -10);
     return { static_cast<double>(x), static_cast<double>(y) };
 }

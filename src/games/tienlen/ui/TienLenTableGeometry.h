@@ -20,8 +20,15 @@ public:
     static HandRow handRow(int32_t count, int32_t cardWidth, int32_t availableWidth, int32_t offsetLeft = 0);
 
     // Where card i of n played cards comes to rest; `below` for the cards shown
-    // at the end of a game, which lie under the last combination.
-    static platform::Point playedCardCentre(int32_t index, int32_t count, double width, double height, bool below = false);
+    // at the end of a game, which lie under the last combination. Given the card
+    // width and the room the side seats take at each edge, a row too long for
+    // the space between them closes up.
+    static platform::Point playedCardCentre(int32_t index, int32_t count, double width, double height, bool below = false,
+        int32_t cardWidth = 0, int32_t sideMargin = 0);
+    // The room the side seats' avatars, names and money take at each edge.
+    static int32_t sideSeatMargin(bool pad) { return pad ? kSideSeatMarginTablet : kSideSeatMarginPhone; }
+    static constexpr int32_t kSideSeatMarginPhone = 90;
+    static constexpr int32_t kSideSeatMarginTablet = 186;
     // Where a seat's played cards start their flight (seat 0 gives the bottom
     // middle; the user's own combination starts where it was dropped instead).
     static platform::Point seatStart(int32_t seat, double width, double height);

@@ -488,10 +488,12 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start,
         const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
         view().insertSubview(card, below);
         bringBubblesToFront(4);
+        raiseFlyTexts();
         platform::View::beginAnimations("animate");
         platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
         platform::View::setAnimationDuration(0.2);
-        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), shownAtEnd));
+        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), shownAtEnd,
+            static_cast<int32_t>(CardView::cardWidth()), TienLenTableGeometry::sideSeatMargin(Util::isPad())));
         platform::View::commitAnimations();
         card->setUserInteractionEnabled(false);
     }
@@ -719,7 +721,9 @@ void TienLenView::finishWithWho(int32_t whoFinish, int8_t position, int32_t, int
         setSeatInfoWithSeat(seat, record);
         setImagePositionWithPosition(position, seat);
     }
-    showChatWithSeat(seat >= 0 ? seat : 4, Util::format("%@ %d", { tienLenText("VURO_goad"), position + 1 }));
+    // The place replaces the skips still shown or waiting in the player's
+    // bubble, which would otherwise run on in one long line with it.
+    showResultWithSeat(seat >= 0 ? seat : 4, Util::format("%@ %d", { tienLenText("VURO_goad"), position + 1 }));
 }
 
 void TienLenView::setImagePositionWithPosition(int32_t position, int32_t seat)

@@ -40,7 +40,8 @@ constexpr ZoomedName kZoomedNames[4] {
     { { 240, 180 }, { 510, 480 }, platform::TextAlignment::Center },
     { { 345, 120 }, { 700, 400 }, platform::TextAlignment::Left },
     { { 240, 106 }, { 510, 220 }, platform::TextAlignment::Center },
-    { { 135, 120 }, { 180, 400 }, platform::TextAlignment::Right },
+    // On the tablet the left name stands as far in as the right one, clear of the left hand.
+    { { 135, 120 }, { 324, 400 }, platform::TextAlignment::Right },
 };
 
 std::optional<int32_t> idFromTitle(platform::Control& control)
@@ -262,15 +263,12 @@ platform::Point XiZachView::dealPlace(int32_t seat, int32_t p) const
 {
     const int W = UIController::screenWidth();
     const int H = screenHeight();
-    const double cw = CardView::cardWidth();
     const double ch = CardView::cardHeight();
-    const double x = W / 2 - (1 - p) * kCardSpacing + 30;
-    switch (seat) {
-    case 0: return { x, H - ch / 2 };
-    case 1: return { W - cw / 2, p * kCardSpacing + H / 2 - 24 };
-    case 2: return { x, ch / 2 };
-    default: return { cw / 2, p * kCardSpacing + H / 2 - 20 };
-    }
+    if (seat == 0)
+        return { W / 2 - (1 - p) * kCardSpacing + 30, H - ch / 2 };
+    // The other hands lie smaller beside their seats, left to right, instead of
+    // full size over the seats and the top row.
+    return otherSeatCardCentre(seat, p, 2, cardStep(seat));
 }
 
 void XiZachView::bringBubblesOverDealtCard(int32_t)
@@ -298,16 +296,16 @@ void XiZachView::rutBaiWithCardId(int8_t cardId, int32_t playerId)
     auto card = std::make_shared<BCCardView>(cardId, true, playerId, false);
     placeAtDealOrigin(card);
     const auto hand = cardsAtSeat(seat);
-    const bool horizontal = seat == 0 || seat == 2;
+    const double step = cardStep(seat);
     platform::View::beginAnimations("chiabai");
     platform::View::setAnimationDuration(kDrawSeconds);
     platform::Point landing = dealPlace(seat, 0);
     for (const auto& earlier : hand) {
         platform::Point c = earlier->center();
-        (horizontal ? c.x : c.y) -= kCardSpacing / 2;
+        c.x -= step / 2;
         earlier->setCenter(c);
         landing = c;
-        (horizontal ? landing.x : landing.y) += kCardSpacing;
+        landing.x += step;
     }
     card->setCenter(landing);
     raiseButtons();

@@ -71,6 +71,8 @@ public:
     static constexpr double kCoinSoundPause = 1.5;
     // Cards of a hand lie this far apart.
     static constexpr double kCardSpacing = 40;
+    // The step between the cards of a display seat's hand: the other seats' cards are smaller.
+    static double cardStep(int32_t seat) { return seat == 0 ? kCardSpacing : kCardSpacing * otherSeatCardScale(); }
 
 protected:
     const char* turnStartKey() const override { return "VURO_botBai"; }

@@ -16,7 +16,7 @@ TEST(TienLenTableGeometryTest, HandRows)
     };
     const Case cases[] = {
         { 13, 60, 480, 0, 35 },  // squeezed on a phone
-        { 13, 120, 1024, 0, 77 }, // squeezed on a tablet
+        { 13, 120, 1024, 0, 75 }, // squeezed on a tablet, the last card ending at the edge
         { 7, 60, 480, 30, 58 },  // centred when they fit
         { 8, 60, 480, 0, 58 },   // exactly fitting
         { 1, 60, 480, 210, 58 },
@@ -36,6 +36,23 @@ TEST(TienLenTableGeometryTest, PlayedCardsLie40PointsApartAroundTheMiddle)
     EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288), (platform::Point { 160, 134 }));
     EXPECT_EQ(Geometry::playedCardCentre(3, 4, 480, 288), (platform::Point { 280, 134 }));
     EXPECT_EQ(Geometry::playedCardCentre(0, 1, 480, 288, true), (platform::Point { 240, 154 }));
+}
+
+TEST(TienLenTableGeometryTest, ALongRowClosesUpBetweenTheSideSeats)
+{
+    struct Case {
+        int32_t count, width, cardWidth, margin;
+    };
+    const Case cases[] = { { 13, 480, 60, 90 }, { 12, 480, 60, 90 }, { 13, 1024, 120, 186 }, { 4, 480, 60, 90 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " cards in " << c.width);
+        const auto first = Geometry::playedCardCentre(0, c.count, c.width, 288, true, c.cardWidth, c.margin);
+        const auto last = Geometry::playedCardCentre(c.count - 1, c.count, c.width, 288, true, c.cardWidth, c.margin);
+        EXPECT_GE(first.x - c.cardWidth / 2, c.margin);
+        EXPECT_LE(last.x + c.cardWidth / 2, c.width - c.margin);
+    }
+    // A short row keeps its 40 points.
+    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288, false, 60, 90), (platform::Point { 160, 134 }));
 }
 
 // Single cards from the 3 to the 2 with a pair of 9s and no king.

@@ -4,6 +4,7 @@
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ScreenRegistry.h"
+#include "games/common/ui/CardView.h"
 #include "games/tienlen/network/TienLenMessageHandler.h"
 #include "games/tienlen/network/TienLenService.h"
 #include "lobby/LobbyCommand.h"
@@ -267,3 +268,43 @@ TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
 }
 
 } // namespace
+
+TEST_F(TienLenTableFlowTest, APlaceTakesThePlayersBubbleAloneAtOnce)
+{
+    joinTable(kSouthern);
+    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kMe), [&] { return table->isStartGame(); });
+    waitForDeal();
+    // Two skips of the user's: the first shows, the second waits in the bubble.
+    deliver(skipReply(kMe, kAn, false), [&] { return bubbleShown(0); });
+    deliver(skipReply(kMe, kAn, false), [&] { return !table->chatPlayers()[0].empty(); });
+    // The place is shown at once and alone, not joined after the skips.
+    deliver(finishReply(kMe, 3, 0), [&] { return bubbleText(0) != text("VURO_skip"); });
+    EXPECT_TRUE(bubbleShown(0));
+    EXPECT_EQ(bubbleText(0), text("VURO_goad") + " 4");
+    EXPECT_EQ(table->chatPlayers()[0], "");
+    // It keeps the bubble for its whole period.
+    driver.advance(2.5);
+    EXPECT_EQ(bubbleText(0), text("VURO_goad") + " 4");
+}
+
+TEST_F(TienLenTableFlowTest, AFlyingAmountStaysOverCardsThatLandWhileItFlies)
+{
+    joinTable(kSouthern);
+    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kAn), [&] { return table->isStartGame(); });
+    waitForDeal();
+    table->showFlyTextWirhFromId(kMe, -300);
+    deliver(moveReply(kAn, { 4, 8 }, kCuong), [&] { return table->currentCards().size() == 2; });
+    deliver(stopReplyShowing(kCuong, { 0, 1, 2, 5, 6 }), [&] { return table->cardShows().size() == 5; });
+    const auto& subviews = table->view().subviews();
+    std::ptrdiff_t amount = -1;
+    std::ptrdiff_t topCard = -1;
+    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(subviews.size()); ++i) {
+        const auto& view = subviews[static_cast<size_t>(i)];
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(view); label && label->text() == "-300")
+            amount = i;
+        if (std::dynamic_pointer_cast<CardView>(view))
+            topCard = i;
+    }
+    ASSERT_GE(amount, 0);
+    EXPECT_GT(amount, topCard);
+}

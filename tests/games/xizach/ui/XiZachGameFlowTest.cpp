@@ -26,8 +26,9 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
-    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 40 }, { 270, 40 } }));
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 30, 124 }, { 30, 164 } }));
+    // The other hands lie at half size: the top one right of the top seat's name.
+    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 375, 60 }, { 395, 60 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 49, 176 }, { 69, 176 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
     EXPECT_EQ(xiZach->lblName(0)->center(), (platform::Point { 240, 180 }));

@@ -1,0 +1,291 @@
+// Every card on the four card tables built on the shared table layout stays
+// inside the window and off the seats' avatars, names and money, the top row's
+// buttons and the action buttons, in each state a player meets, at both sizes;
+// the turn bar keeps off the seats as well.
+
+#include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
+#include "support/UiDriver.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/model/Player.h"
+#include "games/baicao/network/BaiCaoMessageHandler.h"
+#include "games/baicao/ui/BaiCaoView.h"
+#include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/CardView.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TienLenPlayer.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
+#include "games/tienlen/ui/TienLenView.h"
+#include "games/tienlenMB/network/TienLenMBMessageHandler.h"
+#include "games/xizach/network/XiZachMessageHandler.h"
+#include "games/xizach/ui/XiZachView.h"
+#include "lobby/GlobalLogicHandler.h"
+#include "lobby/GlobalMessageHandler.h"
+#include "lobby/GlobalService.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+#include "shell/Application.h"
+#include "transport/MobileClient.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using Idiom = platform::Device::Idiom;
+using testing_support::UiDriver;
+
+constexpr int32_t kMe = 42;
+constexpr int32_t kAn = 7;
+constexpr int32_t kDung = 11;
+constexpr int32_t kCuong = 9;
+
+template <class Record>
+std::shared_ptr<Player> seat(int32_t id, const std::string& name)
+{
+    auto player = std::make_shared<Record>();
+    player->setIDDB(id);
+    player->setName(name);
+    player->setMoney(40000 + id);
+    player->setIsReady(true);
+    return player;
+}
+
+// Seats the user with An (the owner), Dung and Cuong at a full table of `game`.
+template <class Table, class Record>
+std::shared_ptr<Table> sitDown(UiDriver& driver, GameController::Game game)
+{
+    auto me = std::make_shared<Player>();
+    me->setIDDB(kMe);
+    me->setName("binh");
+    me->setMoney(152000);
+    UIController::setMyInfo(me);
+    UIController::setGameType(GameController::gameId(game));
+    GameController::showScreen(game, 2, 5, kAn, 1000,
+        { seat<Record>(kAn, "an"), seat<Record>(kMe, "binh"), seat<Record>(kDung, "dung"),
+            seat<Record>(kCuong, "cuong") });
+    driver.advance(1.0);
+    return std::dynamic_pointer_cast<Table>(GameController::screen(game));
+}
+
+const std::vector<uint8_t> kThirteen { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 };
+
+std::shared_ptr<TienLenView> tienLenDealt(UiDriver& driver, GameController::Game game, double dealSeconds)
+{
+    auto table = sitDown<TienLenView, TienLenPlayer>(driver, game);
+    table->setIsFirstMatch(false);
+    table->startWithWhoMoveFirst(kDung, 30, kThirteen);
+    driver.advance(dealSeconds);
+    return table;
+}
+
+// A full hand with two cards raised, a four-card run in the middle.
+std::shared_ptr<TienLenView> tienLenMidGame(UiDriver& driver, GameController::Game game)
+{
+    auto table = tienLenDealt(driver, game, 2.0);
+    table->moveWithPlayerId(kDung, std::vector<uint8_t> { 16, 20, 25, 30 }, kMe);
+    auto hand = table->myHand();
+    hand[7]->setSelected();
+    hand[12]->setSelected();
+    driver.advance(1.0);
+    return table;
+}
+
+// The end: places, money in bubbles and flying, and two hands of many cards shown.
+void tienLenResults(UiDriver& driver)
+{
+    auto table = tienLenMidGame(driver, GameController::Game::TienLen);
+    table->finishWithWho(kDung, 0, 0, 10);
+    table->finishWithWho(kMe, 3, 0, 0);
+    table->stopGame();
+    table->showCardsWithWho(kMe, kThirteen);
+    table->showCardsWithWho(kCuong, std::vector<uint8_t> { 0, 2, 4, 8, 12, 17, 21, 26, 29, 33, 38 });
+    table->showFlyTextWirhFromId(kMe, -3000);
+    driver.advance(0.5);
+}
+
+std::shared_ptr<BaiCaoView> baiCaoDealt(UiDriver& driver)
+{
+    auto table = sitDown<BaiCaoView, BaiCaoPlayer>(driver, GameController::Game::BaiCao);
+    table->startWithInterval(30, { 17, 4, 30 });
+    driver.advance(2.5);
+    return table;
+}
+
+void baiCaoResults(UiDriver& driver)
+{
+    auto table = baiCaoDealt(driver);
+    table->stopGame();
+    table->showCardsWithPlayers(4, { { kMe, { 17, 4, 30 } }, { kAn, { 8, 21, 33 } }, { kDung, { 44, 45, 2 } },
+                                       { kCuong, { 12, 26, 51 } } });
+    driver.advance(1.0);
+}
+
+// Five cards in the user's hand and in Dung's, as many as a hand holds.
+std::shared_ptr<XiZachView> xiZachFullHands(UiDriver& driver)
+{
+    auto table = sitDown<XiZachView, BaiCaoPlayer>(driver, GameController::Game::XiZach);
+    table->startWithInterval(20, kMe, { 5, 40 });
+    driver.advance(2.0);
+    for (int8_t id : { 12, 13, 14 }) {
+        table->getCardWithPlayerId(kMe, id);
+        table->getCardWithPlayerId(kDung, -1);
+        table->getCardWithPlayerId(kCuong, -1);
+        table->getCardWithPlayerId(kAn, -1);
+        driver.advance(0.5);
+    }
+    return table;
+}
+
+void xiZachResults(UiDriver& driver)
+{
+    auto table = xiZachFullHands(driver);
+    table->stopGame();
+    table->showCardsWithPlayers(4, { ShownHand { kMe, 5, { 5, 40, 12, 13, 14 } }, ShownHand { kAn, 5, { 1, 36, 2, 3, 4 } },
+                                       ShownHand { kDung, 5, { 20, 48, 6, 7, 8 } },
+                                       ShownHand { kCuong, 5, { 21, 49, 9, 10, 11 } } });
+    driver.advance(1.0);
+}
+
+struct TableState {
+    const char* name;
+    std::function<void(UiDriver&)> show;
+};
+
+const std::vector<TableState>& tableStates()
+{
+    static const std::vector<TableState> states {
+        { "TienLenDeal", [](UiDriver& d) { tienLenDealt(d, GameController::Game::TienLen, 0.45); } },
+        { "TienLenFullHand", [](UiDriver& d) { tienLenDealt(d, GameController::Game::TienLen, 2.0); } },
+        { "TienLenMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLen); } },
+        { "TienLenResults", tienLenResults },
+        { "TienLenMBMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLenMB); } },
+        { "BaiCaoDeal", [](UiDriver& d) { baiCaoDealt(d); } },
+        { "BaiCaoResults", baiCaoResults },
+        { "XiZachFullHands", [](UiDriver& d) { xiZachFullHands(d); } },
+        { "XiZachResults", xiZachResults },
+    };
+    return states;
+}
+
+class CardTableRoomTest : public testing_support::MainLoopTest,
+                          public ::testing::WithParamInterface<std::tuple<size_t, Idiom>> {
+protected:
+    CardTableRoomTest()
+    {
+        platform::Device::setIdiom(std::get<1>(GetParam()));
+        driver = std::make_unique<UiDriver>(platform::Device::screenSize());
+        platform::UserDefaults::setStandardDirectory(settingsFolder.path());
+        Resources::resetForTesting();
+        UIController::resetForTesting();
+        GlobalService::resetForTesting();
+        GlobalMessageHandler::getInstance().resetForTesting();
+        GlobalLogicHandler::getInstance().resetForTesting();
+        transport::MobileClient::resetForTesting();
+        application = std::make_unique<Application>(driver->window());
+        driver->advance(1.0);
+        GameController::resetForTesting();
+        TienLenMessageHandler::registerWithGameController();
+        TienLenMBMessageHandler::registerWithGameController();
+        BaiCaoMessageHandler::registerWithGameController();
+        XiZachMessageHandler::registerWithGameController();
+        GameController::setNavigationController(application->navigation());
+    }
+
+    ~CardTableRoomTest() override
+    {
+        transport::MobileClient::resetForTesting();
+        runUntilIdle();
+        application.reset();
+        driver.reset();
+        GameController::resetForTesting();
+        UIController::resetForTesting();
+        GlobalLogicHandler::getInstance().resetForTesting();
+        GlobalMessageHandler::getInstance().resetForTesting();
+        GlobalService::resetForTesting();
+        platform::Device::setIdiom(Idiom::Phone);
+    }
+
+    testing_support::TemporaryDirectory settingsFolder;
+    std::unique_ptr<UiDriver> driver;
+    std::unique_ptr<Application> application;
+};
+
+// The views a card may not cover, by outlet name, when they show something.
+const char* const kKeptClear[] = { "ava0", "ava1", "ava2", "ava3", "lblName0", "lblName1", "lblName2", "lblName3",
+    "lblMoney0", "lblMoney1", "lblMoney2", "lblMoney3", "btnExit", "btnNapZel", "btnLotto", "btnInvite", "btnChat",
+    "btnMail", "btnConfig", "btnCuoc", "btnStart", "btnAutoSelected" };
+
+bool showsOnScreen(const platform::View& view)
+{
+    for (const platform::View* v = &view; v; v = v->superview()) {
+        if (v->isHidden() || v->alpha() <= 0)
+            return false;
+    }
+    if (auto* label = dynamic_cast<const platform::Label*>(&view))
+        return !label->text().empty();
+    return true;
+}
+
+TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
+{
+    const auto& state = tableStates()[std::get<0>(GetParam())];
+    state.show(*driver);
+    auto* screen = dynamic_cast<GameCardView*>(driver->topScreen());
+    ASSERT_NE(screen, nullptr);
+    platform::View& root = screen->view();
+    const platform::Rect window = root.bounds();
+
+    std::vector<std::pair<std::string, platform::Rect>> kept;
+    for (const char* name : kKeptClear) {
+        auto outlet = screen->outletNamed(name);
+        if (outlet && outlet->superview() && showsOnScreen(*outlet))
+            kept.emplace_back(name, outlet->superview()->convertRectTo(outlet->frame(), &root));
+    }
+    int cards = 0;
+    for (const auto& subview : root.subviews()) {
+        auto card = std::dynamic_pointer_cast<CardView>(subview);
+        if (!card || !showsOnScreen(*card))
+            continue;
+        ++cards;
+        const platform::Rect frame = card->frame();
+        const std::string what = std::string(state.name) + ": card " + std::to_string(card->cardID()) + " at "
+            + std::to_string(frame.minX()) + "," + std::to_string(frame.minY()) + " " + std::to_string(frame.width())
+            + "x" + std::to_string(frame.height());
+        EXPECT_TRUE(frame.minX() >= window.minX() && frame.maxX() <= window.maxX() && frame.minY() >= window.minY()
+            && frame.maxY() <= window.maxY())
+            << what << " leaves the window";
+        for (const auto& [name, rect] : kept)
+            EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
+    }
+    EXPECT_GT(cards, 0) << state.name;
+
+    // The turn bar, where it runs, leaves the seats readable too.
+    if (const auto& bar = screen->progressTimer(); bar && showsOnScreen(*bar)) {
+        for (const auto& [name, rect] : kept) {
+            if (name.starts_with("ava") || name.starts_with("lbl")) {
+                EXPECT_FALSE(bar->frame().intersects(rect)) << state.name << ": the turn bar covers " << name;
+            }
+        }
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& info)
+{
+    return std::string(tableStates()[std::get<0>(info.param)].name)
+        + (std::get<1>(info.param) == Idiom::Pad ? "_tablet" : "_phone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CardTableRoomTest,
+    ::testing::Combine(::testing::Range<size_t>(0, 9), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+
+} // namespace
