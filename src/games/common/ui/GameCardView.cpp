@@ -17,6 +17,7 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/ui/TurnClock.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Timer.h"
@@ -159,6 +160,12 @@ std::shared_ptr<platform::Button> GameCardView::btnSeat(int32_t seat) const
 std::shared_ptr<platform::ImageView> GameCardView::okMark(int32_t seat) const
 {
     const std::array<std::shared_ptr<platform::ImageView>, 4> all { m_ok0, m_ok1, m_ok2, m_ok3 };
+    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+}
+
+std::shared_ptr<platform::ImageView> GameCardView::ava(int32_t seat) const
+{
+    const std::array<std::shared_ptr<platform::ImageView>, 4> all { m_ava0, m_ava1, m_ava2, m_ava3 };
     return seat >= 0 && seat < 4 ? all[seat] : nullptr;
 }
 
@@ -310,10 +317,20 @@ void GameCardView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Playe
 {
     if (seat < 0 || seat >= SeatRotation::kDisplaySeats || !player)
         return;
-    if (auto label = lblName(seat))
+    unsetSeatInfoWithSeat(seat);
+    if (auto avatar = ava(seat)) {
+        // A picture not yet at hand is asked for and fills the view when it comes.
+        Resources::getInstance().assignAvatarId(player->avatar(), avatar);
+        avatar->setHidden(false);
+    }
+    if (auto label = lblName(seat)) {
         label->setText(player->name());
-    if (auto label = lblMoney(seat))
-        label->setText(Util::formatNumber(player->money()));
+        label->setHidden(false);
+    }
+    if (auto label = lblMoney(seat)) {
+        label->setText(seatMoneyText(player->money()));
+        label->setHidden(false);
+    }
     const std::array<std::shared_ptr<platform::Button>, 4> info { m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 };
     if (info[seat])
         info[seat]->setTitle(std::to_string(player->IDDB()));
@@ -328,15 +345,26 @@ void GameCardView::unsetSeatInfoWithSeat(int32_t seat)
 {
     if (seat < 0 || seat >= SeatRotation::kDisplaySeats)
         return;
-    if (auto label = lblName(seat))
+    if (auto label = lblName(seat)) {
         label->setText({});
-    if (auto label = lblMoney(seat))
+        label->setHidden(true);
+    }
+    if (auto label = lblMoney(seat)) {
         label->setText({});
+        label->setHidden(true);
+    }
     const std::array<std::shared_ptr<platform::Button>, 4> info { m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 };
     if (info[seat])
         info[seat]->setTitle(std::string {});
     if (auto mark = okMark(seat))
         mark->setHidden(true);
+    if (auto avatar = ava(seat))
+        avatar->setHidden(true);
+}
+
+std::string GameCardView::seatMoneyText(int64_t money)
+{
+    return Util::format("%@ %@", { Util::formatNumber(money), text("VURO_zel") });
 }
 
 void GameCardView::setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
@@ -875,7 +903,7 @@ void GameCardView::updateMoneyForPlayer(int32_t userId, int32_t amount)
     player->addMoney(amount);
     const int32_t seat = getSeatFromID(userId);
     if (auto label = lblMoney(seat))
-        label->setText(Util::formatNumber(player->money()));
+        label->setText(seatMoneyText(player->money()));
 }
 
 // --- gifts and player card ---
@@ -999,12 +1027,22 @@ void GameCardView::clickLeaveBoard()
                 GlobalService::getInstance().leaveBoardWithRoomId(table->roomId, table->boardId);
         }
         showWindowTitleWhenNoNotice();
-        if (auto* navigation = navigationController())
-            navigation->popViewController(true);
+        popTableToBoardGrid();
         return;
     }
-    UIController::setKinkOfDialog(DLG_LEAVE_TABLE);
+    // The kind the dialog handler acts on when OK is pressed.
+    UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
+}
+
+void GameCardView::popTableToBoardGrid()
+{
+    auto* navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->popViewController(true);
+    if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+        grid->setRoomId(roomId());
 }
 
 void GameCardView::showWindowTitleWhenNoNotice()

@@ -586,7 +586,7 @@ void PhomNewView::removeAllCardViews()
 
 // --- what the server reports ---
 
-void PhomNewView::start(int8_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa)
+void PhomNewView::start(int32_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa)
 {
     reset();
     zoomIn();
@@ -1270,8 +1270,7 @@ void PhomNewView::clickLeaveBoard()
         zoomOut();
     GlobalService::getInstance().leaveBoardWithRoomId(roomId(), boardId());
     showWindowTitleWhenNoNotice();
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
+    popTableToBoardGrid();
 }
 
 void PhomNewView::clickPhomConfig()

@@ -45,7 +45,7 @@ public:
     // --- what the server reports ---
     void setModeWithHas(bool has) override { setIsStartGame(has); }
     void setMoneyOnBoard(int32_t stake) override;
-    void start(int8_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa) override;
+    void start(int32_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa) override;
     void onFire(int32_t discarder, int32_t next, int8_t cardFire, int8_t numCard) override;
     void onSkipPlayer(int32_t curPlayer, int32_t firHa) override;
     void onFinish(int32_t score, const std::vector<int32_t>& cardR, int32_t userId) override;

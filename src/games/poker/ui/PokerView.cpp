@@ -19,6 +19,7 @@
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerOutline.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -351,11 +352,15 @@ void PokerView::clickLeaveBoard()
         auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
         if (delegate && delegate->lblWindowTitle() && (!delegate->lblServerInfo() || delegate->lblServerInfo()->isHidden()))
             delegate->lblWindowTitle()->setHidden(false);
-        if (auto* navigation = navigationController())
+        if (auto* navigation = navigationController()) {
             navigation->popViewController(true);
+            if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+                grid->setRoomId(roomId());
+        }
         return;
     }
-    UIController::setKinkOfDialog(DLG_LEAVE_TABLE);
+    // The kind the dialog handler acts on when OK is pressed.
+    UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
 }
 
