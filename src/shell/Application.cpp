@@ -57,4 +57,7 @@ Application::~Application()
     UIController::setScreenStack(nullptr);
     UIController::setDialogPresenter(nullptr);
     platform::PaymentQueue::defaultQueue().removeTransactionObserver(&StorePurchaseManager::sharedHelper());
+    // The tables made in this run go with it, not with the program's static
+    // objects, after the run loop their views post to.
+    GameController::releaseScreens();
 }

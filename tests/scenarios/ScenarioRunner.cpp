@@ -238,7 +238,7 @@ bool ScenarioRunner::run(const Scenario& scenario)
         if (!m_run->lastShot.empty())
             std::cerr << "  last screenshot of the scenario: " << m_run->lastShot << "\n";
         std::cerr << "  the client (" << m_run->client->howItEnded() << ") wrote last:\n"
-                  << lastLines(m_run->client->output(), 40);
+                  << lastLines(m_run->client->output(), 150);
     }
     std::cerr.flush();
     m_run.reset();
@@ -354,13 +354,13 @@ void ScenarioRunner::drag(const std::vector<std::string>& words)
     m_run->input->drag(from.first, from.second, to.first, to.second);
 }
 
-transport::Message ScenarioRunner::takeRequest(int command)
+transport::Message ScenarioRunner::takeRequest(int command, const WireFields& fields)
 {
     auto& run = *m_run;
     const auto deadline = Clock::now() + std::chrono::duration<double>(m_options.timeout);
     for (;;) {
         const auto found = std::find_if(run.unclaimed.begin(), run.unclaimed.end(),
-            [&](const transport::Message& m) { return m.commandId() == command; });
+            [&](const transport::Message& m) { return m.commandId() == command && !fields.mismatchIn(m.data()); });
         if (found != run.unclaimed.end()) {
             transport::Message request = *found;
             run.unclaimed.erase(found);
@@ -370,10 +370,13 @@ transport::Message ScenarioRunner::takeRequest(int command)
         const double left = std::chrono::duration<double>(deadline - Clock::now()).count();
         if (left <= 0) {
             std::string seen;
-            for (const auto& m : run.unclaimed)
+            for (const auto& m : run.unclaimed) {
                 seen += " " + std::to_string(m.commandId());
+                if (m.commandId() == command)
+                    seen += " (" + *fields.mismatchIn(m.data()) + "; payload " + WireFields::hex(m.data()) + ")";
+            }
             throw StepFailed("timed out after " + std::to_string(static_cast<int>(m_options.timeout)) + " s waiting for request "
-                + std::to_string(command) + "; requests not yet expected:" + (seen.empty() ? " none" : seen));
+                + std::to_string(command) + " with the fields given; requests not yet expected:" + (seen.empty() ? " none" : seen));
         }
         if (auto request = run.server.nextRequest(std::min(left, 0.5)))
             run.unclaimed.push_back(std::move(*request));
@@ -447,10 +450,7 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
         }, "exactly the cards at the places given to be raised");
     } else if (what == "request") {
         const int command = integer(word(words, 2, "the command id"), "a command id");
-        const WireFields fields(rest(3));
-        const auto request = takeRequest(command);
-        if (const auto mismatch = fields.mismatchIn(request.data()))
-            throw StepFailed("request " + std::to_string(command) + ": " + *mismatch + " (payload " + WireFields::hex(request.data()) + ")");
+        takeRequest(command, WireFields(rest(3)));
     } else {
         throw StepFailed("unknown expectation \"" + what + "\"");
     }

@@ -11,6 +11,7 @@
 #include <string>
 
 class AutomationClient;
+class WireFields;
 class ClientProcess;
 class XInput;
 
@@ -61,7 +62,8 @@ private:
     nlohmann::json waitFor(const std::string& request, const std::function<bool(const nlohmann::json&)>& done,
         const std::string& what);
     nlohmann::json ask(const std::string& request);
-    transport::Message takeRequest(int command);
+    // The first request `command` whose payload starts with `fields`, in arrival order.
+    transport::Message takeRequest(int command, const WireFields& fields);
     void screenshot(const std::string& name);
     void checkAlive();
     std::string shotPath(const std::string& name) const;

@@ -92,6 +92,9 @@ TEST_F(InterfaceLoaderTest, LoadsTheTreeBindsOutletsAndWiresActions)
     EXPECT_EQ(screen->btnStart->outletName(), "btnStart");
     EXPECT_EQ(screen->lblTitle->outletName(), "lblTitle");
     EXPECT_EQ(screen->btnStart->titleLabel().outletName(), "");
+    EXPECT_TRUE(screen->btnStart->hasAction("clickStartGame"));
+    EXPECT_TRUE(screen->btnStart->hasAction("doTouch"));
+    EXPECT_FALSE(screen->btnStart->hasAction("clickStart"));
 
     ui.tap(*screen->btnStart);
     EXPECT_EQ(screen->startedBy, 7);

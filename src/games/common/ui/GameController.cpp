@@ -187,6 +187,12 @@ void GameController::popTableScreen(Game game)
 
 std::shared_ptr<GameTableScreen> GameController::screen(Game game) { return slotOf(game).screen; }
 
+void GameController::releaseScreens()
+{
+    for (auto& slot : slots())
+        slot.screen.reset();
+}
+
 std::shared_ptr<CardTableScreen> GameController::cardScreen(Game game)
 {
     return std::dynamic_pointer_cast<CardTableScreen>(screen(game));

@@ -62,6 +62,9 @@ public:
 
     // The game's table screen; null before its first join.
     static std::shared_ptr<GameTableScreen> screen(Game game);
+    // Lets go of every table screen, as the running client ends: they go while
+    // the window and the run loop their views need are still there.
+    static void releaseScreens();
     static std::shared_ptr<CardTableScreen> cardScreen(Game game);
     static std::shared_ptr<CardTableScreen> getTienLenView() { return cardScreen(Game::TienLen); }
     static std::shared_ptr<CardTableScreen> getTienLenMBView() { return cardScreen(Game::TienLenMB); }
