@@ -1,5 +1,7 @@
 #include "shell/HandAutomation.h"
 
+#include "games/baicao/ui/BCCardView.h"
+#include "games/baicao/ui/BetTableView.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/phomMoi/ui/PhomNewView.h"
@@ -32,5 +34,8 @@ nlohmann::json HandAutomation::cardsInHand(const platform::NavigationController&
         return listed("TienLenView", table->myHand(), describe);
     if (const auto* table = dynamic_cast<const PhomNewView*>(top))
         return listed("PhomNewView", table->myHand(), describe);
+    // Ba cây and Xì dách: the user's cards at the bottom seat.
+    if (const auto* table = dynamic_cast<const BetTableView*>(top))
+        return listed("BetTableView", table->cardsAtSeat(0), describe);
     return {{"cards", nlohmann::json::array()}};
 }

@@ -184,6 +184,21 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_TRUE(table->imgDealer()->isHidden());
 }
 
+TEST_F(PokerGameFlowTest, ARiverWithinTheTurnsSecondShowsTheTurnCardToo)
+{
+    // All in before the turn: the server sends the turn and the river at once.
+    startSeatedHand();
+    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 0, 13, 26 }, { 100 }), [&] { return table->showCards().size() == 3; });
+    deliver(streetReply(Handler::SC_SUB_POKER_TURN, kMe, { 39 }, { 100 }), [&] { return table->showCards().size() == 4; });
+    deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kMe, { 51 }, { 100 }), [&] { return table->showCards().size() == 5; });
+    EXPECT_NE(table->showCards()[3]->superview(), nullptr);
+    EXPECT_NE(table->showCards()[4]->superview(), nullptr);
+    // The turn's own reveal, a second on, takes neither away.
+    driver.advance(1.1);
+    EXPECT_NE(table->showCards()[3]->superview(), nullptr);
+    EXPECT_NE(table->showCards()[4]->superview(), nullptr);
+}
+
 TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
 {
     joinTable(seatedTable());

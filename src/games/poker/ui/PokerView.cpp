@@ -1294,11 +1294,16 @@ void PokerView::drawShowCard()
     if (count == 3)
         first = 0;
     else if (count == 4 || count == 5)
-        first = count - 1;
+        first = 3;
     else
         return;
     for (size_t i = first; i < count; ++i) {
         auto card = m_showCards[i];
+        // A river that comes within the turn's second (the players all in)
+        // brings the turn card with it; the turn's own reveal then finds
+        // nothing left to show.
+        if (i >= 3 && card->superview())
+            continue;
         card->setTransform(platform::AffineTransform::scale(0.01, 0.01));
         view().insertSubview(card, std::min<size_t>(10, view().subviews().size()));
         PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
