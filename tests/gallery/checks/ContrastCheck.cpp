@@ -5,6 +5,8 @@
 #include "gallery/checks/TextBox.h"
 #include "gallery/checks/ViewDescription.h"
 #include "gallery/checks/ViewVisibility.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 #include <cstdio>
@@ -34,7 +36,14 @@ std::optional<PageFailure> ContrastCheck::check(const platform::Label& label, co
         static_cast<int>(label.textColor().b * 255 + 0.5), ratio,
         static_cast<int>(behind.r * 255 + 0.5), static_cast<int>(behind.g * 255 + 0.5),
         static_cast<int>(behind.b * 255 + 0.5));
-    return PageFailure{kLowContrast, describeView(label), measured};
+    std::string detail = measured;
+    // Name the picture a button's title is drawn on, where the fault usually lies.
+    if (const auto* button = dynamic_cast<const platform::Button*>(label.superview())) {
+        if (const auto art = button->currentBackgroundImage() ? button->currentBackgroundImage() : button->currentImage();
+            art && !art->name().empty())
+            detail += " (on " + art->name() + ")";
+    }
+    return PageFailure{kLowContrast, describeView(label), detail};
 }
 
 } // namespace gallery

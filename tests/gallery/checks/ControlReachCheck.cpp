@@ -7,20 +7,31 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+#include <utility>
+
 namespace gallery {
 
 namespace {
 
-// The child of the nearest common ancestor of `a` and `b` that holds `b`.
-const platform::View* branchHolding(const platform::View& a, const platform::View& b)
+// The child of the nearest common ancestor of `a` and `b` that holds `b`, and
+// that ancestor.
+std::pair<const platform::View*, const platform::View*> branchHolding(const platform::View& a, const platform::View& b)
 {
     const platform::View* branch = &b;
     for (const platform::View* up = b.superview(); up; up = up->superview()) {
         if (a.isDescendantOf(*up))
-            return branch;
+            return {branch, up};
         branch = up;
     }
-    return nullptr;
+    return {nullptr, nullptr};
+}
+
+bool covers(const platform::View& layer, const platform::View& area)
+{
+    const platform::Rect over = layer.convertRectTo(layer.bounds(), nullptr);
+    const platform::Rect under = area.convertRectTo(area.bounds(), nullptr);
+    return over.minX() <= under.minX() && over.minY() <= under.minY() && over.maxX() >= under.maxX()
+        && over.maxY() >= under.maxY();
 }
 
 bool showsTitle(const platform::Button& button)
@@ -67,7 +78,9 @@ std::optional<PageFailure> ControlReachCheck::check(const platform::Control& con
     if (control.isDescendantOf(*hit))
         return PageFailure{kControlCovered, describeView(control),
             "its centre lies outside a parent's bounds, so a touch there goes to " + describeView(*hit)};
-    if (const platform::View* layer = branchHolding(control, *hit); layer && coversWindow(*layer, window))
+    // A popup's layer over the whole part of the screen both lie in (the
+    // window, or a table's stage) covers on purpose.
+    if (const auto [layer, shared] = branchHolding(control, *hit); layer && covers(*layer, *shared))
         return std::nullopt;
     return PageFailure{kControlCovered, describeView(control), "a touch at its centre goes to " + describeView(*hit)};
 }

@@ -92,5 +92,21 @@ TEST(ControlReachCheck, LeavesControlsUnderAWholeWindowLayerDisabledHiddenOrUnse
     EXPECT_FALSE(ControlReachCheck::check(*hidden, *f.window));
 }
 
+TEST(ControlReachCheck, LeavesControlsUnderALayerOverTheirWholeStage)
+{
+    CheckFixture f;
+    // An upright stage in the middle of the window, with a popup's layer over all of it.
+    auto stage = std::make_shared<View>(Rect{130, 0, 220, 320});
+    f.window->addSubview(stage);
+    auto start = buttonAt(*stage, {20, 20, 80, 30}, "Bắt đầu");
+    auto layer = std::make_shared<View>(Rect{0, 0, 220, 320});
+    layer->setBackgroundColor(platform::Color{0, 0, 0, 0.5});
+    stage->addSubview(layer);
+    EXPECT_FALSE(ControlReachCheck::check(*start, *f.window));
+    // A smaller panel over part of the stage does cover it.
+    layer->setFrame({0, 0, 220, 100});
+    EXPECT_TRUE(ControlReachCheck::check(*start, *f.window));
+}
+
 } // namespace
 } // namespace gallery
