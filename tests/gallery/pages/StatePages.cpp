@@ -20,7 +20,12 @@
 #include "games/covua/network/CoVuaMessageHandler.h"
 #include "games/tetris/network/TetrisLogicHandler.h"
 #include "games/tetris/network/TetrisMessageHandler.h"
+#include "games/common/ui/TienLenPlayer.h"
 #include "games/tetris/ui/TetrisView.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
+#include "games/tienlen/ui/TienLenView.h"
+#include "games/tienlenMB/network/TienLenMBMessageHandler.h"
+#include "lobby/GlobalLogicHandler.h"
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -30,10 +35,12 @@
 #include "screens/lobby/LoginView.h"
 #include "screens/lobby/MainView.h"
 #include "screens/lobby/RoomView.h"
+#include "app/VuroOnlineAppDelegate.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
 #include <map>
+#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -100,6 +107,51 @@ void showRooms(Application& app, UiDriver& driver)
     rooms->setKeys({ 1, 2 });
     rooms->reloadRoomTable();
     rooms->hideLoadingScreen();
+    driver.advance(1.0);
+}
+
+// The top bar's menu button slides the screen's side menu in.
+void openSideMenu(Application& app, UiDriver& driver)
+{
+    driver.tap(*app.delegate().btnMenu());
+    driver.advance(1.0);
+}
+
+// A Tiến lên table whose game has just ended: each player has gone out in
+// turn, and the last one's cards are shown.
+void tienLenGameEnd(Application& app, UiDriver& driver, GameController::Game game)
+{
+    GameController::resetForTesting();
+    TienLenMessageHandler::registerWithGameController();
+    TienLenMBMessageHandler::registerWithGameController();
+    GameController::setNavigationController(app.navigation());
+    signedIn();
+    UIController::setGameType(GameController::gameId(game));
+    GameTableScreen::PlayerList players;
+    for (const auto& [id, name, money] : { std::tuple { 11, "an", 98000 }, { kMe, "minh", 125000 }, { 13, "dung", 40500 },
+             { 14, "cuong", 73000 } }) {
+        auto player = std::make_shared<TienLenPlayer>();
+        player->setIDDB(id);
+        player->setName(name);
+        player->setMoney(money);
+        player->setIsReady(true);
+        players.push_back(player);
+    }
+    GameController::showScreen(game, kRoom, kBoard, kMe, 1000, std::move(players));
+    driver.advance(1.0);
+    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screen(game));
+    if (!table)
+        return;
+    table->setIsFirstMatch(false);
+    table->startWithWhoMoveFirst(13, 30, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
+    driver.advance(1.6);
+    table->moveWithPlayerId(13, std::vector<uint8_t> { 16, 20, 25, 30 }, 14);
+    driver.advance(0.5);
+    table->finishWithWho(13, 0, 3000, 10);
+    table->finishWithWho(kMe, 1, 1000, 5);
+    table->finishWithWho(11, 2, -1000, 2);
+    table->finishWithWho(14, 3, -3000, 1);
+    table->stopGame();
     driver.advance(1.0);
 }
 
@@ -406,6 +458,63 @@ const GallerySection statePagesSection(70, {
                 { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
                 { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
                 { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
+            } },
+        // The notice ticker running across the top bar.
+        { "MainView", "notice",
+            [](Application& app, UiDriver& driver) {
+                showMainView(app, driver);
+                GlobalLogicHandler::getInstance().runNotice("Chúc mừng an_nguyen vừa thắng 50,000 Zel ở bàn Tiến lên!");
+                driver.advance(2.0);
+            } },
+        // The side menus of screens the other pages do not open them on.
+        { "RoomView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                showRooms(app, driver);
+                openSideMenu(app, driver);
+            },
+            {
+                { gallery::kControlCovered, "Button at 384,278 88x34", "known: the open side menu lies over the bottom bar's last button without disabling it", kPhoneOnly },
+            } },
+        { "ShopView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                signedIn();
+                pushed<platform::ViewController>(app, driver, "ShopView");
+                openSideMenu(app, driver);
+            } },
+        { "ProfileView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                profileOnTab(app, driver, ProfileView::kFieldsTab);
+                openSideMenu(app, driver);
+            },
+            {
+                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)", kPhoneOnly },
+                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the open side menu lies over the last tab on the phone; the tablet panel over the tab strip" },
+                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+            } },
+        { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
+        // The end of a game at the Tiến lên tables.
+        { "TienLenView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLen); },
+            {
+                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (2.1:1)" },
+                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
+                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
+            } },
+        { "TienLenMBView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLenMB); },
+            {
+                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (2.1:1)" },
+                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
+                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
             } },
         // A sample of screens in English.
         // The sign-in screen switches as its language button does.
