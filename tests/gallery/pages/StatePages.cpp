@@ -429,7 +429,7 @@ const GallerySection statePagesSection(70, {
                 { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.8:1)" },
                 { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the player card's buttons lie under the ranking table on the tablet", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
                 { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
                 { gallery::kControlCovered, "Button at", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
