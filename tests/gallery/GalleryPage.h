@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gallery/checks/PageException.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,15 +15,21 @@ class UiDriver;
 // One picture of the screen gallery: a screen class, the state it is shown in
 // (empty for its first look), and how to get there from the freshly started
 // client on the sign-in screen. Without `show`, the screen is made through the
-// registry and pushed.
+// registry and pushed. The page must pass the gallery's checks but for its
+// exceptions, one line each with its reason.
 struct GalleryPage {
     std::string screen;
     std::string state;
     std::function<void(Application&, testing_support::UiDriver&)> show;
+    std::vector<gallery::PageException> exceptions = {};
 
     // "<Screen>[-<state>]"
     std::string name() const { return state.empty() ? screen : screen + "-" + state; }
 };
+
+// An exception on one size only (both by default).
+inline constexpr auto kPhoneOnly = gallery::PageException::On::Phone;
+inline constexpr auto kTabletOnly = gallery::PageException::On::Tablet;
 
 // Each screen area adds its pages from its own file under pages/ with a static
 // GallerySection, so areas built side by side never edit the same list.

@@ -1,5 +1,8 @@
 #include "GalleryPage.h"
 
+#include "gallery/checks/PageChecker.h"
+#include "gallery/checks/PagePicture.h"
+
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
@@ -21,15 +24,43 @@
 #include "support/UiDriver.h"
 #include "transport/MobileClient.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iostream>
+#include <optional>
 #include <tuple>
 
 namespace {
 
 using Idiom = platform::Device::Idiom;
+
+// The written PNG as pixels, for the checks that look at what was drawn.
+std::optional<gallery::PagePicture> readPicture(const std::filesystem::path& file, double screenWidth)
+{
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded)
+        return std::nullopt;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba)
+        return std::nullopt;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + rgba->w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    }
+    // The window is opaque: what the file calls transparent is drawn as it is.
+    for (std::size_t i = 3; i < pixels.size(); i += 4)
+        pixels[i] = 255;
+    gallery::PagePicture picture(rgba->w, rgba->h, std::move(pixels), rgba->w / screenWidth);
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
 
 // The client started as the executable starts it, on the sign-in screen, in a
 // window of the device's size; the page then shows its screen and the real
@@ -105,7 +136,26 @@ TEST_P(GalleryTest, DrawsTheScreenWithEveryPictureItNames)
         ASSERT_TRUE(display.isOpen()) << "no window could be opened";
         EXPECT_EQ(display.run(), 0);
     }
-    EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+
+    const auto picture = readPicture(file, platform::Device::screenSize().width);
+    ASSERT_TRUE(picture) << "cannot read " << file;
+    const bool tablet = idiom() == Idiom::Pad;
+    const auto failures = gallery::PageChecker::check(driver->window(), *picture);
+    const std::string where = page().name() + (tablet ? " (tablet)" : " (phone)");
+    for (const auto& failure : failures)
+        std::cout << "gallery check: " << where << " | " << failure.view << " | " << failure.rule << " | "
+                  << failure.detail << "\n";
+    // An exception whose fault is mended is said so, for its line to go.
+    for (const auto& exception : page().exceptions) {
+        const bool applies = exception.on == gallery::PageException::On::Both
+            || (exception.on == gallery::PageException::On::Tablet) == tablet;
+        if (applies && std::none_of(failures.begin(), failures.end(), [&](const auto& f) { return exception.covers(f, tablet); }))
+            std::cout << "gallery check: " << where << " | " << exception.view << " | " << exception.rule
+                      << " | no longer happens: its exception can go\n";
+    }
+    for (const auto& failure : gallery::PageChecker::unexcused(failures, page().exceptions, tablet))
+        ADD_FAILURE() << where << ": " << failure.view << ": " << failure.rule << " (" << failure.detail << ")";
     for (const auto& line : log.lines()) {
         EXPECT_EQ(line.find("is missing"), std::string::npos) << line;
         EXPECT_EQ(line.find("InterfaceLoader"), std::string::npos) << line;

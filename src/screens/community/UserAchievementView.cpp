@@ -88,7 +88,7 @@ std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSec
     const auto index = static_cast<std::size_t>(section);
     const int32_t gameId = index < m_listGameId.size() ? m_listGameId[index] : 0;
     header->addSubview(CommunityRow::label({{pad ? 420.0 : 120.0, 5}, {180, 30}}, platform::Font::boldSystemFont(15),
-        platform::Color::red(), platform::TextAlignment::Center,
+        platform::Color::rgb(170, 0, 0), platform::TextAlignment::Center,
         Resources::getInstance().textOrEmpty(gameTitleKey(gameId))));
     return header;
 }

@@ -179,7 +179,7 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
     Resources::getInstance().assignAvatarId(pictureId, picture);
     content.addSubview(picture);
     content.addSubview(ShopCells::label({55, 0, 250, 21}, first, platform::Color::white(), 16));
-    content.addSubview(ShopCells::label({55, 22, 300, 21}, second, platform::Color::gray(), 14));
+    content.addSubview(ShopCells::label({55, 22, 300, 21}, second, platform::Color::white(0.75), 14));
     return cell;
 }
 

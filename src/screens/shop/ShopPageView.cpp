@@ -106,7 +106,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
         frames.priceFontSize, frames.priceAlignment));
     if (row.expireDay) {
         content.addSubview(ShopCells::label(frames.expiry, Util::format(shopPageText("VURO_ExpireDay"), {*row.expireDay}),
-            platform::Color::gray(), 14));
+            platform::Color::white(0.75), 14));
     }
     auto picture = std::make_shared<platform::ImageView>(frames.picture);
     picture->setContentMode(platform::ContentMode::Center);

@@ -104,7 +104,7 @@ std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection
     auto header = std::make_shared<platform::View>(platform::Rect {0, 0, width, 30});
     header->addSubview(ShopCells::picture({0, 0, width, 30}, "phong-tieu-de.png"));
     header->addSubview(ShopCells::label(pad ? platform::Rect {360, 5, 300, 30} : platform::Rect {50, 5, 300, 30},
-        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::red(), 15,
+        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::rgb(170, 0, 0), 15,
         platform::TextAlignment::Center));
     return header;
 }
@@ -121,8 +121,10 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     const auto& pending = m_transactionList[static_cast<std::size_t>(path.row)];
     cell->textLabel().setText(pending.info());
     cell->textLabel().setTextColor(platform::Color::white());
-    if (auto* detail = cell->detailTextLabel())
+    if (auto* detail = cell->detailTextLabel()) {
         detail->setText(pending.dateString());
+        detail->setTextColor(platform::Color::white(0.75));
+    }
     cell->imageView().setImage(platform::Image::namedOrStandIn("credit_card.png"));
     return cell;
 }

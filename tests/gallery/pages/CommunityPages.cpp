@@ -123,7 +123,10 @@ std::shared_ptr<ProfileView> openProfile(Application& app, UiDriver& driver)
 }
 
 const GallerySection communityPages(40, {
-        {"FriendListView", "", [](Application& app, UiDriver& driver) { openFriendList(app, driver); }},
+        {"FriendListView", "", [](Application& app, UiDriver& driver) { openFriendList(app, driver); },
+            {
+                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of buttonFriend.png (1.6:1)" },
+            } },
         {"FriendListView", "chat",
             [](Application& app, UiDriver& driver) {
                 auto friends = openFriendList(app, driver);
@@ -142,7 +145,16 @@ const GallerySection communityPages(40, {
                 lan.arrChat() = {mine, hers};
                 lan.reloadChats();
                 driver.advance(0.5);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of buttonFriend.png (1.6:1)" },
+                { gallery::kLowContrast, "Button \"lan_anh\"", "known: white title on the light gloss of tabFriend.png (2.7:1)" },
+                { gallery::kLowContrast, "Button \"minh_tuan\"", "known: white title on the light gloss of buttonFriend_nen.png (2.7:1)" },
+                { gallery::kLowContrast, "Button \"✕\"", "known: white title on the light gloss of button_dialog_cancel.png (2.7:1)" },
+                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)", kPhoneOnly },
+                { gallery::kControlCovered, "Button at", "known: the tablet chat panel puts its emoticon buttons below the window", kTabletOnly },
+                { gallery::kLeavesWindow, "Button at", "known: the tablet chat panel puts its emoticon buttons below the window", kTabletOnly },
+            } },
         {"FriendListView", "messages",
             [](Application& app, UiDriver& driver) {
                 signInForCommunityPages();
@@ -151,19 +163,30 @@ const GallerySection communityPages(40, {
                 friends->setListMessage({communityMail(2, 11, "lan_anh", "Mai chơi tiếp nhé!", 1765700000000),
                     communityMail(2, 12, "minh_tuan", "Cảm ơn bạn đã tặng quà", 1765600000000)});
                 pushCommunityScreen(app, driver, friends);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Tin nhắn\"", "known: white title on the light gloss of buttonFriend.png (1.6:1)" },
+            } },
         {"FriendListView", "addFriend",
             [](Application& app, UiDriver& driver) {
                 auto friends = openFriendList(app, driver);
                 friends->doAddFriend();
                 driver.advance(1.0);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Kết bạn\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
         {"FriendListView", "feedback",
             [](Application& app, UiDriver& driver) {
                 auto friends = openFriendList(app, driver);
                 friends->showSendAdminView();
                 driver.advance(1.0);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
         {"MessageView", "",
             [](Application& app, UiDriver& driver) {
                 signInForCommunityPages();
@@ -177,14 +200,32 @@ const GallerySection communityPages(40, {
                 auto mailbox = std::make_shared<MessageView>();
                 mailbox->showMailList(MessageView::kServiceNotice, UIController::listMessageWithFilter(3));
                 pushCommunityScreen(app, driver, mailbox);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Label \"Hộp thư\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Quảng cáo\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Bạn bè\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Người lạ\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Gửi tin nhắn\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Xóa tất cả\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
         {"MessageView", "empty",
             [](Application& app, UiDriver& driver) {
                 signInForCommunityPages();
                 auto mailbox = std::make_shared<MessageView>();
                 mailbox->showMailList(MessageView::kAdvertisement, {});
                 pushCommunityScreen(app, driver, mailbox);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Label \"Hộp thư\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Quảng cáo\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Bạn bè\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Người lạ\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Gửi tin nhắn\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Label \"Xóa tất cả\"", "known: white caption on the light orange button art behind it (1.9:1)" },
+                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
         {"InviteFriendView", "",
             [](Application& app, UiDriver& driver) {
                 signInForCommunityPages();
@@ -196,7 +237,10 @@ const GallerySection communityPages(40, {
                 invite->setOnlineList(online);
                 invite->showDataTableView();
                 invite->hideLoadingScreen();
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
         {"RankingView", "",
             [](Application& app, UiDriver& driver) {
                 signInForCommunityPages();
@@ -213,21 +257,45 @@ const GallerySection communityPages(40, {
                 ranking->forceReloadTableView();
                 ranking->hideLoadingScreen();
             }},
-        {"SubRankingView", "", [](Application& app, UiDriver& driver) { openRichest(app, driver)->hideLoadingScreen(); }},
+        {"SubRankingView", "", [](Application& app, UiDriver& driver) { openRichest(app, driver)->hideLoadingScreen(); },
+            {
+                { gallery::kLowContrast, "Label \"Last Updated", "known: the pull-to-refresh footer keeps a slate colour made for a light list on the dark felt (2.4:1)" },
+                { gallery::kLowContrast, "Label \"Pull down to refresh...\"", "known: the pull-to-refresh footer keeps a slate colour made for a light list on the dark felt (2.2:1)" },
+                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
         {"SubRankingView", "playerCard",
             [](Application& app, UiDriver& driver) {
                 auto list = openRichest(app, driver);
                 list->hideLoadingScreen();
                 list->onRequestDetail({"dai_gia_sg", 985000000, 1, 5400, 312, 120, 15, 4});
                 driver.advance(1.0);
-            }},
-        {"ProfileView", "", [](Application& app, UiDriver& driver) { openProfile(app, driver); }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+                { gallery::kLowContrast, "Button \"Kết bạn\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+                { gallery::kLowContrast, "Button \"Đóng\"", "known: white title on the light gloss of button_dialog_cancel.png (2.5:1)" },
+                { gallery::kControlCovered, "Button \"Kết bạn\"", "known: the player card's buttons lie under the ranking table on the tablet", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Đóng\"", "known: the player card's buttons lie under the ranking table on the tablet", kTabletOnly },
+            } },
+        {"ProfileView", "", [](Application& app, UiDriver& driver) { openProfile(app, driver); },
+            {
+                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)", kPhoneOnly },
+                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+            } },
         {"TellFriendView", "",
             [](Application& app, UiDriver& driver) {
                 auto tell = pushCommunityScreen(app, driver, std::make_shared<TellFriendView>());
                 tell->txtPhone()->setText("0912345678;0987654321");
                 tell->updateWithInfo("Mình đang chơi Vuro: Tiến lên, Phỏm, Cờ tướng và nhiều trò khác. Tải về máy rồi vào chơi cùng nhé!");
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Danh bạ\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+            } },
         {"ProfileView", "achievements",
             [](Application& app, UiDriver& driver) {
                 auto profile = openProfile(app, driver);
@@ -240,20 +308,35 @@ const GallerySection communityPages(40, {
                     exp += 350;
                 }
                 driver.advance(0.5);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Lịch sử\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)", kPhoneOnly },
+                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+            } },
         {"ProfileView", "provinces",
             [](Application& app, UiDriver& driver) {
                 auto profile = openProfile(app, driver);
                 profile->showProvinces({{1, "Hà Nội"}, {7, "Hải Phòng"}, {9, "Thừa Thiên Huế"}, {24, "Đà Nẵng"},
                     {50, "TP Hồ Chí Minh"}, {60, "Cần Thơ"}, {61, "Cà Mau"}});
                 driver.advance(1.0);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Đóng\"", "known: white title on the light gloss of button_dialog_cancel.png (2.5:1)" },
+            } },
         {"ProfileView", "changePassword",
             [](Application& app, UiDriver& driver) {
                 auto profile = openProfile(app, driver);
                 profile->doShowChangePasswordView();
                 driver.advance(1.0);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
 });
 
 } // namespace

@@ -141,7 +141,10 @@ const GallerySection shop(40, {
          }},
         {"AvatarShopView", "", avatarShop},
         {"AvatarShopView", "items", itemShop},
-        {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); }},
+        {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); },
+            {
+                { gallery::kTextCut, "Label \"Thẻ cào Viettel, Mobifone, Vinaphone\"", "known: the top-up row's label is 350 pt wide for a 382 pt text", kPhoneOnly },
+            } },
         {"MoneyView", "card",
             [](Application& app, UiDriver& driver) {
                 auto money = moneyWithList(app, driver);
@@ -164,8 +167,16 @@ const GallerySection shop(40, {
                 money->reloadDataLottoHistory(lottoResults());
                 money->reloadDataMyHistory(lottoBets());
                 driver.advance(2.5);
-            }},
-        {"LottoView", "", [](Application& app, UiDriver& driver) { lottoWithRound(app, driver); }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"93\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
+            } },
+        {"LottoView", "", [](Application& app, UiDriver& driver) { lottoWithRound(app, driver); },
+            {
+                { gallery::kLowContrast, "Button \"94\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
+                { gallery::kLowContrast, "Button \" 3\"", "known: white title on the light gloss of icon_bright.png (1.2:1)" },
+                { gallery::kLowContrast, "Button \"12\"", "known: white title on the light gloss of icon_bright.png (1.2:1)" },
+            } },
         {"LottoView", "bets",
             [](Application& app, UiDriver& driver) {
                 auto lotto = lottoWithRound(app, driver);

@@ -138,14 +138,21 @@ void tapBoardTile(BoardView& grid, UiDriver& driver, std::size_t index)
 const GallerySection signInAndLobby(10, {
         // The sign-in screens.
         {"LoginView", "", [](Application&, UiDriver&) {}},
-        {"LoginView", "forgotPassword", [](Application&, UiDriver& driver) { signIn(driver).onForgotPassword(); }},
+        {"LoginView", "forgotPassword", [](Application&, UiDriver& driver) { signIn(driver).onForgotPassword(); },
+            {
+                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+                { gallery::kLowContrast, "Button \"cancel\"", "known: white title on the light gloss of button_dialog_cancel.png (2.5:1)" },
+            } },
         {"ServerView", "",
             [](Application& app, UiDriver& driver) {
                 keep("serverdata", "Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;");
                 SignInActions::open(app.navigation().get(), "ServerView");
                 driver.advance(1.0);
             }},
-        {"RegisterView", "", {}},
+        {"RegisterView", "", {},
+            {
+                { gallery::kLeavesWindow, "ImageView at 50,-34 380x278", "known: the form's panel picture starts 34 pt above the window", kPhoneOnly },
+            } },
         {"ConfigView", "", {}},
         {"EventView", "guide",
             [](Application& app, UiDriver& driver) {
@@ -176,7 +183,11 @@ const GallerySection signInAndLobby(10, {
                 if (menu)
                     menu->showSendAdminView();
                 driver.advance(1.0);
-            }},
+            },
+            {
+                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
+                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
+            } },
         {"MainView", "unreadMail",
             [](Application& app, UiDriver& driver) {
                 showMainView(app, driver);
@@ -192,8 +203,15 @@ const GallerySection signInAndLobby(10, {
             [](Application& app, UiDriver& driver) {
                 showGameView(app, driver);
                 openSideMenu(app, driver);
-            }},
-        {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); }},
+            },
+            {
+                { gallery::kControlCovered, "Button at", "known: the open side menu lies over the game icons without disabling them" },
+            } },
+        {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); },
+            {
+                { gallery::kLowContrast, "Button \"Vào phòng\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
+                { gallery::kLowContrast, "Button \"Chơi ngay\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
+            } },
         {"GameView", "IntoBoard",
             [](Application& app, UiDriver& driver) {
                 auto games = showGameMenu(app, driver);

@@ -1,0 +1,562 @@
+#include "gallery/GalleryPage.h"
+
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/model/Asset.h"
+#include "app/model/Player.h"
+#include "app/model/RoomInfo.h"
+#include "games/caro/network/CaroLogicHandler.h"
+#include "games/caro/network/CaroMessageHandler.h"
+#include "games/caro/ui/CaroBoard.h"
+#include "games/common/popups/menuAuto.h"
+#include "games/common/ui/ChessPlayer.h"
+#include "games/common/ui/GameCardView.h"
+#include "games/common/ui/GameController.h"
+#include "games/common/ui/TwoPlayerTableScreen.h"
+#include "games/cotuong/network/CoTuongLogicHandler.h"
+#include "games/cotuong/network/CoTuongMessageHandler.h"
+#include "games/covua/network/CoVuaLogicHandler.h"
+#include "games/covua/network/CoVuaMessageHandler.h"
+#include "games/tetris/network/TetrisLogicHandler.h"
+#include "games/tetris/network/TetrisMessageHandler.h"
+#include "games/common/ui/TienLenPlayer.h"
+#include "games/tetris/ui/TetrisView.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
+#include "games/tienlen/ui/TienLenView.h"
+#include "games/tienlenMB/network/TienLenMBMessageHandler.h"
+#include "lobby/GlobalLogicHandler.h"
+#include "lobby/PendingReceipts.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "screens/community/ProfileView.h"
+#include "screens/lobby/LoginView.h"
+#include "screens/lobby/MainView.h"
+#include "screens/lobby/RoomView.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "shell/Application.h"
+#include "support/UiDriver.h"
+
+#include <map>
+#include <tuple>
+#include <memory>
+#include <vector>
+
+// States of screens the other pages do not reach: lists with rows, popups over
+// the two-player tables, alerts, the end of a game, and the screens in English.
+// Its own namespace: the gallery's pages may be compiled as one unit.
+namespace statePages {
+namespace {
+
+using testing_support::UiDriver;
+
+constexpr int8_t kRoom = 3;
+constexpr int8_t kBoard = 8;
+constexpr int32_t kMe = 7;
+constexpr int32_t kAnna = 12;
+
+void signedIn()
+{
+    auto me = std::make_shared<Player>();
+    me->setIDDB(kMe);
+    me->setName("Minh");
+    me->setMoney(125000);
+    UIController::setMyInfo(me);
+}
+
+void inEnglish()
+{
+    Resources::getInstance().setCurrentLanguage("en");
+    Resources::getInstance().loadLanguage();
+}
+
+template <class Screen>
+std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, const std::string& name)
+{
+    auto screen = ScreenRegistry::make<Screen>(name);
+    app.navigation()->pushViewController(screen, true);
+    driver.advance(1.0);
+    return screen;
+}
+
+// The main menu once its tiles have flown in.
+void showMainView(Application& app, UiDriver& driver)
+{
+    signedIn();
+    pushed<platform::ViewController>(app, driver, "MainView");
+    driver.advance(MainView::kTileDuration + 3 * MainView::kGroupDelay + 0.5);
+}
+
+// The rooms of a game by level: free seats and players waiting in each.
+void showRooms(Application& app, UiDriver& driver)
+{
+    signedIn();
+    UIController::setGameType(3);
+    auto rooms = pushed<RoomView>(app, driver, "RoomView");
+    std::map<int, std::vector<RoomInfo>> byLevel;
+    std::vector<RoomInfo> all;
+    for (int8_t id = 1; id <= 8; ++id) {
+        RoomInfo room(id, static_cast<int8_t>(12 - id), static_cast<int8_t>(id % 4), static_cast<int8_t>(id <= 3 ? 1 : 2));
+        byLevel[room.lv()].push_back(room);
+        all.push_back(room);
+    }
+    rooms->setRoomList(all);
+    rooms->setNames(byLevel);
+    rooms->setKeys({ 1, 2 });
+    rooms->reloadRoomTable();
+    rooms->hideLoadingScreen();
+    driver.advance(1.0);
+}
+
+// The top bar's menu button slides the screen's side menu in.
+void openSideMenu(Application& app, UiDriver& driver)
+{
+    driver.tap(*app.delegate().btnMenu());
+    driver.advance(1.0);
+}
+
+// A Tiến lên table whose game has just ended: each player has gone out in
+// turn, and the last one's cards are shown.
+void tienLenGameEnd(Application& app, UiDriver& driver, GameController::Game game)
+{
+    GameController::resetForTesting();
+    TienLenMessageHandler::registerWithGameController();
+    TienLenMBMessageHandler::registerWithGameController();
+    GameController::setNavigationController(app.navigation());
+    signedIn();
+    UIController::setGameType(GameController::gameId(game));
+    GameTableScreen::PlayerList players;
+    for (const auto& [id, name, money] : { std::tuple { 11, "an", 98000 }, { kMe, "minh", 125000 }, { 13, "dung", 40500 },
+             { 14, "cuong", 73000 } }) {
+        auto player = std::make_shared<TienLenPlayer>();
+        player->setIDDB(id);
+        player->setName(name);
+        player->setMoney(money);
+        player->setIsReady(true);
+        players.push_back(player);
+    }
+    GameController::showScreen(game, kRoom, kBoard, kMe, 1000, std::move(players));
+    driver.advance(1.0);
+    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screen(game));
+    if (!table)
+        return;
+    table->setIsFirstMatch(false);
+    table->startWithWhoMoveFirst(13, 30, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
+    driver.advance(1.6);
+    table->moveWithPlayerId(13, std::vector<uint8_t> { 16, 20, 25, 30 }, 14);
+    driver.advance(0.5);
+    table->finishWithWho(13, 0, 3000, 10);
+    table->finishWithWho(kMe, 1, 1000, 5);
+    table->finishWithWho(11, 2, -1000, 2);
+    table->finishWithWho(14, 3, -3000, 1);
+    table->stopGame();
+    driver.advance(1.0);
+}
+
+std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready)
+{
+    auto player = std::make_shared<ChessPlayer>();
+    player->setIDDB(id);
+    player->setName(name);
+    player->setMoney(money);
+    player->setExp(exp);
+    player->setIsReady(ready);
+    return player;
+}
+
+std::vector<std::shared_ptr<ChessPlayer>> twoSeats()
+{
+    return { seat(kAnna, "anna", 89000, 250, true), seat(kMe, "minh", 125000, 1200, false) };
+}
+
+// Minh (the user) owns table 8 of room 3 of a two-player game; Anna sits
+// opposite, ready. Each page starts with a new table.
+TwoPlayerTableEvents& seatAtTwoPlayerTable(GameController::Game game, UiDriver& driver)
+{
+    GameController::resetForTesting();
+    signedIn();
+    TwoPlayerTableEvents* events = nullptr;
+    switch (game) {
+    case GameController::Game::CoVua:
+        CoVuaMessageHandler::registerWithGameController();
+        UIController::setGameType(9);
+        events = &CoVuaLogicHandler::getInstance().tableEvents();
+        break;
+    case GameController::Game::Caro:
+        CaroMessageHandler::registerWithGameController();
+        CaroBoard::setSavedZoomScale(1.0);
+        UIController::setGameType(1);
+        events = &CaroLogicHandler::getInstance();
+        break;
+    case GameController::Game::Tetris:
+        TetrisMessageHandler::registerWithGameController();
+        UIController::setGameType(8);
+        events = &TetrisLogicHandler::getInstance();
+        break;
+    default:
+        CoTuongMessageHandler::registerWithGameController();
+        UIController::setGameType(5);
+        events = &CoTuongLogicHandler::getInstance();
+        break;
+    }
+    events->onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000, twoSeats());
+    driver.advance(1.0);
+    return *events;
+}
+
+std::shared_ptr<TwoPlayerTableScreen> twoPlayerTable(GameController::Game game)
+{
+    return std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screen(game));
+}
+
+// The game starts with the user to move first.
+void startGame(GameController::Game game, UiDriver& driver)
+{
+    switch (game) {
+    case GameController::Game::CoVua: CoVuaLogicHandler::getInstance().onStartGame(kRoom, kBoard, kMe, 60, 600, 600); break;
+    case GameController::Game::Caro: CaroLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true); break;
+    case GameController::Game::Tetris:
+        TetrisLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, { 1, 0, 2, 3, 6, 4, 1, 5 });
+        break;
+    default: CoTuongLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 60000, 600000, 600000); break;
+    }
+    driver.advance(1.0);
+}
+
+// Anna gives the game up: the table shows the user's win.
+void gameEnd(GameController::Game game, UiDriver& driver)
+{
+    auto& events = seatAtTwoPlayerTable(game, driver);
+    startGame(game, driver);
+    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
+    driver.advance(0.5);
+    events.onWantLoseWithRoomId(kRoom, kBoard, kAnna);
+    driver.advance(1.0);
+}
+
+// A popup of the Cờ tướng table, opened as its button opens it.
+template <class Open>
+void coTuongPopup(UiDriver& driver, Open open)
+{
+    seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
+    if (auto table = twoPlayerTable(GameController::Game::CoTuong))
+        open(*table);
+    driver.advance(1.0);
+}
+
+template <class Open>
+void tetrisPopup(UiDriver& driver, Open open)
+{
+    seatAtTwoPlayerTable(GameController::Game::Tetris, driver);
+    if (auto table = std::dynamic_pointer_cast<TetrisView>(GameController::screen(GameController::Game::Tetris)))
+        open(*table);
+    driver.advance(1.0);
+}
+
+// A four-seat Tiến lên table owned by the user.
+std::shared_ptr<GameCardView> tienLenTable(UiDriver& driver)
+{
+    GameController::resetForTesting();
+    signedIn();
+    UIController::setGameType(3);
+    GameTableScreen::PlayerList players;
+    for (const auto& [id, name] : { std::pair { kMe, "Minh" }, { 8, "Hùng" }, { 9, "Lan Anh" }, { 10, "Tuấn" } }) {
+        auto player = std::make_shared<Player>();
+        player->setIDDB(id);
+        player->setName(name);
+        player->setMoney(20000 + 1500 * id);
+        players.push_back(player);
+    }
+    GameController::showScreen(GameController::Game::TienLen, kRoom, kBoard, kMe, 500, std::move(players));
+    driver.advance(1.0);
+    return std::dynamic_pointer_cast<GameCardView>(GameController::screen(GameController::Game::TienLen));
+}
+
+std::shared_ptr<ProfileView> profileOnTab(Application& app, UiDriver& driver, int tab)
+{
+    signedIn();
+    platform::UserDefaults::standardUserDefaults().setString("minh", "VURO_LOGIN_USERNAME");
+    auto profile = std::make_shared<ProfileView>();
+    app.navigation()->pushViewController(profile, true);
+    driver.advance(3.0);
+    platform::Button tabButton;
+    tabButton.setTag(tab);
+    profile->doChangeTab(tabButton);
+    driver.advance(1.0);
+    return profile;
+}
+
+Asset asset(int32_t id, const char* name, const char* description, int32_t amount)
+{
+    Asset owned;
+    owned.setAssetId(id);
+    owned.setImgAssetId(id);
+    owned.setName(name);
+    owned.setDescription(description);
+    owned.setAmount(amount);
+    return owned;
+}
+
+const GallerySection statePagesSection(70, {
+        { "RoomView", "rooms", showRooms },
+        { "MainView", "alert",
+            [](Application& app, UiDriver& driver) {
+                showMainView(app, driver);
+                UIController::startOKDlg("Bạn không đủ tiền để vào bàn này.");
+                driver.advance(1.0);
+            } },
+        { "MainView", "confirm",
+            [](Application& app, UiDriver& driver) {
+                showMainView(app, driver);
+                UIController::startCancelOkDlg("Bạn có muốn thoát khỏi trò chơi?", "Hủy", "Đồng ý");
+                driver.advance(1.0);
+            } },
+        { "ProfileView", "assets",
+            [](Application& app, UiDriver& driver) {
+                auto profile = profileOnTab(app, driver, ProfileView::kItemsTab);
+                profile->onMyAssetsWithAssets({ asset(1, "Hoa hồng", "Tặng người thương", 3),
+                    asset(2, "Bánh kem", "Mừng sinh nhật", 1), asset(3, "Vé xổ số", "Dùng trong tuần", 5) });
+                driver.advance(1.0);
+            },
+            {
+                { gallery::kLowContrast, "Button \"Quà tặng\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)", kPhoneOnly },
+                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+            } },
+        { "ProfileView", "transactions",
+            [](Application& app, UiDriver& driver) {
+                PendingReceipts::add(PendingReceipts::entry("minh", "Gói 100.000 Zel", "UkVD", "Dec 14, 2026 10:00"));
+                PendingReceipts::add(PendingReceipts::entry("minh", "Gói 50.000 Zel", "WFla", "Dec 13, 2026 21:45"));
+                profileOnTab(app, driver, ProfileView::kReceiptsTab);
+            },
+            {
+                { gallery::kLowContrast, "Button \"Giao dịch\"", "known: white title on the light gloss of cua-hang3.png (1.7:1)", kPhoneOnly },
+                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+            } },
+        { "TienLenView", "menuAutoMessage",
+            [](Application&, UiDriver& driver) {
+                auto table = tienLenTable(driver);
+                auto sheet = std::dynamic_pointer_cast<menuAuto>(table->mnuAuto());
+                if (!sheet)
+                    return;
+                table->view().addSubview(sheet->view().shared_from_this());
+                sheet->viewWillAppear(false);
+                if (sheet->lblColor())
+                    sheet->lblColor()->setText("Hùng đang được máy chơi thay");
+                driver.advance(1.0);
+            },
+            {
+                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+            } },
+        // Popups over the two-player tables.
+        { "CoTuongView", "menuCuoc", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetMoney(); }); },
+            {
+                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
+            } },
+        { "CoTuongView", "menuPassword", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetPass(); }); },
+            {
+                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
+            } },
+        { "CoTuongView", "menuMoiBan", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickInvite(); }); },
+            {
+                { gallery::kLowContrast, "Button \"Người chờ\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+            } },
+        { "CoTuongView", "boardChat",
+            [](Application&, UiDriver& driver) {
+                coTuongPopup(driver, [](TwoPlayerTableScreen& t) {
+                    platform::Button chat;
+                    t.clickChatBoardOfMe(chat);
+                });
+            },
+            {
+                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
+                { gallery::kLeavesWindow, "ImageView at 10,-30 460x220", "known: the chat panel's picture starts 30 pt above the window", kPhoneOnly },
+            } },
+        // The falling-block table's popups.
+        { "TetrisView", "menuCuoc", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickSetMoney(); }); },
+            {
+                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
+                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.8:1)" },
+                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
+                { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
+                { gallery::kControlCovered, "Button at", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+            } },
+        { "TetrisView", "menuPassword", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickSetPassword(); }); },
+            {
+                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
+                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.8:1)" },
+                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
+                { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
+                { gallery::kControlCovered, "Button at", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+            } },
+        { "TetrisView", "menuMoiBan", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickInviteFriends(); }); },
+            {
+                { gallery::kLowContrast, "Button \"Người chờ\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
+                { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
+                { gallery::kControlCovered, "Button at", "known: the invitation popup puts no layer over the table" },
+            } },
+        { "TetrisView", "boardChat",
+            [](Application&, UiDriver& driver) {
+                tetrisPopup(driver, [](TetrisView& t) {
+                    platform::Button chat;
+                    t.clickChatBoardOfMe(chat);
+                });
+            },
+            {
+                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.8:1)" },
+                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
+                { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
+                { gallery::kControlCovered, "Button at", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
+            } },
+        // The end of a game at each two-player table.
+        { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoTuong, driver); },
+            {
+                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of button_chuc_nang.png (2.0:1)" },
+            } },
+        { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoVua, driver); },
+            {
+                { gallery::kTextCut, "Label \"Trò chuyện\"", "known: the chat caption is wider than its 36 pt column", kPhoneOnly },
+                { gallery::kLeavesWindow, "Label \"Đặt mật khẩu bàn\"", "known: the password caption runs 4 pt past the right edge", kPhoneOnly },
+                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of button_chuc_nang.png (2.0:1)" },
+            } },
+        { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Caro, driver); },
+            {
+                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of caro-stake.png (1.2:1)" },
+                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of caro-start.png (1.9:1)" },
+            } },
+        { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Tetris, driver); },
+            {
+                { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: orange title on the light gloss of caro-khung-dat-cuoc.png (1.7:1)" },
+                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of tetris_batdau.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
+                { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
+            } },
+        // The notice ticker running across the top bar.
+        { "MainView", "notice",
+            [](Application& app, UiDriver& driver) {
+                showMainView(app, driver);
+                GlobalLogicHandler::getInstance().runNotice("Chúc mừng an_nguyen vừa thắng 50,000 Zel ở bàn Tiến lên!");
+                driver.advance(2.0);
+            } },
+        // The side menus of screens the other pages do not open them on.
+        { "RoomView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                showRooms(app, driver);
+                openSideMenu(app, driver);
+            },
+            {
+                { gallery::kControlCovered, "Button at 384,278 88x34", "known: the open side menu lies over the bottom bar's last button without disabling it", kPhoneOnly },
+            } },
+        { "ShopView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                signedIn();
+                pushed<platform::ViewController>(app, driver, "ShopView");
+                openSideMenu(app, driver);
+            } },
+        { "ProfileView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                profileOnTab(app, driver, ProfileView::kFieldsTab);
+                openSideMenu(app, driver);
+            },
+            {
+                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)", kPhoneOnly },
+                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the open side menu lies over the last tab on the phone; the tablet panel over the tab strip" },
+                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+            } },
+        { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
+        // The end of a game at the Tiến lên tables.
+        { "TienLenView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLen); },
+            {
+                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (2.1:1)" },
+                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
+                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
+            } },
+        { "TienLenMBView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLenMB); },
+            {
+                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (2.1:1)" },
+                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
+                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
+                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
+            } },
+        // A sample of screens in English.
+        // The sign-in screen switches as its language button does.
+        { "LoginView", "english",
+            [](Application&, UiDriver& driver) {
+                dynamic_cast<LoginView&>(*driver.navigationStack().front()).doChangeLanguage();
+                driver.advance(1.0);
+            } },
+        { "MainView", "english",
+            [](Application& app, UiDriver& driver) {
+                inEnglish();
+                showMainView(app, driver);
+            } },
+        { "RoomView", "english",
+            [](Application& app, UiDriver& driver) {
+                inEnglish();
+                showRooms(app, driver);
+            } },
+        { "TienLenView", "english",
+            [](Application&, UiDriver& driver) {
+                inEnglish();
+                tienLenTable(driver);
+            },
+            {
+                { gallery::kLowContrast, "Button \"Leave\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Top up\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Lottery\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Settings\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Start\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
+            } },
+        { "CoTuongView", "english",
+            [](Application&, UiDriver& driver) {
+                inEnglish();
+                seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
+            },
+            {
+                { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: yellow title on the light gloss of button_chuc_nang1.png (2.3:1)" },
+                { gallery::kLowContrast, "Button \"Lottery\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kTextCut, "Label \"Set the table password\"", "known: the English password caption is wider than its 80 pt column" },
+                { gallery::kLowContrast, "Button \"START\"", "known: white title on the light gloss of button_chuc_nang2.png (1.5:1)" },
+            } },
+});
+
+} // namespace
+} // namespace statePages
