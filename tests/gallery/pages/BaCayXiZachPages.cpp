@@ -143,6 +143,11 @@ const GallerySection baCayXiZachTables(61, {
                     table->startWithInterval(30, { 17, 4, 30 });
                     driver.advance(0.9);
                 }
+            },
+            {
+                { gallery::kLowContrast, "Button \"Lật bài\"", "known: white title on the light gloss of button_chuc_nang.png (1.8:1)" },
+                { gallery::kLowContrast, "Button \"Lật một lá\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "BaiCaoView", "midGame", [](Application& app, UiDriver& driver) { baiCaoMidGame(app, driver); },
             {
@@ -162,7 +167,12 @@ const GallerySection baCayXiZachTables(61, {
             {
                 { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
-        { "XiZachView", "fullHands", showXiZachFullHands },
+        { "XiZachView", "fullHands", showXiZachFullHands,
+            {
+                { gallery::kLowContrast, "Button \"Bốc bài\"", "known: white title on the light gloss of button_chuc_nang.png (1.8:1)" },
+                { gallery::kLowContrast, "Button \"Dằn bài\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
+            } },
         { "XiZachView", "results", showXiZachResults,
             {
                 { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
