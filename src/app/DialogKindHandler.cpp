@@ -16,6 +16,8 @@
 #include "platform/foundation/UrlOpener.h"
 #include "platform/foundation/UserDefaults.h"
 
+#include <optional>
+
 namespace {
 
 // Games whose table screen the leave question closes.
@@ -229,13 +231,17 @@ void DialogKindHandler::leaveTable()
     GameTables* tables = m_controller.m_tables;
     if (tables && game == 4 && tables->pokerIsZoom())
         tables->pokerHideTimer();
+    std::optional<GameTables::OpenTable> table;
     if (tables && m_controller.m_lobby && hasTable(game)) {
         // A game whose table was never opened has no table to leave.
-        if (auto table = tables->openTable(game))
+        table = tables->openTable(game);
+        if (table)
             m_controller.m_lobby->leaveBoardWithRoomId(table->roomId, table->boardId);
     }
     if (ScreenStack* screens = m_controller.m_screens) {
         screens->popTopScreen();
+        if (table)
+            screens->showRoomOnBoardGrid(table->roomId);
         if (screens->isServerInfoHidden())
             screens->showWindowTitle();
     }

@@ -394,8 +394,18 @@ void UIController::startReportDlg(const MatchResultInfo& result)
             { texts.textOrEmpty("VURO_money"), Util::formatNumber(result.d_money()) });
         third = Util::format("%@%@.", { money, texts.textOrEmpty("VURO_zel") });
     }
-    getInstance().raise({ 0, Util::format("%@\n%@\n%@", { first, second, third }), std::nullopt,
+    getInstance().raiseReport({ 0, Util::format("%@\n%@\n%@", { first, second, third }), std::nullopt,
         texts.textOrEmpty("VURO_OK") });
+}
+
+void UIController::raiseReport(DialogPresenter::Dialog report)
+{
+    if (m_open && m_open->isReport) {
+        m_waitingReports.push_back(std::move(report));
+        return;
+    }
+    raise(std::move(report));
+    m_open->isReport = true;
 }
 
 void UIController::turnInviteOff()
@@ -420,6 +430,12 @@ void UIController::onDialogButton(uint64_t dialogId, bool cancel)
         handler.onCancel(pressed.kind, pressed.object);
     else
         handler.onOK(pressed.kind, pressed.object);
+    // The next waiting report, once nothing else has taken the screen.
+    if (!m_open && !m_waitingReports.empty()) {
+        DialogPresenter::Dialog next = std::move(m_waitingReports.front());
+        m_waitingReports.pop_front();
+        raiseReport(std::move(next));
+    }
 }
 
 // The mailbox.

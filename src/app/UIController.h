@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -117,7 +118,9 @@ public:
     static void setKinkOfDialog(int marker);
     static int kindOfDialog();
 
-    // Dialogs. Each closes the open dialog first; at most one is shown.
+    // Dialogs. Each closes the open dialog first; at most one is shown. A match
+    // report raised while another report is open waits for it instead, so that
+    // a result with two rows for the user shows both, one after the other.
     static void closeDialog();
     static void startOKDlg(const std::string& message);
     static void startCancelDlg(const std::string& message);
@@ -154,6 +157,7 @@ private:
         uint64_t turn = 0;
         bool hasCancel = false;
         bool hasOK = false;
+        bool isReport = false;
     };
     // A kind (and its context) stored for the dialog about to be raised.
     struct PendingKind {
@@ -165,6 +169,7 @@ private:
     UIController();
     void createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend);
     void raise(DialogPresenter::Dialog dialog);
+    void raiseReport(DialogPresenter::Dialog report);
     void bindKind(OpenDialog& dialog, int kind);
     static uint64_t currentTurn();
     void storeMailbox();
@@ -186,6 +191,8 @@ private:
 
     // Dialogs live on the main thread only.
     std::optional<OpenDialog> m_open;
+    // Reports waiting for the one open before them, oldest first.
+    std::deque<DialogPresenter::Dialog> m_waitingReports;
     PendingKind m_pending;
     int m_kindOfDialog = 0;
     uint64_t m_nextDialogId = 1;

@@ -32,6 +32,10 @@ public:
     virtual void dataSourceDidFinishLoadingNewData() = 0;
     // The class-level count of touches on the grid's tiles; 0 lets the user tap again.
     virtual void setnumOfTouchUp(int count) = 0;
+    // The room whose boards the grid shows: a table left while the grid lies
+    // beneath it gives the grid its own room, which a join from elsewhere (the
+    // board number, "play now") may have changed.
+    virtual void setRoomId(int8_t roomId) = 0;
 
 private:
     static std::atomic<int32_t>& boardKind()

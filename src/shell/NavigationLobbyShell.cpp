@@ -33,7 +33,7 @@ void NavigationLobbyShell::showAlertMessageButton(int unreadCount)
 
     auto button = std::make_shared<platform::Button>(
         platform::Rect{kMailButtonX, kMailButtonY, kMailButtonWidth, kMailButtonHeight});
-    button->setBackgroundImage(platform::Image::named("email.png"));
+    button->setBackgroundImage(platform::Image::namedOrStandIn("email.png"));
     auto count = std::make_shared<platform::Label>(platform::Rect{25, 0, kMailButtonWidth, kMailButtonHeight});
     count->setText(std::to_string(unreadCount));
     count->setFont(platform::Font::systemFont(12));

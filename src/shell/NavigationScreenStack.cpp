@@ -1,6 +1,7 @@
 #include "shell/NavigationScreenStack.h"
 
 #include "app/VuroOnlineAppDelegate.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
@@ -16,6 +17,12 @@ void NavigationScreenStack::pushScreen(std::string_view className)
 {
     if (auto screen = ScreenRegistry::make(className))
         m_delegate.navigationController()->pushViewController(std::move(screen), true);
+}
+
+void NavigationScreenStack::showRoomOnBoardGrid(int8_t roomId)
+{
+    if (auto grid = top<IBoardGridScreen>())
+        grid->setRoomId(roomId);
 }
 
 bool NavigationScreenStack::isServerInfoHidden()

@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogKindButtons,
             { "onSetGameTypeSuccess 5 no-rooms", "joinBoard -2 7 pw" } },
         KindCase { "InvitationOnACardTable", DLG_INVITATION, false, 3, Screen::TienLenTable, invitation(5) },
         KindCase { "InvitationOnAPhomTable", DLG_INVITATION, false, 13, Screen::PhomTable, invitation(5) },
-        KindCase { "LeaveCaro", DLG_LEAVE_TABLE, false, 1, Screen::Other, {}, { "leaveBoard 1 11", "pop" } },
+        KindCase { "LeaveCaro", DLG_LEAVE_TABLE, false, 1, Screen::Other, {}, { "leaveBoard 1 11", "pop", "showRoomOnBoardGrid 1" } },
         KindCase { "LeavePoker", DLG_LEAVE_TABLE, false, 4, Screen::Other, {},
-            { "leaveBoard 4 14", "pop" } },
+            { "leaveBoard 4 14", "pop", "showRoomOnBoardGrid 4" } },
         KindCase { "LeaveWithoutATableGame", DLG_LEAVE_TABLE, false, 7, Screen::Other, {}, { "pop" } },
         KindCase { "LeaveCancel", DLG_LEAVE_TABLE, true, 1 },
         KindCase { "SkipTienLen", DLG_SKIP_TURN, false, 3, Screen::Other, {}, { "setForceMove3Bich 3 no", "skip 3 3 13" } },
@@ -158,7 +158,7 @@ TEST_F(AppStateTest, LeavingAZoomedPokerTableStopsItsClockFirst)
     UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg("leave?", "c", "o");
     pressOK();
-    EXPECT_EQ(fakes.calls, (Calls { "pokerHideTimer", "leaveBoard 4 14", "pop", "showWindowTitle" }));
+    EXPECT_EQ(fakes.calls, (Calls { "pokerHideTimer", "leaveBoard 4 14", "pop", "showRoomOnBoardGrid 4", "showWindowTitle" }));
 }
 
 TEST_F(AppStateTest, InvitationForAGameNoHandlerTakesEndsInANotice)

@@ -51,8 +51,10 @@ public:
         ++pullsEnded;
     }
     void setnumOfTouchUp(int count) override { numOfTouchUp = count; }
+    void setRoomId(int8_t room) override { roomId = room; }
 
     std::vector<Board> boards;
+    int8_t roomId = 0;
     int reloads = 0, spinnerHidden = 0, pullsEnded = 0;
     int numOfTouchUp = 1;
     bool pulling = false;

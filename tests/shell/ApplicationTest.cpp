@@ -17,6 +17,8 @@
 #include "platform/services/ScriptedPaymentStore.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/foundation/HttpFetch.h"
@@ -342,6 +344,15 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     EXPECT_EQ(UIController::listMessage().size(), 1U);
     auto button = UIController::btnAlertMessage();
     EXPECT_EQ(button->superview(), &driver.topScreen()->view());
+    // The envelope, with the count of unread entries on it.
+    EXPECT_EQ(button->frame(), (platform::Rect{400, 20, 60, 45}));
+    auto envelope = button->backgroundImageForState(platform::ControlStates::Normal);
+    ASSERT_NE(envelope, nullptr);
+    EXPECT_EQ(envelope->name(), "email.png");
+    EXPECT_FALSE(envelope->isMissing());
+    auto counts = button->subviewsOfKind<platform::Label>();
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.back()->text(), "1");
 
     // A tap opens the mailbox over the main menu, and the button does not stay
     // behind on the screen below.

@@ -2,6 +2,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/VuroViewController.h"
+#include "app/ui/cellChat.h"
 #include "platform/foundation/ResourceDirectory.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
@@ -58,6 +59,18 @@ protected:
             VuroOnlineAppDelegate delegate(driver.window(), navigation);
             ASSERT_TRUE(delegate.imgBG());
             EXPECT_EQ(delegate.imgBG()->frame().size, Device::screenSize());
+            return;
+        }
+        if (className == "cellChat") {
+            // The tables' chat row, one file for both devices, bound to the row.
+            ASSERT_FALSE(tablet);
+            for (const auto idiom : { Device::Idiom::Phone, Device::Idiom::Pad }) {
+                Device::setIdiom(idiom);
+                const auto row = cellChat::loadFromInterface();
+                EXPECT_TRUE(row->lblName());
+                EXPECT_TRUE(row->lblContent());
+                EXPECT_EQ(row->reuseIdentifier(), "CellHistoryChat");
+            }
             return;
         }
         auto screen = ScreenRegistry::make(className);

@@ -34,9 +34,12 @@ def bubble(fill, outline, tail):
         d.polygon([(12 * SS, (H - 10) * SS), (18 * SS, (H - 10) * SS), (10 * SS, (H - 4) * SS)], fill=fill)
     elif tail == "right":
         d.polygon([((W - 18) * SS, (H - 10) * SS), ((W - 12) * SS, (H - 10) * SS), ((W - 10) * SS, (H - 4) * SS)], fill=fill)
-    # A soft shine along the top edge.
-    d.rounded_rectangle((inner[0] + 4 * SS, inner[1] + 2 * SS, inner[2] - 4 * SS, inner[1] + 8 * SS), radius=4 * SS,
-                        fill=(255, 255, 255, 90))
+    # A soft shine along the top edge, laid over the fill (drawn straight onto
+    # the picture it would replace the fill's alpha and leave a see-through bar).
+    shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shine).rounded_rectangle((inner[0] + 4 * SS, inner[1] + 2 * SS, inner[2] - 4 * SS, inner[1] + 8 * SS),
+                                            radius=4 * SS, fill=(255, 255, 255, 90))
+    img.alpha_composite(shine)
     return img.resize((W, H), Image.LANCZOS)
 
 

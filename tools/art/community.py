@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Draws the pictures of the community screens: the chat tabs of the friend
 list, the profile's tab bar and its field editor, the user's own chat bubble,
-the mailbox envelopes, the small icons of the friend list's buttons, the
-ranking trophy and the background of the player card.
+the mailbox envelopes, the unread-message button, the small icons of the
+friend list's buttons, the ranking trophy and the background of the player card.
 
 Run by hand from the repository root when the art changes:
     /usr/bin/python3 tools/art/community.py
@@ -108,6 +108,41 @@ def trophy():
     save(img, "icon-thanh-tich.png", w, h)
 
 
+def unread_button():
+    """The button put up on the screen on top when a private message went to the
+    mailbox, "email.png", 60 x 45 on both devices. It sits 20 points from the top
+    of the screen, so its upper 10 points lie under the 30-point top bar and are
+    left empty. The client writes the count in black, centred 30 points right of
+    the picture's left edge and halfway down, on the light paper of an airmail
+    envelope whose flap folds down to the left, clear of the count; the border's
+    stripes stop short of the right edge, where the count comes close to it."""
+    w, h = 60, 45
+    img = canvas(w, h)
+    left, top, right, bottom = 1, 12, w - 2, h - 2
+    shadow = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shadow).rounded_rectangle(s(left + 1.5, top + 1.5, right + 1.5, bottom + 1.5), radius=3 * SS,
+        fill=(0, 0, 0, 100))
+    img = Image.alpha_composite(img, shadow)
+    # The airmail border: red and blue slants, kept to the edge band.
+    stripes = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    sd = ImageDraw.Draw(stripes)
+    for i, x in enumerate(range(-h, w + h, 5)):
+        colour = (214, 40, 40, 255) if i % 2 == 0 else (30, 80, 190, 255)
+        sd.polygon(s(x, bottom, x + 2.5, bottom, x + 2.5 + (bottom - top), top, x + (bottom - top), top), fill=colour)
+    band = Image.new("L", img.size, 0)
+    bd = ImageDraw.Draw(band)
+    bd.rounded_rectangle(s(left, top, right, bottom), radius=3 * SS, fill=255)
+    bd.rectangle(s(left + 3, top + 3, right, bottom - 3), fill=0)
+    img.paste(stripes, (0, 0), band)
+    d = ImageDraw.Draw(img)
+    d.rectangle(s(left + 3, top + 3, right - 1, bottom - 3), fill=(255, 248, 222, 255))
+    fold = (214, 186, 130, 255)
+    d.line(s(left + 3.5, top + 3.5, 20, 31, 34, top + 3.5), fill=fold, width=SS, joint="curve")
+    d.line(s(left + 3.5, bottom - 3.5, 14, 33), fill=fold, width=SS)
+    d.rounded_rectangle(s(left, top, right, bottom), radius=3 * SS, outline=(120, 90, 40, 255), width=SS)
+    save(img, "email.png", w, h)
+
+
 def card_background(name, top, bottom, edge):
     w, h = 360, 236
     img = canvas(w, h)
@@ -142,6 +177,7 @@ def main():
     bubbles.bubble((214, 236, 255, 255), (40, 90, 160, 255), "right").save(os.path.join(OUT, "me_chat.png"), optimize=True)
     envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))
     envelope("email_old.png", (200, 200, 200, 255), (120, 120, 120, 255), None)
+    unread_button()
     icon("icon_addfriend.png", add_friend)
     icon("icon_feedback.png", feedback)
     icon("icon_delete.png", delete)

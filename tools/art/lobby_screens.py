@@ -55,7 +55,7 @@ def panel():
     w, h = 300, 140
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=14 * SS, fill=(18, 46, 92, 235), outline=(240, 196, 72, 255), width=3 * SS)
+    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=14 * SS, fill=(18, 46, 92, 255), outline=(240, 196, 72, 255), width=3 * SS)
     d.rounded_rectangle(s(8, 8, w - 8, 34), radius=8 * SS, fill=(34, 78, 150, 255))
     save(img, "panel-lobby.png", w, h)
 
@@ -67,8 +67,9 @@ def table(name, felt, rim):
     d.ellipse(s(1, 3, w - 1, h - 1), fill=(0, 0, 0, 90))
     d.ellipse(s(1, 1, w - 1, h - 3), fill=rim)
     d.ellipse(s(5, 4, w - 5, h - 6), fill=felt)
-    d.ellipse(s(12, 8, w - 12, h - 11), outline=(255, 255, 255, 60), width=SS)
-    save(img, name, w, h)
+    line = canvas(w, h)
+    ImageDraw.Draw(line).ellipse(s(12, 8, w - 12, h - 11), outline=(255, 255, 255, 60), width=SS)
+    save(Image.alpha_composite(img, line), name, w, h)
 
 
 def seat(name, near, taken):
@@ -118,7 +119,7 @@ def heading_bar():
     w, h = 412, 22
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(0, 1, w, h - 1), radius=10 * SS, fill=(250, 232, 190, 235), outline=(170, 110, 30, 255), width=SS)
+    d.rounded_rectangle(s(0, 1, w, h - 1), radius=10 * SS, fill=(250, 232, 190, 255), outline=(170, 110, 30, 255), width=SS)
     save(img, "phong-tieu-de.png", w, h)
 
 
@@ -156,11 +157,12 @@ def badge_background(w, h, top, bottom, radius):
     mask = Image.new("L", img.size, 0)
     ImageDraw.Draw(mask).rounded_rectangle(s(2, 2, w - 2, h - 2), radius=radius * SS, fill=255)
     img.putalpha(mask)
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=radius * SS, outline=(255, 255, 255, 220), width=3 * SS)
     shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
     ImageDraw.Draw(shine).rounded_rectangle(s(8, 6, w - 8, h * 0.45), radius=(radius - 4) * SS, fill=(255, 255, 255, 45))
-    return Image.alpha_composite(img, shine)
+    img = Image.alpha_composite(img, shine)
+    rim = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(rim).rounded_rectangle(s(2, 2, w - 2, h - 2), radius=radius * SS, outline=(255, 255, 255, 220), width=3 * SS)
+    return Image.alpha_composite(img, rim)
 
 
 def card(d, x, y, w, h, suit, colour, angle_shift=0):
@@ -247,9 +249,10 @@ def game_icons():
 def home_tile(name, top, bottom, symbol):
     w, h = 140, 112
     img = badge_background(w, h, top, bottom, 18)
-    d = ImageDraw.Draw(img)
-    centred_text(d, (0, 6, w, 80), symbol[0], font(symbol[1], symbol[2]), (255, 255, 255, 255), 1, (0, 0, 0, 120))
-    save(img, name, w, h)
+    layer = canvas(w, h)
+    centred_text(ImageDraw.Draw(layer), (0, 6, w, 80), symbol[0], font(symbol[1], symbol[2]), (255, 255, 255, 255), 1,
+                 (0, 0, 0, 120))
+    save(Image.alpha_composite(img, layer), name, w, h)
 
 
 def home_tiles():

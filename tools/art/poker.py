@@ -82,8 +82,12 @@ def table(w, h):
         c.rounded(inset, inset, w - inset, h - inset, max(1, h / 2 - inset),
                   fill=mix(rgba("#0e5a33"), rgba("#1c8a4e"), t))
     line = rail * 1.9
-    c.rounded(line, line, w - line, h - line, h / 2 - line, outline=rgba("#f2d27a", 120), width=max(1, h / 160))
-    c.text(w / 2, h * 0.7, "VURO POKER", font(SANS_BOLD, h * 0.07 * 4), fill=rgba("#ffffff", 46))
+    trim = c.layer()
+    trim.rounded(line, line, w - line, h - line, h / 2 - line, outline=rgba("#f2d27a"), width=max(1, h / 160))
+    c.composite(trim, 120 / 255)
+    name = c.layer()
+    name.text(w / 2, h * 0.7, "VURO POKER", font(SANS_BOLD, h * 0.07 * 4), fill=rgba("#ffffff"))
+    c.composite(name, 46 / 255)
     c.shadow(h / 60, offset=(0, h / 80), opacity=0.6)
     return c.result()
 

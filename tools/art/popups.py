@@ -31,7 +31,9 @@ def panel(w, h, top, bottom, rim, radius=14):
     mask.rounded(4, 4, w - 4, h - 4, radius - 3, fill=WHITE)
     inner.clip_to(mask)
     c.composite(inner)
-    c.rounded(6, 6, w - 6, 14, 4, fill=rgba("#ffffff", 40))
+    shine = c.layer()
+    shine.rounded(6, 6, w - 6, 14, 4, fill=WHITE)
+    c.composite(shine, 40 / 255)
     return c.result()
 
 
@@ -57,9 +59,13 @@ def tab(active, first, last):
     fill.image.paste(vertical_gradient(w, h, rgba(top), rgba(bottom)), (0, 0))
     fill.clip_to(shape)
     c.composite(fill)
-    c.line([(1 if first else 0, h - 1), (w, h - 1)], rgba("#000000", 90), 1.5)
+    edge = c.layer()
+    edge.line([(1 if first else 0, h - 1), (w, h - 1)], BLACK, 1.5)
+    c.composite(edge, 90 / 255)
     if not last:
-        c.line([(w - 1, 6), (w - 1, h - 6)], rgba("#000000", 110), 2)
+        gap = c.layer()
+        gap.line([(w - 1, 6), (w - 1, h - 6)], BLACK, 2)
+        c.composite(gap, 110 / 255)
     return c.result()
 
 
@@ -75,7 +81,9 @@ def icon(draw):
     c = Canvas(64, 64)
     c.rounded(2, 2, 62, 62, 14, fill=rgba("#0f2f66"))
     c.rounded(4, 4, 60, 60, 12, fill=rgba("#1f5fb8"))
-    c.rounded(6, 6, 58, 30, 10, fill=rgba("#5aa8f0", 120))
+    shine = c.layer()
+    shine.rounded(6, 6, 58, 30, 10, fill=rgba("#5aa8f0"))
+    c.composite(shine, 120 / 255)
     draw(c)
     c.shadow(1.0, offset=(0, 1), opacity=0.4)
     return c.result()

@@ -22,7 +22,9 @@ def ball(lit):
     for i in range(40):
         t = i / 39
         c.circle(size / 2 - 8 * t, size / 2 - 8 * t, 54 - 40 * t, fill=mix(outer, inner, t))
-    c.circle(size / 2, size / 2, 55, outline=rgba("ffffff", 200) if lit else rgba("8899bb"), width=3)
+    rim = c.layer()
+    rim.circle(size / 2, size / 2, 55, outline=rgba("ffffff") if lit else rgba("8899bb"), width=3)
+    c.composite(rim, 200 / 255 if lit else 1.0)
     return c.result()
 
 
@@ -62,7 +64,9 @@ def card():
 def strip():
     c = Canvas(380, 30)
     c.rounded(1, 1, 379, 29, 8, fill=rgba("7a1d1d"), outline=rgba("f0c040"), width=2)
-    c.rounded(6, 4, 374, 14, 5, fill=rgba("ffffff", 40))
+    shine = c.layer()
+    shine.rounded(6, 4, 374, 14, 5, fill=rgba("ffffff"))
+    c.composite(shine, 40 / 255)
     return c.result()
 
 

@@ -42,13 +42,17 @@ def rounded_mask(size, radius):
     return mask
 
 
-def centred_text(draw, box, text, size, fill, shadow=(0, 0, 0, 140)):
+def centred_text(img, box, text, size, fill, shadow=(0, 0, 0, 140)):
+    """Writes text centred in box on img, over a soft shadow laid on what is there."""
     f = font(size)
+    draw = ImageDraw.Draw(img)
     left, top, right, bottom = draw.textbbox((0, 0), text, font=f)
     x = box[0] + (box[2] - box[0] - (right - left)) / 2 - left
     y = box[1] + (box[3] - box[1] - (bottom - top)) / 2 - top
     if shadow:
-        draw.text((x + 1, y + 2), text, font=f, fill=shadow)
+        shade = Image.new("RGBA", img.size, (0, 0, 0, 0))
+        ImageDraw.Draw(shade).text((x + 1, y + 2), text, font=f, fill=shadow)
+        img.alpha_composite(shade)
     draw.text((x, y), text, font=f, fill=fill)
 
 
@@ -62,7 +66,7 @@ def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False):
     draw = ImageDraw.Draw(body)
     draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 2, outline=(110, 60, 0, 255), width=3)
     if text:
-        centred_text(draw, (0, 0, w, h), text, text_size, (255, 255, 255, 255))
+        centred_text(body, (0, 0, w, h), text, text_size, (255, 255, 255, 255))
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     out.paste(body, (0, 0), rounded_mask(size, h // 2 - 2))
     if glow:
@@ -83,7 +87,7 @@ def toggle(name, text, on):
     knob_x = w - h + 2 if on else 2
     draw.ellipse([knob_x + 2, 4, knob_x + h - 6, h - 4], fill=(250, 250, 250, 255), outline=(90, 90, 90, 255), width=2)
     text_box = (4, 0, w - h + 4, h) if on else (h - 4, 0, w - 4, h)
-    centred_text(draw, text_box, text, 18, (255, 255, 255, 255))
+    centred_text(track, text_box, text, 18, (255, 255, 255, 255))
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     out.paste(track, (0, 0), rounded_mask(size, h // 2 - 1))
     out.save(os.path.join(OUT, name))
@@ -155,12 +159,15 @@ def separator(name):
 
 
 def panel(name, size, radius):
-    """A dark translucent panel with a gold rim, behind forms and dialogs."""
+    """A dark opaque panel with a gold rim, behind forms and dialogs: nothing
+    behind a form may show through its fields."""
     w, h = size
     img = Image.new("RGBA", size, (0, 0, 0, 0))
     draw = ImageDraw.Draw(img)
-    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=(10, 22, 48, 215), outline=(230, 180, 60, 255), width=4)
-    draw.rounded_rectangle([6, 6, w - 7, h - 7], radius=radius - 4, outline=(255, 255, 255, 40), width=2)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=(10, 22, 48, 255), outline=(230, 180, 60, 255), width=4)
+    line = Image.new("RGBA", size, (0, 0, 0, 0))
+    ImageDraw.Draw(line).rounded_rectangle([6, 6, w - 7, h - 7], radius=radius - 4, outline=(255, 255, 255, 40), width=2)
+    img.alpha_composite(line)
     img.save(os.path.join(OUT, name))
 
 

@@ -30,7 +30,7 @@ PIECES = [
     ("shi", "\u4ed5", "\u58eb"),  # advisor
     ("xiang", "\u76f8", "\u8c61"),  # elephant
     ("ma", "\u508c", "\u99ac"),  # horse
-    ("ju", "\u4ffa", "\u8eca"),  # chariot
+    ("ju", "\u4fe5", "\u8eca"),  # chariot
     ("pao", "\u70ae", "\u7832"),  # cannon
     ("zu", "\u5175", "\u5352"),  # soldier
 ]

@@ -42,7 +42,7 @@ std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
 void CustomLabel::drawRect(platform::GraphicsContext& context, const Rect& rect)
 {
     context.clearRect(rect);
-    EmoticonLine::draw(context, drawnPieces(), font());
+    EmoticonLine::draw(context, drawnPieces(), font(), textColor());
 }
 
 VURO_REGISTER_VIEW_CLASS(CustomLabel)

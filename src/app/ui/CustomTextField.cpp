@@ -76,7 +76,7 @@ void CustomTextField::drawRect(platform::GraphicsContext& context, const Rect& r
     // The text box lies behind everything the field shows.
     if (m_background)
         context.drawImage(*m_background, {{0, 0}, bounds().size});
-    EmoticonLine::draw(context, drawnPieces(), platform::Font::boldSystemFont(16));
+    EmoticonLine::draw(context, drawnPieces(), platform::Font::boldSystemFont(16), platform::Color::black());
 }
 
 VURO_REGISTER_VIEW_CLASS(CustomTextField)

@@ -35,12 +35,12 @@ std::vector<EmoticonLine::Piece> EmoticonLine::layOut(
     return drawn;
 }
 
-void EmoticonLine::draw(
-    platform::GraphicsContext& context, const std::vector<Piece>& pieces, const platform::Font& wordFont)
+void EmoticonLine::draw(platform::GraphicsContext& context, const std::vector<Piece>& pieces,
+    const platform::Font& wordFont, const platform::Color& wordColor)
 {
     for (const auto& piece : pieces) {
         if (piece.kind == Kind::Word) {
-            context.drawText(piece.text, piece.frame.origin, wordFont, platform::Color::black());
+            context.drawText(piece.text, piece.frame.origin, wordFont, wordColor);
         } else if (auto image = platform::Image::named(piece.text)) {
             context.drawImage(*image, piece.frame);
         }

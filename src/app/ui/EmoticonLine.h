@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "app/ui/EmoticonText.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Rect.h"
 
@@ -40,6 +41,7 @@ public:
     static std::vector<Piece> layOut(
         std::string_view text, const Resources::EmotionTable* table, double viewHeight, const Style& style);
 
-    // Draws the words in black in `wordFont`, and the pictures.
-    static void draw(platform::GraphicsContext& context, const std::vector<Piece>& pieces, const platform::Font& wordFont);
+    // Draws the words in `wordFont` and `wordColor`, and the pictures.
+    static void draw(platform::GraphicsContext& context, const std::vector<Piece>& pieces, const platform::Font& wordFont,
+        const platform::Color& wordColor);
 };

@@ -165,7 +165,8 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
-    statusLabel->setTextColor(platform::Color::white());
+    // Dark words on the light bubble drawn under them.
+    statusLabel->setTextColor(platform::Color::black());
     statusLabel->setTextAlignment(platform::TextAlignment::Center);
     statusLabel->setFont(platform::Font::systemFont(12));
     statusLabel->setBackgroundColor(platform::Color::clear());
@@ -197,7 +198,7 @@ void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMe
     text->setLineBreakMode(platform::LineBreakMode::WordWrap);
     text->setTextAlignment(platform::TextAlignment::Center);
     text->setFont(platform::Font::systemFont(12));
-    text->setTextColor(platform::Color::white());
+    text->setTextColor(platform::Color::black());
     text->setBackgroundColor(platform::Color::clear());
     const std::string message = ownKind ? entry.message() : std::string();
     text->setText(message);

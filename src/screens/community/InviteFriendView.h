@@ -21,6 +21,8 @@ class InviteFriendView : public VuroViewController,
 public:
     InviteFriendView() : VuroViewController("InviteFriendView") {}
 
+    ShellTraits shellTraits() const override { return {.menuButton = false}; }
+
     int32_t typeInvite() const { return m_typeInvite; }
     const std::vector<Player>& onlineList() const { return m_onlineList; }
     const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }

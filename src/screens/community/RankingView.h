@@ -20,6 +20,8 @@ class RankingView : public VuroViewController,
 public:
     RankingView() : VuroViewController("RankingView") {}
 
+    ShellTraits shellTraits() const override { return {.menuButton = false}; }
+
     const std::vector<Ranking>& listRanking() const { return m_listRanking; }
     const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }
 

@@ -26,6 +26,8 @@ class SubRankingView : public VuroViewController,
 public:
     SubRankingView() : VuroViewController("SubRankingView") {}
 
+    ShellTraits shellTraits() const override { return {.menuButton = false}; }
+
     int32_t subRankingType() const { return m_subRankingType; }
     void setSubRankingType(int32_t type) override { m_subRankingType = type; }
     int8_t page() const { return m_page; }

@@ -36,7 +36,7 @@ public:
     void setnumOfTouchUp(int count) override { touchCount().store(count); }
 
     int8_t roomId() const { return m_roomId; }
-    void setRoomId(int8_t roomId) { m_roomId = roomId; }
+    void setRoomId(int8_t roomId) override { m_roomId = roomId; }
     const RoomInfo& roomInfo() const { return m_roomInfo; }
     void setRoomInfo(RoomInfo room) { m_roomInfo = room; }
     const std::vector<Board>& listBoard() const { return m_listBoard; }

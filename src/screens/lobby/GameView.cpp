@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/ui/SlideMenuActions.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
@@ -55,6 +56,12 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
               .outlet("lblTetris", &GameView::m_lblTetris)
               .outlet("lblOthers", &GameView::m_lblOthers)
               .outlet("lblEdition", &GameView::m_lblEdition)
+              .outlet("lblGopY", &GameView::m_lblGopY)
+              .outlet("lblGoiTroGiup", &GameView::m_lblGoiTroGiup)
+              .outlet("lblTangBanBe", &GameView::m_lblTangBanBe)
+              .outlet("lblDangXuat", &GameView::m_lblDangXuat)
+              .outlet("lblHuongDan", &GameView::m_lblHuongDan)
+              .outlet("lblQuyDinh", &GameView::m_lblQuyDinh)
               .action("doJoinRoomTienLen", &GameView::doJoinRoomTienLen)
               .action("doJoinRoomTienLenMB", &GameView::doJoinRoomTienLenMB)
               .action("doJoinRoomPhomMoi", &GameView::doJoinRoomPhomMoi)
@@ -66,7 +73,13 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
               .action("doJoinRoomCaro", &GameView::doJoinRoomCaro)
               .action("doJoinRoomTetris", &GameView::doJoinRoomTetris)
               .action("doJoinRoomPoker", &GameView::doJoinRoomPoker)
-              .action("doJoinOtherGames", &GameView::doJoinOtherGames);
+              .action("doJoinOtherGames", &GameView::doJoinOtherGames)
+              .action("showSendAdminView", &GameView::showSendAdminView)
+              .action("showTellFriendView", &GameView::showTellFriendView)
+              .action("callHotline", &GameView::callHotline)
+              .action("clickQuyDinh", &GameView::clickQuyDinh)
+              .action("clickHuongDan", &GameView::clickHuongDan)
+              .action("backGroundHidden", &GameView::backGroundHidden);
     return table;
 }
 
@@ -84,6 +97,7 @@ void GameView::viewDidLoad()
     hideLoadingScreen();
     m_mnuGame = ScreenRegistry::make<menuGame>("menuGame");
     m_intoBoard = ScreenRegistry::make<IntoBoard>("IntoBoard");
+    m_sendAdminView = ScreenRegistry::make("SendAdminView");
 }
 
 void GameView::setCaptions()
@@ -94,7 +108,9 @@ void GameView::setCaptions()
         {m_lblTienlenMB.get(), "VURO_tienLenMB"}, {m_lblPhom.get(), "VURO_phom"}, {m_lblPhomMoi.get(), "VURO_phom"},
         {m_lblCotuong.get(), "VURO_coTuong"}, {m_lblCovua.get(), "VURO_coVua"}, {m_lblBaiCao.get(), "VURO_baicao"},
         {m_lblXiZach.get(), "VURO_xiZach"}, {m_lblCaro.get(), "VURO_caro"}, {m_lblTetris.get(), "VURO_tetris"},
-        {m_lblOthers.get(), "VURO_moreGames"},
+        {m_lblOthers.get(), "VURO_moreGames"}, {m_lblGopY.get(), "VURO_Comment"},
+        {m_lblGoiTroGiup.get(), "VURO_callHelp"}, {m_lblTangBanBe.get(), "VURO_tellFriend"},
+        {m_lblDangXuat.get(), "VURO_logout"}, {m_lblHuongDan.get(), "VURO_guide"}, {m_lblQuyDinh.get(), "VURO_term"},
     };
     for (const auto& [label, key] : captions) {
         if (label)
@@ -189,6 +205,18 @@ void GameView::showIntoBoard()
     m_intoBoard->setSelectedGameId(m_mnuGame->selectedGameId());
     view().addSubview(m_intoBoard->rootView());
     m_intoBoard->viewWillAppear(false);
+}
+
+void GameView::showSendAdminView() { SlideMenuActions::showSendAdminView(*this, m_sendAdminView); }
+void GameView::showTellFriendView() { SlideMenuActions::showTellFriendView(*this); }
+void GameView::callHotline() { SlideMenuActions::callHotline(); }
+void GameView::clickQuyDinh() { SlideMenuActions::showEventPage(*this, "VURO_term"); }
+void GameView::clickHuongDan() { SlideMenuActions::showEventPage(*this, "VURO_guide"); }
+
+void GameView::backGroundHidden()
+{
+    if (SlideMenuActions::isMenuOut())
+        showMenu();
 }
 
 VURO_REGISTER_SCREEN(GameView)

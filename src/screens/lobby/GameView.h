@@ -56,6 +56,18 @@ public:
     void showIntoBoard();
     void animationImageNew();
 
+    // The side menu's entries.
+    void showSendAdminView();
+    void showTellFriendView();
+    void callHotline();
+    void clickQuyDinh();
+    void clickHuongDan();
+    // A tap on the background closes the side menu when it is open.
+    void backGroundHidden();
+
+    // The feedback popup, made when the view loads.
+    const std::shared_ptr<platform::ViewController>& sendAdminView() const { return m_sendAdminView; }
+
     static const platform::InterfaceTable& gameInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return gameInterfaceTable(); }
 
@@ -67,11 +79,13 @@ private:
     bool m_toRoomList = false;
     std::shared_ptr<menuGame> m_mnuGame;
     std::shared_ptr<IntoBoard> m_intoBoard;
+    std::shared_ptr<platform::ViewController> m_sendAdminView;
     std::array<platform::Point, kAnimatedIcons> m_centres {};
 
     std::shared_ptr<platform::View> m_viewXiZach, m_viewTetris, m_viewTienlen, m_viewTienlenMB, m_viewPhom, m_viewPhomMoi,
         m_viewBaiCao, m_viewCaro, m_viewCotuong, m_viewCovua, m_viewCaCuoc, m_viewOthers, m_viewPoker;
     std::shared_ptr<platform::ImageView> m_newImgs;
     std::shared_ptr<platform::Label> m_lblTienlen, m_lblTienlenMB, m_lblPhom, m_lblPhomMoi, m_lblCotuong, m_lblCovua,
-        m_lblBaiCao, m_lblXiZach, m_lblCaro, m_lblTetris, m_lblOthers, m_lblEdition;
+        m_lblBaiCao, m_lblXiZach, m_lblCaro, m_lblTetris, m_lblOthers, m_lblEdition, m_lblGopY, m_lblGoiTroGiup,
+        m_lblTangBanBe, m_lblDangXuat, m_lblHuongDan, m_lblQuyDinh;
 };

@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "app/ui/SlideMenuActions.h"
 #include "app/model/Player.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IFriendListScreen.h"
@@ -77,6 +78,9 @@ const platform::InterfaceTable& MainView::mainInterfaceTable()
               .outlet("lblGoiTroGiup", &MainView::m_lblGoiTroGiup)
               .outlet("lblHuongDan", &MainView::m_lblHuongDan)
               .outlet("lblDangXuat", &MainView::m_lblDangXuat)
+              .outlet("lblGopY", &MainView::m_lblGopY)
+              .outlet("lblTangBanBe", &MainView::m_lblTangBanBe)
+              .outlet("lblQuyDinh", &MainView::m_lblQuyDinh)
               .action("doShowProfile", &MainView::doShowProfile)
               .action("doShowFriends", &MainView::doShowFriends)
               .action("doShowGames", &MainView::doShowGames)
@@ -88,13 +92,17 @@ const platform::InterfaceTable& MainView::mainInterfaceTable()
               .action("doShowConfig", &MainView::doShowConfig)
               .action("clickHuongDan", &MainView::clickHuongDan)
               .action("clickQuyDinh", &MainView::clickQuyDinh)
-              .action("callHotline", &MainView::callHotline);
+              .action("callHotline", &MainView::callHotline)
+              .action("showSendAdminView", &MainView::showSendAdminView)
+              .action("showTellFriendView", &MainView::showTellFriendView)
+              .action("backGroundHidden", &MainView::backGroundHidden);
     return table;
 }
 
 void MainView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
+    m_sendAdminView = ScreenRegistry::make("SendAdminView");
     showLoadingScreen();
     hideLoadingScreen();
 }
@@ -107,7 +115,8 @@ void MainView::setCaptions()
         {m_lblMail.get(), "VURO_viewMessage"}, {m_lblMoney.get(), "VURO_recharge"}, {m_lblShopping.get(), "VURO_shop"},
         {m_lblRange.get(), "VURO_ranking"}, {m_lblEvent.get(), "VURO_event"}, {m_lblConfig.get(), "VURO_setting"},
         {m_lblEdition.get(), "VURO_versionText"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
-        {m_lblHuongDan.get(), "VURO_guide"}, {m_lblDangXuat.get(), "VURO_logout"},
+        {m_lblHuongDan.get(), "VURO_guide"}, {m_lblDangXuat.get(), "VURO_logout"}, {m_lblGopY.get(), "VURO_Comment"},
+        {m_lblTangBanBe.get(), "VURO_tellFriend"}, {m_lblQuyDinh.get(), "VURO_term"},
     };
     for (const auto& [label, key] : captions) {
         if (label)
@@ -198,16 +207,16 @@ void MainView::doShowEvent()
         platform::UrlOpener::shared().openURL(link);
 }
 
-void MainView::callHotline() { UIController::callHotline(configValue("Hotline")); }
+void MainView::showSendAdminView() { SlideMenuActions::showSendAdminView(*this, m_sendAdminView); }
+void MainView::showTellFriendView() { SlideMenuActions::showTellFriendView(*this); }
+void MainView::callHotline() { SlideMenuActions::callHotline(); }
+void MainView::clickHuongDan() { SlideMenuActions::showEventPage(*this, "VURO_guide"); }
+void MainView::clickQuyDinh() { SlideMenuActions::showEventPage(*this, "VURO_term"); }
 
-void MainView::openPage(const char* titleKey)
+void MainView::backGroundHidden()
 {
-    auto page = ScreenRegistry::make("EventView");
-    auto* navigation = navigationController();
-    if (!page || !navigation)
-        return;
-    navigation->pushViewController(page, true);
-    LobbyTitle::show(Resources::getInstance().textOrEmpty(titleKey));
+    if (SlideMenuActions::isMenuOut())
+        showMenu();
 }
 
 VURO_REGISTER_SCREEN(MainView)

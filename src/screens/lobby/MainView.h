@@ -36,9 +36,18 @@ public:
     void doShowRange() { push("RankingView"); }
     void doShowEvent();
     void doShowConfig() { push("ConfigView"); }
-    void clickHuongDan() { openPage("VURO_guide"); }
-    void clickQuyDinh() { openPage("VURO_term"); }
+
+    // The side menu's entries.
+    void showSendAdminView();
+    void showTellFriendView();
     void callHotline();
+    void clickHuongDan();
+    void clickQuyDinh();
+    // A tap on the background closes the side menu when it is open.
+    void backGroundHidden();
+
+    // The feedback popup, made when the view loads.
+    const std::shared_ptr<platform::ViewController>& sendAdminView() const { return m_sendAdminView; }
 
     static const platform::InterfaceTable& mainInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return mainInterfaceTable(); }
@@ -54,8 +63,6 @@ private:
     static const std::array<Tile, 8> kTiles;
 
     void push(std::string_view className);
-    // The page screen, which picks its page by the window title.
-    void openPage(const char* titleKey);
     void setCaptions();
 
     std::shared_ptr<platform::View> m_vieProfile, m_vieFriends, m_vieGames, m_vieMail, m_vieMoney, m_vieShopping,
@@ -63,5 +70,7 @@ private:
     std::shared_ptr<platform::Button> m_btnPlayGames;
     std::shared_ptr<platform::ImageView> m_imgAvatar;
     std::shared_ptr<platform::Label> m_lblProfile, m_lblFriends, m_lblGames, m_lblMail, m_lblMoney, m_lblShopping,
-        m_lblConfig, m_lblRange, m_lblEvent, m_lblEdition, m_lblGoiTroGiup, m_lblHuongDan, m_lblDangXuat;
+        m_lblConfig, m_lblRange, m_lblEvent, m_lblEdition, m_lblGoiTroGiup, m_lblHuongDan, m_lblDangXuat, m_lblGopY,
+        m_lblTangBanBe, m_lblQuyDinh;
+    std::shared_ptr<platform::ViewController> m_sendAdminView;
 };

@@ -10,6 +10,13 @@ class AvatarView : public ShopPageView {
 public:
     AvatarView(int32_t page = 0, int32_t type = 0) : ShopPageView("AvatarView", page, type) {}
 
+    ShellTraits shellTraits() const override
+    {
+        ShellTraits traits = ShopPageView::shellTraits();
+        traits.menuButton = false;
+        return traits;
+    }
+
     const std::vector<Avatar>& listAvatars() const { return m_listAvatars; }
 
     const platform::InterfaceTable& interfaceTable() const override { return shopPageInterfaceTable(); }

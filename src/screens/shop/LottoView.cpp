@@ -18,7 +18,7 @@
 #include "screens/shop/LottoHistoryView.h"
 #include "screens/shop/MyHistoryLottoView.h"
 #include "screens/shop/NewRoundBlink.h"
-#include "screens/shop/SlideMenuActions.h"
+#include "app/ui/SlideMenuActions.h"
 #include "screens/shop/TypedAmount.h"
 
 VURO_REGISTER_SCREEN(LottoView)

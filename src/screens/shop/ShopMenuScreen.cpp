@@ -3,7 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ui/Label.h"
-#include "screens/shop/SlideMenuActions.h"
+#include "app/ui/SlideMenuActions.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/shop/AvatarShopView.h"
-#include "screens/shop/SlideMenuActions.h"
+#include "app/ui/SlideMenuActions.h"
 
 VURO_REGISTER_SCREEN(ShopView)
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "support/LogCapture.h"
@@ -22,6 +23,16 @@ class AppDelegateTest : public ShellTest {
 protected:
     Point barCentre() const { return delegate->viewTopBar()->presentation().center; }
     std::string background() const { return pictureOf(*delegate->imgBG()); }
+    // The badges of unseen mail among the screen's own views.
+    static int badgesOn(platform::ViewController& screen)
+    {
+        int badges = 0;
+        for (const auto& button : screen.view().subviewsOfKind<platform::Button>()) {
+            auto picture = button->backgroundImageForState(platform::ControlStates::Normal);
+            badges += picture && picture->name() == "new_mail.png" ? 1 : 0;
+        }
+        return badges;
+    }
     std::string badgeTitle() const
     {
         auto badge = delegate->btnAlertMessage();
@@ -106,6 +117,14 @@ TEST_F(AppDelegateTest, EachKindOfScreenGetsItsBarBackgroundAndButtons)
         {ScreenKind::SubRanking, true, "bgmain.png", false, true},
         {ScreenKind::InviteFriend, true, "bgmain.png", false, true},
         {ScreenKind::Message, true, "bgmain.png", false, false},
+        {ScreenKind::FriendList, true, "bgmain.png", false, false},
+        {ScreenKind::Register, true, "bgmain.png", false, false},
+        {ScreenKind::Lotto, true, "bgmain.png", false, false},
+        {ScreenKind::Money, true, "bgmain.png", false, false},
+        {ScreenKind::TienLen, false, "bgmain.png", true, true},
+        {ScreenKind::TienLenMB, false, "bgmain.png", true, true},
+        {ScreenKind::XiZach, false, "bgmain.png", true, true},
+        {ScreenKind::BaiCao, false, "bgmain.png", true, true},
         {ScreenKind::PhomNew, false, "bgmain.png", true, true},
         {ScreenKind::Poker, false, "bgmain.png", true, true},
         {ScreenKind::Caro, false, "caro-bg.png", true, true},
@@ -176,10 +195,10 @@ TEST_F(AppDelegateTest, ATableStopsTheMusicOnlyWhileSoundIsOn)
 TEST_F(AppDelegateTest, TheMenuButtonReachesOnlyTheScreenOnTop)
 {
     launch();
-    auto first = push(ScreenKind::Main);
-    auto second = push(ScreenKind::Message);
+    auto first = pushPlain();
+    auto second = pushPlain();
     pop();
-    auto third = push(ScreenKind::FriendList);
+    auto third = pushPlain();
 
     driver->tap(*delegate->btnMenu());
     EXPECT_EQ(first->menuCalls, 0);
@@ -221,13 +240,13 @@ TEST_F(AppDelegateTest, TheBadgeCountsUnseenEntriesAndIsLeftOutOnTheMailboxSignI
     // A redraw never leaves two badges.
     delegate->reloadNewMails(*menu);
     delegate->reloadNewMails(*menu);
-    EXPECT_EQ(menu->view().subviewsOfKind<platform::Button>().size(), 1u);
+    EXPECT_EQ(badgesOn(*menu), 1);
 
     for (auto& entry : UIController::listMessage())
         entry->setIsSee(true);
     delegate->reloadNewMails(*menu);
     EXPECT_FALSE(delegate->btnAlertMessage());
-    EXPECT_TRUE(menu->view().subviewsOfKind<platform::Button>().empty());
+    EXPECT_EQ(badgesOn(*menu), 0);
 
     UIController::setListMessage({});
     push(ScreenKind::Ranking);

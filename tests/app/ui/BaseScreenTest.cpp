@@ -150,13 +150,13 @@ TEST_F(BaseScreenTest, LotteryRepliesReachThePanel)
 
 TEST_F(BaseScreenTest, ScreensKeepToLandscapeRightAndTakeTheTabletFile)
 {
-    KindScreen screen(ScreenKind::Main);
+    PlainScreen screen;
     EXPECT_TRUE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::LandscapeRight));
     EXPECT_FALSE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::LandscapeLeft));
     EXPECT_FALSE(screen.shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation::Portrait));
     EXPECT_EQ(screen.interfaceName(), "RankingView");
     platform::Device::setIdiom(platform::Device::Idiom::Pad);
-    EXPECT_EQ(KindScreen(ScreenKind::Main).interfaceName(), "RankingView-iPad");
+    EXPECT_EQ(PlainScreen().interfaceName(), "RankingView-iPad");
 }
 
 } // namespace

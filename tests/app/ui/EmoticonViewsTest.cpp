@@ -78,6 +78,22 @@ TEST_F(EmoticonViewsTest, TheLabelDrawsWordsAndSmallerPicturesFromTheLeftEdge)
     EXPECT_EQ(label.drawnPieces().size(), 1u);
 }
 
+TEST_F(EmoticonViewsTest, TheLabelDrawsItsWordsInTheColourItsHostSets)
+{
+    using testing_support::RecordingGraphicsContext;
+    // A bubble's black words, a status line on a navy row, the profile's orange status.
+    for (const platform::Color colour : {platform::Color::black(), platform::Color::white(), platform::Color::orange()}) {
+        CustomLabel label("Chào :) bạn", Rect{0, 0, 300, 20});
+        label.setFont(Font::systemFont(12));
+        label.setTextColor(colour);
+        RecordingGraphicsContext context;
+        label.drawRect(context, label.bounds());
+        ASSERT_EQ(context.calls.size(), 4u);
+        EXPECT_TRUE(context.calls[1].ends_with(" system 12 " + RecordingGraphicsContext::describe(colour))) << context.calls[1];
+        EXPECT_TRUE(context.calls[3].ends_with(" system 12 " + RecordingGraphicsContext::describe(colour))) << context.calls[3];
+    }
+}
+
 TEST_F(EmoticonViewsTest, ALayoutFileSetsTheLabelsRawText)
 {
     struct Owner : platform::InterfaceOwner {

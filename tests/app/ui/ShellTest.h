@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/VuroViewController.h"
@@ -53,22 +54,52 @@ enum class ScreenKind {
     Tetris,
 };
 
-// A full screen of any kind, for following screen changes: it declares the
-// shell traits that the class it stands for declares.
-// It wears the ranking categories' small layout, binding that layout's table
-// to nothing.
-class KindScreen : public VuroViewController {
+// The class name of the real screen of each kind; an ordinary screen has none.
+inline const char* classNameOf(ScreenKind kind)
+{
+    switch (kind) {
+    case ScreenKind::Other: return nullptr;
+    case ScreenKind::Login: return "LoginView";
+    case ScreenKind::Register: return "RegisterView";
+    case ScreenKind::Server: return "ServerView";
+    case ScreenKind::Config: return "ConfigView";
+    case ScreenKind::Event: return "EventView";
+    case ScreenKind::Main: return "MainView";
+    case ScreenKind::Avatar: return "AvatarView";
+    case ScreenKind::Ranking: return "RankingView";
+    case ScreenKind::SubRanking: return "SubRankingView";
+    case ScreenKind::InviteFriend: return "InviteFriendView";
+    case ScreenKind::Message: return "MessageView";
+    case ScreenKind::FriendList: return "FriendListView";
+    case ScreenKind::Lotto: return "LottoView";
+    case ScreenKind::Money: return "MoneyView";
+    case ScreenKind::TienLen: return "TienLenView";
+    case ScreenKind::TienLenMB: return "TienLenMBView";
+    case ScreenKind::PhomNew: return "PhomNewView";
+    case ScreenKind::CoTuong: return "CoTuongView";
+    case ScreenKind::CoVua: return "CoVuaView";
+    case ScreenKind::XiZach: return "XiZachView";
+    case ScreenKind::BaiCao: return "BaiCaoView";
+    case ScreenKind::Caro: return "CaroView";
+    case ScreenKind::Poker: return "PokerView";
+    case ScreenKind::Tetris: return "TetrisView";
+    }
+    return nullptr;
+}
+
+// An ordinary full screen with nothing of its own, which counts the taps of the
+// top bar's menu button that reach it. It wears the ranking categories' small
+// layout, binding that layout's table to nothing.
+class PlainScreen : public VuroViewController {
 public:
-    explicit KindScreen(ScreenKind kind) : VuroViewController("RankingView"), m_kind(kind) {}
+    PlainScreen() : VuroViewController("RankingView") {}
     const platform::InterfaceTable& interfaceTable() const override
     {
         static const platform::InterfaceTable table
-            = platform::InterfaceTable("KindScreen", &VuroViewController::vuroInterfaceTable())
-                  .outlet("myTableView", &KindScreen::m_rankingTable);
+            = platform::InterfaceTable("PlainScreen", &VuroViewController::vuroInterfaceTable())
+                  .outlet("myTableView", &PlainScreen::m_rankingTable);
         return table;
     }
-    ScreenKind kind() const { return m_kind; }
-    ShellTraits shellTraits() const override { return traitsOf(m_kind); }
     void showMenu() override
     {
         ++menuCalls;
@@ -76,46 +107,13 @@ public:
     }
     int menuCalls = 0;
 
-    static ShellTraits traitsOf(ScreenKind kind)
-    {
-        using Table = ShellTraits::Table;
-        switch (kind) {
-        case ScreenKind::Login: return {.backButton = false, .mailBadge = false, .lottoEntry = false, .bindsMenuButton = true};
-        case ScreenKind::Register:
-        case ScreenKind::Lotto: return {.lottoEntry = false};
-        case ScreenKind::Server: return {.menuButton = false, .mailBadge = false, .lottoEntry = false};
-        case ScreenKind::Config:
-        case ScreenKind::Event:
-        case ScreenKind::Avatar:
-        case ScreenKind::Ranking:
-        case ScreenKind::SubRanking:
-        case ScreenKind::InviteFriend: return {.menuButton = false};
-        case ScreenKind::Message: return {.mailBadge = false};
-        case ScreenKind::TienLen: return {.table = Table::TienLen};
-        case ScreenKind::TienLenMB: return {.table = Table::TienLenMB};
-        case ScreenKind::PhomNew: return {.table = Table::PhomNew};
-        case ScreenKind::CoTuong: return {.table = Table::CoTuong, .background = "bg_chess.png"};
-        case ScreenKind::CoVua: return {.table = Table::CoVua, .background = "bg_chess.png"};
-        case ScreenKind::XiZach: return {.table = Table::XiZach};
-        case ScreenKind::BaiCao: return {.table = Table::BaiCao};
-        case ScreenKind::Caro: return {.table = Table::Caro, .background = "caro-bg.png"};
-        case ScreenKind::Poker: return {.table = Table::Poker};
-        case ScreenKind::Tetris: return {.table = Table::Tetris};
-        default: return {};
-        }
-    }
-
 private:
-    ScreenKind m_kind;
     std::shared_ptr<platform::View> m_rankingTable;
 };
 
-// The kind a screen on the stack stands for: a stand-in's own, or that of the
-// shell's real screens.
+// The kind of the shell's screens that the tests look for on the stack.
 inline ScreenKind kindOf(const platform::ViewController& screen)
 {
-    if (auto* stand = dynamic_cast<const KindScreen*>(&screen))
-        return stand->kind();
     if (dynamic_cast<const MessageView*>(&screen))
         return ScreenKind::Message;
     if (dynamic_cast<const FriendListView*>(&screen))
@@ -171,7 +169,16 @@ protected:
         runUntilIdle();
         return screen;
     }
-    std::shared_ptr<KindScreen> push(ScreenKind kind) { return push(std::make_shared<KindScreen>(kind)); }
+    // Pushes a new screen of that kind: the client's own screen of that class,
+    // or for an ordinary screen one with nothing of its own.
+    std::shared_ptr<VuroViewController> push(ScreenKind kind)
+    {
+        const char* name = classNameOf(kind);
+        auto screen = name ? ScreenRegistry::make<VuroViewController>(name) : std::make_shared<PlainScreen>();
+        EXPECT_NE(screen, nullptr) << (name ? name : "");
+        return screen ? push(std::move(screen)) : nullptr;
+    }
+    std::shared_ptr<PlainScreen> pushPlain() { return push(std::make_shared<PlainScreen>()); }
 
     void pop()
     {

@@ -131,10 +131,24 @@ void showShowdown(Application& app, UiDriver& driver)
     driver.advance(0.1);
 }
 
+// The chat panel slid in at the right, the newest line on top, emoticons drawn.
+void showChat(Application& app, UiDriver& driver)
+{
+    auto table = openTable(app, driver, { kMe, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, -1 });
+    if (!table || !table->viewChat() || table->viewChat()->subviews().empty())
+        return;
+    table->onChatFromWithId(kAn, "", "Chào cả bàn :)");
+    table->onChatFromWithId(kEm, "", "Ván này mình thắng :D");
+    table->onChatFromWithId(kMe, "", "(y) chơi thôi");
+    driver.tapAt(UiDriver::centreOf(*table->viewChat()->subviews().front()));
+    driver.advance(0.6);
+}
+
 const GallerySection pokerTables(64, {
         { "PokerView", "watching", showWatching },
         { "PokerView", "midHand", showMidHand },
         { "PokerView", "showdown", showShowdown },
+        { "PokerView", "chat", showChat },
 });
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/VuroOnlineAppDelegate.h"
 #include "app/model/Board.h"
 #include "app/model/Player.h"
 #include "app/ui/WindowTitle.h"
+#include "app/model/VuroMessage.h"
+#include "lobby/GlobalLogicHandler.h"
 #include "lobby/IEventScreen.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -60,6 +63,23 @@ void showMainView(Application& app, UiDriver& driver)
     signedInPlayer();
     pushScreen(app, driver, ScreenRegistry::make("MainView"));
     driver.advance(MainView::kTileDuration + 3 * MainView::kGroupDelay + 0.5);
+}
+
+// The top bar's menu button slides the screen's side menu in.
+void openSideMenu(Application& app, UiDriver& driver)
+{
+    driver.tap(*app.delegate().btnMenu());
+    driver.advance(1.0);
+}
+
+// The game list once its icons have spread to their places.
+std::shared_ptr<GameView> showGameView(Application& app, UiDriver& driver)
+{
+    signedInPlayer();
+    auto games = ScreenRegistry::make<GameView>("GameView");
+    pushScreen(app, driver, games);
+    driver.advance(GameView::kEntranceDuration + 0.5);
+    return games;
 }
 
 // The game list with the Tiến lên icon tapped: its game menu slides in.
@@ -144,7 +164,35 @@ const GallerySection signInAndLobby(10, {
             }},
         // The lobby's screens.
         {"MainView", "", showMainView},
+        {"MainView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                showMainView(app, driver);
+                openSideMenu(app, driver);
+            }},
+        {"MainView", "SendAdminView",
+            [](Application& app, UiDriver& driver) {
+                showMainView(app, driver);
+                auto* menu = dynamic_cast<MainView*>(driver.topScreen());
+                if (menu)
+                    menu->showSendAdminView();
+                driver.advance(1.0);
+            }},
+        {"MainView", "unreadMail",
+            [](Application& app, UiDriver& driver) {
+                showMainView(app, driver);
+                auto message = std::make_shared<VuroMessage>();
+                message->setFromID(42);
+                message->setFromName("lan");
+                message->setMessage("Tối nay chơi Tiến lên không?");
+                GlobalLogicHandler::getInstance().onChatFromWithMessage(message);
+                driver.advance(0.5);
+            }},
         {"GameView", "", {}},
+        {"GameView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                showGameView(app, driver);
+                openSideMenu(app, driver);
+            }},
         {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); }},
         {"GameView", "IntoBoard",
             [](Application& app, UiDriver& driver) {

@@ -1,13 +1,20 @@
 #include "PokerTableTest.h"
 
 #include "app/UIController.h"
+#include "app/ui/CustomLabel.h"
+#include "app/ui/cellChat.h"
 #include "games/poker/network/PokerMessageHandler.h"
+#include "games/poker/network/PokerService.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -20,12 +27,32 @@ protected:
         return std::move(ReplyBytes(LobbyCommand::SC_BUZZ).utf(from).utf(line));
     }
 
+    // The table's button that runs `action` on a tap.
+    platform::Button* buttonFor(const std::string& action) const
+    {
+        const void* owner = static_cast<const platform::Responder*>(table);
+        for (const auto& view : table->view().subviews()) {
+            auto* button = dynamic_cast<platform::Button*>(view.get());
+            if (!button)
+                continue;
+            const auto actions = button->actionsForTarget(owner, platform::ControlEvent::TouchUpInside);
+            if (std::find(actions.begin(), actions.end(), action) != actions.end())
+                return button;
+        }
+        ADD_FAILURE() << "no button for " << action;
+        return nullptr;
+    }
+
+    std::shared_ptr<cellChat> chatCell(int row) const
+    {
+        return std::dynamic_pointer_cast<cellChat>(table->tblChat()->cellForRowAtIndexPath({ 0, row }));
+    }
     std::pair<std::string, std::string> chatRow(int row) const
     {
-        auto cell = table->tblChat()->cellForRowAtIndexPath({ 0, row });
-        if (!cell)
+        auto cell = chatCell(row);
+        if (!cell || !cell->lblName() || !cell->lblContent())
             return {};
-        return { cell->textLabel().text(), cell->detailTextLabel() ? cell->detailTextLabel()->text() : std::string() };
+        return { cell->lblName()->text(), cell->lblContent()->text() };
     }
 };
 
@@ -84,6 +111,39 @@ TEST_F(PokerTableSideTest, TheChatListShowsTheNewestLineFirstUnderTheSeatedName)
     EXPECT_EQ(table->viewChat()->center(), (platform::Point { 520, 145 }));
 }
 
+// The chat list's rows are the tables' chat rows: the name over the line, whose
+// emoticon codes show as pictures.
+TEST_F(PokerTableSideTest, ChatRowsShowTheNameOverTheLineWithItsEmoticonsDrawn)
+{
+    joinTable(seatedTable());
+    deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(kAn).utf("vui :D quá"),
+        [&] { return table->history().size() == 1; });
+    driver.tapAt(driver.centreOf(*table->viewChat()->subviews().front()));
+    driver.advance(0.6);
+    table->tblChat()->layoutIfNeeded();
+    auto cell = chatCell(0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->reuseIdentifier(), "CellHistoryChat");
+    ASSERT_TRUE(cell->lblName() && cell->lblContent());
+    EXPECT_EQ(cell->lblName()->text(), "an");
+    EXPECT_EQ(cell->lblContent()->text(), "vui :D quá");
+    std::vector<std::string> pictures;
+    for (const auto& piece : cell->lblContent()->drawnPieces()) {
+        if (piece.kind == EmoticonText::Piece::Kind::Picture)
+            pictures.push_back(piece.text);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string> { "emo_laugh.png" }));
+
+    // A row 32 points high stacks the two labels, each across the row's width.
+    cell->layoutIfNeeded();
+    const platform::Rect name = cell->lblName()->frame();
+    const platform::Rect line = cell->lblContent()->frame();
+    EXPECT_LE(name.maxY(), line.minY());
+    EXPECT_LE(line.maxY(), 32.0);
+    EXPECT_EQ(name.minX(), line.minX());
+    EXPECT_NEAR(line.maxX(), table->tblChat()->frame().size.width - 2, 1.0);
+}
+
 TEST_F(PokerTableSideTest, GiftsStackBesideTheSeatAtMostThreeAndLeaveWithThePlayer)
 {
     joinTable(seatedTable());
@@ -126,6 +186,81 @@ TEST_F(PokerTableSideTest, LeavingIsAskedOnlyDuringAHand)
     EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Bytes { 2, 5 }));
     driver.advance(0.6);
     EXPECT_NE(driver.topScreen(), table);
+}
+
+TEST_F(PokerTableSideTest, TheMailButtonOpensTheMailboxOverTheTable)
+{
+    joinTable(seatedTable());
+    auto* mail = buttonFor("clickMailBox");
+    ASSERT_TRUE(mail);
+    EXPECT_FALSE(mail->isHidden());
+    EXPECT_TRUE(driver.tap(*mail));
+    driver.advance(0.6);
+    ASSERT_NE(driver.topScreen(), nullptr);
+    EXPECT_EQ(driver.topScreen()->interfaceName(), platform::Device::interfaceFileName("MessageView"));
+    EXPECT_EQ(driver.navigationStack().size() >= 2 ? driver.navigationStack()[driver.navigationStack().size() - 2] : nullptr,
+        table);
+}
+
+// The amount popup opens for the owner between hands only; its amount goes to
+// the table's bet, which puts in the whole stack when the amount reaches it.
+TEST_F(PokerTableSideTest, TheOwnersAmountPopupSendsItsAmountToTheBet)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kMe, 800 }, { kCuong, 2000 } });
+    auto* stake = buttonFor("showSetupCuoc:");
+    ASSERT_TRUE(stake);
+    EXPECT_TRUE(driver.tap(*stake));
+    driver.advance(0.5);
+    EXPECT_FALSE(popupShown(table->mnuCuoc()));
+
+    // An leaves and the user owns the table.
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kAn).int32(kMe), [&] { return table->ownerID() == kMe; });
+    EXPECT_TRUE(driver.tap(*stake));
+    driver.advance(0.5);
+    ASSERT_TRUE(popupShown(table->mnuCuoc()));
+    driver.type("800");
+    driver.pressReturn();
+    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, PokerService::CS_SUB_POKER_ALLIN }));
+    driver.advance(0.5);
+    EXPECT_FALSE(popupShown(table->mnuCuoc()));
+}
+
+// A player card asked by a button titled with the user id, and shown when the
+// server answers; a kick by a button tagged with it; an edited field gives up
+// the keyboard.
+TEST_F(PokerTableSideTest, PlayerCardKickAndEndOfEditing)
+{
+    joinTable(seatedTable());
+    platform::Button card;
+    table->clickViewPlayerInfo(card);
+    EXPECT_FALSE(requestArrives(LobbyCommand::CS_PLAYER_INFO));
+    card.setTitle(std::to_string(kCuong));
+    table->clickViewPlayerInfo(card);
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_PLAYER_INFO), (Bytes { 0, 0, 0, uint8_t(kCuong) }));
+    deliver(ReplyBytes(LobbyCommand::SC_PLAYER_INFO)
+                .int32(kCuong).utf("cuong").int64(20000).int16(2).int32(250).int32(10).int32(4).int32(2).int32(1),
+        [&] { return popupShown(table->playerDetail()); });
+
+    // The automatic-play popup, if shown, slides out with the kick.
+    auto automatic = table->mnuAuto();
+    ASSERT_TRUE(automatic);
+    table->view().addSubview(automatic->view().shared_from_this());
+    automatic->viewWillAppear(false);
+    driver.advance(0.5);
+    platform::Button kick;
+    kick.setTag(kCuong);
+    table->kickPlayer(kick);
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_KICK), (Bytes { 2, 5, 0, 0, 0, uint8_t(kCuong) }));
+    driver.advance(0.5);
+    EXPECT_FALSE(popupShown(automatic));
+
+    auto field = std::make_shared<platform::TextField>(platform::Rect { 10, 10, 100, 30 });
+    table->view().addSubview(field);
+    field->setDelegate(table);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    table->textFieldDidEndEditing(*field);
+    EXPECT_FALSE(field->isFirstResponder());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/Util.h"
 #include "games/baicao/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/TurnClock.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -80,12 +81,6 @@ void BetTableView::resetView()
 }
 
 // --- seats ---
-
-void BetTableView::setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
-{
-    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
-    GameCardView::setupPlayersWithRoom(roomId, boardId, ownerId, money, std::move(players));
-}
 
 void BetTableView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
 {
@@ -347,7 +342,8 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
     resetSeat();
     startDeal();
     showOKImageWithMode(1);
-    startClock(interval);
+    // The turn length is one unsigned byte: 128 s and more stay timed.
+    startClock(TurnClock::intervalFromByte(static_cast<uint8_t>(interval)));
     animationBoard();
     setHiddenButtonSeat(true);
     showTopUpAndLottery(false);

@@ -36,7 +36,6 @@ public:
     void resetView() override;
 
     // --- seats, readiness, start ---
-    void setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
     void setSeatInfoWithSeat(int32_t displaySeat, const std::shared_ptr<Player>& player) override;
     void unsetSeatInfoWithSeat(int32_t displaySeat) override;
     void setReadyWithPlayerId(int32_t userId, bool isReady) override;

@@ -14,7 +14,7 @@ CaroLogicHandler& CaroLogicHandler::getInstance()
     return instance;
 }
 
-CaroLogicHandler::CaroLogicHandler() : TwoPlayerTableEvents(GameController::Game::Caro, CaroCommand::kGameId, false) { }
+CaroLogicHandler::CaroLogicHandler() : TwoPlayerTableEvents(GameController::Game::Caro, false) { }
 
 std::shared_ptr<CaroTableOperations> CaroLogicHandler::caroTable() const
 {

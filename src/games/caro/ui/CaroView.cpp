@@ -49,6 +49,7 @@ ShellTraits CaroView::shellTraits() const
 {
     ShellTraits traits;
     traits.table = ShellTraits::Table::Caro;
+    traits.background = "caro-bg.png";
     traits.backButton = false;
     traits.menuButton = false;
     return traits;
@@ -78,6 +79,18 @@ std::string CaroView::pictureNamed(std::string_view name) const
     };
     const auto found = caroPictures.find(name);
     return found == caroPictures.end() ? std::string(name) : std::string(found->second);
+}
+
+TwoPlayerTableScreen::BubblePlace CaroView::bubblePlace(int32_t bubble, double width) const
+{
+    BubblePlace place = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    // Both seat bubbles keep the short picture up to 180 points wide; the
+    // opponent's is not held to Cờ tướng's 160.
+    constexpr int32_t kOpponentBubble = 1;
+    constexpr double kLongestShortSeatBubble = 180;
+    if (bubble == kOpponentBubble)
+        place.picture = place.frame.size.width <= kLongestShortSeatBubble ? "ccchat2.png" : "ccchat1.png";
+    return place;
 }
 
 void CaroView::viewDidLoad()

@@ -5,10 +5,10 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/cellChat.h"
 #include "games/common/popups/CurrentTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableText.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -20,9 +20,6 @@ namespace {
 
 constexpr int kChatCaroGame = 1;
 constexpr int kChatTetrisGame = 8;
-const char* const kHistoryCellId = "CellHistoryChat";
-constexpr int kHistoryNameTag = 1;
-constexpr int kHistoryContentTag = 2;
 
 } // namespace
 
@@ -143,32 +140,17 @@ int boardChat::tableViewNumberOfRowsInSection(platform::TableView&, int) { retur
 
 std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPath(platform::TableView& table, platform::IndexPath path)
 {
-    auto cell = table.dequeueReusableCellWithIdentifier(kHistoryCellId);
-    if (!cell) {
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kHistoryCellId);
-        cell->setBackgroundColor(platform::Color::clear());
-        auto name = std::make_shared<platform::Label>(platform::Rect { 2, 0, 90, kRowHeight });
-        name->setTag(kHistoryNameTag);
-        name->setFont(platform::Font::boldSystemFont(11));
-        name->setTextColor(platform::Color::yellow());
-        name->setBackgroundColor(platform::Color::clear());
-        auto content = std::make_shared<CustomLabel>();
-        content->setFrame({ 95, 0, table.frame().size.width - 97, kRowHeight });
-        content->setTag(kHistoryContentTag);
-        content->setFont(platform::Font::systemFont(11));
-        content->setTextColor(platform::Color::white());
-        content->setBackgroundColor(platform::Color::clear());
-        cell->contentView().addSubview(name);
-        cell->contentView().addSubview(content);
-    }
+    auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
+    if (!cell)
+        cell = cellChat::loadFromInterface();
     const auto count = static_cast<int>(m_historyChat.size());
     if (path.row < 0 || path.row >= count)
         return cell;
     const Chat& line = m_historyChat[static_cast<size_t>(count - 1 - path.row)];
-    if (auto* name = dynamic_cast<platform::Label*>(cell->contentView().viewWithTag(kHistoryNameTag)))
-        name->setText(line.name());
-    if (auto* content = dynamic_cast<CustomLabel*>(cell->contentView().viewWithTag(kHistoryContentTag)))
-        content->setText(line.content());
+    if (cell->lblName())
+        cell->lblName()->setText(line.name());
+    if (cell->lblContent())
+        cell->lblContent()->setText(line.content());
     return cell;
 }
 

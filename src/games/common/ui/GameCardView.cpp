@@ -10,6 +10,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableChatPopup.h"
@@ -17,6 +18,7 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/ui/TurnClock.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Timer.h"
@@ -40,6 +42,7 @@ constexpr int kSouthernTienLen = 3;
 constexpr int kNorthernTienLen = 12;
 constexpr int kBaiCao = 11;
 constexpr int kXiZach = 2;
+constexpr int kPhom = 13;
 constexpr int32_t kEmptySeat = -1;
 
 const char* const kBlinkOn = "button_chuc_nang.png";
@@ -162,6 +165,12 @@ std::shared_ptr<platform::ImageView> GameCardView::okMark(int32_t seat) const
     return seat >= 0 && seat < 4 ? all[seat] : nullptr;
 }
 
+std::shared_ptr<platform::ImageView> GameCardView::ava(int32_t seat) const
+{
+    const std::array<std::shared_ptr<platform::ImageView>, 4> all { m_ava0, m_ava1, m_ava2, m_ava3 };
+    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+}
+
 std::shared_ptr<platform::Label> GameCardView::lblName(int32_t seat) const
 {
     const std::array<std::shared_ptr<platform::Label>, 4> all { m_lblName0, m_lblName1, m_lblName2, m_lblName3 };
@@ -251,7 +260,9 @@ void GameCardView::viewWillDisappear(bool animated)
 
 void GameCardView::resetView()
 {
-    if (auto* delegate = VuroOnlineAppDelegate::sharedDelegate())
+    // A notice that is running over the top bar is left to finish.
+    auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
+    if (delegate && delegate->lblWindowTitle() && !delegate->lblWindowTitle()->isHidden())
         delegate->stopEvent();
     setIsStartGame(false);
     setIsGameEnd(true);
@@ -275,6 +286,7 @@ void GameCardView::resetView()
 
 void GameCardView::setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
+    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
     setRoomId(roomId);
     setBoardId(boardId);
     setMoney(money);
@@ -310,10 +322,20 @@ void GameCardView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Playe
 {
     if (seat < 0 || seat >= SeatRotation::kDisplaySeats || !player)
         return;
-    if (auto label = lblName(seat))
+    unsetSeatInfoWithSeat(seat);
+    if (auto avatar = ava(seat)) {
+        // A picture not yet at hand is asked for and fills the view when it comes.
+        Resources::getInstance().assignAvatarId(player->avatar(), avatar);
+        avatar->setHidden(false);
+    }
+    if (auto label = lblName(seat)) {
         label->setText(player->name());
-    if (auto label = lblMoney(seat))
-        label->setText(Util::formatNumber(player->money()));
+        label->setHidden(false);
+    }
+    if (auto label = lblMoney(seat)) {
+        label->setText(seatMoneyText(player->money()));
+        label->setHidden(false);
+    }
     const std::array<std::shared_ptr<platform::Button>, 4> info { m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 };
     if (info[seat])
         info[seat]->setTitle(std::to_string(player->IDDB()));
@@ -328,15 +350,26 @@ void GameCardView::unsetSeatInfoWithSeat(int32_t seat)
 {
     if (seat < 0 || seat >= SeatRotation::kDisplaySeats)
         return;
-    if (auto label = lblName(seat))
+    if (auto label = lblName(seat)) {
         label->setText({});
-    if (auto label = lblMoney(seat))
+        label->setHidden(true);
+    }
+    if (auto label = lblMoney(seat)) {
         label->setText({});
+        label->setHidden(true);
+    }
     const std::array<std::shared_ptr<platform::Button>, 4> info { m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 };
     if (info[seat])
         info[seat]->setTitle(std::string {});
     if (auto mark = okMark(seat))
         mark->setHidden(true);
+    if (auto avatar = ava(seat))
+        avatar->setHidden(true);
+}
+
+std::string GameCardView::seatMoneyText(int64_t money)
+{
+    return Util::format("%@ %@", { Util::formatNumber(money), text("VURO_zel") });
 }
 
 void GameCardView::setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
@@ -498,6 +531,10 @@ void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
         return;
     }
     GlobalService::getInstance().requestInfoOfWithIDDB(userId);
+    for (const auto& player : m_players) {
+        if (player && player->IDDB() == userId)
+            PlayerInfo::setAva(static_cast<int16_t>(player->avatar()));
+    }
 }
 
 // --- owner, start and ready ---
@@ -875,7 +912,7 @@ void GameCardView::updateMoneyForPlayer(int32_t userId, int32_t amount)
     player->addMoney(amount);
     const int32_t seat = getSeatFromID(userId);
     if (auto label = lblMoney(seat))
-        label->setText(Util::formatNumber(player->money()));
+        label->setText(seatMoneyText(player->money()));
 }
 
 // --- gifts and player card ---
@@ -999,12 +1036,22 @@ void GameCardView::clickLeaveBoard()
                 GlobalService::getInstance().leaveBoardWithRoomId(table->roomId, table->boardId);
         }
         showWindowTitleWhenNoNotice();
-        if (auto* navigation = navigationController())
-            navigation->popViewController(true);
+        popTableToBoardGrid();
         return;
     }
-    UIController::setKinkOfDialog(DLG_LEAVE_TABLE);
+    // The kind the dialog handler acts on when OK is pressed.
+    UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
+}
+
+void GameCardView::popTableToBoardGrid()
+{
+    auto* navigation = navigationController();
+    if (!navigation)
+        return;
+    navigation->popViewController(true);
+    if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+        grid->setRoomId(roomId());
 }
 
 void GameCardView::showWindowTitleWhenNoNotice()
@@ -1044,7 +1091,8 @@ void GameCardView::clickMailBox()
 void GameCardView::showCuoc()
 {
     const int game = UIController::gameType();
-    if (isTienLen(game)) {
+    // The Tiến lên and Phỏm stakes are the owner's, set between games.
+    if (isTienLen(game) || game == kPhom) {
         if (isMeOwner() && isGameEnd())
             openPopup(m_mnuCuoc);
         return;

@@ -3,6 +3,7 @@
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/SeatRotation.h"
+#include "lobby/ITableMoneyScreen.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 
@@ -29,7 +30,7 @@ class Timer;
 // ready request with its money check; the turn bar and clock; the chat bubbles;
 // the floating money texts; the gifts beside the seats; skipping and leaving.
 // Each game adds its cards, its own start-button kinds and its seat drawing.
-class GameCardView : public VuroViewController, public CardTableScreen {
+class GameCardView : public VuroViewController, public CardTableScreen, public ITableMoneyScreen {
 public:
     explicit GameCardView(std::string interfaceName = "TienLenView");
     ~GameCardView() override;
@@ -89,7 +90,7 @@ public:
     int32_t getSeatFromID(int32_t userId) const;
     std::string getPlayerNameFromID(int32_t userId) const override;
     void showOKImageWithMode(int32_t mode);
-    void showPlayerDetail(platform::Control& seatButton);
+    virtual void showPlayerDetail(platform::Control& seatButton);
     virtual void clickViewPlayerInfo(platform::Control& infoButton);
 
     void setOwnerWithNewOwner(int32_t ownerId) override;
@@ -177,6 +178,7 @@ public:
     const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_progressTimer; }
     std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
+    std::shared_ptr<platform::ImageView> ava(int32_t displaySeat) const;
     std::shared_ptr<platform::Label> lblName(int32_t displaySeat) const;
     std::shared_ptr<platform::Label> lblMoney(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
@@ -195,6 +197,8 @@ protected:
     std::shared_ptr<Player> playerAtSeat(int32_t displaySeat) const;
     std::shared_ptr<Player> playerWithId(int32_t userId) const;
     bool isMeOwner() const;
+    // A seat's money as the seats show it: grouped by thousands, with the currency.
+    static std::string seatMoneyText(int64_t money);
     // A tick of the turn clock begins; false stops the clock without a tick.
     virtual bool beginClockTick() { return true; }
     // The timed turn on the clock has just run out.
@@ -202,6 +206,9 @@ protected:
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     void showWindowTitleWhenNoNotice();
+    // Leaves the table's screen; the board grid beneath, if that is what shows
+    // now, gets this table's room.
+    void popTableToBoardGrid();
 
 private:
     void titleStart(const std::string& title);

@@ -60,8 +60,7 @@ int32_t TwoPlayerTableEvents::myUserId()
 
 bool TwoPlayerTableEvents::isOpenTable(int8_t roomId, int8_t boardId) const
 {
-    const auto open = GameController::openTable(m_gameId);
-    return open && open->roomId == roomId && open->boardId == boardId;
+    return m_openTable.isOpen(roomId, boardId);
 }
 
 int32_t TwoPlayerTableEvents::expPercent(int32_t dExp, int32_t expRequire)
@@ -76,6 +75,7 @@ int32_t TwoPlayerTableEvents::expPercent(int32_t dExp, int32_t expRequire)
 void TwoPlayerTableEvents::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
     std::vector<std::shared_ptr<ChessPlayer>> players) const
 {
+    tableJoined(roomId, boardId);
     platform::dispatchToMain([this, roomId, boardId, ownerId, money, players = std::move(players)] {
         const int32_t me = myUserId();
         auto myInfo = UIController::myInfo();

@@ -2,6 +2,7 @@
 
 #include "app/model/MatchResultInfo.h"
 #include "games/common/ui/GameController.h"
+#include "lobby/OpenTable.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,9 +34,9 @@ public:
 
     // `resetReadyAfterResult`: the seats lose their readiness once a game's
     // report is shown (Cờ tướng, chess).
-    TwoPlayerTableEvents(GameController::Game game, int8_t gameId, bool resetReadyAfterResult,
+    TwoPlayerTableEvents(GameController::Game game, bool resetReadyAfterResult,
         JoinedNames joinedNames = JoinedNames::LowerCase, LogLines logLines = {})
-        : m_game(game), m_gameId(gameId), m_resetReadyAfterResult(resetReadyAfterResult), m_joinedNames(joinedNames),
+        : m_game(game), m_resetReadyAfterResult(resetReadyAfterResult), m_joinedNames(joinedNames),
           m_logLines(std::move(logLines))
     {
     }
@@ -78,6 +79,10 @@ public:
     static std::string text(const char* key);
 
 protected:
+    // Reading thread: the table a join reply opened, against which the events
+    // read after it are tested, whether or not the main thread shows it yet.
+    void tableJoined(int8_t roomId, int8_t boardId) const { m_openTable.joined(roomId, boardId); }
+
     // Main thread: books each result's money and experience to the signed-in
     // player and to the seat records of `screen` (if any), and fills in the
     // names and pictures the report shows. The user's own result, or null.
@@ -89,8 +94,8 @@ private:
     void logRead(int16_t command, const char* name) const;
 
     GameController::Game m_game;
-    int8_t m_gameId;
     bool m_resetReadyAfterResult;
     JoinedNames m_joinedNames;
     LogLines m_logLines;
+    mutable OpenTable m_openTable;
 };

@@ -14,6 +14,7 @@
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableGiftPopup.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
@@ -552,8 +553,11 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
             if (delegate->lblServerInfo() && delegate->lblServerInfo()->isHidden() && delegate->lblWindowTitle())
                 delegate->lblWindowTitle()->setHidden(false);
         }
-        if (auto* navigation = navigationController())
+        if (auto* navigation = navigationController()) {
             navigation->popViewController(true);
+            if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+                grid->setRoomId(roomID());
+        }
         return;
     }
     UIController::setOkValue(DLG_LEAVE_TABLE);

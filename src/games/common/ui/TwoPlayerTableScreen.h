@@ -4,6 +4,7 @@
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
+#include "lobby/ITableMoneyScreen.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
@@ -32,7 +33,7 @@ class View;
 // the right-hand column; three chat bubbles; gifts; draw offers, resignation,
 // the end of a game and leaving. Each game derives from it and puts its own
 // board in the hooks under "the game's own steps".
-class TwoPlayerTableScreen : public VuroViewController, public TwoPlayerTableOperations {
+class TwoPlayerTableScreen : public VuroViewController, public TwoPlayerTableOperations, public ITableMoneyScreen {
 public:
     explicit TwoPlayerTableScreen(std::string interfaceName);
     ~TwoPlayerTableScreen() override;

@@ -3,7 +3,6 @@
 #include "app/PlaySound.h"
 #include "app/Util.h"
 #include "games/common/ui/ChessPlayer.h"
-#include "games/cotuong/network/CoTuongCommand.h"
 #include "platform/foundation/RunLoop.h"
 
 namespace {
@@ -18,7 +17,7 @@ CoTuongLogicHandler& CoTuongLogicHandler::getInstance()
     return instance;
 }
 
-CoTuongLogicHandler::CoTuongLogicHandler() : TwoPlayerTableEvents(GameController::Game::CoTuong, CoTuongCommand::kGameId, true) { }
+CoTuongLogicHandler::CoTuongLogicHandler() : TwoPlayerTableEvents(GameController::Game::CoTuong, true) { }
 
 void CoTuongLogicHandler::onStartGameWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMoveFirst, int32_t interval,
     int32_t ownerQuotaTime, int32_t clientQuotaTime)

@@ -20,6 +20,7 @@ ShellTraits CoTuongView::shellTraits() const
 {
     ShellTraits traits;
     traits.table = ShellTraits::Table::CoTuong;
+    traits.background = "bg_chess.png";
     traits.backButton = false;
     traits.menuButton = false;
     return traits;

@@ -4,7 +4,6 @@
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "games/covua/network/ChessTableOperations.h"
-#include "games/covua/network/CoVuaCommand.h"
 #include "platform/foundation/RunLoop.h"
 
 CoVuaLogicHandler& CoVuaLogicHandler::getInstance()
@@ -14,7 +13,7 @@ CoVuaLogicHandler& CoVuaLogicHandler::getInstance()
 }
 
 CoVuaLogicHandler::CoVuaLogicHandler()
-    : m_tableEvents(GameController::Game::CoVua, CoVuaCommand::kGameId, true, TwoPlayerTableEvents::JoinedNames::AsSent,
+    : m_tableEvents(GameController::Game::CoVua, true, TwoPlayerTableEvents::JoinedNames::AsSent,
           { { 8, "joined board" }, { 9, "chat from board" }, { 11, "Kick" }, { 14, "some one leave board" },
               { 16, "some one ready" }, { 19, "set money" } })
 {

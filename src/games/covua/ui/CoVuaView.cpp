@@ -38,6 +38,7 @@ ShellTraits CoVuaView::shellTraits() const
 {
     ShellTraits traits;
     traits.table = ShellTraits::Table::CoVua;
+    traits.background = "bg_chess.png";
     traits.backButton = false;
     traits.menuButton = false;
     return traits;

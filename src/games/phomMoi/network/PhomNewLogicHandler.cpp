@@ -164,7 +164,7 @@ void PhomNewLogicHandler::callKick(int32_t kickedId)
 // --- the game ---
 
 void PhomNewLogicHandler::onStartGameWithRoomId(int8_t roomId, int8_t boardId, std::vector<uint8_t> cards,
-    int8_t interval, int32_t whoMoveFirst, int32_t firstHa)
+    int32_t interval, int32_t whoMoveFirst, int32_t firstHa)
 {
     if (!m_openTable.isOpen(roomId, boardId))
         return;
@@ -228,7 +228,7 @@ void PhomNewLogicHandler::onMoveErrorWithRoomeId(int8_t roomId, int8_t boardId, 
     onMain([info = std::move(info)](CardTableScreen&, PhomNewScreen& phom) { phom.moveErrorWithInfo(info); });
 }
 
-void PhomNewLogicHandler::onPlaying(int8_t roomId, int8_t boardId, int8_t interval, int32_t curPlayer,
+void PhomNewLogicHandler::onPlaying(int8_t roomId, int8_t boardId, int32_t interval, int32_t curPlayer,
     int32_t firPlayer, PhomPlayingState state)
 {
     onMainForTable(roomId, boardId, [=](CardTableScreen&, PhomNewScreen& phom) {

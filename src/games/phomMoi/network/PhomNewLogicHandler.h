@@ -29,14 +29,14 @@ public:
     void onSomeOneLeaveBoardWithIdLeave(int32_t leaveId, int32_t newOwnerId);
     void onSomeOneReadyWithId(int32_t userId, bool ready);
     void onOwnerSetMoneyWithRoomeId(int8_t roomId, int8_t boardId, int32_t money);
-    void onStartGameWithRoomId(int8_t roomId, int8_t boardId, std::vector<uint8_t> cards, int8_t interval,
+    void onStartGameWithRoomId(int8_t roomId, int8_t boardId, std::vector<uint8_t> cards, int32_t interval,
         int32_t whoMoveFirst, int32_t firstHa);
     void onMoveWithRoomId(int8_t roomId, int8_t boardId, int32_t currentP, int32_t firstP, int8_t cardFire, int8_t numCard);
     void onSkipWithRoomId(int8_t roomId, int8_t boardId, int32_t curPlayer, int32_t firHa);
     void onFinish(int8_t roomId, int8_t boardId, int32_t userId, int32_t score, std::vector<int32_t> cardR);
     void onBonusMoneyWithRommId(int8_t roomId, int8_t boardId, int32_t whoBonus, int32_t money, std::string des);
     void onMoveErrorWithRoomeId(int8_t roomId, int8_t boardId, std::string info);
-    void onPlaying(int8_t roomId, int8_t boardId, int8_t interval, int32_t curPlayer, int32_t firPlayer,
+    void onPlaying(int8_t roomId, int8_t boardId, int32_t interval, int32_t curPlayer, int32_t firPlayer,
         PhomPlayingState state);
     void onGetCard(int8_t roomId, int8_t boardId, int32_t userId, int8_t cardGet);
     void onEatCard(int8_t roomId, int8_t boardId, bool isEat, int32_t numEat, int32_t firHa, int8_t nCard);

@@ -5,6 +5,7 @@
 #include "app/Util.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
+#include "games/common/ui/TurnClock.h"
 #include "games/phomMoi/network/PhomNewLogicHandler.h"
 #include "lobby/IBoardGridScreen.h"
 #include "lobby/LobbyCommand.h"
@@ -168,7 +169,7 @@ void PhomNewMessageHandler::onJoinBoardSuccess(transport::Message& message)
 void PhomNewMessageHandler::onStartGame(transport::Message& message)
 {
     const auto table = SharedTableReader::readTable(message);
-    const int8_t interval = readByteField(message);
+    const int32_t interval = TurnClock::intervalFromByte(static_cast<uint8_t>(readByteField(message)));
     const int32_t whoMoveFirst = message.readInt();
     const int32_t firstHa = message.readInt();
     std::vector<uint8_t> cards = readRest(message, kHandSize, "deal");
@@ -215,7 +216,7 @@ void PhomNewMessageHandler::onFinish(transport::Message& message)
 void PhomNewMessageHandler::onPlaying(transport::Message& message)
 {
     const auto table = SharedTableReader::readTable(message);
-    const int8_t interval = readByteField(message);
+    const int32_t interval = TurnClock::intervalFromByte(static_cast<uint8_t>(readByteField(message)));
     const int32_t currentPlayer = message.readInt();
     const int32_t firstPlayer = message.readInt();
     PhomPlayingState state;

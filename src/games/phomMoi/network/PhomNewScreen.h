@@ -19,7 +19,7 @@ public:
 
     virtual void setModeWithHas(bool has) = 0;
     virtual void setMoneyOnBoard(int32_t stake) = 0;
-    virtual void start(int8_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa) = 0;
+    virtual void start(int32_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa) = 0;
     virtual void onFire(int32_t discarder, int32_t next, int8_t cardFire, int8_t numCard) = 0;
     virtual void onSkipPlayer(int32_t curPlayer, int32_t firHa) = 0;
     virtual void onFinish(int32_t score, const std::vector<int32_t>& cardR, int32_t userId) = 0;

@@ -5,7 +5,9 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "app/model/Chat.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/common/ui/TurnClock.h"
 #include "games/phomMoi/network/PhomNewService.h"
@@ -13,12 +15,15 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
@@ -50,6 +55,10 @@ constexpr int kTagEaten = 4;
 
 constexpr double kRowFlightSeconds = 0.2;
 constexpr double kLayoutSeconds = 0.3;
+
+// The turn bar lies on the draw pile, smaller than the other card tables' bar.
+constexpr platform::Size kTurnBarPhone { 66, 8 };
+constexpr platform::Size kTurnBarTablet { 100, 14 };
 
 const std::array<platform::Color, 3> kSetColours { platform::Color::yellow(), platform::Color::red(),
     platform::Color::blue() };
@@ -124,11 +133,20 @@ void PhomNewView::viewWillAppear(bool animated)
         btnCuoc()->setHidden(false);
     if (auto icon = outletNamed("imgMoney"))
         icon->setHidden(false);
+    if (auto bar = progressTimer()) {
+        const platform::Size size = m_metrics.pad ? kTurnBarTablet : kTurnBarPhone;
+        bar->setFrame({ 0, 0, size.width, size.height });
+        if (m_imgBaiTi)
+            bar->setCenter(m_imgBaiTi->center());
+        bar->setProgressTintColor(platform::Color::rgb(27, 175, 57));
+        bar->setHidden(true);
+    }
 }
 
 void PhomNewView::resetView()
 {
     cancelPreviousPerformRequests();
+    m_waitToPlayNextSound = false;
     reset();
     GameCardView::resetView();
     m_isGameBegin = true;
@@ -586,7 +604,7 @@ void PhomNewView::removeAllCardViews()
 
 // --- what the server reports ---
 
-void PhomNewView::start(int8_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa)
+void PhomNewView::start(int32_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa)
 {
     reset();
     zoomIn();
@@ -941,6 +959,28 @@ void PhomNewView::onPlaying(int32_t interval, int32_t curPlayer, int32_t firPlay
     createBottomMenu(0);
 }
 
+// A line from someone at no seat (a watcher, the server) shows in the system bubble.
+bool PhomNewView::onChatFromWithId(int32_t userId, const std::string&, const std::string& text)
+{
+    int32_t bubble = 4;
+    for (int32_t seat = kSeats - 1; seat >= 0; --seat) {
+        auto player = playerAtSeat(seat);
+        if (player && player->IDDB() == userId && userId != -1) {
+            bubble = seat;
+            break;
+        }
+    }
+    showChatWithSeat(bubble, text);
+    auto chat = std::dynamic_pointer_cast<TableChatPopup>(chatDialog());
+    if (chat && userId > 0) {
+        Chat entry;
+        entry.setName(getPlayerNameFromID(userId));
+        entry.setContent(text);
+        chat->historyChat().push_back(std::move(entry));
+    }
+    return true;
+}
+
 void PhomNewView::moveErrorWithInfo(const std::string& info)
 {
     Util::callRung();
@@ -1029,6 +1069,17 @@ platform::Point PhomNewView::giftSlot(int32_t displaySeat, int k) const
     case 2: return { step + 410, 180 };
     default: return { 200, step + 285 };
     }
+}
+
+void PhomNewView::updateMoneyForPlayer(int32_t userId, int32_t amount)
+{
+    // However many players win or lose together, the sound plays once.
+    if (!m_waitToPlayNextSound) {
+        PlaySound::playSoundWithSource(Resources::getInstance().com_trung_tien);
+        m_waitToPlayNextSound = true;
+        performAfterDelay("moneySound", kMoneySoundGuardSeconds, [this] { m_waitToPlayNextSound = false; });
+    }
+    GameCardView::updateMoneyForPlayer(userId, amount);
 }
 
 void PhomNewView::setReadyWithPlayerId(int32_t userId, bool isReady)
@@ -1270,8 +1321,7 @@ void PhomNewView::clickLeaveBoard()
         zoomOut();
     GlobalService::getInstance().leaveBoardWithRoomId(roomId(), boardId());
     showWindowTitleWhenNoNotice();
-    if (auto* navigation = navigationController())
-        navigation->popViewController(true);
+    popTableToBoardGrid();
 }
 
 void PhomNewView::clickPhomConfig()
@@ -1391,6 +1441,40 @@ void PhomNewView::createBottomMenu(int32_t menuKind)
         config->setHidden(!configShown);
 }
 
+// --- seats ---
+
+void PhomNewView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
+{
+    GameCardView::setSeatInfoWithSeat(seat, player);
+    auto mark = okMark(seat);
+    if (!mark || !player)
+        return;
+    // The owner and ready marks belong to the waiting table; a mark left without
+    // a picture shows nothing when zooming out shows every mark.
+    const bool owner = player->IDDB() == ownerID();
+    const bool shown = isGameEnd() && (owner || player->isReady());
+    mark->setImage(shown ? platform::Image::namedOrStandIn(owner ? "boss.png" : "ready.png") : nullptr);
+    mark->setHidden(!shown);
+}
+
+void PhomNewView::unsetSeatInfoWithSeat(int32_t seat)
+{
+    GameCardView::unsetSeatInfoWithSeat(seat);
+    // The waiting layout shows every mark: an empty seat's must show nothing.
+    if (auto mark = okMark(seat))
+        mark->setImage(nullptr);
+}
+
+// The user's own seat asks for the user's own player card.
+void PhomNewView::showPlayerDetail(platform::Control& seatButton)
+{
+    if (seatButton.tag() == 0) {
+        GlobalService::getInstance().requestInfoOfWithIDDB(signedInUserId());
+        return;
+    }
+    GameCardView::showPlayerDetail(seatButton);
+}
+
 void PhomNewView::setShowImageEnd(int32_t seat, int32_t kind)
 {
     for (int32_t s = 0; s < kSeats; ++s) {
@@ -1443,6 +1527,10 @@ void PhomNewView::zoomOut()
             button->setHidden(false);
     }
     setInvatingOnChair();
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto mark = okMark(seat))
+            mark->setHidden(false);
+    }
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.6);

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CardViewPhom;
@@ -45,7 +46,7 @@ public:
     // --- what the server reports ---
     void setModeWithHas(bool has) override { setIsStartGame(has); }
     void setMoneyOnBoard(int32_t stake) override;
-    void start(int8_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa) override;
+    void start(int32_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa) override;
     void onFire(int32_t discarder, int32_t next, int8_t cardFire, int8_t numCard) override;
     void onSkipPlayer(int32_t curPlayer, int32_t firHa) override;
     void onFinish(int32_t score, const std::vector<int32_t>& cardR, int32_t userId) override;
@@ -60,7 +61,14 @@ public:
     void onOnceWin(int32_t money) override;
     void playerLeaveWithId(int32_t userId) override;
     void showFlyTextWirhFromId(int32_t userId, int32_t amount) override;
+    void updateMoneyForPlayer(int32_t userId, int32_t amount) override;
     void setReadyWithPlayerId(int32_t userId, bool isReady) override;
+    bool onChatFromWithId(int32_t userId, const std::string& name, const std::string& text) override;
+
+    // --- seats ---
+    void setSeatInfoWithSeat(int32_t displaySeat, const std::shared_ptr<Player>& player) override;
+    void unsetSeatInfoWithSeat(int32_t displaySeat) override;
+    void showPlayerDetail(platform::Control& seatButton) override;
 
     // --- the user's actions ---
     void doNhan();
@@ -121,6 +129,7 @@ public:
 
     static constexpr double kDealStepSeconds = 0.1;
     static constexpr int32_t kDefaultTurnSeconds = 30;
+    static constexpr double kMoneySoundGuardSeconds = 1.5;
 
     static const platform::InterfaceTable& phomInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return phomInterfaceTable(); }
@@ -230,6 +239,8 @@ private:
     // Where the layout puts the four names, for the waiting layout.
     std::array<platform::Point, kSeats> m_namePoint {};
     int32_t m_kindOfStart = -1;
+    // The money sound played less than kMoneySoundGuardSeconds ago.
+    bool m_waitToPlayNextSound = false;
 
     // Touch state.
     platform::Point m_firstTouch {};

@@ -10,6 +10,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "app/ui/cellChat.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TableChatPopup.h"
@@ -19,6 +20,7 @@
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerOutline.h"
 #include "lobby/GlobalService.h"
+#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -29,11 +31,14 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <numbers>
+#include <system_error>
 
 namespace {
 
@@ -140,7 +145,10 @@ const platform::InterfaceTable& PokerView::pokerInterfaceTable()
               .action("clickInviting", &PokerView::clickInviting)
               .action("clickChatBoardOfMe", &PokerView::clickChatBoardOfMe)
               .action("clickShowChatBoard:", &PokerView::clickShowChatBoard)
-              .action("clickMailBox", &PokerView::clickMailBox);
+              .action("clickMailBox", &PokerView::clickMailBox)
+              .action("showSetupCuoc:", &PokerView::showSetupCuoc)
+              .action("clickViewPlayerInfo:", &PokerView::clickViewPlayerInfo)
+              .action("kickPlayer:", &PokerView::kickPlayer);
     return table;
 }
 #undef VURO_POKER_SEAT_TABLE
@@ -351,11 +359,15 @@ void PokerView::clickLeaveBoard()
         auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
         if (delegate && delegate->lblWindowTitle() && (!delegate->lblServerInfo() || delegate->lblServerInfo()->isHidden()))
             delegate->lblWindowTitle()->setHidden(false);
-        if (auto* navigation = navigationController())
+        if (auto* navigation = navigationController()) {
             navigation->popViewController(true);
+            if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+                grid->setRoomId(roomId());
+        }
         return;
     }
-    UIController::setKinkOfDialog(DLG_LEAVE_TABLE);
+    // The kind the dialog handler acts on when OK is pressed.
+    UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg(text("VURO_doYouWantExit"), text("VURO_cancel"), text("VURO_OK"));
 }
 
@@ -374,6 +386,32 @@ void PokerView::showCuoc()
     if (m_ownerID == myId() && m_isGameEnd)
         openPopup(m_mnuCuoc);
 }
+
+void PokerView::showSetupCuoc(platform::Control&) { showCuoc(); }
+
+void PokerView::clickViewPlayerInfo(platform::Control& sender)
+{
+    auto* button = dynamic_cast<platform::Button*>(&sender);
+    const std::string title = button ? button->titleForState(platform::ControlStates::Normal).value_or("") : "";
+    if (title.empty())
+        return;
+    int32_t userId = 0;
+    const auto [end, error] = std::from_chars(title.data(), title.data() + title.size(), userId);
+    if (error != std::errc() || end != title.data() + title.size()) {
+        platform::Log::format("player card: \"%s\" is no user id", title.c_str());
+        return;
+    }
+    GlobalService::getInstance().requestInfoOfWithIDDB(userId);
+}
+
+void PokerView::kickPlayer(platform::Control& sender)
+{
+    GlobalService::getInstance().kickWithRoomId(roomId(), boardId(), sender.tag());
+    if (auto menu = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(m_mnuAuto))
+        menu->slideOut();
+}
+
+void PokerView::textFieldDidEndEditing(platform::TextField& field) { field.resignFirstResponder(); }
 
 void PokerView::openPopup(const std::shared_ptr<platform::ViewController>& popup)
 {
@@ -1641,16 +1679,17 @@ int PokerView::tableViewNumberOfRowsInSection(platform::TableView&, int) { retur
 std::shared_ptr<platform::TableViewCell> PokerView::tableViewCellForRowAtIndexPath(platform::TableView& table,
     platform::IndexPath path)
 {
-    auto cell = table.dequeueReusableCellWithIdentifier("CellHistoryChat");
+    auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
     if (!cell)
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Value1, "CellHistoryChat");
+        cell = cellChat::loadFromInterface();
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
     if (row < lines.size()) {
         const Chat& line = lines[lines.size() - 1 - row];
-        cell->textLabel().setText(line.name());
-        if (auto* content = cell->detailTextLabel())
-            content->setText(line.content());
+        if (cell->lblName())
+            cell->lblName()->setText(line.name());
+        if (cell->lblContent())
+            cell->lblContent()->setText(line.content());
     }
     return cell;
 }

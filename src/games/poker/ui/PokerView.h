@@ -7,6 +7,7 @@
 #include "games/poker/ui/PokerSeats.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TextFieldDelegate.h"
 
 #include <array>
 #include <atomic>
@@ -33,7 +34,8 @@ class TableView;
 class PokerView : public VuroViewController,
                   public CardTableScreen,
                   public PokerScreen,
-                  public platform::TableViewDataSource {
+                  public platform::TableViewDataSource,
+                  public platform::TextFieldDelegate {
 public:
     PokerView();
     ~PokerView() override;
@@ -149,6 +151,14 @@ public:
     void clickShowChatBoard(platform::Control& sender);
     void clickMailBox();
     void clickGiftDetail(platform::Control& giftButton);
+    // The owner's amount popup, whose amount goes to sendBetRaise().
+    void showSetupCuoc(platform::Control& sender);
+    // Asks for the card of the player whose id is the button's title; an empty
+    // title asks nothing.
+    void clickViewPlayerInfo(platform::Control& sender);
+    // Asks the server to kick the player whose id is the button's tag.
+    void kickPlayer(platform::Control& sender);
+    void textFieldDidEndEditing(platform::TextField& field) override;
 
     // --- state the tests and the dialog handler read ---
     const PokerSeats& seats() const { return m_seats; }
@@ -194,6 +204,9 @@ public:
     // The button of action code 1 to 6.
     std::shared_ptr<platform::Button> actionButton(int32_t code) const;
     const std::shared_ptr<platform::ViewController>& optionView() const { return m_optionView; }
+    const std::shared_ptr<platform::ViewController>& mnuCuoc() const { return m_mnuCuoc; }
+    const std::shared_ptr<platform::ViewController>& mnuAuto() const { return m_mnuAuto; }
+    const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_playerDetail; }
     const std::shared_ptr<platform::ViewController>& mnuInviting() const { return m_mnuInviting; }
     const std::shared_ptr<platform::ViewController>& chatDialog() const { return m_chatDialog; }
     const std::shared_ptr<platform::ViewController>& viewGift() const { return m_viewGift; }

@@ -4,7 +4,6 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
-#include "games/tetris/network/TetrisCommand.h"
 #include "games/tetris/network/TetrisTable.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
@@ -15,7 +14,7 @@ TetrisLogicHandler& TetrisLogicHandler::getInstance()
     return instance;
 }
 
-TetrisLogicHandler::TetrisLogicHandler() : TwoPlayerTableEvents(GameController::Game::Tetris, TetrisCommand::kGameId, false)
+TetrisLogicHandler::TetrisLogicHandler() : TwoPlayerTableEvents(GameController::Game::Tetris, false)
 {
 }
 
@@ -27,6 +26,7 @@ std::shared_ptr<TetrisTable> TetrisLogicHandler::tetrisTable() const
 void TetrisLogicHandler::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
     std::vector<std::shared_ptr<ChessPlayer>> players) const
 {
+    tableJoined(roomId, boardId);
     platform::dispatchToMain([this, roomId, boardId, ownerId, money, players = std::move(players)] {
         GameController::PlayerList list(players.begin(), players.end());
         GameController::showTetrisScreenWithRoom(roomId, boardId, ownerId, money, std::move(list));

@@ -170,13 +170,13 @@ void TetrisPainter::effectBouncingNextBlock()
 {
     for (const auto& cell : _nextBlockView) {
         const Point place = cell->center();
-        // Ten drops of 10 points back to its place within the half second.
+        // 10 points lower and back in half a second, ten times over.
         platform::BasicAnimation bounce;
         bounce.keyPath = "position";
         bounce.fromValue = platform::AnimationValue(Point { place.x, place.y + 10 });
         bounce.toValue = platform::AnimationValue(place);
-        bounce.duration = 0.05;
-        bounce.repeatCount = 10;
+        bounce.duration = kPreviewBounceSeconds;
+        bounce.repeatCount = kPreviewBounces;
         cell->addAnimation(bounce, "bounceNextBlock");
     }
 }

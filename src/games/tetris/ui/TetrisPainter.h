@@ -36,6 +36,10 @@ public:
     // The picture of a cell value (1..10), or null for another value.
     static const char* pictureNameOf(int32_t value);
 
+    // The preview bounces this long, this many times, after each draw.
+    static constexpr double kPreviewBounceSeconds = 0.5;
+    static constexpr double kPreviewBounces = 10;
+
     void drawBoard(const games::tetris::tBoard& board);
     void drawBlock(const games::tetris::tBlock& block);
     void moveBlockPictures(int rows, int columns);

@@ -188,7 +188,7 @@ void TienLenLogicHandler::callKick(int32_t kickedId)
 // --- the game ---
 
 void TienLenLogicHandler::onStartGameWithRoomId(int8_t roomId, int8_t boardId, std::vector<uint8_t> cards,
-    int8_t interval, int32_t whoMoveFirst)
+    int32_t interval, int32_t whoMoveFirst)
 {
     if (!m_openTable.isOpen(roomId, boardId))
         return;
@@ -197,7 +197,7 @@ void TienLenLogicHandler::onStartGameWithRoomId(int8_t roomId, int8_t boardId, s
     });
 }
 
-void TienLenLogicHandler::startGame(std::vector<uint8_t> cards, int8_t interval, int32_t whoMoveFirst, int8_t roomId,
+void TienLenLogicHandler::startGame(std::vector<uint8_t> cards, int32_t interval, int32_t whoMoveFirst, int8_t roomId,
     int8_t boardId)
 {
     const Screens found = screens();

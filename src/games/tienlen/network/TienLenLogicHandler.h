@@ -34,7 +34,7 @@ public:
     void onSomeOneLeaveBoardWithIdLeave(int32_t leaveId, int32_t newOwnerId);
     void onSomeOneReadyWithId(int32_t userId, bool ready);
     void onOwnerSetMoneyWithRoomeId(int8_t roomId, int8_t boardId, int32_t money);
-    void onStartGameWithRoomId(int8_t roomId, int8_t boardId, std::vector<uint8_t> cards, int8_t interval,
+    void onStartGameWithRoomId(int8_t roomId, int8_t boardId, std::vector<uint8_t> cards, int32_t interval,
         int32_t whoMoveFirst);
     void onMoveWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMove, std::vector<uint8_t> cards, int32_t nextMove);
     void onSkipWithRoomId(int8_t roomId, int8_t boardId, int32_t whoSkip, int32_t nextMove, bool clearCurrentCards);
@@ -73,7 +73,7 @@ private:
     void onMain(Step step);
 
     void joinGameSuccess(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players);
-    void startGame(std::vector<uint8_t> cards, int8_t interval, int32_t whoMoveFirst, int8_t roomId, int8_t boardId);
+    void startGame(std::vector<uint8_t> cards, int32_t interval, int32_t whoMoveFirst, int8_t roomId, int8_t boardId);
     void callKick(int32_t kickedId);
 
     GameController::Game m_game;

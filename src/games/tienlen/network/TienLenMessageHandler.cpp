@@ -5,6 +5,7 @@
 #include "app/Util.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
+#include "games/common/ui/TurnClock.h"
 #include "games/tienlen/network/TienLenLogicHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "lobby/ReadByteField.h"
@@ -143,7 +144,7 @@ void TienLenMessageHandler::onReady(transport::Message& message)
 void TienLenMessageHandler::onStartGame(transport::Message& message)
 {
     const auto table = SharedTableReader::readTable(message);
-    const int8_t interval = readByteField(message);
+    const int32_t interval = TurnClock::intervalFromByte(static_cast<uint8_t>(readByteField(message)));
     // A deal that arrives short is refused whole: no card is made up for it.
     std::vector<uint8_t> cards = message.readDataWithLength(kHandSize);
     const int32_t whoMoveFirst = message.readInt();

@@ -16,7 +16,7 @@ public:
 
     virtual void setModeWithHas(bool has) = 0;
     // The deal: the first mover, the seconds per turn and the 13 ids as dealt.
-    virtual void startWithWhoMoveFirst(int32_t whoFirst, int8_t interval, std::span<const uint8_t> cards) = 0;
+    virtual void startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std::span<const uint8_t> cards) = 0;
     virtual void moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove) = 0;
     virtual void skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurrentCards) = 0;
     virtual void moveErrorWithInfo(const std::string& info) = 0;

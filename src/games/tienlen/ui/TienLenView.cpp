@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -87,6 +88,7 @@ void TienLenView::resetView()
     m_selectedCards.clear();
     m_myCardsInGame.clear();
     m_movedCard.reset();
+    m_moveSent = false;
 }
 
 // --- seats and the hand ---
@@ -245,6 +247,12 @@ bool TienLenView::isAvailableFiredCards()
 
 bool TienLenView::fireMyCards()
 {
+    // One play is one request: a second tap before the table answers would send
+    // the same cards again, and the server refuses them.
+    if (m_moveSent) {
+        platform::Log::print("a move is already on its way; the play is not sent again");
+        return false;
+    }
     // The play button may still read "fire" for a selection that was never
     // classified (after a skip that cleared the table): classify it now and send
     // no selection that is no combination.
@@ -255,6 +263,7 @@ bool TienLenView::fireMyCards()
     if (!isAvailableFiredCards())
         return false;
     service().moveWithRoomId(roomId(), boardId(), m_selectedCards);
+    m_moveSent = true;
     return true;
 }
 
@@ -581,7 +590,7 @@ void TienLenView::skipWithRoomId(int8_t roomId, int8_t boardId) { service().skip
 
 // --- what the server reports ---
 
-void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int8_t interval, std::span<const uint8_t> cards)
+void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std::span<const uint8_t> cards)
 {
     Util::callRung();
     cancelPreviousPerformRequests("chiabai");
@@ -591,6 +600,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int8_t interval, std::
     setIsStartGame(true);
     setIsGameEnd(false);
     m_forceMove3Bich = false;
+    m_moveSent = false;
     m_endPoint = TienLenTableGeometry::seatStart(0, tableWidth(), screenHeight());
     const int32_t me = signedInUserId();
     if (isFirstMatch()) {
@@ -631,6 +641,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int8_t interval, std::
 void TienLenView::moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove)
 {
     m_forceMove3Bich = false;
+    m_moveSent = false;
     const int32_t me = signedInUserId();
     if (whoMove == me) {
         if (auto record = myRecord())
@@ -665,6 +676,7 @@ void TienLenView::skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurre
         bubble = 0;
     }
     showChatWithSeat(bubble, getPlayerNameFromID(whoSkip).empty() ? tienLenText("VURO_exitBoard") : tienLenText("VURO_skip"));
+    m_moveSent = false;
     setCurrentPlayer(nextMove);
     if (clearCurrentCards) {
         for (const auto& card : m_currentCards)
@@ -687,6 +699,7 @@ void TienLenView::skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurre
 void TienLenView::moveErrorWithInfo(const std::string& info)
 {
     Util::callRung();
+    m_moveSent = false;
     setCurrentPlayer(signedInUserId());
     showChatWithSeat(0, info);
 }
@@ -699,7 +712,10 @@ void TienLenView::finishWithWho(int32_t whoFinish, int8_t position, int32_t, int
         auto record = playerAtSeat(seat);
         record->setFinishPosition(position);
         record->setIsReady(false);
-        record->setExp(std::max(0, record->exp() + exp));
+        // Both values come from the server: add them in 64 bits and keep the sum
+        // within the record's range.
+        const int64_t total = static_cast<int64_t>(record->exp()) + exp;
+        record->setExp(static_cast<int32_t>(std::clamp<int64_t>(total, 0, std::numeric_limits<int32_t>::max())));
         setSeatInfoWithSeat(seat, record);
         setImagePositionWithPosition(position, seat);
     }
@@ -750,6 +766,7 @@ void TienLenView::stopGame()
 {
     Util::callRung();
     createBottomMenu(4);
+    m_moveSent = false;
     GameCardView::stopGame();
     if (progressTimer())
         progressTimer()->setHidden(true);

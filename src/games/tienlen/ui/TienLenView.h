@@ -52,7 +52,7 @@ public:
 
     // --- what the server reports ---
     void setModeWithHas(bool has) override { setIsStartGame(has); }
-    void startWithWhoMoveFirst(int32_t whoFirst, int8_t interval, std::span<const uint8_t> cards) override;
+    void startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std::span<const uint8_t> cards) override;
     void moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove) override;
     void skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurrentCards) override;
     void moveErrorWithInfo(const std::string& info) override;
@@ -140,6 +140,8 @@ private:
     int8_t m_selectedCardsType = -1;
     bool m_isFlying = false;
     bool m_forceMove3Bich = false;
+    // The user's play was sent and the table has not answered it yet.
+    bool m_moveSent = false;
     int32_t m_availableScreenWidth = 0;
     int32_t m_offsetLeft = 0;
     int32_t m_offsetRight = 0;

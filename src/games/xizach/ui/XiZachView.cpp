@@ -8,6 +8,7 @@
 #include "games/baicao/ui/BCCardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/TurnClock.h"
 #include "games/common/ui/CardView.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/GlobalService.h"
@@ -150,7 +151,7 @@ void XiZachView::getRemainTimeWithPlayerId(int32_t who, int8_t seconds)
     if (isGameEnd())
         return;
     m_nextPlayer = who;
-    startClock(seconds);
+    startClock(TurnClock::intervalFromByte(static_cast<uint8_t>(seconds)));
     createBottomMenu(who == myId() ? 3 : 0);
     announceTurnOf(who);
     noteCurrentPlayerWithPlayer(who);

@@ -1,5 +1,7 @@
 #include "CaroTableTest.h"
 
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "support/RecordingGraphicsContext.h"
 
 #include <algorithm>
@@ -206,6 +208,52 @@ TEST_F(CaroGameFlowTest, DrawOffersAndResignationGoToTheServer)
     deliverUntil(tableEvent(C::SC_WANT_LOSE).int32(kMe), [&] { return !table->isInBoard(); });
     EXPECT_TRUE(noticeShows(text("VURO_youLose")));
     EXPECT_EQ(startTitle(), upper("VURO_continuee"));
+}
+
+// Both seat bubbles keep the short picture up to 180 points wide, the
+// opponent's as the user's; only the middle one turns long above 160.
+TEST_F(CaroGameFlowTest, SeatBubblesTurnLongAbove180PointsAndTheMiddleOneAbove160)
+{
+    joinTable(/*annaOwns=*/true);
+    // A line whose bubble (text + 50 points) is `least` to `most` points wide.
+    const auto lineOfBubbleWidth = [](double least, double most) {
+        const platform::Font font = platform::Font::systemFont(14);
+        std::string line;
+        while (font.sizeOf(line).width + 50 < least)
+            line += "a";
+        EXPECT_LE(font.sizeOf(line).width + 50, most);
+        return line;
+    };
+    const std::string between = lineOfBubbleWidth(170, 180);
+    const std::string wider = lineOfBubbleWidth(185, 200);
+    const auto chatFrom = [&](int32_t id, const std::string& line) {
+        ReplyBytes reply(C::SC_CHAT_FROM_BOARD);
+        reply.byte(kRoom).byte(kBoard).int32(id).utf(line);
+        return reply;
+    };
+    const auto picture = [&](int32_t bubble) {
+        auto chat = table->chatBubble(bubble);
+        return chat && chat->image() ? chat->image()->name() : std::string {};
+    };
+    const struct {
+        int32_t from;
+        int32_t bubble;
+        const std::string& line;
+        const char* picture;
+    } cases[] = {
+        { kAnna, 1, between, "caro-khung-chat-2.png" },
+        { kAnna, 1, wider, "caro-khung-chat-1.png" },
+        { kMe, 0, between, "caro-khung-chat-2.png" },
+        { kMe, 0, wider, "caro-khung-chat-1.png" },
+        { 99, 2, between, "caro-khung-chat-4.png" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " " << c.line.size());
+        deliverUntil(chatFrom(c.from, c.line), [&] { return bubbleText(c.bubble) == c.line; });
+        EXPECT_EQ(picture(c.bubble), c.picture);
+        driver.advance(6.0);
+        EXPECT_TRUE(table->chatBubble(c.bubble)->isHidden());
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TablePopupsFlowTest.h"
 
 #include "app/ui/CustomLabel.h"
+#include "app/ui/cellChat.h"
 #include "games/common/popups/boardChat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditableText.h"
@@ -68,6 +69,14 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(*chat->tblHistoryChat(), { 0, 0 }), 15.0);
     settle();
     EXPECT_EQ(chat->tblHistoryChat()->visibleCells().size(), 3u);
+    // The rows are the tables' chat rows; a flat one puts the name before the line.
+    auto row = std::dynamic_pointer_cast<cellChat>(chat->tblHistoryChat()->visibleCells().front());
+    ASSERT_TRUE(row && row->lblName() && row->lblContent());
+    EXPECT_EQ(row->reuseIdentifier(), "CellHistoryChat");
+    row->layoutIfNeeded();
+    EXPECT_LT(row->lblName()->frame().maxX(), row->lblContent()->frame().minX());
+    EXPECT_EQ(row->lblName()->frame().minY(), row->lblContent()->frame().minY());
+    EXPECT_LE(row->lblContent()->frame().maxX(), chat->tblHistoryChat()->frame().size.width);
 
     // Blanks only: the popup closes and nothing goes out.
     driver.type("   ");

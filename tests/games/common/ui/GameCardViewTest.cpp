@@ -309,7 +309,7 @@ TEST_F(GameCardViewTest, LeavingDuringAGameAsksFirst)
     table->setIsGameEnd(false);
     table->clickLeaveBoard();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_doYouWantExit") });
-    EXPECT_EQ(UIController::kindOfDialog(), 2);
+    EXPECT_EQ(UIController::okValue(), 2);
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
 }
 

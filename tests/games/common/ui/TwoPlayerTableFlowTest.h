@@ -81,6 +81,13 @@ protected:
     // the table: Anna and the user in that order; `annaOwns` decides the owner.
     void joinTable(bool annaOwns, bool annaReady = true)
     {
+        askToJoin();
+        send(joinReply(annaOwns, annaReady));
+        waitForTable();
+    }
+    // Opens the grid, taps board kBoard and checks the join request.
+    void askToJoin()
+    {
         openGrid();
         platform::Button* tile = nullptr;
         for (const auto& view : grid->scrollView()->subviews()) {
@@ -94,11 +101,19 @@ protected:
         auto join = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
         ASSERT_TRUE(join);
         EXPECT_EQ(join->data(), (std::vector<uint8_t> { uint8_t(kRoom), uint8_t(kBoard), 0, 0 }));
+    }
+    // The join's answer: Anna and the user in that order.
+    static ReplyBytes joinReply(bool annaOwns, bool annaReady)
+    {
         ReplyBytes reply(kJoinReply);
         reply.byte(kRoom).byte(kBoard).int32(annaOwns ? kAnna : kMe).int32(kStake);
         reply.int32(kAnna).utf("Anna").int64(9000).int16(3).int32(250).boolean(annaReady);
         reply.int32(kMe).utf("Minh").int64(kMoney).int16(1).int32(120).boolean(false);
-        send(reply);
+        return reply;
+    }
+    // Waits for the table screen the join reply opens.
+    void waitForTable()
+    {
         ASSERT_TRUE(waitUntil([] { return GameController::screen(kGame) != nullptr; }));
         settle();
         table = std::dynamic_pointer_cast<View>(GameController::screen(kGame));

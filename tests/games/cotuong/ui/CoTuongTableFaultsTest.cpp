@@ -3,6 +3,8 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/Button.h"
 
+#include <future>
+
 namespace {
 
 class CoTuongTableFaultsTest : public CoTuongTableTest { };
@@ -177,6 +179,51 @@ TEST_F(CoTuongTableFaultsTest, JoinReplyBuzzAndAnOpponentLeavingDuringAGame)
     EXPECT_EQ(table->ownerID(), kMe);
     EXPECT_TRUE(table->lblName(2)->isHidden());
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+}
+
+// A table event read right after the join reply, before the main thread has
+// shown the table, was tested against the table shown so far and dropped.
+TEST_F(CoTuongTableFaultsTest, AnEventReadRightAfterTheJoinReplyIsKept)
+{
+    askToJoin();
+    send(joinReply(/*annaOwns=*/true, /*annaReady=*/true));
+    send(tableEvent(C::SC_SET_MONEY).int32(500));
+    // The reading thread has read both once it asks for the friend list after a
+    // friend's acceptance. The main thread waits for that without running
+    // anything meanwhile.
+    send(ReplyBytes(LobbyCommand::SC_FRIEND).byte(2).utf("Anna"));
+    auto friends = std::async(std::launch::async, [&] { return server.expectRequest(LobbyCommand::CS_FRIEND); }).get();
+    ASSERT_TRUE(friends);
+    EXPECT_EQ(friends->data(), (std::vector<uint8_t> { 5 }));
+    EXPECT_EQ(driver.topScreen(), grid.get());
+
+    waitForTable();
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    runUntilIdle();
+    EXPECT_EQ(table->dmoney(), 500);
+}
+
+// A result with two rows for the user raised two reports, and the second
+// closed the first before it could be read: they now show one after the other.
+TEST_F(CoTuongTableFaultsTest, TwoReportsOfOneResultShowOneAfterTheOther)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kMe);
+    deliverUntil(tableEvent(C::SC_DRAW), [&] { return !table->isInBoard(); });
+    ReplyBytes result(C::SC_GAME_RESULT);
+    result.byte(1).int32(kMe).int32(30).int32(40).byte(-1).int32(kAnna).int32(-30).int32(-40);
+    result.byte(-1).int32(kMe).int32(-10).int32(-15);
+    deliverUntil(result, [&] { return driver.visibleAlert() != nullptr; });
+    const auto firstLine = [&] { return alertMessage().substr(0, alertMessage().find('\n')); };
+    EXPECT_EQ(firstLine(), "minh: " + text("VURO_won"));
+    EXPECT_NE(alertMessage().find(Util::formatNumber(40)), std::string::npos);
+
+    dismissAlert();
+    ASSERT_NE(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(firstLine(), "minh: " + text("VURO_lose"));
+    EXPECT_NE(alertMessage().find(Util::formatNumber(-15)), std::string::npos);
+    dismissAlert();
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
 }
 
 } // namespace

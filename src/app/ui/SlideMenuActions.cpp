@@ -1,4 +1,4 @@
-#include "screens/shop/SlideMenuActions.h"
+#include "app/ui/SlideMenuActions.h"
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"

@@ -7,8 +7,9 @@ namespace platform {
 class ViewController;
 }
 
-// The entries of the shop's and the lottery's slide menus: the feedback popup,
-// telling a friend, the help line, and the terms and guide pages.
+// The entries that the side menus of the main menu, the game list, the shop and
+// the lottery share: the feedback popup, telling a friend, the help line, and
+// the terms and guide pages.
 class SlideMenuActions {
 public:
     // Shows `popup` (the feedback popup) over `host`, titled for feedback.

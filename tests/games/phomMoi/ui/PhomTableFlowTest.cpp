@@ -1,0 +1,59 @@
+#include "PhomTableTest.h"
+
+#include "app/Util.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+
+namespace {
+
+class PhomTableFlowTest : public PhomTableTest { };
+
+TEST_F(PhomTableFlowTest, ConfirmingTheQuestionDuringAGameLeavesTheTable)
+{
+    joinTable();
+    startGame(kLooseHand);
+    auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(driver.tap(*exit));
+    driver.runUntilIdle();
+    ASSERT_TRUE(driver.visibleAlert());
+    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+    driver.advance(0.6);
+    EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
+}
+
+TEST_F(PhomTableFlowTest, ATurnOfMoreThan127SecondsIsTimed)
+{
+    joinTable();
+    startGame(kLooseHand, kAn, static_cast<int8_t>(200));
+    EXPECT_EQ(table->interval(), 200);
+    EXPECT_GT(table->dieTime(), 0);
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+}
+
+TEST_F(PhomTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideTheEmptyChair)
+{
+    joinTable();
+    const auto zel = [](int64_t money) { return Util::formatNumber(money) + " " + text("VURO_zel"); };
+    // The user at the bottom, Cuong on top, An on the left; nobody on the right.
+    const struct {
+        int32_t seat;
+        bool shown;
+        std::string money;
+    } seats[] = { { 0, true, zel(5000) }, { 1, false, "" }, { 2, true, zel(7000) }, { 3, true, zel(9000) } };
+    for (const auto& s : seats) {
+        SCOPED_TRACE(s.seat);
+        EXPECT_EQ(!table->ava(s.seat)->isHidden(), s.shown);
+        EXPECT_EQ(!table->lblMoney(s.seat)->isHidden(), s.shown);
+        EXPECT_EQ(table->lblMoney(s.seat)->text(), s.money);
+        if (s.shown) {
+            EXPECT_NE(table->ava(s.seat)->image(), nullptr);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "TienLenTableTest.h"
+
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "app/ScreenRegistry.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
+#include "games/tienlen/network/TienLenService.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ProgressView.h"
+#include "screens/lobby/BoardView.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// 3♠ 3♣, then one card of each rank up to the 2: no instant win.
+const std::vector<uint8_t> kPlainHand { 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 };
+
+// A PNG header claiming 3 x 2 pixels: enough for a picture.
+const std::vector<uint8_t> kPicture { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
+    0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0 };
+
+class TienLenTableFlowTest : public TienLenTableTest {
+protected:
+    std::shared_ptr<platform::Button> exitButton() const
+    {
+        return std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
+    }
+
+    // Number of requests `command` the client sent before it sent the chat line
+    // that this asks for now: the chat is the barrier behind everything before it.
+    size_t sentBeforeBarrier(int16_t command)
+    {
+        const auto count = [&] {
+            const auto skipped = server.skippedRequests();
+            return static_cast<size_t>(std::count_if(skipped.begin(), skipped.end(),
+                [command](const transport::Message& m) { return m.commandId() == command; }));
+        };
+        const size_t before = count();
+        table->onChatFromMeWithText("barrier");
+        EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD));
+        return count() - before;
+    }
+
+    static ReplyBytes pictureReply(int32_t id)
+    {
+        ReplyBytes reply(LobbyCommand::SC_GET_IMAGE);
+        reply.byte(4).int32(id).int16(static_cast<int16_t>(kPicture.size()));
+        for (uint8_t b : kPicture)
+            reply.byte(static_cast<int8_t>(b));
+        return reply;
+    }
+};
+
+TEST_F(TienLenTableFlowTest, ThePlayerLeavesBeforeDuringAndAfterAGameOwnerOrNot)
+{
+    enum class Phase { Before, During, After };
+    struct Case {
+        const char* name;
+        int8_t game;
+        int32_t owner;
+        Phase phase;
+        bool asked;
+    };
+    const Case cases[] = {
+        { "southern guest before a game", kSouthern, kAn, Phase::Before, false },
+        { "southern owner before a game", kSouthern, kMe, Phase::Before, false },
+        { "southern guest during a game", kSouthern, kAn, Phase::During, true },
+        { "southern owner during a game", kSouthern, kMe, Phase::During, true },
+        { "southern guest after a game", kSouthern, kAn, Phase::After, false },
+        // The owner counts as ready after a game and is asked first.
+        { "southern owner after a game", kSouthern, kMe, Phase::After, true },
+        { "northern guest during a game", kNorthern, kAn, Phase::During, true },
+        { "northern owner after a game", kNorthern, kMe, Phase::After, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        joinTable(c.game, c.owner);
+        if (c.phase != Phase::Before)
+            deliver(startReply(kPlainHand, kCuong), [&] { return table->isStartGame(); });
+        if (c.phase == Phase::After)
+            deliver(stopReply(), [&] { return table->isGameEnd(); });
+
+        ASSERT_TRUE(driver.tap(*exitButton()));
+        EXPECT_EQ(driver.visibleAlert() != nullptr, c.asked);
+        if (driver.visibleAlert()) {
+            EXPECT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+            driver.runUntilIdle();
+        }
+        EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+        driver.advance(0.6);
+        EXPECT_NE(driver.topScreen(), table);
+    }
+}
+
+TEST_F(TienLenTableFlowTest, CancellingTheQuestionKeepsThePlayerAtTheTable)
+{
+    joinTable(kSouthern);
+    deliver(startReply(kPlainHand, kCuong), [&] { return table->isStartGame(); });
+    ASSERT_TRUE(driver.tap(*exitButton()));
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_TRUE(driver.tapAlertButton(text("VURO_cancel")));
+    driver.advance(0.6);
+    EXPECT_EQ(sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD), 0u);
+    EXPECT_EQ(driver.topScreen(), table);
+}
+
+TEST_F(TienLenTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideEmptyChairs)
+{
+    joinTable(kSouthern);
+    // The user at the bottom, Cuong at the top, An on the left; the right chair is empty.
+    for (int32_t avatar : { 1, 2, 3 }) {
+        auto request = server.expectRequest(LobbyCommand::CS_GET_IMAGE);
+        ASSERT_TRUE(request) << "no picture asked for";
+        EXPECT_EQ(request->readByte(), 4);
+        const int32_t asked = request->readInt();
+        EXPECT_TRUE(asked >= 1 && asked <= 3) << "avatar " << asked << " of no seat, expected " << avatar;
+    }
+    deliver(pictureReply(2), [&] { return table->ava(0)->image() && table->ava(0)->image()->size() == platform::Size { 3, 2 }; });
+    deliver(pictureReply(3), [&] { return table->ava(2)->image() && table->ava(2)->image()->size() == platform::Size { 3, 2 }; });
+
+    const auto zel = [](int64_t money) { return Util::formatNumber(money) + " " + text("VURO_zel"); };
+    const struct {
+        int32_t seat;
+        bool shown;
+        std::string money;
+    } seats[] = { { 0, true, zel(5000) }, { 1, false, "" }, { 2, true, zel(7000) }, { 3, true, zel(9000) } };
+    for (const auto& s : seats) {
+        SCOPED_TRACE(s.seat);
+        EXPECT_EQ(!table->ava(s.seat)->isHidden(), s.shown);
+        EXPECT_EQ(!table->lblName(s.seat)->isHidden(), s.shown);
+        EXPECT_EQ(!table->lblMoney(s.seat)->isHidden(), s.shown);
+        EXPECT_EQ(table->lblMoney(s.seat)->text(), s.money);
+    }
+
+    // Cuong leaves: An, the only other player, moves to the top, and the chairs
+    // on the sides show nobody.
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn),
+        [&] { return table->lblName(2)->text() == "an"; });
+    for (int32_t seat : { 1, 3 }) {
+        SCOPED_TRACE(seat);
+        EXPECT_TRUE(table->ava(seat)->isHidden());
+        EXPECT_TRUE(table->lblName(seat)->isHidden());
+        EXPECT_TRUE(table->lblMoney(seat)->isHidden());
+    }
+
+    // Money won is shown with the currency too.
+    deliver(bonusReply(kAn, 500, "thắng"), [&] { return table->lblMoney(2)->text() == zel(9500); });
+}
+
+TEST_F(TienLenTableFlowTest, OnePlayIsOneRequestUntilTheTableAnswers)
+{
+    joinTable(kSouthern);
+    deliver(startReply(kPlainHand, kMe), [&] { return table->isStartGame(); });
+    waitForDeal();
+
+    // The 3 of spades alone, tapped twice in a row.
+    tapCard(0);
+    ASSERT_EQ(mainTitle(), text("VURO_fire"));
+    tapMainButton();
+    tapMainButton();
+    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 2, 5, 1, 0 }));
+    EXPECT_EQ(sentBeforeBarrier(TienLenService::CS_MOVE), 0u) << "the second tap sent the move again";
+
+    // Refused: the table answered, so the user may play again, once.
+    deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("sai"), [&] { return bubbleSays(0, "sai"); });
+    tapMainButton();
+    tapMainButton();
+    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 2, 5, 1, 0 }));
+    EXPECT_EQ(sentBeforeBarrier(TienLenService::CS_MOVE), 0u);
+
+    // The echo, and the turn comes back: the next play goes out.
+    deliver(moveReply(kMe, { 0 }, kCuong), [&] { return handIds().size() == 12; });
+    deliver(skipReply(kCuong, kAn, false), [&] { return table->currentPlayer() == kAn; });
+    deliver(skipReply(kAn, kMe, true), [&] { return table->currentPlayer() == kMe; });
+    tapCard(0);
+    ASSERT_EQ(mainTitle(), text("VURO_fire"));
+    tapMainButton();
+    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 2, 5, 1, 1 }));
+}
+
+TEST_F(TienLenTableFlowTest, ATurnOfMoreThan127SecondsIsTimed)
+{
+    joinTable(kSouthern);
+    deliver(startReply(kPlainHand, kMe, static_cast<int8_t>(200)), [&] { return table->isStartGame(); });
+    EXPECT_EQ(table->interval(), 200);
+    driver.advance(150);
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    EXPECT_GT(table->dieTime(), 0);
+    // The turn runs out: the client skips by itself.
+    driver.advance(52);
+    EXPECT_EQ(requestPayload(TienLenService::CS_SKIP), (Ids { 2, 5 }));
+}
+
+TEST_F(TienLenTableFlowTest, ExperienceFromAFinishStaysInRange)
+{
+    joinTable(kSouthern);
+    const auto expOf = [&](int32_t id) {
+        for (const auto& p : table->players())
+            if (p && p->IDDB() == id)
+                return p->exp();
+        return -1;
+    };
+    // An has 10 and Cuong 30 before the results.
+    deliver(finishReply(kAn, 0, std::numeric_limits<int32_t>::max()),
+        [&] { return expOf(kAn) != 10; });
+    EXPECT_EQ(expOf(kAn), std::numeric_limits<int32_t>::max());
+    deliver(finishReply(kCuong, 1, std::numeric_limits<int32_t>::min()), [&] { return expOf(kCuong) != 30; });
+    EXPECT_EQ(expOf(kCuong), 0);
+}
+
+TEST_F(TienLenTableFlowTest, ATransferShowsTheNewMoneyOnTheTable)
+{
+    joinTable(kSouthern);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_TRANSFER_MONEY).int64(3500).utf("Đã chuyển").received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+    EXPECT_EQ(table->lblMoney(0)->text(), Util::formatNumber(3500) + " " + text("VURO_zel"));
+}
+
+TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
+{
+    // The grid of room 1 lies beneath; the table joined (a direct entry) is in room 2.
+    auto grid = std::dynamic_pointer_cast<BoardView>(ScreenRegistry::make("BoardView"));
+    ASSERT_TRUE(grid);
+    grid->setRoomId(1);
+    VuroOnlineAppDelegate::sharedDelegate()->navigationController()->pushViewController(grid, false);
+    driver.advance(0.6);
+    auto first = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->readByte(), 1);
+
+    struct Case {
+        const char* name;
+        int32_t owner;
+        bool afterAGame;
+    };
+    // A guest leaves at once; the owner after a game confirms the question first.
+    const Case cases[] = { { "at once", kAn, false }, { "through the question", kMe, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->setRoomId(1);
+        joinTable(kSouthern, c.owner);
+        if (c.afterAGame) {
+            deliver(startReply(kPlainHand, kCuong), [&] { return table->isStartGame(); });
+            deliver(stopReply(), [&] { return table->isGameEnd(); });
+        }
+        ASSERT_TRUE(driver.tap(*exitButton()));
+        if (c.afterAGame) {
+            ASSERT_TRUE(driver.visibleAlert());
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+        }
+        EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+        driver.advance(0.6);
+        ASSERT_EQ(driver.topScreen(), grid.get());
+        EXPECT_EQ(grid->roomId(), kRoom);
+        auto list = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->readByte(), kRoom);
+    }
+}
+
+} // namespace

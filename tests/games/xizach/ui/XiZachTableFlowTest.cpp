@@ -1,0 +1,35 @@
+#include "XiZachTableTest.h"
+
+#include "games/xizach/ui/XiZachView.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+class XiZachTableFlowTest : public XiZachTableTest { };
+
+TEST_F(XiZachTableFlowTest, ConfirmingTheQuestionDuringAGameLeavesTheTable)
+{
+    joinXiZach();
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    auto exit = std::dynamic_pointer_cast<platform::Button>(xiZach->outletNamed("btnExit"));
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(driver.tap(*exit));
+    ASSERT_TRUE(driver.visibleAlert());
+    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Bytes { 2, 5 }));
+    driver.advance(0.6);
+    EXPECT_NE(driver.topScreen(), xiZach);
+}
+
+TEST_F(XiZachTableFlowTest, TurnsOfMoreThan127SecondsAreTimed)
+{
+    joinXiZach();
+    deliver(startReply(kMe, { 5, 40 }, static_cast<int8_t>(200)), [&] { return xiZach->isStartGame(); });
+    EXPECT_EQ(xiZach->interval(), 200);
+    deliver(turnReply(kCuong, static_cast<int8_t>(150)), [&] { return xiZach->nextPlayer() == kCuong; });
+    EXPECT_EQ(xiZach->interval(), 150);
+    EXPECT_GT(xiZach->dieTime(), 0);
+}
+
+} // namespace

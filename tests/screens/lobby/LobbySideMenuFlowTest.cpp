@@ -1,0 +1,221 @@
+#include "LobbyFlowTest.h"
+
+#include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "app/ui/VuroViewController.h"
+#include "app/ui/WindowTitle.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WebView.h"
+#include "screens/community/SendAdminView.h"
+#include "screens/community/TellFriendView.h"
+#include "screens/lobby/EventView.h"
+#include "screens/lobby/GameView.h"
+#include "screens/lobby/LoginView.h"
+#include "screens/lobby/MainView.h"
+#include "support/ConfigurationOverride.h"
+#include "support/HttpTestServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+using Idiom = platform::Device::Idiom;
+// The screen whose side menu is walked, and the device.
+using MenuCase = std::tuple<std::string, Idiom>;
+
+// Chooses the device before the window and the screens are made.
+class DeviceOfTheCase {
+protected:
+    DeviceOfTheCase() { platform::Device::setIdiom(std::get<1>(::testing::WithParamInterface<MenuCase>::GetParam())); }
+    ~DeviceOfTheCase() { platform::Device::setIdiom(Idiom::Phone); }
+};
+
+// The main menu's and the game list's side menus, walked entry by entry with
+// the whole client against the fake game server and a web server for the pages.
+class LobbySideMenuFlowTest : public DeviceOfTheCase,
+                              public LobbyFlowTest,
+                              public ::testing::WithParamInterface<MenuCase> {
+protected:
+    static constexpr double kWait = 10.0;
+
+    void openScreen()
+    {
+        signIn();
+        screen = ScreenRegistry::make<VuroViewController>(std::get<0>(GetParam()));
+        ASSERT_NE(screen, nullptr);
+        push(screen);
+        // The tiles or icons have reached their places.
+        settle(2.0);
+    }
+
+    platform::Button& menuButton() { return *application->delegate().btnMenu(); }
+
+    void openMenu()
+    {
+        ASSERT_EQ(menuButton().tag(), 0) << "the menu starts closed";
+        ASSERT_TRUE(driver.tap(menuButton()));
+        settle();
+        ASSERT_EQ(menuButton().tag(), 1);
+    }
+
+    std::shared_ptr<platform::Label> caption(const char* outlet) { return driver.outlet<platform::Label>(*screen, outlet); }
+
+    // Opens the side menu and taps the entry under `outlet`'s caption.
+    void tapEntry(const char* outlet)
+    {
+        openMenu();
+        auto label = caption(outlet);
+        ASSERT_NE(label, nullptr);
+        driver.tapAt(testing_support::UiDriver::centreOf(*label));
+        settle();
+    }
+
+    void backToTheScreen()
+    {
+        application->navigation()->popToViewController(*screen, false);
+        settle();
+    }
+
+    // A spot of the screen's background, clear of tiles, icons and the open menu.
+    platform::Point backgroundSpot() const
+    {
+        const bool pad = platform::Device::isPad();
+        if (std::get<0>(GetParam()) == "MainView")
+            return pad ? platform::Point {600, 650} : platform::Point {260, 290};
+        return pad ? platform::Point {760, 640} : platform::Point {330, 265};
+    }
+
+    // The screen's own feedback popup, made once with the screen.
+    std::shared_ptr<SendAdminView> feedbackPopup() const
+    {
+        std::shared_ptr<platform::ViewController> popup;
+        if (auto menu = std::dynamic_pointer_cast<MainView>(screen))
+            popup = menu->sendAdminView();
+        else if (auto games = std::dynamic_pointer_cast<GameView>(screen))
+            popup = games->sendAdminView();
+        return std::dynamic_pointer_cast<SendAdminView>(popup);
+    }
+
+    void expectInfoRequest(int8_t key)
+    {
+        auto request = server.expectRequest(LobbyCommand::CS_GET_INFO, kWait);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->readByte(), key);
+    }
+
+    testing_support::HttpTestServer http;
+    testing_support::ConfigurationOverride configuration {
+        nlohmann::json {{"LinkTerm", http.url("/term")}, {"LinkGuide", http.url("/guide")}, {"Hotline", "19001234"}}};
+    std::shared_ptr<VuroViewController> screen;
+};
+
+TEST_P(LobbySideMenuFlowTest, EveryEntryIsCaptionedInTheLanguageOfTheClient)
+{
+    openScreen();
+    const std::pair<const char*, const char*> captions[] = {{"lblGopY", "VURO_Comment"},
+        {"lblGoiTroGiup", "VURO_callHelp"}, {"lblTangBanBe", "VURO_tellFriend"}, {"lblHuongDan", "VURO_guide"},
+        {"lblQuyDinh", "VURO_term"}, {"lblDangXuat", "VURO_logout"}};
+    for (const auto& [outlet, key] : captions) {
+        auto label = caption(outlet);
+        ASSERT_NE(label, nullptr) << outlet;
+        EXPECT_FALSE(text(key).empty()) << key;
+        EXPECT_EQ(label->text(), text(key)) << outlet;
+        EXPECT_TRUE(label->isDescendantOf(*screen->viewMenu())) << outlet << " sits in the side menu";
+    }
+}
+
+TEST_P(LobbySideMenuFlowTest, ATapOnTheBackgroundClosesTheOpenMenuOnly)
+{
+    openScreen();
+    const auto stack = driver.navigationStack().size();
+    driver.tapAt(backgroundSpot());
+    settle();
+    EXPECT_EQ(menuButton().tag(), 0) << "a closed menu stays closed";
+
+    openMenu();
+    driver.tapAt(backgroundSpot());
+    settle();
+    EXPECT_EQ(menuButton().tag(), 0);
+    EXPECT_GE(screen->viewMenu()->frame().origin.x, screen->view().bounds().size.width) << "slid out of sight";
+    EXPECT_EQ(driver.navigationStack().size(), stack) << "nothing else was opened";
+}
+
+TEST_P(LobbySideMenuFlowTest, FeedbackIsSentToTheServiceAccount)
+{
+    openScreen();
+    tapEntry("lblGopY");
+    auto feedback = feedbackPopup();
+    ASSERT_NE(feedback, nullptr);
+    EXPECT_EQ(feedback->rootView()->superview(), &screen->view()) << "the feedback popup is over the screen";
+    EXPECT_EQ(driver.outlet<platform::Label>(*feedback, "lblTitle")->text(), text("VURO_Comment"));
+
+    driver.typeInto(*feedback->txtContent(), "Thêm bàn cờ tướng");
+    driver.pressReturn();
+    settle();
+    auto chat = server.expectRequest(LobbyCommand::CS_CHAT_TO, kWait);
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->readInt(), 5);
+    EXPECT_EQ(chat->readUTF(), "Thêm bàn cờ tướng");
+    ASSERT_NE(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_thankComment"));
+}
+
+TEST_P(LobbySideMenuFlowTest, TellAFriendOpensItsScreenWhichAsksForTheInvitationText)
+{
+    openScreen();
+    tapEntry("lblTangBanBe");
+    EXPECT_NE(dynamic_cast<TellFriendView*>(driver.topScreen()), nullptr);
+    expectInfoRequest(1);
+}
+
+TEST_P(LobbySideMenuFlowTest, CallForHelpGoesToTheHotline)
+{
+    openScreen();
+    tapEntry("lblGoiTroGiup");
+    // No phone here: the call falls back on asking the server for its number.
+    expectInfoRequest(2);
+    EXPECT_EQ(driver.topScreen(), screen.get());
+}
+
+TEST_P(LobbySideMenuFlowTest, TheGuideAndTheTermsOpenTheirPages)
+{
+    http.respond("/guide", 200, "<p>Cách chơi</p>");
+    http.respond("/term", 200, "<p>Điều khoản sử dụng</p>");
+    openScreen();
+    const std::tuple<const char*, const char*, const char*, const char*> pages[] = {
+        {"lblHuongDan", "VURO_guide", "/guide", "<p>Cách chơi</p>"},
+        {"lblQuyDinh", "VURO_term", "/term", "<p>Điều khoản sử dụng</p>"}};
+    for (const auto& [outlet, key, path, html] : pages) {
+        tapEntry(outlet);
+        auto* page = dynamic_cast<EventView*>(driver.topScreen());
+        ASSERT_NE(page, nullptr) << outlet;
+        EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey(key));
+        ASSERT_TRUE(waitUntil([&, html = html] { return page->webView()->html() == html; }, kWait)) << path;
+        EXPECT_EQ(http.requests().back(), path);
+        backToTheScreen();
+    }
+}
+
+TEST_P(LobbySideMenuFlowTest, SigningOutReturnsToTheSignInScreen)
+{
+    openScreen();
+    tapEntry("lblDangXuat");
+    ASSERT_TRUE(server.waitForClientToClose(kWait));
+    ASSERT_TRUE(waitUntil([&] { return driver.navigationStack().size() == 1; }, kWait));
+    EXPECT_NE(dynamic_cast<LoginView*>(driver.topScreen()), nullptr);
+}
+
+std::string caseName(const ::testing::TestParamInfo<MenuCase>& info)
+{
+    return std::get<0>(info.param) + (std::get<1>(info.param) == Idiom::Pad ? "OnTheTablet" : "OnThePhone");
+}
+
+INSTANTIATE_TEST_SUITE_P(MainMenuAndGameList, LobbySideMenuFlowTest,
+    ::testing::Combine(::testing::Values("MainView", "GameView"), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+
+} // namespace
