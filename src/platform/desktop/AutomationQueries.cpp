@@ -152,7 +152,12 @@ nlohmann::json AutomationQueries::findView(const std::function<bool(const View&)
 nlohmann::json AutomationQueries::screens() const
 {
     nlohmann::json answer{{"screen", nullptr}, {"stack", nlohmann::json::array()}, {"presented", nlohmann::json::array()},
-        {"moving", Animator::runningGroups() > 0}};
+        {"moving", Animator::runningGroups() > 0}, {"animating", nlohmann::json::array()}};
+    // The views an animation runs on, by class and outlet, a few at most.
+    eachView(m_window, [&](const View& view) {
+        if (view.isAnimating() && answer["animating"].size() < 8)
+            answer["animating"].push_back(classNameOf(view) + (view.outletName().empty() ? "" : " " + view.outletName()));
+    });
     if (const auto* navigation = dynamic_cast<const NavigationController*>(m_window.rootViewController().get())) {
         for (const auto& screen : navigation->viewControllers())
             answer["stack"].push_back(classNameOf(*screen));

@@ -34,7 +34,8 @@ class Window;
 //   text TEXT     the frontmost visible view showing exactly TEXT (a label, a
 //                 button's title, a field's text), else any view showing it
 //   screen        {"screen": top screen's class, "stack": [...], "presented": [...],
-//                  "moving": whether an animation runs}
+//                  "moving": whether an animation runs, "animating": ["Class outlet", ...]
+//                  (a few of the views it runs on)}
 //   alerts        {"alerts": [{"title", "message", "buttons": [titles]}]}, oldest first
 //   focus         {"focus": class of the view with the keyboard focus, or null}
 //   NAME ARGUMENT one of the queries added by the program (add())
