@@ -294,8 +294,10 @@ void ScenarioRunner::screenshot(const std::string& name)
 std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>& words, std::size_t at, std::size_t& next)
 {
     const std::string& kind = word(words, at, "a target (outlet, action, text, card, square or at)");
-    const auto centre = [](const nlohmann::json& view) {
+    m_targetSize = {0, 0};
+    const auto centre = [this](const nlohmann::json& view) {
         const auto& f = view["frame"];
+        m_targetSize = {f[2].get<double>(), f[3].get<double>()};
         return std::pair{f[0].get<double>() + f[2].get<double>() / 2, f[1].get<double>() + f[3].get<double>() / 2};
     };
     if (kind == "outlet" || kind == "text" || kind == "action") {
@@ -325,6 +327,7 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
             if (nextX > x)
                 width = std::min(width, nextX - x);
         }
+        m_targetSize = {width, frame[3].get<double>()};
         return {x + width / 2, y + frame[3].get<double>() / 2};
     }
     if (kind == "square") {
@@ -341,6 +344,7 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
             return std::exchange(placeBefore, place) == place;
         }, request + " of a board table to be shown, reachable and still");
         const auto& f = answer["view"]["frame"];
+        m_targetSize = {f[2].get<double>(), f[3].get<double>()};
         return {f[0].get<double>() + answer["at"][0].get<double>() * f[2].get<double>(),
             f[1].get<double>() + answer["at"][1].get<double>() * f[3].get<double>()};
     }
@@ -370,7 +374,12 @@ void ScenarioRunner::drag(const std::vector<std::string>& words)
     if (how == "to") {
         to = pointOf(words, next + 1, end);
     } else if (how == "by") {
-        to = {from.first + number(word(words, next + 1, "dx"), "dx"), from.second + number(word(words, next + 2, "dy"), "dy")};
+        // In parts of the target's width and height: the same swipe at any size.
+        const auto [width, height] = m_targetSize;
+        if (width <= 0 || height <= 0)
+            throw StepFailed("drag by needs a target with a size (not at X Y)");
+        to = {from.first + number(word(words, next + 1, "dx"), "dx") * width,
+            from.second + number(word(words, next + 2, "dy"), "dy") * height};
         end = next + 3;
     } else {
         throw StepFailed("drag A to B | drag A by DX DY");
