@@ -27,7 +27,7 @@ nlohmann::json readTable(const char* language)
 // the password store, and the environment variable naming the resource folder.
 const std::set<std::string> notTexts = { "VURO_DATA_TRANSACTION_LIST_", "VURO_FORGET_PASSWORD_USERNAME",
     "VURO_LOGIN_NEWPASS", "VURO_LOGIN_OLDPASS", "VURO_LOGIN_USERNAME", "VURO_REGISTER_PASSWORD", "VURO_RESOURCES",
-    "VURO_FONT_DIR" };
+    "VURO_FONT_DIR", "VURO_AUTOMATION" };
 
 // The texts that callers use as formats, with the arguments they pass.
 const std::map<std::string, std::string> formatKeys = {

@@ -65,7 +65,8 @@ TEST_F(AutomationServerTest, AnswersEachLineOnTheMainLoopInOrderEvenWhenTheAnswe
     AutomationServer server(socket, [&](const std::string& request, AutomationServer::Answer answer) {
         onMainThread.push_back(RunLoop::main().isCurrentThread());
         if (request == "later") {
-            RunLoop::main().schedule(0.05, [answer] { answer("{\"late\":true}"); });
+            // Answered on a later turn of the loop, after the handler has returned.
+            RunLoop::main().post([answer] { answer("{\"late\":true}"); });
             return;
         }
         answer("{\"echo\":\"" + request + "\"}");
