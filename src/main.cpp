@@ -9,8 +9,10 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 #include "shell/Application.h"
+#include "shell/BoardAutomation.h"
 #include "shell/HandAutomation.h"
 
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -85,6 +87,23 @@ int runInWindow(platform::DesktopLaunch::Arguments arguments)
             if (!application)
                 return nlohmann::json{{"error", "the client is not running"}};
             return HandAutomation::cardsInHand(*application->navigation(), describe);
+        });
+        // A square of the board table on top: "square COLUMN ROW", from the top left as shown.
+        queries.add("square", [&](const std::string& argument, const platform::AutomationQueries::Describe& describe) {
+            auto application = running.lock();
+            if (!application)
+                return nlohmann::json{{"error", "the client is not running"}};
+            int column = 0;
+            int row = 0;
+            const char* end = argument.data() + argument.size();
+            auto read = std::from_chars(argument.data(), end, column);
+            if (read.ec == std::errc() && read.ptr != end && *read.ptr == ' ')
+                read = std::from_chars(read.ptr + 1, end, row);
+            else
+                read.ec = std::errc::invalid_argument;
+            if (read.ec != std::errc() || read.ptr != end)
+                return nlohmann::json{{"error", "square COLUMN ROW"}};
+            return BoardAutomation::square(*application->navigation(), column, row, describe);
         });
     };
     try {

@@ -293,9 +293,11 @@ void ScenarioRunner::screenshot(const std::string& name)
 
 std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>& words, std::size_t at, std::size_t& next)
 {
-    const std::string& kind = word(words, at, "a target (outlet, action, text, card or at)");
-    const auto centre = [](const nlohmann::json& view) {
+    const std::string& kind = word(words, at, "a target (outlet, action, text, card, square or at)");
+    m_targetSize = {0, 0};
+    const auto centre = [this](const nlohmann::json& view) {
         const auto& f = view["frame"];
+        m_targetSize = {f[2].get<double>(), f[3].get<double>()};
         return std::pair{f[0].get<double>() + f[2].get<double>() / 2, f[1].get<double>() + f[3].get<double>() / 2};
     };
     if (kind == "outlet" || kind == "text" || kind == "action") {
@@ -325,7 +327,26 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
             if (nextX > x)
                 width = std::min(width, nextX - x);
         }
+        m_targetSize = {width, frame[3].get<double>()};
         return {x + width / 2, y + frame[3].get<double>() / 2};
+    }
+    if (kind == "square") {
+        const int column = integer(word(words, at + 1, "the square's column"), "a column");
+        const int row = integer(word(words, at + 2, "the square's row"), "a row");
+        next = at + 3;
+        const std::string request = "square " + std::to_string(column) + " " + std::to_string(row);
+        // On a board that is shown, reachable and standing still between two looks.
+        nlohmann::json placeBefore;
+        const auto answer = waitFor(request, [&](const nlohmann::json& a) {
+            if (!a.contains("table") || !a.value("reachable", false) || !isViewThere(a) || a["view"].value("moving", true))
+                return false;
+            nlohmann::json place{a["view"]["frame"], a["at"]};
+            return std::exchange(placeBefore, place) == place;
+        }, request + " of a board table to be shown, reachable and still");
+        const auto& f = answer["view"]["frame"];
+        m_targetSize = {f[2].get<double>(), f[3].get<double>()};
+        return {f[0].get<double>() + answer["at"][0].get<double>() * f[2].get<double>(),
+            f[1].get<double>() + answer["at"][1].get<double>() * f[3].get<double>()};
     }
     if (kind == "at") {
         next = at + 3;
@@ -347,10 +368,24 @@ void ScenarioRunner::drag(const std::vector<std::string>& words)
 {
     std::size_t next = 0;
     const auto from = pointOf(words, 1, next);
-    if (word(words, next, "to") != "to")
-        throw StepFailed("drag A to B");
+    const std::string& how = word(words, next, "to or by");
+    std::pair<double, double> to;
     std::size_t end = 0;
-    const auto to = pointOf(words, next + 1, end);
+    if (how == "to") {
+        to = pointOf(words, next + 1, end);
+    } else if (how == "by") {
+        // In parts of the target's width and height: the same swipe at any size.
+        const auto [width, height] = m_targetSize;
+        if (width <= 0 || height <= 0)
+            throw StepFailed("drag by needs a target with a size (not at X Y)");
+        to = {from.first + number(word(words, next + 1, "dx"), "dx") * width,
+            from.second + number(word(words, next + 2, "dy"), "dy") * height};
+        end = next + 3;
+    } else {
+        throw StepFailed("drag A to B | drag A by DX DY");
+    }
+    if (end != words.size())
+        throw StepFailed("unexpected words after the drag's end");
     m_run->input->drag(from.first, from.second, to.first, to.second);
 }
 

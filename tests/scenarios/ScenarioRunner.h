@@ -59,6 +59,8 @@ private:
     // Where a target (outlet NAME | text T | card N | at X Y) is to be touched,
     // once it can be; `next` is the index after the target's words.
     std::pair<double, double> pointOf(const std::vector<std::string>& words, std::size_t at, std::size_t& next);
+    // The size in pixels of the view the last target named (none for `at`).
+    std::pair<double, double> m_targetSize;
     nlohmann::json waitFor(const std::string& request, const std::function<bool(const nlohmann::json&)>& done,
         const std::string& what);
     nlohmann::json ask(const std::string& request);

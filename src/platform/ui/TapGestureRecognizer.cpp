@@ -10,8 +10,18 @@ void TapGestureRecognizer::touchesBegan(const Touches& touches, const Event& eve
         return;
     m_waiting.cancelAll();
     GestureRecognizer::touchesBegan(touches, event);
-    for (const auto& touch : touches)
-        m_starts[touch.get()] = touch->locationInView(nullptr);
+    for (const auto& touch : touches) {
+        const Point at = touch->locationInView(nullptr);
+        // A later tap of a double tap lands where the first did: a quick tap
+        // elsewhere (the next cell of a board) is a tap of its own.
+        if (m_taps > 0 && at.distanceTo(m_firstTap) > kNextTapDistance) {
+            fail();
+            return;
+        }
+        if (m_taps == 0 && m_starts.empty())
+            m_firstTap = at;
+        m_starts[touch.get()] = at;
+    }
     m_mostTouches = std::max(m_mostTouches, numberOfTouches());
     if (m_mostTouches > static_cast<std::size_t>(m_touchesRequired))
         fail();

@@ -24,9 +24,12 @@ public:
     void touchesEnded(const Touches& touches, const Event& event) override;
     void reset() override;
 
-    // How long it waits for the next tap, and how far a finger may wander.
+    // How long it waits for the next tap, how far a finger may wander, and how
+    // far from the first tap a later one may land (less than the smallest cell
+    // of a board, so taps on two cells never make a double tap).
     static constexpr double kNextTapInterval = 0.35;
     static constexpr double kAllowedMovement = 10;
+    static constexpr double kNextTapDistance = 25;
 
 private:
     void fail();
@@ -36,6 +39,7 @@ private:
     int m_taps = 0;
     std::size_t m_mostTouches = 0;
     std::map<const Touch*, Point> m_starts;
+    Point m_firstTap;
     DelayedCalls m_waiting;
 };
 

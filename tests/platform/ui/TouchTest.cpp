@@ -192,6 +192,15 @@ TEST_F(TouchTest, DoubleTapAndTwoFingerTapRecognisers)
     EXPECT_EQ(zoomIn, 1);
     ui.advance(1);
 
+    // Quick but on two places a cell apart: two single taps, and the second
+    // reaches the views as a tap of its own.
+    ui.tapAt({50, 50});
+    ui.advance(0.1);
+    ui.tapAt({50, 78});
+    EXPECT_EQ(zoomIn, 1);
+    EXPECT_EQ(screen->seen.back().rfind("ended", 0), 0u);
+    ui.advance(1);
+
     ui.tapWithTwoFingers({40, 40}, {80, 80});
     EXPECT_EQ(zoomOut, 1);
     EXPECT_EQ(zoomIn, 1);
