@@ -109,7 +109,9 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
             platform::Color::gray(), 14));
     }
     auto picture = std::make_shared<platform::ImageView>(frames.picture);
-    picture->setContentMode(platform::ContentMode::Center);
+    // Fitted to its frame: centred at its own size the picture is wider than
+    // the frame and covers the start of the name beside it.
+    picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignAvatarId(row.id, picture);
     content.addSubview(picture);
     auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 20, 20});
