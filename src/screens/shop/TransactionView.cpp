@@ -116,7 +116,8 @@ std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection
     const double height = m(kHeaderHeight);
     auto header = std::make_shared<platform::View>(platform::Rect {0, 0, width, height});
     header->addSubview(ShopCells::picture({0, 0, width, height}, "phong-tieu-de.png"));
-    header->addSubview(ShopCells::label({pad ? 360.0 : 50.0, m(5), 300, m(30)},
+    // The tablet's larger title keeps its centre and takes the width it needs.
+    header->addSubview(ShopCells::label(pad ? platform::Rect {210, m(5), 600, m(30)} : platform::Rect {50, 5, 300, 30},
         Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::red(), m(15),
         platform::TextAlignment::Center));
     return header;
