@@ -269,7 +269,10 @@ void CaroView::addColumnRow(int32_t row, const char* picture, const char* captio
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
     auto button = std::make_shared<platform::Button>(platform::Rect { 0, y, m(80), m(60) });
     button->setImage(platform::Image::namedOrStandIn(picture));
-    button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
+    // In the tablet's wider column the picture stands over the middle of its
+    // caption rather than at the window's edge.
+    button->setContentHorizontalAlignment(
+        m.scale() > 1 ? platform::Button::ContentAlignment::Center : platform::Button::ContentAlignment::Right);
     button->setShowsTouchWhenHighlighted(true);
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
         platform::ControlEvent::TouchUpInside);
