@@ -19,6 +19,7 @@
 #include "screens/community/ProfileView.h"
 #include "screens/community/RankingView.h"
 #include "screens/community/SubRankingView.h"
+#include "screens/community/UserAchievementView.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
 
@@ -157,6 +158,15 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                 row.setInfo("Đại gia");
                 ranking.setListRanking({row});
                 ranking.forceReloadTableView();
+            },
+            true},
+        {"UserAchievementView",
+            [](platform::ViewController& screen) {
+                auto& achievements = dynamic_cast<UserAchievementView&>(screen);
+                // The list is built once every game's line has come.
+                for (const int32_t game : {3, 12, 13, 5, 9, 11, 2, 1})
+                    achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
+                achievements.forceReloadTableView();
             },
             true},
         {"AssetsView", [](platform::ViewController&) {}, true},
