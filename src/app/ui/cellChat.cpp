@@ -57,6 +57,25 @@ std::shared_ptr<cellChat> cellChat::loadFromInterface()
     return cell;
 }
 
+void cellChat::scaleLabels(double factor)
+{
+    const auto scaled = [factor](const platform::Rect& frame) {
+        return platform::Rect { frame.origin.x * factor, frame.origin.y * factor, frame.size.width * factor,
+            frame.size.height * factor };
+    };
+    const auto scaledFont = [factor](const platform::Font& font) {
+        return font.isBold() ? platform::Font::boldSystemFont(font.pointSize() * factor)
+                             : platform::Font::systemFont(font.pointSize() * factor);
+    };
+    m_nameFrame = scaled(m_nameFrame);
+    m_contentFrame = scaled(m_contentFrame);
+    if (m_lblName)
+        m_lblName->setFont(scaledFont(m_lblName->font()));
+    if (m_lblContent)
+        m_lblContent->setFont(scaledFont(m_lblContent->font()));
+    setNeedsLayout();
+}
+
 void cellChat::layoutSubviews()
 {
     platform::TableViewCell::layoutSubviews();

@@ -26,6 +26,9 @@ public:
     // A new row from the layout file; a file that lacks a label leaves that
     // outlet null.
     static std::shared_ptr<cellChat> loadFromInterface();
+    // The row's labels and their text `factor` times the layout file's, for a
+    // history list on a larger device.
+    void scaleLabels(double factor);
 
     std::string_view className() const override { return "cellChat"; }
 

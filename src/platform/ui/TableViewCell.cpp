@@ -9,6 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 VURO_REGISTER_VIEW_CLASS(TableViewCell)
@@ -161,10 +164,15 @@ void TableViewCell::layoutSubviews()
     }
     double textWidth = std::max(0.0, right - textLeft - kMargin);
     if (m_detailTextLabel && m_style == TableViewCellStyle::Subtitle) {
+        // Each line is as tall as its font needs, so larger text on a larger
+        // device is not cut.
         double half = b.height() / 2;
-        if (m_textLabel)
-            m_textLabel->setFrame({textLeft, half - 22, textWidth, 22});
-        m_detailTextLabel->setFrame({textLeft, half, textWidth, 18});
+        if (m_textLabel) {
+            const double title = std::max(22.0, std::ceil(m_textLabel->font().lineHeight()));
+            m_textLabel->setFrame({textLeft, half - title, textWidth, title});
+        }
+        m_detailTextLabel->setFrame(
+            {textLeft, half, textWidth, std::max(18.0, std::ceil(m_detailTextLabel->font().lineHeight()))});
     } else if (m_textLabel) {
         m_textLabel->setFrame({textLeft, 0, textWidth, b.height()});
         if (m_detailTextLabel)

@@ -13,6 +13,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextLayout.h"
+#include "app/ui/RowMetrics.h"
 #include "screens/community/CommunityRow.h"
 #include "screens/community/SMMessageViewTableCell.h"
 #include "screens/community/TextLength.h"
@@ -154,10 +155,11 @@ void ChatView::reloadChats()
 {
     if (!m_tblContent)
         return;
-    const double height = static_cast<double>(m_arrChat.size()) * kRowHeight;
+    const auto& m = RowMetrics::forDevice();
+    const double height = static_cast<double>(m_arrChat.size()) * m(kRowHeight);
     const double shown = m_tblContent->frame().size.height;
     if (shown < height)
-        m_tblContent->setContentOffset({0, height - shown + 20}, true);
+        m_tblContent->setContentOffset({0, height - shown + m(20)}, true);
     m_tblContent->reloadData();
 }
 
@@ -172,6 +174,11 @@ void ChatView::onClose()
 
 int ChatView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_arrChat.size()); }
 
+std::optional<double> ChatView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(kRowHeight);
+}
+
 std::shared_ptr<platform::TableViewCell> ChatView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
@@ -185,23 +192,25 @@ std::shared_ptr<platform::TableViewCell> ChatView::tableViewCellForRowAtIndexPat
     cell->setUserInteractionEnabled(false);
     cell->senderAndTimeLabel()->setText(line.name());
     cell->messageContentView()->setText(line.content());
-    auto size = CommunityRow::bubbleSize(line.content(), {360, 24}, *cell->messageContentView());
+    const auto& m = RowMetrics::forDevice();
+    const double padding = m(kPadding);
+    auto size = CommunityRow::bubbleSize(line.content(), {m(360), m(24)}, *cell->messageContentView());
     const double width = size.width;
     platform::Rect textFrame;
     const char* bubble = nullptr;
     if (line.isMe()) {
         bubble = "me_chat.png";
         cell->senderAndTimeLabel()->setTextAlignment(platform::TextAlignment::Right);
-        textFrame = {{(Util::isPad() ? 800.0 : 390.0) - width - kPadding, 25}, {width, size.height + kPadding}};
+        textFrame = {{(Util::isPad() ? 800.0 : 390.0) - width - padding, m(25)}, {width, size.height + padding}};
     } else {
         bubble = "friend_chat.png";
         cell->senderAndTimeLabel()->setTextAlignment(platform::TextAlignment::Left);
-        textFrame = {{kPadding, 25}, {width, size.height + kPadding}};
+        textFrame = {{padding, m(25)}, {width, size.height + padding}};
     }
     cell->messageContentView()->setFrame(textFrame);
     if (auto image = platform::Image::named(bubble))
         cell->bgImageView()->setImage(image->stretchable(CommunityRow::kBubbleLeftCap, CommunityRow::kBubbleTopCap));
     cell->bgImageView()->setFrame(
-        {{textFrame.origin.x - kPadding, textFrame.origin.y}, {width + kPadding, size.height + kPadding}});
+        {{textFrame.origin.x - padding, textFrame.origin.y}, {width + padding, size.height + padding}});
     return cell;
 }

@@ -60,10 +60,7 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
-    {
-        return kRowHeight;
-    }
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
 
     static const platform::InterfaceTable& chatViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return chatViewInterfaceTable(); }

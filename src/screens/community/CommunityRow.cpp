@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/RowMetrics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -26,7 +27,10 @@ std::shared_ptr<platform::Label> CommunityRow::label(const platform::Rect& frame
 std::shared_ptr<platform::ImageView> CommunityRow::avatar(const platform::Rect& frame, int32_t avatarId)
 {
     auto made = std::make_shared<platform::ImageView>(frame);
-    made->setContentMode(platform::ContentMode::Center);
+    // Centred at the picture's own size on the phone; the tablet's larger
+    // frame shows it enlarged rather than as a small picture in a large hole.
+    made->setContentMode(RowMetrics::forDevice().scale() > 1 ? platform::ContentMode::ScaleAspectFit
+                                                             : platform::ContentMode::Center);
     Resources::getInstance().assignAvatarId(avatarId, made);
     return made;
 }
@@ -64,13 +68,14 @@ platform::Size CommunityRow::bubbleSize(const std::string& text, const platform:
 {
     if (text.empty())
         return {0, 0};
-    const auto font = platform::Font::boldSystemFont(13);
+    const auto& m = RowMetrics::forDevice();
+    const auto font = m.boldSystemFont(13);
     const auto lines = platform::TextLayout::lines(text, font, limit.width);
     double width = 0;
     for (const auto& line : lines)
         width = std::max(width, line.width);
     const double height = std::min(limit.height, font.lineHeight() * static_cast<double>(lines.size()));
-    return {width + 20 + 8.0 * label.numOfEmos(), height};
+    return {width + m(20) + m(8) * label.numOfEmos(), height};
 }
 
 void CommunityRow::clear(platform::TableViewCell& cell)

@@ -34,7 +34,8 @@ public:
     // "<money grouped by thousands> <currency word>"
     static std::string moneyText(int64_t money);
     // The size of `text` in the bold system font of 13 within `limit`, widened
-    // by 20 and by 8 per emoticon the label found: the bubble behind it.
+    // by 20 and by 8 per emoticon the label found: the bubble behind it. The
+    // numbers are the phone's, in proportion on the tablet.
     static platform::Size bubbleSize(const std::string& text, const platform::Size& limit, const CustomLabel& label);
     // Takes every subview out of the row, so it can be built again.
     static void clear(platform::TableViewCell& cell);

@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
@@ -140,6 +141,11 @@ int FriendListView::tableViewNumberOfRowsInSection(platform::TableView&, int)
     return static_cast<int>(m_viewType == kFriendList ? m_friendList.size() : m_listMessage.size());
 }
 
+std::optional<double> FriendListView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(kRowHeight);
+}
+
 std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
@@ -152,63 +158,67 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         buildFriendRow(*cell, m_friendList[row]);
     else if (m_viewType != kFriendList && row < m_listMessage.size() && m_listMessage[row])
         buildMessageRow(*cell, *m_listMessage[row], path.row);
-    const bool pad = Util::isPad();
-    cell->contentView().addSubview(
-        CommunityRow::picture({{29, 56}, {pad ? 880.0 : 422.0, 4}}, "line_server_list.png"));
+    // The separator lies under the row's texts, so that the bubble of a status
+    // that reaches the row's foot is not cut across.
+    const auto& m = RowMetrics::forDevice();
+    cell->contentView().insertSubview(
+        CommunityRow::picture({{m(29), m(56)}, {Util::isPad() ? 880.0 : 422.0, m(4)}}, "line_server_list.png"), 0);
     return cell;
 }
 
 void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord)
 {
     const bool pad = Util::isPad();
+    const auto& m = RowMetrics::forDevice();
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::label({{55, 0}, {pad ? 900.0 : 350.0, 21}}, platform::Font::boldSystemFont(16),
+    // The tablet's widths keep the right edges of their labels where the row
+    // ends, now that the avatar before them is larger.
+    content.addSubview(CommunityRow::label({{m(55), 0}, {pad ? 900.0 - m(55) + 55 : 350.0, m(21)}}, m.boldSystemFont(16),
         platform::Color::white(), platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label({{55, 19}, {pad ? 300.0 : 184.0, 21}}, platform::Font::boldSystemFont(16),
+    content.addSubview(CommunityRow::label({{m(55), m(19)}, {pad ? 300.0 : 184.0, m(21)}}, m.boldSystemFont(16),
         platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
     // Dark words on the light bubble drawn under them.
     statusLabel->setTextColor(platform::Color::black());
     statusLabel->setTextAlignment(platform::TextAlignment::Center);
-    statusLabel->setFont(platform::Font::systemFont(12));
+    statusLabel->setFont(m.systemFont(12));
     statusLabel->setBackgroundColor(platform::Color::clear());
     statusLabel->setText(status);
-    const auto size = CommunityRow::bubbleSize(status, {440, 20}, *statusLabel);
+    const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
     if (!status.empty())
-        content.addSubview(CommunityRow::bubble({{45, 38}, {size.width, 24}}, "friend_chat.png"));
-    statusLabel->setFrame({{55, 40}, {size.width, 20}});
+        content.addSubview(CommunityRow::bubble({{m(45), m(38)}, {size.width, m(24)}}, "friend_chat.png"));
+    statusLabel->setFrame({{m(55), m(40)}, {size.width, m(20)}});
     content.addSubview(std::move(statusLabel));
-    content.addSubview(CommunityRow::avatar({{0, 0}, {50, 50}}, friendRecord.avatar()));
+    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);
 }
 
 void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row)
 {
-    const bool pad = Util::isPad();
+    const auto& m = RowMetrics::forDevice();
     // Only an entry of the mode's own kind shows its sender and text.
     const bool ownKind = entry.type() == m_viewType;
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::label({{20, 10}, {40, 40}}, platform::Font::boldSystemFont(14),
+    content.addSubview(CommunityRow::label(m.rect(20, 10, 40, 40), m.boldSystemFont(14),
         platform::Color::white(), platform::TextAlignment::Left, Util::format("%d", {row + 1})));
-    content.addSubview(CommunityRow::label({{55, 0}, {350, 21}}, platform::Font::boldSystemFont(16),
+    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16),
         platform::Color::white(), platform::TextAlignment::Left, ownKind ? entry.fromName() : std::string()));
     if (entry.time() != 0) {
-        content.addSubview(CommunityRow::label({{pad ? 800.0 : 250.0, 0}, {200, 21}}, platform::Font::boldSystemFont(14),
+        content.addSubview(CommunityRow::label(m.rect(250, 0, 200, 21), m.boldSystemFont(14),
             platform::Color::gray(), platform::TextAlignment::Right, Util::getDateWithLong(entry.time())));
     }
     auto text = std::make_shared<CustomLabel>(platform::Rect {});
     text->setLineBreakMode(platform::LineBreakMode::WordWrap);
     text->setTextAlignment(platform::TextAlignment::Center);
-    text->setFont(platform::Font::systemFont(12));
+    text->setFont(m.systemFont(12));
     text->setTextColor(platform::Color::black());
     text->setBackgroundColor(platform::Color::clear());
     const std::string message = ownKind ? entry.message() : std::string();
     text->setText(message);
-    const double width = CommunityRow::bubbleSize(message, {440, 24}, *text).width;
-    content.addSubview(CommunityRow::bubble(pad ? platform::Rect {{45, 19}, {width, 40}} : platform::Rect {{40, 20}, {width, 40}},
-        "friend_chat.png"));
-    text->setFrame(pad ? platform::Rect {{55, 19}, {width, 40}} : platform::Rect {{50, 26}, {width, 24}});
+    const double width = CommunityRow::bubbleSize(message, {m(440), m(24)}, *text).width;
+    content.addSubview(CommunityRow::bubble({{m(40), m(20)}, {width, m(40)}}, "friend_chat.png"));
+    text->setFrame({{m(50), m(26)}, {width, m(24)}});
     content.addSubview(std::move(text));
 }
 
@@ -359,13 +369,17 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
     }
     panel->setPlayer(other);
     panel->setParentViewController(this);
-    panel->view().setFrame(Util::isPad() ? platform::Rect {{0, 0}, {980, 720}} : platform::Rect {{0, 0}, {460, 255}});
+    // The panel fills the area it is shown in. A taller panel, as the tablet's
+    // once was, put its text field and send button below the window.
+    panel->view().setFrame({{0, 0}, m_mainTabView ? m_mainTabView->bounds().size : platform::Size {460, 255}});
     if (m_viewType == kFriendList && panel->imgAvatar())
         Resources::getInstance().assignAvatarId(other.avatar(), panel->imgAvatar());
 
     const auto openPanels = static_cast<double>(m_listChatView.size());
+    const double tabWidth = RowMetrics::forDevice()(kTabWidth);
+    const double tabHeight = RowMetrics::forDevice()(kTabHeight);
     auto tab = std::make_shared<platform::Button>(
-        platform::Rect {{kTabWidth * openPanels + tabsInStrip, 0}, {kTabWidth, kTabHeight}});
+        platform::Rect {{tabWidth * openPanels + tabsInStrip, 0}, {tabWidth, tabHeight}});
     tab->setTag(kTabHidden);
     tab->setTitle(other.name());
     tab->setTitleColor(platform::Color::white());
@@ -378,10 +392,10 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
     const std::size_t tabsBefore = m_listButtonChatView.size();
     if (m_scrollView) {
         m_scrollView->addSubview(tab);
-        const double width = static_cast<double>(tabsBefore + 1) * kTabWidth;
-        m_scrollView->setContentSize({width, kTabHeight});
+        const double width = static_cast<double>(tabsBefore + 1) * tabWidth;
+        m_scrollView->setContentSize({width, tabHeight});
         if (tabsBefore > 3)
-            m_scrollView->setContentOffset({width - 4 * kTabWidth, 0}, true);
+            m_scrollView->setContentOffset({width - 4 * tabWidth, 0}, true);
     }
     panel->view().setHidden(true);
     if (m_mainTabView)
@@ -448,7 +462,8 @@ void FriendListView::resetScrollView()
         return;
     for (const auto& tab : m_listButtonChatView)
         tab->removeFromSuperview();
-    m_scrollView->setContentSize({static_cast<double>(m_listButtonChatView.size()) * kTabWidth, kTabHeight});
+    const auto& m = RowMetrics::forDevice();
+    m_scrollView->setContentSize({static_cast<double>(m_listButtonChatView.size()) * m(kTabWidth), m(kTabHeight)});
     for (const auto& tab : m_listButtonChatView)
         m_scrollView->addSubview(tab);
 }

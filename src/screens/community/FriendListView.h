@@ -84,10 +84,7 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
-    {
-        return kRowHeight;
-    }
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
     bool tableViewCanEditRowAtIndexPath(platform::TableView&, platform::IndexPath) override { return true; }
     void tableViewCommitEditingStyleForRowAtIndexPath(

@@ -1,6 +1,7 @@
 #include "screens/community/InviteFriendView.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/ImageView.h"
@@ -70,15 +71,22 @@ std::shared_ptr<platform::TableViewCell> InviteFriendView::tableViewCellForRowAt
     const Player& player = m_onlineList[static_cast<std::size_t>(path.row)];
     CommunityRow::clear(*cell);
     auto& content = cell->contentView();
-    content.addSubview(CommunityRow::label({{55, 0}, {350, 21}}, platform::Font::boldSystemFont(16),
+    const auto& m = RowMetrics::forDevice();
+    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16),
         platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    content.addSubview(CommunityRow::label({{55, 19}, {184, 21}}, platform::Font::boldSystemFont(16),
+    content.addSubview(CommunityRow::label(m.rect(55, 19, 184, 21), m.boldSystemFont(16),
         platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(player.money())));
-    content.addSubview(CommunityRow::label({{5, 40}, {432, 20}}, platform::Font::systemFont(12),
+    // The status starts beside the avatar, not under it.
+    content.addSubview(CommunityRow::label(m.rect(55, 40, 382, 20), m.systemFont(12),
         platform::Color::white(), platform::TextAlignment::Left, player.userProfile().status()));
-    content.addSubview(CommunityRow::avatar({{0, 0}, {50, 50}}, player.avatar()));
+    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), player.avatar()));
     CommunityRow::setOnlineAccessory(*cell, player.isReady() != 0);
     return cell;
+}
+
+std::optional<double> InviteFriendView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(kRowHeight);
 }
 
 void InviteFriendView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)

@@ -69,7 +69,9 @@ void ProfileView::viewDidLoad()
 
 platform::Rect ProfileView::panelFrame() const
 {
-    return Util::isPad() ? platform::Rect {{0, 70}, {1024, 688}} : platform::Rect {{0, 60}, {480, 260}};
+    // On the tablet the panel starts under the tab strip, which it would
+    // otherwise cover, and runs to the bottom of the window.
+    return Util::isPad() ? platform::Rect {{0, 144}, {1024, 624}} : platform::Rect {{0, 60}, {480, 260}};
 }
 
 void ProfileView::viewWillAppear(bool animated)

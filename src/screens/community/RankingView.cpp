@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Image.h"
@@ -89,7 +90,7 @@ std::shared_ptr<platform::TableViewCell> RankingView::tableViewCellForRowAtIndex
         auto& text = cell->textLabel();
         text.setText(m_listRanking[row].info());
         text.setTextColor(platform::Color::white());
-        text.setFont(platform::Font::boldSystemFont(16));
+        text.setFont(RowMetrics::forDevice().boldSystemFont(16));
     }
     return cell;
 }

@@ -142,12 +142,15 @@ std::shared_ptr<platform::TableViewCell> SubRankingView::tableViewCellForRowAtIn
         return cell;
     const Player& player = m_listSubRanking[row];
     const bool pad = Util::isPad();
+    // The tablet keeps the row's frames and sets its text as large as they hold.
+    const double lineFont = pad ? 18 : 14;
     auto& content = cell->contentView();
     content.addSubview(CommunityRow::label(pad ? platform::Rect {{55, 10}, {350, 21}} : platform::Rect {{55, 0}, {350, 21}},
-        platform::Font::boldSystemFont(14), platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    auto status = std::make_shared<CustomLabel>(pad ? platform::Rect {{5, 50}, {900, 20}} : platform::Rect {{5, 34}, {432, 20}});
+        platform::Font::boldSystemFont(lineFont), platform::Color::white(), platform::TextAlignment::Left, player.name()));
+    // The status starts beside the avatar rather than under it.
+    auto status = std::make_shared<CustomLabel>(pad ? platform::Rect {{55, 50}, {850, 20}} : platform::Rect {{55, 34}, {382, 20}});
     status->setTextColor(platform::Color::white());
-    status->setFont(platform::Font::systemFont(12));
+    status->setFont(platform::Font::systemFont(pad ? 16 : 12));
     status->setBackgroundColor(platform::Color::clear());
     status->setTextAlignment(platform::TextAlignment::Left);
     status->setText(player.userProfile().status());
@@ -156,10 +159,12 @@ std::shared_ptr<platform::TableViewCell> SubRankingView::tableViewCellForRowAtIn
         ? CommunityRow::moneyText(player.money())
         : Util::format("Level: %d + %d%%", {player.level().lv(), player.level().percent()});
     content.addSubview(CommunityRow::label(pad ? platform::Rect {{55, 29}, {900, 21}} : platform::Rect {{55, 16}, {184, 21}},
-        platform::Font::boldSystemFont(14), platform::Color::yellow(), platform::TextAlignment::Left, info));
+        platform::Font::boldSystemFont(lineFont), platform::Color::yellow(), platform::TextAlignment::Left, info));
     content.addSubview(CommunityRow::avatar({{0, 0}, {50, 50}}, player.avatar()));
-    content.addSubview(CommunityRow::label(pad ? platform::Rect {{0, 20}, {1010, 32}} : platform::Rect {{0, 10}, {470, 32}},
-        platform::Font::systemFont(16), platform::Color::white(), platform::TextAlignment::Right,
+    // The rank ends inside the list, which is narrower than the window.
+    const double rankWidth = table.bounds().size.width - 10;
+    content.addSubview(CommunityRow::label(pad ? platform::Rect {{0, 20}, {rankWidth, 32}} : platform::Rect {{0, 10}, {rankWidth, 32}},
+        platform::Font::systemFont(pad ? 26 : 16), platform::Color::white(), platform::TextAlignment::Right,
         Util::format("%d", {path.row + 1})));
     content.addSubview(CommunityRow::picture(
         pad ? platform::Rect {{10, 78}, {1008, 2}} : platform::Rect {{10, 48}, {460, 2}}, "line_server_list.png"));

@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "app/ui/RowMetrics.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -79,15 +80,28 @@ void UserAchievementView::forceReloadTableView()
         m_myTableView->reloadData();
 }
 
+std::optional<double> UserAchievementView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(kRowHeight);
+}
+
+std::optional<double> UserAchievementView::tableViewHeightForHeaderInSection(platform::TableView&, int)
+{
+    return RowMetrics::forDevice()(kHeaderHeight);
+}
+
 std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSection(platform::TableView&, int section)
 {
     const bool pad = Util::isPad();
-    const platform::Rect frame {{0, 0}, {pad ? 1024.0 : 480.0, 30}};
+    const auto& m = RowMetrics::forDevice();
+    const platform::Rect frame {{0, 0}, {pad ? 1024.0 : 480.0, m(kHeaderHeight)}};
     auto header = std::make_shared<platform::View>(frame);
     header->addSubview(CommunityRow::picture(frame, "phong-tieu-de.png"));
     const auto index = static_cast<std::size_t>(section);
     const int32_t gameId = index < m_listGameId.size() ? m_listGameId[index] : 0;
-    header->addSubview(CommunityRow::label({{pad ? 420.0 : 120.0, 5}, {180, 30}}, platform::Font::boldSystemFont(15),
+    // The tablet's larger heading keeps its centre.
+    const double headingCentre = pad ? 510 : 210;
+    header->addSubview(CommunityRow::label({{headingCentre - m(90), m(5)}, {m(180), m(30)}}, m.boldSystemFont(15),
         platform::Color::rgb(170, 0, 0), platform::TextAlignment::Center,
         Resources::getInstance().textOrEmpty(gameTitleKey(gameId))));
     return header;
@@ -107,12 +121,13 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
     auto found = m_listGameAchivement.find(m_listGameId[section]);
     if (found == m_listGameAchivement.end())
         return cell;
-    auto box = std::make_shared<platform::View>(platform::Rect {{20, 0}, {Util::isPad() ? 1024.0 : 480.0, 180}});
+    const auto& m = RowMetrics::forDevice();
+    auto box = std::make_shared<platform::View>(platform::Rect {{20, 0}, {Util::isPad() ? 1024.0 : 480.0, m(180)}});
     for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
-        const double y = 25.0 * static_cast<double>(i);
-        box->addSubview(CommunityRow::label({{0, y}, {150, 22}}, platform::Font::systemFont(15), platform::Color::white(),
+        const double y = m(25) * static_cast<double>(i);
+        box->addSubview(CommunityRow::label({{0, y}, {m(150), m(22)}}, m.systemFont(15), platform::Color::white(),
             platform::TextAlignment::Left, m_listDefineInfos[i - 1]));
-        box->addSubview(CommunityRow::label({{150, y}, {400, 22}}, platform::Font::systemFont(15),
+        box->addSubview(CommunityRow::label({{m(150), y}, {m(400), m(22)}}, m.systemFont(15),
             platform::Color::white(), platform::TextAlignment::Left, std::to_string(found->second[i])));
     }
     cell->contentView().addSubview(std::move(box));

@@ -37,12 +37,12 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override { return 1; }
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
-    {
-        return 150;
-    }
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override { return 30; }
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView&, int section) override;
+
+    static constexpr double kRowHeight = 150;
+    static constexpr double kHeaderHeight = 30;
 
     static const platform::InterfaceTable& userAchievementViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return userAchievementViewInterfaceTable(); }

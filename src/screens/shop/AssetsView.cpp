@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/ScreenStack.h"
 #include "app/UIController.h"
+#include "app/ui/RowMetrics.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -63,11 +64,19 @@ std::shared_ptr<platform::TableViewCell> AssetsView::tableViewCellForRowAtIndexP
     cell->setBackgroundColor(platform::Color::clear());
     if (path.row >= 0 && static_cast<std::size_t>(path.row) < m_myAssets.size()) {
         cell->textLabel().setText(m_myAssets[static_cast<std::size_t>(path.row)]);
-        cell->textLabel().setFont(platform::Font::systemFont(15));
+        const auto& m = RowMetrics::forDevice();
+        cell->textLabel().setFont(m.systemFont(15));
         cell->textLabel().setTextColor(platform::Color::white());
         cell->imageView().setImage(platform::Image::namedOrStandIn("full.png"));
+        if (m.scale() > 1)
+            cell->imageView().setFrame(m.rect(10, 19.5, 10, 11));
     }
     return cell;
+}
+
+std::optional<double> AssetsView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(50);
 }
 
 void AssetsView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)

@@ -33,10 +33,7 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
-    {
-        return 50.0;
-    }
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
 
     static const platform::InterfaceTable& assetsInterfaceTable();

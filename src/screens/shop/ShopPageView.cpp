@@ -16,25 +16,6 @@ namespace {
 
 std::string shopPageText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
-// Where a row's pieces go, on the phone and on the tablet.
-struct ShopRowFrames {
-    platform::Rect name, price, expiry, picture;
-    double priceFontSize;
-    platform::TextAlignment priceAlignment;
-};
-
-ShopRowFrames shopRowFrames(bool avatars, bool pad)
-{
-    if (avatars) {
-        return pad ? ShopRowFrames {{55, 10, 250, 21}, {860, 0, 160, 20}, {55, 35, 300, 21}, {10, 0, 50, 50}, 14,
-                                    platform::TextAlignment::Right}
-                   : ShopRowFrames {{55, 0, 250, 21}, {310, 0, 160, 20}, {55, 22, 300, 21}, {0, 0, 50, 50}, 14,
-                         platform::TextAlignment::Right};
-    }
-    return pad ? ShopRowFrames {{65, 25, 350, 21}, {920, 0, 184, 21}, {}, {10, 10, 50, 50}, 16, platform::TextAlignment::Left}
-               : ShopRowFrames {{55, 15, 350, 21}, {310, 0, 184, 21}, {}, {0, 0, 50, 50}, 16, platform::TextAlignment::Left};
-}
-
 int64_t myMoney()
 {
     auto me = UIController::myInfo();
@@ -77,6 +58,19 @@ void ShopPageView::viewDidLoad()
     }
 }
 
+ShopPageView::RowFrames ShopPageView::rowFrames(bool avatars, bool pad)
+{
+    if (avatars) {
+        // The tablet's texts start after its picture, which is set 10 points in.
+        return pad ? RowFrames {{65, 10, 250, 21}, {860, 0, 160, 20}, {65, 35, 300, 21}, {10, 0, 50, 50}, 14,
+                                platform::TextAlignment::Right}
+                   : RowFrames {{55, 0, 250, 21}, {310, 0, 160, 20}, {55, 22, 300, 21}, {0, 0, 50, 50}, 14,
+                         platform::TextAlignment::Right};
+    }
+    return pad ? RowFrames {{65, 25, 350, 21}, {920, 0, 184, 21}, {}, {10, 10, 50, 50}, 16, platform::TextAlignment::Left}
+               : RowFrames {{55, 15, 350, 21}, {310, 0, 184, 21}, {}, {0, 0, 50, 50}, 16, platform::TextAlignment::Left};
+}
+
 int ShopPageView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_rows.size()); }
 
 std::optional<double> ShopPageView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
@@ -98,7 +92,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     if (path.row < 0 || static_cast<std::size_t>(path.row) >= m_rows.size())
         return cell;
     const Row& row = m_rows[static_cast<std::size_t>(path.row)];
-    const ShopRowFrames frames = shopRowFrames(sellsAvatars(), platform::Device::isPad());
+    const RowFrames frames = rowFrames(sellsAvatars(), platform::Device::isPad());
     auto& content = cell->contentView();
     content.addSubview(ShopCells::label(frames.name, row.name, platform::Color::white(), 16));
     content.addSubview(ShopCells::label(frames.price,
@@ -109,7 +103,9 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
             platform::Color::white(0.75), 14));
     }
     auto picture = std::make_shared<platform::ImageView>(frames.picture);
-    picture->setContentMode(platform::ContentMode::Center);
+    // Fitted to its frame: centred at its own size the picture is wider than
+    // the frame and covers the start of the name beside it.
+    picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignAvatarId(row.id, picture);
     content.addSubview(picture);
     auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 20, 20});

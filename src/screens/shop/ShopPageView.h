@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/ui/VuroViewController.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TextStyle.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -31,6 +33,14 @@ public:
         // Avatars only.
         std::optional<int32_t> expireDay;
     };
+
+    // Where a row's pieces go, on the phone and on the tablet.
+    struct RowFrames {
+        platform::Rect name, price, expiry, picture;
+        double priceFontSize;
+        platform::TextAlignment priceAlignment;
+    };
+    static RowFrames rowFrames(bool avatars, bool pad);
 
     ShopPageView(std::string interfaceName, int32_t page, int32_t type);
 

@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/model/ChargeMoneyInfo.h"
+#include "app/ui/RowMetrics.h"
 #include "lobby/GlobalService.h"
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/Log.h"
@@ -97,14 +98,27 @@ int TransactionView::tableViewNumberOfRowsInSection(platform::TableView&, int)
     return static_cast<int>(m_transactionList.size());
 }
 
+std::optional<double> TransactionView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(kRowHeight);
+}
+
+std::optional<double> TransactionView::tableViewHeightForHeaderInSection(platform::TableView&, int)
+{
+    return RowMetrics::forDevice()(kHeaderHeight);
+}
+
 std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection(platform::TableView&, int)
 {
     const bool pad = platform::Device::isPad();
+    const auto& m = RowMetrics::forDevice();
     const double width = pad ? 1024 : 480;
-    auto header = std::make_shared<platform::View>(platform::Rect {0, 0, width, 30});
-    header->addSubview(ShopCells::picture({0, 0, width, 30}, "phong-tieu-de.png"));
-    header->addSubview(ShopCells::label(pad ? platform::Rect {360, 5, 300, 30} : platform::Rect {50, 5, 300, 30},
-        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::rgb(170, 0, 0), 15,
+    const double height = m(kHeaderHeight);
+    auto header = std::make_shared<platform::View>(platform::Rect {0, 0, width, height});
+    header->addSubview(ShopCells::picture({0, 0, width, height}, "phong-tieu-de.png"));
+    // The tablet's larger title keeps its centre and takes the width it needs.
+    header->addSubview(ShopCells::label(pad ? platform::Rect {210, m(5), 600, m(30)} : platform::Rect {50, 5, 300, 30},
+        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::rgb(170, 0, 0), m(15),
         platform::TextAlignment::Center));
     return header;
 }
@@ -119,11 +133,14 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     if (path.row < 0 || static_cast<std::size_t>(path.row) >= m_transactionList.size())
         return cell;
     const auto& pending = m_transactionList[static_cast<std::size_t>(path.row)];
+    const auto& m = RowMetrics::forDevice();
     cell->textLabel().setText(pending.info());
     cell->textLabel().setTextColor(platform::Color::white());
+    cell->textLabel().setFont(m.boldSystemFont(18));
     if (auto* detail = cell->detailTextLabel()) {
         detail->setText(pending.dateString());
         detail->setTextColor(platform::Color::white(0.75));
+        detail->setFont(m.systemFont(14));
     }
     cell->imageView().setImage(platform::Image::namedOrStandIn("credit_card.png"));
     return cell;

@@ -49,13 +49,13 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
-    {
-        return 40.0;
-    }
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override { return 30.0; }
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView&, int) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
+
+    static constexpr double kRowHeight = 40;
+    static constexpr double kHeaderHeight = 30;
 
     static const platform::InterfaceTable& transactionInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return transactionInterfaceTable(); }

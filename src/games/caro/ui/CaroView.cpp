@@ -4,6 +4,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "app/ui/RowMetrics.h"
 #include "games/caro/network/CaroService.h"
 #include "games/caro/ui/CaroBoard.h"
 #include "lobby/GlobalService.h"
@@ -22,9 +23,9 @@ std::string caroText(const char* key) { return Resources::getInstance().textOrEm
 
 // A caption a little long for its row (Vietnamese above all) is set smaller
 // until it fits, down to 8 points.
-void fitCaption(platform::Label& caption)
+void fitCaption(platform::Label& caption, double pointSize)
 {
-    double size = 12;
+    double size = pointSize;
     while (size > 8 && platform::Font::systemFont(size).sizeOf(caption.text()).width > caption.bounds().size.width)
         size -= 0.5;
     caption.setFont(platform::Font::systemFont(size));
@@ -262,22 +263,28 @@ void CaroView::createRightButtonsWithKindOf(int32_t kind)
 void CaroView::addColumnRow(int32_t row, const char* picture, const char* captionKey, void (CaroView::*action)(),
     std::shared_ptr<platform::Button>* keep)
 {
+    // The rows' places are the table's; what a row holds is sized for the
+    // device, as wide as the column the tablet's layout gives it.
+    const auto& m = RowMetrics::forDevice();
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    auto button = std::make_shared<platform::Button>(platform::Rect { 0, y, 80, 60 });
+    auto button = std::make_shared<platform::Button>(platform::Rect { 0, y, m(80), m(60) });
     button->setImage(platform::Image::namedOrStandIn(picture));
-    button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
+    // In the tablet's wider column the picture stands over the middle of its
+    // caption rather than at the window's edge.
+    button->setContentHorizontalAlignment(
+        m.scale() > 1 ? platform::Button::ContentAlignment::Center : platform::Button::ContentAlignment::Right);
     button->setShowsTouchWhenHighlighted(true);
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
         platform::ControlEvent::TouchUpInside);
     viewRight()->addSubview(button);
-    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + 37, 80, 18 });
+    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(37), m(80), m(18) });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     const platform::Color colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     caption->setShadowColor(colour);
     caption->setText(caroText(captionKey));
-    fitCaption(*caption);
+    fitCaption(*caption, m(12));
     caption->setUserInteractionEnabled(false);
     viewRight()->addSubview(caption);
     if (keep)

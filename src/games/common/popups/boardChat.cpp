@@ -5,6 +5,7 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/RowMetrics.h"
 #include "app/ui/cellChat.h"
 #include "games/common/popups/CurrentTable.h"
 #include "platform/ui/Button.h"
@@ -55,7 +56,7 @@ void boardChat::viewDidLoad()
     if (m_tblHistoryChat) {
         m_tblHistoryChat->setDataSource(this);
         m_tblHistoryChat->setDelegate(this);
-        m_tblHistoryChat->setRowHeight(kRowHeight);
+        m_tblHistoryChat->setRowHeight(RowMetrics::forDevice()(kRowHeight));
     }
     initChatView();
 }
@@ -136,13 +137,20 @@ void boardChat::textFieldDoneEditting(platform::Control&)
     slideOut();
 }
 
+std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(kRowHeight);
+}
+
 int boardChat::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_historyChat.size()); }
 
 std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPath(platform::TableView& table, platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell)
+    if (!cell) {
         cell = cellChat::loadFromInterface();
+        cell->scaleLabels(RowMetrics::forDevice().scale());
+    }
     const auto count = static_cast<int>(m_historyChat.size());
     if (path.row < 0 || path.row >= count)
         return cell;

@@ -57,7 +57,7 @@ public:
 
     int tableViewNumberOfRowsInSection(platform::TableView&, int section) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override { return kRowHeight; }
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     std::optional<platform::IndexPath> tableViewWillSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
 
     static const platform::InterfaceTable& boardChatInterfaceTable();

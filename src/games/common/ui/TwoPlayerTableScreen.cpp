@@ -9,6 +9,7 @@
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/RowMetrics.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableChatText.h"
@@ -757,18 +758,21 @@ void TwoPlayerTableScreen::createRightButtonsWithKindOf(int32_t kind)
 void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
     void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep)
 {
+    // The rows' places are the table's; what a row holds is sized for the
+    // device, as wide as the column the tablet's layout gives it.
+    const auto& m = RowMetrics::forDevice();
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    auto image = std::make_shared<platform::ImageView>(platform::Rect { 25, y, 35, 35 });
+    auto image = std::make_shared<platform::ImageView>(platform::Rect { m(25), y, m(35), m(35) });
     image->setImage(tablePicture(picture));
     m_viewRight->addSubview(image);
-    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + 37, 80, 18 });
+    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(37), m(80), m(18) });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setTextColor(m_lblExit ? m_lblExit->textColor() : platform::Color::white());
     caption->setText(tableText(captionKey));
-    shrinkCaptionToFit(*caption, 12);
+    shrinkCaptionToFit(*caption, m(12));
     m_viewRight->addSubview(caption);
-    auto button = std::make_shared<platform::Button>(platform::Rect { static_cast<double>(buttonX), y, 80, 50 });
+    auto button = std::make_shared<platform::Button>(platform::Rect { m(buttonX), y, m(80), m(50) });
     button->setShowsTouchWhenHighlighted(true);
     button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },

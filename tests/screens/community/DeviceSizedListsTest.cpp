@@ -1,0 +1,281 @@
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/model/Player.h"
+#include "app/model/Ranking.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/foundation/MemoryCredentialStore.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+#include "screens/community/ChatView.h"
+#include "screens/community/FriendListView.h"
+#include "screens/community/InviteFriendView.h"
+#include "screens/community/ProfileView.h"
+#include "screens/community/RankingView.h"
+#include "screens/community/SubRankingView.h"
+#include "screens/community/UserAchievementView.h"
+#include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Idiom = platform::Device::Idiom;
+
+// The lists and panels that screens build in code, shown on the phone and on
+// the tablet: the tablet's are sized in proportion, and what they hold stays
+// where it can be seen and used.
+class DeviceSizedListsTest : public testing_support::MainLoopTest {
+protected:
+    DeviceSizedListsTest()
+    {
+        platform::UserDefaults::setStandardDirectory(settingsFolder.path());
+        platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+        auto me = std::make_shared<Player>();
+        me->setIDDB(42);
+        me->setName("binh");
+        me->setMoney(5000);
+        UIController::setMyInfo(me);
+    }
+    ~DeviceSizedListsTest() override
+    {
+        platform::HttpFetch::joinWorkersForTesting();
+        runUntilIdle();
+        UIController::resetForTesting();
+        platform::Device::setIdiom(Idiom::Phone);
+        platform::CredentialStore::setSharedForTesting(nullptr);
+    }
+
+    static Player samplePlayer(int32_t id, const char* name, const char* status)
+    {
+        Player player;
+        player.setIDDB(id);
+        player.setName(name);
+        player.setMoney(1250000);
+        player.setAvatar(1);
+        player.setIsReady(1);
+        player.setExp(3200);
+        player.userProfile().setStatus(status);
+        return player;
+    }
+
+    testing_support::TemporaryDirectory settingsFolder;
+};
+
+struct RowMeasure {
+    double height = 0;
+    double largestText = 0;
+};
+
+bool inside(const platform::Rect& part, const platform::Rect& whole)
+{
+    return whole.containsInclusive(part.origin) && whole.containsInclusive({part.maxX(), part.maxY()});
+}
+
+// Where a label's text is drawn on its line: a label as wide as the row that
+// puts a short text at its right end covers nothing at its left.
+platform::Rect textFrame(const platform::Label& label)
+{
+    const auto frame = label.frame();
+    const double width = std::min(frame.size.width, label.font().widthOf(label.text()));
+    double x = frame.origin.x;
+    if (label.textAlignment() == platform::TextAlignment::Right)
+        x = frame.maxX() - width;
+    else if (label.textAlignment() == platform::TextAlignment::Center)
+        x = frame.origin.x + (frame.size.width - width) / 2;
+    return {x, frame.origin.y, width, frame.size.height};
+}
+
+void collectViews(const platform::View& view, std::set<const platform::View*>& views)
+{
+    views.insert(&view);
+    for (const auto& child : view.subviews())
+        collectViews(*child, views);
+}
+
+void collectLabels(platform::View& view, std::vector<platform::Label*>& labels)
+{
+    for (const auto& child : view.subviews()) {
+        if (auto* label = dynamic_cast<platform::Label*>(child.get()); label && !label->text().empty())
+            labels.push_back(label);
+        collectLabels(*child, labels);
+    }
+}
+
+// Rows built in code: on the tablet each row is taller and its text larger, in
+// proportion to the window; no text starts under the row's avatar, and every
+// text ends inside the list.
+TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
+{
+    struct Case {
+        const char* screen;
+        std::function<void(platform::ViewController&)> fill;
+        // The list's own tablet frames leave room for larger rows but not for
+        // larger text.
+        bool textScales;
+    };
+    const std::vector<Case> cases = {
+        {"FriendListView",
+            [](platform::ViewController& screen) {
+                auto& friends = dynamic_cast<FriendListView&>(screen);
+                friends.setFriendList({samplePlayer(11, "lan_anh", "Đang chơi Tiến lên, phòng 2 bàn 5")});
+                friends.forceReloadTableView();
+            },
+            true},
+        {"InviteFriendView",
+            [](platform::ViewController& screen) {
+                auto& invite = dynamic_cast<InviteFriendView&>(screen);
+                invite.setOnlineList({samplePlayer(11, "lan_anh", "Cuối tuần đi biển, ai rảnh thì vào chơi nhé")});
+                invite.showDataTableView();
+            },
+            true},
+        {"SubRankingView",
+            [](platform::ViewController& screen) {
+                auto& list = dynamic_cast<SubRankingView&>(screen);
+                list.listSubRanking() = {samplePlayer(61, "dai_gia_sg", "Chào cả nhà, chúc mọi người cuối tuần vui vẻ")};
+                list.forceReloadTableView();
+            },
+            false},
+        {"RankingView",
+            [](platform::ViewController& screen) {
+                auto& ranking = dynamic_cast<RankingView&>(screen);
+                Ranking row;
+                row.setGameId(0);
+                row.setInfo("Đại gia");
+                ranking.setListRanking({row});
+                ranking.forceReloadTableView();
+            },
+            true},
+        {"UserAchievementView",
+            [](platform::ViewController& screen) {
+                auto& achievements = dynamic_cast<UserAchievementView&>(screen);
+                // The list is built once every game's line has come.
+                for (const int32_t game : {3, 12, 13, 5, 9, 11, 2, 1})
+                    achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
+                achievements.forceReloadTableView();
+            },
+            true},
+        {"AssetsView", [](platform::ViewController&) {}, true},
+    };
+    for (const auto& c : cases) {
+        RowMeasure measured[2];
+        for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+            platform::Device::setIdiom(idiom);
+            SCOPED_TRACE(std::string(c.screen) + (idiom == Idiom::Pad ? " on the tablet" : " on the phone"));
+            auto screen = ScreenRegistry::make(c.screen);
+            ASSERT_TRUE(screen);
+            screen->view();
+            c.fill(*screen);
+            runUntilIdle();
+            auto table = std::dynamic_pointer_cast<platform::TableView>(screen->outletNamed("myTableView"));
+            ASSERT_TRUE(table);
+            ASSERT_TRUE(table->dataSource());
+            const auto first = platform::IndexPath::forRow(0, 0);
+            auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, first);
+            ASSERT_TRUE(cell);
+            auto& measure = measured[idiom == Idiom::Pad ? 1 : 0];
+            const auto delegated
+                = table->delegate() ? table->delegate()->tableViewHeightForRowAtIndexPath(*table, first) : std::nullopt;
+            measure.height = delegated.value_or(table->rowHeight());
+            cell->setFrame({0, 0, table->bounds().size.width, measure.height});
+            cell->layoutIfNeeded();
+            std::vector<platform::Label*> labels;
+            collectLabels(*cell, labels);
+            ASSERT_FALSE(labels.empty());
+            const platform::View* avatar = nullptr;
+            for (const auto& part : cell->contentView().subviews())
+                if (dynamic_cast<platform::ImageView*>(part.get()) && part->frame().origin == platform::Point {0, 0})
+                    avatar = part.get();
+            for (auto* label : labels) {
+                measure.largestText = std::max(measure.largestText, label->font().pointSize());
+                const auto frame = label->superview()->convertRectTo(textFrame(*label), cell.get());
+                EXPECT_LE(frame.maxX(), table->bounds().size.width) << label->text() << " ends outside the list";
+                if (avatar) {
+                    EXPECT_FALSE(frame.intersects(avatar->frame())) << label->text() << " lies on the avatar";
+                }
+            }
+        }
+        SCOPED_TRACE(c.screen);
+        EXPECT_GE(measured[1].height, 1.5 * measured[0].height) << "row height";
+        if (c.textScales) {
+            EXPECT_GE(measured[1].largestText, 1.5 * measured[0].largestText) << "text size";
+        }
+    }
+}
+
+// The chat panel fills the friend screen's list area: its text field and send
+// button are inside the window on both devices, so a line can be typed and sent.
+TEST_F(DeviceSizedListsTest, TheChatPanelsFieldAndSendButtonAreInsideTheWindow)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        ASSERT_TRUE(friends);
+        auto& root = friends->view();
+        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
+        friends->forceReloadTableView();
+        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
+        runUntilIdle();
+        ASSERT_EQ(friends->listChatView().count("lan_anh"), 1U);
+        auto& panel = *friends->listChatView().at("lan_anh");
+        const platform::Rect window {{0, 0}, platform::Device::screenSize()};
+        for (const char* outlet : {"txtChat", "btnSend"}) {
+            auto part = panel.outletNamed(outlet);
+            ASSERT_TRUE(part) << outlet;
+            const auto frame = part->superview()->convertRectTo(part->frame(), &root);
+            EXPECT_TRUE(inside(frame, window)) << outlet << " reaches " << frame.maxX() << ", " << frame.maxY();
+            const auto inPanel = part->superview()->convertRectTo(part->frame(), &panel.view());
+            EXPECT_TRUE(inside(inPanel, panel.view().bounds())) << outlet << " is cut off by its panel";
+        }
+    }
+}
+
+// Every tab of the profile opens its panel under the tab strip, never over it.
+TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        ASSERT_TRUE(profile);
+        auto& root = profile->view();
+        profile->viewWillAppear(false);
+        std::set<const platform::View*> before;
+        collectViews(root, before);
+        platform::Button tab;
+        tab.setTag(ProfileView::kAchievementsTab);
+        profile->doChangeTab(tab);
+        runUntilIdle();
+        std::set<const platform::View*> after;
+        collectViews(root, after);
+        const platform::View* shown = nullptr;
+        for (const auto* view : after)
+            if (!before.count(view) && before.count(view->superview()))
+                shown = view;
+        ASSERT_TRUE(shown) << "no panel was shown";
+        const auto panel = shown->superview()->convertRectTo(shown->frame(), &root);
+        for (const char* strip : {"btnTabProfile", "btnTabOwner", "btnTabHistory", "btnTabTransaction", "btnTabStore"}) {
+            auto button = profile->outletNamed(strip);
+            ASSERT_TRUE(button) << strip;
+            EXPECT_GE(panel.minY(), button->superview()->convertRectTo(button->frame(), &root).maxY()) << strip;
+        }
+        EXPECT_LE(panel.maxY(), platform::Device::screenSize().height);
+    }
+}
+
+} // namespace
