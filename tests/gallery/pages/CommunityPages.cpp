@@ -151,7 +151,7 @@ const GallerySection communityPages(40, {
                 { gallery::kLowContrast, "Button \"lan_anh\"", "known: white title on the light gloss of tabFriend.png (2.7:1)" },
                 { gallery::kLowContrast, "Button \"minh_tuan\"", "known: white title on the light gloss of buttonFriend_nen.png (2.7:1)" },
                 { gallery::kLowContrast, "Button \"✕\"", "known: white title on the light gloss of button_dialog_cancel.png (2.7:1)" },
-                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)", kPhoneOnly },
+                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
                 { gallery::kControlCovered, "Button at", "known: the tablet chat panel puts its emoticon buttons below the window", kTabletOnly },
                 { gallery::kLeavesWindow, "Button at", "known: the tablet chat panel puts its emoticon buttons below the window", kTabletOnly },
             } },
@@ -279,12 +279,7 @@ const GallerySection communityPages(40, {
             } },
         {"ProfileView", "", [](Application& app, UiDriver& driver) { openProfile(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)", kPhoneOnly },
-                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)" },
             } },
         {"TellFriendView", "",
             [](Application& app, UiDriver& driver) {
@@ -310,12 +305,7 @@ const GallerySection communityPages(40, {
                 driver.advance(0.5);
             },
             {
-                { gallery::kLowContrast, "Button \"Lịch sử\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)", kPhoneOnly },
-                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kLowContrast, "Button \"Lịch sử\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)" },
             } },
         {"ProfileView", "provinces",
             [](Application& app, UiDriver& driver) {

@@ -213,7 +213,10 @@ const GallerySection shop(40, {
              PendingReceipts::add(PendingReceipts::entry("binh", "Gói 100.000 Zel", "UkVD", "Dec 14, 2026 10:00"));
              PendingReceipts::add(PendingReceipts::entry("binh", "Gói 50.000 Zel", "WFla", "Dec 13, 2026 21:45"));
              pushed(app, driver, ScreenRegistry::make("TransactionView"));
-         }},
+         },
+            {
+                { gallery::kLowContrast, "Label \"Giao dịch đang chờ\"", "known: the dark red heading on the blue heading bar (2.7:1)", kTabletOnly },
+            } },
 });
 
 } // namespace

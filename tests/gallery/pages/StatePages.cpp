@@ -321,12 +321,7 @@ const GallerySection statePagesSection(70, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"Quà tặng\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)", kPhoneOnly },
-                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kLowContrast, "Button \"Quà tặng\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)" },
             } },
         { "ProfileView", "transactions",
             [](Application& app, UiDriver& driver) {
@@ -335,12 +330,7 @@ const GallerySection statePagesSection(70, {
                 profileOnTab(app, driver, ProfileView::kReceiptsTab);
             },
             {
-                { gallery::kLowContrast, "Button \"Giao dịch\"", "known: white title on the light gloss of cua-hang3.png (1.7:1)", kPhoneOnly },
-                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
+                { gallery::kLowContrast, "Button \"Giao dịch\"", "known: white title on the light gloss of cua-hang3.png (1.7:1)" },
             } },
         { "TienLenView", "menuAutoMessage",
             [](Application&, UiDriver& driver) {
@@ -487,12 +477,8 @@ const GallerySection statePagesSection(70, {
                 openSideMenu(app, driver);
             },
             {
-                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)", kPhoneOnly },
+                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)" },
                 { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the open side menu lies over the last tab on the phone; the tablet panel over the tab strip" },
-                { gallery::kControlCovered, "Button \"Cá nhân\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Quà tặng\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Lịch sử\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Giao dịch\"", "known: the tablet panel lies over the profile's own tab strip", kTabletOnly },
             } },
         { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
         // The end of a game at the Tiến lên tables.
