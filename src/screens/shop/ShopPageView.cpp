@@ -110,7 +110,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     }
     auto picture = std::make_shared<platform::ImageView>(frames.picture);
     picture->setContentMode(platform::ContentMode::Center);
-    Resources::getInstance().assignAvatarId(row.id, picture);
+    Resources::getInstance().assignGoodsId(row.id, picture);
     content.addSubview(picture);
     auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 20, 20});
     marker->setImage(platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png"));
