@@ -6,6 +6,7 @@
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/KeyboardInput.h"
 #include "platform/desktop/WheelScroller.h"
+#include "platform/ui/Size.h"
 
 #include <atomic>
 #include <cstdint>
@@ -48,6 +49,8 @@ public:
     // Lays out and draws one frame now, whether or not anything changed.
     void drawFrame();
     std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
+    // The window's size in the desktop's units (not pixels of a dense screen).
+    Size windowSize() const;
 
 private:
     bool takeScreenshot();
@@ -56,10 +59,13 @@ private:
     // Typing is on while a field that takes text has the focus.
     void followTextTarget();
     void drawComposition(Painter& painter);
+    // Turns the desktop window with the screen it shows, keeping its scale.
+    void followScreenSize();
     Point mouseToPoints(int x, int y) const;
     double now() const;
 
     Window& m_root;
+    Size m_screen;
     DisplayOptions m_options;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
