@@ -800,7 +800,9 @@ platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
     const bool pad = Util::isPad();
     if (playing)
         return pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
-    return pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 };
+    // Idle, just below the board's middle: centred on it, the button hid the
+    // river's words of the Cờ tướng board.
+    return pad ? platform::Rect { 440, 428, 160, 64 } : platform::Rect { 180, 186, 130, 46 };
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)
