@@ -9,10 +9,14 @@
 - "credit_card.png" (60 x 60): a pending store receipt.
 - "pokerMoney_up.png" (380 x 30): the heading strip of the lottery tables.
 - "shop_avatars.png" / "shop_items.png" (150 x 140): the shop's two entries.
-- "goods_waiting.png" (120 x 120): a gift, shop item or owned item whose own
+- "goods_waiting.png" (48 x 48): a gift, shop item or owned item whose own
   picture is still on its way from the server: a pale parcel over three dots,
   plainly not a person, so a missing good is never taken for a missing avatar.
+  Drawn at 120 and scaled down, small enough for the rows that show pictures at
+  their own size.
 """
+
+from PIL import Image
 
 from common import SANS_BOLD, Canvas, font, mix, rgba, save
 
@@ -113,4 +117,4 @@ def generate(folder, made):
     save(strip(), folder, "pokerMoney_up.png", made)
     save(entry("avatars"), folder, "shop_avatars.png", made)
     save(entry("items"), folder, "shop_items.png", made)
-    save(goods_waiting(), folder, "goods_waiting.png", made)
+    save(goods_waiting().resize((48, 48), Image.LANCZOS), folder, "goods_waiting.png", made)
