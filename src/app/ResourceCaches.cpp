@@ -86,7 +86,8 @@ void ResourceCaches::setImage(const std::shared_ptr<platform::ImageView>& view, 
     view->setImage(std::move(image));
 }
 
-void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view)
+void ResourceCaches::assignAvatarId(
+    int32_t id, const std::shared_ptr<platform::ImageView>& view, const char* waitingPicture)
 {
     bool missing = false;
     {
@@ -101,7 +102,7 @@ void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::
         if (!picture) {
             missing = true;
             m_listUpdateAvatar[id].push_back(view);
-            picture = platform::Image::named("av0.png");
+            picture = platform::Image::named(waitingPicture);
         }
         platform::dispatchToMain([view, picture = std::move(picture)] { setImage(view, picture); });
     }

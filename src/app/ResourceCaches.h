@@ -44,11 +44,17 @@ public:
     // is missing its picture is asked for; never again in that run.
     bool hasItemImageWithKey(int32_t id);
 
-    // Shows the picture of `id` in the view: the stored one, or the placeholder
-    // "av0.png" while the picture is asked for (again at each call) and the view
+    // What a view shows while its picture is on its way: a person for an avatar,
+    // a parcel for a gift, a shop item or an owned item.
+    static constexpr const char* kAvatarWaiting = "av0.png";
+    static constexpr const char* kGoodsWaiting = "goods_waiting.png";
+
+    // Shows the picture of `id` in the view: the stored one, or the waiting
+    // picture while the picture is asked for (again at each call) and the view
     // waits for it. The view is set on the main thread; a view that is gone by the
     // time its picture comes is passed over.
-    void assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view);
+    void assignAvatarId(
+        int32_t id, const std::shared_ptr<platform::ImageView>& view, const char* waitingPicture = kAvatarWaiting);
     // A picture arrived (any thread): stored, then shown in every view waiting for
     // it; data that does not decode blanks them.
     void setAssetWithImage(const Bytes& data, int32_t id);

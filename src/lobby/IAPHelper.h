@@ -26,7 +26,8 @@ public:
     void failedTransaction(const std::shared_ptr<platform::PaymentTransaction>& transaction);
     void recordTransaction(const platform::PaymentTransaction& transaction);
 
-    // "MMM dd, yyyy HH:mm" of seconds since 1970, in the device's time zone.
+    // "HH:mm dd/MM/yyyy" of seconds since 1970, in the device's time zone: the
+    // client's one date form, free of English month names in either language.
     static std::string transactionDateText(double secondsSince1970);
 
 protected:

@@ -9,7 +9,14 @@
 - "credit_card.png" (60 x 60): a pending store receipt.
 - "pokerMoney_up.png" (380 x 30): the heading strip of the lottery tables.
 - "shop_avatars.png" / "shop_items.png" (150 x 140): the shop's two entries.
+- "goods_waiting.png" (48 x 48): a gift, shop item or owned item whose own
+  picture is still on its way from the server: a pale parcel over three dots,
+  plainly not a person, so a missing good is never taken for a missing avatar.
+  Drawn at 120 and scaled down, small enough for the rows that show pictures at
+  their own size.
 """
+
+from PIL import Image
 
 from common import SANS_BOLD, Canvas, font, mix, rgba, save
 
@@ -87,6 +94,19 @@ def entry(symbol):
     return c.result()
 
 
+def goods_waiting():
+    c = Canvas(120, 120)
+    c.rounded(4, 4, 116, 116, 14, fill=rgba("2a3550"), outline=rgba("8899bb"), width=3)
+    c.rounded(32, 34, 88, 80, 6, outline=rgba("c8d2e6"), width=4)
+    c.rect(57, 34, 63, 80, fill=rgba("c8d2e6"))
+    c.line([(32, 50), (88, 50)], fill=rgba("c8d2e6"), width=4)
+    c.ellipse(42, 20, 60, 36, outline=rgba("f0c040"), width=4)
+    c.ellipse(60, 20, 78, 36, outline=rgba("f0c040"), width=4)
+    for x in (44, 60, 76):
+        c.circle(x, 96, 5, fill=rgba("f0c040"))
+    return c.result()
+
+
 def generate(folder, made):
     save(ball(False), folder, "icon_dark.png", made)
     save(ball(True), folder, "icon_bright.png", made)
@@ -97,3 +117,4 @@ def generate(folder, made):
     save(strip(), folder, "pokerMoney_up.png", made)
     save(entry("avatars"), folder, "shop_avatars.png", made)
     save(entry("items"), folder, "shop_items.png", made)
+    save(goods_waiting().resize((48, 48), Image.LANCZOS), folder, "goods_waiting.png", made)

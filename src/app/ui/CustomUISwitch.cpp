@@ -30,6 +30,11 @@ void relabel(platform::View& view)
 void CustomUISwitch::layoutSubviews()
 {
     Switch::layoutSubviews();
+    updateCaptions();
+}
+
+void CustomUISwitch::updateCaptions()
+{
     for (const auto& child : subviews()) {
         relabel(*child);
         for (const auto& grandchild : child->subviews())

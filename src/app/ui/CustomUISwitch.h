@@ -2,8 +2,9 @@
 
 #include "platform/ui/Switch.h"
 
-// An on/off switch labelled in the current language: at every layout its two
-// labels take the texts of "VURO_on" and "VURO_off".
+// An on/off switch labelled in the current language: at every layout, and when
+// its screen changes the language, its two labels take the texts of "VURO_on"
+// and "VURO_off".
 class CustomUISwitch : public platform::Switch {
 public:
     using Switch::Switch;
@@ -11,4 +12,5 @@ public:
     std::string_view className() const override { return "CustomUISwitch"; }
 
     void layoutSubviews() override;
+    void updateCaptions();
 };

@@ -19,6 +19,8 @@ public:
     static constexpr int secondFinger = 1;
 
     explicit InputMapper(Size screen) : m_screen(screen) {}
+    // The screen turned (upright or back).
+    void setScreen(Size screen) { m_screen = screen; }
 
     std::vector<Window::TouchInput> buttonDown(Point at, bool withSecondFinger);
     std::vector<Window::TouchInput> moved(Point at);

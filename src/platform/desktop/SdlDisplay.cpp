@@ -107,7 +107,7 @@ void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& texture
 } // namespace
 
 SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
-    : m_root(window), m_options(std::move(options)), m_input(window.bounds().size), m_keyboard(window), m_wheel(window)
+    : m_root(window), m_screen(window.bounds().size), m_options(std::move(options)), m_input(window.bounds().size), m_keyboard(window), m_wheel(window)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::format("Display: no window can be opened (%s)", SDL_GetError());
@@ -225,9 +225,32 @@ int SdlDisplay::run()
     return m_status;
 }
 
+Size SdlDisplay::windowSize() const
+{
+    int width = 0, height = 0;
+    if (m_window)
+        SDL_GetWindowSize(m_window, &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void SdlDisplay::followScreenSize()
+{
+    const Size screen = m_root.bounds().size;
+    if (screen == m_screen || screen.width <= 0 || screen.height <= 0)
+        return;
+    const Size now = windowSize();
+    const double scale = std::min(now.width / m_screen.width, now.height / m_screen.height);
+    m_screen = screen;
+    m_input.setScreen(screen);
+    SDL_SetWindowMinimumSize(m_window, static_cast<int>(screen.width / 4), static_cast<int>(screen.height / 4));
+    SDL_SetWindowSize(m_window, static_cast<int>(std::lround(screen.width * scale)),
+        static_cast<int>(std::lround(screen.height * scale)));
+}
+
 void SdlDisplay::drawFrame()
 {
     m_root.layoutIfNeeded();
+    followScreenSize();
     int pixelWidth = 0, pixelHeight = 0;
     SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight);
     const ScreenMapping mapping(m_root.bounds().size, pixelWidth, pixelHeight);

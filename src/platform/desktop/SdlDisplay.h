@@ -7,6 +7,7 @@
 #include "platform/desktop/KeyboardInput.h"
 #include "platform/desktop/WheelScroller.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 
 #include <atomic>
 #include <filesystem>
@@ -57,6 +58,8 @@ public:
     // the mouse's positions are given.
     Rect toWindowUnits(const Rect& points) const;
     std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
+    // The window's size in the desktop's units (not pixels of a dense screen).
+    Size windowSize() const;
 
 private:
     bool takeScreenshot(const std::filesystem::path& path);
@@ -65,10 +68,13 @@ private:
     // Typing is on while a field that takes text has the focus.
     void followTextTarget();
     void drawComposition(Painter& painter);
+    // Turns the desktop window with the screen it shows, keeping its scale.
+    void followScreenSize();
     Point mouseToPoints(int x, int y) const;
     double now() const;
 
     Window& m_root;
+    Size m_screen;
     DisplayOptions m_options;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 #include <algorithm>
 
@@ -156,6 +157,9 @@ void NavigationController::showTop(std::shared_ptr<ViewController> from, bool an
             from->view().removeFromSuperview();
         return;
     }
+    // A screen that stands upright turns the window before it is laid out.
+    if (Window* screenWindow = view().window())
+        screenWindow->followOrientationOf(*to);
     View& container = screenContainer();
     container.setFrame(view().bounds());
     View& shown = to->view();

@@ -5,9 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 
-#include <unicode/datefmt.h>
-#include <unicode/unistr.h>
-
+#include <ctime>
 #include <memory>
 
 namespace platform {
@@ -16,18 +14,16 @@ VURO_REGISTER_VIEW_CLASS(RefreshTableHeaderView)
 
 namespace {
 
+// The client writes every date day first in digits, whatever the machine's
+// locale (a US locale gave "12/14/26, 10:00 AM" in the Vietnamese client).
 std::string shortDateTime(std::chrono::system_clock::time_point when)
 {
-    std::unique_ptr<icu::DateFormat> format(
-        icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort, icu::DateFormat::kShort));
-    if (!format)
-        return {};
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(when.time_since_epoch()).count();
-    icu::UnicodeString text;
-    format->format(static_cast<UDate>(millis), text);
-    std::string out;
-    text.toUTF8String(out);
-    return out;
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    char text[32];
+    const std::size_t length = std::strftime(text, sizeof text, "%H:%M %d/%m/%Y", &local);
+    return std::string(text, length);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ Window*& currentKeyWindow()
 
 } // namespace
 
-Window::Window(Size screenSize) : View(Rect{0, 0, screenSize.width, screenSize.height})
+Window::Window(Size screenSize) : View(Rect{0, 0, screenSize.width, screenSize.height}), m_landscape(screenSize)
 {
     m_window = this;
     setBackgroundColor(Color::black());
@@ -69,6 +69,27 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller)
     m_root->beginAppearanceTransition(true, false);
     insertSubview(m_root->rootView(), 0);
     m_root->endAppearanceTransition();
+}
+
+void Window::followOrientationOf(const ViewController& screen)
+{
+    const bool upright = !screen.shouldAutorotateToInterfaceOrientation(InterfaceOrientation::LandscapeRight)
+        && screen.shouldAutorotateToInterfaceOrientation(InterfaceOrientation::Portrait);
+    setScreenSize(upright ? Size{m_landscape.height, m_landscape.width} : m_landscape);
+}
+
+void Window::setScreenSize(Size size)
+{
+    const Rect before = bounds();
+    if (before.size == size)
+        return;
+    const Rect after{0, 0, size.width, size.height};
+    setFrame(after);
+    for (const auto& child : subviews()) {
+        if (child->frame() == before)
+            child->setFrame(after);
+    }
+    setNeedsLayout();
 }
 
 void Window::addPresented(std::shared_ptr<ViewController> controller)

@@ -34,6 +34,12 @@ public:
     static Window* keyWindow();
     void makeKeyAndVisible();
 
+    // The screen turns upright for a screen that stands only upright (portrait)
+    // and back to landscape for any other: the window takes the device's screen
+    // held that way, and the views that filled it follow.
+    void followOrientationOf(const ViewController& screen);
+    bool isUpright() const { return bounds().size.height > bounds().size.width; }
+
     const std::shared_ptr<ViewController>& rootViewController() const { return m_root; }
     void setRootViewController(std::shared_ptr<ViewController> controller);
 
@@ -77,6 +83,9 @@ private:
         const View* view = nullptr;
     };
 
+    void setScreenSize(Size size);
+
+    Size m_landscape;
     std::shared_ptr<ViewController> m_root;
     std::map<int, std::shared_ptr<Touch>> m_active;
     LastTap m_lastTap;

@@ -48,6 +48,12 @@ void SubRankingView::viewDidLoad()
             platform::Rect {{0, m_myTableView->contentSize().height}, {table.width, kFooterHeight}});
         m_footer->setBackgroundColor(platform::Color::clear());
         m_footer->setBottomBorderThickness(0);
+        const auto& texts = Resources::getInstance();
+        m_footer->setCaptions({.pullDown = texts.textOrEmpty("VURO_pullDownToRefresh"),
+            .release = texts.textOrEmpty("VURO_releaseToRefresh"),
+            .loading = texts.textOrEmpty("VURO_load"),
+            .lastUpdate = texts.textOrEmpty("VURO_lastUpdate"),
+            .neverUpdated = texts.textOrEmpty("VURO_neverUpdate")});
         m_myTableView->addSubview(m_footer);
         m_myTableView->setShowsVerticalScrollIndicator(true);
     }

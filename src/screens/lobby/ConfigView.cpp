@@ -86,6 +86,11 @@ void ConfigView::setCaptions()
     setLabel(m_lblInviting, "VURO_OnInvite");
     setLabel(m_lblSound, "VURO_Sound");
     setLabel(m_lblChangLanguage, "VURO_language");
+    // A switch laid out in the previous language would keep its old captions.
+    for (const auto& control : {m_switchRung, m_switchInviting, m_switchSound}) {
+        if (control)
+            control->updateCaptions();
+    }
 }
 
 void ConfigView::doSaveRung()

@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/Util.h"
 #include "app/ui/SlideMenuActions.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
@@ -41,6 +42,7 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
               .outlet("viewCotuong", &GameView::m_viewCotuong)
               .outlet("viewCovua", &GameView::m_viewCovua)
               .outlet("viewCaCuoc", &GameView::m_viewCaCuoc)
+              .outlet("lblCaCuoc", &GameView::m_lblCaCuoc)
               .outlet("viewOthers", &GameView::m_viewOthers)
               .outlet("viewPoker", &GameView::m_viewPoker)
               .outlet("newImgs", &GameView::m_newImgs)
@@ -104,11 +106,11 @@ void GameView::setCaptions()
 {
     const auto& texts = Resources::getInstance();
     const std::pair<platform::Label*, const char*> captions[] = {
-        {m_lblEdition.get(), "VURO_versionText"}, {m_lblTienlen.get(), "VURO_tienLen"},
+        {m_lblEdition.get(), Util::editionTextKey()}, {m_lblTienlen.get(), "VURO_tienLen"},
         {m_lblTienlenMB.get(), "VURO_tienLenMB"}, {m_lblPhom.get(), "VURO_phom"}, {m_lblPhomMoi.get(), "VURO_phom"},
         {m_lblCotuong.get(), "VURO_coTuong"}, {m_lblCovua.get(), "VURO_coVua"}, {m_lblBaiCao.get(), "VURO_baicao"},
         {m_lblXiZach.get(), "VURO_xiZach"}, {m_lblCaro.get(), "VURO_caro"}, {m_lblTetris.get(), "VURO_tetris"},
-        {m_lblOthers.get(), "VURO_moreGames"}, {m_lblGopY.get(), "VURO_Comment"},
+        {m_lblOthers.get(), "VURO_moreGames"}, {m_lblCaCuoc.get(), "VURO_caCuoc"}, {m_lblGopY.get(), "VURO_Comment"},
         {m_lblGoiTroGiup.get(), "VURO_callHelp"}, {m_lblTangBanBe.get(), "VURO_tellFriend"},
         {m_lblDangXuat.get(), "VURO_logout"}, {m_lblHuongDan.get(), "VURO_guide"}, {m_lblQuyDinh.get(), "VURO_term"},
     };

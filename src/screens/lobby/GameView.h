@@ -86,6 +86,6 @@ private:
         m_viewBaiCao, m_viewCaro, m_viewCotuong, m_viewCovua, m_viewCaCuoc, m_viewOthers, m_viewPoker;
     std::shared_ptr<platform::ImageView> m_newImgs;
     std::shared_ptr<platform::Label> m_lblTienlen, m_lblTienlenMB, m_lblPhom, m_lblPhomMoi, m_lblCotuong, m_lblCovua,
-        m_lblBaiCao, m_lblXiZach, m_lblCaro, m_lblTetris, m_lblOthers, m_lblEdition, m_lblGopY, m_lblGoiTroGiup,
+        m_lblBaiCao, m_lblXiZach, m_lblCaro, m_lblTetris, m_lblOthers, m_lblCaCuoc, m_lblEdition, m_lblGopY, m_lblGoiTroGiup,
         m_lblTangBanBe, m_lblDangXuat, m_lblHuongDan, m_lblQuyDinh;
 };

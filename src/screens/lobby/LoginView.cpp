@@ -132,7 +132,7 @@ void LoginView::viewDidAppear(bool animated)
         settings.synchronize();
     }
     WindowTitle::setText(text("VURO_VuroLogScreen"));
-    setLabel(m_lblEdition, "VURO_versionText");
+    setLabel(m_lblEdition, Util::editionTextKey());
     showToggle();
 }
 
@@ -274,7 +274,7 @@ void LoginView::doChangeLanguage()
     loadLanguage();
     showToggle();
     WindowTitle::setText(text("VURO_VuroLogScreen"));
-    setLabel(m_lblEdition, "VURO_versionText");
+    setLabel(m_lblEdition, Util::editionTextKey());
     setCaptions();
 }
 

@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/SlideMenuActions.h"
 #include "app/model/Player.h"
@@ -114,7 +115,7 @@ void MainView::setCaptions()
         {m_lblProfile.get(), "VURO_selfI"}, {m_lblFriends.get(), "VURO_friendI"}, {m_lblGames.get(), "VURO_game"},
         {m_lblMail.get(), "VURO_viewMessage"}, {m_lblMoney.get(), "VURO_recharge"}, {m_lblShopping.get(), "VURO_shop"},
         {m_lblRange.get(), "VURO_ranking"}, {m_lblEvent.get(), "VURO_event"}, {m_lblConfig.get(), "VURO_setting"},
-        {m_lblEdition.get(), "VURO_versionText"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
+        {m_lblEdition.get(), Util::editionTextKey()}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
         {m_lblHuongDan.get(), "VURO_guide"}, {m_lblDangXuat.get(), "VURO_logout"}, {m_lblGopY.get(), "VURO_Comment"},
         {m_lblTangBanBe.get(), "VURO_tellFriend"}, {m_lblQuyDinh.get(), "VURO_term"},
     };

@@ -176,7 +176,7 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
     auto& content = cell->contentView();
     auto picture = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 50, 50});
     picture->setContentMode(platform::ContentMode::Center);
-    Resources::getInstance().assignAvatarId(pictureId, picture);
+    Resources::getInstance().assignGoodsId(pictureId, picture);
     content.addSubview(picture);
     content.addSubview(ShopCells::label({55, 0, 250, 21}, first, platform::Color::white(), 16));
     content.addSubview(ShopCells::label({55, 22, 300, 21}, second, platform::Color::white(0.75), 14));

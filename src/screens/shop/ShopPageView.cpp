@@ -106,7 +106,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     // Fitted to its frame: centred at its own size the picture is wider than
     // the frame and covers the start of the name beside it.
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
-    Resources::getInstance().assignAvatarId(row.id, picture);
+    Resources::getInstance().assignGoodsId(row.id, picture);
     content.addSubview(picture);
     auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 20, 20});
     marker->setImage(platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png"));

@@ -210,8 +210,8 @@ const GallerySection shop(40, {
             }},
         {"TransactionView", "", [](Application& app, UiDriver& driver) {
              signedInWith(50000);
-             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 100.000 Zel", "UkVD", "Dec 14, 2026 10:00"));
-             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 50.000 Zel", "WFla", "Dec 13, 2026 21:45"));
+             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 100.000 Zel", "UkVD", "10:00 14/12/2026"));
+             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 50.000 Zel", "WFla", "21:45 13/12/2026"));
              pushed(app, driver, ScreenRegistry::make("TransactionView"));
          },
             {

@@ -3,11 +3,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/Window.h"
 #include "support/LogCapture.h"
@@ -296,4 +298,48 @@ TEST_F(RenderedScene, DrawsTheControlsSoAPersonKnowsThem)
     const Pixel left = shot->at(60, 125), right = shot->at(180, 125);
     EXPECT_FALSE(near(left, right.r, right.g, right.b, 10));
     EXPECT_GT(shot->darkPixels(20, 150, 440, 150), 200) << "the page's text shows";
+}
+
+namespace {
+
+// A screen that stands only upright, as the falling-block table does.
+class UprightScreen : public ViewController {
+public:
+    bool shouldAutorotateToInterfaceOrientation(InterfaceOrientation orientation) const override
+    {
+        return orientation == InterfaceOrientation::Portrait;
+    }
+};
+
+} // namespace
+
+// While an upright screen is on top the window stands upright at the scale it
+// had, and it lies down again when that screen goes; the mouse follows.
+TEST_F(RenderedScene, TheWindowTurnsUprightWhileAnUprightScreenIsShown)
+{
+    auto lobby = std::make_shared<ViewController>();
+    auto navigation = std::make_shared<NavigationController>(lobby);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    DisplayOptions options;
+    options.initialScale = 2;
+    SdlDisplay display(window, options);
+    ASSERT_TRUE(display.isOpen());
+    display.drawFrame();
+    EXPECT_EQ(display.windowSize(), (Size{960, 640}));
+
+    auto upright = std::make_shared<UprightScreen>();
+    navigation->pushViewController(upright, false);
+    runUntilIdle();
+    display.drawFrame();
+    EXPECT_EQ(window.bounds().size, (Size{320, 480}));
+    EXPECT_EQ(upright->view().frame(), (Rect{0, 0, 320, 480}));
+    EXPECT_EQ(display.windowSize(), (Size{640, 960}));
+
+    navigation->popViewController(false);
+    runUntilIdle();
+    display.drawFrame();
+    EXPECT_EQ(window.bounds().size, (Size{480, 320}));
+    EXPECT_EQ(lobby->view().frame(), (Rect{0, 0, 480, 320}));
+    EXPECT_EQ(display.windowSize(), (Size{960, 640}));
 }

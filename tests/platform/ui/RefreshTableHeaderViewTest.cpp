@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 using namespace platform;
 using State = RefreshTableHeaderView::State;
 
@@ -99,6 +101,9 @@ TEST_F(ServerList, ReleasedAt65PointsItLoadsWithA60PointInsetAndSettlesBack)
     EXPECT_TRUE(header->lastUpdatedDate());
     EXPECT_NE(header->lastUpdatedText(), "Cập nhật: Chưa cập nhật");
     EXPECT_EQ(header->lastUpdatedText().rfind("Cập nhật: ", 0), 0u);
+    EXPECT_TRUE(std::regex_match(header->lastUpdatedText(),
+        std::regex("Cập nhật: [0-2][0-9]:[0-5][0-9] [0-3][0-9]/[01][0-9]/20[0-9][0-9]")))
+        << header->lastUpdatedText();
     advance(1);
     EXPECT_EQ(table->contentOffset().y, 0);
 }

@@ -4,7 +4,9 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshTableHeaderView.h"
 #include "screens/community/InviteFriendView.h"
 #include "screens/community/PlayerDetailView.h"
 #include "screens/community/RankingView.h"
@@ -103,6 +105,9 @@ TEST_F(InviteAndRankingFlowTest, OpeningAPlayerCardFromARankingPageAndAddingThat
     settle();
     EXPECT_TRUE(rowShows(*strongest->myTableView(), 0, "Level: 2 + 75%"));
     EXPECT_TRUE(rowShows(*strongest->myTableView(), 0, "1"));
+    // The pull-up footer speaks the client's language.
+    EXPECT_EQ(strongest->footer()->statusLabel().text(), text("VURO_pullDownToRefresh"));
+    EXPECT_EQ(strongest->footer()->lastUpdatedText().rfind(text("VURO_lastUpdate") + ": ", 0), 0u);
     driver.dragContent(*strongest->myTableView(), {0, -80});
     settle();
     auto page1 = request(LobbyCommand::CS_STRONGEST);

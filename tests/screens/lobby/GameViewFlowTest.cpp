@@ -4,7 +4,9 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "screens/lobby/BoardView.h"
 #include "screens/lobby/GameView.h"
@@ -155,6 +157,41 @@ TEST_F(GameViewFlowTest, FirstPokerTapIsRememberedAndStopsTheNewBadge)
     games->viewDidAppear(false);
     driver.advance(1.0);
     EXPECT_FALSE(games->newImgs()->isAnimating());
+}
+
+// Every caption of the game menu follows the language, the betting icon's too,
+// and the tablet does not call itself the phone edition.
+TEST_F(GameViewFlowTest, CaptionsFollowTheLanguageAndTheDevice)
+{
+    signIn();
+    const struct {
+        platform::Device::Idiom idiom;
+        const char* language;
+        const char* betting;
+        const char* edition;
+    } cases[] = {
+        { platform::Device::Idiom::Phone, "vi", "Cá cược", "VURO_versionText" },
+        { platform::Device::Idiom::Phone, "en", "Betting", "VURO_versionText" },
+        { platform::Device::Idiom::Pad, "vi", "Cá cược", "VURO_versionTextPad" },
+        { platform::Device::Idiom::Pad, "en", "Betting", "VURO_versionTextPad" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.idiom == platform::Device::Idiom::Pad ? " tablet" : " phone"));
+        platform::Device::setIdiom(c.idiom);
+        Resources::getInstance().setCurrentLanguage(c.language);
+        Resources::getInstance().loadLanguage();
+        games = ScreenRegistry::make<GameView>("GameView");
+        push(games);
+        auto betting = driver.outlet<platform::Label>(*games, "lblCaCuoc");
+        ASSERT_NE(betting, nullptr);
+        EXPECT_EQ(betting->text(), c.betting);
+        EXPECT_EQ(driver.outlet<platform::Label>(*games, "lblEdition")->text(), text(c.edition));
+        application->navigation()->popViewController(false);
+        settle();
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    Resources::getInstance().setCurrentLanguage("vi");
+    Resources::getInstance().loadLanguage();
 }
 
 TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)

@@ -6,6 +6,9 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "app/ui/CustomUISwitch.h"
+#include "platform/ui/Label.h"
+#include "screens/lobby/ConfigView.h"
 #include "screens/lobby/LoginView.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
@@ -82,6 +85,27 @@ TEST_F(SignInLayoutsTest, TheSignInPicturesFollowTheLanguage)
         EXPECT_EQ(frames[1]->name(), vi ? "button_dang_nhap1.png" : "button_login1.png");
         auto flag = std::dynamic_pointer_cast<platform::ImageView>(screen->outletNamed("imgChangLanguage"));
         EXPECT_EQ(flag->image()->name(), vi ? "en.png" : "vi.png");
+    }
+    Resources::getInstance().setCurrentLanguage("vi");
+}
+
+// The settings' switches take the new language's captions with the screen's
+// other texts; they used to keep the old ones until something laid them out.
+TEST_F(SignInLayoutsTest, TheSettingsSwitchesSpeakTheNewLanguageAtOnce)
+{
+    Resources::getInstance().setCurrentLanguage("vi");
+    auto screen = std::make_shared<ConfigView>();
+    screen->view();
+    const auto switches = {screen->switchRung(), screen->switchInviting(), screen->switchSound()};
+    for (const auto& control : switches) {
+        control->layoutSubviews();
+        EXPECT_EQ(control->onLabel().text(), "BẬT");
+    }
+    screen->doChangeLanguage();
+    ASSERT_EQ(Resources::getInstance().currentLanguage(), "en");
+    for (const auto& control : switches) {
+        EXPECT_EQ(control->onLabel().text(), "ON");
+        EXPECT_EQ(control->offLabel().text(), "OFF");
     }
     Resources::getInstance().setCurrentLanguage("vi");
 }

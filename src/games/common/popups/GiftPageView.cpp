@@ -52,7 +52,7 @@ void GiftPageView::viewDidLoad()
         auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, kCell, kCell });
         picture->setContentMode(platform::ContentMode::ScaleAspectFit);
         page.addSubview(picture);
-        Resources::getInstance().assignAvatarId(item.itemId(), picture);
+        Resources::getInstance().assignGoodsId(item.itemId(), picture);
 
         auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, kCell, 50 });
         button->setTag(item.itemId());

@@ -643,11 +643,14 @@ void TwoPlayerTableScreen::remainTimer()
     m_calls.cancel("clock");
     if (!isInBoard())
         return;
+    // The clock keeps ticking until the server ends a late turn, but it stops
+    // showing at 00:00 instead of counting into negative seconds.
     const int64_t left = m_dieTime.fetch_sub(1) - 1;
-    const int64_t minutes = left / 60;
-    const int64_t seconds = left % 60;
-    if (minutes == 0 && seconds >= 0 && seconds <= 5)
+    if (left >= 0 && left <= 5)
         PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
+    const int64_t shown = std::max<int64_t>(left, 0);
+    const int64_t minutes = shown / 60;
+    const int64_t seconds = shown % 60;
     if (m_btnStart)
         m_btnStart->setTitle(Util::format("%02d:%02d", { static_cast<int32_t>(minutes), static_cast<int32_t>(seconds) }));
     m_calls.perform("clock", kClockSeconds, [this] { remainTimer(); });
@@ -801,7 +804,9 @@ platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
     const bool pad = Util::isPad();
     if (playing)
         return pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
-    return pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 };
+    // Idle, just below the board's middle: centred on it, the button hid the
+    // river's words of the Cờ tướng board.
+    return pad ? platform::Rect { 440, 428, 160, 64 } : platform::Rect { 180, 186, 130, 46 };
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)

@@ -13,13 +13,14 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextCase.h"
 #include "platform/ui/Touch.h"
+
+#include <algorithm>
 
 using games::tetris::PlacementReport;
 using platform::Point;
@@ -84,9 +85,10 @@ void TetrisView::fitStageToScreen()
 {
     if (!m_stage)
         return;
-    // The upright table, as tall as the landscape window, in its middle.
-    const platform::Size screen = platform::Device::screenSize();
-    const double scale = screen.height / TetrisGeometry::kHeight;
+    // The upright table as large as the screen holds it, in its middle: the whole
+    // upright screen once the window has turned, else the landscape screen's height.
+    const platform::Size screen = view().bounds().size;
+    const double scale = std::min(screen.width / TetrisGeometry::kWidth, screen.height / TetrisGeometry::kHeight);
     m_stage->setTransform(platform::AffineTransform::identity());
     m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
     m_stage->setCenter({ screen.width / 2, screen.height / 2 });
@@ -96,6 +98,7 @@ void TetrisView::fitStageToScreen()
 void TetrisView::viewWillAppear(bool animated)
 {
     TwoPlayerTableScreen::viewWillAppear(animated);
+    fitStageToScreen();
     m_customInterval = 1;
     if (m_viewCuoc)
         m_viewCuoc->setFrame(kStakeFrame);

@@ -5,6 +5,8 @@
 #include "games/common/popups/menuPlayer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
@@ -162,6 +164,39 @@ TEST_F(GiftPopupFlowTest, EachPageIsAskedForAndCachedUnderThePageItAnswers)
     // Three items fill the first three cells of the top row, on the second page.
     EXPECT_EQ(itemButtonTags(*second), (std::vector<int32_t> { 400, 401, 402 }));
     EXPECT_EQ(second->view().frame().origin.x, gifts->scrollView()->frame().size.width);
+}
+
+// A gift waits under a parcel, not a stranger's face, and shows its own picture
+// once the server sends it.
+TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 1, 300, 2)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+    auto page = gifts->viewControllers()[0];
+    ASSERT_TRUE(page);
+    std::vector<std::shared_ptr<platform::ImageView>> pictures;
+    for (const auto& subview : page->view().subviews()) {
+        if (auto picture = std::dynamic_pointer_cast<platform::ImageView>(subview))
+            pictures.push_back(picture);
+    }
+    ASSERT_EQ(pictures.size(), 2u);
+    for (const auto& picture : pictures) {
+        ASSERT_TRUE(picture->image());
+        EXPECT_EQ(picture->image()->name(), "goods_waiting.png");
+    }
+
+    // A 3 x 2 GIF for the first gift.
+    ReplyBytes reply(LobbyCommand::SC_GET_IMAGE);
+    reply.byte(4).int32(300).int16(10);
+    for (uint8_t b : std::vector<uint8_t> { 'G', 'I', 'F', '8', '9', 'a', 3, 0, 2, 0 })
+        reply.byte(static_cast<int8_t>(b));
+    ASSERT_TRUE(server.send(reply.received()));
+    ASSERT_TRUE(waitUntil([&] { return pictures[0]->image() && pictures[0]->image()->size() == platform::Size { 3, 2 }; }));
+    EXPECT_EQ(pictures[1]->image()->name(), "goods_waiting.png");
 }
 
 TEST_F(GiftPopupFlowTest, TabsAskOnlyForWhatTheCacheLacks)

@@ -214,7 +214,7 @@ TEST_F(CoTuongGameFlowTest, GuestMovesSecondOnATurnedBoardAndEndsGamesEveryWay)
 }
 
 // The turn clock: one tick a second from interval - 1, beeps in the last six
-// seconds, and below zero it keeps counting in silence.
+// seconds, and a late turn stays at 00:00 in silence.
 TEST_F(CoTuongGameFlowTest, TurnClockCountsDownBeepsAndRestartsOnEachMove)
 {
     joinTable(/*annaOwns=*/true);
@@ -228,7 +228,7 @@ TEST_F(CoTuongGameFlowTest, TurnClockCountsDownBeepsAndRestartsOnEachMove)
     EXPECT_EQ(startTitle(), "00:00");
     EXPECT_EQ(soundsPlayed(), std::vector<std::string>(6, "beep"));
     driver.advance(2.0);
-    EXPECT_EQ(startTitle(), "00:-2");
+    EXPECT_EQ(startTitle(), "00:00");
     EXPECT_TRUE(soundsPlayed().empty());
     reportMove(kAnna, square(1, 7), square(4, 7), kMe);
     driver.advance(1.0);
