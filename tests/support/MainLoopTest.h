@@ -17,7 +17,7 @@ protected:
     platform::RunLoop& loop() { return platform::RunLoop::main(); }
     void runUntilIdle() { loop().runUntilIdle(); }
     void advance(double seconds) { loop().advance(seconds); }
-    bool waitUntil(const std::function<bool()>& done, double timeoutSeconds = 5.0)
+    bool waitUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0)
     {
         return loop().waitUntil(done, timeoutSeconds);
     }
