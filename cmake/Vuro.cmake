@@ -9,6 +9,13 @@
 # which compiles it on its own. The optimised presets compile file by file: with
 # whole batches inlined into each other GCC 12 reports uninitialised reads inside
 # std::string that cannot happen.
+#
+# The batch files are our own (vuro_unity_batches), not CMake's: CMake's include
+# each source by its absolute path, which then shows in the preprocessed text and
+# in __FILE__, so a checkout at another path missed the compiler cache for every
+# batch. Ours include each source by its path relative to the batch file, and the
+# compiler cache (CCACHE_BASEDIR) turns the batch file's own path into one
+# relative to the build folder, so every checkout compiles the same text.
 
 # vuro_add_folders(<root> [EXCEPT <folders>...])
 # Adds every folder under <root> that has a CMakeLists.txt, but those listed
@@ -24,6 +31,69 @@ function(vuro_add_folders root)
       add_subdirectory(${dir} ${PROJECT_BINARY_DIR}/${rel})
     endif()
   endforeach()
+endfunction()
+
+# vuro_unity_batches(<target>)
+# In a unity build, replaces the target's .cpp files (but those kept out with
+# SKIP_UNITY_BUILD_INCLUSION) by batch files of UNITY_BUILD_BATCH_SIZE (8) files
+# each, written to batches/<target>/ in the build folder, and turns CMake's own
+# batching off for the target. Nothing happens for a target whose UNITY_BUILD is
+# off. Every target of a unity build goes through it.
+function(vuro_unity_batches target)
+  get_target_property(unity ${target} UNITY_BUILD)
+  if(NOT unity)
+    return()
+  endif()
+  get_target_property(size ${target} UNITY_BUILD_BATCH_SIZE)
+  if(NOT size)
+    set(size 8)
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(kept "")
+  set(batched "")
+  foreach(src IN LISTS sources)
+    get_filename_component(path ${src} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    # As CMake's batches do, a file with settings of its own is compiled alone.
+    set(skip OFF)
+    foreach(property SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS INCLUDE_DIRECTORIES)
+      get_source_file_property(value ${src} ${property})
+      if(value)
+        set(skip ON)
+      endif()
+    endforeach()
+    if(path MATCHES "\\.cpp$" AND NOT skip)
+      list(APPEND batched ${path})
+    else()
+      list(APPEND kept ${src})
+    endif()
+  endforeach()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/batches/${target})
+  list(LENGTH batched count)
+  set(index 0)
+  set(batch 0)
+  set(text "")
+  foreach(path IN LISTS batched)
+    file(RELATIVE_PATH relative ${folder} ${path})
+    string(APPEND text "#include \"${relative}\"\n")
+    math(EXPR index "${index} + 1")
+    math(EXPR full "${index} % ${size}")
+    if(full EQUAL 0 OR index EQUAL count)
+      # Written only when its text changes, so a new configure rebuilds nothing.
+      file(CONFIGURE OUTPUT ${folder}/batch_${batch}.cpp CONTENT "${text}" @ONLY)
+      list(APPEND kept ${folder}/batch_${batch}.cpp)
+      math(EXPR batch "${batch} + 1")
+      set(text "")
+    endif()
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+  set_property(TARGET ${target} PROPERTY UNITY_BUILD OFF)
+endfunction()
+
+# vuro_defer_unity_batches(<target>)
+# vuro_unity_batches(<target>) once the calling folder's CMakeLists.txt has run,
+# so that it sees the source properties set after the target was made.
+function(vuro_defer_unity_batches target)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vuro_unity_batches [[${target}]])")
 endfunction()
 
 # Every .cpp in the calling folder, with those named in `alone` kept out of
@@ -62,6 +132,7 @@ function(vuro_library name)
     target_link_libraries(screens INTERFACE ${name})
     set_property(TARGET ${code} PROPERTY UNITY_BUILD OFF)
   endif()
+  vuro_defer_unity_batches(${code})
 endfunction()
 
 # vuro_test(<target> [THREADED] [ALONE <files>...] [DEPS <targets>...])
@@ -90,6 +161,7 @@ function(vuro_test name)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES LABELS "${labels}"
     ENVIRONMENT "VURO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  vuro_defer_unity_batches(${name})
 endfunction()
 
 # vuro_bench(<target> [DEPS <targets>...])
@@ -101,5 +173,6 @@ function(vuro_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark_main)
   set_property(GLOBAL APPEND PROPERTY VURO_BENCHMARKS ${name})
+  vuro_defer_unity_batches(${name})
 endfunction()
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-void quietLog()
+void quietLogOnTheMainThread()
 {
     platform::Log::setSink([](std::string_view) {});
     platform::RunLoop::main().bindToCurrentThread();
@@ -44,7 +44,7 @@ transport::Message friendList(int friends)
 
 void BM_FriendListOf100(benchmark::State& state)
 {
-    quietLog();
+    quietLogOnTheMainThread();
     const auto reply = friendList(100);
     for (auto _ : state) {
         auto message = reply;
@@ -58,7 +58,7 @@ BENCHMARK(BM_FriendListOf100);
 
 void BM_RankingPageOf50(benchmark::State& state)
 {
-    quietLog();
+    quietLogOnTheMainThread();
     transport::Message reply(31);
     reply.writeByte(0);
     for (int i = 0; i < 50; ++i) {
@@ -80,7 +80,7 @@ BENCHMARK(BM_RankingPageOf50);
 
 void BM_PictureOf16KBStored(benchmark::State& state)
 {
-    quietLog();
+    quietLogOnTheMainThread();
     const auto folder = std::filesystem::temp_directory_path() / ("vuro-picture-bench-" + std::to_string(::getpid()));
     platform::UserDefaults::setStandardDirectory(folder);
     transport::Message reply(79);

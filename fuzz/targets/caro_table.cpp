@@ -1,5 +1,6 @@
 // The Caro table's handler, driven as TwoPlayerTableFuzz describes; afterwards
 // the last stone, whatever the server sent, is a cell of the board.
+// Libraries: game_caro_ui
 #include "ScratchFolder.h"
 #include "TwoPlayerTableFuzz.h"
 

@@ -1,4 +1,5 @@
 // The Cờ tướng table's handler, driven as TwoPlayerTableFuzz describes.
+// Libraries: game_cotuong_ui
 #include "ScratchFolder.h"
 #include "TwoPlayerTableFuzz.h"
 

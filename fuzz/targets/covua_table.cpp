@@ -1,4 +1,5 @@
 // The chess table's handler, driven as TwoPlayerTableFuzz describes.
+// Libraries: game_covua_ui
 #include "ScratchFolder.h"
 #include "TwoPlayerTableFuzz.h"
 

@@ -5,6 +5,7 @@
 // big-endian 16-bit payload length and the payload (cut short by the input's end). The lobby is wired as the lobby tests wire it: a
 // recording navigation stack with a screen on top that the input chooses, a
 // recording game handler, settings in a folder of their own.
+// Libraries: app_ui lobby fuzz_lobby_support
 
 #include "FuzzCheck.h"
 #include "LobbySingletons.h"

@@ -4,6 +4,7 @@
 // are then read by the code that reads them: texts by key and as formats, the
 // server's address and port, the provider code, the store flags, the version the
 // client reports, and chat texts split by the emoticon table.
+// Libraries: app app_ui lobby
 
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"

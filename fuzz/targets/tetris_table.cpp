@@ -4,6 +4,7 @@
 // Input: per message a byte choosing the command among those the game reads, a
 // byte of payload length and the payload (cut short by the input's end). The
 // table screen is the real one, made by GameController without a window.
+// Libraries: game_tetris_ui
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 

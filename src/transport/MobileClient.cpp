@@ -371,7 +371,7 @@ bool MobileClient::onReadMessage(const std::shared_ptr<Connection>& connection, 
                                                                  : std::span<const std::uint8_t>());
                 auto* listener = m_listener.load();
                 if (listener && !connection->cancelled)
-                    listener->onMessage(message);
+                    deliver(*listener, message, connection->cancelled);
             } catch (const std::exception& error) {
                 Log::format("onReadMessage Exception %s", NamedException::nameOf(error).c_str());
             }
@@ -384,6 +384,19 @@ bool MobileClient::onReadMessage(const std::shared_ptr<Connection>& connection, 
         Log::print("error");
     closeConnection(connection);
     return false;
+}
+
+void MobileClient::deliver(IMessageListener& listener, Message& message, const std::atomic<bool>& closed)
+{
+    // The listener may hand the message to the main thread and wait for it
+    // there. Once the connection is closed that wait gives up at once, so a main
+    // thread that closes the connection and then waits for this thread to end
+    // never waits for a thread that waits for it.
+    platform::RunLoop::setThreadClosedFlag(&closed);
+    struct Untie {
+        ~Untie() { platform::RunLoop::setThreadClosedFlag(nullptr); }
+    } untie;
+    listener.onMessage(message);
 }
 
 void MobileClient::sendMessage(Message message)
@@ -524,6 +537,7 @@ void MobileClient::closeConnection(const std::shared_ptr<Connection>& which, boo
         m_writeQueue.clear();
     }
     m_queueChanged.notify_all();
+    platform::RunLoop::main().wakeWaiters();
     closing->stream->close();
 
     if (hook)

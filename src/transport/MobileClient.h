@@ -40,7 +40,9 @@ class IMessageListener;
 // follows a manualDisconnect (status 3).
 //
 // Close never waits for the connection's threads: it wakes them, and they end
-// on their own (a thread inside onMessage: finishes that call first). Nothing
+// on their own (a thread inside onMessage: finishes that call first; a wait
+// of onMessage for the main thread, dispatchToMainAndWait, gives up at the
+// close, so closing and then waiting for the threads cannot stall). Nothing
 // waits without end: every read, write and queue wait is woken by close, and an
 // attempt that has neither connected nor failed after kConnectTimeoutSeconds (on
 // the main run loop's clock) is closed and reported as a failed connection.
@@ -102,6 +104,7 @@ private:
     void startConnection(const std::shared_ptr<Connection>& connection);
     void readMessage(const std::shared_ptr<Connection>& connection);
     bool onReadMessage(const std::shared_ptr<Connection>& connection, FrameReader& reader);
+    static void deliver(IMessageListener& listener, Message& message, const std::atomic<bool>& closed);
     void scheduleDequeueWriteLoop(const std::shared_ptr<Connection>& connection);
     bool doSendBytes(const std::shared_ptr<Connection>& connection, const Message& request);
     // Closes `connection` if it is still the current one (any connection when

@@ -263,7 +263,7 @@ TEST_F(LobbyConnectionTest, aListenerThatHasGoneIsNeverTold)
     ASSERT_TRUE(waitUntil([&] { return log.contains("message command 47"); }));
 
     EXPECT_TRUE(gone.expired());
-    EXPECT_FALSE(server.expectRequest(1, 0.2)) << "nobody signed in";
+    EXPECT_FALSE(server.sentBeforeBarrier(1)) << "nobody signed in";
 }
 
 TEST_F(LobbyConnectionTest, aDropWhileConnectedShowsTheLostSignal)

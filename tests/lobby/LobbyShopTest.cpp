@@ -244,7 +244,7 @@ TEST_F(LobbyShopTest, aGiftWaitsForItsPictureWhichIsAskedForOnceAndStoredWhenItC
     send(ReplyBytes(101).byte(7).byte(1).utf("Không tặng được"));
     settle();
     EXPECT_EQ(table->gifts.size(), 2u);
-    EXPECT_TRUE(server.noPendingFrames());
+    EXPECT_TRUE(server.nothingSentBeforeBarrier());
 }
 
 // Without a connection: time is the test's own.

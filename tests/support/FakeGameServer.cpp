@@ -1,7 +1,9 @@
 #include "support/FakeGameServer.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "transport/MobileClient.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <poll.h>
@@ -44,6 +46,9 @@ struct FakeGameServer::Client {
     Bytes handshake;    // under the server's mutex
     std::optional<TEA> tea;
     bool ended = false; // the client closed its end
+    // The enciphered bytes of the frames sent to it with send(), which the
+    // client counts as it takes them in.
+    std::atomic<std::int64_t> sentBodyBytes{0};
 };
 
 FakeGameServer::FakeGameServer() : m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
@@ -160,7 +165,7 @@ void FakeGameServer::readFrom(const std::shared_ptr<Client>& client)
                     continue;
                 }
             }
-            m_frames.push_back(std::move(frame));
+            m_frames.push_back({std::move(frame)});
         }
         inbox.erase(inbox.begin(), inbox.begin() + static_cast<std::ptrdiff_t>(used));
     }
@@ -255,7 +260,7 @@ std::optional<FakeGameServer::Frame> FakeGameServer::nextFrame(double timeoutSec
         return std::nullopt;
     std::lock_guard lock(m_mutex);
     std::optional<Frame> frame;
-    std::swap(frame.emplace(), m_frames.front());
+    std::swap(frame.emplace(), m_frames.front().frame);
     m_frames.pop_front();
     return frame;
 }
@@ -273,20 +278,96 @@ std::optional<Message> FakeGameServer::expectRequest(std::int16_t commandId, dou
     std::optional<Message> found;
     waitFor(
         [&] {
-            while (!m_frames.empty()) {
-                Frame frame = std::move(m_frames.front());
-                m_frames.pop_front();
-                if (frame.message && frame.message->commandId() == commandId) {
-                    found = std::move(frame.message);
-                    return true;
-                }
-                if (frame.message)
-                    m_skipped.push_back(std::move(*frame.message));
+            const auto match = std::find_if(m_frames.begin(), m_frames.end(), [&](const Queued& queued) {
+                return queued.frame.message && queued.frame.message->commandId() == commandId;
+            });
+            if (match == m_frames.end())
+                return false;
+            for (auto before = m_frames.begin(); before != match; ++before) {
+                if (before->frame.message && !std::exchange(before->passedOver, true))
+                    m_skipped.push_back(*before->frame.message);
             }
-            return false;
+            found = std::move(match->frame.message);
+            m_frames.erase(match);
+            return true;
         },
         timeoutSeconds);
     return found;
+}
+
+bool FakeGameServer::sentBeforeBarrier(std::int16_t commandId, double timeoutSeconds)
+{
+    const auto before = passBarrier(false, timeoutSeconds);
+    return !before || std::any_of(before->begin(), before->end(), [&](const Message& request) {
+        return request.commandId() == commandId;
+    });
+}
+
+std::optional<std::vector<Message>> FakeGameServer::takeRequestsBeforeBarrier(double timeoutSeconds)
+{
+    return passBarrier(true, timeoutSeconds);
+}
+
+::testing::AssertionResult FakeGameServer::nothingSentBeforeBarrier(double timeoutSeconds)
+{
+    const auto before = takeRequestsBeforeBarrier(timeoutSeconds);
+    if (!before)
+        return ::testing::AssertionFailure() << "the barrier failed";
+    if (before->empty())
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "requests sent:";
+    for (const auto& request : *before)
+        failure << ' ' << request.commandId();
+    return failure;
+}
+
+std::optional<std::vector<Message>> FakeGameServer::passBarrier(bool take, double timeoutSeconds)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
+    const auto remaining = [&] { return std::max(0.0, std::chrono::duration<double>(deadline - Clock::now()).count()); };
+    auto& main = platform::RunLoop::main();
+    auto& client = transport::MobileClient::getInstance();
+    if (!main.isCurrentThread()) {
+        ADD_FAILURE() << "a barrier runs on the main loop's thread";
+        return std::nullopt;
+    }
+
+    // Everything sent to the client has been delivered by its reading thread,
+    // and what that handed to the main thread has run.
+    const auto current = currentClient();
+    const std::int64_t sent = current ? current->sentBodyBytes.load() : 0;
+    if (!main.waitUntil([&] { return client.countOfGetSize() >= sent; }, remaining())) {
+        ADD_FAILURE() << "the client did not take in the " << sent << " bytes sent to it";
+        return std::nullopt;
+    }
+    main.runUntilIdle();
+
+    Message marker(kBarrierCommand);
+    const std::int32_t serial = ++m_barriers;
+    marker.writeInt(serial);
+    client.sendMessage(marker);
+
+    const auto isMarker = [&](const Queued& queued) {
+        if (!queued.frame.message || queued.frame.message->commandId() != kBarrierCommand)
+            return false;
+        auto copy = *queued.frame.message;
+        return copy.readInt() == serial;
+    };
+    if (!waitFor([&] { return std::any_of(m_frames.begin(), m_frames.end(), isMarker); }, remaining())) {
+        ADD_FAILURE() << "the barrier's marker request did not arrive";
+        return std::nullopt;
+    }
+    std::lock_guard lock(m_mutex);
+    const auto markerAt = std::find_if(m_frames.begin(), m_frames.end(), isMarker);
+    std::vector<Message> before;
+    for (auto it = m_frames.begin(); it != markerAt; ++it) {
+        if (it->frame.message)
+            before.push_back(*it->frame.message);
+    }
+    const auto end = std::next(markerAt);
+    m_frames.erase(take ? m_frames.begin() : markerAt, end);
+    return before;
 }
 
 std::vector<Message> FakeGameServer::skippedRequests() const
@@ -337,8 +418,13 @@ FakeGameServer::Bytes FakeGameServer::frameWithBody(std::span<const std::uint8_t
 
 bool FakeGameServer::send(const Message& message)
 {
+    const auto client = currentClient();
     const Bytes frame = frameFor(message);
-    return !frame.empty() && sendRaw(frame);
+    if (frame.empty() || !sendRaw(frame))
+        return false;
+    if (client)
+        client->sentBodyBytes += static_cast<std::int64_t>(frame.size() - 5);
+    return true;
 }
 
 bool FakeGameServer::sendRaw(std::span<const std::uint8_t> bytes)

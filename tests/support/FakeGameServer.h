@@ -4,6 +4,8 @@
 #include "transport/Message.h"
 #include "transport/TEA.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -47,12 +49,28 @@ namespace testing_support {
 // Answers can also be scripted ahead: respondTo(id, fn) answers every request
 // `id` on the server's own thread, without the test waiting for it.
 //
+// Every request stays queued, in arrival order, until a test takes it:
+// expectRequest(id) takes the first request `id` and leaves the others for
+// later expects. That nothing (else) was sent is proven by a barrier, never by
+// waiting a while: sentBeforeBarrier(id) makes the client send a marker request
+// once it has dealt with everything so far, and answers whether a request `id`
+// came before the marker. Work that the test starts on the main thread (a tap)
+// or that a message sent to the client sets off is then either before the
+// marker or never sent:
+//
+//     driver.tap(*button);
+//     EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_JOIN_BOARD));
+//
 // One client at a time: a new connection replaces the one before (which is
 // closed). Frames of every connection stay in one queue, in arrival order.
 class FakeGameServer {
 public:
     using Bytes = std::vector<std::uint8_t>;
-    static constexpr double kTimeout = 5.0;
+    // A wait that succeeds returns as soon as it can, so this costs time only
+    // when a test fails; it is long enough for a loaded, slow machine.
+    static constexpr double kTimeout = 10.0;
+    // The command id of a barrier's marker request; the client itself never sends it.
+    static constexpr std::int16_t kBarrierCommand = 32767;
 
     // One frame from the client, exactly as it arrived.
     struct Frame {
@@ -92,10 +110,30 @@ public:
     std::optional<Frame> nextFrame(double timeoutSeconds = kTimeout);
     // The next request, whatever its command.
     std::optional<transport::Message> nextRequest(double timeoutSeconds = kTimeout);
-    // The first request with this command id; requests with other ids before it
-    // are passed over and kept in skippedRequests().
+    // Takes the first request with this command id; requests with other ids stay
+    // queued, in order, for later expects (those it passed over are also listed
+    // by skippedRequests()).
     std::optional<transport::Message> expectRequest(std::int16_t commandId, double timeoutSeconds = kTimeout);
     std::vector<transport::Message> skippedRequests() const;
+
+    // --- Barriers -----------------------------------------------------------
+    // Call these on the main loop's thread, with the real MobileClient connected
+    // to this server. The client first takes in every frame sent to it so far
+    // (each one delivered to its listener), then the main loop runs until idle,
+    // and then the client is made to send a marker request (kBarrierCommand);
+    // whatever that work sent arrives before the marker. A marker that does not
+    // arrive within the time-out fails the test.
+    //
+    // Whether a request with this id came before the barrier: the absence check,
+    // as EXPECT_FALSE(server.sentBeforeBarrier(id)). The requests stay queued.
+    // True as well when the barrier fails, so that such a check fails too.
+    bool sentBeforeBarrier(std::int16_t commandId, double timeoutSeconds = kTimeout);
+    // Takes every request that came before the barrier, in order ("nothing else
+    // was sent" is an empty list). Absent when the barrier fails.
+    std::optional<std::vector<transport::Message>> takeRequestsBeforeBarrier(double timeoutSeconds = kTimeout);
+    // takeRequestsBeforeBarrier() for EXPECT_TRUE: fails naming the command ids
+    // that came before the barrier, or the barrier's failure.
+    ::testing::AssertionResult nothingSentBeforeBarrier(double timeoutSeconds = kTimeout);
     // Answers every later request with this id on the server's thread (the
     // request is then not queued for nextFrame/expectRequest).
     void respondTo(std::int16_t commandId, std::function<void(transport::Message& request)> respond);
@@ -121,6 +159,10 @@ public:
 
 private:
     struct Client;
+    struct Queued {
+        Frame frame;
+        bool passedOver = false; // listed in m_skipped already
+    };
 
     void serve();
     void readFrom(const std::shared_ptr<Client>& client);
@@ -128,6 +170,9 @@ private:
     void notify();
     std::shared_ptr<Client> currentClient() const;
     std::optional<transport::TEA> currentCipher() const;
+    // Runs a barrier; returns the requests before its marker (taken out of the
+    // queue when `take`), or nothing when the marker did not come.
+    std::optional<std::vector<transport::Message>> passBarrier(bool take, double timeoutSeconds);
 
     LoopbackListener m_listener;
     int m_wakeFd = -1;
@@ -137,7 +182,8 @@ private:
     std::shared_ptr<Client> m_client;
     int m_connectionCount = 0;
     int m_lastWaitedClient = 0;
-    std::deque<Frame> m_frames;
+    std::deque<Queued> m_frames;
+    std::int32_t m_barriers = 0;
     std::vector<transport::Message> m_skipped;
     std::map<std::int16_t, std::function<void(transport::Message&)>> m_responders;
     std::optional<transport::Message> m_greeting;

@@ -1,5 +1,6 @@
 #include "support/MainLoopTest.h"
 
+#include "platform/foundation/RandomSource.h"
 #include "platform/ui/Animator.h"
 
 namespace testing_support {
@@ -10,6 +11,7 @@ MainLoopTest::MainLoopTest()
     main.reset();
     main.bindToCurrentThread();
     main.setClock(clock);
+    platform::RandomSource::seed(kRandomSeed);
 }
 
 MainLoopTest::~MainLoopTest()

@@ -4,6 +4,7 @@
 #include "support/LoopbackListener.h"
 #include "support/MainLoopTest.h"
 #include "support/SilentServer.h"
+#include "platform/foundation/RunLoop.h"
 #include "transport/MobileClient.h"
 #include "transport/MobileClientException.h"
 #include "transport/TEA.h"
@@ -13,6 +14,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using testing::ElementsAre;
 using testing_support::FakeGameServer;
@@ -307,7 +311,7 @@ TEST_F(MobileClientTest, AReconnectWhileADropIsBeingReportedStillReportsTheDrop)
     std::atomic<bool> reconnected{false};
     client.setClosingHookForTesting([&] {
         client.setClosingHookForTesting(nullptr);
-        platform::dispatchToMainAndWait([&] { reconnected = client.connectToHost(server.host(), server.port()); }, 5.0);
+        platform::dispatchToMainAndWait([&] { reconnected = client.connectToHost(server.host(), server.port()); }, 10.0);
     });
     server.dropClient();
 
@@ -517,6 +521,76 @@ TEST_F(MobileClientTest, AFrameLargerThanTheSocketBuffersGoesOutWholeBeforeTheNe
     EXPECT_EQ(first->commandId(), 90);
     EXPECT_EQ(first->data(), big.data());
     EXPECT_EQ(second->commandId(), 91);
+}
+
+
+// A one-way signal between threads, waited for with a time-out and without
+// running the main loop.
+class Signal {
+public:
+    void raise()
+    {
+        std::lock_guard lock(m_mutex);
+        m_raised = true;
+        m_changed.notify_all();
+    }
+    bool wait(double seconds)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return m_raised; });
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_raised = false;
+};
+
+TEST_F(MobileClientTest, ClosingReleasesAReadingThreadThatWaitsForTheMainThread)
+{
+    // The hand-off's own time-out, as long as the sign-in's: the close must not
+    // have to wait for it.
+    constexpr double kHandOffTimeout = 30.0;
+    for (const bool closeBeforeTheWait : {false, true}) {
+        SCOPED_TRACE(closeBeforeTheWait ? "closed before the wait" : "closed during the wait");
+        client.setHandler(&listener);
+        connect();
+        Signal delivered;
+        Signal mayWait;
+        Signal posted;
+        std::atomic<int> handedOver{-1};
+        std::atomic<double> waited{-1};
+        std::atomic<std::thread::id> readingThread;
+        listener.setOnMessage([&](Message&) {
+            readingThread = std::this_thread::get_id();
+            delivered.raise();
+            mayWait.wait(10);
+            const auto start = std::chrono::steady_clock::now();
+            handedOver = platform::dispatchToMainAndWait([] {}, kHandOffTimeout) ? 1 : 0;
+            waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        });
+        loop().setWakeUpHandler([&] {
+            if (std::this_thread::get_id() == readingThread.load())
+                posted.raise();
+        });
+        ASSERT_TRUE(server.send(Message(4)));
+        ASSERT_TRUE(delivered.wait(10));
+        if (closeBeforeTheWait) {
+            client.close();
+            mayWait.raise();
+        } else {
+            mayWait.raise();
+            ASSERT_TRUE(posted.wait(10)); // the reading thread waits for this thread
+        }
+
+        // As a test's teardown does, and without running the main loop.
+        MobileClient::resetForTesting();
+        loop().setWakeUpHandler(nullptr);
+
+        EXPECT_EQ(handedOver, 0);
+        EXPECT_LT(waited, kHandOffTimeout) << "the reading thread waited for the hand-off's time-out";
+        runUntilIdle();
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -74,49 +75,78 @@ void RunLoop::post(Task task)
     wake();
 }
 
+// One postAndWait() under way. Its mutex is taken after the loop's, never before.
+struct RunLoop::Waiter {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool ran = false;
+    bool released = false; // the loop quit or was reset
+};
+
+namespace {
+
+thread_local const std::atomic<bool>* t_closedFlag = nullptr;
+
+} // namespace
+
+const std::atomic<bool>* RunLoop::setThreadClosedFlag(const std::atomic<bool>* closed)
+{
+    return std::exchange(t_closedFlag, closed);
+}
+
 bool RunLoop::postAndWait(Task task, double timeoutSeconds)
 {
     if (isCurrentThread()) {
         task();
         return true;
     }
-    struct Waiter {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool ran = false;
-    };
+    const std::atomic<bool>* closed = t_closedFlag;
     auto waiter = std::make_shared<Waiter>();
-    std::uint64_t generation;
     {
         std::lock_guard lock(m_mutex);
-        generation = m_generation;
         m_posted.push_back([waiter, task = std::move(task)] {
             task();
             std::lock_guard doneLock(waiter->mutex);
             waiter->ran = true;
             waiter->done.notify_all();
         });
+        m_waiters.push_back(waiter);
     }
     wake();
 
-    // Wake up now and then to notice a reset() that dropped the task.
-    const auto deadline = timeoutSeconds < 0
-        ? std::chrono::steady_clock::time_point::max()
-        : std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-              std::chrono::duration<double>(timeoutSeconds));
-    std::unique_lock lock(waiter->mutex);
-    while (!waiter->ran) {
-        auto slice = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(100));
-        waiter->done.wait_until(lock, slice);
-        if (waiter->ran)
-            break;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::lock_guard loopLock(m_mutex);
-        if (m_generation != generation)
-            return false;
+    bool ran;
+    {
+        const auto over = [&] { return waiter->ran || waiter->released || (closed && closed->load()); };
+        std::unique_lock lock(waiter->mutex);
+        if (timeoutSeconds < 0) {
+            waiter->done.wait(lock, over);
+        } else {
+            waiter->done.wait_for(lock, std::chrono::duration<double>(timeoutSeconds), over);
+        }
+        ran = waiter->ran;
     }
-    return true;
+    std::lock_guard lock(m_mutex);
+    std::erase(m_waiters, waiter);
+    return ran;
+}
+
+void RunLoop::wakeWaiters()
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto& waiter : m_waiters) {
+        // Taken so that a waiter between its look at the flag and its sleep is not missed.
+        std::lock_guard waiterLock(waiter->mutex);
+        waiter->done.notify_all();
+    }
+}
+
+void RunLoop::releaseWaitersLocked()
+{
+    for (const auto& waiter : m_waiters) {
+        std::lock_guard waiterLock(waiter->mutex);
+        waiter->released = true;
+        waiter->done.notify_all();
+    }
 }
 
 RunLoop::TimerId RunLoop::schedule(double delaySeconds, Task task, const void* target, std::string_view action)
@@ -378,6 +408,8 @@ void RunLoop::quit()
     {
         std::lock_guard lock(m_mutex);
         m_quit = true;
+        // What is still queued runs only if the loop runs again: nobody waits for that.
+        releaseWaitersLocked();
     }
     wake();
 }
@@ -411,6 +443,7 @@ void RunLoop::reset()
         m_timerKeys.clear();
         ++m_generation;
         m_quit = false;
+        releaseWaitersLocked();
     }
     m_changed.notify_all();
 }

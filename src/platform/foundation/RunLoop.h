@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -50,9 +51,21 @@ public:
 
     // Runs `task` on this loop's thread and waits until it has run. On the loop's
     // own thread it runs at once. Gives up after `timeoutSeconds` (negative: no
-    // limit) or when the loop shuts down; returns whether the task ran. A task
-    // that was given up on may still run later, so it must own what it touches.
+    // limit), when the loop quits or is reset, or when the calling thread's
+    // closed flag (setThreadClosedFlag) is set; returns whether the task ran. A
+    // task that was given up on may still run later, so it must own what it
+    // touches.
     bool postAndWait(Task task, double timeoutSeconds = -1);
+
+    // Ties the calling thread's waits in postAndWait() to something that can be
+    // closed, such as a connection whose reading thread hands work to the main
+    // thread: once `*closed` holds, those waits give up at once, so a thread
+    // that waits for this thread's end (a close that joins it) is never waited
+    // for in turn. Whoever sets the flag calls wakeWaiters() after. Null unties
+    // it. Returns the flag that was tied before.
+    static const std::atomic<bool>* setThreadClosedFlag(const std::atomic<bool>* closed);
+    // Makes every postAndWait() under way look again at its thread's closed flag.
+    void wakeWaiters();
 
     // Calls `task` once after `delaySeconds`. `target` groups calls so that
     // cancelAll(target) removes them together; `action` names the call within its
@@ -107,12 +120,15 @@ private:
         double interval = 0; // 0: one-shot
     };
     using TimerKey = std::pair<double, TimerId>;
+    struct Waiter;
 
     TimerId addTimer(double delay, double interval, Task task, const void* target, std::string_view action = {});
     bool runOneDueTimer();
     std::size_t runPostedTasks();
     void wake();
     std::optional<double> nextDueLocked() const;
+    // Makes every postAndWait() under way give up (the loop quits or is reset).
+    void releaseWaitersLocked();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -121,6 +137,7 @@ private:
     std::deque<Task> m_posted;
     std::map<TimerKey, TimerEntry> m_timers;
     std::unordered_map<TimerId, TimerKey> m_timerKeys;
+    std::vector<std::shared_ptr<Waiter>> m_waiters; // the postAndWait() calls under way
     TimerId m_nextTimerId = 1;
     std::uint64_t m_generation = 0;
     bool m_quit = false;

@@ -84,7 +84,7 @@ TEST_F(PokerTableSideTest, TheChatListShowsTheNewestLineFirstUnderTheSeatedName)
 {
     joinTable(seatedTable());
     table->onChatFromMeWithText(" \t ");
-    EXPECT_FALSE(requestArrives(LobbyCommand::CS_CHAT_TO_BOARD));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_CHAT_TO_BOARD));
     table->onChatFromMeWithText("  xin chào ");
     EXPECT_EQ(requestPayload(LobbyCommand::CS_CHAT_TO_BOARD),
         (Bytes { 2, 5, 0, 9, 'x', 'i', 'n', ' ', 'c', 'h', 0xC3, 0xA0, 'o' }));
@@ -177,7 +177,7 @@ TEST_F(PokerTableSideTest, LeavingIsAskedOnlyDuringAHand)
     table->clickLeaveBoard();
     ASSERT_TRUE(driver.visibleAlert());
     driver.tapAlertButton(text("VURO_cancel"));
-    EXPECT_FALSE(requestArrives(LobbyCommand::CS_LEAVE_BOARD));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
     EXPECT_EQ(driver.topScreen(), table);
 
     deliver(stopReply(), [&] { return table->isGameEnd(); });

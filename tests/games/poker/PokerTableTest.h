@@ -56,7 +56,7 @@ protected:
     // Sends a reply and lets the main thread take it in, whatever it does.
     void deliverAndSettle(const ReplyBytes& reply);
     Bytes requestPayload(int16_t command);
-    bool requestArrives(int16_t command, double seconds = 0.3);
+    bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
 
     static ReplyBytes startReply(int32_t dealer, int32_t small, int32_t big, int32_t money, int32_t first,
         const std::vector<std::pair<int32_t, int32_t>>& antes = {}, std::pair<int8_t, int8_t> cards = { 4, 9 },

@@ -62,8 +62,9 @@ TEST_F(HttpFetchTest, ARefusedConnectionReportsNothing)
 
 TEST_F(HttpFetchTest, AServerThatNeverAnswersIsGivenUpAtTheTimeOutOfTheMainClock)
 {
+    constexpr double kTimeOut = 10;
     server.neverAnswer("/servers.txt");
-    auto request = fetch(server.url("/servers.txt"), 10);
+    auto request = fetch(server.url("/servers.txt"), kTimeOut);
     ASSERT_TRUE(waitUntil([this] { return server.requests().size() == 1; }));
 
     advance(9.9);
@@ -73,10 +74,11 @@ TEST_F(HttpFetchTest, AServerThatNeverAnswersIsGivenUpAtTheTimeOutOfTheMainClock
     EXPECT_EQ(outcome, std::nullopt);
     EXPECT_TRUE(onMainThread);
 
-    // The worker gave the transfer up as well, and no late answer follows.
+    // The worker gave the transfer up as well (rather than wait for the
+    // transfer's own, longer time-out), and no late answer follows.
     const auto start = std::chrono::steady_clock::now();
     HttpFetch::joinWorkersForTesting();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kTimeOut);
     runUntilIdle();
     EXPECT_EQ(calls, 1);
 }

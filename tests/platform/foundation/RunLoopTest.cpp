@@ -3,6 +3,8 @@
 #include "support/MainLoopTest.h"
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
@@ -125,6 +127,41 @@ TEST_F(RunLoopTest, PostAndWaitGivesUpAfterItsTimeOutAndWhenTheLoopIsReset)
     }
     worker.join();
     EXPECT_EQ(afterReset, 0);
+}
+
+TEST_F(RunLoopTest, PostAndWaitGivesUpWhenTheLoopQuitsOrItsThreadIsClosed)
+{
+    // Far longer than the give-up may take: the wait must not run out.
+    constexpr double kTimeOut = 30.0;
+    for (const bool byQuit : {true, false}) {
+        SCOPED_TRACE(byQuit ? "quit" : "closed");
+        std::promise<void> posted;
+        std::atomic<bool> once{false};
+        loop().setWakeUpHandler([&] {
+            if (!once.exchange(true))
+                posted.set_value();
+        });
+        std::atomic<bool> closed{false};
+        std::atomic<int> result{-1};
+        std::thread worker([&] {
+            RunLoop::setThreadClosedFlag(&closed);
+            result = loop().postAndWait([] {}, kTimeOut) ? 1 : 0;
+            RunLoop::setThreadClosedFlag(nullptr);
+        });
+        ASSERT_EQ(posted.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        const auto start = std::chrono::steady_clock::now();
+        if (byQuit) {
+            loop().quit();
+        } else {
+            closed = true;
+            loop().wakeWaiters();
+        }
+        worker.join();
+        loop().setWakeUpHandler(nullptr);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), kTimeOut);
+        EXPECT_EQ(result, 0);
+        loop().reset();
+    }
 }
 
 TEST_F(RunLoopTest, RunReturnsAfterQuitFromAnotherThreadWithRealClock)

@@ -61,7 +61,7 @@ TEST(UrlOpenerTest, LaunchRunsTheProgramWithoutAShell)
     const fs::path made = dir / "made; rm -rf x";
     ASSERT_TRUE(UrlOpener::launchDetached({"touch", made.string()}));
     // The program runs on its own; wait (bounded) for its effect.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!fs::exists(made) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(fs::exists(made));

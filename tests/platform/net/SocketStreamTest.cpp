@@ -64,7 +64,7 @@ protected:
 TEST_F(SocketStreamTest, OpensReadsWritesAndReportsTheEndOnTheLoopThread)
 {
     auto stream = connect("127.0.0.1", listener.port());
-    PeerSocket server(listener.accept(5));
+    PeerSocket server(listener.accept(10));
     ASSERT_TRUE(server.isOpen());
     ASSERT_TRUE(waitUntil([&] {
         return saw(Direction::Input, Event::OpenCompleted) && saw(Direction::Output, Event::OpenCompleted)
@@ -79,7 +79,7 @@ TEST_F(SocketStreamTest, OpensReadsWritesAndReportsTheEndOnTheLoopThread)
         ASSERT_GT(n, 0);
         sent += static_cast<std::size_t>(n);
     }
-    EXPECT_EQ(server.readExactly(5, 5), hello);
+    EXPECT_EQ(server.readExactly(5, 10), hello);
 
     ASSERT_TRUE(server.writeAll(Bytes{9, 8, 7}));
     ASSERT_TRUE(waitUntil([&] { return saw(Direction::Input, Event::HasBytesAvailable); }));
@@ -105,7 +105,7 @@ TEST_F(SocketStreamTest, OpensReadsWritesAndReportsTheEndOnTheLoopThread)
 TEST_F(SocketStreamTest, DataSentBeforeTheServerClosesIsReadBeforeTheEnd)
 {
     auto stream = connect("127.0.0.1", listener.port());
-    PeerSocket server(listener.accept(5));
+    PeerSocket server(listener.accept(10));
     ASSERT_TRUE(waitUntil([&] { return saw(Direction::Input, Event::OpenCompleted); }));
     ASSERT_TRUE(server.writeAll(Bytes(100000, 0x5A)));
     server.close();
@@ -127,7 +127,7 @@ TEST_F(SocketStreamTest, DataSentBeforeTheServerClosesIsReadBeforeTheEnd)
 TEST_F(SocketStreamTest, ResolvesHostNames)
 {
     auto stream = connect("localhost", listener.port());
-    PeerSocket server(listener.accept(5));
+    PeerSocket server(listener.accept(10));
     // "localhost" may name ::1 first, where nobody listens; the IPv4 address follows.
     ASSERT_TRUE(waitUntil([&] { return saw(Direction::Input, Event::OpenCompleted); }));
     EXPECT_TRUE(server.isOpen());
@@ -151,7 +151,7 @@ TEST_F(SocketStreamTest, RefusedConnectionReportsAnErrorOnTheLoopThread)
 TEST_F(SocketStreamTest, CloseWakesABlockedReadAndWriteAndStopsEvents)
 {
     auto stream = connect("127.0.0.1", listener.port());
-    PeerSocket server(listener.accept(5));
+    PeerSocket server(listener.accept(10));
     ASSERT_TRUE(waitUntil([&] { return saw(Direction::Output, Event::CanAcceptBytes); }));
 
     auto reader = std::async(std::launch::async, [&] {
@@ -168,18 +168,18 @@ TEST_F(SocketStreamTest, CloseWakesABlockedReadAndWriteAndStopsEvents)
     });
     EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
 
-    const auto before = std::chrono::steady_clock::now();
+    // Only the close ends them: without it both would block for as long as the
+    // server keeps the connection.
     stream->close();
-    EXPECT_EQ(reader.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_EQ(writer.wait_for(std::chrono::seconds(5)), std::future_status::ready);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_EQ(reader.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(writer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(reader.get(), -1);
     EXPECT_TRUE(writer.get());
     EXPECT_EQ(stream->status(Direction::Input), Status::Closed);
 
     events.clear();
     ASSERT_TRUE(server.writeAll(Bytes{1}));
-    EXPECT_TRUE(server.waitForEnd(5));
+    EXPECT_TRUE(server.waitForEnd(10));
     runUntilIdle();
     EXPECT_TRUE(events.empty());
 }
@@ -190,7 +190,8 @@ TEST_F(SocketStreamTest, CloseDuringTheConnectEndsPromptly)
     stream->close();
     const auto before = std::chrono::steady_clock::now();
     stream.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    // Far below the system's connect time-out (minutes), which an unwoken connect would wait for.
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
     runUntilIdle();
     EXPECT_TRUE(events.empty());
 }

@@ -124,7 +124,7 @@ TEST_F(InviteAndRankingFlowTest, OpeningAPlayerCardFromARankingPageAndAddingThat
     EXPECT_TRUE(rowShows(*strongest->myTableView(), 1, "2"));
     driver.navigation()->popViewController(false);
     settle();
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_STRONGEST, 0.2)) << "one pull-up while a page loads asks once";
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_STRONGEST)) << "one pull-up while a page loads asks once";
 
     // The richest, then a player's card, then adding that player.
     ASSERT_TRUE(driver.selectRow(*ranking->myTableView(), platform::IndexPath::forRow(0, 0)));

@@ -74,7 +74,7 @@ protected:
 TEST_F(ProfileFlowTest, TheProfileIsAskedForAfterTheOpeningAnimationAndShown)
 {
     openProfile();
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_USER_PROFILE, 0.2)) << "not before the tabs have come in";
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_USER_PROFILE)) << "not before the tabs have come in";
     driver.advance(2.0);
     auto asked = request(LobbyCommand::CS_USER_PROFILE);
     ASSERT_TRUE(asked);
@@ -186,7 +186,7 @@ TEST_F(ProfileFlowTest, ChoosingTheGenderSendsOnlyAChange)
         if (c.sends)
             EXPECT_EQ(expectSave().gender, c.stored);
         else
-            EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_UPDATE_PROFILE, 0.2));
+            EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_UPDATE_PROFILE));
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
     }
     driver.tap(*driver.outlet(*profile, "btnTabHistory"));
     settle();
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_USER_DATA, 0.2)) << "the chosen tab again does nothing";
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_USER_DATA)) << "the chosen tab again does nothing";
 
     auto& panel = *profile->userAchievementView();
     for (int8_t game : {8, 1, 2, 11, 9, 5, 13, 12, 3}) {

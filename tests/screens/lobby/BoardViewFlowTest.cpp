@@ -114,7 +114,7 @@ TEST_F(BoardViewFlowTest, TapOnAFreeBoardJoinsItOnceUntilTheReply)
 
     // A second tap before the reply is dropped and releases the guard; the third joins again.
     tapTile(0);
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_JOIN_BOARD));
     tapTile(0);
     join = joinRequest();
     ASSERT_TRUE(join);
@@ -157,7 +157,7 @@ TEST_F(BoardViewFlowTest, EachRefusedBoardShowsItsDialogAndSendsNothing)
             dismissAlert();
         }
     }
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_JOIN_BOARD));
 }
 
 TEST_F(BoardViewFlowTest, AStakeEqualToTheMoneyJoins)
@@ -225,7 +225,7 @@ TEST_F(BoardViewFlowTest, PasswordPanelDoesNothingOnceItsGridIsCovered)
     push(ScreenRegistry::make("MoneyView"));
 
     panel->doOK();
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_JOIN_BOARD));
     EXPECT_TRUE(log.contains("no longer on top"));
 }
 
@@ -239,7 +239,7 @@ TEST_F(BoardViewFlowTest, PasswordPanelDoesNothingOnceItsGridIsGone)
     grid.reset();
 
     panel->doOK();
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_JOIN_BOARD));
 }
 
 TEST_F(BoardViewFlowTest, TwoHundredBoardsSelectTheOneTappedPastTheByteRange)
@@ -272,7 +272,7 @@ TEST_F(BoardViewFlowTest, PullToRefreshAsksForTheBoardsAgainOnce)
     // A second pull while the refresh runs asks nothing.
     driver.dragContent(*grid->scrollView(), {0, 120});
     settle(0.1);
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_BOARD_LIST, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_BOARD_LIST));
 
     sendBoards({{1, 0, false, 0}, {2, 0, false, 0}});
     EXPECT_FALSE(grid->reloading());

@@ -234,7 +234,7 @@ TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
         ASSERT_TRUE(driver.tapAlertButton("OK"));
         settle();
     }
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_JOIN_BOARD, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_JOIN_BOARD));
 
     room->setText("3");
     board->setText("124");

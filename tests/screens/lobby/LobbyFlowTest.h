@@ -68,6 +68,9 @@ protected:
         GlobalService::getInstance().connect();
         ASSERT_TRUE(server.waitForClient());
         ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+        // Every connection asks for new mail at once; taken here so that the
+        // tests' own checks see only what their screens send.
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_NEW_MESSAGE));
         ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
         ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
         auto me = std::make_shared<Player>();

@@ -111,7 +111,7 @@ TEST_F(LottoFlowTest, theGridCountsDownShowsTheResultsAndLightsTheOpenBets)
     ASSERT_TRUE(results);
     EXPECT_EQ(results->commandId(), LobbyCommand::CS_LOTTO_HISTORY);
     settle();
-    EXPECT_TRUE(server.noPendingFrames()) << "the bets are not asked for at the round's end";
+    EXPECT_TRUE(server.nothingSentBeforeBarrier()) << "the bets are not asked for at the round's end";
     EXPECT_EQ(pictureOf(12), "icon_dark.png");
     EXPECT_TRUE(bets->boughtHistory().empty());
 
@@ -232,7 +232,7 @@ TEST_F(LottoPanelFlowTest, aBetIsCheckedBeforeItLeaves)
             EXPECT_EQ(driver.visibleAlert()->message(), text(c.warning));
             driver.tapAlertButton("OK");
             settle(0.3);
-            EXPECT_TRUE(server.noPendingFrames());
+            EXPECT_TRUE(server.nothingSentBeforeBarrier());
             stake->setText("");
             continue;
         }
@@ -276,7 +276,7 @@ TEST_F(LottoPanelFlowTest, theCountdownEndsTheRoundAndTheTablesShowTheReplies)
         EXPECT_EQ(request->commandId(), command);
     }
     driver.advance(1.0);
-    EXPECT_TRUE(server.noPendingFrames()) << "the old countdown is gone";
+    EXPECT_TRUE(server.nothingSentBeforeBarrier()) << "the old countdown is gone";
     EXPECT_FALSE(panel->isCounting());
     driver.advance(8.0);
 }

@@ -124,7 +124,7 @@ TEST_F(MoneyViewFlowTest, eachTopUpEntryDoesWhatItsTypeSays)
     tapRow(5);
     EXPECT_EQ(alertMessage(), text("VURO_notAllowFunction"));
     dismissAlert();
-    EXPECT_TRUE(server.noPendingFrames());
+    EXPECT_TRUE(server.nothingSentBeforeBarrier());
 }
 
 TEST_F(MoneyViewFlowTest, theCardPopupSendsNothingOnceTheTopUpScreenIsCovered)
@@ -136,7 +136,7 @@ TEST_F(MoneyViewFlowTest, theCardPopupSendsNothingOnceTheTopUpScreenIsCovered)
     ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CHARGE_MONEY_INFO));
     money->gateView()->doOK();
     settle();
-    EXPECT_TRUE(server.noPendingFrames());
+    EXPECT_TRUE(server.nothingSentBeforeBarrier());
 }
 
 // The store's packs come from the price list; the store here is the scripted one.
@@ -182,7 +182,7 @@ TEST_F(InAppPurchaseFlowTest, aPaidPackSendsItsReceiptOnceAndTheConfirmationRemo
     EXPECT_EQ(receipt->readUTF(), "cmNwdA==");
     EXPECT_FALSE(receipt->available());
     settle();
-    EXPECT_TRUE(server.noPendingFrames()) << "one purchase, one receipt";
+    EXPECT_TRUE(server.nothingSentBeforeBarrier()) << "one purchase, one receipt";
     ASSERT_EQ(PendingReceipts::entriesOfUser("binh").size(), 1u);
     EXPECT_EQ(PendingReceipts::entriesOfUser("binh")[0].info(), "Gói 7");
 
@@ -210,7 +210,7 @@ TEST_F(InAppPurchaseFlowTest, aDeclinedPaymentIsReportedAndACancelledOneIsNot)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), "Error!");
     EXPECT_EQ(alert->message(), "Thẻ bị từ chối");
-    EXPECT_TRUE(server.noPendingFrames());
+    EXPECT_TRUE(server.nothingSentBeforeBarrier());
 }
 
 TEST_F(MoneyViewFlowTest, aTransferBelowTheLowestAmountIsRefusedAndOneAboveIsSent)
@@ -233,7 +233,7 @@ TEST_F(MoneyViewFlowTest, aTransferBelowTheLowestAmountIsRefusedAndOneAboveIsSen
         if (!c.sent) {
             EXPECT_EQ(alertMessage(), TransferMoneyView::kBadAmount);
             dismissAlert();
-            EXPECT_TRUE(server.noPendingFrames());
+            EXPECT_TRUE(server.nothingSentBeforeBarrier());
             continue;
         }
         auto request = server.expectRequest(LobbyCommand::CS_TRANSFER_MONEY);

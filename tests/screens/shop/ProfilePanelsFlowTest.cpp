@@ -166,13 +166,16 @@ TEST_F(ProfilePanelsFlowTest, anAvatarIsWornAtOnceAndAnItemOnlyClosesThePanel)
         ReplyBytes(101).byte(3).int32(2).byte(0).int32(1).int32(70).int32(5).utf("Mũ").int32(50).utf("ấm").boolean(true).received()));
     ASSERT_TRUE(waitUntil([&] { return profile->panel->selectedItem() == ItemProfileView::kReloadMyItems; }));
     settle();
+    ASSERT_TRUE(server.takeRequestsBeforeBarrier()) << "what opening the screen asked for";
     tapListRow(0);
+    const auto requests = server.takeRequestsBeforeBarrier();
+    ASSERT_TRUE(requests);
     std::vector<int16_t> sent;
-    while (auto request = server.nextRequest(0.2)) {
-        if (request->commandId() != LobbyCommand::CS_GET_IMAGE)
-            sent.push_back(request->commandId());
+    for (const auto& request : *requests) {
+        if (request.commandId() != LobbyCommand::CS_GET_IMAGE)
+            sent.push_back(request.commandId());
     }
-    EXPECT_TRUE(sent.empty()) << "an item is not sent anywhere";
+    EXPECT_EQ(sent, std::vector<int16_t> {}) << "an item is not sent anywhere";
 }
 
 TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)

@@ -13,6 +13,7 @@
 #include "screens/shop/AvatarShopView.h"
 #include "screens/shop/ShopPageView.h"
 #include "screens/shop/ShopView.h"
+#include "transport/Message.h"
 
 #include <limits>
 
@@ -83,9 +84,11 @@ protected:
     std::vector<int16_t> sentSinceLastLook()
     {
         std::vector<int16_t> commands;
-        while (auto request = server.nextRequest(0.2)) {
-            if (request->commandId() != kPictureRequest)
-                commands.push_back(request->commandId());
+        const auto sent = server.takeRequestsBeforeBarrier();
+        EXPECT_TRUE(sent);
+        for (const auto& request : sent.value_or(std::vector<transport::Message> {})) {
+            if (request.commandId() != kPictureRequest)
+                commands.push_back(request.commandId());
         }
         return commands;
     }

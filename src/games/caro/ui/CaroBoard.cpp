@@ -8,12 +8,12 @@
 #include "games/caro/ui/CaroUtils.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RandomSource.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Touch.h"
 
-#include <random>
 #include <string>
 
 double CaroBoard::boardSize() { return Util::isPad() ? 560 : 280; }
@@ -78,8 +78,7 @@ void CaroBoard::reset()
 
 void CaroBoard::initXO()
 {
-    static std::mt19937 generator { std::random_device {}() };
-    const int32_t set = stoneSetOf(static_cast<uint32_t>(generator()));
+    const int32_t set = stoneSetOf(platform::RandomSource::next());
     m_imgX = platform::Image::namedOrStandIn("x" + std::to_string(set) + ".png");
     m_imgO = platform::Image::namedOrStandIn("o" + std::to_string(set) + ".png");
 }

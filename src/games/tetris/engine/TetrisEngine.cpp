@@ -1,9 +1,9 @@
 #include "games/tetris/engine/TetrisEngine.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RandomSource.h"
 
 #include <algorithm>
-#include <random>
 #include <string>
 
 namespace games::tetris {
@@ -40,8 +40,7 @@ TetrisEngine::TetrisEngine(TetrisEngineListener& listener, platform::RunLoop& lo
     , m_random(std::move(random))
 {
     if (!m_random) {
-        auto generator = std::make_shared<std::mt19937>(std::random_device{}());
-        m_random = [generator] { return static_cast<uint32_t>((*generator)()); };
+        m_random = [] { return platform::RandomSource::next(); };
     }
 }
 

@@ -30,7 +30,7 @@ public:
     // Garbage rows waiting for my next lock: as many as the board has rows.
     static constexpr int kGarbageQueueSize = tBoard::kRows;
 
-    // `random` draws the pieces' colours (a random source when empty).
+    // `random` draws the pieces' colours (platform::RandomSource when empty).
     explicit TetrisEngine(TetrisEngineListener& listener, platform::RunLoop& loop = platform::RunLoop::main(),
         Random random = {});
     ~TetrisEngine();

@@ -4,6 +4,7 @@
 #include "games/tetris/engine/tBlock.h"
 #include "games/tetris/engine/tBoard.h"
 #include "games/tetris/ui/TetrisGeometry.h"
+#include "platform/foundation/RandomSource.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/BasicAnimation.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 
 using games::tetris::tBlock;
 using games::tetris::tBoard;
@@ -33,7 +33,7 @@ std::shared_ptr<const platform::Image> picture(const char* name) { return platfo
 TetrisPainter::TetrisPainter(platform::View& stage, Random random) : m_stage(stage), m_random(std::move(random))
 {
     if (!m_random)
-        m_random = [engine = std::mt19937(std::random_device {}())]() mutable { return static_cast<uint32_t>(engine()); };
+        m_random = [] { return platform::RandomSource::next(); };
 }
 
 TetrisPainter::~TetrisPainter()

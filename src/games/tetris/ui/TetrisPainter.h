@@ -26,8 +26,8 @@ class TetrisPainter {
 public:
     using Random = std::function<uint32_t()>;
 
-    // `random` draws the line-clear bricks' timings and paths (a random source
-    // when empty).
+    // `random` draws the line-clear bricks' timings and paths
+    // (platform::RandomSource when empty).
     explicit TetrisPainter(platform::View& stage, Random random = {});
     ~TetrisPainter();
     TetrisPainter(const TetrisPainter&) = delete;

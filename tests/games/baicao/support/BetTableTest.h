@@ -59,7 +59,7 @@ protected:
     void deliverIgnored(const ReplyBytes& reply);
     // The next request `command`'s payload; a failure and nothing when none comes.
     Bytes requestPayload(int16_t command);
-    bool requestArrives(int16_t command, double seconds = 0.3);
+    bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
 
     static ReplyBytes readyReply(int32_t who, bool ready);
     static ReplyBytes betReply(int32_t who, int32_t money);

@@ -4,6 +4,7 @@
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 #include "games/baicao/network/BaiCaoService.h"
 #include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
@@ -127,7 +128,7 @@ TEST_F(BaiCaoGameFlowTest, TheOwnerStartsOnlyWhenEveryOtherPlayerIsReadyAndHisMo
     EXPECT_EQ(secondTitle(), text("VURO_option"));
     EXPECT_TRUE(baiCao->lblCuoc(0)->isHidden());
     tapStart();
-    EXPECT_FALSE(requestArrives(LobbyCommand::CS_START));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_START));
 
     deliver(readyReply(kAn, true), [&] { return baiCao->recordAtSeat(3)->isReady(); });
     me->setMoney(50);
@@ -135,7 +136,7 @@ TEST_F(BaiCaoGameFlowTest, TheOwnerStartsOnlyWhenEveryOtherPlayerIsReadyAndHisMo
     ASSERT_TRUE(driver.visibleAlert());
     EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_koDuTienCuoc"));
     driver.tapAlertButton(driver.alertButtonTitles().front());
-    EXPECT_FALSE(requestArrives(LobbyCommand::CS_START));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_START));
 
     me->setMoney(5000);
     tapStart();
@@ -153,7 +154,7 @@ TEST_F(BaiCaoGameFlowTest, ShowOneRevealsTheNextCardEachTimeAndNothingOnceAllAre
         EXPECT_EQ(requestPayload(BaiCaoService::CS_MOVE), bytes);
     }
     tapSecond();
-    EXPECT_FALSE(requestArrives(BaiCaoService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(BaiCaoService::CS_MOVE));
     // A report of three hidden bytes turns nothing.
     deliver(revealReply(kMe, { 255, 255, 255 }), [] { return true; });
     EXPECT_EQ(facesAt(0), (std::vector<bool> { false, false, false }));

@@ -63,7 +63,7 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
 
     // The stake set on joining made Anna not ready; once she is, the start goes.
     driver.tap(*table->btnStart());
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_START, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_START));
     deliverUntil(ReplyBytes(C::SC_SOMEONE_READY).int32(kAnna).boolean(true), [&] { return !table->okMark(2)->isHidden(); });
     driver.tap(*table->btnStart());
     EXPECT_EQ(request(LobbyCommand::CS_START), (std::vector<uint8_t> { kRoom, kBoard, 2 }));

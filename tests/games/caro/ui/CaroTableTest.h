@@ -81,7 +81,7 @@ protected:
         driver.advance(0.5);
     }
 
-    bool noMoveSent() { return !server.expectRequest(C::CS_MOVE, 0.2); }
+    bool noMoveSent() { return !server.sentBeforeBarrier(C::CS_MOVE); }
 
     // The names of the sounds played since the last call.
     std::vector<std::string> soundsPlayed()

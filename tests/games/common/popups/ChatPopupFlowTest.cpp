@@ -89,9 +89,7 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     settle();
     EXPECT_TRUE(chat->historyChat().empty());
     EXPECT_EQ(driver.navigationStack().back()->interfaceName(), "MessageView");
-    server.expectRequest(LobbyCommand::CS_LEAVE_BOARD, 0.2);
-    for (const auto& skipped : server.skippedRequests())
-        EXPECT_NE(skipped.commandId(), LobbyCommand::CS_CHAT_TO_BOARD);
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_CHAT_TO_BOARD));
 }
 
 TEST_F(ChatPopupFlowTest, LinesHeardBeforeTheChatWasFirstOpenedAreInItsHistory)

@@ -23,7 +23,7 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
 
     // Anna is not ready: the start does nothing. Once she is, it asks the server.
     driver.tap(*table->btnStart());
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_START, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_START));
     deliverUntil(ReplyBytes(16).int32(kAnna).boolean(true), [&] { return !table->okMark(2)->isHidden(); });
     driver.tap(*table->btnStart());
     EXPECT_EQ(request(LobbyCommand::CS_START), (std::vector<uint8_t> { kRoom, kBoard }));
@@ -92,7 +92,7 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
     EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
     EXPECT_EQ(table->btnDraw()->titleLabel().text(), text("VURO_pleaseWait"));
     driver.tap(*table->btnDraw());
-    EXPECT_FALSE(server.expectRequest(C::CS_WANT_DRAW, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));
     deliverUntil(tableEvent(C::SC_DENY_DRAW), [&] { return !table->isDrawing(); });
     EXPECT_EQ(alertMessage(), text("VURO_oppNotAgree"));
     EXPECT_EQ(table->btnDraw()->titleLabel().text(), text("VURO_pleaseDraw"));

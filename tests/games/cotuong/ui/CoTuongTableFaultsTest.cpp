@@ -22,7 +22,7 @@ TEST_F(CoTuongTableFaultsTest, TheSelectionIsDroppedWhenANewGameIsSetUp)
     EXPECT_FALSE(table->board()->isPieceSelected());
     EXPECT_EQ(table->board()->selectedPiece(), nullptr);
     tapPoint(4, 4);
-    EXPECT_FALSE(server.expectRequest(C::CS_MOVE, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
 }
 
 // Quotas, experience and money used to be written on the reading thread while
@@ -113,7 +113,7 @@ TEST_F(CoTuongTableFaultsTest, BeingKickedPopsOnlyWhatTheTableLeaves)
     EXPECT_EQ(driver.topScreen(), grid.get());
     EXPECT_EQ(alertMessage(), text("VURO_youAreKicked"));
     dismissAlert();
-    EXPECT_TRUE(server.noPendingFrames() || !server.expectRequest(LobbyCommand::CS_LEAVE_BOARD, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
 
     const auto depth = driver.navigationStack().size();
     deliverUntil(tableEvent(C::SC_KICK).int32(kMe), [&] { return driver.visibleAlert() != nullptr; });

@@ -174,7 +174,7 @@ TEST_F(TwoPlayerTableSidePanelTest, TheStakeResetsReadinessAndShowsOnTheStartBut
     table->setKindOfStart(TwoPlayerTableScreen::kReady);
     driver.tap(*table->btnStart());
     EXPECT_EQ(alertMessage(), text("VURO_youCantReadyLessMoney"));
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_READY, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_READY));
 }
 
 // Seat buttons: the opponent's seat opens the player menu on that player; an

@@ -67,7 +67,7 @@ TEST_F(CoVuaPiecesTest, ASelectedPieceBobsUntilTheNextTap)
     tapSquare(3, 3);
     EXPECT_TRUE(marks().empty());
     EXPECT_FALSE(table->isSelected());
-    EXPECT_FALSE(server.expectRequest(C::CS_MOVE, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
 }
 
 // The king is offered a square a knight attacks (its own steps are not tested),

@@ -19,7 +19,7 @@ protected:
         EXPECT_TRUE(marks().empty()) << row << "," << column;
         EXPECT_TRUE(soundsPlayed().empty()) << row << "," << column;
     }
-    void expectNoMoveSent() { EXPECT_FALSE(server.expectRequest(C::CS_MOVE, 0.2)); }
+    void expectNoMoveSent() { EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE)); }
 };
 
 // Only the user's own pieces, only in the user's turn and only while a game

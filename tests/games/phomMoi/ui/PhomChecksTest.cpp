@@ -52,14 +52,14 @@ TEST_F(PhomChecksTest, RefusedEatsAndDiscardsSendNothingAndLeaveTheActionOpen)
         if (c.said) {
             EXPECT_TRUE(bubbleSays(4, text(c.said))) << c.said;
         }
-        EXPECT_FALSE(requestArrives(c.notSent, 0.2));
+        EXPECT_FALSE(server.sentBeforeBarrier(c.notSent));
         EXPECT_EQ(mainTitle(), title);
         EXPECT_TRUE(c.drawFirst ? table->isDoFire() : table->isEatCard());
         for (const auto& card : table->myHand())
             EXPECT_FALSE(card->isSelected());
         driver.navigation()->popToRootViewController(false);
         driver.runUntilIdle();
-        while (server.expectRequest(PhomNewService::CS_RESET_PHOM, 0.05)) { }
+        forgetRequestsSoFar();
     }
 }
 
@@ -76,7 +76,7 @@ TEST_F(PhomChecksTest, ACardDraggedUpWhileSendingCardsIsNotDiscarded)
     const auto card = handIds().front();
     dragCard(card, { 240, 100 });
     EXPECT_TRUE(bubbleSays(4, text("VURO_CancelBeforeFire")));
-    EXPECT_FALSE(requestArrives(PhomNewService::CS_MOVE, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(PhomNewService::CS_MOVE));
     EXPECT_EQ(handCard(card)->center().y, 280);
 }
 

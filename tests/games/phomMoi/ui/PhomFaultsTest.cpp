@@ -20,7 +20,7 @@ protected:
     {
         joinTable();
         startGame(kLooseHand);
-        while (requestArrives(PhomNewService::CS_RESET_PHOM, 0.05)) { }
+        forgetRequestsSoFar();
     }
 };
 

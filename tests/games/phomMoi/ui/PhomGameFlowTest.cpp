@@ -104,7 +104,7 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     driver.advance(1.0);
 
     // Discard by dragging the 2 of suit 3 up out of the hand.
-    while (requestArrives(PhomNewService::CS_RESET_PHOM, 0.05)) { }
+    forgetRequestsSoFar();
     dragCard(k2Suit3, { 240, 120 });
     EXPECT_EQ(requestPayload(PhomNewService::CS_MOVE), (Ids { 2, 5, k2Suit3 }));
     deliver(moveReply(kMe, kCuong, k2Suit3, 0), [&] { return !contains(handIds(), k2Suit3); });
@@ -115,7 +115,7 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     // Round two: the others discard, the user draws the 6 of suit 1.
     othersDiscard(5, 12, 0);
     draw(21);
-    while (requestArrives(PhomNewService::CS_RESET_PHOM, 0.05)) { }
+    forgetRequestsSoFar();
 
     // Regroup by dragging: the 5 of suit 0 leaves its set for the end of the
     // hand, which breaks the set; the report lists the eaten set alone.

@@ -8,6 +8,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
         driver.advance(17.0);
         EXPECT_EQ(table->dieTime(), 0);
         EXPECT_EQ(table->movingPlayer(), c.moverAfterTimeOut);
-        EXPECT_FALSE(requestArrives(LobbyCommand::CS_LEAVE_BOARD, 0.05));
+        EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
 
         // The game ends: every seated name shows in white and the blinking stops.
         deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });

@@ -122,6 +122,11 @@ bool PhomTableTest::requestArrives(int16_t command, double seconds)
     return server.expectRequest(command, seconds).has_value();
 }
 
+void PhomTableTest::forgetRequestsSoFar()
+{
+    EXPECT_TRUE(server.takeRequestsBeforeBarrier());
+}
+
 ReplyBytes PhomTableTest::tableReply(int16_t command)
 {
     return std::move(ReplyBytes(command).byte(kRoom).byte(kBoard));

@@ -45,7 +45,9 @@ protected:
     // Sends a reply and lets the main thread apply it (for replies whose effect is nothing).
     void deliverAndSettle(const ReplyBytes& reply);
     Ids requestPayload(int16_t command);
-    bool requestArrives(int16_t command, double seconds = 0.3);
+    bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
+    // Takes every request the client has sent so far (the hand's reports after each change).
+    void forgetRequestsSoFar();
 
     static ReplyBytes startReply(const Ids& cards, int32_t whoMoveFirst, int32_t firstHa, int8_t interval = 20);
     static ReplyBytes moveReply(int32_t discarder, int32_t next, uint8_t card, int8_t index);

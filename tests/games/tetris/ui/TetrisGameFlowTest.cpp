@@ -28,7 +28,7 @@ TEST_F(TetrisGameFlowTest, OwnerPlaysFromTheStartToTopOutBySwipesAndTaps)
     // Anna is not ready: the start does nothing. Once she is, it asks the server,
     // always with the time-limit byte 1.
     driver.tap(*table->btnStart());
-    EXPECT_FALSE(server.expectRequest(LobbyCommand::CS_START, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_START));
     deliverUntil(ReplyBytes(C::SC_SOMEONE_READY).int32(kAnna).boolean(true), [&] { return !table->okMark(2)->isHidden(); });
     driver.tap(*table->btnStart());
     EXPECT_EQ(request(LobbyCommand::CS_START), (std::vector<uint8_t> { kRoom, kBoard, 1 }));

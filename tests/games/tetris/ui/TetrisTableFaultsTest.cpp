@@ -84,7 +84,7 @@ TEST_F(TetrisTableFaultsTest, OpponentLeavingEndsTheGameAndAKickLeavesTheTable)
     EXPECT_EQ(table->painter()->blockCells().size(), 0u);
     // Nothing more is reported for the ended game.
     driver.advance(2.0);
-    EXPECT_FALSE(server.expectRequest(C::CS_MOVE, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
 
     ReplyBytes kick(C::SC_KICK);
     kick.byte(kRoom).byte(kBoard).int32(kMe);

@@ -126,7 +126,7 @@ TEST_F(TetrisTableSidePanelTest, LeavingDuringAGameEndsIt)
     EXPECT_NE(driver.topScreen(), table.get());
     EXPECT_FALSE(table->engine().isRunning());
     driver.advance(12.0);
-    EXPECT_FALSE(server.expectRequest(C::CS_MOVE, 0.2));
+    EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
 }
 
 } // namespace

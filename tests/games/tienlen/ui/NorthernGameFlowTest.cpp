@@ -32,7 +32,7 @@ TEST_F(NorthernGameFlowTest, PlaysAGameByTheNorthernRulesAndClaimsTheBlackRunWhe
     ASSERT_EQ(handIds(), kNorthernFirstHand);
     EXPECT_TRUE(table->forceMove3Bich());
     EXPECT_FALSE(table->isFirstMatch());
-    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_FORCE_FINISH));
 
     // 3♠ and 3♦ make a pair in the south, but not in the north.
     const double handY = handCard(0)->center().y;
@@ -51,7 +51,7 @@ TEST_F(NorthernGameFlowTest, PlaysAGameByTheNorthernRulesAndClaimsTheBlackRunWhe
 
     // The user's time runs out: the northern client sends nothing and waits.
     driver.advance(21);
-    EXPECT_FALSE(requestArrives(TienLenService::CS_SKIP));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_SKIP));
     EXPECT_TRUE(table->progressTimer()->isHidden());
     deliver(skipReply(kMe, kCuong, false), [&] { return table->currentPlayer() == kCuong; });
 
@@ -77,7 +77,7 @@ TEST_F(NorthernGameFlowTest, PlaysAGameByTheNorthernRulesAndClaimsTheBlackRunWhe
     deliver(startReply(kBlackRun, kMe), [&] { return table->isStartGame(); });
     EXPECT_FALSE(table->forceMove3Bich());
     EXPECT_EQ(requestPayload(TienLenService::CS_FORCE_FINISH), (Ids { 2, 5 }));
-    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_FORCE_FINISH));
     deliver(forceFinishReply(kMe, kBlackRun), [&] { return table->isGameEnd(); });
     EXPECT_EQ(table->cardShows().size(), 13u);
     EXPECT_TRUE(bubbleSays(0, text("VURO_forceFinish")));
@@ -89,7 +89,7 @@ TEST_F(NorthernGameFlowTest, ALaterDealOfTheBlackRunIsNotClaimedWhenAnotherPlaye
     deliver(startReply(kNorthernFirstHand, kCuong), [&] { return table->isStartGame(); });
     deliver(stopReply(), [&] { return table->isGameEnd(); });
     deliver(startReply(kBlackRun, kCuong), [&] { return table->isStartGame(); });
-    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_FORCE_FINISH));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     EXPECT_TRUE(table->forceMove3Bich());
     EXPECT_TRUE(mainButtonShown());
     EXPECT_EQ(mainTitle(), text("VURO_skip"));
-    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_FORCE_FINISH));
 
     // A tap raises a card; the first play of the game must hold the 3 of spades.
     tapCard(2);
@@ -49,7 +49,7 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     EXPECT_EQ(mainTitle(), text("VURO_fire"));
     tapMainButton();
     EXPECT_TRUE(bubbleSays(4, text("VURO_youMustFire3Bich")));
-    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_MOVE));
     tapCard(2);
     EXPECT_FALSE(handCard(2)->isSelected());
 
@@ -86,7 +86,7 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     EXPECT_EQ(mainTitle(), text("VURO_fire"));
     tapMainButton();
     EXPECT_TRUE(bubbleSays(4, text("VURO_notSameOrSmaller")));
-    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_MOVE));
     tapCard(0);
 
     // The user skips, confirming the question.

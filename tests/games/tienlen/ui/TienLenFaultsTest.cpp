@@ -47,7 +47,7 @@ TEST_F(TienLenFaultsTest, AfterASkipThatClearsTheTableASelectionOfNoTypeIsNotPla
     EXPECT_FALSE(table->fireMyCards());
     tapMainButton();
     EXPECT_TRUE(driver.visibleAlert());
-    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_MOVE));
 }
 
 TEST_F(TienLenFaultsTest, AfterTheUsersOwnMoveTheTableLeadsFreely)
@@ -105,7 +105,7 @@ TEST_F(TienLenFaultsTest, CardListsThatArriveShortAreRefusedWhole)
         EXPECT_TRUE(log.contains("Exception"));
         EXPECT_EQ(screenState(), before);
     }
-    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_FORCE_FINISH));
 }
 
 TEST_F(TienLenFaultsTest, EventsOfAnotherTable)
@@ -117,7 +117,7 @@ TEST_F(TienLenFaultsTest, EventsOfAnotherTable)
     TienLenMessageHandler::getInstance()->onMessage(deal);
     driver.runUntilIdle();
     EXPECT_EQ(handIds(), kFaultsHand);
-    EXPECT_FALSE(requestArrives(TienLenService::CS_FORCE_FINISH));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_FORCE_FINISH));
 
     // A move elsewhere only marks the table as playing; its cards are not shown.
     table->setDisableReady(false);

@@ -97,7 +97,7 @@ TEST_F(TienLenHandTest, ASelectionDroppedBelowThePlayLineGoesBackRaised)
     EXPECT_EQ(handCard(6)->center(), (platform::Point { 240, 180 }));
     driver.release(onScreen({ 240, 170 }));
     driver.advance(0.3);
-    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_MOVE));
     EXPECT_TRUE(handCard(6)->isSelected());
     EXPECT_TRUE(handCard(7)->isSelected());
     EXPECT_EQ(handCard(7)->center().y, raisedY);
@@ -113,7 +113,7 @@ TEST_F(TienLenHandTest, OutsideTheUsersTurnAnUpwardDragDoesNotLiftTheSelection)
     driver.advance(0.3);
     EXPECT_EQ(handCard(2)->center().y, y);
     EXPECT_FALSE(handCard(2)->isSelected());
-    EXPECT_FALSE(requestArrives(TienLenService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_MOVE));
 }
 
 TEST_F(TienLenHandTest, AutomaticSelectionPicksTheSmallestSingleAboveTheTable)

@@ -51,12 +51,12 @@ TEST_F(TienLenSeatsTest, TheOwnersStartWaitsForEveryPlayerAndEnoughMoney)
     joinTable(kSouthern, kMe);
     // Cuong is ready, An is not: nothing is sent.
     tapMainButton();
-    EXPECT_FALSE(requestArrives(LobbyCommand::CS_START));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_START));
     deliver(readyReply(kAn, true), [&] { return table->players()[0]->isReady(); });
     me->setMoney(50);
     tapMainButton();
     EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_koDuTienCuoc"));
-    EXPECT_FALSE(requestArrives(LobbyCommand::CS_START));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_START));
     driver.tapAlertButton(text("VURO_OK"));
     me->setMoney(5000);
     tapMainButton();

@@ -45,7 +45,7 @@ protected:
     // The next request `command`'s payload; a failure and nothing when none comes.
     Ids requestPayload(int16_t command);
     // Whether a request `command` comes within a short wait.
-    bool requestArrives(int16_t command, double seconds = 0.3);
+    bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
 
     static ReplyBytes startReply(const Ids& cards, int32_t first, int8_t interval = 20, int8_t room = kRoom,
         int8_t board = kBoard);

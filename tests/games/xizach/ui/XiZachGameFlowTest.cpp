@@ -2,6 +2,7 @@
 
 #include "app/Util.h"
 #include "games/baicao/ui/BCCardView.h"
+#include "games/xizach/network/XiZachMessageHandler.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/LobbyCommand.h"
 
@@ -54,7 +55,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_FALSE(startShown());
     EXPECT_FALSE(secondShown());
     tapView(*xiZach->btnBaiBot());
-    EXPECT_FALSE(requestArrives(XiZachService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_MOVE));
     deliver(drawReply(kCuong, 255), [&] { return xiZach->cardsAtSeat(2).size() == 3; });
     deliver(shownReply(kCuong, { 4, 17, 255 }), [&] { return shownAt(2) == std::vector<bool> { true, true, false }; });
 
@@ -100,26 +101,26 @@ TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
     // Not his turn yet: a tap on An's card asks nothing. (His second card lies
     // over the first; the first shows its top.)
     tapView(*xiZach->cardsAtSeat(3)[1]);
-    EXPECT_FALSE(requestArrives(XiZachService::CS_ADD_CARD));
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
 
     deliver(turnReply(kMe, 20), [&] { return xiZach->nextPlayer() == kMe; });
     tapView(*xiZach->cardsAtSeat(3)[1]);
     EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 7 }));
     driver.tapAt(onScreen({ 30, 94 }));
     driver.runUntilIdle();
-    EXPECT_FALSE(requestArrives(XiZachService::CS_ADD_CARD));
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
     // Cuong's seat button (under his cards on a phone) asks for his hand once too.
     auto cuongInfo = std::dynamic_pointer_cast<platform::Control>(xiZach->outletNamed("btnInfo2"));
     ASSERT_TRUE(cuongInfo);
     xiZach->clickViewPlayerInfo(*cuongInfo);
     EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
     xiZach->clickViewPlayerInfo(*cuongInfo);
-    EXPECT_FALSE(requestArrives(XiZachService::CS_ADD_CARD));
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
     // The server shows the checked hand to everybody.
     deliver(shownReply(kAn, { 8, 9 }), [&] { return shownAt(3) == std::vector<bool> { true, true }; });
     // A tap on the user's own card only plays the turning sound.
     tapView(*xiZach->cardsAtSeat(0)[0]);
-    EXPECT_FALSE(requestArrives(XiZachService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_MOVE));
 }
 
 TEST_F(XiZachGameFlowTest, ABurstOfMoneyEventsPlaysTheCoinSoundOnce)
