@@ -138,7 +138,8 @@ TEST_P(GalleryTest, DrawsTheScreenWithEveryPictureItNames)
     }
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
 
-    const auto picture = readPicture(file, platform::Device::screenSize().width);
+    // The window, not the device's landscape screen: it turns upright for an upright table.
+    const auto picture = readPicture(file, driver->window().bounds().size.width);
     ASSERT_TRUE(picture) << "cannot read " << file;
     const bool tablet = idiom() == Idiom::Pad;
     const auto failures = gallery::PageChecker::check(driver->window(), *picture);

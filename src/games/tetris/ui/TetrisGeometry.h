@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 // Where the falling-block table puts things, in points of its upright 320 x 480
 // stage (the same on every device): the board's cells, the preview's small
@@ -8,6 +9,10 @@
 struct TetrisGeometry {
     static constexpr double kWidth = 320;
     static constexpr double kHeight = 480;
+    // The part of the stage the window must show, with a margin of 4 points:
+    // the well's rim runs 4 points below the stage and the icon column's
+    // captions 8 points left of it.
+    static constexpr platform::Rect kShown { -12, -4, 336, 492 };
     static constexpr platform::Point kBoardCentre { 160, 300 };
     static constexpr double kCell = 18;
     // The preview's cells are drawn at 0.8 of a board cell.

@@ -88,10 +88,14 @@ void TetrisView::fitStageToScreen()
     // The upright table as large as the screen holds it, in its middle: the whole
     // upright screen once the window has turned, else the landscape screen's height.
     const platform::Size screen = view().bounds().size;
-    const double scale = std::min(screen.width / TetrisGeometry::kWidth, screen.height / TetrisGeometry::kHeight);
+    const platform::Rect shown = TetrisGeometry::kShown;
+    const double scale = std::min(screen.width / shown.size.width, screen.height / shown.size.height);
+    // The stage's centre lies this far from the centre of what must show.
+    const double dx = TetrisGeometry::kWidth / 2 - (shown.origin.x + shown.size.width / 2);
+    const double dy = TetrisGeometry::kHeight / 2 - (shown.origin.y + shown.size.height / 2);
     m_stage->setTransform(platform::AffineTransform::identity());
     m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
-    m_stage->setCenter({ screen.width / 2, screen.height / 2 });
+    m_stage->setCenter({ screen.width / 2 + dx * scale, screen.height / 2 + dy * scale });
     m_stage->setTransform(platform::AffineTransform::scale(scale, scale));
 }
 
