@@ -286,8 +286,16 @@ void ScenarioRunner::screenshot(const std::string& name)
     while (ask("screen").value("moving", false) && Clock::now() < settled)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::string path = shotPath(name);
-    if (!ask("shot " + path).value("written", false))
-        throw StepFailed("the screenshot " + path + " was not written");
+    // One more try: under load the frame that carries the picture can miss the
+    // client's own time for an answer.
+    auto answer = m_run->automation.ask("shot " + path);
+    if (!answer.value("written", false)) {
+        checkAlive();
+        answer = m_run->automation.ask("shot " + path);
+    }
+    if (!answer.value("written", false))
+        throw StepFailed("the screenshot " + path + " was not written; the client answered "
+            + answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     m_run->lastShot = path;
 }
 
