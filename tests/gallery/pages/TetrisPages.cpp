@@ -97,9 +97,7 @@ void playSomePieces(UiDriver& driver)
 const GallerySection tetris(44, {
     { "TetrisView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: orange title on the light gloss of caro-khung-dat-cuoc.png (1.7:1)" },
             { gallery::kLowContrast, "Button \"BẮT ĐẦU\"", "known: white title on the light gloss of tetris_batdau1.png (1.7:1)" },
-            { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             { gallery::kLeavesWindow, "ImageView at 177,77 125x245", "known: the falling-block well runs 3 pt below the window", kPhoneOnly },
             { gallery::kLeavesWindow, "ImageView at 362,186 301x589", "known: the falling-block well runs 6 pt below the window", kTabletOnly },
         } },
@@ -109,8 +107,6 @@ const GallerySection tetris(44, {
             playSomePieces(driver);
         },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: orange title on the light gloss of caro-khung-dat-cuoc.png (1.7:1)" },
-            { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             { gallery::kLeavesWindow, "ImageView at", "known: the falling-block well and the opponent's height bar run below the window" },
         } },
 });
