@@ -148,9 +148,9 @@ def board_frame():
 
 
 def generate_table(folder, made):
-    save(table.button("#7fd6a0", "#23955a", "#0d5230"), folder, "caro-start.png", made)
-    save(table.button("#c8f5d8", "#4cc27e", "#1c6e40"), folder, "caro-start2.png", made)
-    save(table.button("#fff0c2", "#f2c86a", "#9a6a18"), folder, "caro-stake.png", made)
+    save(table.button("#3f9f6a", "#136538", "#0d5230"), folder, "caro-start.png", made)
+    save(table.button("#50b07c", "#1c7842", "#1c6e40"), folder, "caro-start2.png", made)
+    save(table.button("#86561c", "#4e2e08", "#301c02"), folder, "caro-stake.png", made)
     save(star_mark(), folder, "owner.png", made)
     save(table.tick(), folder, "ok.png", made)
     seat_fill, seat_line = rgba("#f4fbff"), rgba("#2f6f9f")

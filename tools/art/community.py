@@ -31,7 +31,7 @@ def save(picture, name, w, h):
     picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name), optimize=True)
 
 
-def tab(name, top, bottom, edge, w=90, h=24):
+def tab(name, top, bottom, edge, w=90, h=24, thin_shine=False):
     """A tab with rounded upper corners, shaded from top to bottom."""
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
@@ -45,7 +45,11 @@ def tab(name, top, bottom, edge, w=90, h=24):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle(s(1, 1, w - 1, h + 8), radius=7 * SS, outline=edge, width=SS)
     shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
-    ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=5 * SS, fill=(255, 255, 255, 45))
+    if thin_shine:
+        # Only a thin line of shine, so a white title reads on the whole face.
+        ImageDraw.Draw(shine).rounded_rectangle(s(6, 2.5, w - 6, 5.5), radius=1.5 * SS, fill=(255, 255, 255, 60))
+    else:
+        ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=5 * SS, fill=(255, 255, 255, 45))
     save(Image.alpha_composite(img, shine), name, w, h)
 
 
@@ -170,10 +174,10 @@ def textbox():
 
 
 def main():
-    tab("tabFriend.png", (92, 160, 236), (34, 88, 170), (230, 240, 255, 255))
+    tab("tabFriend.png", (70, 130, 210), (28, 74, 150), (230, 240, 255, 255), thin_shine=True)
     tab("tabFriend_nen.png", (52, 70, 104), (30, 42, 66), (120, 140, 170, 255))
-    tab("buttonFriend.png", (255, 214, 92), (214, 140, 20), (255, 244, 200, 255))
-    tab("buttonFriend_nen.png", (236, 124, 60), (170, 64, 24), (255, 210, 170, 255))
+    tab("buttonFriend.png", (214, 140, 34), (160, 90, 10), (255, 232, 170, 255), thin_shine=True)
+    tab("buttonFriend_nen.png", (216, 104, 44), (160, 56, 20), (255, 210, 170, 255), thin_shine=True)
     bubbles.bubble((214, 236, 255, 255), (40, 90, 160, 255), "right").save(os.path.join(OUT, "me_chat.png"), optimize=True)
     envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))
     envelope("email_old.png", (200, 200, 200, 255), (120, 120, 120, 255), None)

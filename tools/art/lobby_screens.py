@@ -32,7 +32,7 @@ def s(*values):
     return [v * SS for v in values]
 
 
-def rounded_button(name, top, bottom, edge, w=88, h=34):
+def rounded_button(name, top, bottom, edge, w=88, h=34, thin_shine=False):
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
     for y in range(h * SS):
@@ -46,7 +46,11 @@ def rounded_button(name, top, bottom, edge, w=88, h=34):
     d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=8 * SS, outline=edge, width=2 * SS)
     # A soft shine on the upper half makes it look pressable.
     shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
-    ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=6 * SS, fill=(255, 255, 255, 50))
+    if thin_shine:
+        # A thin shine along the top leaves the title's band in the body colour.
+        ImageDraw.Draw(shine).rounded_rectangle(s(6, 3.5, w - 6, 8), radius=2 * SS, fill=(255, 255, 255, 60))
+    else:
+        ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=6 * SS, fill=(255, 255, 255, 50))
     img = Image.alpha_composite(img, shine)
     save(img, name, w, h)
 
@@ -289,7 +293,7 @@ def new_badges():
 
 
 def main():
-    rounded_button("btn-lobby.png", (64, 150, 240), (22, 70, 160), (200, 225, 255, 255))
+    rounded_button("btn-lobby.png", (52, 132, 222), (20, 64, 150), (200, 225, 255, 255), thin_shine=True)
     rounded_button("btn-lobby-down.png", (22, 70, 160), (14, 44, 110), (140, 170, 220, 255))
     panel()
     table("dsbanthuong.png", (30, 130, 60, 255), (120, 76, 36, 255))

@@ -46,7 +46,7 @@ def field(w, h, fill, rim):
 
 def tab(active, first, last):
     w, h = 100, 40
-    top, bottom = ("#ffd35a", "#e58a12") if active else ("#5b6c86", "#2f3b52")
+    top, bottom = ("#d0861c", "#a05008") if active else ("#5b6c86", "#2f3b52")
     c = Canvas(w, h)
     r = 14
     shape = Canvas(w, h)

@@ -24,8 +24,8 @@ from common import SANS_BOLD, Canvas, font, mix, rgba, save
 def ball(lit):
     size = 120
     c = Canvas(size, size)
-    outer = rgba("f0c040") if lit else rgba("30405a")
-    inner = rgba("fff2b0") if lit else rgba("55688a")
+    outer = rgba("8e5006") if lit else rgba("30405a")
+    inner = rgba("c07a18") if lit else rgba("55688a")
     for i in range(40):
         t = i / 39
         c.circle(size / 2 - 8 * t, size / 2 - 8 * t, 54 - 40 * t, fill=mix(outer, inner, t))

@@ -20,6 +20,9 @@ GOLD_TOP, GOLD_BOTTOM = (255, 214, 92), (214, 128, 18)
 GLOW_TOP, GLOW_BOTTOM = (255, 236, 150), (240, 160, 40)
 GREEN_TOP, GREEN_BOTTOM = (110, 214, 90), (28, 128, 44)
 GREY_TOP, GREY_BOTTOM = (150, 150, 158), (78, 78, 88)
+# The dialog buttons carry white titles, so their bodies are deeper.
+AMBER_TOP, AMBER_BOTTOM = (214, 136, 30), (160, 84, 8)
+DEEP_GREY_TOP, DEEP_GREY_BOTTOM = (128, 128, 138), (68, 68, 78)
 
 
 def font(size):
@@ -56,12 +59,16 @@ def centred_text(img, box, text, size, fill, shadow=(0, 0, 0, 140)):
     draw.text((x, y), text, font=f, fill=fill)
 
 
-def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False):
-    """A pill button with a glossy top half and its caption."""
+def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False, thin_gloss=False):
+    """A pill button with a glossy top and its caption."""
     w, h = size
     body = gradient(size, top, bottom)
     gloss = Image.new("RGBA", size, (0, 0, 0, 0))
-    ImageDraw.Draw(gloss).rounded_rectangle([4, 3, w - 5, h // 2], radius=h // 3, fill=(255, 255, 255, 70))
+    if thin_gloss:
+        # A thin shine along the top edge keeps the caption's band in the deep body colour.
+        ImageDraw.Draw(gloss).rounded_rectangle([h // 3, 5, w - 1 - h // 3, 15], radius=5, fill=(255, 255, 255, 80))
+    else:
+        ImageDraw.Draw(gloss).rounded_rectangle([4, 3, w - 5, h // 2], radius=h // 3, fill=(255, 255, 255, 70))
     body = Image.alpha_composite(body, gloss)
     draw = ImageDraw.Draw(body)
     draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 2, outline=(110, 60, 0, 255), width=3)
@@ -179,8 +186,8 @@ def main():
         button(name + ".png", text, GOLD_TOP, GOLD_BOTTOM)
         button(name + "1.png", text, GLOW_TOP, GLOW_BOTTOM, glow=True)
     # The popups' buttons: plain pills under the titles the layouts give them.
-    button("button_dialog.png", "", GOLD_TOP, GOLD_BOTTOM)
-    button("button_dialog_cancel.png", "", GREY_TOP, GREY_BOTTOM)
+    button("button_dialog.png", "", AMBER_TOP, AMBER_BOTTOM, thin_gloss=True)
+    button("button_dialog_cancel.png", "", DEEP_GREY_TOP, DEEP_GREY_BOTTOM, thin_gloss=True)
     # Stay signed in: Vietnamese ("on", "off") and English ("on1", "off1").
     toggle("on.png", "BẬT", True)
     toggle("off.png", "TẮT", False)

@@ -106,8 +106,8 @@ def button(top, bottom, edge):
     face.clip_to(inside)
     c.composite(face)
     gloss = c.layer()
-    gloss.rounded(5, 4, w - 5, h / 2 - 2, 8, fill=WHITE)
-    c.composite(gloss, 0.25)
+    gloss.rounded(8, 4, w - 8, 10, 3, fill=WHITE)
+    c.composite(gloss, 0.3)
     return c.result()
 
 
@@ -128,7 +128,7 @@ def generate(folder, made):
     save(money(1, 32), folder, "moneyicon3.png", made)
     save(money(2, 40), folder, "moneyicon4.png", made)
     save(money(3, 48), folder, "moneyicon1.png", made)
-    save(button("#ffb238", "#e0600e", "#8a3500"), folder, "button_chuc_nang.png", made)
-    save(button("#ffe27a", "#ff8a1c", "#a34a00"), folder, "button_chuc_nang2.png", made)
-    save(button("#5aa8f0", "#1f5fb8", "#0f2f66"), folder, "button_chuc_nang1.png", made)
+    save(button("#d8741e", "#a8400a", "#6a2800"), folder, "button_chuc_nang.png", made)
+    save(button("#e88424", "#bc4c08", "#7a3400"), folder, "button_chuc_nang2.png", made)
+    save(button("#4488d6", "#184a98", "#0f2f66"), folder, "button_chuc_nang1.png", made)
 

@@ -155,13 +155,13 @@ def well():
 def start_button(glow):
     w, h = 160, 72
     c = Canvas(w, h)
-    base = rgba("#e0572b") if not glow else rgba("#ff8a3c")
+    base = rgba("#c84820") if not glow else rgba("#dc6226")
     c.rounded(0, 0, w, h, 18, fill=mix(base, BLACK, 0.45))
     for i in range(12):
         t = i / 11
-        c.rounded(3 + t, 3 + t, w - 3 - t, h - 3 - t * 3, 16, fill=mix(mix(base, BLACK, 0.15), mix(base, WHITE, 0.3), t))
+        c.rounded(3 + t, 3 + t, w - 3 - t, h - 3 - t * 3, 16, fill=mix(mix(base, BLACK, 0.15), mix(base, WHITE, 0.05), t))
     shine = c.layer()
-    shine.rounded(12, 7, w - 12, 26, 10, fill=WHITE)
+    shine.rounded(16, 6, w - 16, 14, 4, fill=WHITE)
     c.composite(shine, 0.3 if not glow else 0.45)
     return c.result()
 

@@ -7,6 +7,7 @@
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -48,6 +49,9 @@ void SubRankingView::viewDidLoad()
             platform::Rect {{0, m_myTableView->contentSize().height}, {table.width, kFooterHeight}});
         m_footer->setBackgroundColor(platform::Color::clear());
         m_footer->setBottomBorderThickness(0);
+        // The footer lies on the dark felt, so its captions are light.
+        m_footer->statusLabel().setTextColor(platform::Color::rgb(214, 226, 240));
+        m_footer->lastUpdatedLabel().setTextColor(platform::Color::rgb(214, 226, 240));
         const auto& texts = Resources::getInstance();
         m_footer->setCaptions({.pullDown = texts.textOrEmpty("VURO_pullDownToRefresh"),
             .release = texts.textOrEmpty("VURO_releaseToRefresh"),

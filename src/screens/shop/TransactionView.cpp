@@ -118,7 +118,7 @@ std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection
     header->addSubview(ShopCells::picture({0, 0, width, height}, "phong-tieu-de.png"));
     // The tablet's larger title keeps its centre and takes the width it needs.
     header->addSubview(ShopCells::label(pad ? platform::Rect {210, m(5), 600, m(30)} : platform::Rect {50, 5, 300, 30},
-        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::rgb(170, 0, 0), m(15),
+        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::rgb(105, 0, 0), m(15),
         platform::TextAlignment::Center));
     return header;
 }

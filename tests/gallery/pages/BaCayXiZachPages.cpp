@@ -145,43 +145,21 @@ const GallerySection baCayXiZachTables(61, {
                 }
             },
             {
-                { gallery::kLowContrast, "Button \"Lật bài\"", "known: white title on the light gloss of button_chuc_nang.png (1.8:1)" },
-                { gallery::kLowContrast, "Button \"Lật một lá\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "BaiCaoView", "midGame", [](Application& app, UiDriver& driver) { baiCaoMidGame(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Lật bài\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
-                { gallery::kLowContrast, "Button \"Lật một lá\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "BaiCaoView", "results", showBaiCaoResults,
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
-                { gallery::kControlCovered, "Button at", "known: the seats' buttons lie under the dealt cards (all four seats)" },
             } },
         { "XiZachView", "midGame", [](Application& app, UiDriver& driver) { xiZachMidGame(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "XiZachView", "fullHands", showXiZachFullHands,
             {
-                { gallery::kLowContrast, "Button \"Bốc bài\"", "known: white title on the light gloss of button_chuc_nang.png (1.8:1)" },
-                { gallery::kLowContrast, "Button \"Dằn bài\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "XiZachView", "results", showXiZachResults,
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang2.png (1.4:1)" },
-                { gallery::kControlCovered, "Button at 430,80 40x40", "known: the seat's button lies under its dealt cards", kPhoneOnly },
-                { gallery::kControlCovered, "Button at 10,80 40x40", "known: the seat's button lies under its dealt cards", kPhoneOnly },
-                { gallery::kControlCovered, "Button at 917,192 85x96", "known: the seat's button lies under its dealt cards", kTabletOnly },
             } },
 });
 

@@ -81,9 +81,6 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection caro(41, {
     { "CaroView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: orange title on the light gloss of caro-stake.png (1.8:1)" },
-            { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of caro-stake.png (1.2:1)" },
-            { gallery::kLowContrast, "Button \"BẮT ĐẦU\"", "known: white title on the light gloss of caro-start2.png (1.4:1)" },
         } },
     { "CaroView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -91,7 +88,6 @@ const GallerySection caro(41, {
             playSomeMoves(driver);
         },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: orange title on the light gloss of caro-stake.png (1.8:1)" },
         } },
 });
 

@@ -83,9 +83,6 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection coTuong(40, {
     { "CoTuongView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: yellow title on the light gloss of button_chuc_nang1.png (2.3:1)" },
-            { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-            { gallery::kLowContrast, "Button \"BẮT ĐẦU\"", "known: white title on the light gloss of button_chuc_nang2.png (1.5:1)" },
         } },
     { "CoTuongView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -93,8 +90,6 @@ const GallerySection coTuong(40, {
             playSomeMoves(driver);
         },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: yellow title on the light gloss of button_chuc_nang1.png (2.7:1)" },
-            { gallery::kLowContrast, "Button \"00:58\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
         } },
 });
 

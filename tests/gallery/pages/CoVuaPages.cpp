@@ -95,10 +95,7 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection coVua(41, {
     { "CoVuaView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: yellow title on the light gloss of button_chuc_nang1.png (2.3:1)" },
-            { gallery::kTextCut, "Label \"Trò chuyện\"", "known: the chat caption is wider than its 36 pt column", kPhoneOnly },
             { gallery::kLeavesWindow, "Label \"Đặt mật khẩu bàn\"", "known: the password caption runs 4 pt past the right edge", kPhoneOnly },
-            { gallery::kLowContrast, "Button \"BẮT ĐẦU\"", "known: white title on the light gloss of button_chuc_nang2.png (1.5:1)" },
         } },
     { "CoVuaView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -106,10 +103,6 @@ const GallerySection coVua(41, {
             playSomeMoves(driver);
         },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: yellow title on the light gloss of button_chuc_nang1.png (2.7:1)" },
-            { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-            { gallery::kTextCut, "Label \"Trò chuyện\"", "known: the chat caption is wider than its 36 pt column", kPhoneOnly },
-            { gallery::kLowContrast, "Button \"00:57\"", "known: white title on the light gloss of button_chuc_nang.png (2.0:1)" },
         } },
     { "CoVuaView", "promotion",
         [](Application&, UiDriver& driver) {

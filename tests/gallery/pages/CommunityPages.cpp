@@ -125,7 +125,6 @@ std::shared_ptr<ProfileView> openProfile(Application& app, UiDriver& driver)
 const GallerySection communityPages(40, {
         {"FriendListView", "", [](Application& app, UiDriver& driver) { openFriendList(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of buttonFriend.png (1.6:1)" },
             } },
         {"FriendListView", "chat",
             [](Application& app, UiDriver& driver) {
@@ -147,13 +146,6 @@ const GallerySection communityPages(40, {
                 driver.advance(0.5);
             },
             {
-                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of buttonFriend.png (1.6:1)" },
-                { gallery::kLowContrast, "Button \"lan_anh\"", "known: white title on the light gloss of tabFriend.png (2.7:1)" },
-                { gallery::kLowContrast, "Button \"minh_tuan\"", "known: white title on the light gloss of buttonFriend_nen.png (2.7:1)" },
-                { gallery::kLowContrast, "Button \"✕\"", "known: white title on the light gloss of button_dialog_cancel.png (2.7:1)" },
-                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kControlCovered, "Button at", "known: the tablet chat panel puts its emoticon buttons below the window", kTabletOnly },
-                { gallery::kLeavesWindow, "Button at", "known: the tablet chat panel puts its emoticon buttons below the window", kTabletOnly },
             } },
         {"FriendListView", "messages",
             [](Application& app, UiDriver& driver) {
@@ -165,7 +157,6 @@ const GallerySection communityPages(40, {
                 pushCommunityScreen(app, driver, friends);
             },
             {
-                { gallery::kLowContrast, "Button \"Tin nhắn\"", "known: white title on the light gloss of buttonFriend.png (1.6:1)" },
             } },
         {"FriendListView", "addFriend",
             [](Application& app, UiDriver& driver) {
@@ -174,8 +165,6 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"Kết bạn\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
         {"FriendListView", "feedback",
             [](Application& app, UiDriver& driver) {
@@ -184,8 +173,6 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
         {"MessageView", "",
             [](Application& app, UiDriver& driver) {
@@ -202,13 +189,6 @@ const GallerySection communityPages(40, {
                 pushCommunityScreen(app, driver, mailbox);
             },
             {
-                { gallery::kLowContrast, "Label \"Hộp thư\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Quảng cáo\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Bạn bè\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Người lạ\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Gửi tin nhắn\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Xóa tất cả\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
         {"MessageView", "empty",
             [](Application& app, UiDriver& driver) {
@@ -218,13 +198,6 @@ const GallerySection communityPages(40, {
                 pushCommunityScreen(app, driver, mailbox);
             },
             {
-                { gallery::kLowContrast, "Label \"Hộp thư\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Quảng cáo\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Bạn bè\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Người lạ\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Gửi tin nhắn\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Label \"Xóa tất cả\"", "known: white caption on the light orange button art behind it (1.9:1)" },
-                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
         {"InviteFriendView", "",
             [](Application& app, UiDriver& driver) {
@@ -239,7 +212,6 @@ const GallerySection communityPages(40, {
                 invite->hideLoadingScreen();
             },
             {
-                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
         {"RankingView", "",
             [](Application& app, UiDriver& driver) {
@@ -259,9 +231,6 @@ const GallerySection communityPages(40, {
             }},
         {"SubRankingView", "", [](Application& app, UiDriver& driver) { openRichest(app, driver)->hideLoadingScreen(); },
             {
-                { gallery::kLowContrast, "Label \"Last Updated", "known: the pull-to-refresh footer keeps a slate colour made for a light list on the dark felt (2.4:1)" },
-                { gallery::kLowContrast, "Label \"Pull down to refresh...\"", "known: the pull-to-refresh footer keeps a slate colour made for a light list on the dark felt (2.2:1)" },
-                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
         {"SubRankingView", "playerCard",
             [](Application& app, UiDriver& driver) {
@@ -271,15 +240,11 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"‹ Về\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
-                { gallery::kLowContrast, "Button \"Kết bạn\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kLowContrast, "Button \"Đóng\"", "known: white title on the light gloss of button_dialog_cancel.png (2.5:1)" },
                 { gallery::kControlCovered, "Button \"Kết bạn\"", "known: the player card's buttons lie under the ranking table on the tablet", kTabletOnly },
                 { gallery::kControlCovered, "Button \"Đóng\"", "known: the player card's buttons lie under the ranking table on the tablet", kTabletOnly },
             } },
         {"ProfileView", "", [](Application& app, UiDriver& driver) { openProfile(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)" },
             } },
         {"TellFriendView", "",
             [](Application& app, UiDriver& driver) {
@@ -288,8 +253,6 @@ const GallerySection communityPages(40, {
                 tell->updateWithInfo("Mình đang chơi Vuro: Tiến lên, Phỏm, Cờ tướng và nhiều trò khác. Tải về máy rồi vào chơi cùng nhé!");
             },
             {
-                { gallery::kLowContrast, "Button \"Danh bạ\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
             } },
         {"ProfileView", "achievements",
             [](Application& app, UiDriver& driver) {
@@ -305,7 +268,6 @@ const GallerySection communityPages(40, {
                 driver.advance(0.5);
             },
             {
-                { gallery::kLowContrast, "Button \"Lịch sử\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)" },
             } },
         {"ProfileView", "provinces",
             [](Application& app, UiDriver& driver) {
@@ -315,7 +277,6 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"Đóng\"", "known: white title on the light gloss of button_dialog_cancel.png (2.5:1)" },
             } },
         {"ProfileView", "changePassword",
             [](Application& app, UiDriver& driver) {
@@ -324,8 +285,6 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
 });
 

@@ -110,18 +110,12 @@ void showFinish(Application& app, UiDriver& driver)
 const GallerySection phomTables(62, {
         { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Đánh\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
                 { gallery::kLeavesWindow, "ImageView at 210,-20 60x80", "known: the top seat's discards are drawn above the window", kPhoneOnly },
                 { gallery::kLeavesWindow, "ImageView at 210,-55 60x80", "known: the top seat's discards are drawn above the window", kPhoneOnly },
                 { gallery::kLeavesWindow, "ImageView at 452,-95 120x160", "known: the top seat's discards are drawn above the window", kTabletOnly },
             } },
         { "PhomNewView", "finish", showFinish,
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
                 { gallery::kLeavesWindow, "ImageView at", "known: the winner's shown cards run off the right edge and the top discards above the window" },
             } },
 });

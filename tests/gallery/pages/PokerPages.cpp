@@ -147,30 +147,18 @@ void showChat(Application& app, UiDriver& driver)
 const GallerySection pokerTables(64, {
         { "PokerView", "watching", showWatching,
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "PokerView", "midHand", showMidHand,
             {
-                { gallery::kLowContrast, "Button \"Bỏ bài\"", "known: white title on the light gloss of button_chuc_nang2.png (1.4:1)" },
-                { gallery::kLowContrast, "Button \"Theo\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tố\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tất tay\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
                 { gallery::kControlCovered, "Button \"☰\"", "known: the raise slider lies over the menu button" },
             } },
         { "PokerView", "showdown", showShowdown,
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
                 { gallery::kControlCovered, "Button at 40,195 40x40", "known: a seat's shown cards cover its seat button", kPhoneOnly },
                 { gallery::kControlCovered, "Button at 67,492 76x76", "known: a seat's shown cards cover its seat button", kTabletOnly },
             } },
         { "PokerView", "chat", showChat,
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
                 { gallery::kControlCovered, "Button at 380,160 40x40", "known: the chat list covers a seat button", kPhoneOnly },
             } },
 });

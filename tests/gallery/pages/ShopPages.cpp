@@ -169,13 +169,9 @@ const GallerySection shop(40, {
                 driver.advance(2.5);
             },
             {
-                { gallery::kLowContrast, "Button \"93\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
             } },
         {"LottoView", "", [](Application& app, UiDriver& driver) { lottoWithRound(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"94\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
-                { gallery::kLowContrast, "Button \" 3\"", "known: white title on the light gloss of icon_bright.png (1.2:1)" },
-                { gallery::kLowContrast, "Button \"12\"", "known: white title on the light gloss of icon_bright.png (1.2:1)" },
             } },
         {"LottoView", "bets",
             [](Application& app, UiDriver& driver) {
@@ -215,7 +211,6 @@ const GallerySection shop(40, {
              pushed(app, driver, ScreenRegistry::make("TransactionView"));
          },
             {
-                { gallery::kLowContrast, "Label \"Giao dịch đang chờ\"", "known: the dark red heading on the blue heading bar (2.7:1)", kTabletOnly },
             } },
 });
 

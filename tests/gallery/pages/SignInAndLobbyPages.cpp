@@ -140,8 +140,6 @@ const GallerySection signInAndLobby(10, {
         {"LoginView", "", [](Application&, UiDriver&) {}},
         {"LoginView", "forgotPassword", [](Application&, UiDriver& driver) { signIn(driver).onForgotPassword(); },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kLowContrast, "Button \"cancel\"", "known: white title on the light gloss of button_dialog_cancel.png (2.5:1)" },
             } },
         {"ServerView", "",
             [](Application& app, UiDriver& driver) {
@@ -185,8 +183,6 @@ const GallerySection signInAndLobby(10, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"Gửi\"", "known: white title on the light gloss of button_dialog.png (1.5:1)" },
-                { gallery::kLowContrast, "Button \"Hủy\"", "known: white title on the light gloss of button_dialog_cancel.png (2.6:1)" },
             } },
         {"MainView", "unreadMail",
             [](Application& app, UiDriver& driver) {
@@ -209,8 +205,6 @@ const GallerySection signInAndLobby(10, {
             } },
         {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); },
             {
-                { gallery::kLowContrast, "Button \"Vào phòng\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
-                { gallery::kLowContrast, "Button \"Chơi ngay\"", "known: white title on the light gloss of btn-lobby.png (3.0:1)", kPhoneOnly },
             } },
         {"GameView", "IntoBoard",
             [](Application& app, UiDriver& driver) {

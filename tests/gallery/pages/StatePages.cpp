@@ -321,7 +321,6 @@ const GallerySection statePagesSection(70, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"Quà tặng\"", "known: white title on the light gloss of cua-hang2.png (1.7:1)" },
             } },
         { "ProfileView", "transactions",
             [](Application& app, UiDriver& driver) {
@@ -330,7 +329,6 @@ const GallerySection statePagesSection(70, {
                 profileOnTab(app, driver, ProfileView::kReceiptsTab);
             },
             {
-                { gallery::kLowContrast, "Button \"Giao dịch\"", "known: white title on the light gloss of cua-hang3.png (1.7:1)" },
             } },
         { "TienLenView", "menuAutoMessage",
             [](Application&, UiDriver& driver) {
@@ -345,23 +343,16 @@ const GallerySection statePagesSection(70, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         // Popups over the two-player tables.
         { "CoTuongView", "menuCuoc", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetMoney(); }); },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
             } },
         { "CoTuongView", "menuPassword", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetPass(); }); },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
             } },
         { "CoTuongView", "menuMoiBan", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickInvite(); }); },
             {
-                { gallery::kLowContrast, "Button \"Người chờ\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "CoTuongView", "boardChat",
             [](Application&, UiDriver& driver) {
@@ -371,14 +362,11 @@ const GallerySection statePagesSection(70, {
                 });
             },
             {
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
                 { gallery::kLeavesWindow, "ImageView at 10,-30 460x220", "known: the chat panel's picture starts 30 pt above the window", kPhoneOnly },
             } },
         // The falling-block table's popups.
         { "TetrisView", "menuCuoc", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickSetMoney(); }); },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.8:1)" },
                 { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
@@ -386,8 +374,6 @@ const GallerySection statePagesSection(70, {
             } },
         { "TetrisView", "menuPassword", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickSetPassword(); }); },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.8:1)" },
                 { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
@@ -395,8 +381,6 @@ const GallerySection statePagesSection(70, {
             } },
         { "TetrisView", "menuMoiBan", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickInviteFriends(); }); },
             {
-                { gallery::kLowContrast, "Button \"Người chờ\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
                 { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
@@ -410,7 +394,6 @@ const GallerySection statePagesSection(70, {
                 });
             },
             {
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.8:1)" },
                 { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
                 { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
@@ -419,19 +402,13 @@ const GallerySection statePagesSection(70, {
         // The end of a game at each two-player table.
         { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoTuong, driver); },
             {
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of button_chuc_nang.png (2.0:1)" },
             } },
         { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoVua, driver); },
             {
-                { gallery::kTextCut, "Label \"Trò chuyện\"", "known: the chat caption is wider than its 36 pt column", kPhoneOnly },
                 { gallery::kLeavesWindow, "Label \"Đặt mật khẩu bàn\"", "known: the password caption runs 4 pt past the right edge", kPhoneOnly },
-                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of button_chuc_nang.png (2.0:1)" },
             } },
         { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Caro, driver); },
             {
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of caro-stake.png (1.2:1)" },
-                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of caro-start.png (1.9:1)" },
             } },
         { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Tetris, driver); },
             {
@@ -467,30 +444,15 @@ const GallerySection statePagesSection(70, {
                 openSideMenu(app, driver);
             },
             {
-                { gallery::kLowContrast, "Button \"Cá nhân\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)" },
                 { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the open side menu lies over the last tab on the phone; the tablet panel over the tab strip" },
             } },
         { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
         // The end of a game at the Tiến lên tables.
         { "TienLenView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLen); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (2.1:1)" },
-                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
-                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
-                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
             } },
         { "TienLenMBView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLenMB); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (2.1:1)" },
-                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
-                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
-                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
             } },
         // A sample of screens in English.
         // The sign-in screen switches as its language button does.
@@ -515,11 +477,6 @@ const GallerySection statePagesSection(70, {
                 tienLenTable(driver);
             },
             {
-                { gallery::kLowContrast, "Button \"Leave\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Top up\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Lottery\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Settings\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Start\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
             } },
         { "CoTuongView", "english",
             [](Application&, UiDriver& driver) {
@@ -527,10 +484,7 @@ const GallerySection statePagesSection(70, {
                 seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
             },
             {
-                { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: yellow title on the light gloss of button_chuc_nang1.png (2.3:1)" },
-                { gallery::kLowContrast, "Button \"Lottery\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
                 { gallery::kTextCut, "Label \"Set the table password\"", "known: the English password caption is wider than its 80 pt column" },
-                { gallery::kLowContrast, "Button \"START\"", "known: white title on the light gloss of button_chuc_nang2.png (1.5:1)" },
             } },
 });
 

@@ -65,11 +65,6 @@ void openOverTable(GameCardView& table, const std::shared_ptr<platform::ViewCont
 const GallerySection tablePopups(40, {
         {"TienLenView", "empty", [](Application& app, UiDriver& driver) { sitAtTable(app, driver, { { kGalleryMe, "Bình" } }); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Cài đặt\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bắt đầu\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
             } },
         {"TienLenView", "full",
             [](Application& app, UiDriver& driver) {
@@ -82,11 +77,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(0.5);
             },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Cài đặt\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bắt đầu\"", "known: white title on the light gloss of button_chuc_nang2.png (1.4:1)" },
             } },
         {"TienLenView", "menuPlayer",
             [](Application& app, UiDriver& driver) {
@@ -95,11 +85,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"Đuổi\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Thông tin\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
-                { gallery::kLowContrast, "Button \"Kết bạn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tặng quà\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"BUZZ\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         {"TienLenView", "menuGift",
             [](Application& app, UiDriver& driver) {
@@ -125,8 +110,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Hoa\"", "known: white title on the light gloss of cua-hang1.png (1.7:1)" },
             } },
         {"TienLenView", "boardChat",
             [](Application& app, UiDriver& driver) {
@@ -138,7 +121,6 @@ const GallerySection tablePopups(40, {
                 driver.type("Hẹn ván sau nhé");
             },
             {
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
                 { gallery::kLeavesWindow, "ImageView at 10,-30 460x220", "known: the chat panel's picture starts 30 pt above the window", kPhoneOnly },
             } },
         {"TienLenView", "menuCuoc",
@@ -148,22 +130,14 @@ const GallerySection tablePopups(40, {
                 driver.type("2000");
             },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
             } },
         {"TienLenView", "menuSetup",
             [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSetup(), driver); },
             {
-                { gallery::kLowContrast, "Button \"Đặt tiền\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Số người\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Đặt mật khẩu\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         {"TienLenView", "menuSoNguoi",
             [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSoNguoi(), driver); },
             {
-                { gallery::kLowContrast, "Button \"4 người\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"3 người\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"2 người\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         {"TienLenView", "menuPassword",
             [](Application& app, UiDriver& driver) {
@@ -172,8 +146,6 @@ const GallerySection tablePopups(40, {
                 driver.type("1234");
             },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"X\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
             } },
         {"TienLenView", "menuSpeed",
             [](Application& app, UiDriver& driver) {
@@ -181,14 +153,10 @@ const GallerySection tablePopups(40, {
                 openOverTable(*table, ScreenRegistry::make("menuSpeed"), driver);
             },
             {
-                { gallery::kLowContrast, "Button \"Nhanh\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bình thường\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Chậm\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         {"TienLenView", "menuAuto",
             [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuAuto(), driver); },
             {
-                { gallery::kLowContrast, "Button \"OK\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         {"TienLenView", "menuMoiBan",
             [](Application& app, UiDriver& driver) {
@@ -196,8 +164,6 @@ const GallerySection tablePopups(40, {
                 openOverTable(*table, table->mnuInviting(), driver);
             },
             {
-                { gallery::kLowContrast, "Button \"Người chờ\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bạn bè\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         {"TienLenView", "PlayerInfo",
             [](Application& app, UiDriver& driver) {
@@ -209,7 +175,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kLowContrast, "Button \"+\"", "known: white title on the light gloss of button_chuc_nang1.png (2.5:1)" },
             } },
 });
 

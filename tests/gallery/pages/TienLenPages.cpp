@@ -101,36 +101,17 @@ const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tự chọn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bỏ lượt\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
-                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
-                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
-                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
             } },
         { "TienLenView", "deal",
             [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, GameController::Game::TienLen, 0.5); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Sẵn sàng\"", "known: white title on the light gloss of button_chuc_nang2.png (1.4:1)" },
-                { gallery::kLowContrast, "Button \"Tự chọn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "TienLenView", "results", showResults,
             {
-                { gallery::kLowContrast, "Button \"Nạp Zel\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tiếp tục\"", "known: white title on the light gloss of button_chuc_nang.png (1.8:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         { "TienLenMBView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); },
             {
-                { gallery::kLowContrast, "Button \"Rời bàn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Tự chọn\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Bỏ lượt\"", "known: white title on the light gloss of button_chuc_nang.png (1.9:1)" },
-                { gallery::kControlCovered, "Button at 150,250 40x40", "known: the user's seat button lies under the hand's cards", kPhoneOnly },
-                { gallery::kControlCovered, "Button at 320,600 85x96", "known: the user's seat button lies under the hand's cards", kTabletOnly },
-                { gallery::kLeavesWindow, "ImageView at 924,568 120x160", "known: the hand's last card runs 20 pt off the right edge", kTabletOnly },
             } },
 });
 
