@@ -413,8 +413,6 @@ const GallerySection statePagesSection(70, {
         { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Tetris, driver); },
             {
                 { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: orange title on the light gloss of caro-khung-dat-cuoc.png (1.7:1)" },
-                { gallery::kLowContrast, "Button \"TIẾP TỤC\"", "known: white title on the light gloss of tetris_batdau.png (2.4:1)" },
-                { gallery::kLowContrast, "Button \"Xổ số\"", "known: white title on the light gloss of button_chuc_nang1.png (2.4:1)" },
             } },
         // The notice ticker running across the top bar.
         { "MainView", "notice",
@@ -444,7 +442,7 @@ const GallerySection statePagesSection(70, {
                 openSideMenu(app, driver);
             },
             {
-                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the open side menu lies over the last tab on the phone; the tablet panel over the tab strip" },
+                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the open side menu lies over the last tab on the phone", kPhoneOnly },
             } },
         { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
         // The end of a game at the Tiến lên tables.
@@ -484,7 +482,7 @@ const GallerySection statePagesSection(70, {
                 seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
             },
             {
-                { gallery::kTextCut, "Label \"Set the table password\"", "known: the English password caption is wider than its 80 pt column" },
+                { gallery::kTextCut, "Label \"Set the table password\"", "known: the English password caption is wider than its 80 pt column", kPhoneOnly },
             } },
 });
 
