@@ -239,6 +239,9 @@ void VuroOnlineAppDelegate::willShowViewController(
         hideBar();
     if (m_imgBG)
         m_imgBG->setImage(platform::Image::namedOrStandIn(traits.background));
+    // From here on the screen coming in answers the menu button: a tap while it
+    // slides in must not reach the screen going away.
+    bindMenuButton(screen);
 }
 
 void VuroOnlineAppDelegate::didShowViewController(
@@ -263,6 +266,15 @@ void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
         UIController::stopMusicBackgrond();
 
     m_btnMenu->setHidden(!traits.menuButton || traits.isGameTable());
+    bindMenuButton(screen);
+
+    UIController::removeBtnAlertMessage();
+    if (!UIController::listMessage().empty() && traits.mailBadge)
+        reloadNewMails(screen);
+}
+
+void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)
+{
     // Only the screen shown answers the menu button.
     m_btnMenu->removeTarget(nullptr, "showMenu", platform::ControlEvent::TouchUpInside);
     if (auto* shell = dynamic_cast<ShellScreen*>(&screen)) {
@@ -270,10 +282,6 @@ void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
             screen, "showMenu", [shell](platform::Control&) { shell->showMenu(); },
             platform::ControlEvent::TouchUpInside);
     }
-
-    UIController::removeBtnAlertMessage();
-    if (!UIController::listMessage().empty() && traits.mailBadge)
-        reloadNewMails(screen);
 }
 
 void VuroOnlineAppDelegate::doBack()

@@ -132,6 +132,7 @@ private:
     void startEvent(const std::string& text);
     void cancelScheduledStop();
     void showScreenChange(platform::ViewController& screen);
+    void bindMenuButton(platform::ViewController& screen);
 
     platform::Window& m_window;
     std::shared_ptr<platform::NavigationController> m_navigationController;

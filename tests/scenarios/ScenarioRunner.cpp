@@ -323,8 +323,17 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
     if (kind == "card") {
         const int index = integer(word(words, at + 1, "the card's place in the hand"), "a card's place");
         next = at + 2;
-        const auto answer = waitFor("hand", [&](const nlohmann::json& hand) { return index >= 0 && static_cast<int>(hand["cards"].size()) > index; },
-            "a card at place " + std::to_string(index) + " in the hand");
+        // Dealt: in the hand, shown, and standing still between two looks (a card
+        // still flying in from the deck is not where its frame says).
+        nlohmann::json frameBefore;
+        const auto answer = waitFor("hand", [&](const nlohmann::json& hand) {
+            if (index < 0 || static_cast<int>(hand["cards"].size()) <= index)
+                return false;
+            const auto& view = hand["cards"][static_cast<std::size_t>(index)]["view"];
+            if (!view.value("visible", false) || view.value("moving", true))
+                return false;
+            return std::exchange(frameBefore, view["frame"]) == view["frame"];
+        }, "a card at place " + std::to_string(index) + " in the hand, dealt and still");
         const auto& cards = answer["cards"];
         const auto& frame = cards[static_cast<std::size_t>(index)]["view"]["frame"];
         const double x = frame[0].get<double>(), y = frame[1].get<double>();

@@ -4,6 +4,7 @@
 #include "app/ui/EmoticonLine.h"
 #include "platform/ui/Label.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     CustomLabel(std::string text, const platform::Rect& frame);
 
     std::string_view className() const override { return "CustomLabel"; }
+    std::optional<std::string> shownText() const override { return m_text; }
 
     // The raw text, codes included.
     const std::string& text() const { return m_text; }

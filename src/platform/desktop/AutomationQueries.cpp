@@ -6,7 +6,6 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -22,17 +21,6 @@ namespace platform {
 namespace {
 
 // What a view shows as text, when it shows one. A secure field's text is never told.
-std::optional<std::string> shownText(const View& view)
-{
-    if (const auto* label = dynamic_cast<const Label*>(&view))
-        return label->text();
-    if (const auto* button = dynamic_cast<const Button*>(&view))
-        return button->currentTitle();
-    if (const auto* field = dynamic_cast<const TextField*>(&view))
-        return field->isSecureTextEntry() ? std::nullopt : std::optional<std::string>(field->text());
-    return std::nullopt;
-}
-
 bool isShown(const View& view, const Window& window)
 {
     if (view.window() != &window)
@@ -126,7 +114,7 @@ nlohmann::json AutomationQueries::describe(const View& view) const
     };
     if (!view.outletName().empty())
         described["outlet"] = view.outletName();
-    if (const auto text = shownText(view))
+    if (const auto text = view.shownText())
         described["text"] = *text;
     return described;
 }
@@ -208,7 +196,7 @@ nlohmann::json AutomationQueries::answer(const std::string& request) const
             // A button is found by its title rather than by the label that draws it.
             if (dynamic_cast<const Button*>(view.superview()) && dynamic_cast<const Label*>(&view))
                 return false;
-            return shownText(view) == argument;
+            return view.shownText() == argument;
         });
     }
     if (word == "screen")

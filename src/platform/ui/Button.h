@@ -26,6 +26,7 @@ public:
     explicit Button(const Rect& frame);
 
     std::string_view className() const override { return "Button"; }
+    std::optional<std::string> shownText() const override { return currentTitle(); }
 
     void setTitle(std::optional<std::string> title, ControlState state = ControlStates::Normal);
     // The state's own title, else the normal one; nothing when neither is set.

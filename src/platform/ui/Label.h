@@ -5,6 +5,7 @@
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/View.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     explicit Label(const Rect& frame);
 
     std::string_view className() const override { return "Label"; }
+    std::optional<std::string> shownText() const override { return m_text; }
 
     const std::string& text() const { return m_text; }
     void setText(std::string text);

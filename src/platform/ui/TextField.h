@@ -8,6 +8,7 @@
 #include "platform/ui/TextStyle.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -33,6 +34,10 @@ public:
     ~TextField() override;
 
     std::string_view className() const override { return "TextField"; }
+    std::optional<std::string> shownText() const override
+    {
+        return isSecureTextEntry() ? std::nullopt : std::optional<std::string>(text());
+    }
 
     TextFieldDelegate* delegate() const { return m_delegate; }
     void setDelegate(TextFieldDelegate* delegate) { m_delegate = delegate; }

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -80,6 +81,9 @@ public:
 
     // The name layout files use for this kind of view.
     virtual std::string_view className() const { return "View"; }
+    // The text the view shows a reader (a label's text, a button's title), or
+    // none for a view that shows no text of its own or keeps it secret.
+    virtual std::optional<std::string> shownText() const { return std::nullopt; }
 
     // Geometry. frame() is the bounding box of the bounds carried through the
     // transform about the centre, in the superview's coordinates.

@@ -173,6 +173,84 @@ TEST_P(LobbySideMenuFlowTest, TellAFriendOpensItsScreenWhichAsksForTheInvitation
     expectInfoRequest(1);
 }
 
+// The menu is out of sight once it has slid away, and on the screen once it has come in.
+bool menuIsOpen(VuroViewController& screen)
+{
+    const auto& menu = *screen.viewMenu();
+    return !menu.isHidden() && menu.frame().maxX() <= screen.view().bounds().size.width;
+}
+
+TEST_P(LobbySideMenuFlowTest, TheMenuOpensAndClosesAgainAfterEachEntry)
+{
+    http.respond("/guide", 200, "<p>Cách chơi</p>");
+    openScreen();
+    // Back on the screen after an entry, the button closes a menu left open,
+    // then opens and closes it again.
+    const auto opensAndClosesAgain = [&](const char* after) {
+        ASSERT_EQ(driver.topScreen(), screen.get()) << after;
+        EXPECT_EQ(menuButton().tag(), menuIsOpen(*screen) ? 1 : 0) << after << ": the button tells how the menu is";
+        if (menuIsOpen(*screen)) {
+            ASSERT_TRUE(driver.tap(menuButton()));
+            settle();
+        }
+        EXPECT_FALSE(menuIsOpen(*screen)) << after;
+        ASSERT_TRUE(driver.tap(menuButton()));
+        settle();
+        EXPECT_TRUE(menuIsOpen(*screen)) << after << ": the menu opens";
+        ASSERT_TRUE(driver.tap(menuButton()));
+        settle();
+        EXPECT_FALSE(menuIsOpen(*screen)) << after << ": the menu closes";
+    };
+    // A player taps the menu button as soon as the screen is back, while it
+    // still slides in.
+    const auto backAndOpenAtOnce = [&](const char* after) {
+        ASSERT_TRUE(driver.tap(*application->delegate().btnBack()));
+        driver.advance(0.2);
+        ASSERT_EQ(driver.topScreen(), screen.get()) << after;
+        ASSERT_TRUE(driver.tap(menuButton()));
+        settle();
+        EXPECT_TRUE(menuIsOpen(*screen)) << after << ": the menu opens on the screen come back";
+        EXPECT_EQ(menuButton().tag(), 1) << after;
+        ASSERT_TRUE(driver.tap(menuButton()));
+        settle();
+        EXPECT_FALSE(menuIsOpen(*screen)) << after << ": the menu closes";
+        opensAndClosesAgain(after);
+    };
+    const auto dismissAlert = [&] {
+        ASSERT_NE(driver.visibleAlert(), nullptr);
+        ASSERT_FALSE(driver.alertButtonTitles().empty());
+        ASSERT_TRUE(driver.tapAlertButton(driver.alertButtonTitles().front()));
+        settle();
+    };
+
+    tapEntry("lblHuongDan");
+    ASSERT_NE(dynamic_cast<EventView*>(driver.topScreen()), nullptr);
+    ASSERT_TRUE(driver.tap(*application->delegate().btnBack()));
+    settle();
+    opensAndClosesAgain("the guide");
+
+    tapEntry("lblGoiTroGiup");
+    expectInfoRequest(2);
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_GET_INFO).byte(2).utf("19001234").received()));
+    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }, kWait));
+    dismissAlert();
+    opensAndClosesAgain("the hotline");
+
+    tapEntry("lblTangBanBe");
+    ASSERT_NE(dynamic_cast<TellFriendView*>(driver.topScreen()), nullptr);
+    backAndOpenAtOnce("telling a friend");
+
+    tapEntry("lblGopY");
+    auto feedback = feedbackPopup();
+    ASSERT_NE(feedback, nullptr);
+    driver.typeInto(*feedback->txtContent(), "Hay lam");
+    driver.pressReturn();
+    settle();
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CHAT_TO, kWait));
+    dismissAlert();
+    opensAndClosesAgain("the feedback");
+}
+
 TEST_P(LobbySideMenuFlowTest, CallForHelpGoesToTheHotline)
 {
     openScreen();
