@@ -3,6 +3,7 @@
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/PainterContext.h"
 #include "platform/desktop/ScreenMapping.h"
+#include "platform/desktop/SoftwareTriangles.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/ViewRenderer.h"
 #include "platform/foundation/Log.h"
@@ -39,13 +40,20 @@ bool hasRenderNode()
 // The key that puts a second finger down with the first.
 constexpr Uint16 secondFingerKeys = KMOD_CTRL;
 
-void drawTriangles(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<Vertex>& corners,
+void drawTriangles(SDL_Renderer* renderer, bool software, SDL_Texture* texture, const std::vector<Vertex>& corners,
     const std::vector<int>& indices, std::vector<SDL_Vertex>& scratch)
 {
     scratch.resize(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vertex& v = corners[i];
         scratch[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+    }
+    if (software && texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const std::vector<SDL_Vertex> pieces = SoftwareTriangles::split(scratch, indices, w, h);
+        SDL_RenderGeometry(renderer, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
+        return;
     }
     SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()),
         indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
@@ -81,6 +89,8 @@ void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& texture
 {
     std::vector<SDL_Vertex> scratch;
     static const std::vector<int> quad{0, 1, 2, 0, 2, 3};
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture = textures.texture(batch.texture);
         if (!texture && !std::holds_alternative<std::monostate>(batch.texture))
@@ -91,7 +101,7 @@ void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& texture
                     SDL_SetTextureColorMod(texture, 255, 255, 255);
                     SDL_SetTextureAlphaMod(texture, 255);
                 }
-                drawTriangles(renderer, texture, batch.corners(), quad, scratch);
+                drawTriangles(renderer, software, texture, batch.corners(), quad, scratch);
             }
             continue;
         }
@@ -100,7 +110,7 @@ void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& texture
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, 255);
         }
-        drawTriangles(renderer, texture, batch.vertices, batch.indices, scratch);
+        drawTriangles(renderer, software, texture, batch.vertices, batch.indices, scratch);
     }
 }
 
