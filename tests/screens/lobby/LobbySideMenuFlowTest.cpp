@@ -7,6 +7,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 #include "platform/ui/WebView.h"
 #include "screens/community/SendAdminView.h"
 #include "screens/community/TellFriendView.h"
