@@ -105,23 +105,27 @@ AutomationServer::~AutomationServer()
     m_shared->handler = nullptr;
 }
 
-void AutomationServer::serve()
+bool AutomationServer::waitReadable(int fd) const
 {
     for (;;) {
-        pollfd fds[2] = {{m_listener, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
+        pollfd fds[2] = {{fd, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
-            return;
+            return false;
         }
-        if (fds[1].revents)
-            return;
-        if (fds[0].revents & POLLIN) {
-            const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
-            if (client >= 0) {
-                serveClient(client);
-                ::close(client);
-            }
+        // The wake pipe speaks only when the server stops.
+        return !fds[1].revents && fds[0].revents;
+    }
+}
+
+void AutomationServer::serve()
+{
+    while (waitReadable(m_listener)) {
+        const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client >= 0) {
+            serveClient(client);
+            ::close(client);
         }
     }
 }
@@ -131,15 +135,7 @@ void AutomationServer::serveClient(int client)
     std::string pending;
     bool discarding = false; // inside a request that was too long
     char chunk[4096];
-    for (;;) {
-        pollfd fds[2] = {{client, POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR)
-                continue;
-            return;
-        }
-        if (fds[1].revents)
-            return;
+    while (waitReadable(client)) {
         const ssize_t n = ::recv(client, chunk, sizeof chunk, 0);
         if (n < 0 && errno == EINTR)
             continue;

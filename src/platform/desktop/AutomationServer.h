@@ -43,6 +43,9 @@ public:
 private:
     struct Shared;
 
+    // Waits until `fd` has something to read; false when the server stops or the
+    // wait fails.
+    bool waitReadable(int fd) const;
     void serve();
     void serveClient(int client);
     std::string ask(const std::string& request);
