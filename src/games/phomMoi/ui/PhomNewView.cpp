@@ -13,6 +13,7 @@
 #include "games/phomMoi/network/PhomNewService.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -465,6 +466,9 @@ PhomNewView::CardViews PhomNewView::makeRow(const int8_t* first, size_t count, i
 void PhomNewView::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag)
 {
     card->setTag(tag);
+    // The rows on the table are drawn smaller than the hand, so that every seat's
+    // rows fit beside its seat.
+    card->setTransform(platform::AffineTransform::scale(PhomTableGeometry::kRowScale, PhomTableGeometry::kRowScale));
     view().insertSubview(card, std::min(stackAt, view().subviews().size()));
 }
 
