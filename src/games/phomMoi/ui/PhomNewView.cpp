@@ -10,8 +10,6 @@
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/common/ui/TurnClock.h"
-#include "games/phomMoi/network/PhomNewService.h"
-#include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
@@ -78,8 +76,6 @@ PhomNewView::PhomNewView() : GameCardView("PhomNewView")
 
 PhomNewView::~PhomNewView() = default;
 
-VURO_REGISTER_SCREEN(PhomNewView)
-
 const platform::InterfaceTable& PhomNewView::phomInterfaceTable()
 {
     static const platform::InterfaceTable table
@@ -93,7 +89,10 @@ const platform::InterfaceTable& PhomNewView::phomInterfaceTable()
     return table;
 }
 
-PhomNewService& PhomNewView::service() const { return PhomNewService::getInstance(); }
+void PhomNewView::logUnwiredIntent() const
+{
+    platform::Log::format("the Phỏm table has no game wired to its actions; the action is dropped");
+}
 
 std::shared_ptr<platform::Button> PhomNewView::btnConfigButton() const
 {
@@ -118,7 +117,7 @@ void PhomNewView::viewDidLoad()
         if (auto label = lblName(seat))
             m_namePoint[static_cast<size_t>(seat)] = label->center();
     }
-    m_hand.setReporter([this](const games::PhomHand::Cards& cards) { service().doResetPhom(roomId(), boardId(), cards); });
+    m_hand.setReporter([this](const games::PhomHand::Cards& cards) { ask(m_intents.onReportHand, cards); });
 }
 
 void PhomNewView::viewWillAppear(bool animated)
@@ -351,7 +350,7 @@ bool PhomNewView::unableToEat() const
 
 void PhomNewView::intelligentSort() { m_hand.intelligentSort(); }
 
-void PhomNewView::reportHand() { service().doResetPhom(roomId(), boardId(), m_hand.myCards()); }
+void PhomNewView::reportHand() { ask(m_intents.onReportHand, m_hand.myCards()); }
 
 void PhomNewView::paintMyCards()
 {
@@ -1110,7 +1109,7 @@ void PhomNewView::doNhan()
     resetCmd();
     intelligentSort();
     paintMyCards();
-    service().getCard(roomId(), boardId());
+    ask(m_intents.onDraw);
     reportHand();
 }
 
@@ -1157,7 +1156,7 @@ void PhomNewView::doEat()
     }
     resetUpCard();
     paintMyCards();
-    service().eatCard(roomId(), boardId(), chosen, m_eatCardID);
+    ask(m_intents.onEat, std::span<const uint8_t>(chosen), m_eatCardID);
     reportHand();
 }
 
@@ -1198,7 +1197,7 @@ void PhomNewView::doFire()
                 other->setPhom(0);
         }
     }
-    service().fire(roomId(), boardId(), card->cardID());
+    ask(m_intents.onDiscard, card->cardID());
     intelligentSort();
 }
 
@@ -1209,7 +1208,7 @@ void PhomNewView::doHaPhom()
         return;
     }
     resetCmd();
-    service().haPhom(roomId(), boardId(), m_hand.myCards());
+    ask(m_intents.onLayDown, m_hand.myCards());
 }
 
 void PhomNewView::doAddCard()
@@ -1226,7 +1225,7 @@ void PhomNewView::doAddCard()
         if (card->isSelected())
             chosen.push_back(static_cast<uint8_t>(card->cardID()));
     }
-    service().addCard(roomId(), boardId(), chosen.empty() ? all : chosen);
+    ask(m_intents.onSendCards, std::span<const uint8_t>(chosen.empty() ? all : chosen));
 }
 
 void PhomNewView::doContinue()
@@ -1254,7 +1253,7 @@ void PhomNewView::doStartGame()
         showChatWithSeat(4, phomText("VURO_koDuTienCuoc"));
         return;
     }
-    GlobalService::getInstance().startGameWithRoomId(roomId(), boardId());
+    ask(m_intents.onStart);
 }
 
 // The table's refusals show in the system bubble, not in a dialog.
@@ -1276,7 +1275,7 @@ void PhomNewView::doReady()
         showChatWithSeat(4, phomText("VURO_koDuTienCuoc"));
         return;
     }
-    GlobalService::getInstance().readyWithRoomId(roomId(), boardId(), ready);
+    ask(m_intents.onReady, ready);
 }
 
 void PhomNewView::doSkipToDownPhom(platform::Control&)
@@ -1323,7 +1322,7 @@ void PhomNewView::clickLeaveBoard()
     // The screen is kept for the next table, which opens in the waiting layout.
     if (m_isZoom)
         zoomOut();
-    GlobalService::getInstance().leaveBoardWithRoomId(roomId(), boardId());
+    ask(m_intents.onLeave);
     showWindowTitleWhenNoNotice();
     popTableToBoardGrid();
 }
@@ -1473,7 +1472,7 @@ void PhomNewView::unsetSeatInfoWithSeat(int32_t seat)
 void PhomNewView::showPlayerDetail(platform::Control& seatButton)
 {
     if (seatButton.tag() == 0) {
-        GlobalService::getInstance().requestInfoOfWithIDDB(signedInUserId());
+        ask(m_intents.onShowMyInfo);
         return;
     }
     GameCardView::showPlayerDetail(seatButton);

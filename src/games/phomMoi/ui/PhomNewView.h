@@ -3,6 +3,7 @@
 #include "games/common/ui/GameCardView.h"
 #include "games/phomMoi/network/PhomNewScreen.h"
 #include "games/phomMoi/rules/PhomHand.h"
+#include "games/phomMoi/ui/PhomIntents.h"
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "platform/ui/Point.h"
 
@@ -13,10 +14,10 @@
 #include <optional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CardViewPhom;
-class PhomNewService;
 class TienLenPlayer;
 
 // The Phỏm table (game 13): the user's hand kept grouped into sets, the deal, and
@@ -30,6 +31,9 @@ class PhomNewView : public GameCardView, public PhomNewScreen {
 public:
     PhomNewView();
     ~PhomNewView() override;
+
+    // What the user's actions ask of the game; set by whoever makes the table.
+    void setIntents(PhomIntents intents) { m_intents = std::move(intents); }
 
     using CardViews = std::vector<std::shared_ptr<CardViewPhom>>;
     static constexpr int32_t kSeats = 4;
@@ -201,8 +205,19 @@ private:
     int32_t handIndexOf(const CardViewPhom& card) const;
     void moveWithinHand();
 
-    PhomNewService& service() const;
 
+    // Calls an intent; one the game has not wired is logged and skipped.
+    template <class Intent, class... Args>
+    void ask(const Intent& intent, Args&&... args) const
+    {
+        if (intent)
+            intent(std::forward<Args>(args)...);
+        else
+            logUnwiredIntent();
+    }
+    void logUnwiredIntent() const;
+
+    PhomIntents m_intents;
     PhomTableGeometry::Metrics m_metrics;
     games::PhomHand m_hand;
     std::map<int8_t, std::shared_ptr<CardViewPhom>> m_handViews;
