@@ -41,26 +41,9 @@ int32_t signedInUserId()
 
 bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomNewView::kSeats; }
 
-// Stacking bases of the rows by display seat: which kind of row lies over which.
-constexpr std::array<size_t, 4> kDiscardStack { 28, 38, 38, 58 };
-constexpr std::array<size_t, 4> kLaidDownStack { 48, 56, 58, 38 };
-constexpr std::array<size_t, 4> kEatenStack { 48, 48, 48, 28 };
-constexpr std::array<size_t, 4> kMovedStack { 38, 38, 38, 58 };
-constexpr size_t kHandStack = 58;
-constexpr int kTagHand = 1;
-constexpr int kTagLaidDown = 2;
-constexpr int kTagDiscard = 3;
-constexpr int kTagEaten = 4;
-
-constexpr double kRowFlightSeconds = 0.2;
-constexpr double kLayoutSeconds = 0.3;
-
 // The turn bar lies on the draw pile, smaller than the other card tables' bar.
 constexpr platform::Size kTurnBarPhone { 66, 8 };
 constexpr platform::Size kTurnBarTablet { 100, 14 };
-
-const std::array<platform::Color, 3> kSetColours { platform::Color::yellow(), platform::Color::red(),
-    platform::Color::blue() };
 
 // Result pictures by kind: the full-hand winner, three unused, the player who pays for all.
 const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
@@ -149,13 +132,10 @@ void PhomNewView::resetView()
     m_waitToPlayNextSound = false;
     reset();
     GameCardView::resetView();
-    m_isGameBegin = true;
+    m_handView.setDealNext(true);
     m_isZoom = false;
-    m_handViews.clear();
-    m_hand.setMyCards({});
-    m_paintedHand.clear();
-    for (auto& row : m_playersPhomCards)
-        row.clear();
+    m_handView.clear();
+    m_rows.forgetLaidDown();
     for (int32_t seat = 0; seat < kSeats; ++seat)
         setShowImageEnd(seat, -1);
     m_toMove.reset();
@@ -176,11 +156,10 @@ void PhomNewView::reset()
     if (m_isZoom)
         zoomOut();
     m_hand.upCard().fill(-1);
-    removeAllCardViews();
+    m_rows.removeAllCardViews();
     m_cardCurrent = -1;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         const auto s = static_cast<size_t>(seat);
-        m_playersFiredCards[s].clear();
         m_cardShow[s].fill(kEmpty);
         m_showCardEat[s].fill(kEmpty);
         m_showHaPhom[s].fill(kEmpty);
@@ -188,6 +167,7 @@ void PhomNewView::reset()
         m_numCardEat[s] = 0;
         m_numberCard[s] = 0;
     }
+    m_rows.forgetFired();
     m_hand.setPhomRandom(games::PhomHand::kFirstSetNumber);
     m_denBai = -1;
     m_firstHa = -1;
@@ -273,80 +253,7 @@ void PhomNewView::showAboveMenuButtons(bool shown)
 
 // --- the hand ---
 
-std::shared_ptr<CardViewPhom> PhomNewView::viewOf(const games::CardPhom& card) const
-{
-    const auto found = m_handViews.find(card.cardID());
-    return found == m_handViews.end() ? nullptr : found->second;
-}
-
-PhomNewView::CardViews PhomNewView::myHand() const
-{
-    CardViews views;
-    for (const auto& card : m_hand.myCards()) {
-        if (auto view = viewOf(*card))
-            views.push_back(std::move(view));
-    }
-    return views;
-}
-
-bool PhomNewView::handHolds(int8_t cardId) const { return m_handViews.contains(cardId); }
-
-std::shared_ptr<games::CardPhom> PhomNewView::addToHand(int8_t cardId)
-{
-    if (m_hand.myCards().size() >= kHandSlots) {
-        platform::Log::format("card %d would make a hand of more than %zu cards; left out", cardId, kHandSlots);
-        return nullptr;
-    }
-    if (handHolds(cardId)) {
-        platform::Log::format("card %d is already in the hand; left out", cardId);
-        return nullptr;
-    }
-    auto card = std::make_shared<games::CardPhom>(cardId, signedInUserId());
-    card->setIsPhom(true);
-    auto view = std::make_shared<CardViewPhom>(cardId, false, signedInUserId());
-    view->setIsPhom(true);
-    view->setUserInteractionEnabled(false);
-    m_handViews[cardId] = std::move(view);
-    m_hand.myCards().push_back(card);
-    return card;
-}
-
-void PhomNewView::removeFromHand(int8_t cardId)
-{
-    auto& cards = m_hand.myCards();
-    std::erase_if(cards, [cardId](const auto& card) { return card->cardID() == cardId; });
-    if (auto found = m_handViews.find(cardId); found != m_handViews.end()) {
-        found->second->removeFromSuperview();
-        m_handViews.erase(found);
-    }
-}
-
-// The card views hold the user's taps; the grouping reads them from the cards.
-void PhomNewView::selectionFromViews()
-{
-    for (const auto& card : m_hand.myCards()) {
-        if (auto view = viewOf(*card))
-            card->setIsSelected(view->isSelected());
-    }
-}
-
-void PhomNewView::resetUpCard()
-{
-    m_hand.upCard().fill(-1);
-    for (const auto& card : m_hand.myCards()) {
-        card->setIsSelected(false);
-        card->setIsChecked(false);
-        if (auto view = viewOf(*card)) {
-            view->setIsSelected(false);
-            view->setIsChecked(false);
-        }
-    }
-}
-
-bool PhomNewView::unableToEat() const
-{
-    return std::ranges::any_of(m_hand.myCards(), [](const auto& card) { return card->isChecked() && card->isFix(); });
-}
+PhomNewView::CardViews PhomNewView::myHand() const { return m_handView.views(); }
 
 void PhomNewView::intelligentSort() { m_hand.intelligentSort(); }
 
@@ -354,132 +261,18 @@ void PhomNewView::reportHand() { ask(m_intents.onReportHand, m_hand.myCards()); 
 
 void PhomNewView::paintMyCards()
 {
-    resetUpCard();
-    for (const auto& view : m_paintedHand)
-        view->removeFromSuperview();
-    m_paintedHand = myHand();
-    for (size_t k = 0; k < m_paintedHand.size(); ++k) {
-        const auto& card = m_paintedHand[k];
-        card->setTag(kTagHand);
-        card->setHidden(true);
-        view().insertSubview(card, std::min(kHandStack + k, view().subviews().size()));
-    }
-    if (m_isGameBegin) {
-        m_isGameBegin = false;
-        performAfterDelay("chiabai", 0, [this] { chiaBai(); });
-        markSets(3.0, false);
-    } else {
-        performAfterDelay("layout", 0, [this] { animateMyCards(); });
-    }
+    m_handView.paint();
     if (auto menu = outletNamed("bottomMenuView"))
         view().bringSubviewToFront(*menu);
 }
 
-void PhomNewView::chiaBai()
+void PhomNewView::paintXXXCards(const CardViews& cards, int32_t seat)
 {
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
-    const auto count = static_cast<int32_t>(m_paintedHand.size());
-    const auto row = PhomTableGeometry::handRow(m_metrics, count);
-    if (m_indexCard == 0)
-        m_posXCard = row.firstLeft;
-    if (m_indexCard >= count) {
-        m_waitingChiaBai = false;
-        return;
-    }
-    const auto& card = m_paintedHand[static_cast<size_t>(m_indexCard)];
-    card->setHidden(false);
-    platform::View::beginAnimations("chiabai");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(0.09);
-    card->setCenter(PhomTableGeometry::handCentre(m_metrics, { m_posXCard, 0 }, 0));
-    platform::View::commitAnimations();
-    m_posXCard += row.step;
-    ++m_indexCard;
-    performAfterDelay("chiabai", kDealStepSeconds, [this] { chiaBai(); });
-}
-
-void PhomNewView::animateMyCards()
-{
-    if (m_waitingChiaBai) {
-        performAfterDelay("layout", 1.0, [this] { animateMyCards(); });
-        return;
-    }
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
-    const auto row = PhomTableGeometry::handRow(m_metrics, static_cast<int32_t>(m_paintedHand.size()));
-    platform::View::beginAnimations("goal");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(kLayoutSeconds);
-    for (size_t k = 0; k < m_paintedHand.size(); ++k) {
-        const auto& card = m_paintedHand[k];
-        card->setHidden(false);
-        card->setTransform(platform::AffineTransform::identity());
-        card->setAlpha(1);
-        card->setCenter(PhomTableGeometry::handCentre(m_metrics, row, static_cast<int32_t>(k)));
-    }
-    platform::View::commitAnimations();
-    markSets(2.0, true);
-}
-
-// Coloured borders by set, in the order the sets first appear from the left.
-void PhomNewView::markSets(double borderWidth, bool rounded)
-{
-    std::vector<int32_t> order;
-    for (const auto& card : m_hand.myCards()) {
-        auto view = viewOf(*card);
-        if (!view)
-            continue;
-        const int32_t number = card->phom();
-        if (number == 0) {
-            view->setBorderWidth(0);
-            view->setCornerRadius(0);
-            continue;
-        }
-        auto at = std::find(order.begin(), order.end(), number);
-        if (at == order.end())
-            at = order.insert(order.end(), number);
-        const auto index = static_cast<size_t>(at - order.begin());
-        view->setBorderColor(index < kSetColours.size() ? kSetColours[index] : kSetColours[0]);
-        view->setBorderWidth(borderWidth);
-        view->setCornerRadius(rounded ? 6.0 : 0.0);
-        if (rounded && card->isFix())
-            view->setAlpha(0.5);
-    }
+    const int32_t source = getSeatFromID(m_firstPlayer);
+    m_rows.paintEaten(cards, seat, source, discardCount(source));
 }
 
 // --- rows on the table ---
-
-PhomNewView::CardViews PhomNewView::makeRow(const int8_t* first, size_t count, int32_t owner) const
-{
-    CardViews row;
-    for (size_t k = 0; k < count; ++k) {
-        if (first[k] == kEmpty)
-            continue;
-        auto card = std::make_shared<CardViewPhom>(first[k], false, owner);
-        card->setIsPhom(true);
-        card->setUserInteractionEnabled(false);
-        row.push_back(std::move(card));
-    }
-    return row;
-}
-
-void PhomNewView::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag)
-{
-    card->setTag(tag);
-    // The rows on the table are drawn smaller than the hand, so that every seat's
-    // rows fit beside its seat.
-    card->setTransform(platform::AffineTransform::scale(PhomTableGeometry::kRowScale, PhomTableGeometry::kRowScale));
-    view().insertSubview(card, std::min(stackAt, view().subviews().size()));
-}
-
-void PhomNewView::flyCard(const std::shared_ptr<CardViewPhom>& card, platform::Point to)
-{
-    platform::View::beginAnimations("animate");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(kRowFlightSeconds);
-    card->setCenter(to);
-    platform::View::commitAnimations();
-    card->setUserInteractionEnabled(false);
-}
 
 void PhomNewView::bringSeatOverlaysToFront(int32_t seat)
 {
@@ -489,120 +282,12 @@ void PhomNewView::bringSeatOverlaysToFront(int32_t seat)
         view().bringSubviewToFront(*point);
 }
 
-// The common steps of painting one of a seat's rows: the row's sound, the seat's
-// earlier views of that kind off the screen, the new list kept, and each card put
-// at its stacking index and animated to its place.
-void PhomNewView::paintRow(const CardViews& cards, int32_t seat, const RowPainting& how)
-{
-    PlaySound::playSoundWithSource(how.sound);
-    for (const auto& old : *how.list)
-        old->removeFromSuperview();
-    *how.list = cards;
-    const auto n = static_cast<int32_t>(cards.size());
-    for (int32_t k = 0; k < n; ++k) {
-        const auto& card = cards[static_cast<size_t>(k)];
-        placeRowCard(card, how.stackBase + static_cast<size_t>(k), how.tag == 0 ? card->tag() : how.tag);
-        const platform::Point place = how.place(k, n);
-        if (how.allFrom)
-            card->setCenter(*how.allFrom);
-        else if (k + 1 < n)
-            card->setCenter(place);
-        else if (how.newestFrom)
-            card->setCenter(*how.newestFrom);
-        flyCard(card, place);
-        if (how.overlaysOnTop)
-            bringSeatOverlaysToFront(seat);
-    }
-}
-
-void PhomNewView::paintFiredCards(const CardViews& cards, int32_t seat)
-{
-    if (!isSeat(seat))
-        return;
-    const auto s = static_cast<size_t>(seat);
-    paintRow(cards, seat,
-        { .sound = Resources::getInstance().bai_lat_bai,
-            .list = &m_playersFiredCards[s],
-            .stackBase = kDiscardStack[s],
-            .tag = kTagDiscard,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::discardPlace(m_metrics, seat, k, n); },
-            .newestFrom = seat == 0 ? m_baiPost : PhomTableGeometry::discardStart(m_metrics, seat),
-            .allFrom = std::nullopt,
-            .overlaysOnTop = true });
-}
-
-void PhomNewView::paintPhomCards(const CardViews& cards, int32_t seat)
-{
-    // An empty list leaves the seat's earlier sets on the table.
-    if (!isSeat(seat) || cards.empty())
-        return;
-    const auto s = static_cast<size_t>(seat);
-    std::optional<platform::Point> allFrom;
-    if (seat == 1)
-        allFrom = PhomTableGeometry::discardStart(m_metrics, 1);
-    paintRow(cards, seat,
-        { .sound = Resources::getInstance().bai_lat_bai,
-            .list = &m_playersPhomCards[s],
-            .stackBase = kLaidDownStack[s],
-            .tag = kTagLaidDown,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
-            .newestFrom = std::nullopt,
-            .allFrom = allFrom,
-            .overlaysOnTop = false });
-}
-
-void PhomNewView::paintXXXCards(const CardViews& cards, int32_t seat)
-{
-    if (!isSeat(seat))
-        return;
-    const auto s = static_cast<size_t>(seat);
-    const int32_t source = getSeatFromID(m_firstPlayer);
-    paintRow(cards, seat,
-        { .sound = Resources::getInstance().bai_chia_bai,
-            .list = &m_playersPhomCards[s],
-            .stackBase = kEatenStack[s],
-            .tag = seat == 0 ? 0 : kTagEaten,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, source, discardCount(source)),
-            .allFrom = std::nullopt,
-            .overlaysOnTop = false });
-    for (const auto& card : cards) {
-        card->setBorderColor(platform::Color::blue());
-        card->setBorderWidth(2.0);
-        card->setCornerRadius(6.0);
-    }
-}
-
-void PhomNewView::paintChuyenBaiRacCards(const CardViews& cards, int32_t seat)
-{
-    if (!isSeat(seat))
-        return;
-    const auto s = static_cast<size_t>(seat);
-    paintRow(cards, seat,
-        { .sound = Resources::getInstance().bai_chia_bai,
-            .list = &m_playersFiredCards[s],
-            .stackBase = kMovedStack[s],
-            .tag = 0,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true); },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size())),
-            .allFrom = std::nullopt,
-            .overlaysOnTop = false });
-}
-
 void PhomNewView::paintDiscardRowOf(int32_t seat)
 {
     if (!isSeat(seat))
         return;
     const auto& row = m_cardShow[static_cast<size_t>(seat)];
-    paintFiredCards(makeRow(row.data(), row.size()), seat);
-}
-
-void PhomNewView::removeAllCardViews()
-{
-    for (const auto& subview : std::vector(view().subviews())) {
-        if (std::dynamic_pointer_cast<CardViewPhom>(subview))
-            subview->removeFromSuperview();
-    }
+    m_rows.paintFired(PhomTableRows::makeRow(row.data(), row.size()), seat, m_baiPost);
 }
 
 // --- what the server reports ---
@@ -616,22 +301,17 @@ void PhomNewView::start(int32_t interval, const std::vector<uint8_t>& myCards, i
     m_movingPlayer = whoMoveFirst;
     m_firstHa = firstHa;
     setInterval(interval);
-    m_isGameBegin = true;
-    m_waitingChiaBai = true;
+    m_handView.beginDeal();
     setIsGameEnd(false);
     setIsStartGame(true);
-    m_indexCard = 0;
-    m_posXCard = PhomTableGeometry::kOffsetLeft;
     if (firstHa == signedInUserId())
         setCmdFire();
     else
         createBottomMenu(0);
 
-    m_handViews.clear();
-    m_hand.setMyCards({});
-    m_paintedHand.clear();
+    m_handView.clear();
     for (uint8_t id : myCards)
-        addToHand(static_cast<int8_t>(id));
+        m_handView.add(static_cast<int8_t>(id), signedInUserId());
     for (const auto& record : players()) {
         if (record)
             record->setFinishPosition(-1);
@@ -653,9 +333,9 @@ void PhomNewView::onGetCard(int8_t card)
 {
     if (!isMyTurn())
         return;
-    if (!addToHand(card))
+    if (!m_handView.add(card, signedInUserId()))
         return;
-    resetUpCard();
+    m_handView.resetUpCard();
     m_isEatCard = false;
     m_isGetCard = true;
     if (discardCount(0) == 3)
@@ -691,15 +371,15 @@ void PhomNewView::onFire(int32_t discarder, int32_t next, int8_t cardFire, int8_
     m_numberCard[s] = numCard;
     m_cardShow[s][static_cast<size_t>(numCard)] = cardFire;
     if (discarder == signedInUserId()) {
-        if (auto view = m_handViews.contains(cardFire) ? m_handViews.at(cardFire) : nullptr)
+        if (auto view = m_handView.viewOf(cardFire))
             m_baiPost = view->center();
-        removeFromHand(cardFire);
+        m_handView.remove(cardFire);
         intelligentSort();
         if (!m_hand.myCards().empty())
             paintMyCards();
         resetCmd();
     }
-    paintFiredCards(makeRow(m_cardShow[s].data(), static_cast<size_t>(numCard) + 1), seat);
+    m_rows.paintFired(PhomTableRows::makeRow(m_cardShow[s].data(), static_cast<size_t>(numCard) + 1), seat, m_baiPost);
     if (interval() == 0)
         setInterval(kDefaultTurnSeconds);
     startTurn(next);
@@ -757,10 +437,10 @@ void PhomNewView::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
                 card->setPhom(number);
             }
         }
-        if (auto eaten = addToHand(static_cast<int8_t>(m_cardCurrent))) {
+        if (auto eaten = m_handView.add(static_cast<int8_t>(m_cardCurrent), signedInUserId())) {
             eaten->setPhom(number);
             eaten->setIsFix(true);
-            if (auto view = viewOf(*eaten)) {
+            if (auto view = m_handView.viewOf(eaten->cardID())) {
                 view->setIsFix(true);
                 view->setCenter(PhomTableGeometry::firstSlot(m_metrics, discarder, discardCount(discarder)));
                 m_baiPost = view->center();
@@ -782,18 +462,18 @@ void PhomNewView::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
             continue;
         const auto& row = m_cardShow[static_cast<size_t>(seat)];
         const size_t last = static_cast<size_t>(m_numberCard[static_cast<size_t>(seat)]) + 1;
-        paintChuyenBaiRacCards(makeRow(row.data(), std::min(last, row.size())), seat);
+        m_rows.paintMoved(PhomTableRows::makeRow(row.data(), std::min(last, row.size())), seat);
     }
     if (eater != 0)
-        paintXXXCards(makeRow(eatenRow.data(), static_cast<size_t>(m_numCardEat[e])), eater);
-    resetUpCard();
+        paintXXXCards(PhomTableRows::makeRow(eatenRow.data(), static_cast<size_t>(m_numCardEat[e])), eater);
+    m_handView.resetUpCard();
     for (int32_t seat = 0; seat < kSeats; ++seat)
         paintDiscardRowOf(seat);
 }
 
 void PhomNewView::onHaPhom(const LaidDown& cards, bool isU)
 {
-    resetUpCard();
+    m_handView.resetUpCard();
     const int32_t seat = getSeatFromID(m_movingPlayer);
     m_isU = isU;
     if (seat == -1) {
@@ -825,11 +505,11 @@ void PhomNewView::onHaPhom(const LaidDown& cards, bool isU)
     }
     if (dropped > 0)
         platform::Log::format("lay-down at seat %d: %zu cards beyond the row of %zu left out", seat, dropped, row.size());
-    paintPhomCards(makeRow(row.data(), row.size(), m_movingPlayer), seat);
+    m_rows.paintLaidDown(PhomTableRows::makeRow(row.data(), row.size(), m_movingPlayer), seat);
     if (seat == 0) {
         for (int8_t id : cards) {
             if (id != kEmpty)
-                removeFromHand(id);
+                m_handView.remove(id);
         }
         paintMyCards();
         if (!m_isU)
@@ -841,7 +521,7 @@ void PhomNewView::onHaPhom(const LaidDown& cards, bool isU)
 void PhomNewView::onAddCard(int32_t userAdd, int8_t cardId, const std::vector<int32_t>& cardAdd)
 {
     if (cardAdd.empty()) {
-        resetUpCard();
+        m_handView.resetUpCard();
         paintMyCards();
         return;
     }
@@ -862,11 +542,11 @@ void PhomNewView::onAddCard(int32_t userAdd, int8_t cardId, const std::vector<in
             platform::Log::format("sent card: %zu cards beyond the laid-down row left out", list.size() - row.size());
         row.fill(kEmpty);
         std::copy_n(list.begin(), std::min(list.size(), row.size()), row.begin());
-        paintPhomCards(makeRow(row.data(), row.size(), userAdd), seat);
+        m_rows.paintLaidDown(PhomTableRows::makeRow(row.data(), row.size(), userAdd), seat);
     }
-    if (handHolds(cardId)) {
-        resetUpCard();
-        removeFromHand(cardId);
+    if (m_handView.holds(cardId)) {
+        m_handView.resetUpCard();
+        m_handView.remove(cardId);
         paintMyCards();
     }
 }
@@ -874,7 +554,7 @@ void PhomNewView::onAddCard(int32_t userAdd, int8_t cardId, const std::vector<in
 void PhomNewView::onUWithUserID(int32_t userId, int8_t, const LaidDown& cards, int32_t length)
 {
     const size_t count = std::min(static_cast<size_t>(std::max(0, length)), cards.size());
-    paintPhomCards(makeRow(cards.data(), count, userId), getSeatFromID(userId));
+    m_rows.paintLaidDown(PhomTableRows::makeRow(cards.data(), count, userId), getSeatFromID(userId));
 }
 
 void PhomNewView::onDenBai(int32_t, int32_t)
@@ -920,10 +600,9 @@ void PhomNewView::onFinish(int32_t score, const std::vector<int32_t>& cardR, int
             continue;
         const int32_t seat = getSeatFromID(list[index]->IDDB());
         if (seat == 0) {
-            for (const auto& view : m_paintedHand)
-                view->removeFromSuperview();
+            m_handView.takeOff();
         }
-        paintFiredCards(makeRow(m_cardRac[index].data(), m_cardRac[index].size()), seat);
+        m_rows.paintFired(PhomTableRows::makeRow(m_cardRac[index].data(), m_cardRac[index].size()), seat, m_baiPost);
         if (list[index]->IDDB() == userId && score > 0)
             showPointWithSeat(seat, std::to_string(score));
     }
@@ -956,8 +635,8 @@ void PhomNewView::onPlaying(int32_t interval, int32_t curPlayer, int32_t firPlay
     m_firstPlayer = firPlayer;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         const auto s = static_cast<size_t>(seat);
-        paintFiredCards(makeRow(m_cardShow[s].data(), m_cardShow[s].size()), seat);
-        paintXXXCards(makeRow(m_showCardEat[s].data(), m_showCardEat[s].size()), seat);
+        m_rows.paintFired(PhomTableRows::makeRow(m_cardShow[s].data(), m_cardShow[s].size()), seat, m_baiPost);
+        paintXXXCards(PhomTableRows::makeRow(m_showCardEat[s].data(), m_showCardEat[s].size()), seat);
     }
     createBottomMenu(0);
 }
@@ -1094,7 +773,7 @@ void PhomNewView::setReadyWithPlayerId(int32_t userId, bool isReady)
 void PhomNewView::setMoneyOnBoard(int32_t stake)
 {
     GameCardView::setMoneyOnBoard(stake);
-    removeAllCardViews();
+    m_rows.removeAllCardViews();
 }
 
 // --- the user's actions ---
@@ -1115,10 +794,10 @@ void PhomNewView::doNhan()
 
 void PhomNewView::doEat()
 {
-    selectionFromViews();
+    m_handView.selectionFromViews();
     m_hand.getCardsUp();
     m_hand.getCheckCard();
-    if (unableToEat()) {
+    if (m_handView.unableToEat()) {
         showChatWithSeat(4, phomText("VURO_invalidCard"));
         paintMyCards();
         return;
@@ -1135,7 +814,7 @@ void PhomNewView::doEat()
         chosen.push_back(static_cast<uint8_t>(card->cardID()));
     }
     const auto refuse = [this](const char* key) {
-        resetUpCard();
+        m_handView.resetUpCard();
         paintMyCards();
         m_isEatCard = true;
         if (key)
@@ -1146,7 +825,7 @@ void PhomNewView::doEat()
     if (selected < 2)
         return refuse("VURO_selectMin2Cards");
     if (selected > 2) {
-        resetUpCard();
+        m_handView.resetUpCard();
         paintMyCards();
         return;
     }
@@ -1154,7 +833,7 @@ void PhomNewView::doEat()
         if (card->isSelected() && card->phom() != 0 && m_hand.isPhomAn(card->phom()))
             return refuse("VURO_invalidCard");
     }
-    resetUpCard();
+    m_handView.resetUpCard();
     paintMyCards();
     ask(m_intents.onEat, std::span<const uint8_t>(chosen), m_eatCardID);
     reportHand();
@@ -1163,7 +842,7 @@ void PhomNewView::doEat()
 void PhomNewView::doFire()
 {
     m_isDoFire = false;
-    selectionFromViews();
+    m_handView.selectionFromViews();
     m_hand.getCardsUp();
     std::vector<std::shared_ptr<games::CardPhom>> selected;
     for (const auto& card : m_hand.myCards()) {
@@ -1177,7 +856,7 @@ void PhomNewView::doFire()
     }
     if (selected.size() >= 2) {
         m_isDoFire = true;
-        resetUpCard();
+        m_handView.resetUpCard();
         paintMyCards();
         showChatWithSeat(4, phomText("VURO_canYouOnceOnly"));
         return;
@@ -1185,7 +864,7 @@ void PhomNewView::doFire()
     const auto& card = selected.front();
     if (m_hand.isPhomAn(card->phom())) {
         m_isDoFire = true;
-        resetUpCard();
+        m_handView.resetUpCard();
         paintMyCards();
         return;
     }
@@ -1217,7 +896,7 @@ void PhomNewView::doAddCard()
         showChatWithSeat(4, phomText("VURO_waitToCurrent"));
         return;
     }
-    selectionFromViews();
+    m_handView.selectionFromViews();
     std::vector<uint8_t> chosen;
     std::vector<uint8_t> all;
     for (const auto& card : m_hand.myCards()) {
@@ -1370,7 +1049,7 @@ void PhomNewView::resetCard(int32_t mode)
 {
     showOKImageWithMode(2);
     if (mode != 2) {
-        removeAllCardViews();
+        m_rows.removeAllCardViews();
         for (int32_t seat = 0; seat < kSeats; ++seat)
             setShowImageEnd(seat, -1);
         createBottomMenu(ownerID() == signedInUserId() ? 1 : 2);
@@ -1570,43 +1249,20 @@ void PhomNewView::removePoint()
 
 // --- touches on the table ---
 
-std::shared_ptr<CardViewPhom> PhomNewView::handCardAt(platform::Point point, const CardViewPhom* except, bool topmost) const
-{
-    std::shared_ptr<CardViewPhom> found;
-    for (const auto& card : myHand()) {
-        if (card.get() == except || !card->superview() || !card->frame().contains(point))
-            continue;
-        found = card;
-        if (!topmost)
-            break;
-    }
-    return found;
-}
-
-int32_t PhomNewView::handIndexOf(const CardViewPhom& card) const
-{
-    const auto& cards = m_hand.myCards();
-    for (size_t i = 0; i < cards.size(); ++i) {
-        if (cards[i]->cardID() == card.cardID())
-            return static_cast<int32_t>(i);
-    }
-    return -1;
-}
-
 void PhomNewView::touchesBegan(const platform::Touches& touches, const platform::Event&)
 {
     if (touches.empty())
         return;
     m_firstTouch = touches.front()->locationInView(&view());
-    m_toMove = handCardAt(m_firstTouch, nullptr, true);
+    m_toMove = m_handView.cardAt(m_firstTouch, nullptr, true);
     if (m_toMove) {
-        m_hand.setIndexOfCard(handIndexOf(*m_toMove));
+        m_hand.setIndexOfCard(m_handView.indexOf(*m_toMove));
         m_isCardMove = false;
     }
     if (m_isEatCard && !m_isEatTouch) {
         const int32_t seat = getSeatFromID(m_firstPlayer);
         if (isSeat(seat)) {
-            const auto& row = m_playersFiredCards[static_cast<size_t>(seat)];
+            const auto& row = m_rows.fired(seat);
             if (!row.empty() && row.back()->frame().contains(m_firstTouch))
                 m_isEatTouch = true;
         }
@@ -1628,8 +1284,8 @@ void PhomNewView::touchesMoved(const platform::Touches& touches, const platform:
         platform::View::commitAnimations();
         m_isCardMove = true;
     }
-    if (auto under = handCardAt(point, m_toMove.get(), false))
-        m_hand.setIndexOfCard2(handIndexOf(*under));
+    if (auto under = m_handView.cardAt(point, m_toMove.get(), false))
+        m_hand.setIndexOfCard2(m_handView.indexOf(*under));
 }
 
 void PhomNewView::touchesEnded(const platform::Touches& touches, const platform::Event&)
@@ -1672,7 +1328,7 @@ void PhomNewView::touchesEnded(const platform::Touches& touches, const platform:
         return;
     }
     card->setIsSelected(false);
-    moveWithinHand();
+    m_handView.moveWithinHand();
     paintMyCards();
 }
 
@@ -1685,51 +1341,7 @@ void PhomNewView::regroupAfterMove(int32_t from, int32_t to)
 {
     m_hand.setIndexOfCard(from);
     m_hand.setIndexOfCard2(to);
-    moveWithinHand();
+    m_handView.moveWithinHand();
     paintMyCards();
 }
 
-// A card dropped elsewhere in the hand: moved there, its old set broken or an
-// eaten set re-formed around it, new sets sought among the adjacent free cards,
-// and the grouping reported.
-void PhomNewView::moveWithinHand()
-{
-    auto& cards = m_hand.myCards();
-    const int32_t from = m_hand.indexOfCard();
-    const int32_t to = m_hand.indexOfCard2();
-    const auto count = static_cast<int32_t>(cards.size());
-    if (to != from && to != -1 && from >= 0 && from < count) {
-        const auto moved = cards[static_cast<size_t>(from)];
-        cards.erase(cards.begin() + from);
-        if (to < static_cast<int32_t>(cards.size()))
-            cards.insert(cards.begin() + to, moved);
-        else
-            cards.push_back(moved);
-        const auto at = static_cast<size_t>(std::find(cards.begin(), cards.end(), moved) - cards.begin());
-        m_hand.setIndexOfCard2(static_cast<int32_t>(at));
-        if (moved->phom() != 0 && m_hand.isPhomAn(moved->phom())) {
-            m_hand.checkDoiPhom();
-            m_hand.intelligentSort();
-        } else if (moved->phom() != 0) {
-            m_hand.clearPhomMove(moved->phom());
-        }
-        const auto pos = static_cast<size_t>(std::find(cards.begin(), cards.end(), moved) - cards.begin());
-        if (moved->phom() == 0 && pos >= 1 && pos + 1 < cards.size()) {
-            const auto& left = cards[pos - 1];
-            const auto& right = cards[pos + 1];
-            const bool eatenNeighbour = (left->phom() != 0 && m_hand.isPhomAn(left->phom()))
-                || (right->phom() != 0 && m_hand.isPhomAn(right->phom()));
-            if (eatenNeighbour) {
-                m_hand.setIndexOfCard2(static_cast<int32_t>(pos));
-                m_hand.checkDoiPhom();
-                m_hand.intelligentSort();
-            } else if (left->phom() != 0 && left->phom() == right->phom()) {
-                m_hand.clearPhomMove(left->phom());
-            }
-        }
-        m_hand.findPhom2();
-        reportHand();
-        m_hand.setIndexOfCard2(-1);
-        resetUpCard();
-    }
-}

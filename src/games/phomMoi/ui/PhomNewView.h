@@ -3,8 +3,10 @@
 #include "games/common/ui/GameCardView.h"
 #include "games/phomMoi/network/PhomNewScreen.h"
 #include "games/phomMoi/rules/PhomHand.h"
+#include "games/phomMoi/ui/PhomHandView.h"
 #include "games/phomMoi/ui/PhomIntents.h"
 #include "games/phomMoi/ui/PhomTableGeometry.h"
+#include "games/phomMoi/ui/PhomTableRows.h"
 #include "platform/ui/Point.h"
 
 #include <array>
@@ -40,7 +42,7 @@ public:
     static constexpr size_t kDiscardSlots = 4;
     static constexpr size_t kEatenSlots = 3;
     static constexpr size_t kRemainingSlots = 11;
-    static constexpr size_t kHandSlots = 10;
+    static constexpr size_t kHandSlots = PhomHandView::kHandSlots;
 
     // --- view lifecycle ---
     void viewDidLoad() override;
@@ -108,8 +110,8 @@ public:
     const games::PhomHand& hand() const { return m_hand; }
     // The views of the user's hand in display order.
     CardViews myHand() const;
-    const CardViews& firedCards(int32_t seat) const { return m_playersFiredCards.at(static_cast<size_t>(seat)); }
-    const CardViews& phomCards(int32_t seat) const { return m_playersPhomCards.at(static_cast<size_t>(seat)); }
+    const CardViews& firedCards(int32_t seat) const { return m_rows.fired(seat); }
+    const CardViews& phomCards(int32_t seat) const { return m_rows.laidDown(seat); }
     const std::array<int8_t, kDiscardSlots>& cardShow(int32_t seat) const { return m_cardShow.at(static_cast<size_t>(seat)); }
     const std::array<int8_t, kEatenSlots>& showCardEat(int32_t seat) const { return m_showCardEat.at(static_cast<size_t>(seat)); }
     const LaidDown& showHaPhom(int32_t seat) const { return m_showHaPhom.at(static_cast<size_t>(seat)); }
@@ -131,7 +133,7 @@ public:
     // the regrouping, the report and the repaint.
     void regroupAfterMove(int32_t from, int32_t to);
 
-    static constexpr double kDealStepSeconds = 0.1;
+    static constexpr double kDealStepSeconds = PhomHandView::kDealStepSeconds;
     static constexpr int32_t kDefaultTurnSeconds = 30;
     static constexpr double kMoneySoundGuardSeconds = 1.5;
 
@@ -158,53 +160,13 @@ private:
     void startTurn(int32_t userId);
     void showAboveMenuButtons(bool shown);
 
-    // --- the hand ---
-    std::shared_ptr<CardViewPhom> viewOf(const games::CardPhom& card) const;
-    std::shared_ptr<games::CardPhom> addToHand(int8_t cardId);
-    void removeFromHand(int8_t cardId);
-    bool handHolds(int8_t cardId) const;
-    void selectionFromViews();
-    void resetUpCard();
-    bool unableToEat() const;
+    // --- the hand and the rows on the table ---
     void intelligentSort();
     void reportHand();
     void paintMyCards();
-    void chiaBai();
-    void animateMyCards();
-    void markSets(double borderWidth, bool rounded);
-
-    // --- rows on the table ---
-    struct RowPainting {
-        uint32_t sound = 0;
-        CardViews* list = nullptr;
-        size_t stackBase = 0;
-        // 0 keeps each card's tag.
-        int tag = 0;
-        std::function<platform::Point(int32_t k, int32_t n)> place;
-        // Where the newest card starts its flight; the others are put in place.
-        std::optional<platform::Point> newestFrom;
-        // Where every card starts its flight, when they all fly in.
-        std::optional<platform::Point> allFrom;
-        // The seat's bubble and score badge stay above the row.
-        bool overlaysOnTop = false;
-    };
-    void paintRow(const CardViews& cards, int32_t seat, const RowPainting& how);
-    CardViews makeRow(const int8_t* first, size_t count, int32_t owner = 0) const;
-    void paintFiredCards(const CardViews& cards, int32_t seat);
-    void paintPhomCards(const CardViews& cards, int32_t seat);
     void paintXXXCards(const CardViews& cards, int32_t seat);
-    void paintChuyenBaiRacCards(const CardViews& cards, int32_t seat);
     void paintDiscardRowOf(int32_t seat);
-    void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag);
-    void flyCard(const std::shared_ptr<CardViewPhom>& card, platform::Point to);
-    void removeAllCardViews();
     void bringSeatOverlaysToFront(int32_t seat);
-
-    // --- touches ---
-    std::shared_ptr<CardViewPhom> handCardAt(platform::Point point, const CardViewPhom* except, bool topmost) const;
-    int32_t handIndexOf(const CardViewPhom& card) const;
-    void moveWithinHand();
-
 
     // Calls an intent; one the game has not wired is logged and skipped.
     template <class Intent, class... Args>
@@ -219,11 +181,10 @@ private:
 
     PhomIntents m_intents;
     PhomTableGeometry::Metrics m_metrics;
-    games::PhomHand m_hand;
-    std::map<int8_t, std::shared_ptr<CardViewPhom>> m_handViews;
-    CardViews m_paintedHand;
-    std::array<CardViews, kSeats> m_playersFiredCards;
-    std::array<CardViews, kSeats> m_playersPhomCards;
+    PhomHandView m_handView { *this, m_metrics, [this] { reportHand(); } };
+    // The hand's grouping, which the turn flow reads and changes throughout.
+    games::PhomHand& m_hand = m_handView.model();
+    PhomTableRows m_rows { *this, m_metrics, [this](int32_t seat) { bringSeatOverlaysToFront(seat); } };
 
     std::array<std::array<int8_t, kDiscardSlots>, kSeats> m_cardShow {};
     std::array<int8_t, kSeats> m_numberCard {};
@@ -246,10 +207,6 @@ private:
     bool m_isU = false;
     int32_t m_denBai = -1;
     platform::Point m_baiPost {};
-    bool m_isGameBegin = false;
-    bool m_waitingChiaBai = false;
-    int32_t m_indexCard = 0;
-    int32_t m_posXCard = 0;
     bool m_isZoom = false;
     // Where the layout puts the four names, for the waiting layout.
     std::array<platform::Point, kSeats> m_namePoint {};
