@@ -45,10 +45,6 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomNewView::kSeats; }
 constexpr platform::Size kTurnBarPhone { 66, 8 };
 constexpr platform::Size kTurnBarTablet { 100, 14 };
 
-// Result pictures by kind: the full-hand winner, three unused, the player who pays for all.
-const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
-    "p_phomtext_06.png", "p_phomtext_04.png" };
-
 } // namespace
 
 PhomNewView::PhomNewView() : GameCardView("PhomNewView")
@@ -96,10 +92,7 @@ void PhomNewView::viewDidLoad()
     m_metrics = Util::isPad() ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto label = lblName(seat))
-            m_namePoint[static_cast<size_t>(seat)] = label->center();
-    }
+    m_seats.saveNamePlaces();
     m_hand.setReporter([this](const games::PhomHand::Cards& cards) { ask(m_intents.onReportHand, cards); });
 }
 
@@ -133,11 +126,11 @@ void PhomNewView::resetView()
     reset();
     GameCardView::resetView();
     m_handView.setDealNext(true);
-    m_isZoom = false;
+    m_seats.setZoomed(false);
     m_handView.clear();
     m_rows.forgetLaidDown();
     for (int32_t seat = 0; seat < kSeats; ++seat)
-        setShowImageEnd(seat, -1);
+        m_seats.showResultMark(seat, -1);
     m_toMove.reset();
     m_isCardMove = false;
     m_hand.setIndexOfCard(-1);
@@ -153,7 +146,7 @@ void PhomNewView::reset()
     m_movingPlayer = -1;
     m_isDoFire = false;
     m_isEatTouch = false;
-    if (m_isZoom)
+    if (m_seats.isZoom())
         zoomOut();
     m_hand.upCard().fill(-1);
     m_rows.removeAllCardViews();
@@ -567,7 +560,7 @@ void PhomNewView::onDenBai(int32_t, int32_t)
 
 void PhomNewView::onOnceWin(int32_t)
 {
-    if (m_isZoom)
+    if (m_seats.isZoom())
         zoomOut();
     stopGame();
     setContinue();
@@ -609,9 +602,9 @@ void PhomNewView::onFinish(int32_t score, const std::vector<int32_t>& cardR, int
     if (m_isU) {
         const int32_t winner = getSeatFromID(currentPlayer());
         if (winner != -1)
-            setShowImageEnd(winner, 0);
+            m_seats.showResultMark(winner, 0);
         if (m_denBai != -1)
-            setShowImageEnd(m_denBai, 3);
+            m_seats.showResultMark(m_denBai, 3);
         return;
     }
     setContinue();
@@ -691,67 +684,23 @@ void PhomNewView::playerLeaveWithId(int32_t userId)
         unSetInvatingOnChair();
 }
 
-// The money flies between the seat and the table, with a coin sized by the stake.
-void PhomNewView::showFlyTextWirhFromId(int32_t userId, int32_t amount)
-{
-    struct FlyPoints {
-        platform::Point label;
-        platform::Point icon;
-    };
-    static constexpr std::array<FlyPoints, kSeats> kPhoneSeats { { { { 270, 260 }, { 270, 240 } },
-        { { 440, 145 }, { 440, 125 } }, { { 270, 50 }, { 270, 30 } }, { { 40, 145 }, { 40, 125 } } } };
-    static constexpr std::array<FlyPoints, kSeats> kTabletSeats { { { { 550, 690 }, { 550, 660 } },
-        { { 950, 420 }, { 950, 390 } }, { { 550, 60 }, { 550, 30 } }, { { 30, 420 }, { 30, 390 } } } };
-    static constexpr FlyPoints kPhoneCentre { { 240, 155 }, { 240, 135 } };
-    static constexpr FlyPoints kTabletCentre { { 510, 340 }, { 510, 310 } };
-
-    const int32_t seat = getSeatFromID(userId);
-    auto label = std::make_shared<platform::Label>(platform::Rect { 0, 0, 160, 20 });
-    label->setText(amount < 1 ? Util::format("%d", { amount }) : Util::format("+%d", { amount }));
-    label->setFont(platform::Font::boldSystemFont(15));
-    label->setTextColor(platform::Color::yellow());
-    label->setTextAlignment(platform::TextAlignment::Center);
-    label->setBackgroundColor(platform::Color::clear());
-    const int32_t stake = money();
-    const char* coin = stake < 50000 ? "moneyicon3.png" : (stake < 1000000 ? "moneyicon4.png" : "moneyicon1.png");
-    const double side = stake < 50000 ? 16 : (stake < 1000000 ? 20 : 24);
-    auto icon = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, side, side });
-    icon->setImage(platform::Image::namedOrStandIn(coin));
-    icon->setBackgroundColor(platform::Color::clear());
-
-    const FlyPoints centre = m_metrics.pad ? kTabletCentre : kPhoneCentre;
-    // A player with no seat has the money shown at the table centre only.
-    const FlyPoints at = isSeat(seat) ? (m_metrics.pad ? kTabletSeats : kPhoneSeats)[static_cast<size_t>(seat)] : centre;
-    const FlyPoints& from = amount < 0 ? at : centre;
-    const FlyPoints& to = amount < 0 ? centre : at;
-    label->setCenter(from.label);
-    icon->setCenter(from.icon);
-    view().addSubview(label);
-    view().addSubview(icon);
-    platform::View::beginAnimations("flytext");
-    platform::View::setAnimationDuration(1.0);
-    label->setCenter(to.label);
-    icon->setCenter(to.icon);
-    platform::View::commitAnimations();
-    performAfterDelay("removeFlyText", 1.0, [label, icon] {
-        label->removeFromSuperview();
-        icon->removeFromSuperview();
-    });
-}
+void PhomNewView::showFlyTextWirhFromId(int32_t userId, int32_t amount) { m_seats.showFlyText(userId, amount); }
 
 platform::Point PhomNewView::giftSlot(int32_t displaySeat, int k) const
 {
     // The tablet table keeps its gifts closer to the seats than the other card tables.
     if (!m_metrics.pad)
         return GameCardView::giftSlot(displaySeat, k);
-    const double step = 30.0 * k;
-    switch (displaySeat) {
-    case 0: return { step + 410, 540 };
-    case 1: return { 810, step + 285 };
-    case 2: return { step + 410, 180 };
-    default: return { 200, step + 285 };
-    }
+    return PhomSeatsView::tabletGiftSlot(displaySeat, k);
 }
+
+void PhomNewView::zoomIn() { m_seats.zoomIn(); }
+
+void PhomNewView::zoomOut() { m_seats.zoomOut(); }
+
+void PhomNewView::showPointWithSeat(int32_t seat, const std::string& text) { m_seats.showPoint(seat, text); }
+
+void PhomNewView::removePoint() { m_seats.removePoints(); }
 
 void PhomNewView::updateMoneyForPlayer(int32_t userId, int32_t amount)
 {
@@ -910,7 +859,7 @@ void PhomNewView::doAddCard()
 void PhomNewView::doContinue()
 {
     removePoint();
-    if (m_isZoom)
+    if (m_seats.isZoom())
         zoomOut();
 }
 
@@ -999,7 +948,7 @@ void PhomNewView::clickLeaveBoard()
         return;
     }
     // The screen is kept for the next table, which opens in the waiting layout.
-    if (m_isZoom)
+    if (m_seats.isZoom())
         zoomOut();
     ask(m_intents.onLeave);
     showWindowTitleWhenNoNotice();
@@ -1025,7 +974,7 @@ void PhomNewView::stopGame()
     if (btnStart())
         btnStart()->setHidden(false);
     setDisableReady(false);
-    if (m_imgBaiTi && m_isZoom)
+    if (m_imgBaiTi && m_seats.isZoom())
         m_imgBaiTi->setHidden(false);
     resetCard(2);
     for (const auto& record : players()) {
@@ -1051,7 +1000,7 @@ void PhomNewView::resetCard(int32_t mode)
     if (mode != 2) {
         m_rows.removeAllCardViews();
         for (int32_t seat = 0; seat < kSeats; ++seat)
-            setShowImageEnd(seat, -1);
+            m_seats.showResultMark(seat, -1);
         createBottomMenu(ownerID() == signedInUserId() ? 1 : 2);
     }
     if (auto me = std::dynamic_pointer_cast<TienLenPlayer>(playerAtSeat(0)))
@@ -1155,96 +1104,6 @@ void PhomNewView::showPlayerDetail(platform::Control& seatButton)
         return;
     }
     GameCardView::showPlayerDetail(seatButton);
-}
-
-void PhomNewView::setShowImageEnd(int32_t seat, int32_t kind)
-{
-    for (int32_t s = 0; s < kSeats; ++s) {
-        auto mark = okMark(s);
-        if (!mark)
-            continue;
-        if (s == seat && kind >= 0 && static_cast<size_t>(kind) < kResultPictures.size()) {
-            mark->setImage(platform::Image::namedOrStandIn(kResultPictures[static_cast<size_t>(kind)]));
-            mark->setHidden(false);
-        }
-        view().bringSubviewToFront(*mark);
-    }
-}
-
-void PhomNewView::zoomIn()
-{
-    m_isZoom = true;
-    setInvatingOnChair();
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto mark = okMark(seat))
-            mark->setHidden(true);
-    }
-    platform::View::beginAnimations("animate");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(0.6);
-    if (!m_metrics.pad && imgBoard())
-        imgBoard()->setFrame({ 30, 20, 420, 240 });
-    // The names move onto the table, round the draw pile.
-    const std::array<platform::Point, kSeats> names = m_metrics.pad
-        ? std::array<platform::Point, kSeats> { { { 510, 440 }, { 680, 350 }, { 510, 260 }, { 340, 350 } } }
-        : std::array<platform::Point, kSeats> { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } };
-    const std::array<platform::TextAlignment, kSeats> alignments { platform::TextAlignment::Center,
-        platform::TextAlignment::Left, platform::TextAlignment::Center, platform::TextAlignment::Right };
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto label = lblName(seat)) {
-            label->setCenter(names[static_cast<size_t>(seat)]);
-            label->setTextAlignment(alignments[static_cast<size_t>(seat)]);
-        }
-    }
-    platform::View::commitAnimations();
-    if (m_imgBaiTi)
-        m_imgBaiTi->setHidden(false);
-}
-
-void PhomNewView::zoomOut()
-{
-    m_isZoom = false;
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto button = btnSeat(seat))
-            button->setHidden(false);
-    }
-    setInvatingOnChair();
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto mark = okMark(seat))
-            mark->setHidden(false);
-    }
-    platform::View::beginAnimations("animate");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(0.6);
-    if (!m_metrics.pad && imgBoard())
-        imgBoard()->setFrame({ 66, 65, 350, 170 });
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto label = lblName(seat)) {
-            label->setCenter(m_namePoint[static_cast<size_t>(seat)]);
-            label->setTextAlignment(platform::TextAlignment::Center);
-        }
-    }
-    platform::View::commitAnimations();
-    if (m_imgBaiTi)
-        m_imgBaiTi->setHidden(true);
-}
-
-void PhomNewView::showPointWithSeat(int32_t seat, const std::string& text)
-{
-    auto badge = btnPoint(seat);
-    if (!badge)
-        return;
-    badge->setTitle(text);
-    badge->setHidden(false);
-    view().bringSubviewToFront(*badge);
-}
-
-void PhomNewView::removePoint()
-{
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto badge = btnPoint(seat))
-            badge->setHidden(true);
-    }
 }
 
 // --- touches on the table ---

@@ -5,6 +5,7 @@
 #include "games/phomMoi/rules/PhomHand.h"
 #include "games/phomMoi/ui/PhomHandView.h"
 #include "games/phomMoi/ui/PhomIntents.h"
+#include "games/phomMoi/ui/PhomSeatsView.h"
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "games/phomMoi/ui/PhomTableRows.h"
 #include "platform/ui/Point.h"
@@ -123,7 +124,7 @@ public:
     int32_t firstHa() const { return m_firstHa; }
     bool isEatCard() const { return m_isEatCard; }
     bool isDoFire() const { return m_isDoFire; }
-    bool isZoom() const override { return m_isZoom; }
+    bool isZoom() const override { return m_seats.isZoom(); }
     int32_t denBai() const { return m_denBai; }
     const std::shared_ptr<platform::Button>& btnSkip() const { return m_btnSkip; }
     std::shared_ptr<platform::Button> btnConfigButton() const;
@@ -154,7 +155,6 @@ private:
     void setcmdHaPhom();
     void setContinue();
     void resetCmd();
-    void setShowImageEnd(int32_t seat, int32_t kind);
     bool isMyTurn() const;
     int32_t discardCount(int32_t seat) const;
     void startTurn(int32_t userId);
@@ -184,6 +184,7 @@ private:
     PhomHandView m_handView { *this, m_metrics, [this] { reportHand(); } };
     // The hand's grouping, which the turn flow reads and changes throughout.
     games::PhomHand& m_hand = m_handView.model();
+    PhomSeatsView m_seats { *this, m_metrics };
     PhomTableRows m_rows { *this, m_metrics, [this](int32_t seat) { bringSeatOverlaysToFront(seat); } };
 
     std::array<std::array<int8_t, kDiscardSlots>, kSeats> m_cardShow {};
@@ -207,9 +208,6 @@ private:
     bool m_isU = false;
     int32_t m_denBai = -1;
     platform::Point m_baiPost {};
-    bool m_isZoom = false;
-    // Where the layout puts the four names, for the waiting layout.
-    std::array<platform::Point, kSeats> m_namePoint {};
     int32_t m_kindOfStart = -1;
     // The money sound played less than kMoneySoundGuardSeconds ago.
     bool m_waitToPlayNextSound = false;
