@@ -11,15 +11,12 @@
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/AffineTransform.h"
-#include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Size.h"
@@ -131,8 +128,7 @@ void PhomNewView::resetView()
     m_rows.forgetLaidDown();
     for (int32_t seat = 0; seat < kSeats; ++seat)
         m_seats.showResultMark(seat, -1);
-    m_toMove.reset();
-    m_isCardMove = false;
+    m_drag.reset();
     m_hand.setIndexOfCard(-1);
     m_hand.setIndexOfCard2(-1);
 }
@@ -145,7 +141,7 @@ void PhomNewView::reset()
         m_btnSkip->setHidden(true);
     m_movingPlayer = -1;
     m_isDoFire = false;
-    m_isEatTouch = false;
+    m_drag.forgetEatTouch();
     if (m_seats.isZoom())
         zoomOut();
     m_hand.upCard().fill(-1);
@@ -236,13 +232,7 @@ void PhomNewView::turnTimeRanOut()
         picture->setHidden(true);
 }
 
-void PhomNewView::showAboveMenuButtons(bool shown)
-{
-    for (const char* name : { "btnNapZel", "btnLotto" }) {
-        if (auto button = outletNamed(name))
-            button->setHidden(!shown);
-    }
-}
+void PhomNewView::showAboveMenuButtons(bool shown) { m_menu.showAboveButtons(shown); }
 
 // --- the hand ---
 
@@ -287,351 +277,62 @@ void PhomNewView::paintDiscardRowOf(int32_t seat)
 
 void PhomNewView::start(int32_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa)
 {
-    reset();
-    zoomIn();
-    setCurrentPlayer(firstHa);
-    m_firstPlayer = firstHa;
-    m_movingPlayer = whoMoveFirst;
-    m_firstHa = firstHa;
-    setInterval(interval);
-    m_handView.beginDeal();
-    setIsGameEnd(false);
-    setIsStartGame(true);
-    if (firstHa == signedInUserId())
-        setCmdFire();
-    else
-        createBottomMenu(0);
-
-    m_handView.clear();
-    for (uint8_t id : myCards)
-        m_handView.add(static_cast<int8_t>(id), signedInUserId());
-    for (const auto& record : players()) {
-        if (record)
-            record->setFinishPosition(-1);
-    }
-    if (auto me = std::dynamic_pointer_cast<TienLenPlayer>(playerAtSeat(0))) {
-        std::vector<std::shared_ptr<games::Card>> cards(m_hand.myCards().begin(), m_hand.myCards().end());
-        me->setCards(std::move(cards));
-        setSeatInfoWithSeat(0, me);
-    }
-    intelligentSort();
-    paintMyCards();
-    reportHand();
-    showOKImageWithMode(0);
-    startTurn(firstHa);
-    showAboveMenuButtons(false);
+    m_events.start(interval, myCards, whoMoveFirst, firstHa);
 }
 
 void PhomNewView::onGetCard(int8_t card)
 {
-    if (!isMyTurn())
-        return;
-    if (!m_handView.add(card, signedInUserId()))
-        return;
-    m_handView.resetUpCard();
-    m_isEatCard = false;
-    m_isGetCard = true;
-    if (discardCount(0) == 3)
-        setcmdHaPhom();
-    else
-        setCmdFire();
-    intelligentSort();
-    paintMyCards();
+    m_events.onGetCard(card);
 }
 
 void PhomNewView::onFire(int32_t discarder, int32_t next, int8_t cardFire, int8_t numCard)
 {
-    if (numCard < 0 || static_cast<size_t>(numCard) >= kDiscardSlots) {
-        platform::Log::format("discard of user %d at slot %d, outside the row of %zu, ignored", discarder, numCard,
-            kDiscardSlots);
-        return;
-    }
-    if (m_btnSkip)
-        m_btnSkip->setHidden(true);
-    m_eatCardID = cardFire;
-    m_movingPlayer = next;
-    const int32_t seat = getSeatFromID(discarder);
-    if (seat == -1)
-        return;
-    if (next == signedInUserId()) {
-        if (discardCount(0) < static_cast<int32_t>(kDiscardSlots))
-            setCmdEatAndGet();
-        Util::callRung();
-    }
-    m_cardCurrent = cardFire;
-    m_firstPlayer = discarder;
-    const auto s = static_cast<size_t>(seat);
-    m_numberCard[s] = numCard;
-    m_cardShow[s][static_cast<size_t>(numCard)] = cardFire;
-    if (discarder == signedInUserId()) {
-        if (auto view = m_handView.viewOf(cardFire))
-            m_baiPost = view->center();
-        m_handView.remove(cardFire);
-        intelligentSort();
-        if (!m_hand.myCards().empty())
-            paintMyCards();
-        resetCmd();
-    }
-    m_rows.paintFired(PhomTableRows::makeRow(m_cardShow[s].data(), static_cast<size_t>(numCard) + 1), seat, m_baiPost);
-    if (interval() == 0)
-        setInterval(kDefaultTurnSeconds);
-    startTurn(next);
+    m_events.onFire(discarder, next, cardFire, numCard);
 }
 
 void PhomNewView::onSkipPlayer(int32_t curPlayer, int32_t firHa)
 {
-    if (getSeatFromID(curPlayer) == -1)
-        return;
-    m_firstHa = firHa;
-    if (curPlayer == signedInUserId())
-        setCmdEatAndGet();
-    startTurn(curPlayer);
+    m_events.onSkipPlayer(curPlayer, firHa);
 }
 
-void PhomNewView::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
+void PhomNewView::onEatCard(bool isEat, int32_t numEat, int32_t firHa, int8_t nCard)
 {
-    const int32_t eater = getSeatFromID(currentPlayer());
-    if (eater == -1)
-        return;
-    const int32_t discarder = getSeatFromID(m_firstPlayer);
-    const int32_t firstSeat = getSeatFromID(m_firstHa);
-    if (discarder != -1) {
-        const auto d = static_cast<size_t>(discarder);
-        m_cardShow[d][static_cast<size_t>(m_numberCard[d])] = kEmpty;
-        if (firstSeat != -1) {
-            const auto f = static_cast<size_t>(firstSeat);
-            if (firstSeat != discarder) {
-                m_cardShow[d][static_cast<size_t>(m_numberCard[d])] = m_cardShow[f][static_cast<size_t>(m_numberCard[f])];
-                m_cardShow[f][static_cast<size_t>(m_numberCard[f])] = kEmpty;
-            }
-            if (nCard < 0 || static_cast<size_t>(nCard) >= kDiscardSlots)
-                platform::Log::format("eat names discard slot %d, outside the row; slot 0 kept", nCard);
-            else
-                m_numberCard[f] = nCard;
-        }
-        m_firstHa = firHa;
-    }
-    m_hand.setPhomRandom(m_hand.phomRandom() + 1);
-    const auto e = static_cast<size_t>(eater);
-    if (eater == 0) {
-        m_isEatCard = false;
-        if (discardCount(0) == 3)
-            setcmdHaPhom();
-        else
-            setCmdFire();
-        const int32_t number = m_hand.phomRandom();
-        for (int k : { 1, 0 }) {
-            const auto id = static_cast<int8_t>(m_cardToEat[static_cast<size_t>(k)]);
-            for (const auto& card : m_hand.myCards()) {
-                if (card->cardID() != id)
-                    continue;
-                if (card->phom() != 0)
-                    m_hand.clearPhomMove(card->phom());
-                card->setPhom(number);
-            }
-        }
-        if (auto eaten = m_handView.add(static_cast<int8_t>(m_cardCurrent), signedInUserId())) {
-            eaten->setPhom(number);
-            eaten->setIsFix(true);
-            if (auto view = m_handView.viewOf(eaten->cardID())) {
-                view->setIsFix(true);
-                view->setCenter(PhomTableGeometry::firstSlot(m_metrics, discarder, discardCount(discarder)));
-                m_baiPost = view->center();
-            }
-        }
-        intelligentSort();
-        paintMyCards();
-    }
-    // The eaten row holds three cards; a fourth eat is the server's mistake.
-    auto& eatenRow = m_showCardEat[e];
-    if (auto free = std::find(eatenRow.begin(), eatenRow.end(), kEmpty); free != eatenRow.end()) {
-        *free = static_cast<int8_t>(m_cardCurrent);
-        m_numCardEat[e] = std::min<int32_t>(m_numCardEat[e] + 1, static_cast<int32_t>(kEatenSlots));
-    } else {
-        platform::Log::format("a fourth eaten card at seat %d left out", eater);
-    }
-    for (int32_t seat : { discarder, firstSeat }) {
-        if (!isSeat(seat))
-            continue;
-        const auto& row = m_cardShow[static_cast<size_t>(seat)];
-        const size_t last = static_cast<size_t>(m_numberCard[static_cast<size_t>(seat)]) + 1;
-        m_rows.paintMoved(PhomTableRows::makeRow(row.data(), std::min(last, row.size())), seat);
-    }
-    if (eater != 0)
-        paintXXXCards(PhomTableRows::makeRow(eatenRow.data(), static_cast<size_t>(m_numCardEat[e])), eater);
-    m_handView.resetUpCard();
-    for (int32_t seat = 0; seat < kSeats; ++seat)
-        paintDiscardRowOf(seat);
+    m_events.onEatCard(isEat, numEat, firHa, nCard);
 }
 
 void PhomNewView::onHaPhom(const LaidDown& cards, bool isU)
 {
-    m_handView.resetUpCard();
-    const int32_t seat = getSeatFromID(m_movingPlayer);
-    m_isU = isU;
-    if (seat == -1) {
-        platform::Log::format("lay-down of user %d, who has no seat, ignored", m_movingPlayer);
-        return;
-    }
-    auto& row = m_showHaPhom[static_cast<size_t>(seat)];
-    // After what the row holds, one empty slot apart from it.
-    size_t start = row.size();
-    for (size_t i = 0; i < row.size(); ++i) {
-        if (row[i] == kEmpty && (i == 0 || row[i - 1] == kEmpty)) {
-            start = i;
-            break;
-        }
-    }
-    if (start == row.size()) {
-        // No gap left: straight after the last card the row holds.
-        const auto last = std::find_if(row.rbegin(), row.rend(), [](int8_t id) { return id != kEmpty; });
-        start = static_cast<size_t>(row.rend() - last);
-    }
-    size_t dropped = 0;
-    for (size_t k = 0; k < cards.size(); ++k) {
-        if (cards[k] == kEmpty)
-            continue;
-        if (start + k < row.size())
-            row[start + k] = cards[k];
-        else
-            ++dropped;
-    }
-    if (dropped > 0)
-        platform::Log::format("lay-down at seat %d: %zu cards beyond the row of %zu left out", seat, dropped, row.size());
-    m_rows.paintLaidDown(PhomTableRows::makeRow(row.data(), row.size(), m_movingPlayer), seat);
-    if (seat == 0) {
-        for (int8_t id : cards) {
-            if (id != kEmpty)
-                m_handView.remove(id);
-        }
-        paintMyCards();
-        if (!m_isU)
-            setCmdFire();
-        createBottomMenu(8);
-    }
+    m_events.onHaPhom(cards, isU);
 }
 
 void PhomNewView::onAddCard(int32_t userAdd, int8_t cardId, const std::vector<int32_t>& cardAdd)
 {
-    if (cardAdd.empty()) {
-        m_handView.resetUpCard();
-        paintMyCards();
-        return;
-    }
-    const int32_t seat = getSeatFromID(userAdd);
-    if (seat != -1) {
-        auto& row = m_showHaPhom[static_cast<size_t>(seat)];
-        std::vector<int8_t> list;
-        for (int8_t id : row) {
-            if (id != kEmpty)
-                list.push_back(id);
-        }
-        for (int32_t value : cardAdd) {
-            const auto id = static_cast<int8_t>(value);
-            std::erase(list, id);
-            list.push_back(id);
-        }
-        if (list.size() > row.size())
-            platform::Log::format("sent card: %zu cards beyond the laid-down row left out", list.size() - row.size());
-        row.fill(kEmpty);
-        std::copy_n(list.begin(), std::min(list.size(), row.size()), row.begin());
-        m_rows.paintLaidDown(PhomTableRows::makeRow(row.data(), row.size(), userAdd), seat);
-    }
-    if (m_handView.holds(cardId)) {
-        m_handView.resetUpCard();
-        m_handView.remove(cardId);
-        paintMyCards();
-    }
+    m_events.onAddCard(userAdd, cardId, cardAdd);
 }
 
-void PhomNewView::onUWithUserID(int32_t userId, int8_t, const LaidDown& cards, int32_t length)
+void PhomNewView::onUWithUserID(int32_t userId, int8_t uKind, const LaidDown& cards, int32_t length)
 {
-    const size_t count = std::min(static_cast<size_t>(std::max(0, length)), cards.size());
-    m_rows.paintLaidDown(PhomTableRows::makeRow(cards.data(), count, userId), getSeatFromID(userId));
+    m_events.onUWithUserID(userId, uKind, cards, length);
 }
 
-void PhomNewView::onDenBai(int32_t, int32_t)
+void PhomNewView::onDenBai(int32_t winId, int32_t orderMoney)
 {
-    stopGame();
-    setContinue();
-    m_isU = true;
-    m_denBai = getSeatFromID(m_firstPlayer);
+    m_events.onDenBai(winId, orderMoney);
 }
 
-void PhomNewView::onOnceWin(int32_t)
+void PhomNewView::onOnceWin(int32_t money)
 {
-    if (m_seats.isZoom())
-        zoomOut();
-    stopGame();
-    setContinue();
+    m_events.onOnceWin(money);
 }
 
 void PhomNewView::onFinish(int32_t score, const std::vector<int32_t>& cardR, int32_t userId)
 {
-    stopGame();
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto label = lblName(seat))
-            label->setTextColor(platform::Color::white());
-    }
-    const auto& list = players();
-    for (size_t index = 0; index < list.size() && index < m_cardRac.size(); ++index) {
-        if (!list[index] || list[index]->IDDB() != userId)
-            continue;
-        auto& row = m_cardRac[index];
-        row.fill(kEmpty);
-        for (size_t k = 0; k < cardR.size() && k < row.size(); ++k)
-            row[k] = static_cast<int8_t>(cardR[k]);
-    }
-    for (const auto& record : list) {
-        if (record)
-            record->setIsReady(false);
-    }
-    if (auto me = UIController::myInfo())
-        me->setIsReady(false);
-    for (size_t index = 0; index < list.size() && index < m_cardRac.size(); ++index) {
-        if (!list[index] || list[index]->IDDB() == -1)
-            continue;
-        const int32_t seat = getSeatFromID(list[index]->IDDB());
-        if (seat == 0) {
-            m_handView.takeOff();
-        }
-        m_rows.paintFired(PhomTableRows::makeRow(m_cardRac[index].data(), m_cardRac[index].size()), seat, m_baiPost);
-        if (list[index]->IDDB() == userId && score > 0)
-            showPointWithSeat(seat, std::to_string(score));
-    }
-    if (m_isU) {
-        const int32_t winner = getSeatFromID(currentPlayer());
-        if (winner != -1)
-            m_seats.showResultMark(winner, 0);
-        if (m_denBai != -1)
-            m_seats.showResultMark(m_denBai, 3);
-        return;
-    }
-    setContinue();
+    m_events.onFinish(score, cardR, userId);
 }
 
 void PhomNewView::onPlaying(int32_t interval, int32_t curPlayer, int32_t firPlayer, const PhomPlayingState& state)
 {
-    reset();
-    m_movingPlayer = curPlayer;
-    zoomIn();
-    showChatWithSeat(4, phomText("VURO_PlayingNoReady"));
-    for (size_t slot = 0; slot < PhomPlayingState::kPlayers; ++slot) {
-        const int32_t seat = getSeatFromID(state.userIds[slot]);
-        if (seat == -1)
-            continue;
-        m_cardShow[static_cast<size_t>(seat)] = state.cardShow[slot];
-        m_showCardEat[static_cast<size_t>(seat)] = state.cardEat[slot];
-    }
-    setInterval(interval);
-    setCurrentPlayer(curPlayer);
-    m_firstPlayer = firPlayer;
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        const auto s = static_cast<size_t>(seat);
-        m_rows.paintFired(PhomTableRows::makeRow(m_cardShow[s].data(), m_cardShow[s].size()), seat, m_baiPost);
-        paintXXXCards(PhomTableRows::makeRow(m_showCardEat[s].data(), m_showCardEat[s].size()), seat);
-    }
-    createBottomMenu(0);
+    m_events.onPlaying(interval, curPlayer, firPlayer, state);
 }
 
 // A line from someone at no seat (a watcher, the server) shows in the system bubble.
@@ -913,30 +614,7 @@ void PhomNewView::doSkipToDownPhom(platform::Control&)
     createBottomMenu(3);
 }
 
-void PhomNewView::clickStartGame()
-{
-    if (!btnStart())
-        return;
-    const std::string title = btnStart()->titleLabel().text();
-    if (title == phomText("VURO_start")) {
-        if (ownerID() == signedInUserId())
-            doStartGame();
-    } else if (title == phomText("VURO_ready") || title == phomText("VURO_noReady")) {
-        doReady();
-        btnStart()->setHidden(true);
-    } else if (title == phomText("VURO_haPhom")) {
-        doHaPhom();
-    } else if (title == phomText("VURO_guiPhom")) {
-        doAddCard();
-    } else if (title == phomText("VURO_eat")) {
-        doEat();
-    } else if (title == phomText("VURO_discard")) {
-        doFire();
-    } else if (title == phomText("VURO_continuee")) {
-        doContinue();
-        resetCard(1);
-    }
-}
+void PhomNewView::clickStartGame() { m_menu.pressMain(); }
 
 void PhomNewView::clickLeaveBoard()
 {
@@ -955,15 +633,7 @@ void PhomNewView::clickLeaveBoard()
     popTableToBoardGrid();
 }
 
-void PhomNewView::clickPhomConfig()
-{
-    auto config = btnConfigButton();
-    if (config && config->titleForState(platform::ControlStates::Normal).value_or("") == phomText("VURO_get")) {
-        doNhan();
-        return;
-    }
-    clickConfig();
-}
+void PhomNewView::clickPhomConfig() { m_menu.pressConfig(); }
 
 // --- game control ---
 
@@ -1007,21 +677,7 @@ void PhomNewView::resetCard(int32_t mode)
         me->setCards({});
 }
 
-std::optional<std::string> PhomNewView::startTitleForKind(int32_t kind) const
-{
-    switch (kind) {
-    case 0: return phomText("VURO_start");
-    case 1: return phomText("VURO_ready");
-    case 2: return phomText("VURO_noReady");
-    case 3: return phomText("VURO_discard");
-    case 5: return phomText("VURO_haPhom");
-    case 6: return phomText("VURO_eat");
-    case 7: return phomText("VURO_get");
-    case 8: return phomText("VURO_continuee");
-    case 9: return phomText("VURO_guiPhom");
-    default: return std::nullopt;
-    }
-}
+std::optional<std::string> PhomNewView::startTitleForKind(int32_t kind) const { return PhomBottomMenu::titleForKind(kind); }
 
 void PhomNewView::setKindOfStart(int32_t kind)
 {
@@ -1035,42 +691,7 @@ void PhomNewView::setKindOfStart(int32_t kind)
         m_btnSkip->setHidden(false);
 }
 
-void PhomNewView::createBottomMenu(int32_t menuKind)
-{
-    auto config = btnConfigButton();
-    const auto showMain = [this] {
-        if (btnStart())
-            btnStart()->setHidden(false);
-    };
-    bool configShown = false;
-    switch (menuKind) {
-    case 1:
-        setKindOfStart(0);
-        showMain();
-        if (config)
-            config->setTitle(phomText("VURO_option"));
-        configShown = true;
-        break;
-    case 2: setKindOfStart(1); showMain(); break;
-    case 3: setKindOfStart(3); showMain(); break;
-    case 4: setKindOfStart(8); showMain(); break;
-    case 6:
-        setKindOfStart(6);
-        showMain();
-        if (config)
-            config->setTitle(phomText("VURO_get"));
-        configShown = true;
-        break;
-    case 7: setKindOfStart(5); showMain(); break;
-    case 8: setKindOfStart(9); showMain(); break;
-    default:
-        if (btnStart())
-            btnStart()->setHidden(true);
-        break;
-    }
-    if (config)
-        config->setHidden(!configShown);
-}
+void PhomNewView::createBottomMenu(int32_t menuKind) { m_menu.show(menuKind); }
 
 // --- seats ---
 
@@ -1108,88 +729,11 @@ void PhomNewView::showPlayerDetail(platform::Control& seatButton)
 
 // --- touches on the table ---
 
-void PhomNewView::touchesBegan(const platform::Touches& touches, const platform::Event&)
-{
-    if (touches.empty())
-        return;
-    m_firstTouch = touches.front()->locationInView(&view());
-    m_toMove = m_handView.cardAt(m_firstTouch, nullptr, true);
-    if (m_toMove) {
-        m_hand.setIndexOfCard(m_handView.indexOf(*m_toMove));
-        m_isCardMove = false;
-    }
-    if (m_isEatCard && !m_isEatTouch) {
-        const int32_t seat = getSeatFromID(m_firstPlayer);
-        if (isSeat(seat)) {
-            const auto& row = m_rows.fired(seat);
-            if (!row.empty() && row.back()->frame().contains(m_firstTouch))
-                m_isEatTouch = true;
-        }
-    }
-}
+void PhomNewView::touchesBegan(const platform::Touches& touches, const platform::Event&) { m_drag.began(touches); }
 
-void PhomNewView::touchesMoved(const platform::Touches& touches, const platform::Event&)
-{
-    if (touches.empty() || !m_toMove)
-        return;
-    const platform::Point point = touches.front()->locationInView(&view());
-    m_toMove->setCenter(point);
-    view().bringSubviewToFront(*m_toMove);
-    m_toMove->setAlpha(0.5);
-    if (!m_isCardMove) {
-        platform::View::beginAnimations("lift");
-        platform::View::setAnimationDuration(0.1);
-        m_toMove->setTransform(platform::AffineTransform::scale(1.2, 1.2));
-        platform::View::commitAnimations();
-        m_isCardMove = true;
-    }
-    if (auto under = m_handView.cardAt(point, m_toMove.get(), false))
-        m_hand.setIndexOfCard2(m_handView.indexOf(*under));
-}
+void PhomNewView::touchesMoved(const platform::Touches& touches, const platform::Event&) { m_drag.moved(touches); }
 
-void PhomNewView::touchesEnded(const platform::Touches& touches, const platform::Event&)
-{
-    if (m_isEatTouch) {
-        m_isEatTouch = false;
-        m_baiPost = m_toMove ? m_toMove->center() : platform::Point {};
-        m_toMove.reset();
-        doEat();
-        return;
-    }
-    if (!m_toMove)
-        return;
-    const auto card = std::move(m_toMove);
-    m_toMove.reset();
-    platform::View::beginAnimations("drop");
-    platform::View::setAnimationDuration(1.0);
-    card->setTransform(platform::AffineTransform::identity());
-    platform::View::commitAnimations();
-    card->setAlpha(1);
-    const platform::Point drop = touches.empty() ? m_firstTouch : touches.front()->locationInView(&view());
-    if (!m_isCardMove) {
-        card->setSelected();
-        return;
-    }
-    if (m_isDoFire && drop.y < m_metrics.limitYAtSeat0) {
-        for (const auto& view : myHand())
-            view->setIsSelected(false);
-        card->setIsSelected(true);
-        if (btnStart() && btnStart()->titleForState(platform::ControlStates::Normal).value_or("")
-                == phomText("VURO_guiPhom")) {
-            showChatWithSeat(4, phomText("VURO_CancelBeforeFire"));
-            paintMyCards();
-            return;
-        }
-        m_baiPost = drop;
-        doFire();
-        if (m_isDoFire)
-            paintMyCards();
-        return;
-    }
-    card->setIsSelected(false);
-    m_handView.moveWithinHand();
-    paintMyCards();
-}
+void PhomNewView::touchesEnded(const platform::Touches& touches, const platform::Event&) { m_drag.ended(touches); }
 
 void PhomNewView::touchesCancelled(const platform::Touches& touches, const platform::Event& event)
 {

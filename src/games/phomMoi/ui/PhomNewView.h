@@ -1,6 +1,8 @@
 #pragma once
 
 #include "games/common/ui/GameCardView.h"
+#include "games/phomMoi/ui/PhomBottomMenu.h"
+#include "games/phomMoi/ui/PhomCardDrag.h"
 #include "games/phomMoi/network/PhomNewScreen.h"
 #include "games/phomMoi/rules/PhomHand.h"
 #include "games/phomMoi/ui/PhomHandView.h"
@@ -8,12 +10,11 @@
 #include "games/phomMoi/ui/PhomSeatsView.h"
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "games/phomMoi/ui/PhomTableRows.h"
+#include "games/phomMoi/ui/PhomTurnEvents.h"
 #include "platform/ui/Point.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ class TienLenPlayer;
 // remaining cards, scores and result pictures. The server decides every outcome;
 // the screen checks what it can see in the user's own hand before it asks.
 class PhomNewView : public GameCardView, public PhomNewScreen {
+    // The turn flow and the touches work on the table's game state.
+    friend class PhomTurnEvents;
+    friend class PhomCardDrag;
+
 public:
     PhomNewView();
     ~PhomNewView() override;
@@ -185,6 +190,9 @@ private:
     // The hand's grouping, which the turn flow reads and changes throughout.
     games::PhomHand& m_hand = m_handView.model();
     PhomSeatsView m_seats { *this, m_metrics };
+    PhomTurnEvents m_events { *this };
+    PhomCardDrag m_drag { *this };
+    PhomBottomMenu m_menu { *this };
     PhomTableRows m_rows { *this, m_metrics, [this](int32_t seat) { bringSeatOverlaysToFront(seat); } };
 
     std::array<std::array<int8_t, kDiscardSlots>, kSeats> m_cardShow {};
@@ -211,12 +219,6 @@ private:
     int32_t m_kindOfStart = -1;
     // The money sound played less than kMoneySoundGuardSeconds ago.
     bool m_waitToPlayNextSound = false;
-
-    // Touch state.
-    platform::Point m_firstTouch {};
-    std::shared_ptr<CardViewPhom> m_toMove;
-    bool m_isCardMove = false;
-    bool m_isEatTouch = false;
 
     std::shared_ptr<platform::Button> m_btnSkip;
     std::shared_ptr<platform::Button> m_btnPoint0, m_btnPoint1, m_btnPoint2, m_btnPoint3;
