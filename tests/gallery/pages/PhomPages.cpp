@@ -73,7 +73,8 @@ std::shared_ptr<PhomNewView> showDeal(Application& app, UiDriver& driver)
     return table;
 }
 
-// The user moves first: ten cards in the hand, one to discard.
+// The user moves first: ten cards in the hand, one to discard, and the players
+// beside him chat.
 void showFullHand(Application& app, UiDriver& driver)
 {
     auto table = showTable(app, driver);
@@ -81,6 +82,10 @@ void showFullHand(Application& app, UiDriver& driver)
         return;
     table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 49, 51 }, kMe, kMe);
     driver.advance(1.6);
+    // The side seats talk while the user thinks.
+    table->onChatFromWithId(kAn, {}, "Nhanh lên!");
+    table->onChatFromWithId(kDung, {}, "Chờ tí");
+    driver.advance(0.4);
 }
 
 // A game in its second round: every seat has discarded, Cuong has eaten a card,
