@@ -42,10 +42,8 @@ PhomNewScreen::LaidDown laidDown(std::vector<int8_t> ids)
     return slots;
 }
 
-// A game in its second round: every seat has discarded, Cuong has eaten a card,
-// An has laid down three 10s, the user has eaten the 9 of spades into a run and
-// holds his hand grouped into two sets with a card raised, and it is his turn.
-std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
+// Joins the table of the pages below: An, the user, Dung and Cuong, all ready.
+std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
 {
     GameController::resetForTesting();
     PhomNewMessageHandler::registerWithGameController();
@@ -61,11 +59,43 @@ std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
         { phomSeat(kAn, "an", 98000), phomSeat(kMe, "binh", 152000), phomSeat(kDung, "dung", 40500),
             phomSeat(kCuong, "cuong", 73000) });
     driver.advance(1.0);
-    auto table = std::dynamic_pointer_cast<PhomNewView>(GameController::screen(GameController::Game::PhomNew));
+    return std::dynamic_pointer_cast<PhomNewView>(GameController::screen(GameController::Game::PhomNew));
+}
+
+// The deal: nine cards grouped into two sets, An to discard first.
+std::shared_ptr<PhomNewView> showDeal(Application& app, UiDriver& driver)
+{
+    auto table = showTable(app, driver);
     if (!table)
         return nullptr;
     table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 49 }, kAn, kAn);
     driver.advance(1.6);
+    return table;
+}
+
+// The user moves first: ten cards in the hand, one to discard, and the players
+// beside him chat.
+void showFullHand(Application& app, UiDriver& driver)
+{
+    auto table = showTable(app, driver);
+    if (!table)
+        return;
+    table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 49, 51 }, kMe, kMe);
+    driver.advance(1.6);
+    // The side seats talk while the user thinks.
+    table->onChatFromWithId(kAn, {}, "Nhanh lên!");
+    table->onChatFromWithId(kDung, {}, "Chờ tí");
+    driver.advance(0.4);
+}
+
+// A game in its second round: every seat has discarded, Cuong has eaten a card,
+// An has laid down three 10s, the user has eaten the 9 of spades into a run and
+// holds his hand grouped into two sets with a card raised, and it is his turn.
+std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
+{
+    auto table = showDeal(app, driver);
+    if (!table)
+        return nullptr;
     table->onFire(kAn, kMe, 32, 0);
     for (const auto& card : table->myHand()) {
         if (card->cardID() == 24 || card->cardID() == 28)
@@ -90,15 +120,35 @@ std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
     return table;
 }
 
-// The same game at its end: the user discards, Dung shows a full hand with it,
-// the user pays for all, and every player's remaining cards and score are on the table.
-void showFinish(Application& app, UiDriver& driver)
+// The user lays his two sets down on his turn.
+void showLayDown(Application& app, UiDriver& driver)
 {
     auto table = showMidGame(app, driver);
     if (!table)
         return;
+    table->onHaPhom(laidDown({ 16, 17, 18, 24, 28, 32 }), false);
+    driver.advance(1.2);
+}
+
+// The user discards and Dung shows a full hand with it: his ten cards on the table.
+std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
+{
+    auto table = showMidGame(app, driver);
+    if (!table)
+        return nullptr;
     table->onFire(kMe, kDung, 45, 1);
     table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 40, 41, 42 }), 10);
+    driver.advance(1.0);
+    return table;
+}
+
+// The same game at its end: the user pays for all, and every player's
+// remaining cards and score are on the table.
+void showFinish(Application& app, UiDriver& driver)
+{
+    auto table = showWinner(app, driver);
+    if (!table)
+        return;
     table->onDenBai(kDung, 500);
     table->onFinish(35, { 44, 45, 46 }, kMe);
     table->onFinish(12, { 47, 51 }, kAn);
@@ -108,16 +158,12 @@ void showFinish(Application& app, UiDriver& driver)
 }
 
 const GallerySection phomTables(62, {
-        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); },
-            {
-                { gallery::kLeavesWindow, "ImageView at 210,-20 60x80", "known: the top seat's discards are drawn above the window", kPhoneOnly },
-                { gallery::kLeavesWindow, "ImageView at 210,-55 60x80", "known: the top seat's discards are drawn above the window", kPhoneOnly },
-                { gallery::kLeavesWindow, "ImageView at 452,-95 120x160", "known: the top seat's discards are drawn above the window", kTabletOnly },
-            } },
-        { "PhomNewView", "finish", showFinish,
-            {
-                { gallery::kLeavesWindow, "ImageView at", "known: the winner's shown cards run off the right edge and the top discards above the window" },
-            } },
+        { "PhomNewView", "deal", [](Application& app, UiDriver& driver) { showDeal(app, driver); } },
+        { "PhomNewView", "fullHand", showFullHand },
+        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); } },
+        { "PhomNewView", "layDown", showLayDown },
+        { "PhomNewView", "winnerShow", [](Application& app, UiDriver& driver) { showWinner(app, driver); } },
+        { "PhomNewView", "finish", showFinish },
 });
 
 } // namespace

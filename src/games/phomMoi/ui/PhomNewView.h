@@ -1,22 +1,27 @@
 #pragma once
 
 #include "games/common/ui/GameCardView.h"
+#include "games/phomMoi/ui/PhomBottomMenu.h"
+#include "games/phomMoi/ui/PhomCardDrag.h"
 #include "games/phomMoi/network/PhomNewScreen.h"
 #include "games/phomMoi/rules/PhomHand.h"
+#include "games/phomMoi/ui/PhomHandView.h"
+#include "games/phomMoi/ui/PhomIntents.h"
+#include "games/phomMoi/ui/PhomSeatsView.h"
 #include "games/phomMoi/ui/PhomTableGeometry.h"
+#include "games/phomMoi/ui/PhomTableRows.h"
+#include "games/phomMoi/ui/PhomTurnEvents.h"
 #include "platform/ui/Point.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CardViewPhom;
-class PhomNewService;
 class TienLenPlayer;
 
 // The Phỏm table (game 13): the user's hand kept grouped into sets, the deal, and
@@ -27,16 +32,23 @@ class TienLenPlayer;
 // remaining cards, scores and result pictures. The server decides every outcome;
 // the screen checks what it can see in the user's own hand before it asks.
 class PhomNewView : public GameCardView, public PhomNewScreen {
+    // The turn flow and the touches work on the table's game state.
+    friend class PhomTurnEvents;
+    friend class PhomCardDrag;
+
 public:
     PhomNewView();
     ~PhomNewView() override;
+
+    // What the user's actions ask of the game; set by whoever makes the table.
+    void setIntents(PhomIntents intents) { m_intents = std::move(intents); }
 
     using CardViews = std::vector<std::shared_ptr<CardViewPhom>>;
     static constexpr int32_t kSeats = 4;
     static constexpr size_t kDiscardSlots = 4;
     static constexpr size_t kEatenSlots = 3;
     static constexpr size_t kRemainingSlots = 11;
-    static constexpr size_t kHandSlots = 10;
+    static constexpr size_t kHandSlots = PhomHandView::kHandSlots;
 
     // --- view lifecycle ---
     void viewDidLoad() override;
@@ -104,8 +116,8 @@ public:
     const games::PhomHand& hand() const { return m_hand; }
     // The views of the user's hand in display order.
     CardViews myHand() const;
-    const CardViews& firedCards(int32_t seat) const { return m_playersFiredCards.at(static_cast<size_t>(seat)); }
-    const CardViews& phomCards(int32_t seat) const { return m_playersPhomCards.at(static_cast<size_t>(seat)); }
+    const CardViews& firedCards(int32_t seat) const { return m_rows.fired(seat); }
+    const CardViews& phomCards(int32_t seat) const { return m_rows.laidDown(seat); }
     const std::array<int8_t, kDiscardSlots>& cardShow(int32_t seat) const { return m_cardShow.at(static_cast<size_t>(seat)); }
     const std::array<int8_t, kEatenSlots>& showCardEat(int32_t seat) const { return m_showCardEat.at(static_cast<size_t>(seat)); }
     const LaidDown& showHaPhom(int32_t seat) const { return m_showHaPhom.at(static_cast<size_t>(seat)); }
@@ -117,7 +129,7 @@ public:
     int32_t firstHa() const { return m_firstHa; }
     bool isEatCard() const { return m_isEatCard; }
     bool isDoFire() const { return m_isDoFire; }
-    bool isZoom() const override { return m_isZoom; }
+    bool isZoom() const override { return m_seats.isZoom(); }
     int32_t denBai() const { return m_denBai; }
     const std::shared_ptr<platform::Button>& btnSkip() const { return m_btnSkip; }
     std::shared_ptr<platform::Button> btnConfigButton() const;
@@ -127,7 +139,7 @@ public:
     // the regrouping, the report and the repaint.
     void regroupAfterMove(int32_t from, int32_t to);
 
-    static constexpr double kDealStepSeconds = 0.1;
+    static constexpr double kDealStepSeconds = PhomHandView::kDealStepSeconds;
     static constexpr int32_t kDefaultTurnSeconds = 30;
     static constexpr double kMoneySoundGuardSeconds = 1.5;
 
@@ -148,67 +160,40 @@ private:
     void setcmdHaPhom();
     void setContinue();
     void resetCmd();
-    void setShowImageEnd(int32_t seat, int32_t kind);
     bool isMyTurn() const;
     int32_t discardCount(int32_t seat) const;
     void startTurn(int32_t userId);
     void showAboveMenuButtons(bool shown);
 
-    // --- the hand ---
-    std::shared_ptr<CardViewPhom> viewOf(const games::CardPhom& card) const;
-    std::shared_ptr<games::CardPhom> addToHand(int8_t cardId);
-    void removeFromHand(int8_t cardId);
-    bool handHolds(int8_t cardId) const;
-    void selectionFromViews();
-    void resetUpCard();
-    bool unableToEat() const;
+    // --- the hand and the rows on the table ---
     void intelligentSort();
     void reportHand();
     void paintMyCards();
-    void chiaBai();
-    void animateMyCards();
-    void markSets(double borderWidth, bool rounded);
-
-    // --- rows on the table ---
-    struct RowPainting {
-        uint32_t sound = 0;
-        CardViews* list = nullptr;
-        size_t stackBase = 0;
-        // 0 keeps each card's tag.
-        int tag = 0;
-        std::function<platform::Point(int32_t k, int32_t n)> place;
-        // Where the newest card starts its flight; the others are put in place.
-        std::optional<platform::Point> newestFrom;
-        // Where every card starts its flight, when they all fly in.
-        std::optional<platform::Point> allFrom;
-        // The seat's bubble and score badge stay above the row.
-        bool overlaysOnTop = false;
-    };
-    void paintRow(const CardViews& cards, int32_t seat, const RowPainting& how);
-    CardViews makeRow(const int8_t* first, size_t count, int32_t owner = 0) const;
-    void paintFiredCards(const CardViews& cards, int32_t seat);
-    void paintPhomCards(const CardViews& cards, int32_t seat);
     void paintXXXCards(const CardViews& cards, int32_t seat);
-    void paintChuyenBaiRacCards(const CardViews& cards, int32_t seat);
     void paintDiscardRowOf(int32_t seat);
-    void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag);
-    void flyCard(const std::shared_ptr<CardViewPhom>& card, platform::Point to);
-    void removeAllCardViews();
     void bringSeatOverlaysToFront(int32_t seat);
 
-    // --- touches ---
-    std::shared_ptr<CardViewPhom> handCardAt(platform::Point point, const CardViewPhom* except, bool topmost) const;
-    int32_t handIndexOf(const CardViewPhom& card) const;
-    void moveWithinHand();
+    // Calls an intent; one the game has not wired is logged and skipped.
+    template <class Intent, class... Args>
+    void ask(const Intent& intent, Args&&... args) const
+    {
+        if (intent)
+            intent(std::forward<Args>(args)...);
+        else
+            logUnwiredIntent();
+    }
+    void logUnwiredIntent() const;
 
-    PhomNewService& service() const;
-
+    PhomIntents m_intents;
     PhomTableGeometry::Metrics m_metrics;
-    games::PhomHand m_hand;
-    std::map<int8_t, std::shared_ptr<CardViewPhom>> m_handViews;
-    CardViews m_paintedHand;
-    std::array<CardViews, kSeats> m_playersFiredCards;
-    std::array<CardViews, kSeats> m_playersPhomCards;
+    PhomHandView m_handView { *this, m_metrics, [this] { reportHand(); } };
+    // The hand's grouping, which the turn flow reads and changes throughout.
+    games::PhomHand& m_hand = m_handView.model();
+    PhomSeatsView m_seats { *this, m_metrics };
+    PhomTurnEvents m_events { *this };
+    PhomCardDrag m_drag { *this };
+    PhomBottomMenu m_menu { *this };
+    PhomTableRows m_rows { *this, m_metrics, [this](int32_t seat) { bringSeatOverlaysToFront(seat); } };
 
     std::array<std::array<int8_t, kDiscardSlots>, kSeats> m_cardShow {};
     std::array<int8_t, kSeats> m_numberCard {};
@@ -231,22 +216,9 @@ private:
     bool m_isU = false;
     int32_t m_denBai = -1;
     platform::Point m_baiPost {};
-    bool m_isGameBegin = false;
-    bool m_waitingChiaBai = false;
-    int32_t m_indexCard = 0;
-    int32_t m_posXCard = 0;
-    bool m_isZoom = false;
-    // Where the layout puts the four names, for the waiting layout.
-    std::array<platform::Point, kSeats> m_namePoint {};
     int32_t m_kindOfStart = -1;
     // The money sound played less than kMoneySoundGuardSeconds ago.
     bool m_waitToPlayNextSound = false;
-
-    // Touch state.
-    platform::Point m_firstTouch {};
-    std::shared_ptr<CardViewPhom> m_toMove;
-    bool m_isCardMove = false;
-    bool m_isEatTouch = false;
 
     std::shared_ptr<platform::Button> m_btnSkip;
     std::shared_ptr<platform::Button> m_btnPoint0, m_btnPoint1, m_btnPoint2, m_btnPoint3;

@@ -1,10 +1,66 @@
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 
+#include <array>
+#include <cstddef>
+
 namespace {
 
 platform::Point at(int32_t x, int32_t y) { return { static_cast<double>(x), static_cast<double>(y) }; }
 
+// How a row lies in its band: from a left edge to the right, ending at a right
+// edge, or centred on an x.
+enum class Anchor { Left, Right, Centre };
+
+struct Band {
+    Anchor anchor;
+    // The left edge, the right edge or the centre, by anchor; on the phone.
+    int32_t x;
+    // The centre line of the band; on the phone.
+    int32_t y;
+    // The same on the tablet.
+    int32_t padX;
+    int32_t padY;
+};
+
+// Discards (and a seat's leftover cards at the end) by display seat. The user's
+// row keeps its place just above the hand, centred under the draw pile.
+constexpr std::array<Band, 4> kDiscardBands { {
+    { Anchor::Centre, 240, 230, 512, 520 },
+    { Anchor::Right, 476, 128, 1016, 307 },
+    { Anchor::Left, 150, 58, 320, 139 },
+    { Anchor::Left, 4, 128, 9, 307 },
+} };
+
+// Laid-down sets and eaten cards by display seat.
+constexpr std::array<Band, 4> kSetBands { {
+    { Anchor::Left, 276, 216, 600, 520 },
+    { Anchor::Left, 276, 170, 589, 420 },
+    { Anchor::Right, 340, 58, 725, 139 },
+    { Anchor::Left, 4, 170, 9, 420 },
+} };
+
+int32_t rowCardWidth(const PhomTableGeometry::Metrics& m)
+{
+    return static_cast<int32_t>(m.cardWidth * PhomTableGeometry::kRowScale);
+}
+
+platform::Point placeInBand(const PhomTableGeometry::Metrics& m, const Band& band, int32_t k, int32_t n)
+{
+    const int32_t step = PhomTableGeometry::rowStep(m);
+    const int32_t w = rowCardWidth(m);
+    const int32_t x0 = m.pad ? band.padX : band.x;
+    const int32_t y = m.pad ? band.padY : band.y;
+    switch (band.anchor) {
+    case Anchor::Left: return at(x0 + w / 2 + k * step, y);
+    case Anchor::Right: return at(x0 - w / 2 - (n - 1 - k) * step, y);
+    case Anchor::Centre: break;
+    }
+    return at(x0 - (n / 2 - k) * step, y);
+}
+
 } // namespace
+
+int32_t PhomTableGeometry::rowStep(const Metrics& m) { return m.pad ? 20 : 10; }
 
 PhomTableGeometry::HandRow PhomTableGeometry::handRow(const Metrics& m, int32_t n)
 {
@@ -22,16 +78,11 @@ platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& r
     return at(row.firstLeft + k * row.step + m.cardWidth / 2, y);
 }
 
-platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved)
+platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool)
 {
-    const int32_t shift = (n / 2 - k) * m.space;
-    switch (seat) {
-    case 0: return at(m.width / 2 - shift, m.limitYAtSeat0 + m.cardHeight / 2);
-    case 1: return at(m.width - m.cardWidth / 2 - m.space, m.height / 2 - shift);
-    case 2: return at(m.width / 2 + shift, m.cardHeight / 2 - (m.pad && !moved ? 0 : m.space));
-    case 3: return at(m.space + m.cardWidth / 2, m.height / 2 - shift);
-    default: return at(m.width / 2, m.height / 2);
-    }
+    if (seat < 0 || seat > 3)
+        return at(m.width / 2, m.height / 2);
+    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], k, n);
 }
 
 platform::Point PhomTableGeometry::discardStart(const Metrics& m, int32_t seat)
@@ -46,25 +97,14 @@ platform::Point PhomTableGeometry::discardStart(const Metrics& m, int32_t seat)
 
 platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n)
 {
-    const int32_t shift = (n / 2 - k) * m.space;
-    switch (seat) {
-    case 0: return at(m.width / 2 - shift, m.limitYAtSeat0 + m.cardHeight / 2 + m.space);
-    case 1: return at(m.width - m.cardWidth / 3, m.height / 2 - shift);
-    case 2: return at(m.width / 2 + shift, -15);
-    case 3: return at(m.cardWidth / 2, m.height / 2 - shift);
-    default: return at(m.width / 2, m.height / 2);
-    }
+    if (seat < 0 || seat > 3)
+        return at(m.width / 2, m.height / 2);
+    return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k, n);
 }
 
 platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)
 {
-    const int32_t shift = (n / 2) * m.space;
-    switch (seat) {
-    case 0: return at(m.width / 2 - shift, m.limitYAtSeat0 + m.cardHeight / 2);
-    // The right seat's first slot sits a fixed 30 points in, where its row uses the step.
-    case 1: return at(m.width - m.cardWidth / 2 - 30, m.height / 2 - shift);
-    case 2: return at(m.width / 2 + shift, m.cardHeight / 2 - m.space);
-    case 3: return at(m.cardWidth / 2 + m.space, m.height / 2 - shift);
-    default: return at(m.width / 2, m.height / 2);
-    }
+    if (seat < 0 || seat > 3)
+        return at(m.width / 2, m.height / 2);
+    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], 0, n > 0 ? n : 1);
 }

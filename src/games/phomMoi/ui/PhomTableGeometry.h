@@ -8,6 +8,11 @@
 // (0 the user, 1 right, 2 top, 3 left) the discard row, the laid-down sets (which
 // the eaten cards share) and the first slot of the discard row. Integer
 // arithmetic throughout, as the rows are laid out in whole points.
+//
+// The cards on the table are drawn at `rowScale` of the hand's size, each seat's
+// rows in bands of their own beside its avatar, name and money, so that a full
+// table (ten cards shown by a winner, leftovers beside laid-down sets) stays
+// inside the window and clear of the seats, the toolbar and the action buttons.
 class PhomTableGeometry {
 public:
     struct Metrics {
@@ -15,7 +20,7 @@ public:
         int32_t height = 320;
         int32_t cardWidth = 60;
         int32_t cardHeight = 80;
-        // The step between overlapping cards of a row.
+        // The step between overlapping cards of the hand's drop line rows.
         int32_t space = 20;
         // The line between the table and the user's hand.
         int32_t limitYAtSeat0 = 190;
@@ -31,14 +36,19 @@ public:
     };
     static constexpr int32_t kOffsetLeft = 30;
     static constexpr int32_t kOffsetRight = 60;
+    // The size of a card on the table against one in the hand.
+    static constexpr double kRowScale = 0.5;
 
     // n cards: centred without overlap when they fit, else squeezed from the left margin.
     static HandRow handRow(const Metrics& m, int32_t n);
     static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);
-    // `moved`: the row repainted after an eat moved a discard into it.
+    // `moved`: the row repainted after an eat moved a discard into it (placed alike).
     static platform::Point discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved = false);
     // Where a seat's newest discard flies in from (seat 0 starts where the card left the hand).
     static platform::Point discardStart(const Metrics& m, int32_t seat);
     static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n);
+    // The slot the next card of a seat's discard row takes, where an eaten card flies from.
     static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n);
+    // The step between the cards of a row on the table.
+    static int32_t rowStep(const Metrics& m);
 };

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Metrics = PhomTableGeometry::Metrics;
@@ -45,32 +48,77 @@ struct RowCase {
     platform::Point laidDown;
 };
 
-TEST(PhomTableGeometryTest, RowsRunFromTheMiddleOfEachSide)
+// Table cards are half the hand's size (30x40 on a phone, 60x80 on a tablet)
+// and lie 10 (20) points apart, each seat's rows in bands beside its seat.
+TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
 {
     const auto phone = PhomTableGeometry::phone();
     const auto tablet = PhomTableGeometry::tablet();
     const RowCase cases[] = {
-        { "the user's one discard", phone, 0, 0, 1, { 240, 230 }, { 240, 250 } },
-        { "the user's first of four", phone, 0, 0, 4, { 200, 230 }, { 200, 250 } },
-        { "the user's last of four", phone, 0, 3, 4, { 260, 230 }, { 260, 250 } },
-        { "the right seat, top to bottom", phone, 1, 0, 4, { 430, 120 }, { 460, 120 } },
-        { "the top seat, right to left", phone, 2, 0, 4, { 280, 20 }, { 280, -15 } },
-        { "the left seat", phone, 3, 3, 4, { 50, 180 }, { 30, 180 } },
-        { "the user's row on a tablet", tablet, 0, 0, 1, { 512, 557 }, { 512, 597 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 512, 80 }, { 512, -15 } },
-        { "the right seat on a tablet", tablet, 1, 0, 1, { 924, 384 }, { 984, 384 } },
+        // The user's discards stay centred just above the hand; his sets lie to their right.
+        { "the user's one discard", phone, 0, 0, 1, { 240, 230 }, { 291, 216 } },
+        { "the user's first of four", phone, 0, 0, 4, { 220, 230 }, { 291, 216 } },
+        { "the user's last of four", phone, 0, 3, 4, { 250, 230 }, { 321, 216 } },
+        // The right seat's discards end at the window's edge, its sets start left of the buttons.
+        { "the right seat's newest", phone, 1, 3, 4, { 461, 128 }, { 321, 170 } },
+        { "the right seat's first", phone, 1, 0, 4, { 431, 128 }, { 291, 170 } },
+        // The top seat's discards run right from beside its money, its sets end at 340.
+        { "the top seat's first", phone, 2, 0, 4, { 165, 58 }, { 295, 58 } },
+        { "the top seat's last", phone, 2, 3, 4, { 195, 58 }, { 325, 58 } },
+        { "the left seat", phone, 3, 3, 4, { 49, 128 }, { 49, 170 } },
+        { "the user's row on a tablet", tablet, 0, 0, 1, { 512, 520 }, { 630, 520 } },
+        { "the top seat on a tablet", tablet, 2, 0, 1, { 350, 139 }, { 695, 139 } },
+        { "the right seat on a tablet", tablet, 1, 0, 1, { 986, 307 }, { 619, 420 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n), c.discard);
         EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, c.n), c.laidDown);
     }
-    // A row moved by an eat lies at the phone's height on a tablet's top seat too.
-    EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true).y, 40);
-    // The right seat's first slot keeps a fixed 30 points from its card's half.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 420, 160 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(tablet, 1, 0), (platform::Point { 934, 384 }));
+    // A row moved by an eat lies where the seat's discards lie.
+    EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
+    // An eaten card flies from the first slot of its row.
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 461, 128 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 19, 128 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
+}
+
+// The fullest rows a game leaves: a winner's ten cards, a seat's leftovers beside
+// its sets; on both sizes every card lies inside the window and no two seats' bands meet.
+TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
+{
+    for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
+        SCOPED_TRACE(m.pad ? "tablet" : "phone");
+        const double halfW = m.cardWidth * PhomTableGeometry::kRowScale / 2;
+        const double halfH = m.cardHeight * PhomTableGeometry::kRowScale / 2;
+        struct Box {
+            double left, top, right, bottom;
+        };
+        auto rowBox = [&](auto place, int32_t seat, int32_t n) {
+            const platform::Point first = place(m, seat, 0, n);
+            const platform::Point last = place(m, seat, n - 1, n);
+            return Box { std::min(first.x, last.x) - halfW, first.y - halfH, std::max(first.x, last.x) + halfW,
+                first.y + halfH };
+        };
+        std::vector<Box> boxes;
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            // Leftovers and sets share a seat's ten cards; the sets grow by cards sent onto them.
+            boxes.push_back(rowBox([](auto... a) { return PhomTableGeometry::discardPlace(a...); }, seat, 4));
+            boxes.push_back(rowBox([](auto... a) { return PhomTableGeometry::laidDownPlace(a...); }, seat, 10));
+        }
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_GE(boxes[i].left, 0);
+            EXPECT_GE(boxes[i].top, 0);
+            EXPECT_LE(boxes[i].right, m.width);
+            EXPECT_LE(boxes[i].bottom, m.height);
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left
+                    || boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
+                EXPECT_TRUE(apart) << "rows " << i << " and " << j;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,188 @@
+#include "games/phomMoi/ui/PhomSeatsView.h"
+
+#include "app/Util.h"
+#include "games/phomMoi/ui/PhomNewView.h"
+#include "platform/ui/AnimationCurve.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <array>
+
+namespace {
+
+bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomSeatsView::kSeats; }
+
+// Result pictures by kind: the full-hand winner, three unused, the player who pays for all.
+const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
+    "p_phomtext_06.png", "p_phomtext_04.png" };
+
+} // namespace
+
+PhomSeatsView::PhomSeatsView(PhomNewView& table, const PhomTableGeometry::Metrics& metrics)
+    : m_table(table), m_metrics(metrics)
+{
+}
+
+std::shared_ptr<platform::View> PhomSeatsView::drawPile() const { return m_table.outletNamed("imgBaiTi"); }
+
+void PhomSeatsView::saveNamePlaces()
+{
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto label = m_table.lblName(seat))
+            m_namePoint[static_cast<size_t>(seat)] = label->center();
+    }
+}
+
+void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
+{
+    for (int32_t s = 0; s < kSeats; ++s) {
+        auto mark = m_table.okMark(s);
+        if (!mark)
+            continue;
+        if (s == seat && kind >= 0 && static_cast<size_t>(kind) < kResultPictures.size()) {
+            mark->setImage(platform::Image::namedOrStandIn(kResultPictures[static_cast<size_t>(kind)]));
+            mark->setHidden(false);
+        }
+        m_table.view().bringSubviewToFront(*mark);
+    }
+}
+
+void PhomSeatsView::zoomIn()
+{
+    m_isZoom = true;
+    m_table.setInvatingOnChair();
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto mark = m_table.okMark(seat))
+            mark->setHidden(true);
+    }
+    platform::View::beginAnimations("animate");
+    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
+    platform::View::setAnimationDuration(0.6);
+    if (!m_metrics.pad && m_table.imgBoard())
+        m_table.imgBoard()->setFrame({ 30, 20, 420, 240 });
+    // The names move onto the table, round the draw pile.
+    const std::array<platform::Point, kSeats> names = m_metrics.pad
+        ? std::array<platform::Point, kSeats> { { { 510, 440 }, { 680, 350 }, { 510, 260 }, { 340, 350 } } }
+        : std::array<platform::Point, kSeats> { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } };
+    const std::array<platform::TextAlignment, kSeats> alignments { platform::TextAlignment::Center,
+        platform::TextAlignment::Left, platform::TextAlignment::Center, platform::TextAlignment::Right };
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto label = m_table.lblName(seat)) {
+            label->setCenter(names[static_cast<size_t>(seat)]);
+            label->setTextAlignment(alignments[static_cast<size_t>(seat)]);
+        }
+    }
+    platform::View::commitAnimations();
+    if (drawPile())
+        drawPile()->setHidden(false);
+}
+
+void PhomSeatsView::zoomOut()
+{
+    m_isZoom = false;
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto button = m_table.btnSeat(seat))
+            button->setHidden(false);
+    }
+    m_table.setInvatingOnChair();
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto mark = m_table.okMark(seat))
+            mark->setHidden(false);
+    }
+    platform::View::beginAnimations("animate");
+    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
+    platform::View::setAnimationDuration(0.6);
+    if (!m_metrics.pad && m_table.imgBoard())
+        m_table.imgBoard()->setFrame({ 66, 65, 350, 170 });
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto label = m_table.lblName(seat)) {
+            label->setCenter(m_namePoint[static_cast<size_t>(seat)]);
+            label->setTextAlignment(platform::TextAlignment::Center);
+        }
+    }
+    platform::View::commitAnimations();
+    if (drawPile())
+        drawPile()->setHidden(true);
+}
+
+void PhomSeatsView::showPoint(int32_t seat, const std::string& text)
+{
+    auto badge = m_table.btnPoint(seat);
+    if (!badge)
+        return;
+    badge->setTitle(text);
+    badge->setHidden(false);
+    m_table.view().bringSubviewToFront(*badge);
+}
+
+void PhomSeatsView::removePoints()
+{
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto badge = m_table.btnPoint(seat))
+            badge->setHidden(true);
+    }
+}
+
+// The money flies between the seat and the table, with a coin sized by the stake.
+void PhomSeatsView::showFlyText(int32_t userId, int32_t amount)
+{
+    struct FlyPoints {
+        platform::Point label;
+        platform::Point icon;
+    };
+    static constexpr std::array<FlyPoints, kSeats> kPhoneSeats { { { { 270, 260 }, { 270, 240 } },
+        { { 440, 145 }, { 440, 125 } }, { { 270, 50 }, { 270, 30 } }, { { 40, 145 }, { 40, 125 } } } };
+    static constexpr std::array<FlyPoints, kSeats> kTabletSeats { { { { 550, 690 }, { 550, 660 } },
+        { { 950, 420 }, { 950, 390 } }, { { 550, 60 }, { 550, 30 } }, { { 30, 420 }, { 30, 390 } } } };
+    static constexpr FlyPoints kPhoneCentre { { 240, 155 }, { 240, 135 } };
+    static constexpr FlyPoints kTabletCentre { { 510, 340 }, { 510, 310 } };
+
+    const int32_t seat = m_table.getSeatFromID(userId);
+    auto label = std::make_shared<platform::Label>(platform::Rect { 0, 0, 160, 20 });
+    label->setText(amount < 1 ? Util::format("%d", { amount }) : Util::format("+%d", { amount }));
+    label->setFont(platform::Font::boldSystemFont(15));
+    label->setTextColor(platform::Color::yellow());
+    label->setTextAlignment(platform::TextAlignment::Center);
+    label->setBackgroundColor(platform::Color::clear());
+    const int32_t stake = m_table.money();
+    const char* coin = stake < 50000 ? "moneyicon3.png" : (stake < 1000000 ? "moneyicon4.png" : "moneyicon1.png");
+    const double side = stake < 50000 ? 16 : (stake < 1000000 ? 20 : 24);
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, side, side });
+    icon->setImage(platform::Image::namedOrStandIn(coin));
+    icon->setBackgroundColor(platform::Color::clear());
+
+    const FlyPoints centre = m_metrics.pad ? kTabletCentre : kPhoneCentre;
+    // A player with no seat has the money shown at the table centre only.
+    const FlyPoints at = isSeat(seat) ? (m_metrics.pad ? kTabletSeats : kPhoneSeats)[static_cast<size_t>(seat)] : centre;
+    const FlyPoints& from = amount < 0 ? at : centre;
+    const FlyPoints& to = amount < 0 ? centre : at;
+    label->setCenter(from.label);
+    icon->setCenter(from.icon);
+    m_table.view().addSubview(label);
+    m_table.view().addSubview(icon);
+    platform::View::beginAnimations("flytext");
+    platform::View::setAnimationDuration(1.0);
+    label->setCenter(to.label);
+    icon->setCenter(to.icon);
+    platform::View::commitAnimations();
+    m_table.performAfterDelay("removeFlyText", 1.0, [label, icon] {
+        label->removeFromSuperview();
+        icon->removeFromSuperview();
+    });
+}
+
+platform::Point PhomSeatsView::tabletGiftSlot(int32_t displaySeat, int k)
+{
+    const double step = 30.0 * k;
+    switch (displaySeat) {
+    case 0: return { step + 410, 540 };
+    case 1: return { 810, step + 285 };
+    case 2: return { step + 410, 180 };
+    default: return { 200, step + 285 };
+    }
+}
