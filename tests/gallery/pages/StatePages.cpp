@@ -389,7 +389,6 @@ const GallerySection statePagesSection(70, {
             } },
         { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoVua, driver); },
             {
-                { gallery::kLeavesWindow, "Label \"Đặt mật khẩu bàn\"", "known: the password caption runs 4 pt past the right edge", kPhoneOnly },
             } },
         { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Caro, driver); },
             {
@@ -465,7 +464,6 @@ const GallerySection statePagesSection(70, {
                 seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
             },
             {
-                { gallery::kTextCut, "Label \"Set the table password\"", "known: the English password caption is wider than its 80 pt column", kPhoneOnly },
             } },
 });
 

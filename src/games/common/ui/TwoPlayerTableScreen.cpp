@@ -52,6 +52,33 @@ void TwoPlayerTableScreen::shrinkCaptionToFit(platform::Label& label, double poi
 }
 
 
+void TwoPlayerTableScreen::fitColumnCaption(
+    platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
+{
+    // One line at the full size, else two lines at the smaller size, else as
+    // small as one line needs. A one-line caption keeps to its own height.
+    const platform::Size box = label.bounds().size;
+    const auto oneLine = [&] {
+        label.setNumberOfLines(1);
+        const platform::Rect frame = label.frame();
+        label.setFrame({ frame.origin.x, frame.origin.y, frame.size.width, oneLineHeight });
+    };
+    if (platform::Font::systemFont(pointSize).sizeOf(label.text()).width <= box.width) {
+        oneLine();
+        label.setFont(platform::Font::systemFont(pointSize));
+        return;
+    }
+    const platform::Font wrapped = platform::Font::systemFont(wrappedSize);
+    const platform::Size two = wrapped.sizeOf(label.text(), { box.width, 1000 });
+    if (two.width <= box.width && two.height <= box.height && two.height <= 2.5 * wrapped.lineHeight()) {
+        label.setNumberOfLines(2);
+        label.setFont(wrapped);
+        return;
+    }
+    oneLine();
+    shrinkCaptionToFit(label, wrappedSize);
+}
+
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
 std::string TwoPlayerTableScreen::zelText(int64_t amount)
@@ -765,15 +792,18 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
     // device, as wide as the column the tablet's layout gives it.
     const auto& m = RowMetrics::forDevice();
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    auto image = std::make_shared<platform::ImageView>(platform::Rect { m(25), y, m(35), m(35) });
+    // The icon and its caption share the column's middle; a narrow column (the
+    // chess table's) gets a narrower caption, never one past the window's edge.
+    const double width = std::min(m(80), m_viewRight->bounds().size.width);
+    auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
     image->setImage(tablePicture(picture));
     m_viewRight->addSubview(image);
-    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(37), m(80), m(18) });
+    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(36), width, m(26) });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setTextColor(m_lblExit ? m_lblExit->textColor() : platform::Color::white());
     caption->setText(tableText(captionKey));
-    shrinkCaptionToFit(*caption, m(12));
+    fitColumnCaption(*caption, m(12), m(10), m(18));
     m_viewRight->addSubview(caption);
     auto button = std::make_shared<platform::Button>(platform::Rect { m(buttonX), y, m(80), m(50) });
     button->setShowsTouchWhenHighlighted(true);

@@ -251,6 +251,9 @@ protected:
     static std::string tableText(std::string_view key);
     static std::string zelText(int64_t amount);
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
+    // A column caption: one line at `pointSize` and `oneLineHeight` high, else
+    // two at `wrappedSize` in the label's whole height.
+    static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
 
 private:
     void restartBlink();
