@@ -47,15 +47,12 @@ ShellTraits CaroView::shellTraits() const
     return traits;
 }
 
-platform::Rect CaroView::stakeFrameOnAppear()
-{
-    return Util::isPad() ? platform::Rect { 420, 350, 180, 60 } : platform::Rect { 160, 140, 160, 40 };
-}
+// Outside a game the stake stands in the left column under the top seat, as on
+// the other two-player tables: in the board's middle it hid the stones of the
+// game just played and lay under the result notice.
+platform::Rect CaroView::stakeFrameOnAppear() { return TwoPlayerTableScreen::idleStakeFrame(); }
 
-platform::Rect CaroView::stakeFrameAfterGame()
-{
-    return Util::isPad() ? platform::Rect { 420, 340, 180, 60 } : platform::Rect { 160, 140, 160, 40 };
-}
+platform::Rect CaroView::stakeFrameAfterGame() { return stakeFrameOnAppear(); }
 
 std::string CaroView::pictureNamed(std::string_view name) const
 {
@@ -132,7 +129,7 @@ void CaroView::setKindOfStart(int32_t kind)
 {
     TwoPlayerTableScreen::setKindOfStart(kind);
     if (auto start = btnStart())
-        start->titleLabel().setFont(platform::Font::boldSystemFont(14));
+        start->titleLabel().setFont(platform::Font::boldSystemFont(tableFontSize(14)));
 }
 
 void CaroView::clickCaroStart(platform::Control& sender)

@@ -27,9 +27,24 @@
 #include "platform/ui/TextCase.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace {
+
+// The stake button's font: its own size, or smaller until the stake fits the
+// button's width (a large stake in the narrow idle button of the phone).
+platform::Font stakeFont(const std::string& title, double width, bool idle)
+{
+    const bool pad = Util::isPad();
+    double size = idle ? (pad ? 15 : 13) : (pad ? 15 : 10);
+    const auto font = [idle](double points) {
+        return idle ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);
+    };
+    while (size > 8 && font(size).widthOf(title) > width - 6)
+        size -= 0.5;
+    return font(size);
+}
 
 constexpr int32_t kEmptySeat = -1;
 const char* const kStartPicture = "button_chuc_nang.png";
@@ -183,10 +198,9 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
         m_lblChat->setText(tableText("VURO_chat"));
         shrinkCaptionToFit(*m_lblChat, m_lblChat->font().pointSize());
     }
-    const bool pad = Util::isPad();
     if (m_btnCuoc) {
         m_btnCuoc->setFrame(stakeButtonFrame(false));
-        m_btnCuoc->titleLabel().setFont(platform::Font::boldSystemFont(pad ? 15 : 13));
+        m_btnCuoc->titleLabel().setFont(stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(false).size.width, true));
     }
     // Matches neither blink picture, so the next blink step shows the first.
     m_startImageName = "buton_chuc_nang.png";
@@ -347,8 +361,11 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
     Util::callRung();
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     m_dmoney.store(stake);
-    if (m_btnCuoc)
+    if (m_btnCuoc) {
         m_btnCuoc->setTitle(zelText(stake));
+        const bool idle = !isInBoard();
+        m_btnCuoc->titleLabel().setFont(stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(!idle).size.width, idle));
+    }
     for (const auto& player : m_players) {
         if (player)
             player->setIsReady(false);
@@ -464,7 +481,8 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
             break;
         }
         m_btnStart->setTitle(title);
-        m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(11) : platform::Font::systemFont(15));
+        m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(tableFontSize(11))
+                                                        : platform::Font::systemFont(tableFontSize(15)));
         m_btnStart->setUserInteractionEnabled(tappable);
     }
     restartBlink();
@@ -819,10 +837,9 @@ void TwoPlayerTableScreen::animationForButtonCuoc()
 {
     if (!m_btnCuoc)
         return;
-    const bool pad = Util::isPad();
     const bool playing = isInBoard();
     const platform::Rect frame = stakeButtonFrame(playing);
-    const platform::Font font = playing ? platform::Font::systemFont(10) : platform::Font::boldSystemFont(pad ? 15 : 13);
+    const platform::Font font = stakeFont(m_btnCuoc->currentTitle().value_or(""), frame.size.width, !playing);
     platform::AnimationOptions options;
     options.curve = platform::AnimationCurve::EaseIn;
     platform::View::animateWithDuration(0.6, options, [this, frame] { m_btnCuoc->setFrame(frame); });
@@ -834,9 +851,20 @@ platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
     const bool pad = Util::isPad();
     if (playing)
         return pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
-    // Idle, just below the board's middle: centred on it, the button hid the
-    // river's words of the Cờ tướng board.
-    return pad ? platform::Rect { 440, 428, 160, 64 } : platform::Rect { 180, 186, 130, 46 };
+    return idleStakeFrame();
+}
+
+double TwoPlayerTableScreen::tableFontSize(double phoneSize) const
+{
+    // The tablet's buttons are about twice the phone's; their titles half again.
+    return Util::isPad() ? phoneSize * 1.5 : phoneSize;
+}
+
+platform::Rect TwoPlayerTableScreen::idleStakeFrame()
+{
+    // With the coin over it. On the board the button hid pieces and the river's
+    // words of the Cờ tướng board, and the result notice lay over it.
+    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 104, 76, 46 };
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)

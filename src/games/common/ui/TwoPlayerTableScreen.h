@@ -204,6 +204,10 @@ protected:
     virtual bool showsLottoDuringGame() const { return false; }
     // Where the stake button stands between games and while one runs.
     virtual platform::Rect stakeButtonFrame(bool playing) const;
+    // The stake button outside a game: in the left column under the top seat.
+    static platform::Rect idleStakeFrame();
+    // A title size given for the phone, at the device's size.
+    virtual double tableFontSize(double phoneSize) const;
     // The name of the player to move next changed (none: -1 or not seated).
     virtual void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) { (void)player; }
     virtual void sendStartRequest();
