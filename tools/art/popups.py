@@ -1,7 +1,8 @@
 """Panels, tabs and icons of the table popups.
 
 - Panels, stretched to their popups: "bg_submenu.png" (the common menu panel),
-  "caro-bg-menu.png" and "caro-khung-dat-cuoc.png" (the Caro skin), "bg-chat.png"
+  "caro-bg-menu.png" and "caro-khung-dat-cuoc.png" (the Caro skin; the stake panel
+  is dark walnut under a gold rim, for the orange and white texts on it), "bg-chat.png"
   and "caro-bg-chat.png" (the chat panel).
 - Text field frames and fills: "bg-chat-text-dau.png" / "bg-chat-text-duoi.png"
   (dark), "caro-k1.png" / "caro-k2.png" (light, for black text on Caro).
@@ -136,7 +137,7 @@ def generate(folder, made):
     save(gift_box(), folder, "gift.png", made)
     save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426"), folder, "bg_submenu.png", made)
     save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b"), folder, "caro-bg-menu.png", made)
-    save(panel(300, 130, "#f6e7c1", "#e2c98d", "#8a6a2b"), folder, "caro-khung-dat-cuoc.png", made)
+    save(panel(300, 130, "#5b3d1f", "#3a2410", "#c9a45c"), folder, "caro-khung-dat-cuoc.png", made)
     save(panel(460, 220, "#1d3557", "#0c1a2e", "#050d18"), folder, "bg-chat.png", made)
     save(panel(460, 220, "#f3e3b8", "#dcc186", "#8a6a2b"), folder, "caro-bg-chat.png", made)
     save(field(380, 32, "#0b1626", "#7fa7d9"), folder, "bg-chat-text-dau.png", made)

@@ -95,7 +95,6 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection coVua(41, {
     { "CoVuaView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-            { gallery::kLeavesWindow, "Label \"Đặt mật khẩu bàn\"", "known: the password caption runs 4 pt past the right edge", kPhoneOnly },
         } },
     { "CoVuaView", "midgame",
         [](Application&, UiDriver& driver) {

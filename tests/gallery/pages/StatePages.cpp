@@ -367,24 +367,12 @@ const GallerySection statePagesSection(70, {
         // The falling-block table's popups.
         { "TetrisView", "menuCuoc", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickSetMoney(); }); },
             {
-                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button at", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
             } },
         { "TetrisView", "menuPassword", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickSetPassword(); }); },
             {
-                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button at", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
             } },
         { "TetrisView", "menuMoiBan", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickInviteFriends(); }); },
             {
-                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button at", "known: the invitation popup puts no layer over the table" },
             } },
         { "TetrisView", "boardChat",
             [](Application&, UiDriver& driver) {
@@ -394,10 +382,6 @@ const GallerySection statePagesSection(70, {
                 });
             },
             {
-                { gallery::kControlCovered, "Button \"5,000 Zel\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"BẮT ĐẦU\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Xổ số\"", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
-                { gallery::kControlCovered, "Button at", "known: the tablet popup's layer covers only part of the upright table", kTabletOnly },
             } },
         // The end of a game at each two-player table.
         { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoTuong, driver); },
@@ -405,14 +389,12 @@ const GallerySection statePagesSection(70, {
             } },
         { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoVua, driver); },
             {
-                { gallery::kLeavesWindow, "Label \"Đặt mật khẩu bàn\"", "known: the password caption runs 4 pt past the right edge", kPhoneOnly },
             } },
         { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Caro, driver); },
             {
             } },
         { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Tetris, driver); },
             {
-                { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: orange title on the light gloss of caro-khung-dat-cuoc.png (1.7:1)" },
             } },
         // The notice ticker running across the top bar.
         { "MainView", "notice",
@@ -482,7 +464,6 @@ const GallerySection statePagesSection(70, {
                 seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
             },
             {
-                { gallery::kTextCut, "Label \"Set the table password\"", "known: the English password caption is wider than its 80 pt column", kPhoneOnly },
             } },
 });
 

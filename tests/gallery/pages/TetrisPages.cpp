@@ -97,7 +97,6 @@ void playSomePieces(UiDriver& driver)
 const GallerySection tetris(44, {
     { "TetrisView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: the orange stake title on the cream stake panel caro-khung-dat-cuoc.png (1.7:1)" },
         } },
     { "TetrisView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -105,9 +104,6 @@ const GallerySection tetris(44, {
             playSomePieces(driver);
         },
         {
-            { gallery::kLowContrast, "Button \"5,000 Zel\"", "known: the orange stake title on the cream stake panel caro-khung-dat-cuoc.png (1.7:1)" },
-            { gallery::kLeavesWindow, "ImageView at 253,346 10x337", "known: the opponent's height rope hangs below the table and shows only its top", kPhoneOnly },
-            { gallery::kLeavesWindow, "ImageView at 588,744 21x737", "known: the opponent's height rope hangs below the table and shows only its top", kTabletOnly },
         } },
 });
 

@@ -15,21 +15,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextCase.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
 
 std::string caroText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
-
-// A caption a little long for its row (Vietnamese above all) is set smaller
-// until it fits, down to 8 points.
-void fitCaption(platform::Label& caption, double pointSize)
-{
-    double size = pointSize;
-    while (size > 8 && platform::Font::systemFont(size).sizeOf(caption.text()).width > caption.bounds().size.width)
-        size -= 0.5;
-    caption.setFont(platform::Font::systemFont(size));
-}
 
 } // namespace
 
@@ -56,15 +47,12 @@ ShellTraits CaroView::shellTraits() const
     return traits;
 }
 
-platform::Rect CaroView::stakeFrameOnAppear()
-{
-    return Util::isPad() ? platform::Rect { 420, 350, 180, 60 } : platform::Rect { 160, 140, 160, 40 };
-}
+// Outside a game the stake stands in the left column under the top seat, as on
+// the other two-player tables: in the board's middle it hid the stones of the
+// game just played and lay under the result notice.
+platform::Rect CaroView::stakeFrameOnAppear() { return TwoPlayerTableScreen::idleStakeFrame(); }
 
-platform::Rect CaroView::stakeFrameAfterGame()
-{
-    return Util::isPad() ? platform::Rect { 420, 340, 180, 60 } : platform::Rect { 160, 140, 160, 40 };
-}
+platform::Rect CaroView::stakeFrameAfterGame() { return stakeFrameOnAppear(); }
 
 std::string CaroView::pictureNamed(std::string_view name) const
 {
@@ -141,7 +129,7 @@ void CaroView::setKindOfStart(int32_t kind)
 {
     TwoPlayerTableScreen::setKindOfStart(kind);
     if (auto start = btnStart())
-        start->titleLabel().setFont(platform::Font::boldSystemFont(14));
+        start->titleLabel().setFont(platform::Font::boldSystemFont(tableFontSize(14)));
 }
 
 void CaroView::clickCaroStart(platform::Control& sender)
@@ -267,24 +255,26 @@ void CaroView::addColumnRow(int32_t row, const char* picture, const char* captio
     // device, as wide as the column the tablet's layout gives it.
     const auto& m = RowMetrics::forDevice();
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    auto button = std::make_shared<platform::Button>(platform::Rect { 0, y, m(80), m(60) });
-    button->setImage(platform::Image::namedOrStandIn(picture));
-    // In the tablet's wider column the picture stands over the middle of its
-    // caption rather than at the window's edge.
-    button->setContentHorizontalAlignment(
-        m.scale() > 1 ? platform::Button::ContentAlignment::Center : platform::Button::ContentAlignment::Right);
+    // The picture stands over the middle of its caption, inside the column; one
+    // button under both takes the tap (they take no touches).
+    const double width = std::min(m(80), viewRight()->bounds().size.width);
+    auto button = std::make_shared<platform::Button>(platform::Rect { 0, y, width, m(60) });
     button->setShowsTouchWhenHighlighted(true);
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
         platform::ControlEvent::TouchUpInside);
     viewRight()->addSubview(button);
-    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(37), m(80), m(18) });
+    auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
+    image->setImage(platform::Image::namedOrStandIn(picture));
+    image->setUserInteractionEnabled(false);
+    viewRight()->addSubview(image);
+    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(36), width, m(26) });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     const platform::Color colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     caption->setShadowColor(colour);
     caption->setText(caroText(captionKey));
-    fitCaption(*caption, m(12));
+    fitColumnCaption(*caption, m(12), m(10), m(18));
     caption->setUserInteractionEnabled(false);
     viewRight()->addSubview(caption);
     if (keep)

@@ -27,9 +27,24 @@
 #include "platform/ui/TextCase.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 namespace {
+
+// The stake button's font: its own size, or smaller until the stake fits the
+// button's width (a large stake in the narrow idle button of the phone).
+platform::Font stakeFont(const std::string& title, double width, bool idle)
+{
+    const bool pad = Util::isPad();
+    double size = idle ? (pad ? 15 : 13) : (pad ? 15 : 10);
+    const auto font = [idle](double points) {
+        return idle ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);
+    };
+    while (size > 8 && font(size).widthOf(title) > width - 6)
+        size -= 0.5;
+    return font(size);
+}
 
 constexpr int32_t kEmptySeat = -1;
 const char* const kStartPicture = "button_chuc_nang.png";
@@ -51,6 +66,33 @@ void TwoPlayerTableScreen::shrinkCaptionToFit(platform::Label& label, double poi
     label.setFont(platform::Font::systemFont(size));
 }
 
+
+void TwoPlayerTableScreen::fitColumnCaption(
+    platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
+{
+    // One line at the full size, else two lines at the smaller size, else as
+    // small as one line needs. A one-line caption keeps to its own height.
+    const platform::Size box = label.bounds().size;
+    const auto oneLine = [&] {
+        label.setNumberOfLines(1);
+        const platform::Rect frame = label.frame();
+        label.setFrame({ frame.origin.x, frame.origin.y, frame.size.width, oneLineHeight });
+    };
+    if (platform::Font::systemFont(pointSize).sizeOf(label.text()).width <= box.width) {
+        oneLine();
+        label.setFont(platform::Font::systemFont(pointSize));
+        return;
+    }
+    const platform::Font wrapped = platform::Font::systemFont(wrappedSize);
+    const platform::Size two = wrapped.sizeOf(label.text(), { box.width, 1000 });
+    if (two.width <= box.width && two.height <= box.height && two.height <= 2.5 * wrapped.lineHeight()) {
+        label.setNumberOfLines(2);
+        label.setFont(wrapped);
+        return;
+    }
+    oneLine();
+    shrinkCaptionToFit(label, wrappedSize);
+}
 
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -156,10 +198,9 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
         m_lblChat->setText(tableText("VURO_chat"));
         shrinkCaptionToFit(*m_lblChat, m_lblChat->font().pointSize());
     }
-    const bool pad = Util::isPad();
     if (m_btnCuoc) {
         m_btnCuoc->setFrame(stakeButtonFrame(false));
-        m_btnCuoc->titleLabel().setFont(platform::Font::boldSystemFont(pad ? 15 : 13));
+        m_btnCuoc->titleLabel().setFont(stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(false).size.width, true));
     }
     // Matches neither blink picture, so the next blink step shows the first.
     m_startImageName = "buton_chuc_nang.png";
@@ -320,8 +361,11 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
     Util::callRung();
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     m_dmoney.store(stake);
-    if (m_btnCuoc)
+    if (m_btnCuoc) {
         m_btnCuoc->setTitle(zelText(stake));
+        const bool idle = !isInBoard();
+        m_btnCuoc->titleLabel().setFont(stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(!idle).size.width, idle));
+    }
     for (const auto& player : m_players) {
         if (player)
             player->setIsReady(false);
@@ -437,7 +481,8 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
             break;
         }
         m_btnStart->setTitle(title);
-        m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(11) : platform::Font::systemFont(15));
+        m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(tableFontSize(11))
+                                                        : platform::Font::systemFont(tableFontSize(15)));
         m_btnStart->setUserInteractionEnabled(tappable);
     }
     restartBlink();
@@ -765,15 +810,18 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
     // device, as wide as the column the tablet's layout gives it.
     const auto& m = RowMetrics::forDevice();
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    auto image = std::make_shared<platform::ImageView>(platform::Rect { m(25), y, m(35), m(35) });
+    // The icon and its caption share the column's middle; a narrow column (the
+    // chess table's) gets a narrower caption, never one past the window's edge.
+    const double width = std::min(m(80), m_viewRight->bounds().size.width);
+    auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
     image->setImage(tablePicture(picture));
     m_viewRight->addSubview(image);
-    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(37), m(80), m(18) });
+    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(36), width, m(26) });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setTextColor(m_lblExit ? m_lblExit->textColor() : platform::Color::white());
     caption->setText(tableText(captionKey));
-    shrinkCaptionToFit(*caption, m(12));
+    fitColumnCaption(*caption, m(12), m(10), m(18));
     m_viewRight->addSubview(caption);
     auto button = std::make_shared<platform::Button>(platform::Rect { m(buttonX), y, m(80), m(50) });
     button->setShowsTouchWhenHighlighted(true);
@@ -789,10 +837,9 @@ void TwoPlayerTableScreen::animationForButtonCuoc()
 {
     if (!m_btnCuoc)
         return;
-    const bool pad = Util::isPad();
     const bool playing = isInBoard();
     const platform::Rect frame = stakeButtonFrame(playing);
-    const platform::Font font = playing ? platform::Font::systemFont(10) : platform::Font::boldSystemFont(pad ? 15 : 13);
+    const platform::Font font = stakeFont(m_btnCuoc->currentTitle().value_or(""), frame.size.width, !playing);
     platform::AnimationOptions options;
     options.curve = platform::AnimationCurve::EaseIn;
     platform::View::animateWithDuration(0.6, options, [this, frame] { m_btnCuoc->setFrame(frame); });
@@ -804,9 +851,20 @@ platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
     const bool pad = Util::isPad();
     if (playing)
         return pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
-    // Idle, just below the board's middle: centred on it, the button hid the
-    // river's words of the Cờ tướng board.
-    return pad ? platform::Rect { 440, 428, 160, 64 } : platform::Rect { 180, 186, 130, 46 };
+    return idleStakeFrame();
+}
+
+double TwoPlayerTableScreen::tableFontSize(double phoneSize) const
+{
+    // The tablet's buttons are about twice the phone's; their titles half again.
+    return Util::isPad() ? phoneSize * 1.5 : phoneSize;
+}
+
+platform::Rect TwoPlayerTableScreen::idleStakeFrame()
+{
+    // With the coin over it. On the board the button hid pieces and the river's
+    // words of the Cờ tướng board, and the result notice lay over it.
+    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 104, 76, 46 };
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)

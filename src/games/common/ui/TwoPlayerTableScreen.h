@@ -204,6 +204,10 @@ protected:
     virtual bool showsLottoDuringGame() const { return false; }
     // Where the stake button stands between games and while one runs.
     virtual platform::Rect stakeButtonFrame(bool playing) const;
+    // The stake button outside a game: in the left column under the top seat.
+    static platform::Rect idleStakeFrame();
+    // A title size given for the phone, at the device's size.
+    virtual double tableFontSize(double phoneSize) const;
     // The name of the player to move next changed (none: -1 or not seated).
     virtual void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) { (void)player; }
     virtual void sendStartRequest();
@@ -251,6 +255,9 @@ protected:
     static std::string tableText(std::string_view key);
     static std::string zelText(int64_t amount);
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
+    // A column caption: one line at `pointSize` and `oneLineHeight` high, else
+    // two at `wrappedSize` in the label's whole height.
+    static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
 
 private:
     void restartBlink();

@@ -329,7 +329,7 @@ platform::Rect CoVuaView::stakeButtonFrame(bool playing) const
     const bool pad = Util::isPad();
     if (playing)
         return pad ? platform::Rect { 0, 330, 120, 60 } : platform::Rect { 10, 122, 80, 45 };
-    return pad ? platform::Rect { 430, 350, 160, 70 } : platform::Rect { 195, 128, 130, 52 };
+    return TwoPlayerTableScreen::idleStakeFrame();
 }
 
 void CoVuaView::sendDrawOffer() { CoVuaService::getInstance().requestDrawWithRoomId(roomID(), boardID()); }

@@ -282,14 +282,18 @@ void TetrisView::showPopup(const std::shared_ptr<platform::ViewController>& show
         return;
     const auto& layer = shown->rootView();
     layer->setTransform(platform::AffineTransform::identity());
-    tableView().addSubview(layer);
+    // Over the whole window, not only the stage: its layer darkens and holds back
+    // every touch on the table around the popup too.
+    view().addSubview(layer);
     shown->viewWillAppear(false);
-    // The tablet's popups cover its upright screen; the table is smaller.
-    const double width = layer->frame().size.width;
-    if (width > TetrisGeometry::kWidth) {
-        const double scale = TetrisGeometry::kWidth / width;
+    // The popups are laid out for the upright screen. Until the window has turned
+    // upright they are scaled into the window's middle.
+    const platform::Size window = view().bounds().size;
+    const platform::Size made = layer->frame().size;
+    if (made.width > window.width || made.height > window.height) {
+        const double scale = std::min(window.width / made.width, window.height / made.height);
         layer->setTransform(platform::AffineTransform::scale(scale, scale));
-        layer->setCenter({ TetrisGeometry::kWidth / 2, TetrisGeometry::kHeight / 2 });
+        layer->setCenter({ window.width / 2, window.height / 2 });
     }
 }
 
