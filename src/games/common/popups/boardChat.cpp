@@ -17,6 +17,8 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kChatCaroGame = 1;
@@ -67,11 +69,16 @@ void boardChat::initChatView()
     if (!panel)
         return;
     const bool tetris = UIController::gameType() == kChatTetrisGame;
+    // The tablet's falling-block panel is the phone's drawn 2.4 times as large.
+    const double scale = tetris && Util::isPad() ? 2.4 : 1;
     const auto& emotions = Resources::getInstance().xDictEmotion();
     for (size_t n = 0; n < emotions.size(); ++n) {
         const platform::Point origin = emoticonOrigin(static_cast<int>(n), tetris, Util::isPad());
-        auto button = std::make_shared<platform::Button>(platform::Rect { origin.x, origin.y, 24, 24 });
+        auto button = std::make_shared<platform::Button>(
+            platform::Rect { origin.x * scale, origin.y * scale, 24 * scale, 24 * scale });
         button->setImage(platform::Image::namedOrStandIn(emotions[n].second));
+        if (scale != 1)
+            button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Fill);
         button->setTag(kEmoticonTagBase + static_cast<int>(n));
         button->addTarget(static_cast<const void*>(this), "onClickEmotion:",
             [this](platform::Control& sender) { onClickEmotion(sender); }, platform::ControlEvent::TouchUpInside);
@@ -105,6 +112,8 @@ void boardChat::viewWillAppear(bool animated)
     double y = Util::isPad() ? 30 : frame.origin.y - 80;
     if (UIController::gameType() == kChatTetrisGame)
         y = frame.origin.y - 120;
+    // Up out of the keyboard's way, but never past the window's top.
+    y = std::max(0.0, y);
     platform::View::beginAnimations(kPresentAnimation);
     panel->setFrame({ { 0, y }, frame.size });
     platform::View::commitAnimations();
