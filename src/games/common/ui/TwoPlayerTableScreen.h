@@ -91,6 +91,7 @@ public:
     void setOwnerWithNewOwner(int32_t ownerId) override;
     void setMoney(int32_t stake) override;
     void resetReady() override;
+    void redrawSeats() override;
     void setReadyWithId(int32_t userId, bool isReady) override;
     void setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) override;
     void playerLeaveWithId(int32_t userId) override;
@@ -254,7 +255,6 @@ protected:
 
 private:
     void restartBlink();
-    void redrawSeats();
     void removeGiftsOf(Player& player);
     void placeBubble(int32_t bubble, const std::string& text);
     void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
