@@ -77,8 +77,6 @@ PhomNewView::PhomNewView() : GameCardView("PhomNewView")
 
 PhomNewView::~PhomNewView() = default;
 
-VURO_REGISTER_SCREEN(PhomNewView)
-
 const platform::InterfaceTable& PhomNewView::phomInterfaceTable()
 {
     static const platform::InterfaceTable table
