@@ -705,6 +705,12 @@ void TienLenView::moveErrorWithInfo(const std::string& info)
 
 void TienLenView::finishWithWho(int32_t whoFinish, int8_t position, int32_t, int32_t exp)
 {
+    // The table has a picture for each of its four places and no other.
+    if (position < 0 || position >= kFinishPlaces) {
+        platform::Log::format("finishing place %d of user %d is outside the table's %d places; ignored", position,
+            whoFinish, kFinishPlaces);
+        return;
+    }
     Util::callRung();
     const int32_t seat = getSeatFromID(whoFinish);
     if (seat >= 0) {

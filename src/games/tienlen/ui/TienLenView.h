@@ -87,6 +87,8 @@ public:
     CardViews myHand() const;
 
     static constexpr double kDealStepSeconds = 0.1;
+    // The finishing places, first to fourth, that the table has a mark for.
+    static constexpr int8_t kFinishPlaces = 4;
     static constexpr int32_t kDefaultTurnSeconds = 20;
 
 protected:
