@@ -21,11 +21,15 @@ std::shared_ptr<platform::ViewController> makeCaroView()
     intents.onMove = [screen](int8_t column, int8_t row) {
         CaroService::getInstance().moveWithRoomId(screen->roomID(), screen->boardID(), column, row);
     };
-    intents.onOfferDraw = [screen] { CaroService::getInstance().requestDrawWithRoomId(screen->roomID(), screen->boardID()); };
+    intents.onOfferDraw = [screen] {
+        CaroService::getInstance().requestDrawWithRoomId(screen->roomID(), screen->boardID());
+    };
     intents.onAnswerDraw = [](int8_t roomId, int8_t boardId, bool accept) {
         CaroService::getInstance().answerDrawWithRoomId(roomId, boardId, accept);
     };
-    intents.onResign = [](int8_t roomId, int8_t boardId) { CaroService::getInstance().requestLoseWithRoomId(roomId, boardId); };
+    intents.onResign = [](int8_t roomId, int8_t boardId) {
+        CaroService::getInstance().requestLoseWithRoomId(roomId, boardId);
+    };
     table->setIntents(std::move(intents));
     return table;
 }

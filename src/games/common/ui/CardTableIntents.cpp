@@ -11,7 +11,9 @@ CardTableIntents CardTableIntents::throughLobby(const CardTableScreen& table)
     intents.onReady = [screen](bool ready) {
         GlobalService::getInstance().readyWithRoomId(screen->roomId(), screen->boardId(), ready);
     };
-    intents.onStart = [screen] { GlobalService::getInstance().startGameWithRoomId(screen->roomId(), screen->boardId()); };
+    intents.onStart = [screen] {
+        GlobalService::getInstance().startGameWithRoomId(screen->roomId(), screen->boardId());
+    };
     intents.onChat = [screen](const std::string& text) {
         GlobalService::getInstance().chatToBoardWithRoom(screen->roomId(), screen->boardId(), text);
     };

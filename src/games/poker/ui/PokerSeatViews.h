@@ -61,7 +61,8 @@ public:
     void cancelAll() { m_calls.cancelAll(); }
 
 private:
-    void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration, double delay);
+    void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
+        double delay);
 
     PokerView& m_table;
     platform::DelayedCalls m_calls;

@@ -161,7 +161,8 @@ void PokerTableTalk::onChatFromWithId(int32_t userId, const std::string& line)
         list->reloadData();
 }
 
-std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::TableView& table, platform::IndexPath path)
+std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::TableView& table,
+    platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
     if (!cell)

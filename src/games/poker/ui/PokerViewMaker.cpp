@@ -19,7 +19,9 @@ std::shared_ptr<platform::ViewController> makePokerView()
     const auto board = [screen] { return screen->boardId(); };
     PokerIntents intents;
     intents.onReady = [=] { GlobalService::getInstance().readyWithRoomId(room(), board(), true); };
-    intents.onChat = [=](const std::string& text) { GlobalService::getInstance().chatToBoardWithRoom(room(), board(), text); };
+    intents.onChat = [=](const std::string& text) {
+        GlobalService::getInstance().chatToBoardWithRoom(room(), board(), text);
+    };
     intents.onLeave = [=] { GlobalService::getInstance().leaveBoardWithRoomId(room(), board()); };
     intents.onKick = [=](int32_t userId) { GlobalService::getInstance().kickWithRoomId(room(), board(), userId); };
     intents.onPlayerInfo = [](int32_t userId) { GlobalService::getInstance().requestInfoOfWithIDDB(userId); };

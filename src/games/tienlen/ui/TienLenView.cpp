@@ -585,7 +585,10 @@ void TienLenView::doStartGame()
     performIntent("start", tableIntents().onStart);
 }
 
-void TienLenView::skipWithRoomId(int8_t roomId, int8_t boardId) { performIntent("skip", m_intents.onSkip, roomId, boardId); }
+void TienLenView::skipWithRoomId(int8_t roomId, int8_t boardId)
+{
+    performIntent("skip", m_intents.onSkip, roomId, boardId);
+}
 
 // --- what the server reports ---
 

@@ -19,7 +19,9 @@ std::shared_ptr<platform::ViewController> makeTienLenView()
     intents.onPlayCards = [screen](std::span<const uint8_t> cardIds) {
         TienLenService::getInstance().moveWithRoomId(screen->roomId(), screen->boardId(), cardIds);
     };
-    intents.onSkip = [](int8_t roomId, int8_t boardId) { TienLenService::getInstance().skipWithRoomId(roomId, boardId); };
+    intents.onSkip = [](int8_t roomId, int8_t boardId) {
+        TienLenService::getInstance().skipWithRoomId(roomId, boardId);
+    };
     table->setIntents(std::move(intents));
     return table;
 }

@@ -1,7 +1,7 @@
 #include "app/ScreenRegistry.h"
 #include "games/common/ui/CardTableIntents.h"
-#include "games/tienlenMB/network/TienLenMBService.h"
 #include "games/tienlen/ui/TienLenIntents.h"
+#include "games/tienlenMB/network/TienLenMBService.h"
 #include "games/tienlenMB/ui/TienLenMBView.h"
 
 #include <memory>
@@ -19,7 +19,9 @@ std::shared_ptr<platform::ViewController> makeTienLenMBView()
     intents.onPlayCards = [screen](std::span<const uint8_t> cardIds) {
         TienLenMBService::getInstance().moveWithRoomId(screen->roomId(), screen->boardId(), cardIds);
     };
-    intents.onSkip = [](int8_t roomId, int8_t boardId) { TienLenMBService::getInstance().skipWithRoomId(roomId, boardId); };
+    intents.onSkip = [](int8_t roomId, int8_t boardId) {
+        TienLenMBService::getInstance().skipWithRoomId(roomId, boardId);
+    };
     table->setIntents(std::move(intents));
     return table;
 }
