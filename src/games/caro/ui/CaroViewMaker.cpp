@@ -1,4 +1,5 @@
 #include "app/ScreenRegistry.h"
+#include "games/common/ui/BoardTableIntents.h"
 #include "games/caro/network/CaroService.h"
 #include "games/caro/ui/CaroIntents.h"
 #include "games/caro/ui/CaroView.h"
@@ -13,6 +14,7 @@ namespace {
 std::shared_ptr<platform::ViewController> makeCaroView()
 {
     auto table = std::make_shared<CaroView>();
+    table->setTableIntents(BoardTableIntents::throughLobby(*table));
     const CaroView* screen = table.get();
     CaroIntents intents;
     intents.onStart = [screen](int8_t turnSeconds) {

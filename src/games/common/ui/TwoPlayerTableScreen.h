@@ -2,6 +2,7 @@
 
 #include "app/model/Chat.h"
 #include "app/ui/VuroViewController.h"
+#include "games/common/ui/BoardTableIntents.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "lobby/ITableMoneyScreen.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -83,6 +85,10 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+
+    // What the user's requests of the lobby go through; the game sets it as it
+    // makes the table.
+    void setTableIntents(BoardTableIntents intents) { m_tableIntents = std::move(intents); }
 
     // --- seats, owner, stake, ready, start, leave ---
     void setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
@@ -262,6 +268,7 @@ private:
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
         void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep);
 
+    BoardTableIntents m_tableIntents;
     std::atomic<int8_t> m_roomID { 0 };
     std::atomic<int8_t> m_boardID { 0 };
     std::atomic<int32_t> m_dmoney { 0 };

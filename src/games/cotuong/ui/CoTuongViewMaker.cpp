@@ -1,16 +1,19 @@
 #include "app/ScreenRegistry.h"
+#include "games/common/ui/BoardTableIntents.h"
 #include "games/cotuong/network/CoTuongService.h"
 #include "games/cotuong/ui/CoTuongIntents.h"
 #include "games/cotuong/ui/CoTuongView.h"
 
 #include <memory>
 
-// The Cờ tướng table, made with its game's requests going to the game's service.
+// The Cờ tướng table, made with its requests going to the lobby and to the
+// game's service.
 namespace {
 
 std::shared_ptr<platform::ViewController> makeCoTuongView()
 {
     auto table = std::make_shared<CoTuongView>();
+    table->setTableIntents(BoardTableIntents::throughLobby(*table));
     const CoTuongView* screen = table.get();
     CoTuongIntents intents;
     intents.onMove = [screen](int8_t fromSquare, int8_t toSquare) {

@@ -1,16 +1,19 @@
 #include "app/ScreenRegistry.h"
+#include "games/common/ui/BoardTableIntents.h"
 #include "games/covua/network/CoVuaService.h"
 #include "games/covua/ui/CoVuaIntents.h"
 #include "games/covua/ui/CoVuaView.h"
 
 #include <memory>
 
-// The chess table, made with its game's requests going to the game's service.
+// The chess table, made with its requests going to the lobby and to the game's
+// service.
 namespace {
 
 std::shared_ptr<platform::ViewController> makeCoVuaView()
 {
     auto table = std::make_shared<CoVuaView>();
+    table->setTableIntents(BoardTableIntents::throughLobby(*table));
     const CoVuaView* screen = table.get();
     CoVuaIntents intents;
     intents.onMove = [screen](int8_t fromSquare, int8_t toSquare) {

@@ -1,4 +1,5 @@
 #include "app/ScreenRegistry.h"
+#include "games/common/ui/BoardTableIntents.h"
 #include "games/tetris/network/TetrisService.h"
 #include "games/tetris/ui/TetrisIntents.h"
 #include "games/tetris/ui/TetrisView.h"
@@ -13,6 +14,7 @@ namespace {
 std::shared_ptr<platform::ViewController> makeTetrisView()
 {
     auto table = std::make_shared<TetrisView>();
+    table->setTableIntents(BoardTableIntents::throughLobby(*table));
     const TetrisView* screen = table.get();
     TetrisIntents intents;
     intents.onStart = [screen](int8_t speed) {
