@@ -2,15 +2,15 @@
 
 #include "app/PlaySound.h"
 #include "app/Resources.h"
-#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "games/baicao/network/BaiCaoService.h"
 #include "games/baicao/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/ui/TableIntent.h"
 
 #include <algorithm>
+#include <span>
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -54,7 +54,7 @@ void BaiCaoView::stopGame()
 void BaiCaoView::doFireWithCardId(int8_t cardId)
 {
     if (auto bytes = revealBytes(cardId))
-        BaiCaoService::getInstance().moveWithRoomId(roomId(), boardId(), *bytes);
+        performIntent("reveal", m_intents.onReveal, std::span<const uint8_t>(*bytes));
 }
 
 void BaiCaoView::showAllCards()
@@ -65,7 +65,7 @@ void BaiCaoView::showAllCards()
     std::vector<uint8_t> bytes;
     for (const auto& card : hand)
         bytes.push_back(static_cast<uint8_t>(card->cardID()));
-    BaiCaoService::getInstance().moveWithRoomId(roomId(), boardId(), bytes);
+    performIntent("reveal", m_intents.onReveal, std::span<const uint8_t>(bytes));
 }
 
 void BaiCaoView::moveWithPlayerId(int32_t who, const Hand& cards)
@@ -125,5 +125,3 @@ void BaiCaoView::bringBubblesOverDealtCard(int32_t seat)
     if (auto bubble = chatBubble(seat); bubble && bubble->superview() == &view())
         view().bringSubviewToFront(*bubble);
 }
-
-VURO_REGISTER_SCREEN(BaiCaoView)

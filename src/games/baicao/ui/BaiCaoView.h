@@ -1,11 +1,13 @@
 #pragma once
 
 #include "games/baicao/network/BaiCaoScreen.h"
+#include "games/baicao/ui/BaiCaoIntents.h"
 #include "games/baicao/ui/BetTableView.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The Ba cây table (game 11): three cards to every seated player, the user's
@@ -15,6 +17,9 @@
 class BaiCaoView : public BetTableView, public BaiCaoScreen {
 public:
     BaiCaoView();
+
+    // What the user's reveals go through; the game sets it as it makes the table.
+    void setIntents(BaiCaoIntents intents) { m_intents = std::move(intents); }
 
     // --- the game ---
     void startWithInterval(int8_t interval, const Hand& myCards) override;
@@ -35,4 +40,7 @@ protected:
     void doTurnSecond() override;
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
+
+private:
+    BaiCaoIntents m_intents;
 };

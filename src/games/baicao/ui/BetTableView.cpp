@@ -6,8 +6,8 @@
 #include "app/Util.h"
 #include "games/baicao/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TurnClock.h"
-#include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -183,7 +183,7 @@ void BetTableView::doStartGame()
         UIController::startOKDlg(Util::format("%@", { tableText("VURO_koDuTienCuoc") }));
         return;
     }
-    GlobalService::getInstance().startGameWithRoomId(roomId(), boardId());
+    performIntent("start", tableIntents().onStart);
 }
 
 // --- buttons ---

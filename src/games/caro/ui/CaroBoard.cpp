@@ -3,7 +3,6 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomUIScrollView.h"
-#include "games/caro/network/CaroService.h"
 #include "games/caro/ui/CaroBorder.h"
 #include "games/caro/ui/CaroUtils.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
@@ -163,8 +162,8 @@ void CaroBoard::touchesEnded(const platform::Touches& touches, const platform::E
     CaroCell* cell = getCellWithX(static_cast<int32_t>(cellPoint.x), static_cast<int32_t>(cellPoint.y));
     if (!cell || cell->status() != 0)
         return;
-    CaroService::getInstance().moveWithRoomId(m_table->roomID(), m_table->boardID(), static_cast<int8_t>(cell->x()),
-        static_cast<int8_t>(cell->y()));
+    if (m_onMove)
+        m_onMove(static_cast<int8_t>(cell->x()), static_cast<int8_t>(cell->y()));
 }
 
 platform::View* CaroBoard::viewForZoomingInScrollView(platform::ScrollView&) { return m_viewCaroBoard.get(); }

@@ -6,7 +6,10 @@
 #include "platform/ui/View.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class CaroBorder;
 class CustomUIScrollView;
@@ -35,6 +38,9 @@ public:
     ~CaroBoard() override;
 
     std::string_view className() const override { return "CaroBoard"; }
+
+    // Where the user's move on a free cell goes: its column and row.
+    void setOnMove(std::function<void(int8_t column, int8_t row)> onMove) { m_onMove = std::move(onMove); }
 
     // The side of the board view S and of the drawing view D = 2S.
     static double boardSize();
@@ -79,6 +85,7 @@ private:
     bool isMyTurn() const;
 
     const TwoPlayerTableOperations* m_table;
+    std::function<void(int8_t column, int8_t row)> m_onMove;
     std::array<std::array<CaroCell, kCells>, kCells> m_cells;
     int32_t m_xFocus = 10;
     int32_t m_yFocus = 10;

@@ -5,9 +5,8 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "app/ui/RowMetrics.h"
-#include "games/caro/network/CaroService.h"
 #include "games/caro/ui/CaroBoard.h"
-#include "lobby/GlobalService.h"
+#include "games/common/ui/TableIntent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -103,6 +102,7 @@ void CaroView::viewWillAppear(bool animated)
     }
     const double side = CaroBoard::boardSize();
     m_board = std::make_shared<CaroBoard>(platform::Rect { 0, 0, side, side }, this);
+    m_board->setOnMove([this](int8_t column, int8_t row) { performIntent("move", m_intents.onMove, column, row); });
     m_board->setCenter(view().bounds().center());
     view().insertSubview(m_board, view().subviews().empty() ? 0 : 1);
     if (auto stake = btnCuoc())
@@ -146,7 +146,7 @@ void CaroView::clickCaroStart(platform::Control& sender)
 
 void CaroView::sendStartRequest()
 {
-    GlobalService::getInstance().startGameWithRoomId(roomID(), boardID(), m_customInterval);
+    performIntent("start", m_intents.onStart, m_customInterval);
 }
 
 void CaroView::startWithMoveFirst(int32_t firstMoverId, int32_t intervalMs, bool)
@@ -291,16 +291,14 @@ void CaroView::clickSetSpeed()
     m_optionSpeed->viewWillAppear(false);
 }
 
-void CaroView::sendDrawOffer() { CaroService::getInstance().requestDrawWithRoomId(roomID(), boardID()); }
+void CaroView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }
 
 void CaroView::sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept)
 {
-    CaroService::getInstance().answerDrawWithRoomId(roomId, boardId, accept);
+    performIntent("answer draw", m_intents.onAnswerDraw, roomId, boardId, accept);
 }
 
 void CaroView::sendResignation(int8_t roomId, int8_t boardId)
 {
-    CaroService::getInstance().requestLoseWithRoomId(roomId, boardId);
+    performIntent("resign", m_intents.onResign, roomId, boardId);
 }
-
-VURO_REGISTER_SCREEN(CaroView)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "games/caro/network/CaroTableOperations.h"
+#include "games/caro/ui/CaroIntents.h"
 #include "games/common/ui/TwoPlayerTableScreen.h"
 #include "platform/ui/Rect.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class CaroBoard;
 
@@ -26,6 +28,8 @@ public:
     void viewWillAppear(bool animated) override;
 
     const std::shared_ptr<CaroBoard>& board() const { return m_board; }
+    // What the user's requests go through; the game sets it as it makes the table.
+    void setIntents(CaroIntents intents) { m_intents = std::move(intents); }
     // The speed popup; null while its class is not built.
     const std::shared_ptr<platform::ViewController>& optionSpeed() const { return m_optionSpeed; }
     int32_t customInterval() const override { return m_customInterval; }
@@ -67,6 +71,7 @@ private:
     void moveStakeTo(const platform::Rect& frame);
     void alignTimersToBottom();
 
+    CaroIntents m_intents;
     std::shared_ptr<CaroBoard> m_board;
     int8_t m_customInterval = 1;
     std::shared_ptr<platform::ViewController> m_optionSpeed;

@@ -15,9 +15,9 @@
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableGiftPopup.h"
+#include "games/common/ui/TableIntent.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/ui/TurnClock.h"
-#include "lobby/GlobalService.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
@@ -540,7 +540,7 @@ void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
         platform::Log::print("information button without a user id ignored");
         return;
     }
-    GlobalService::getInstance().requestInfoOfWithIDDB(userId);
+    performIntent("player info", m_tableIntents.onPlayerInfo, userId);
     for (const auto& player : m_players) {
         if (player && player->IDDB() == userId)
             PlayerInfo::setAva(static_cast<int16_t>(player->avatar()));
@@ -661,7 +661,7 @@ void GameCardView::doReady()
         UIController::startOKDlg(text("VURO_koDuTienCuoc"));
         return;
     }
-    GlobalService::getInstance().readyWithRoomId(roomId(), boardId(), ready);
+    performIntent("ready", m_tableIntents.onReady, ready);
 }
 
 void GameCardView::clickStartGame()
@@ -893,7 +893,7 @@ void GameCardView::onChatFromMeWithText(const std::string& line)
     const std::string trimmed = TableChatText::trimmed(line);
     if (trimmed.empty())
         return;
-    GlobalService::getInstance().chatToBoardWithRoom(roomId(), boardId(), trimmed);
+    performIntent("chat", m_tableIntents.onChat, trimmed);
     auto me = UIController::myInfo();
     onChatFromWithId(myId(), me ? me->name() : std::string {}, trimmed);
 }
@@ -1071,7 +1071,7 @@ void GameCardView::clickLeaveBoard()
         const int game = UIController::gameType();
         if (game == kXiZach || game == kSouthernTienLen || game == kBaiCao || game == kNorthernTienLen) {
             if (auto table = GameController::openTable(game))
-                GlobalService::getInstance().leaveBoardWithRoomId(table->roomId, table->boardId);
+                performIntent("leave", m_tableIntents.onLeave, table->roomId, table->boardId);
         }
         showWindowTitleWhenNoNotice();
         popTableToBoardGrid();
@@ -1146,7 +1146,7 @@ void GameCardView::showCuoc()
 
 void GameCardView::kickPlayer(platform::Control& sender)
 {
-    GlobalService::getInstance().kickWithRoomId(roomId(), boardId(), sender.tag());
+    performIntent("kick", m_tableIntents.onKick, sender.tag());
     if (auto sheet = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(m_mnuAuto))
         sheet->slideOut();
 }

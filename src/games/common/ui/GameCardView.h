@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/VuroViewController.h"
+#include "games/common/ui/CardTableIntents.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/SeatRotation.h"
 #include "lobby/ITableMoneyScreen.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -65,6 +67,10 @@ public:
     int32_t indexOfMe() const { return m_indexOfMe; }
     int64_t dieTime() const { return m_dieTime; }
     int32_t screenHeight() const { return m_screenHeight; }
+
+    // What the user's requests go through; the game sets it as it makes the table.
+    const CardTableIntents& tableIntents() const { return m_tableIntents; }
+    void setTableIntents(CardTableIntents intents) { m_tableIntents = std::move(intents); }
 
     // The shell treats it as the table of the current card game: no top bar.
     ShellTraits shellTraits() const override;
@@ -249,6 +255,7 @@ private:
     std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
     std::vector<std::shared_ptr<platform::Label>> m_flyTexts;
 
+    CardTableIntents m_tableIntents;
     std::shared_ptr<platform::ViewController> m_mnuSetup, m_mnuCuoc, m_mnuSoNguoi, m_mnuPassword, m_mnuAuto;
     std::shared_ptr<platform::ViewController> m_playerDetail, m_mnuInviting, m_chatDialog, m_optionView, m_viewGift;
 

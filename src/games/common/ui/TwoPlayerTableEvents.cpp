@@ -275,8 +275,12 @@ void TwoPlayerTableEvents::onMatchResult(std::vector<MatchResultInfo> results) c
             if (result.ID() == me)
                 UIController::startReportDlg(result);
         }
+        // The result changed the seated players' money: the seats show it now,
+        // whether or not the table also takes their readiness away.
         if (screen && m_resetReadyAfterResult)
             screen->resetReady();
+        else if (screen)
+            screen->redrawSeats();
     });
 }
 

@@ -28,6 +28,8 @@ public:
     virtual std::string findNameWithId(int32_t userId) const = 0;
     virtual void setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) = 0;
     virtual void setReadyWithId(int32_t userId, bool isReady) = 0;
+    // Draws both seats again from their players' records (names, money, marks).
+    virtual void redrawSeats() = 0;
     virtual void setKindOfStart(int32_t kind) = 0;
     virtual void switchToMe() = 0;
 

@@ -14,7 +14,7 @@
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableGiftPopup.h"
-#include "lobby/GlobalService.h"
+#include "games/common/ui/TableIntent.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -548,7 +548,7 @@ void TwoPlayerTableScreen::doStartGame()
     }
 }
 
-void TwoPlayerTableScreen::sendStartRequest() { GlobalService::getInstance().startGameWithRoomId(roomID(), boardID()); }
+void TwoPlayerTableScreen::sendStartRequest() { performIntent("start", m_tableIntents.onStart); }
 
 void TwoPlayerTableScreen::doReady()
 {
@@ -567,7 +567,7 @@ void TwoPlayerTableScreen::doReady()
         UIController::startOKDlg(tableText("VURO_youCantReadyLessMoney"));
         return;
     }
-    GlobalService::getInstance().readyWithRoomId(roomID(), boardID(), ready);
+    performIntent("ready", m_tableIntents.onReady, ready);
     setKindOfStart(kPleaseWait);
 }
 
@@ -594,7 +594,7 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
     auto me = UIController::myInfo();
     const bool ready = me && me->isReady();
     if (!isInBoard() && (!ready || isMeOwner())) {
-        GlobalService::getInstance().leaveBoardWithRoomId(roomID(), boardID());
+        performIntent("leave", m_tableIntents.onLeave);
         if (auto* delegate = VuroOnlineAppDelegate::sharedDelegate()) {
             if (delegate->lblServerInfo() && delegate->lblServerInfo()->isHidden() && delegate->lblWindowTitle())
                 delegate->lblWindowTitle()->setHidden(false);
@@ -930,7 +930,7 @@ void TwoPlayerTableScreen::onChatFromMeWithText(const std::string& text)
     const std::string trimmed = TableChatText::trimmed(text);
     if (trimmed.empty())
         return;
-    GlobalService::getInstance().chatToBoardWithRoom(roomID(), boardID(), trimmed);
+    performIntent("chat", m_tableIntents.onChat, trimmed);
     auto me = UIController::myInfo();
     onChatFromWithId(myId(), me ? me->name() : std::string {}, trimmed);
 }

@@ -2,6 +2,7 @@
 
 #include "app/model/Chat.h"
 #include "app/ui/VuroViewController.h"
+#include "games/common/ui/BoardTableIntents.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "lobby/ITableMoneyScreen.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -84,6 +86,10 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
+    // What the user's requests of the lobby go through; the game sets it as it
+    // makes the table.
+    void setTableIntents(BoardTableIntents intents) { m_tableIntents = std::move(intents); }
+
     // --- seats, owner, stake, ready, start, leave ---
     void setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
     void setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player);
@@ -91,6 +97,7 @@ public:
     void setOwnerWithNewOwner(int32_t ownerId) override;
     void setMoney(int32_t stake) override;
     void resetReady() override;
+    void redrawSeats() override;
     void setReadyWithId(int32_t userId, bool isReady) override;
     void setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) override;
     void playerLeaveWithId(int32_t userId) override;
@@ -261,7 +268,6 @@ protected:
 
 private:
     void restartBlink();
-    void redrawSeats();
     void removeGiftsOf(Player& player);
     void placeBubble(int32_t bubble, const std::string& text);
     void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
@@ -269,6 +275,7 @@ private:
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
         void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep);
 
+    BoardTableIntents m_tableIntents;
     std::atomic<int8_t> m_roomID { 0 };
     std::atomic<int8_t> m_boardID { 0 };
     std::atomic<int32_t> m_dmoney { 0 };

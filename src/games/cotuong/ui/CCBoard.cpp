@@ -2,7 +2,6 @@
 
 #include "app/PlaySound.h"
 #include "app/UIController.h"
-#include "games/cotuong/network/CoTuongService.h"
 #include "games/cotuong/rules/CoTuongUtils.h"
 #include "games/cotuong/rules/Piece.h"
 #include "games/cotuong/rules/Team.h"
@@ -163,8 +162,7 @@ void CCBoard::touchesEnded(const platform::Touches& touches, const platform::Eve
         deselect();
         // The server decides whether the move is allowed; a refused move simply
         // never comes back.
-        CoTuongService::getInstance().moveWithRoomId(m_table.roomID(), m_table.boardID(),
-            static_cast<int8_t>(m_sqSelected), static_cast<int8_t>(square));
+        m_table.sendMove(static_cast<int8_t>(m_sqSelected), static_cast<int8_t>(square));
         return;
     }
     if (!piece)

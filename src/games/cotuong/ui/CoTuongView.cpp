@@ -1,10 +1,9 @@
 #include "games/cotuong/ui/CoTuongView.h"
 
-#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "games/cotuong/network/CoTuongService.h"
 #include "games/cotuong/rules/CoTuongUtils.h"
+#include "games/common/ui/TableIntent.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "platform/ui/TextCase.h"
 
@@ -84,16 +83,19 @@ void CoTuongView::nextMoverChanged(const std::shared_ptr<ChessPlayer>& player)
     m_currentTeam = player ? player->name() : std::string {};
 }
 
-void CoTuongView::sendDrawOffer() { CoTuongService::getInstance().requestDrawWithRoomId(roomID(), boardID()); }
+void CoTuongView::sendMove(int8_t fromSquare, int8_t toSquare)
+{
+    performIntent("move", m_intents.onMove, fromSquare, toSquare);
+}
+
+void CoTuongView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }
 
 void CoTuongView::sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept)
 {
-    CoTuongService::getInstance().answerDrawWithRoomId(roomId, boardId, accept);
+    performIntent("answer draw", m_intents.onAnswerDraw, roomId, boardId, accept);
 }
 
 void CoTuongView::sendResignation(int8_t roomId, int8_t boardId)
 {
-    CoTuongService::getInstance().requestLoseWithRoomId(roomId, boardId);
+    performIntent("resign", m_intents.onResign, roomId, boardId);
 }
-
-VURO_REGISTER_SCREEN(CoTuongView)

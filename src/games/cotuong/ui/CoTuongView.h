@@ -1,9 +1,11 @@
 #pragma once
 
 #include "games/common/ui/TwoPlayerTableScreen.h"
+#include "games/cotuong/ui/CoTuongIntents.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 class CCBoard;
 
@@ -20,6 +22,10 @@ public:
     void viewDidLoad() override;
 
     const std::shared_ptr<CCBoard>& board() const { return m_board; }
+    // What the user's requests go through; the game sets it as it makes the table.
+    void setIntents(CoTuongIntents intents) { m_intents = std::move(intents); }
+    // The user moves the piece on one square to another, as the wire numbers them.
+    void sendMove(int8_t fromSquare, int8_t toSquare);
     // The name of the player who does not move first, of the first mover, and
     // whether the side at the bottom is the former (the user moves second).
     const std::string& red() const { return m_red; }
@@ -42,6 +48,7 @@ protected:
     void sendResignation(int8_t roomId, int8_t boardId) override;
 
 private:
+    CoTuongIntents m_intents;
     std::shared_ptr<CCBoard> m_board;
     std::string m_red;
     std::string m_black;

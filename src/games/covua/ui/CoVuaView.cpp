@@ -4,7 +4,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
-#include "games/covua/network/CoVuaService.h"
+#include "games/common/ui/TableIntent.h"
 #include "games/covua/ui/CellEffect.h"
 #include "games/covua/ui/PhongCapView.h"
 #include "games/covua/ui/PieceView.h"
@@ -211,7 +211,7 @@ void CoVuaView::fElevate(int32_t playerId)
 void CoVuaView::sendElevateIndex(int32_t piece)
 {
     m_board.setElevateIndex(piece);
-    CoVuaService::getInstance().sendIdElevate(static_cast<int8_t>(piece));
+    performIntent("promote", m_intents.onPromote, static_cast<int8_t>(piece));
 }
 
 void CoVuaView::closeBoardWithInfo(const std::string& text)
@@ -316,7 +316,7 @@ void CoVuaView::doFire()
     }
     const int32_t from = m_board.codeOfSquare(m_ySelect, m_xSelect);
     const int32_t to = m_board.codeOfSquare(row, column);
-    CoVuaService::getInstance().sendMove(roomID(), boardID(), static_cast<int8_t>(from), static_cast<int8_t>(to));
+    performIntent("move", m_intents.onMove, static_cast<int8_t>(from), static_cast<int8_t>(to));
     m_board.setGameFlipped(true);
     m_board.setTurn(kNobody);
     setTurn(kNobody);
@@ -332,16 +332,14 @@ platform::Rect CoVuaView::stakeButtonFrame(bool playing) const
     return TwoPlayerTableScreen::idleStakeFrame();
 }
 
-void CoVuaView::sendDrawOffer() { CoVuaService::getInstance().requestDrawWithRoomId(roomID(), boardID()); }
+void CoVuaView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }
 
 void CoVuaView::sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept)
 {
-    CoVuaService::getInstance().answerDrawWithRoomId(roomId, boardId, accept);
+    performIntent("answer draw", m_intents.onAnswerDraw, roomId, boardId, accept);
 }
 
 void CoVuaView::sendResignation(int8_t roomId, int8_t boardId)
 {
-    CoVuaService::getInstance().requestLoseWithRoomId(roomId, boardId);
+    performIntent("resign", m_intents.onResign, roomId, boardId);
 }
-
-VURO_REGISTER_SCREEN(CoVuaView)

@@ -4,8 +4,10 @@
 #include "games/covua/network/ChessTableOperations.h"
 #include "games/covua/rules/CoVuaBoard.h"
 #include "games/covua/ui/CoVuaGeometry.h"
+#include "games/covua/ui/CoVuaIntents.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CellEffect;
@@ -24,6 +26,9 @@ public:
     ~CoVuaView() override;
 
     ShellTraits shellTraits() const override;
+
+    // What the user's requests go through; the game sets it as it makes the table.
+    void setIntents(CoVuaIntents intents) { m_intents = std::move(intents); }
 
     void viewDidLoad() override;
 
@@ -86,6 +91,7 @@ private:
     // Moves the piece view on `from` to `to`, taking whatever stood there.
     void movePieceView(games::covua::ChessSquare from, games::covua::ChessSquare to);
 
+    CoVuaIntents m_intents;
     CoVuaGeometry m_geometry;
     games::covua::CoVuaBoard m_board;
     bool m_isSelected = false;

@@ -2,69 +2,45 @@
 
 #include "app/DialogKind.h"
 #include "app/PlaySound.h"
-#include "app/PlayerDetailPopup.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "app/ui/CustomLabel.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "app/ui/cellChat.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
-#include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableChatText.h"
-#include "games/common/ui/TableGiftPopup.h"
-#include "games/poker/network/PokerService.h"
-#include "games/poker/ui/PokerAmounts.h"
-#include "games/poker/ui/PokerOutline.h"
-#include "lobby/GlobalService.h"
+#include "games/common/ui/TableIntent.h"
+#include "games/poker/ui/PokerPlace.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
-#include <cmath>
 #include <numbers>
 #include <system_error>
 
 namespace {
 
 constexpr int32_t kNobody = -1;
-
-// Stacks, blinds and bets are the server's 32-bit amounts; sums and doublings of
-// them are worked out wide and held to the 32-bit range, so an absurd amount
-// shows as the largest one rather than wrapping round.
-int32_t clampedAmount(int64_t amount)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(amount, INT32_MIN, INT32_MAX));
-}
-constexpr int32_t kNoticeSlots = 25;
-constexpr int32_t kNoticeSlot = 4;
+constexpr int32_t kNoticeSlot = PokerTableTalk::kNoticeSlot;
 constexpr double kPi = std::numbers::pi;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// Phone and tablet values of one place.
-struct Place {
-    platform::Point phone;
-    platform::Point tablet;
-    platform::Point here() const { return Util::isPad() ? tablet : phone; }
-};
-
-constexpr std::array<Place, 6> kCardPlaces { {
+constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 255, 240 }, { 480, 580 } },
     { { 100, 180 }, { 180, 470 } },
     { { 90, 110 }, { 150, 240 } },
@@ -72,27 +48,11 @@ constexpr std::array<Place, 6> kCardPlaces { {
     { { 310, 100 }, { 640, 210 } },
     { { 315, 180 }, { 640, 470 } },
 } };
-constexpr Place kChatHidden { { 520, 145 }, { 1040, 360 } };
-constexpr Place kChatShown { { 380, 145 }, { 828, 360 } };
-constexpr Place kSliderCentre { { 20, 100 }, { 40, 200 } };
-
-// The action codes and what they show.
-const char* statusKey(int32_t code)
-{
-    static constexpr const char* kKeys[] = { "", "VURO_bet", "VURO_raise", "VURO_call", "VURO_check", "VURO_fold",
-        "VURO_all_in" };
-    return code >= 1 && code <= 6 ? kKeys[code] : "";
-}
-
-void setCardOutline(platform::View& card, bool outlined)
-{
-    card.setBorderWidth(outlined ? 2 : 0);
-    card.setBorderColor(platform::Color::rgb(0, 255, 0));
-}
+constexpr PokerPlace kSliderCentre { { 20, 100 }, { 40, 200 } };
 
 } // namespace
 
-PokerView::PokerView() : VuroViewController("PokerView"), m_chatPlayers(kNoticeSlots) { }
+PokerView::PokerView() : VuroViewController("PokerView") { }
 
 PokerView::~PokerView() = default;
 
@@ -236,11 +196,7 @@ void PokerView::viewDidLoad()
         m_sldBet->setMinimumTrackImage(platform::Image::namedOrStandIn("v20.png"));
         m_sldBet->setMaximumTrackImage(platform::Image::namedOrStandIn("emty.png"));
     }
-    const std::pair<std::shared_ptr<platform::ViewController>*, const char*> popups[] = { { &m_mnuCuoc, "menuCuoc" },
-        { &m_mnuAuto, "menuAuto" }, { &m_playerDetail, "PlayerDetailView" }, { &m_mnuInviting, "menuMoiBan" },
-        { &m_chatDialog, "boardChat" }, { &m_optionView, "menuPlayer" }, { &m_viewGift, "menuGift" } };
-    for (const auto& [popup, className] : popups)
-        *popup = ScreenRegistry::make(className);
+    m_talk.makePopups();
     if (m_btnLotto)
         m_btnLotto->setTitle(text("VURO_Lotto"));
     if (m_tblChat) {
@@ -249,7 +205,7 @@ void PokerView::viewDidLoad()
     }
     for (int32_t code = 1; code <= 6; ++code) {
         if (auto button = actionButton(code))
-            button->setTitle(text(statusKey(code)));
+            button->setTitle(text(PokerSeatViews::statusKey(code)));
     }
 }
 
@@ -262,16 +218,7 @@ void PokerView::viewWillAppear(bool animated)
 
 void PokerView::viewWillDisappear(bool animated)
 {
-    if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog))
-        chat->historyChat().clear();
-    if (m_tblChat)
-        m_tblChat->reloadData();
-    for (const auto& entry : m_seats.playingPlayers())
-        removeGiftsOf(entry);
-    if (m_viewChat) {
-        m_viewChat->setCenter(kChatHidden.here());
-        m_viewChat->setTag(0);
-    }
+    m_talk.clearForLeaving();
     VuroViewController::viewWillDisappear(animated);
 }
 
@@ -280,16 +227,19 @@ void PokerView::resetView()
     auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
     if (delegate && delegate->lblWindowTitle() && !delegate->lblWindowTitle()->isHidden())
         delegate->stopEvent();
-    m_calls.cancelAll();
+    m_seatViews.cancelAll();
+    m_boardCards.cancelAll();
+    m_showdown.cancelAll();
+    m_talk.cancelAll();
     reset();
     m_isStartGame = false;
     m_isGameEnd = true;
     m_isZoom = false;
     m_players.clear();
-    m_chatPlayers.assign(kNoticeSlots, std::string());
+    m_talk.forgetNotices();
     for (int32_t seat = 0; seat <= 4; ++seat)
         unsetSeatInfoWithSeat(seat);
-    hideChat4();
+    m_talk.hideChat4();
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<CardViewPhom>(subview))
             subview->removeFromSuperview();
@@ -301,9 +251,7 @@ void PokerView::reset()
     m_isStartGame = false;
     if (m_isZoom)
         zoomOut();
-    // One deal at a time: a new hand's deal replaces what is left of the last.
-    m_calls.cancel("deal");
-    m_dealList.clear();
+    m_boardCards.cancelDeal();
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<CardViewPhom>(subview))
             subview->removeFromSuperview();
@@ -319,31 +267,15 @@ void PokerView::zoomIn()
 
 void PokerView::zoomOut()
 {
-    hideSlider();
+    m_betPanel.hideSlider();
     resetSeatPoker();
-    resetAllSmallName();
+    m_seatViews.resetAllSmallName();
     m_isZoom = false;
     for (int32_t seat = 0; seat < 6; ++seat) {
         if (auto button = seatWidgets(seat).btnSeat)
             button->setHidden(false);
     }
     setInvatingOnChair();
-}
-
-void PokerView::resetAllSmallName()
-{
-    m_calls.perform("markersHome", 2.0, [this] {
-        const platform::Point centre = boardCentre();
-        std::vector<std::shared_ptr<platform::ImageView>> markers { m_imgDealer, m_imgSmallBind, m_imgBigBind };
-        for (int32_t seat = 0; seat < 6; ++seat)
-            markers.push_back(seatWidgets(seat).imgAnte);
-        for (const auto& marker : markers) {
-            if (!marker)
-                continue;
-            marker->setCenter(centre);
-            marker->setHidden(true);
-        }
-    });
 }
 
 void PokerView::clickLeaveBoard()
@@ -355,7 +287,7 @@ void PokerView::clickLeaveBoard()
             hideTimer();
             zoomOut();
         }
-        GlobalService::getInstance().leaveBoardWithRoomId(roomId(), boardId());
+        performIntent("leave", m_intents.onLeave);
         auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
         if (delegate && delegate->lblWindowTitle() && (!delegate->lblServerInfo() || delegate->lblServerInfo()->isHidden()))
             delegate->lblWindowTitle()->setHidden(false);
@@ -378,13 +310,13 @@ void PokerView::doReady()
         showChatWithSeat(kNoticeSlot, text("VURO_koDuTienCuoc"));
         return;
     }
-    GlobalService::getInstance().readyWithRoomId(roomId(), boardId(), true);
+    performIntent("ready", m_intents.onReady);
 }
 
 void PokerView::showCuoc()
 {
     if (m_ownerID == myId() && m_isGameEnd)
-        openPopup(m_mnuCuoc);
+        m_talk.openPopup(m_talk.mnuCuoc());
 }
 
 void PokerView::showSetupCuoc(platform::Control&) { showCuoc(); }
@@ -401,29 +333,21 @@ void PokerView::clickViewPlayerInfo(platform::Control& sender)
         platform::Log::format("player card: \"%s\" is no user id", title.c_str());
         return;
     }
-    GlobalService::getInstance().requestInfoOfWithIDDB(userId);
+    performIntent("player info", m_intents.onPlayerInfo, userId);
 }
 
 void PokerView::kickPlayer(platform::Control& sender)
 {
-    GlobalService::getInstance().kickWithRoomId(roomId(), boardId(), sender.tag());
-    if (auto menu = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(m_mnuAuto))
+    performIntent("kick", m_intents.onKick, sender.tag());
+    if (auto menu = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(m_talk.mnuAuto()))
         menu->slideOut();
 }
 
 void PokerView::textFieldDidEndEditing(platform::TextField& field) { field.resignFirstResponder(); }
 
-void PokerView::openPopup(const std::shared_ptr<platform::ViewController>& popup)
-{
-    if (!popup)
-        return;
-    view().addSubview(popup->view().shared_from_this());
-    popup->viewWillAppear(false);
-}
-
-void PokerView::clickInviting() { openPopup(m_mnuInviting); }
-void PokerView::clickChatBoardOfMe() { openPopup(m_chatDialog); }
-void PokerView::showGiftView() { openPopup(m_viewGift); }
+void PokerView::clickInviting() { m_talk.openPopup(m_talk.mnuInviting()); }
+void PokerView::clickChatBoardOfMe() { m_talk.openPopup(m_talk.chatDialog()); }
+void PokerView::showGiftView() { m_talk.openPopup(m_talk.viewGift()); }
 
 void PokerView::clickMailBox()
 {
@@ -433,16 +357,7 @@ void PokerView::clickMailBox()
         navigation->pushViewController(std::move(mailbox), true);
 }
 
-void PokerView::onRequestDetail(const PlayerCard& card)
-{
-    auto detail = std::dynamic_pointer_cast<PlayerDetailPopup>(m_playerDetail);
-    if (!detail) {
-        platform::Log::print("player card: no card popup on this table");
-        return;
-    }
-    openPopup(m_playerDetail);
-    detail->updateViewWithData(card);
-}
+void PokerView::onRequestDetail(const PlayerCard& card) { m_talk.onRequestDetail(card); }
 
 // --- seats and watching ---
 
@@ -450,14 +365,10 @@ void PokerView::setupPlayersWithRoom(int8_t, int8_t, int32_t ownerId, int32_t, P
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
     m_seats.setup(players);
-    m_actionList.clear();
-    m_showCards.clear();
-    m_selfResultList.clear();
-    m_winnerCard.clear();
-    m_winnerIDList.clear();
-    m_winnerMoneyList.clear();
-    m_winnerPokerHandList.clear();
-    m_selfPokerHand.clear();
+    m_hand.clearActions();
+    m_boardCards.forgetCommunityCards();
+    m_showdown.forgetSelfResult();
+    m_showdown.forgetWinners();
     m_currentControlId = kNobody;
     m_ownerID = ownerId;
 }
@@ -470,130 +381,39 @@ void PokerView::resetSeatPoker()
     const int32_t me = myId();
     if (m_seats.isSeated(me)) {
         m_isWatching = false;
-        showAvaliableSeat();
+        m_seatViews.showAvaliableSeat();
     } else if (m_seats.isWatching(me)) {
         m_isWatching = true;
-        showAvaliableSeat();
+        m_seatViews.showAvaliableSeat();
     }
 }
 
-void PokerView::showAvaliableSeat()
-{
-    const auto& playing = m_seats.playingPlayers();
-    for (size_t d = 0; d < playing.size() && d < size_t(PokerSeats::kDrawnSeats); ++d) {
-        if (!playing[d]->isEmpty())
-            continue;
-        if (auto button = seatWidgets(static_cast<int32_t>(d)).btnSeat)
-            button->setTitle(text(m_isWatching ? "VURO_sitdown" : "VURO_invite"));
-    }
-}
+void PokerView::setInvatingOnChair() { m_seatViews.setInvatingOnChair(); }
 
-void PokerView::setInvatingOnChair()
-{
-    const auto& playing = m_seats.playingPlayers();
-    for (int32_t d = 0; d < PokerSeats::kDrawnSeats; ++d) {
-        auto button = seatWidgets(d).btnSeat;
-        if (!button)
-            continue;
-        const bool free = size_t(d) < playing.size() && playing[size_t(d)]->isEmpty();
-        button->setTitle(free ? text(m_isWatching ? "VURO_sitdown" : "VURO_invite") : std::string());
-    }
-}
-
-void PokerView::unSetInvatingOnChair()
-{
-    for (int32_t d = 0; d < PokerSeats::kDrawnSeats; ++d) {
-        if (auto button = seatWidgets(d).btnSeat)
-            button->setTitle(std::string());
-    }
-}
+void PokerView::unSetInvatingOnChair() { m_seatViews.unSetInvatingOnChair(); }
 
 void PokerView::hideAllSeat()
 {
-    unSetInvatingOnChair();
+    m_seatViews.unSetInvatingOnChair();
     m_isWatching = false;
 }
 
 void PokerView::resetLocalSeat()
 {
-    hideAllInfo();
-    hideAllAvatar();
+    m_seatViews.hideAllInfo();
+    m_seatViews.hideAllAvatar();
     m_seats.refill(myId());
-    drawAllPlayerInfo();
-}
-
-void PokerView::drawAllPlayerInfo()
-{
-    for (const auto& entry : m_seats.playingPlayers()) {
-        if (entry->isEmpty())
-            continue;
-        drawMoneyOfPlayer(entry);
-        setSeatForPlayer(entry);
-    }
-}
-
-void PokerView::setSeatForPlayer(const Entry& entry)
-{
-    const auto widgets = seatWidgets(entry->playerNewSeat());
-    if (!widgets.ava)
-        return;
-    Resources::getInstance().assignAvatarId(entry->player()->avatar(), widgets.ava);
-    widgets.ava->setHidden(false);
-    if (widgets.lblName)
-        widgets.lblName->setText(entry->player()->name());
-}
-
-bool PokerView::hasAvatarPoint(const Entry& entry) const
-{
-    return entry && entry->isDrawn() && seatWidgets(entry->playerNewSeat()).ava;
-}
-
-platform::Point PokerView::getAvaPostOfPlayer(const Entry& entry) const
-{
-    const auto widgets = seatWidgets(entry ? entry->playerNewSeat() : kNobody);
-    return widgets.ava ? widgets.ava->center() : platform::Point { 0, 0 };
-}
-
-void PokerView::hideAllAvatar()
-{
-    for (int32_t d = 0; d < 6; ++d) {
-        if (auto ava = seatWidgets(d).ava)
-            ava->setHidden(true);
-    }
-}
-
-void PokerView::hideAllInfo()
-{
-    for (int32_t d = 0; d < 6; ++d) {
-        const auto widgets = seatWidgets(d);
-        for (const auto& view : { std::shared_ptr<platform::View>(widgets.viePlayerMoney),
-                 std::shared_ptr<platform::View>(widgets.lblPlayerStack), std::shared_ptr<platform::View>(widgets.lblName) }) {
-            if (view)
-                view->setHidden(true);
-        }
-    }
-    hideAllStatus();
+    m_seatViews.drawAllPlayerInfo();
 }
 
 void PokerView::clearPokerView()
 {
-    hideAllInfo();
-    hideAllAvatar();
-    hideAllMenu();
+    m_seatViews.hideAllInfo();
+    m_seatViews.hideAllAvatar();
+    m_betPanel.hideAllMenu();
 }
 
-void PokerView::unsetSeatInfoWithSeat(int32_t seat)
-{
-    const auto widgets = seatWidgets(seat);
-    if (widgets.ava)
-        widgets.ava->setHidden(true);
-    if (seat >= 0 && seat <= 3 && widgets.lblName) {
-        widgets.lblName->setText(std::string());
-        widgets.lblName->setHidden(true);
-    }
-    if (seat == 2 && widgets.ava)
-        widgets.ava->setImage(nullptr);
-}
+void PokerView::unsetSeatInfoWithSeat(int32_t seat) { m_seatViews.unsetSeatInfoWithSeat(seat); }
 
 std::string PokerView::getPlayerNameFromID(int32_t userId) const
 {
@@ -611,23 +431,23 @@ void PokerView::showPlayerDetail(platform::Control& seatButton)
         if (!entry || entry->isEmpty())
             return;
         m_currentControlId = entry->IDDB();
-        openPopup(m_optionView);
+        m_talk.openPopup(m_talk.optionView());
         return;
     }
     if (m_isWatching)
         doSit(seat);
     else
-        openPopup(m_mnuInviting);
+        m_talk.openPopup(m_talk.mnuInviting());
 }
 
 void PokerView::doSit(int32_t displaySeat)
 {
-    PokerService::getInstance().doSit(roomId(), boardId(), static_cast<int8_t>(displaySeat));
+    performIntent("sit", m_intents.onSit, static_cast<int8_t>(displaySeat));
 }
 
-void PokerView::doStandUp() { PokerService::getInstance().doStandUp(roomId(), boardId()); }
+void PokerView::doStandUp() { performIntent("stand up", m_intents.onStandUp); }
 
-void PokerView::doObserver(int8_t choice) { PokerService::getInstance().doSendObserver(roomId(), boardId(), choice); }
+void PokerView::doObserver(int8_t choice) { performIntent("watch", m_intents.onWatch, choice); }
 
 void PokerView::setAtSeat(int32_t index, std::shared_ptr<Player> player)
 {
@@ -639,9 +459,9 @@ void PokerView::setAtSeat(int32_t index, std::shared_ptr<Player> player)
 void PokerView::onJoinBoardtWithUserID(const Ids& users, const Ids& stacks)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
-    hideAllMenu();
-    hideAllInfo();
-    hideAllBot();
+    m_betPanel.hideAllMenu();
+    m_seatViews.hideAllInfo();
+    m_boardCards.hideAllBot();
     const auto& all = m_seats.allPlayers();
     for (size_t slot = 0; slot < all.size() && slot < size_t(PokerSeats::kSlots); ++slot) {
         const auto& entry = all[slot];
@@ -657,7 +477,7 @@ void PokerView::onJoinBoardtWithUserID(const Ids& users, const Ids& stacks)
     }
     clearPokerView();
     m_seats.sortSeat(myId());
-    drawAllPlayerInfo();
+    m_seatViews.drawAllPlayerInfo();
     m_isWatching = false;
     resetSeatPoker();
 }
@@ -685,7 +505,7 @@ void PokerView::onSit(int32_t userId, int8_t seat)
         hideAllSeat();
         resetSeatPoker();
         m_isWatching = false;
-        showAvaliableSeat();
+        m_seatViews.showAvaliableSeat();
     }
 }
 
@@ -695,17 +515,17 @@ void PokerView::onStandUp(int32_t userId, int32_t nextId, int8_t, const Ids& act
     auto entry = m_seats.playing(userId);
     kickPokerPlayer(userId);
     resetLocalSeat();
-    if (userId == m_nowPlaying) {
+    if (userId == m_hand.nowPlaying()) {
         hideTimer();
         if (nextId != kNobody) {
-            m_actionList = actions;
-            setStatus(0, userId);
-            switchTurnFromPlayer(userId, nextId);
+            m_hand.setActions(actions);
+            m_seatViews.setStatus(0, userId);
+            m_hand.switchTurnFromPlayer(userId, nextId);
         }
     }
-    removeGiftsOf(entry);
+    m_talk.removeGiftsOf(entry);
     if (userId == myId()) {
-        hideAllMenu();
+        m_betPanel.hideAllMenu();
         removeAllPlayerCard();
         m_isWatching = true;
         resetSeatPoker();
@@ -724,16 +544,16 @@ void PokerView::onLeaveBoard(int32_t userId)
     }
     if (userId == myId()) {
         removeAllPlayerCard();
-        hideAllInfo();
-        resetAllSmallName();
-        hideAllStatus();
-        hideAllBot();
+        m_seatViews.hideAllInfo();
+        m_seatViews.resetAllSmallName();
+        m_seatViews.hideAllStatus();
+        m_boardCards.hideAllBot();
     } else {
         kickPokerPlayer(userId);
         m_seats.removeWatcher(userId);
         resetLocalSeat();
     }
-    removeGiftsOf(entry);
+    m_talk.removeGiftsOf(entry);
 }
 
 void PokerView::playerLeaveWithId(int32_t userId)
@@ -741,8 +561,8 @@ void PokerView::playerLeaveWithId(int32_t userId)
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
     if (userId == myId()) {
         removeAllPlayerCard();
-        hideAllInfo();
-        hideAllMenu();
+        m_seatViews.hideAllInfo();
+        m_betPanel.hideAllMenu();
     }
     resetSeatPoker();
 }
@@ -770,321 +590,49 @@ void PokerView::onOverMoney(int32_t userId)
 
 // --- betting ---
 
-void PokerView::moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
-    double delay)
-{
-    if (!marker)
-        return;
-    // A marker placed again keeps its place: the last hand's way home is called off.
-    m_calls.cancel("markersHome");
-    marker->setHidden(false);
-    platform::AnimationOptions options;
-    options.delay = delay;
-    platform::View::animateWithDuration(duration, options, [&marker, to] { marker->setCenter(to); });
-}
-
-void PokerView::setDealer(const Entry& entry)
-{
-    if (!hasAvatarPoint(entry))
-        return;
-    const auto at = getAvaPostOfPlayer(entry);
-    moveMarker(m_imgDealer, { at.x - 10, at.y }, 0.5, 0);
-}
-
-void PokerView::setSmallBind(const Entry& entry)
-{
-    if (!hasAvatarPoint(entry))
-        return;
-    moveMarker(m_imgSmallBind, getAvaPostOfPlayer(entry), 0.7, 0.2);
-}
-
-void PokerView::setBigBind(const Entry& entry)
-{
-    if (!hasAvatarPoint(entry))
-        return;
-    const auto at = getAvaPostOfPlayer(entry);
-    moveMarker(m_imgBigBind, { at.x + 10, at.y }, 0.9, 0.4);
-}
-
-void PokerView::setAnte(const Entry& entry)
-{
-    if (hasAvatarPoint(entry)) {
-        const auto at = getAvaPostOfPlayer(entry);
-        moveMarker(seatWidgets(entry->playerNewSeat()).imgAnte, { at.x, at.y - 10 }, 0.9, 0.4);
-    }
-    if (entry->IDDB() == myId())
-        m_actionList = { 5, 4, 2, 6 };
-}
-
-void PokerView::drawTimeForPlayer(const Entry& entry)
-{
-    if (!entry || entry->isEmpty())
-        return;
-    setTimerWithSeat(entry->playerNewSeat());
-}
-
-void PokerView::setTimerWithSeat(int32_t seat)
-{
-    for (int32_t d = 0; d < 6; ++d) {
-        auto ring = seatWidgets(d).imgTimer;
-        if (!ring)
-            continue;
-        ring->stopAnimating();
-        ring->setHidden(true);
-        ring->setImage(nullptr);
-        ring->setAnimationImages({});
-    }
-    auto ring = seatWidgets(seat).imgTimer;
-    if (!ring)
-        return;
-    const auto& pictures = Resources::getInstance().arrayImgCRTimer();
-    ring->setAnimationImages(std::vector<std::shared_ptr<const platform::Image>>(pictures.begin(), pictures.end()));
-    ring->setAnimationDuration(m_pokerInterval);
-    ring->setContentMode(platform::ContentMode::ScaleToFill);
-    ring->startAnimating();
-    ring->setHidden(false);
-}
-
 void PokerView::onBetWithCurUser(int32_t cur, int32_t money, int32_t stack, int32_t next, const Ids& actions)
 {
-    chipsAction(1, cur, money, stack, next, actions);
+    m_hand.chipsAction(1, cur, money, stack, next, actions);
 }
 
 void PokerView::onRaiseWithCurUser(int32_t cur, int32_t money, int32_t stack, int32_t next, const Ids& actions)
 {
-    chipsAction(2, cur, money, stack, next, actions);
+    m_hand.chipsAction(2, cur, money, stack, next, actions);
 }
 
 void PokerView::onCallWithCurUser(int32_t cur, int32_t money, int32_t stack, int32_t next, const Ids& actions)
 {
-    chipsAction(3, cur, money, stack, next, actions);
+    m_hand.chipsAction(3, cur, money, stack, next, actions);
 }
 
 void PokerView::onAllInWithCurUser(int32_t cur, int32_t money, int32_t stack, int32_t next, const Ids& actions)
 {
-    chipsAction(6, cur, money, stack, next, actions);
-}
-
-void PokerView::chipsAction(int32_t code, int32_t cur, int32_t money, int32_t stack, int32_t next, const Ids& actions)
-{
-    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
-    m_actionList = actions;
-    hideSlider();
-    switchTurnFromPlayer(cur, next, money, stack);
-    setStatus(code, cur);
-    setStatus(0, next);
+    m_hand.chipsAction(6, cur, money, stack, next, actions);
 }
 
 void PokerView::onCheckWithCurUser(int32_t cur, int32_t next, const Ids& actions)
 {
-    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
-    m_actionList = actions;
-    hideSlider();
-    switchTurnFromPlayer(cur, next);
-    setStatus(4, cur);
-    setStatus(0, next);
+    m_hand.check(cur, next, actions);
 }
 
 void PokerView::onFoldWithCurUser(int32_t cur, int32_t, int32_t next, const Ids& actions)
 {
-    PlaySound::playSoundWithSource(Resources::getInstance().t_bingo_soundID);
-    m_actionList = actions;
-    hideSlider();
-    switchTurnFromPlayer(cur, next);
-    setStatus(5, cur);
-    setStatus(0, next);
-    removePlayerCardsWithPlayer(cur);
+    m_hand.fold(cur, next, actions);
 }
 
-void PokerView::switchTurnFromPlayer(int32_t from, int32_t to, int32_t money, int32_t stack)
-{
-    for (const auto& entry : m_seats.playingPlayers()) {
-        if (entry->isEmpty() || entry->IDDB() != from)
-            continue;
-        entry->setPlayerStack(stack);
-        entry->setPlayerMoney(money);
-        drawMoneyOfPlayer(entry);
-    }
-    if (auto next = m_seats.playing(to)) {
-        m_pokerMoney = money - next->playerMoney();
-        drawTimeForPlayer(next);
-    }
-    handleMenu(to);
-}
-
-void PokerView::switchTurnFromPlayer(int32_t from, int32_t to)
-{
-    if (auto actor = m_seats.playing(from))
-        m_pokerMoney += actor->playerMoney();
-    if (auto next = m_seats.playing(to)) {
-        m_pokerMoney -= next->playerMoney();
-        drawTimeForPlayer(next);
-    }
-    handleMenu(to);
-}
-
-void PokerView::handleMenu(int32_t userId)
-{
-    hideAllMenu();
-    m_nowPlaying = userId;
-    if (userId != myId())
-        return;
-    for (int32_t code : m_actionList) {
-        auto button = actionButton(code);
-        if (!button)
-            continue;
-        button->setHidden(false);
-        if (code == 1) {
-            m_isShowBet = true;
-            m_isShowRaise = false;
-        } else if (code == 2) {
-            m_isShowRaise = true;
-            m_isShowBet = false;
-        }
-    }
-}
-
-void PokerView::hideAllMenu()
-{
-    for (int32_t code = 1; code <= 6; ++code) {
-        if (auto button = actionButton(code))
-            button->setHidden(true);
-    }
-}
-
-void PokerView::setStatus(int32_t status, int32_t userId)
-{
-    auto entry = m_seats.playing(userId);
-    if (!entry)
-        return;
-    const std::string shown = status >= 1 && status <= 6 ? text(statusKey(status)) : entry->player()->name();
-    if (auto label = seatWidgets(entry->playerNewSeat()).lblName)
-        label->setText(shown);
-}
-
-void PokerView::hideAllStatus()
-{
-    for (const auto& entry : m_seats.playingPlayers()) {
-        if (entry->isEmpty())
-            continue;
-        if (auto label = seatWidgets(entry->playerNewSeat()).lblName)
-            label->setText(entry->player()->name());
-    }
-}
-
-void PokerView::doCheck() { PokerService::getInstance().doCheck(roomId(), boardId()); }
-void PokerView::doFold() { PokerService::getInstance().doFold(roomId(), boardId()); }
-void PokerView::doCall() { PokerService::getInstance().doCall(roomId(), boardId()); }
-void PokerView::doAllIn() { PokerService::getInstance().doAllIn(roomId(), boardId()); }
+void PokerView::doCheck() { performIntent("check", m_intents.onCheck); }
+void PokerView::doFold() { performIntent("fold", m_intents.onFold); }
+void PokerView::doCall() { performIntent("call", m_intents.onCall); }
+void PokerView::doAllIn() { performIntent("all in", m_intents.onAllIn); }
 void PokerView::doRaise() { doBet(); }
 
-void PokerView::doBet()
-{
-    if (!m_btnRaise || !m_sldBet)
-        return;
-    if (m_btnRaise->tag() != 0) {
-        sendBetRaise(static_cast<int32_t>(m_sldBet->value()));
-        m_btnRaise->setTag(0);
-        return;
-    }
-    auto mine = m_seats.playing(myId());
-    showSlider(mine ? mine->playerStack() : 0);
-    m_btnRaise->setTag(1);
-}
+void PokerView::doBet() { m_betPanel.doBet(); }
 
-void PokerView::showSlider(int32_t max)
-{
-    if (!m_sldBet || !m_viewSlider)
-        return;
-    // The panel is placed again: a fade-out still running must not hide it.
-    ++m_sliderShown;
-    m_sldBet->setMinimumValue(static_cast<float>(m_pokerMoney));
-    m_sldBet->setValue(static_cast<float>(m_pokerMoney));
-    m_sldBet->setMaximumValue(static_cast<float>(max));
-    if (m_lblSliderMoney)
-        m_lblSliderMoney->setText(Util::format("%d", { static_cast<int32_t>(m_sldBet->value()) }));
-    view().bringSubviewToFront(*m_viewSlider);
-    m_viewSlider->setHidden(false);
-    platform::View::animateWithDuration(0.5, [this] { m_viewSlider->setAlpha(1.0); });
-}
+void PokerView::sliderChange(platform::Control&) { m_betPanel.sliderChange(); }
 
-void PokerView::hideSlider()
-{
-    if (!m_viewSlider)
-        return;
-    const uint64_t shown = m_sliderShown;
-    platform::View::animateWithDuration(
-        0.3, [this] { m_viewSlider->setAlpha(0); },
-        [this, shown, alive = m_calls.alive()](bool) {
-            if (alive.expired() || shown != m_sliderShown)
-                return;
-            m_viewSlider->setHidden(true);
-            if (m_btnRaise)
-                m_btnRaise->setTag(0);
-            if (m_btnBet)
-                m_btnBet->setTag(0);
-        });
-}
+void PokerView::sliderChangeFinished1(platform::Control&) { m_betPanel.sliderChangeFinished(); }
 
-void PokerView::sliderChange(platform::Control&)
-{
-    if (!m_sldBet)
-        return;
-    const int32_t v = PokerAmounts::sliderAmount(static_cast<int32_t>(m_sldBet->value()));
-    m_sldBet->setValue(static_cast<float>(v));
-    if (m_lblSliderMoney)
-        m_lblSliderMoney->setText(Util::format("%d", { v }));
-}
-
-void PokerView::sliderChangeFinished1(platform::Control&)
-{
-    if (!m_btnRaise || !m_sldBet || m_btnRaise->tag() == 0)
-        return;
-    sendBetRaise(static_cast<int32_t>(m_sldBet->value()));
-    m_btnRaise->setTag(0);
-}
-
-void PokerView::sendBetRaise(int32_t amount)
-{
-    if (amount == 0)
-        return;
-    auto mine = m_seats.playing(myId());
-    if (!mine)
-        return;
-    auto& service = PokerService::getInstance();
-    if (amount >= mine->playerStack()) {
-        service.doAllIn(roomId(), boardId());
-    } else if (m_isShowRaise) {
-        service.doRaise(roomId(), boardId(), amount);
-        m_isShowRaise = false;
-    } else if (m_isShowBet) {
-        service.doBet(roomId(), boardId(), amount);
-        m_isShowBet = false;
-    }
-}
-
-void PokerView::drawMoneyOfPlayer(const Entry& entry)
-{
-    if (!entry || entry->isEmpty())
-        return;
-    const auto widgets = seatWidgets(entry->playerNewSeat());
-    if (!widgets.btnSeat)
-        return;
-    if (entry->playerMoney() != -1) {
-        if (widgets.viePlayerMoney)
-            widgets.viePlayerMoney->setHidden(false);
-        if (widgets.lblPlayerMoney)
-            widgets.lblPlayerMoney->setText(PokerAmounts::chipsText(entry->playerMoney()));
-    }
-    if (widgets.lblPlayerStack) {
-        widgets.lblPlayerStack->setHidden(false);
-        widgets.lblPlayerStack->setText(PokerAmounts::chipsText(entry->playerStack()));
-    }
-    if (widgets.lblName) {
-        widgets.lblName->setHidden(false);
-        widgets.lblName->setText(entry->player()->name());
-    }
-}
+void PokerView::sendBetRaise(int32_t amount) { m_betPanel.sendBetRaise(amount); }
 
 void PokerView::onStackWithUserID(int32_t userId, int32_t stack)
 {
@@ -1092,60 +640,10 @@ void PokerView::onStackWithUserID(int32_t userId, int32_t stack)
         if (!entry->isEmpty() && entry->IDDB() == userId)
             entry->setPlayerStack(stack);
     }
-    drawAllPlayerInfo();
-}
-
-void PokerView::animationMoneyFromSeat(int32_t from, int32_t to, int kind)
-{
-    // Only drawn seats have an avatar for chips to leave from or land on.
-    const int32_t seat = from == -1 ? to : from;
-    const auto ava = seatWidgets(seat).ava;
-    if (!ava || !m_vieBot)
-        return;
-    PlaySound::playSoundWithSource(Resources::getInstance().com_trung_tien);
-    const platform::Point pot = m_vieBot->center();
-    const platform::Point start = from == -1 ? pot : ava->center();
-    const platform::Point end = from == -1 ? ava->center() : pot;
-    const int chips = kind == 0 ? 1 : 5;
-    for (int i = 0; i < chips; ++i) {
-        auto chip = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, 14, 14 });
-        chip->setImage(platform::Image::namedOrStandIn(kind == 0 ? "poker_cuocmoney.png" : "poker_smallbind.png"));
-        chip->setCenter(start);
-        view().addSubview(chip);
-        platform::AnimationOptions options;
-        options.delay = kind == 0 ? 0 : 0.1 * i;
-        options.allowUserInteraction = kind == 0;
-        options.layoutSubviews = kind != 0;
-        const double duration = kind == 0 ? 0.6 : 1.0 - 0.1 * i;
-        platform::View::animateWithDuration(
-            duration, options,
-            [&chip, end] {
-                chip->setCenter(end);
-                chip->setAlpha(0.2);
-            },
-            [chip](bool) { chip->removeFromSuperview(); });
-    }
+    m_seatViews.drawAllPlayerInfo();
 }
 
 // --- cards, deal and pots ---
-
-void PokerView::allIn(const Entry& entry)
-{
-    // Whatever the seat had already put in stays in front of it.
-    entry->setPlayerMoney(clampedAmount(int64_t { std::max(0, entry->playerMoney()) } + entry->playerStack()));
-    entry->setPlayerStack(0);
-    setStatus(6, entry->IDDB());
-}
-
-void PokerView::postBlind(const Entry& entry, int32_t amount)
-{
-    if (entry->playerStack() < amount) {
-        allIn(entry);
-        return;
-    }
-    entry->setPlayerMoney(amount);
-    entry->setPlayerStack(clampedAmount(int64_t { entry->playerStack() } - amount));
-}
 
 void PokerView::start(const Start& start)
 {
@@ -1153,233 +651,30 @@ void PokerView::start(const Start& start)
     zoomIn();
     m_isStartGame = true;
     m_isGameEnd = false;
-    m_nowPlaying = start.firstUserID;
-    hideAllMenu();
-    hideAllStatus();
-    hideAllBot();
-    hideAllInfo();
     hideAllSeat();
-    m_actionList = { 5, 3, 2, 6 };
-
-    const int32_t m = start.money;
-    const int32_t twice = clampedAmount(2 * int64_t { m });
-    const int32_t me = myId();
-    for (const auto& entry : m_seats.playingPlayers()) {
-        entry->setPlayerMoney(0);
-        if (entry->isEmpty())
-            continue;
-        const int32_t id = entry->IDDB();
-        if (id == me && start.myCards.size() == 2)
-            entry->setCard(start.myCards[0], start.myCards[1]);
-        if (id == start.dealerID)
-            setDealer(entry);
-        if (id == start.smallID) {
-            postBlind(entry, m);
-            setSmallBind(entry);
-        }
-        if (id == start.bigID) {
-            postBlind(entry, twice);
-            setBigBind(entry);
-        }
-        if (std::find(start.userID.begin(), start.userID.end(), id) != start.userID.end()) {
-            setAnte(entry);
-            if (entry->playerStack() < twice) {
-                allIn(entry);
-            } else {
-                const int32_t taken = id == start.smallID ? m : (id == start.bigID ? 0 : twice);
-                entry->setPlayerMoney(twice);
-                entry->setPlayerStack(clampedAmount(int64_t { entry->playerStack() } - taken));
-            }
-        }
-    }
-    m_pokerMoney = m;
-    handleMenu(start.firstUserID);
-
-    for (const auto& entry : m_seats.playingPlayers()) {
-        drawMoneyOfPlayer(entry);
-        entry->hideCard();
-        drawCardOfPlayer(entry);
-    }
-    minimizeOtherPlayerCard();
-    m_pokerInterval = start.interval;
-    drawTimeForPlayer(m_seats.playing(start.firstUserID));
-
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
-    m_dealList.clear();
-    for (size_t card = 0; card < 2; ++card) {
-        for (const auto& entry : m_seats.playingPlayers()) {
-            if (entry->isEmpty())
-                continue;
-            auto view = entry->playerCards()[card];
-            view->setTag(static_cast<int>(card));
-            m_dealList.push_back(view);
-        }
-    }
-    chiaBaiPokerWithCars();
-}
-
-void PokerView::chiaBaiPokerWithCars()
-{
-    if (m_dealList.empty())
-        return;
-    PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
-    auto target = m_dealList.front();
-    m_dealList.erase(m_dealList.begin());
-    auto flying = std::make_shared<CardViewPhom>(-1);
-    flying->setTransform(platform::AffineTransform::scale(0.5, 0.5));
-    flying->setCenter(CardView::tableCentre());
-    view().addSubview(flying);
-    const platform::Point to = target->center();
-    platform::View::animateWithDuration(
-        kDealStepSeconds, [&flying, to] { flying->setCenter(to); },
-        [flying, target](bool) {
-            target->setHidden(false);
-            if (target->tag() == 1) {
-                const bool back = target->cardID() == -1;
-                const auto turned = back ? platform::AffineTransform::scale(0.6, 0.6).rotatedBy(kPi / 6)
-                                         : platform::AffineTransform::rotation(kPi / 6);
-                platform::View::animateWithDuration(kDealStepSeconds, [&target, turned] { target->setTransform(turned); });
-            }
-            flying->removeFromSuperview();
-        });
-    if (!m_dealList.empty())
-        m_calls.perform("deal", kDealStepSeconds, [this] { chiaBaiPokerWithCars(); });
-}
-
-void PokerView::drawCardOfPlayer(const Entry& entry)
-{
-    if (!entry || entry->isEmpty())
-        return;
-    const platform::Point place = cardPositionOfSeat(entry->playerNewSeat());
-    const double step = Util::isPad() ? 20 : 10;
-    const auto& cards = entry->playerCards();
-    for (size_t i = 0; i < cards.size(); ++i) {
-        cards[i]->removeFromSuperview();
-        cards[i]->setCenter({ place.x + step * double(i), place.y });
-        view().insertSubview(cards[i], std::min(i + 2, view().subviews().size()));
-    }
-}
-
-void PokerView::minimizeOtherPlayerCard()
-{
-    const int32_t me = myId();
-    for (const auto& entry : m_seats.playingPlayers()) {
-        if (entry->isEmpty() || entry->IDDB() == me)
-            continue;
-        const platform::Point place = cardPositionOfSeat(entry->playerNewSeat());
-        const auto& cards = entry->playerCards();
-        for (size_t i = 0; i < cards.size(); ++i) {
-            cards[i]->setTransform(platform::AffineTransform::scale(0.6, 0.6));
-            cards[i]->setCenter({ place.x + 6.0 * double(i), place.y });
-        }
-    }
-}
-
-void PokerView::addCommunityCard(int8_t id, bool shownAtOnce)
-{
-    auto card = std::make_shared<CardViewPhom>(id);
-    const platform::Point centre = boardCentre();
-    const double w = CardView::cardWidth();
-    const double i = static_cast<double>(m_showCards.size());
-    card->setCenter({ std::trunc(centre.x + (i - 2) * w), std::trunc(centre.y) });
-    m_showCards.push_back(card);
-    if (shownAtOnce)
-        view().insertSubview(card, std::min<size_t>(10, view().subviews().size()));
-}
-
-void PokerView::drawShowCard()
-{
-    const size_t count = m_showCards.size();
-    size_t first = 0;
-    if (count == 3)
-        first = 0;
-    else if (count == 4 || count == 5)
-        first = 3;
-    else
-        return;
-    for (size_t i = first; i < count; ++i) {
-        auto card = m_showCards[i];
-        // A river that comes within the turn's second (the players all in)
-        // brings the turn card with it; the turn's own reveal then finds
-        // nothing left to show.
-        if (i >= 3 && card->superview())
-            continue;
-        card->setTransform(platform::AffineTransform::scale(0.01, 0.01));
-        view().insertSubview(card, std::min<size_t>(10, view().subviews().size()));
-        PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
-        platform::AnimationOptions options;
-        options.delay = count == 3 ? 0.2 * double(i) : 0;
-        platform::View::animateWithDuration(
-            0.8, options, [&card] { card->setTransform(platform::AffineTransform::identity()); });
-    }
-}
-
-void PokerView::streetCards(int32_t cur, const Cards& cards, const Ids& pots, bool revealAtOnce)
-{
-    hideSlider();
-    hideAllStatus();
-    for (int8_t id : cards)
-        addCommunityCard(id, false);
-    if (revealAtOnce)
-        drawShowCard();
-    else
-        m_calls.perform("reveal card", 1.0, [this] { drawShowCard(); });
-    drawPot(pots);
-    m_actionList = { 1, 5, 4, 6 };
-    handleMenu(cur);
-    drawTimeForPlayer(m_seats.playing(cur));
-    m_pokerMoney = 0;
+    m_hand.start(start);
 }
 
 void PokerView::onFlopWithCurUser(int32_t cur, const Cards& flop, int32_t, const Ids& pots)
 {
-    streetCards(cur, flop, pots, true);
+    m_hand.street(cur, flop, pots, true);
 }
 
 void PokerView::onTurnWithCurUser(int32_t cur, int8_t card, int32_t, const Ids& pots)
 {
-    streetCards(cur, { card }, pots, false);
+    m_hand.street(cur, { card }, pots, false);
 }
 
 void PokerView::onRiverWithCurUser(int32_t cur, int8_t card, int32_t, const Ids& pots)
 {
-    streetCards(cur, { card }, pots, true);
-}
-
-void PokerView::drawPot(const Ids& pots)
-{
-    for (const auto& entry : m_seats.playingPlayers()) {
-        if (!entry->isEmpty() && entry->playerMoney() > 0)
-            animationMoneyFromSeat(entry->playerNewSeat(), -1, 0);
-    }
-    for (const auto& entry : m_seats.playingPlayers()) {
-        if (entry->playerMoney() == -1)
-            continue;
-        entry->setPlayerMoney(0);
-        drawMoneyOfPlayer(entry);
-    }
-    for (int32_t d = 0; d < 6; ++d) {
-        if (auto chips = seatWidgets(d).viePlayerMoney)
-            chips->setHidden(true);
-    }
-    if (m_vieBot)
-        m_vieBot->setHidden(false);
-    // An empty list shows an empty pot rather than reading past its end.
-    if (m_lblBot)
-        m_lblBot->setText(PokerAmounts::chipsText(pots.empty() ? 0 : pots.front()));
-}
-
-void PokerView::hideAllBot()
-{
-    if (m_vieBot)
-        m_vieBot->setHidden(true);
+    m_hand.street(cur, { card }, pots, true);
 }
 
 void PokerView::onLastPot(const Ids& pots)
 {
-    drawPot(pots);
-    hideAllStatus();
-    hideAllMenu();
+    m_boardCards.drawPot(pots);
+    m_seatViews.hideAllStatus();
+    m_betPanel.hideAllMenu();
 }
 
 void PokerView::onPlayingWithID(int32_t userId, int32_t, const Cards& communityCards, const Ids& users,
@@ -1397,47 +692,26 @@ void PokerView::onPlayingWithID(int32_t userId, int32_t, const Cards& communityC
             }
         }
     }
-    drawAllPlayerInfo();
-    showAvaliableSeat();
-    for (const auto& card : m_showCards)
-        card->removeFromSuperview();
-    m_showCards.clear();
-    for (int8_t id : communityCards)
-        addCommunityCard(id, true);
+    m_seatViews.drawAllPlayerInfo();
+    m_seatViews.showAvaliableSeat();
+    m_boardCards.showCommunityCards(communityCards);
     m_isWatching = false;
-    drawTimeForPlayer(m_seats.playing(userId));
+    m_seatViews.drawTimeForPlayer(m_seats.playing(userId));
     const int32_t me = myId();
     for (const auto& entry : m_seats.playingPlayers()) {
-        drawMoneyOfPlayer(entry);
-        drawCardOfPlayer(entry);
+        m_seatViews.drawMoneyOfPlayer(entry);
+        m_boardCards.drawCardOfPlayer(entry);
         if (!entry->isEmpty() && entry->IDDB() == me)
             entry->hideCard();
     }
-    minimizeOtherPlayerCard();
-}
-
-void PokerView::removePlayerCardsWithPlayer(int32_t userId)
-{
-    auto entry = m_seats.playing(userId);
-    if (!entry)
-        return;
-    const auto& cards = entry->playerCards();
-    PokerPlayer::fadeAway({ cards.begin(), cards.end() }, boardCentre(), 1.0);
+    m_boardCards.minimizeOtherPlayerCard();
 }
 
 void PokerView::removeAllPlayerCard()
 {
-    const platform::Point centre = boardCentre();
-    for (const auto& entry : m_seats.playingPlayers()) {
-        if (!entry->isEmpty())
-            entry->resetCard(centre);
-    }
-    if (!m_showCards.empty())
-        PokerPlayer::fadeAway(m_showCards, centre, 0.5);
-    m_showCards.clear();
-    m_actionList.clear();
-    m_selfResultList.clear();
-    m_selfPokerHand.clear();
+    m_boardCards.removeAllCards();
+    m_hand.clearActions();
+    m_showdown.forgetSelfResult();
 }
 
 // --- showdown and the end of a hand ---
@@ -1445,19 +719,13 @@ void PokerView::removeAllPlayerCard()
 void PokerView::onShowdownWithExp(int32_t, const std::string& decs, int32_t winnerID, int32_t winMoney, int32_t,
     const Cards& cards)
 {
-    resetAllSmallName();
-    m_winnerIDList.push_back(winnerID);
-    m_winnerMoneyList.push_back(winMoney);
-    m_winnerCard.push_back(cards);
-    m_winnerPokerHandList.push_back(decs);
+    m_seatViews.resetAllSmallName();
+    m_showdown.addWinner(winnerID, winMoney, cards, decs);
 }
 
 void PokerView::onSelfResultWithPokerHand(const std::string& pokerHand, const Cards& cards)
 {
-    if (pokerHand == "HIGH CARD")
-        return;
-    m_selfPokerHand = pokerHand;
-    m_selfResultList = cards;
+    m_showdown.setSelfResult(pokerHand, cards);
 }
 
 void PokerView::onResult(const Ids& users, const Ids& stacks)
@@ -1472,97 +740,9 @@ void PokerView::onResult(const Ids& users, const Ids& stacks)
             }
         }
     }
-    animatedResult();
-    setTimerWithSeat(-1);
-}
-
-void PokerView::animatedResult()
-{
-    hideAllStatus();
-    animatedWinner();
-}
-
-void PokerView::animatedWinner()
-{
-    // A step still pending when the hand ended, or results without a showdown.
-    if (m_winnerIDList.empty() || m_winnerCard.empty() || m_winnerPokerHandList.empty() || m_winnerMoneyList.empty())
-        return;
-    const int32_t winner = m_winnerIDList.front();
-    const std::string hand = m_winnerPokerHandList.front();
-    const Cards cards = m_winnerCard.front();
-    auto entry = m_seats.playing(winner);
-    if (entry && cards.size() < 7)
-        platform::Log::format("showdown of user %d with %zu cards: no hole cards to show", winner, cards.size());
-    if (entry && cards.size() >= 7) {
-        const Cards bestFive(cards.begin(), cards.begin() + 5);
-        entry->setCard(cards[5], cards[6]);
-        drawCardOfPlayer(entry);
-        const bool drawn = hasAvatarPoint(entry);
-        const platform::Point at = getAvaPostOfPlayer(entry);
-        for (size_t k = 0; k < 2; ++k) {
-            auto card = entry->playerCards()[k];
-            view().bringSubviewToFront(*card);
-            platform::View::animateWithDuration(
-                0.5,
-                [&card, drawn, at, k] {
-                    if (drawn)
-                        card->setCenter({ at.x - 10 + 10.0 * double(k), at.y });
-                    card->setTransform(platform::AffineTransform::scale(1.2, 1.2));
-                },
-                [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {
-                    if (alive.expired())
-                        return;
-                    const auto settled = k == 1 ? platform::AffineTransform::rotation(kPi / 6)
-                                                : platform::AffineTransform::identity();
-                    platform::View::animateWithDuration(0.5, [&card, settled] { card->setTransform(settled); },
-                        [this, k, entry, hand, bestFive, alive](bool) {
-                            if (k != 1 || alive.expired())
-                                return;
-                            if (hasAvatarPoint(entry))
-                                animationMoneyFromSeat(-1, entry->playerNewSeat(), 1);
-                            drawMoneyOfPlayer(entry);
-                            m_selfPokerHand = hand;
-                            m_selfResultList = bestFive;
-                            outlineWinner(entry);
-                        });
-                });
-        }
-    }
-    hideAllBot();
-    m_winnerIDList.erase(m_winnerIDList.begin());
-    m_winnerMoneyList.erase(m_winnerMoneyList.begin());
-    m_winnerCard.erase(m_winnerCard.begin());
-    m_winnerPokerHandList.erase(m_winnerPokerHandList.begin());
-    if (!m_winnerIDList.empty()) {
-        m_calls.perform("next winner", kRevealSeconds, [this] { animatedWinner(); });
-        if (entry)
-            resetCardBoder(entry);
-    }
-}
-
-void PokerView::resetCardBoder(const Entry& entry)
-{
-    for (const auto& card : entry->playerCards())
-        setCardOutline(*card, false);
-    for (const auto& card : m_showCards)
-        setCardOutline(*card, false);
-}
-
-void PokerView::outlineWinner(const Entry& entry)
-{
-    std::vector<platform::View*> views;
-    std::vector<PokerOutline::Card> cards;
-    for (const auto& card : entry->playerCards()) {
-        views.push_back(card.get());
-        cards.push_back({ card->cardID(), card->borderWidth() > 0 });
-    }
-    for (const auto& card : m_showCards) {
-        views.push_back(card.get());
-        cards.push_back({ card->cardID(), card->borderWidth() > 0 });
-    }
-    PokerOutline::apply(m_selfPokerHand, m_selfResultList, cards);
-    for (size_t i = 0; i < views.size(); ++i)
-        setCardOutline(*views[i], cards[i].outlined);
+    m_seatViews.hideAllStatus();
+    m_showdown.animatedWinner();
+    m_seatViews.setTimerWithSeat(-1);
 }
 
 void PokerView::onStopGame()
@@ -1571,68 +751,16 @@ void PokerView::onStopGame()
     m_isGameEnd = true;
     for (const auto& entry : m_seats.playingPlayers())
         entry->setPlayerMoney(-1);
-    m_winnerIDList.clear();
-    m_winnerMoneyList.clear();
-    m_winnerCard.clear();
-    m_winnerPokerHandList.clear();
-    hideAllMenu();
-    hideAllStatus();
+    m_showdown.forgetWinners();
+    m_betPanel.hideAllMenu();
+    m_seatViews.hideAllStatus();
     removeAllPlayerCard();
     zoomOut();
 }
 
 // --- notices, chat and gifts ---
 
-void PokerView::showChatWithSeat(int32_t slot, const std::string& line)
-{
-    if (slot < 0 || slot >= kNoticeSlots) {
-        platform::Log::format("notice for slot %d ignored", slot);
-        return;
-    }
-    std::string& pending = m_chatPlayers[size_t(slot)];
-    pending = pending.empty() ? Util::format("%@", { line }) : Util::format("%@, %@", { pending, line });
-    if (slot == kNoticeSlot && m_chat4 && m_chat4->isHidden())
-        showChatAtSeat4();
-}
-
-void PokerView::showChatAtSeat4()
-{
-    if (!m_chat4)
-        return;
-    std::string& pending = m_chatPlayers[kNoticeSlot];
-    if (pending.empty()) {
-        hideChat4();
-        return;
-    }
-    std::shared_ptr<CustomLabel> label;
-    if (!m_chat4->subviews().empty())
-        label = std::dynamic_pointer_cast<CustomLabel>(m_chat4->subviews().front());
-    if (!label) {
-        label = std::make_shared<CustomLabel>();
-        label->setFont(platform::Font::systemFont(14));
-        label->setTextColor(platform::Color::black());
-        label->setTextAlignment(platform::TextAlignment::Center);
-        label->setBackgroundColor(platform::Color::clear());
-        m_chat4->addSubview(label);
-    }
-    label->setText(pending);
-    const double w = platform::Font::systemFont(14).sizeOf(pending).width;
-    label->setFrame({ 0, 10, w + 50, 20 });
-    const double width = w < 50 ? 100 : w + 50;
-    m_chat4->setFrame({ 0, 0, width, 40 });
-    m_chat4->setCenter(boardCentre());
-    label->setCenter({ width / 2, 20 });
-    view().bringSubviewToFront(*m_chat4);
-    m_chat4->setHidden(false);
-    pending.clear();
-    m_calls.perform("notice", kNoticeSeconds, [this] { showChatAtSeat4(); });
-}
-
-void PokerView::hideChat4()
-{
-    if (m_chat4)
-        m_chat4->setHidden(true);
-}
+void PokerView::showChatWithSeat(int32_t slot, const std::string& line) { m_talk.showChatWithSeat(slot, line); }
 
 void PokerView::onBuzzWithContent(const std::string& line)
 {
@@ -1646,26 +774,9 @@ void PokerView::moveErrorWithInfo(const std::string& info)
     showChatWithSeat(kNoticeSlot, info);
 }
 
-const std::vector<Chat>& PokerView::history() const
-{
-    static const std::vector<Chat> none;
-    auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog);
-    return chat ? chat->historyChat() : none;
-}
-
 bool PokerView::onChatFromWithId(int32_t userId, const std::string&, const std::string& line)
 {
-    if (userId <= 0)
-        return true;
-    auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog);
-    if (!chat)
-        return true;
-    Chat entry;
-    entry.setName(getPlayerNameFromID(userId));
-    entry.setContent(line);
-    chat->historyChat().push_back(std::move(entry));
-    if (m_tblChat)
-        m_tblChat->reloadData();
+    m_talk.onChatFromWithId(userId, line);
     return true;
 }
 
@@ -1674,146 +785,37 @@ void PokerView::onChatFromMeWithText(const std::string& line)
     const std::string trimmed = TableChatText::trimmed(line);
     if (trimmed.empty())
         return;
-    GlobalService::getInstance().chatToBoardWithRoom(roomId(), boardId(), trimmed);
+    performIntent("chat", m_intents.onChat, trimmed);
     auto me = UIController::myInfo();
     onChatFromWithId(myId(), me ? me->name() : std::string(), trimmed);
 }
 
-int PokerView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(history().size()); }
+int PokerView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return m_talk.numberOfRows(); }
 
 std::shared_ptr<platform::TableViewCell> PokerView::tableViewCellForRowAtIndexPath(platform::TableView& table,
     platform::IndexPath path)
 {
-    auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell)
-        cell = cellChat::loadFromInterface();
-    const auto& lines = history();
-    const auto row = static_cast<size_t>(path.row);
-    if (row < lines.size()) {
-        const Chat& line = lines[lines.size() - 1 - row];
-        if (cell->lblName())
-            cell->lblName()->setText(line.name());
-        if (cell->lblContent())
-            cell->lblContent()->setText(line.content());
-    }
-    return cell;
+    return m_talk.cellForRow(table, path);
 }
 
-void PokerView::clickShowChatBoard(platform::Control&)
-{
-    if (!m_viewChat)
-        return;
-    const bool shown = m_viewChat->tag() != 0;
-    const platform::Point to = shown ? kChatHidden.here() : kChatShown.here();
-    m_viewChat->setTag(shown ? 0 : 1);
-    view().bringSubviewToFront(*m_viewChat);
-    platform::View::beginAnimations("showChatBoard");
-    platform::View::setAnimationDuration(0.5);
-    m_viewChat->setCenter(to);
-    platform::View::commitAnimations();
-}
+void PokerView::clickShowChatBoard(platform::Control&) { m_talk.clickShowChatBoard(); }
 
 void PokerView::onShowListGift(std::vector<CategoryShopInfo> categories)
 {
-    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(m_viewGift))
-        gifts->drawCategoryMenuWithCategoryList(std::move(categories));
+    m_talk.onShowListGift(std::move(categories));
 }
 
-void PokerView::onShowItemsWithGift(ItemsOfCategory items)
-{
-    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(m_viewGift))
-        gifts->onShowItemsWithGift(std::move(items));
-}
-
-std::vector<std::shared_ptr<platform::Button>> PokerView::giftButtonsOf(int32_t userId) const
-{
-    auto it = m_gifts.find(userId);
-    return it == m_gifts.end() ? std::vector<std::shared_ptr<platform::Button>> {} : it->second;
-}
+void PokerView::onShowItemsWithGift(ItemsOfCategory items) { m_talk.onShowItemsWithGift(std::move(items)); }
 
 namespace {
 
 // The k-th gift (from 1, oldest first) of a display seat, from the origin of its
 // turn ring; `laidOut`: placed again rather than arriving.
-platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOut)
-{
-    const double x = ring.x, y = ring.y, step = 30.0 * k;
-    switch (seat) {
-    case 1: return { std::trunc(x - 30 + step), std::trunc(y - 15) };
-    case 2: return { std::trunc(x - 30 + step), std::trunc(laidOut ? y - 20 : y - 15) };
-    case 3: return { std::trunc(x - 15), std::trunc(y - 20 + step) };
-    default: return { std::trunc(x - 40 + step), std::trunc(y - 15) };
-    }
-}
-
 } // namespace
 
 void PokerView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
-    auto receiver = m_seats.playing(toUserId);
-    // A watcher or a seat that is not drawn has no place for a gift.
-    if (!receiver || !seatWidgets(receiver->playerNewSeat()).imgTimer) {
-        platform::Log::format("gift %d for user %d, who has no seat drawn, not shown", itemId, toUserId);
-        return;
-    }
-    auto& stack = m_gifts[toUserId];
-    auto& gifts = receiver->player()->gifts();
-    if (stack.size() >= kGiftsShown) {
-        for (const auto& button : stack)
-            button->removeFromSuperview();
-        stack.erase(stack.begin());
-        if (!gifts.empty())
-            gifts.erase(gifts.begin());
-        layOutGifts(receiver);
-    }
-    auto button = std::make_shared<platform::Button>();
-    const auto picture = Resources::getInstance().getExistedImageWithKey(itemId);
-    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift.png"));
-    button->setTag(fromUserId);
-    button->addTarget(static_cast<const void*>(this), "clickGiftDetail:",
-        [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
-    view().addSubview(button);
-    stack.push_back(button);
-    gifts.push_back({ itemId, fromUserId });
-    const int32_t seat = receiver->playerNewSeat();
-    const platform::Point ring = seatWidgets(seat).imgTimer->frame().origin;
-    const platform::Point place = giftPlace(seat, ring, static_cast<int>(stack.size()), false);
-    auto giver = m_seats.playing(fromUserId);
-    button->setFrame({ 0, 0, 30, 30 });
-    button->setCenter(hasAvatarPoint(giver) ? getAvaPostOfPlayer(giver) : place);
-    platform::View::beginAnimations("gift");
-    platform::View::setAnimationDuration(1.0);
-    button->setCenter(place);
-    platform::View::commitAnimations();
+    m_talk.onShowGift(itemId, fromUserId, toUserId);
 }
 
-void PokerView::layOutGifts(const Entry& entry)
-{
-    auto it = m_gifts.find(entry->IDDB());
-    const auto ring = seatWidgets(entry->playerNewSeat()).imgTimer;
-    if (it == m_gifts.end() || !ring)
-        return;
-    int k = 0;
-    for (const auto& button : it->second) {
-        button->setCenter(giftPlace(entry->playerNewSeat(), ring->frame().origin, ++k, true));
-        view().addSubview(button);
-    }
-}
-
-void PokerView::removeGiftsOf(const Entry& entry)
-{
-    if (!entry || entry->isEmpty())
-        return;
-    for (const auto& button : giftButtonsOf(entry->IDDB()))
-        button->removeFromSuperview();
-    m_gifts.erase(entry->IDDB());
-    entry->player()->gifts().clear();
-}
-
-void PokerView::clickGiftDetail(platform::Control& giftButton)
-{
-    UIController::setKinkOfDialog(DLG_NONE);
-    UIController::startOKDlg(Util::format("%@ %@", { getPlayerNameFromID(giftButton.tag()), text("VURO_whoGift") }));
-}
-
-VURO_REGISTER_SCREEN(PokerView)
+void PokerView::clickGiftDetail(platform::Control& giftButton) { m_talk.clickGiftDetail(giftButton.tag()); }

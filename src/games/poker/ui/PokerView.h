@@ -4,16 +4,22 @@
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/poker/network/PokerScreen.h"
+#include "games/poker/ui/PokerBetPanel.h"
+#include "games/poker/ui/PokerBoardCards.h"
+#include "games/poker/ui/PokerHand.h"
+#include "games/poker/ui/PokerIntents.h"
+#include "games/poker/ui/PokerSeatViews.h"
 #include "games/poker/ui/PokerSeats.h"
-#include "platform/foundation/DelayedCalls.h"
+#include "games/poker/ui/PokerShowdown.h"
+#include "games/poker/ui/PokerTableTalk.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TextFieldDelegate.h"
 
 #include <array>
 #include <atomic>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CardViewPhom;
@@ -29,7 +35,9 @@ class TableView;
 // The Texas hold'em table: nine seat slots on the server, six drawn, watchers
 // behind them; the markers, the turn ring, the action buttons and the bet
 // slider; the deal, the community cards and the pot; the centre notice, the
-// chat list and gifts; the showdown with its outlines. Every operation runs on
+// chat list and gifts; the showdown with its outlines. The screen takes the
+// server's events and the user's taps in; its parts (seats, betting controls,
+// cards and pot, showdown, notices and popups) draw. Every operation runs on
 // the main thread.
 class PokerView : public VuroViewController,
                   public CardTableScreen,
@@ -41,6 +49,18 @@ public:
     ~PokerView() override;
 
     using Entry = PokerSeats::Entry;
+
+    // What the user's requests go through; the game sets it as it makes the table.
+    const PokerIntents& intents() const { return m_intents; }
+    void setIntents(PokerIntents intents) { m_intents = std::move(intents); }
+
+    // The parts that draw the table.
+    PokerSeatViews& seatViews() { return m_seatViews; }
+    PokerBetPanel& betPanel() { return m_betPanel; }
+    PokerBoardCards& boardCards() { return m_boardCards; }
+    PokerShowdown& showdown() { return m_showdown; }
+    PokerHand& hand() { return m_hand; }
+    PokerTableTalk& talk() { return m_talk; }
 
     // --- the table-screen interface ---
     int8_t roomId() const override { return m_roomId.load(); }
@@ -165,15 +185,18 @@ public:
     bool isZoom() const override { return m_isZoom; }
     bool isStartGame() const { return m_isStartGame; }
     bool isWatching() const { return m_isWatching; }
-    int32_t nowPlaying() const { return m_nowPlaying; }
-    int32_t pokerMoney() const { return m_pokerMoney; }
-    int32_t pokerInterval() const { return m_pokerInterval; }
-    const Ids& actionList() const { return m_actionList; }
-    const std::vector<std::shared_ptr<CardViewPhom>>& showCards() const { return m_showCards; }
-    const std::vector<int32_t>& winnerIDList() const { return m_winnerIDList; }
-    const std::string& selfPokerHand() const { return m_selfPokerHand; }
-    const std::vector<std::string>& chatPlayers() const { return m_chatPlayers; }
-    const std::vector<Chat>& history() const;
+    int32_t nowPlaying() const { return m_hand.nowPlaying(); }
+    int32_t pokerMoney() const { return m_hand.pokerMoney(); }
+    int32_t pokerInterval() const { return m_hand.pokerInterval(); }
+    const Ids& actionList() const { return m_hand.actionList(); }
+    const std::vector<std::shared_ptr<CardViewPhom>>& showCards() const { return m_boardCards.showCards(); }
+    const std::vector<int32_t>& winnerIDList() const { return m_showdown.winnerIDList(); }
+    const std::string& selfPokerHand() const { return m_showdown.selfPokerHand(); }
+    const std::vector<std::string>& chatPlayers() const { return m_talk.chatPlayers(); }
+    const std::vector<Chat>& history() const { return m_talk.history(); }
+    int32_t myId() const;
+    // The middle of the board, where community cards, notices and markers go.
+    platform::Point boardCentre() const;
     // The stand-in for the platform's timer stop the leave dialog sends.
     void hideTimer() override { }
 
@@ -203,14 +226,17 @@ public:
     const std::shared_ptr<platform::ImageView>& imgBigBind() const { return m_imgBigBind; }
     // The button of action code 1 to 6.
     std::shared_ptr<platform::Button> actionButton(int32_t code) const;
-    const std::shared_ptr<platform::ViewController>& optionView() const { return m_optionView; }
-    const std::shared_ptr<platform::ViewController>& mnuCuoc() const { return m_mnuCuoc; }
-    const std::shared_ptr<platform::ViewController>& mnuAuto() const { return m_mnuAuto; }
-    const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_playerDetail; }
-    const std::shared_ptr<platform::ViewController>& mnuInviting() const { return m_mnuInviting; }
-    const std::shared_ptr<platform::ViewController>& chatDialog() const { return m_chatDialog; }
-    const std::shared_ptr<platform::ViewController>& viewGift() const { return m_viewGift; }
-    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+    const std::shared_ptr<platform::ViewController>& optionView() const { return m_talk.optionView(); }
+    const std::shared_ptr<platform::ViewController>& mnuCuoc() const { return m_talk.mnuCuoc(); }
+    const std::shared_ptr<platform::ViewController>& mnuAuto() const { return m_talk.mnuAuto(); }
+    const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_talk.playerDetail(); }
+    const std::shared_ptr<platform::ViewController>& mnuInviting() const { return m_talk.mnuInviting(); }
+    const std::shared_ptr<platform::ViewController>& chatDialog() const { return m_talk.chatDialog(); }
+    const std::shared_ptr<platform::ViewController>& viewGift() const { return m_talk.viewGift(); }
+    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const
+    {
+        return m_talk.giftButtonsOf(userId);
+    }
 
     // Where a seat's first hole card lies, by display seat.
     static platform::Point cardPositionOfSeat(int32_t displaySeat);
@@ -232,69 +258,13 @@ private:
     void reset();
     void zoomIn();
     void zoomOut();
-    void resetAllSmallName();
 
-    // Seats.
-    int32_t myId() const;
+    // Seats and watching.
     void resetSeatPoker();
     void resetLocalSeat();
-    void setSeatForPlayer(const Entry& entry);
-    platform::Point getAvaPostOfPlayer(const Entry& entry) const;
-    bool hasAvatarPoint(const Entry& entry) const;
-    void hideAllAvatar();
-    void hideAllInfo();
-    void clearPokerView();
-    void showAvaliableSeat();
     void hideAllSeat();
+    void clearPokerView();
     void kickPokerPlayer(int32_t userId);
-    void drawAllPlayerInfo();
-    void removeGiftsOf(const Entry& entry);
-
-    // Betting.
-    void setDealer(const Entry& entry);
-    void setSmallBind(const Entry& entry);
-    void setBigBind(const Entry& entry);
-    void setAnte(const Entry& entry);
-    void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration, double delay);
-    void drawTimeForPlayer(const Entry& entry);
-    void setTimerWithSeat(int32_t displaySeat);
-    void chipsAction(int32_t code, int32_t cur, int32_t money, int32_t stack, int32_t next, const Ids& actions);
-    void switchTurnFromPlayer(int32_t from, int32_t to, int32_t money, int32_t stack);
-    void switchTurnFromPlayer(int32_t from, int32_t to);
-    void handleMenu(int32_t userId);
-    void setStatus(int32_t status, int32_t userId);
-    void hideAllStatus();
-    void hideAllMenu();
-    void showSlider(int32_t max);
-    void hideSlider();
-    void drawMoneyOfPlayer(const Entry& entry);
-    void animationMoneyFromSeat(int32_t from, int32_t to, int kind);
-    void allIn(const Entry& entry);
-    void postBlind(const Entry& entry, int32_t amount);
-
-    // Cards and pots.
-    void drawCardOfPlayer(const Entry& entry);
-    void minimizeOtherPlayerCard();
-    void chiaBaiPokerWithCars();
-    void addCommunityCard(int8_t id, bool animated);
-    void drawShowCard();
-    void streetCards(int32_t cur, const Cards& cards, const Ids& pots, bool revealAtOnce);
-    void drawPot(const Ids& pots);
-    void hideAllBot();
-    void removePlayerCardsWithPlayer(int32_t userId);
-    platform::Point boardCentre() const;
-
-    // Showdown.
-    void animatedResult();
-    void animatedWinner();
-    void resetCardBoder(const Entry& entry);
-    void outlineWinner(const Entry& entry);
-
-    // Notices and chat.
-    void showChatAtSeat4();
-    void hideChat4();
-    void openPopup(const std::shared_ptr<platform::ViewController>& popup);
-    void layOutGifts(const Entry& entry);
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };
@@ -307,30 +277,16 @@ private:
     bool m_isWatching = false;
     PlayerList m_players;
     int32_t m_currentControlId = -1;
+    PokerIntents m_intents;
 
     PokerSeats m_seats;
-    Ids m_actionList;
-    int32_t m_nowPlaying = -1;
-    int32_t m_pokerMoney = 0;
-    bool m_isShowBet = false;
-    bool m_isShowRaise = false;
-    int32_t m_pokerInterval = 0;
-    // Counts the times the slider was placed, so an older fade-out leaves it be.
-    uint64_t m_sliderShown = 0;
-    std::vector<std::shared_ptr<CardViewPhom>> m_showCards;
-    std::vector<std::shared_ptr<CardViewPhom>> m_dealList;
-    std::vector<int32_t> m_winnerIDList;
-    std::vector<int32_t> m_winnerMoneyList;
-    std::vector<Cards> m_winnerCard;
-    std::vector<std::string> m_winnerPokerHandList;
-    std::string m_selfPokerHand;
-    Cards m_selfResultList;
-    std::vector<std::string> m_chatPlayers;
-    std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
-    platform::DelayedCalls m_calls;
 
-    std::shared_ptr<platform::ViewController> m_mnuCuoc, m_mnuAuto, m_playerDetail, m_mnuInviting, m_chatDialog,
-        m_optionView, m_viewGift;
+    PokerSeatViews m_seatViews { *this };
+    PokerBetPanel m_betPanel { *this };
+    PokerBoardCards m_boardCards { *this };
+    PokerShowdown m_showdown { *this };
+    PokerHand m_hand { *this };
+    PokerTableTalk m_talk { *this };
 
 #define VURO_POKER_SEAT_OUTLETS(n)                                                                                    \
     std::shared_ptr<platform::Button> m_btnSeat##n;                                                                  \

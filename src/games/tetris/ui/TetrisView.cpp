@@ -6,10 +6,9 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "games/common/ui/TableChatPopup.h"
-#include "games/tetris/network/TetrisService.h"
+#include "games/common/ui/TableIntent.h"
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "games/tetris/ui/TetrisPainter.h"
-#include "lobby/GlobalService.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
@@ -145,7 +144,7 @@ void TetrisView::clickStartGame(platform::Control& sender)
 
 void TetrisView::sendStartRequest()
 {
-    GlobalService::getInstance().startGameWithRoomId(roomID(), boardID(), m_customInterval);
+    performIntent("start", m_intents.onStart, m_customInterval);
 }
 
 void TetrisView::setMoney(int32_t stake)
@@ -457,8 +456,5 @@ void TetrisView::setOwnerMark(const std::string& text)
 
 void TetrisView::sendBrickToServer(const PlacementReport& report)
 {
-    TetrisService::getInstance().sendBrickToServer(
-        roomID(), boardID(), report.index, report.type, report.ro, report.posX, report.posY, report.idMessage);
+    performIntent("placement", m_intents.onPlacement, report);
 }
-
-VURO_REGISTER_SCREEN(TetrisView)

@@ -4,11 +4,13 @@
 #include "games/tetris/engine/TetrisEngine.h"
 #include "games/tetris/engine/TetrisEngineListener.h"
 #include "games/tetris/network/TetrisTable.h"
+#include "games/tetris/ui/TetrisIntents.h"
 #include "games/tetris/ui/TetrisTouchControls.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TetrisPainter;
@@ -22,6 +24,9 @@ class TetrisView : public TwoPlayerTableScreen, public TetrisTable, public games
 public:
     TetrisView();
     ~TetrisView() override;
+
+    // What the user's requests go through; the game sets it as it makes the table.
+    void setIntents(TetrisIntents intents) { m_intents = std::move(intents); }
 
     ShellTraits shellTraits() const override;
     // The stage is scaled to the screen as a whole, its titles with it.
@@ -126,6 +131,7 @@ private:
     std::unique_ptr<TetrisPainter> m_painter;
     TetrisTouchControls m_touches;
     std::map<std::string, std::shared_ptr<platform::ViewController>, std::less<>> m_popups;
+    TetrisIntents m_intents;
     int8_t m_customInterval = 1;
 
     std::shared_ptr<platform::View> m_stage;

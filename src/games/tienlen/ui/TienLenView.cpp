@@ -6,11 +6,10 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TienLenPlayer.h"
-#include "games/tienlen/network/TienLenService.h"
 #include "games/tienlen/rules/CardUtils.h"
 #include "games/tienlen/ui/TienLenTableGeometry.h"
-#include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
@@ -63,8 +62,6 @@ void TienLenView::autoSelect(std::span<const uint8_t> table, TienLenPlayer& play
 {
     games::CardUtils::autoSelect(table, player);
 }
-
-TienLenService& TienLenView::service() const { return TienLenService::getInstance(); }
 
 // --- view lifecycle ---
 
@@ -262,7 +259,7 @@ bool TienLenView::fireMyCards()
     }
     if (!isAvailableFiredCards())
         return false;
-    service().moveWithRoomId(roomId(), boardId(), m_selectedCards);
+    performIntent("play cards", m_intents.onPlayCards, std::span<const uint8_t>(m_selectedCards));
     m_moveSent = true;
     return true;
 }
@@ -585,10 +582,13 @@ void TienLenView::doStartGame()
         UIController::startOKDlg(Util::format("%@", { tienLenText("VURO_koDuTienCuoc") }));
         return;
     }
-    GlobalService::getInstance().startGameWithRoomId(roomId(), boardId());
+    performIntent("start", tableIntents().onStart);
 }
 
-void TienLenView::skipWithRoomId(int8_t roomId, int8_t boardId) { service().skipWithRoomId(roomId, boardId); }
+void TienLenView::skipWithRoomId(int8_t roomId, int8_t boardId)
+{
+    performIntent("skip", m_intents.onSkip, roomId, boardId);
+}
 
 // --- what the server reports ---
 
@@ -708,6 +708,12 @@ void TienLenView::moveErrorWithInfo(const std::string& info)
 
 void TienLenView::finishWithWho(int32_t whoFinish, int8_t position, int32_t, int32_t exp)
 {
+    // The table has a picture for each of its four places and no other.
+    if (position < 0 || position >= kFinishPlaces) {
+        platform::Log::format("finishing place %d of user %d is outside the table's %d places; ignored", position,
+            whoFinish, kFinishPlaces);
+        return;
+    }
     Util::callRung();
     const int32_t seat = getSeatFromID(whoFinish);
     if (seat >= 0) {
@@ -815,5 +821,3 @@ void TienLenView::resetCard(int32_t clearCards)
         record->setCards({});
     m_myCardsInGame.clear();
 }
-
-VURO_REGISTER_SCREEN(TienLenView)

@@ -2,16 +2,17 @@
 
 #include "games/common/ui/GameCardView.h"
 #include "games/tienlen/network/TienLenScreen.h"
+#include "games/tienlen/ui/TienLenIntents.h"
 #include "platform/ui/Point.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 class CardView;
 class TienLenPlayer;
-class TienLenService;
 
 // The table of southern Tiến lên (game 3): the user's hand with its deal,
 // selection by tap and slide, moving a card inside the hand, playing by drag or
@@ -70,6 +71,9 @@ public:
     void skipWithRoomId(int8_t roomId, int8_t boardId) override;
     void setForceMove3Bich(bool force) override { m_forceMove3Bich = force; }
 
+    // What the user's plays and skips go through; the game sets it as it makes the table.
+    void setIntents(TienLenIntents intents) { m_intents = std::move(intents); }
+
     // --- state the tests and the benchmarks read ---
     bool forceMove3Bich() const { return m_forceMove3Bich; }
     const std::vector<uint8_t>& currentCardsValue() const { return m_currentCardsValue; }
@@ -83,6 +87,8 @@ public:
     CardViews myHand() const;
 
     static constexpr double kDealStepSeconds = 0.1;
+    // The finishing places, first to fourth, that the table has a mark for.
+    static constexpr int8_t kFinishPlaces = 4;
     static constexpr int32_t kDefaultTurnSeconds = 20;
 
 protected:
@@ -94,7 +100,6 @@ protected:
     virtual bool mayPlay(std::span<const uint8_t> selection, int8_t selectionType, std::span<const uint8_t> table,
         int8_t tableType) const;
     virtual void autoSelect(std::span<const uint8_t> table, TienLenPlayer& player) const;
-    virtual TienLenService& service() const;
     // Whether the chat bubbles stay above cards that land after them.
     virtual bool keepsBubblesOverCards() const { return true; }
     // Whether the screen clears the first-match flag when it starts a game.
@@ -136,6 +141,7 @@ private:
     int8_t m_currentCardsType = -1;
     CardViews m_currentCards;
     CardViews m_cardShows;
+    TienLenIntents m_intents;
     std::vector<uint8_t> m_selectedCards;
     int8_t m_selectedCardsType = -1;
     bool m_isFlying = false;

@@ -1,8 +1,6 @@
 #include "games/tienlenMB/ui/TienLenMBView.h"
 
-#include "app/ScreenRegistry.h"
 #include "games/common/ui/TienLenPlayer.h"
-#include "games/tienlenMB/network/TienLenMBService.h"
 #include "games/tienlenMB/rules/CardMBUtils.h"
 
 // Its own file takes in the southern table's layout whole.
@@ -25,7 +23,3 @@ void TienLenMBView::autoSelect(std::span<const uint8_t> table, TienLenPlayer& pl
 {
     games::CardMBUtils::autoSelect(table, player);
 }
-
-TienLenService& TienLenMBView::service() const { return TienLenMBService::getInstance(); }
-
-VURO_REGISTER_SCREEN(TienLenMBView)

@@ -16,7 +16,6 @@ protected:
     bool mayPlay(std::span<const uint8_t> selection, int8_t selectionType, std::span<const uint8_t> table,
         int8_t tableType) const override;
     void autoSelect(std::span<const uint8_t> table, TienLenPlayer& player) const override;
-    TienLenService& service() const override;
     bool keepsBubblesOverCards() const override { return false; }
     bool clearsFirstMatchAtStart() const override { return true; }
     bool readyReplySetsMyInfo() const override { return true; }

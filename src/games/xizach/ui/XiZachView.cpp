@@ -2,16 +2,14 @@
 
 #include "app/PlaySound.h"
 #include "app/Resources.h"
-#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "games/baicao/ui/BCCardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TurnClock.h"
 #include "games/common/ui/CardView.h"
-#include "games/xizach/network/XiZachService.h"
-#include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
@@ -128,10 +126,10 @@ void XiZachView::doRutBai()
 {
     if (isGameEnd() || m_nextPlayer != myId() || m_nextPlayer == -1)
         return;
-    XiZachService::getInstance().moveWithRoomId(roomId(), boardId(), XiZachService::kDraw);
+    performIntent("draw", m_intents.onDraw);
 }
 
-void XiZachView::doDangBai() { XiZachService::getInstance().moveWithRoomId(roomId(), boardId(), XiZachService::kStand); }
+void XiZachView::doDangBai() { performIntent("stand", m_intents.onStand); }
 
 // --- the game ---
 
@@ -368,9 +366,7 @@ void XiZachView::xetBaiWithPlayer(int32_t playerId)
         if (!record || record->IDDB() != playerId || record->isDaXet() || playerId == -1)
             continue;
         record->setIsDaXet(true);
-        XiZachService::getInstance().xetBaiWithRoomId(roomId(), boardId(), playerId);
+        performIntent("check hand", m_intents.onCheckHand, playerId);
         return;
     }
 }
-
-VURO_REGISTER_SCREEN(XiZachView)

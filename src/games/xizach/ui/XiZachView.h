@@ -2,12 +2,14 @@
 
 #include "games/baicao/ui/BetTableView.h"
 #include "games/xizach/network/XiZachScreen.h"
+#include "games/xizach/ui/XiZachIntents.h"
 #include "platform/ui/TextStyle.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,6 +25,9 @@ class Label;
 class XiZachView : public BetTableView, public XiZachScreen {
 public:
     XiZachView();
+
+    // What the user's draws, stands and checks go through; the game sets it as it makes the table.
+    void setIntents(XiZachIntents intents) { m_intents = std::move(intents); }
 
     int32_t nextPlayer() const { return m_nextPlayer; }
 
@@ -92,6 +97,7 @@ private:
     void stopBlink();
     void announceTurnOf(int32_t who);
 
+    XiZachIntents m_intents;
     int32_t m_nextPlayer = -1;
     std::shared_ptr<platform::Button> m_btnBaiBot;
     int32_t m_blinkingSeat = -1;

@@ -114,4 +114,23 @@ TEST_F(CaroTableFaultsTest, AWinningMoveForAnotherTableIsDropped)
     EXPECT_NE(table->board()->stoneAt(4, 4), nullptr);
 }
 
+// A game's result changes both players' money, and the seats show the new
+// amounts at once, though Caro keeps the players' readiness after a game.
+TEST_F(CaroTableFaultsTest, TheSeatsShowTheMoneyAGamesResultLeaves)
+{
+    const auto zel = [&](int64_t amount) { return Util::formatNumber(amount) + " " + text("VURO_zel"); };
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    tapCell(9, 13);
+    deliverUntil(moveAndWin(kMe, 9, 13, 9, 9), [&] { return !table->isInBoard(); });
+    EXPECT_EQ(table->lblMoney(0)->text(), zel(kMoney));
+
+    ReplyBytes result(C::SC_GAME_RESULT);
+    result.byte(1).int32(kMe).int32(30).int32(100).byte(-1).int32(kAnna).int32(-30).int32(-100);
+    deliverUntil(result, [&] { return driver.visibleAlert() != nullptr; });
+    EXPECT_EQ(UIController::myInfo()->money(), kMoney + 100);
+    EXPECT_EQ(table->lblMoney(0)->text(), zel(kMoney + 100));
+    EXPECT_EQ(table->lblMoney(2)->text(), zel(9000 - 100));
+}
+
 } // namespace

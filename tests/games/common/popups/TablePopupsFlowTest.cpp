@@ -1,10 +1,15 @@
 #include "TablePopupsFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "games/common/ui/CardTableIntents.h"
 #include "platform/ui/View.h"
 
 namespace {
-[[maybe_unused]] const bool registeredPopupCardTable = ScreenRegistry::add<PopupCardTable>("PopupCardTable");
+[[maybe_unused]] const bool registeredPopupCardTable = ScreenRegistry::add("PopupCardTable", [] {
+    auto table = std::make_shared<PopupCardTable>();
+    table->setTableIntents(CardTableIntents::throughLobby(*table));
+    return std::shared_ptr<platform::ViewController>(table);
+});
 [[maybe_unused]] const bool registeredPopupTwoPlayerTable = ScreenRegistry::add<PopupTwoPlayerTable>("PopupTwoPlayerTable");
 
 bool isTwoPlayerFamily(GameController::Game game)

@@ -73,6 +73,7 @@ public:
     void setOwnerWithNewOwner(int32_t id) override { owner = id; }
     void playerLeaveWithId(int32_t) override { }
     void resetReady() override { }
+    void redrawSeats() override { }
     void unsetSeatInfoWithSeat(int32_t) override { }
     std::string getPlayerNameFromID(int32_t) const override { return {}; }
     void setInvatingOnChair() override { }

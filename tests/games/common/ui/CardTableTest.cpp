@@ -5,6 +5,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "games/common/ui/CardTableIntents.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
@@ -16,7 +17,12 @@
 #include "transport/MobileClient.h"
 
 namespace {
-[[maybe_unused]] const bool registeredTestTable = ScreenRegistry::add<TestCardTable>("TestCardTable");
+// Made as the games make theirs: the shared requests go to the lobby.
+[[maybe_unused]] const bool registeredTestTable = ScreenRegistry::add("TestCardTable", [] {
+    auto table = std::make_shared<TestCardTable>();
+    table->setTableIntents(CardTableIntents::throughLobby(*table));
+    return std::shared_ptr<platform::ViewController>(table);
+});
 }
 
 CardTableTest::CardTableTest()

@@ -5,8 +5,12 @@
 #include "games/tienlen/network/TienLenService.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "transport/Message.h"
 
+#include <memory>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -138,6 +142,42 @@ TEST_F(TienLenFaultsTest, TheMoveRequestCarriesTheCountAndTheIdsInOrder)
 {
     TienLenService::getInstance().moveWithRoomId(2, 5, Ids { 3, 16, 17 });
     EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 0x02, 0x05, 0x03, 0x03, 0x10, 0x11 }));
+}
+
+// A finishing place comes as one byte; the table marks the first to the fourth
+// place only. Any other is logged and changes nothing: no mark, no experience,
+// no line in the bubble, and the player's record keeps its place.
+TEST_F(TienLenFaultsTest, AFinishingPlaceOutsideTheFourIsLoggedAndChangesNothing)
+{
+    joinTable(kSouthern);
+    const auto cuong = [&]() -> std::shared_ptr<Player> {
+        for (const auto& p : table->players())
+            if (p && p->IDDB() == kCuong)
+                return p;
+        return nullptr;
+    };
+    ASSERT_NE(cuong(), nullptr);
+    const int32_t exp = cuong()->exp();
+    const int8_t place = cuong()->finishPosition();
+    const auto bubbles = table->chatPlayers();
+    const bool markHidden = table->okMark(2)->isHidden();
+    const auto markImage = table->okMark(2)->image();
+    for (const int8_t position : { int8_t { 4 }, int8_t { 5 }, int8_t { 127 }, int8_t { -1 }, int8_t { -128 } }) {
+        const std::string line = "finishing place " + std::to_string(position) + " of user " + std::to_string(kCuong);
+        deliver(finishReply(kCuong, position, 10), [&] { return log.contains(line); });
+        EXPECT_EQ(table->okMark(2)->isHidden(), markHidden) << int(position);
+        EXPECT_EQ(table->okMark(2)->image(), markImage) << int(position);
+        EXPECT_EQ(cuong()->exp(), exp) << int(position);
+        EXPECT_EQ(cuong()->finishPosition(), place) << int(position);
+        EXPECT_EQ(table->chatPlayers(), bubbles) << int(position);
+        EXPECT_FALSE(bubbleShown(2)) << int(position);
+    }
+    // The last place the table has is marked as before.
+    deliver(finishReply(kCuong, 3, 10), [&] { return cuong()->finishPosition() == 3; });
+    EXPECT_FALSE(table->okMark(2)->isHidden());
+    ASSERT_NE(table->okMark(2)->image(), nullptr);
+    EXPECT_EQ(table->okMark(2)->image()->name(), "p3.png");
+    EXPECT_EQ(cuong()->exp(), exp + 10);
 }
 
 } // namespace

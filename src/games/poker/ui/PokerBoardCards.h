@@ -1,0 +1,62 @@
+#pragma once
+
+#include "games/poker/ui/PokerSeats.h"
+#include "platform/foundation/DelayedCalls.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CardViewPhom;
+class PokerView;
+
+// The cards and the pot of the Poker table: the deal of the hole cards, where
+// each seat's cards lie, the community cards and their reveal, the pot in the
+// middle and the chips that go to it. Main thread only.
+class PokerBoardCards {
+public:
+    using Entry = PokerSeats::Entry;
+    using CardViews = std::vector<std::shared_ptr<CardViewPhom>>;
+
+    explicit PokerBoardCards(PokerView& table) : m_table(table) { }
+
+    // The community cards, in the order they came.
+    const CardViews& showCards() const { return m_showCards; }
+
+    // Deals two cards to every seated entry, one card at a time, round the
+    // table twice; a deal still running is replaced.
+    void dealHoleCards();
+    void cancelDeal();
+
+    // Lays a seat's two cards out beside it.
+    void drawCardOfPlayer(const Entry& entry);
+    // Other players' cards are drawn small.
+    void minimizeOtherPlayerCard();
+
+    // A street's cards: added, then revealed at once or a second later.
+    void revealStreet(const std::vector<int8_t>& cards, bool revealAtOnce);
+    // The community cards of a hand joined while it runs, shown at once.
+    void showCommunityCards(const std::vector<int8_t>& cards);
+    void forgetCommunityCards() { m_showCards.clear(); }
+
+    // The chips in front of the seats go to the pot, which shows the first amount.
+    void drawPot(const std::vector<int32_t>& pots);
+    void hideAllBot();
+
+    // A player's cards fade away to the middle (a fold).
+    void removePlayerCardsWithPlayer(int32_t userId);
+    // Every seat's cards and the community cards go, ready for a new hand.
+    void removeAllCards();
+
+    void cancelAll() { m_calls.cancelAll(); }
+
+private:
+    void chiaBaiPokerWithCars();
+    void addCommunityCard(int8_t id, bool shownAtOnce);
+    void drawShowCard();
+
+    PokerView& m_table;
+    CardViews m_showCards;
+    CardViews m_dealList;
+    platform::DelayedCalls m_calls;
+};

@@ -1,0 +1,301 @@
+#include "games/poker/ui/PokerSeatViews.h"
+
+#include "app/PlaySound.h"
+#include "app/Resources.h"
+#include "games/poker/ui/PokerAmounts.h"
+#include "games/poker/ui/PokerView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
+
+} // namespace
+
+const char* PokerSeatViews::statusKey(int32_t code)
+{
+    static constexpr const char* kKeys[] = { "", "VURO_bet", "VURO_raise", "VURO_call", "VURO_check", "VURO_fold",
+        "VURO_all_in" };
+    return code >= 1 && code <= 6 ? kKeys[code] : "";
+}
+
+// --- free seats ---
+
+void PokerSeatViews::showAvaliableSeat()
+{
+    const auto& playing = m_table.seats().playingPlayers();
+    for (size_t d = 0; d < playing.size() && d < size_t(PokerSeats::kDrawnSeats); ++d) {
+        if (!playing[d]->isEmpty())
+            continue;
+        if (auto button = m_table.seatWidgets(static_cast<int32_t>(d)).btnSeat)
+            button->setTitle(text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite"));
+    }
+}
+
+void PokerSeatViews::setInvatingOnChair()
+{
+    const auto& playing = m_table.seats().playingPlayers();
+    for (int32_t d = 0; d < PokerSeats::kDrawnSeats; ++d) {
+        auto button = m_table.seatWidgets(d).btnSeat;
+        if (!button)
+            continue;
+        const bool free = size_t(d) < playing.size() && playing[size_t(d)]->isEmpty();
+        button->setTitle(free ? text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite") : std::string());
+    }
+}
+
+void PokerSeatViews::unSetInvatingOnChair()
+{
+    for (int32_t d = 0; d < PokerSeats::kDrawnSeats; ++d) {
+        if (auto button = m_table.seatWidgets(d).btnSeat)
+            button->setTitle(std::string());
+    }
+}
+
+// --- the players in their seats ---
+
+void PokerSeatViews::drawAllPlayerInfo()
+{
+    for (const auto& entry : m_table.seats().playingPlayers()) {
+        if (entry->isEmpty())
+            continue;
+        drawMoneyOfPlayer(entry);
+        setSeatForPlayer(entry);
+    }
+}
+
+void PokerSeatViews::setSeatForPlayer(const Entry& entry)
+{
+    const auto widgets = m_table.seatWidgets(entry->playerNewSeat());
+    if (!widgets.ava)
+        return;
+    Resources::getInstance().assignAvatarId(entry->player()->avatar(), widgets.ava);
+    widgets.ava->setHidden(false);
+    if (widgets.lblName)
+        widgets.lblName->setText(entry->player()->name());
+}
+
+void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
+{
+    if (!entry || entry->isEmpty())
+        return;
+    const auto widgets = m_table.seatWidgets(entry->playerNewSeat());
+    if (!widgets.btnSeat)
+        return;
+    if (entry->playerMoney() != -1) {
+        if (widgets.viePlayerMoney)
+            widgets.viePlayerMoney->setHidden(false);
+        if (widgets.lblPlayerMoney)
+            widgets.lblPlayerMoney->setText(PokerAmounts::chipsText(entry->playerMoney()));
+    }
+    if (widgets.lblPlayerStack) {
+        widgets.lblPlayerStack->setHidden(false);
+        widgets.lblPlayerStack->setText(PokerAmounts::chipsText(entry->playerStack()));
+    }
+    if (widgets.lblName) {
+        widgets.lblName->setHidden(false);
+        widgets.lblName->setText(entry->player()->name());
+    }
+}
+
+bool PokerSeatViews::hasAvatarPoint(const Entry& entry) const
+{
+    return entry && entry->isDrawn() && m_table.seatWidgets(entry->playerNewSeat()).ava;
+}
+
+platform::Point PokerSeatViews::getAvaPostOfPlayer(const Entry& entry) const
+{
+    const auto widgets = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1);
+    return widgets.ava ? widgets.ava->center() : platform::Point { 0, 0 };
+}
+
+void PokerSeatViews::hideAllAvatar()
+{
+    for (int32_t d = 0; d < 6; ++d) {
+        if (auto ava = m_table.seatWidgets(d).ava)
+            ava->setHidden(true);
+    }
+}
+
+void PokerSeatViews::hideAllInfo()
+{
+    for (int32_t d = 0; d < 6; ++d) {
+        const auto widgets = m_table.seatWidgets(d);
+        for (const auto& view : { std::shared_ptr<platform::View>(widgets.viePlayerMoney),
+                 std::shared_ptr<platform::View>(widgets.lblPlayerStack), std::shared_ptr<platform::View>(widgets.lblName) }) {
+            if (view)
+                view->setHidden(true);
+        }
+    }
+    hideAllStatus();
+}
+
+void PokerSeatViews::unsetSeatInfoWithSeat(int32_t seat)
+{
+    const auto widgets = m_table.seatWidgets(seat);
+    if (widgets.ava)
+        widgets.ava->setHidden(true);
+    if (seat >= 0 && seat <= 3 && widgets.lblName) {
+        widgets.lblName->setText(std::string());
+        widgets.lblName->setHidden(true);
+    }
+    if (seat == 2 && widgets.ava)
+        widgets.ava->setImage(nullptr);
+}
+
+// --- status and the turn ring ---
+
+void PokerSeatViews::setStatus(int32_t status, int32_t userId)
+{
+    auto entry = m_table.seats().playing(userId);
+    if (!entry)
+        return;
+    const std::string shown = status >= 1 && status <= 6 ? text(statusKey(status)) : entry->player()->name();
+    if (auto label = m_table.seatWidgets(entry->playerNewSeat()).lblName)
+        label->setText(shown);
+}
+
+void PokerSeatViews::hideAllStatus()
+{
+    for (const auto& entry : m_table.seats().playingPlayers()) {
+        if (entry->isEmpty())
+            continue;
+        if (auto label = m_table.seatWidgets(entry->playerNewSeat()).lblName)
+            label->setText(entry->player()->name());
+    }
+}
+
+void PokerSeatViews::drawTimeForPlayer(const Entry& entry)
+{
+    if (!entry || entry->isEmpty())
+        return;
+    setTimerWithSeat(entry->playerNewSeat());
+}
+
+void PokerSeatViews::setTimerWithSeat(int32_t seat)
+{
+    for (int32_t d = 0; d < 6; ++d) {
+        auto ring = m_table.seatWidgets(d).imgTimer;
+        if (!ring)
+            continue;
+        ring->stopAnimating();
+        ring->setHidden(true);
+        ring->setImage(nullptr);
+        ring->setAnimationImages({});
+    }
+    auto ring = m_table.seatWidgets(seat).imgTimer;
+    if (!ring)
+        return;
+    const auto& pictures = Resources::getInstance().arrayImgCRTimer();
+    ring->setAnimationImages(std::vector<std::shared_ptr<const platform::Image>>(pictures.begin(), pictures.end()));
+    ring->setAnimationDuration(m_table.pokerInterval());
+    ring->setContentMode(platform::ContentMode::ScaleToFill);
+    ring->startAnimating();
+    ring->setHidden(false);
+}
+
+// --- markers ---
+
+void PokerSeatViews::moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
+    double delay)
+{
+    if (!marker)
+        return;
+    // A marker placed again keeps its place: the last hand's way home is called off.
+    m_calls.cancel("markersHome");
+    marker->setHidden(false);
+    platform::AnimationOptions options;
+    options.delay = delay;
+    platform::View::animateWithDuration(duration, options, [&marker, to] { marker->setCenter(to); });
+}
+
+void PokerSeatViews::setDealer(const Entry& entry)
+{
+    if (!hasAvatarPoint(entry))
+        return;
+    const auto at = getAvaPostOfPlayer(entry);
+    moveMarker(m_table.imgDealer(), { at.x - 10, at.y }, 0.5, 0);
+}
+
+void PokerSeatViews::setSmallBind(const Entry& entry)
+{
+    if (!hasAvatarPoint(entry))
+        return;
+    moveMarker(m_table.imgSmallBind(), getAvaPostOfPlayer(entry), 0.7, 0.2);
+}
+
+void PokerSeatViews::setBigBind(const Entry& entry)
+{
+    if (!hasAvatarPoint(entry))
+        return;
+    const auto at = getAvaPostOfPlayer(entry);
+    moveMarker(m_table.imgBigBind(), { at.x + 10, at.y }, 0.9, 0.4);
+}
+
+void PokerSeatViews::setAnte(const Entry& entry)
+{
+    if (!hasAvatarPoint(entry))
+        return;
+    const auto at = getAvaPostOfPlayer(entry);
+    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, { at.x, at.y - 10 }, 0.9, 0.4);
+}
+
+void PokerSeatViews::resetAllSmallName()
+{
+    m_calls.perform("markersHome", 2.0, [this] {
+        const platform::Point centre = m_table.boardCentre();
+        std::vector<std::shared_ptr<platform::ImageView>> markers { m_table.imgDealer(), m_table.imgSmallBind(),
+            m_table.imgBigBind() };
+        for (int32_t seat = 0; seat < 6; ++seat)
+            markers.push_back(m_table.seatWidgets(seat).imgAnte);
+        for (const auto& marker : markers) {
+            if (!marker)
+                continue;
+            marker->setCenter(centre);
+            marker->setHidden(true);
+        }
+    });
+}
+
+// --- chips ---
+
+void PokerSeatViews::animationMoneyFromSeat(int32_t from, int32_t to, int kind)
+{
+    // Only drawn seats have an avatar for chips to leave from or land on.
+    const int32_t seat = from == -1 ? to : from;
+    const auto ava = m_table.seatWidgets(seat).ava;
+    const auto& pot = m_table.vieBot();
+    if (!ava || !pot)
+        return;
+    PlaySound::playSoundWithSource(Resources::getInstance().com_trung_tien);
+    const platform::Point potCentre = pot->center();
+    const platform::Point start = from == -1 ? potCentre : ava->center();
+    const platform::Point end = from == -1 ? ava->center() : potCentre;
+    const int chips = kind == 0 ? 1 : 5;
+    for (int i = 0; i < chips; ++i) {
+        auto chip = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, 14, 14 });
+        chip->setImage(platform::Image::namedOrStandIn(kind == 0 ? "poker_cuocmoney.png" : "poker_smallbind.png"));
+        chip->setCenter(start);
+        m_table.view().addSubview(chip);
+        platform::AnimationOptions options;
+        options.delay = kind == 0 ? 0 : 0.1 * i;
+        options.allowUserInteraction = kind == 0;
+        options.layoutSubviews = kind != 0;
+        const double duration = kind == 0 ? 0.6 : 1.0 - 0.1 * i;
+        platform::View::animateWithDuration(
+            duration, options,
+            [&chip, end] {
+                chip->setCenter(end);
+                chip->setAlpha(0.2);
+            },
+            [chip](bool) { chip->removeFromSuperview(); });
+    }
+}

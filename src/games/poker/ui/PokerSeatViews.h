@@ -1,0 +1,69 @@
+#pragma once
+
+#include "games/poker/ui/PokerSeats.h"
+#include "platform/foundation/DelayedCalls.h"
+#include "platform/ui/Point.h"
+
+#include <cstdint>
+#include <memory>
+
+class PokerView;
+namespace platform {
+class ImageView;
+} // namespace platform
+
+// What the six drawn seats of the Poker table show: the avatars, names,
+// stacks and chips in front; the free seats' titles; the status an action
+// leaves in a seat's name; the turn ring; the dealer, blind and ante markers;
+// the chips flying between a seat and the pot. Main thread only.
+class PokerSeatViews {
+public:
+    using Entry = PokerSeats::Entry;
+
+    explicit PokerSeatViews(PokerView& table) : m_table(table) { }
+
+    // The text key of action code 1 to 6; "" for any other.
+    static const char* statusKey(int32_t code);
+
+    // Free seats read "sit down" to a watcher and "invite" to a seated user.
+    void showAvaliableSeat();
+    void setInvatingOnChair();
+    void unSetInvatingOnChair();
+
+    void drawAllPlayerInfo();
+    void setSeatForPlayer(const Entry& entry);
+    void drawMoneyOfPlayer(const Entry& entry);
+    bool hasAvatarPoint(const Entry& entry) const;
+    platform::Point getAvaPostOfPlayer(const Entry& entry) const;
+    void hideAllAvatar();
+    void hideAllInfo();
+    void unsetSeatInfoWithSeat(int32_t displaySeat);
+
+    // Status 1 to 6 shows the action in the seat's name label; 0 the name.
+    void setStatus(int32_t status, int32_t userId);
+    void hideAllStatus();
+
+    void drawTimeForPlayer(const Entry& entry);
+    // Runs the turn ring at one display seat and stops the others; -1 stops all.
+    void setTimerWithSeat(int32_t displaySeat);
+
+    void setDealer(const Entry& entry);
+    void setSmallBind(const Entry& entry);
+    void setBigBind(const Entry& entry);
+    void setAnte(const Entry& entry);
+    // Two seconds on, the markers go home to the board's centre, hidden.
+    void resetAllSmallName();
+
+    // Chips fly from a display seat to the pot (`to` -1) or from the pot to a
+    // seat (`from` -1): one chip of a bet (kind 0), five of a win (kind 1).
+    void animationMoneyFromSeat(int32_t from, int32_t to, int kind);
+
+    void cancelAll() { m_calls.cancelAll(); }
+
+private:
+    void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
+        double delay);
+
+    PokerView& m_table;
+    platform::DelayedCalls m_calls;
+};

@@ -1,0 +1,299 @@
+#include "games/poker/ui/PokerTableTalk.h"
+
+#include "app/DialogKind.h"
+#include "app/PlayerDetailPopup.h"
+#include "app/Resources.h"
+#include "app/ScreenRegistry.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "app/ui/CustomLabel.h"
+#include "app/ui/cellChat.h"
+#include "games/common/ui/TableChatPopup.h"
+#include "games/common/ui/TableGiftPopup.h"
+#include "games/poker/ui/PokerPlace.h"
+#include "games/poker/ui/PokerSeatViews.h"
+#include "games/poker/ui/PokerView.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/View.h"
+
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr PokerPlace kChatHidden { { 520, 145 }, { 1040, 360 } };
+constexpr PokerPlace kChatShown { { 380, 145 }, { 828, 360 } };
+
+std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
+
+// The k-th gift (from 1, oldest first) of a display seat, from the origin of its
+// turn ring; `laidOut`: placed again rather than arriving.
+platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOut)
+{
+    const double x = ring.x, y = ring.y, step = 30.0 * k;
+    switch (seat) {
+    case 1: return { std::trunc(x - 30 + step), std::trunc(y - 15) };
+    case 2: return { std::trunc(x - 30 + step), std::trunc(laidOut ? y - 20 : y - 15) };
+    case 3: return { std::trunc(x - 15), std::trunc(y - 20 + step) };
+    default: return { std::trunc(x - 40 + step), std::trunc(y - 15) };
+    }
+}
+
+} // namespace
+
+PokerTableTalk::PokerTableTalk(PokerView& table) : m_table(table), m_chatPlayers(kNoticeSlots) { }
+
+// --- popups ---
+
+void PokerTableTalk::makePopups()
+{
+    const std::pair<std::shared_ptr<platform::ViewController>*, const char*> popups[] = { { &m_mnuCuoc, "menuCuoc" },
+        { &m_mnuAuto, "menuAuto" }, { &m_playerDetail, "PlayerDetailView" }, { &m_mnuInviting, "menuMoiBan" },
+        { &m_chatDialog, "boardChat" }, { &m_optionView, "menuPlayer" }, { &m_viewGift, "menuGift" } };
+    for (const auto& [popup, className] : popups)
+        *popup = ScreenRegistry::make(className);
+}
+
+void PokerTableTalk::openPopup(const std::shared_ptr<platform::ViewController>& popup)
+{
+    if (!popup)
+        return;
+    m_table.view().addSubview(popup->view().shared_from_this());
+    popup->viewWillAppear(false);
+}
+
+void PokerTableTalk::onRequestDetail(const PlayerCard& card)
+{
+    auto detail = std::dynamic_pointer_cast<PlayerDetailPopup>(m_playerDetail);
+    if (!detail) {
+        platform::Log::print("player card: no card popup on this table");
+        return;
+    }
+    openPopup(m_playerDetail);
+    detail->updateViewWithData(card);
+}
+
+// --- the notice over the board ---
+
+void PokerTableTalk::showChatWithSeat(int32_t slot, const std::string& line)
+{
+    if (slot < 0 || slot >= kNoticeSlots) {
+        platform::Log::format("notice for slot %d ignored", slot);
+        return;
+    }
+    std::string& pending = m_chatPlayers[size_t(slot)];
+    pending = pending.empty() ? Util::format("%@", { line }) : Util::format("%@, %@", { pending, line });
+    const auto& notice = m_table.chat4();
+    if (slot == kNoticeSlot && notice && notice->isHidden())
+        showChatAtSeat4();
+}
+
+void PokerTableTalk::showChatAtSeat4()
+{
+    const auto& notice = m_table.chat4();
+    if (!notice)
+        return;
+    std::string& pending = m_chatPlayers[kNoticeSlot];
+    if (pending.empty()) {
+        hideChat4();
+        return;
+    }
+    std::shared_ptr<CustomLabel> label;
+    if (!notice->subviews().empty())
+        label = std::dynamic_pointer_cast<CustomLabel>(notice->subviews().front());
+    if (!label) {
+        label = std::make_shared<CustomLabel>();
+        label->setFont(platform::Font::systemFont(14));
+        label->setTextColor(platform::Color::black());
+        label->setTextAlignment(platform::TextAlignment::Center);
+        label->setBackgroundColor(platform::Color::clear());
+        notice->addSubview(label);
+    }
+    label->setText(pending);
+    const double w = platform::Font::systemFont(14).sizeOf(pending).width;
+    label->setFrame({ 0, 10, w + 50, 20 });
+    const double width = w < 50 ? 100 : w + 50;
+    notice->setFrame({ 0, 0, width, 40 });
+    notice->setCenter(m_table.boardCentre());
+    label->setCenter({ width / 2, 20 });
+    m_table.view().bringSubviewToFront(*notice);
+    notice->setHidden(false);
+    pending.clear();
+    m_calls.perform("notice", PokerView::kNoticeSeconds, [this] { showChatAtSeat4(); });
+}
+
+void PokerTableTalk::hideChat4()
+{
+    if (const auto& notice = m_table.chat4())
+        notice->setHidden(true);
+}
+
+// --- chat ---
+
+const std::vector<Chat>& PokerTableTalk::history() const
+{
+    static const std::vector<Chat> none;
+    auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog);
+    return chat ? chat->historyChat() : none;
+}
+
+void PokerTableTalk::onChatFromWithId(int32_t userId, const std::string& line)
+{
+    if (userId <= 0)
+        return;
+    auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog);
+    if (!chat)
+        return;
+    Chat entry;
+    entry.setName(m_table.getPlayerNameFromID(userId));
+    entry.setContent(line);
+    chat->historyChat().push_back(std::move(entry));
+    if (const auto& list = m_table.tblChat())
+        list->reloadData();
+}
+
+std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::TableView& table,
+    platform::IndexPath path)
+{
+    auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
+    if (!cell)
+        cell = cellChat::loadFromInterface();
+    const auto& lines = history();
+    const auto row = static_cast<size_t>(path.row);
+    if (row < lines.size()) {
+        const Chat& line = lines[lines.size() - 1 - row];
+        if (cell->lblName())
+            cell->lblName()->setText(line.name());
+        if (cell->lblContent())
+            cell->lblContent()->setText(line.content());
+    }
+    return cell;
+}
+
+void PokerTableTalk::clickShowChatBoard()
+{
+    const auto& board = m_table.viewChat();
+    if (!board)
+        return;
+    const bool shown = board->tag() != 0;
+    const platform::Point to = shown ? kChatHidden.here() : kChatShown.here();
+    board->setTag(shown ? 0 : 1);
+    m_table.view().bringSubviewToFront(*board);
+    platform::View::beginAnimations("showChatBoard");
+    platform::View::setAnimationDuration(0.5);
+    board->setCenter(to);
+    platform::View::commitAnimations();
+}
+
+void PokerTableTalk::clearForLeaving()
+{
+    if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(m_chatDialog))
+        chat->historyChat().clear();
+    if (const auto& list = m_table.tblChat())
+        list->reloadData();
+    for (const auto& entry : m_table.seats().playingPlayers())
+        removeGiftsOf(entry);
+    if (const auto& board = m_table.viewChat()) {
+        board->setCenter(kChatHidden.here());
+        board->setTag(0);
+    }
+}
+
+// --- gifts ---
+
+void PokerTableTalk::onShowListGift(std::vector<CategoryShopInfo> categories)
+{
+    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(m_viewGift))
+        gifts->drawCategoryMenuWithCategoryList(std::move(categories));
+}
+
+void PokerTableTalk::onShowItemsWithGift(ItemsOfCategory items)
+{
+    if (auto gifts = std::dynamic_pointer_cast<TableGiftPopup>(m_viewGift))
+        gifts->onShowItemsWithGift(std::move(items));
+}
+
+std::vector<std::shared_ptr<platform::Button>> PokerTableTalk::giftButtonsOf(int32_t userId) const
+{
+    auto it = m_gifts.find(userId);
+    return it == m_gifts.end() ? std::vector<std::shared_ptr<platform::Button>> {} : it->second;
+}
+
+void PokerTableTalk::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
+{
+    auto receiver = m_table.seats().playing(toUserId);
+    // A watcher or a seat that is not drawn has no place for a gift.
+    if (!receiver || !m_table.seatWidgets(receiver->playerNewSeat()).imgTimer) {
+        platform::Log::format("gift %d for user %d, who has no seat drawn, not shown", itemId, toUserId);
+        return;
+    }
+    auto& stack = m_gifts[toUserId];
+    auto& gifts = receiver->player()->gifts();
+    if (stack.size() >= PokerView::kGiftsShown) {
+        for (const auto& button : stack)
+            button->removeFromSuperview();
+        stack.erase(stack.begin());
+        if (!gifts.empty())
+            gifts.erase(gifts.begin());
+        layOutGifts(receiver);
+    }
+    auto button = std::make_shared<platform::Button>();
+    const auto picture = Resources::getInstance().getExistedImageWithKey(itemId);
+    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift.png"));
+    button->setTag(fromUserId);
+    button->addTarget(static_cast<const void*>(&m_table), "clickGiftDetail:",
+        [this](platform::Control& sender) { clickGiftDetail(sender.tag()); }, platform::ControlEvent::TouchUpInside);
+    m_table.view().addSubview(button);
+    stack.push_back(button);
+    gifts.push_back({ itemId, fromUserId });
+    const int32_t seat = receiver->playerNewSeat();
+    const platform::Point ring = m_table.seatWidgets(seat).imgTimer->frame().origin;
+    const platform::Point place = giftPlace(seat, ring, static_cast<int>(stack.size()), false);
+    auto giver = m_table.seats().playing(fromUserId);
+    auto& seats = m_table.seatViews();
+    button->setFrame({ 0, 0, 30, 30 });
+    button->setCenter(seats.hasAvatarPoint(giver) ? seats.getAvaPostOfPlayer(giver) : place);
+    platform::View::beginAnimations("gift");
+    platform::View::setAnimationDuration(1.0);
+    button->setCenter(place);
+    platform::View::commitAnimations();
+}
+
+void PokerTableTalk::layOutGifts(const Entry& entry)
+{
+    auto it = m_gifts.find(entry->IDDB());
+    const auto ring = m_table.seatWidgets(entry->playerNewSeat()).imgTimer;
+    if (it == m_gifts.end() || !ring)
+        return;
+    int k = 0;
+    for (const auto& button : it->second) {
+        button->setCenter(giftPlace(entry->playerNewSeat(), ring->frame().origin, ++k, true));
+        m_table.view().addSubview(button);
+    }
+}
+
+void PokerTableTalk::removeGiftsOf(const Entry& entry)
+{
+    if (!entry || entry->isEmpty())
+        return;
+    for (const auto& button : giftButtonsOf(entry->IDDB()))
+        button->removeFromSuperview();
+    m_gifts.erase(entry->IDDB());
+    entry->player()->gifts().clear();
+}
+
+void PokerTableTalk::clickGiftDetail(int32_t fromUserId)
+{
+    UIController::setKinkOfDialog(DLG_NONE);
+    UIController::startOKDlg(
+        Util::format("%@ %@", { m_table.getPlayerNameFromID(fromUserId), text("VURO_whoGift") }));
+}
