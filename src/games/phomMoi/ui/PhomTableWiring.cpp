@@ -1,5 +1,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "games/common/ui/CardTableIntents.h"
 #include "games/phomMoi/network/PhomNewService.h"
 #include "games/phomMoi/ui/PhomIntents.h"
 #include "games/phomMoi/ui/PhomNewView.h"
@@ -8,7 +9,7 @@
 #include <memory>
 
 // Makes the Phỏm table with its intents wired to the Phỏm and lobby services,
-// for the room and board the table shows.
+// for the room and board the table shows, and the card table's shared ones.
 namespace {
 
 std::shared_ptr<platform::ViewController> makePhomTable()
@@ -45,6 +46,8 @@ std::shared_ptr<platform::ViewController> makePhomTable()
         GlobalService::getInstance().requestInfoOfWithIDDB(me ? me->IDDB() : -1);
     });
     table->setIntents(std::move(intents));
+    // What every card table asks of the lobby (player cards, chat, kicks).
+    table->setTableIntents(CardTableIntents::throughLobby(*table));
     return table;
 }
 
