@@ -113,16 +113,15 @@ bool SdlPresenter::isKeptShape(const DrawList::Batch& batch)
 {
     if (batch.sprite || !std::holds_alternative<std::monostate>(batch.texture) || batch.vertices.size() < shapeCorners)
         return false;
-    // Only an opaque colour lands the same copied as drawn: its pixels are
-    // either covered or not.
-    const Rgba colour = batch.vertices.front().color;
-    return colour.a == 255
-        && std::all_of(batch.vertices.begin(), batch.vertices.end(), [&](const Vertex& v) { return v.color == colour; });
+    // Only opaque colours land the same copied as drawn: each pixel is either
+    // covered (by the last triangle over it) or not.
+    return std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
 }
 
 void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas)
 {
     ++m_frame;
+    m_batchesDrawn = 0;
     if (m_textures.dropped() != m_textureGeneration) {
         // A texture a scaled copy was made from may be gone, and its address reused.
         for (auto& [key, made] : m_scaled)
@@ -157,6 +156,7 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
             if (!textures[i] && !std::holds_alternative<std::monostate>(batches[i].texture))
                 continue; // a text that cannot be drawn: leave it out rather than draw a box
             drawBatch(batches[i], textures[i], area);
+            ++m_batchesDrawn;
         }
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -278,8 +278,8 @@ SDL_Texture* SdlPresenter::shape(const DrawList::Batch& batch, SDL_Rect& place)
         minY = std::min(minY, v.y);
         maxY = std::max(maxY, v.y);
     }
-    const Rgba colour = batch.vertices.front().color;
-    key = mix(key, std::uint64_t(colour.r) << 16 | std::uint64_t(colour.g) << 8 | colour.b);
+    for (const Vertex& v : batch.vertices)
+        key = mix(key, std::uint64_t(v.color.r) << 16 | std::uint64_t(v.color.g) << 8 | v.color.b);
     for (int index : batch.indices)
         key = mix(key, static_cast<std::uint32_t>(index));
     if (auto found = m_shapes.find(key); found != m_shapes.end()) {

@@ -18,9 +18,10 @@ class TextureCache;
 // covers all of it (what lies under that cannot show), and draws only what
 // reaches the area. What it draws inside an area is exactly what a whole
 // frame draws there: pictures scaled and cut by an area's edge are scaled
-// whole first (SDL's cut of a scaled copy samples other pixels), and shapes
-// of many corners in one opaque colour (a table's rounded felt and its rails)
-// are rasterised once into a picture of their own and copied after that.
+// whole first (SDL's cut of a scaled copy samples other pixels). Shapes of
+// many corners in opaque colours (a table's rounded felt and its rails) are
+// rasterised once into a picture of their own, redrawn only when they change
+// (their size follows the window's), and copied after that.
 class SdlPresenter {
 public:
     SdlPresenter(SDL_Renderer* renderer, TextureCache& textures);
@@ -32,10 +33,12 @@ public:
     // Forgets the pictures it made (the textures they came from are gone).
     void dropCaches();
 
-    // Shapes at least this many corners and all in one opaque colour are kept as pictures.
+    // Shapes of at least this many corners, all of opaque colours, are kept as pictures.
     static constexpr std::size_t shapeCorners = 12;
     // Whether `batch` is drawn from a picture of its shape.
     static bool isKeptShape(const DrawList::Batch& batch);
+    // How many batches the last draw() drew (each area counts its own).
+    std::size_t batchesDrawn() const { return m_batchesDrawn; }
     std::size_t keptShapes() const { return m_shapes.size(); }
     std::size_t scaledCopies() const { return m_scaled.size(); }
 
@@ -67,6 +70,7 @@ private:
     TextureCache& m_textures;
     bool m_software = false;
     std::uint64_t m_frame = 0;
+    std::size_t m_batchesDrawn = 0;
     std::uint64_t m_textureGeneration = 0;
     std::unordered_map<std::uint64_t, Made> m_shapes;
     std::unordered_map<ScaledKey, Made, ScaledKeyHash> m_scaled;
