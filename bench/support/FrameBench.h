@@ -111,13 +111,14 @@ public:
         SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
     }
 
-    // Mean seconds of `frames` floor frames of `areas`.
-    double secondsPerFrame(const std::vector<platform::DamageTracker::Area>& areas, int frames = 2000)
+    // Seconds the floor takes for the same frames: each of `frames` drawn
+    // only in its own areas.
+    double secondsFor(const std::vector<std::vector<platform::DamageTracker::Area>>& frames)
     {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < frames; ++i)
+        for (const auto& areas : frames)
             frame(areas);
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / frames;
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
 private:
@@ -197,7 +198,7 @@ void drawChangedFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame befor
     int frame = 0;
     double drawing = 0;
     std::int64_t pixels = 0;
-    std::vector<platform::DamageTracker::Area> drawn;
+    std::vector<std::vector<platform::DamageTracker::Area>> drawn;
     for (auto _ : state) {
         state.PauseTiming();
         beforeFrame(++frame);
@@ -208,16 +209,16 @@ void drawChangedFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame befor
         drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         for (const auto& area : display.drawnAreas())
             pixels += area.pixels();
-        if (drawn.empty())
-            drawn = display.drawnAreas();
+        drawn.push_back(display.drawnAreas());
     }
     window.setRootViewController(nullptr);
     const double frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     FloorWindow floor(platform::Device::screenSize());
-    if (floor.isOpen() && !drawn.empty()) {
-        const double floorOfArea = floor.secondsPerFrame(drawn);
-        state.counters["floor_of_area_us"] = floorOfArea * 1e6;
-        state.counters["x_floor_of_area"] = drawing / frames / floorOfArea;
+    if (floor.isOpen()) {
+        floor.secondsFor(drawn); // warmed as the frames were
+        const double floorOfAreas = floor.secondsFor(drawn);
+        state.counters["floor_of_area_us"] = floorOfAreas / frames * 1e6;
+        state.counters["x_floor_of_area"] = drawing / floorOfAreas;
     }
     state.counters["pixels"] = static_cast<double>(pixels) / frames;
     state.SetLabel(tablet ? "tablet" : "phone");

@@ -130,11 +130,14 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
         m_textureGeneration = m_textures.dropped();
     }
     const auto& batches = list.batches();
+    // Textures are looked up only for what reaches an area: a small change
+    // does not pay for every text and picture of the window.
     std::vector<SDL_Texture*> textures(batches.size(), nullptr);
     m_reach.resize(batches.size());
     for (std::size_t i = 0; i < batches.size(); ++i) {
-        textures[i] = m_textures.texture(batches[i].texture);
         m_reach[i] = reachOf(batches[i]);
+        if (std::any_of(areas.begin(), areas.end(), [&](const DamageTracker::Area& area) { return m_reach[i].intersects(area); }))
+            textures[i] = m_textures.texture(batches[i].texture);
     }
     for (const DamageTracker::Area& area : areas) {
         const SDL_Rect clip = toRect(area);
