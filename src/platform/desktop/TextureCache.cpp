@@ -153,6 +153,22 @@ bool TextureCache::isOpaque(SDL_Surface* surface)
     }
     if (!SDL_ISPIXELFORMAT_ALPHA(format->format))
         return !SDL_HasColorKey(surface);
+    if (format->BytesPerPixel == 4 && format->Amask != 0) {
+        // The usual case, read where it lies.
+        bool opaque = true;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h && opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                if ((row[x] & format->Amask) != format->Amask) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        SDL_UnlockSurface(surface);
+        return opaque;
+    }
     // Every pixel read in the same 32-bit form whatever the surface stores.
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!pixels)

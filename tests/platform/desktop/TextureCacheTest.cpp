@@ -41,6 +41,8 @@ TEST(TextureCacheTest, APictureIsOpaqueWhenItHasNoAlphaOrEveryPixelIsFullyOpaque
         {"alpha, all opaque", SDL_PIXELFORMAT_ABGR8888, 255, true},
         {"alpha, one pixel nearly opaque", SDL_PIXELFORMAT_ABGR8888, 254, false},
         {"alpha, one pixel clear", SDL_PIXELFORMAT_ARGB8888, 0, false},
+        {"16-bit alpha, all opaque", SDL_PIXELFORMAT_ARGB4444, 255, true},
+        {"16-bit alpha, one pixel clear", SDL_PIXELFORMAT_ARGB4444, 0, false},
     };
     for (const Case& c : cases) {
         SDL_Surface* surface = surfaceOf(c.format, c.firstAlpha);
