@@ -3,8 +3,16 @@
 // with vsync off, so the figure is the frame's own work and not the wait for the
 // refresh. Without a display SDL's software renderer draws off screen. Run from
 // the repository root so the layouts and pictures are found.
+//
+// Each figure has the floor beside it in the same run (BM_Floor): a window
+// opened the way the display opens its own (same renderer and hints, same size),
+// doing only a clear, a copy of one window-size texture and a present. A frame
+// that changes only part of the window is set beside the floor of that part:
+// the same clear, copy and present cut to the areas the frame drew and
+// presenting only them (counter x_floor_of_area).
 #pragma once
 
+#include "platform/desktop/DamageTracker.h"
 #include "platform/desktop/DisplayOptions.h"
 #include "platform/desktop/SdlDisplay.h"
 #include "platform/foundation/RunLoop.h"
@@ -14,22 +22,137 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace bench_support {
 
-// `setUp(window)` puts the screen on the window and returns what keeps it alive;
-// `beforeFrame(frame)` runs before each timed frame (frames count from 1), for
-// animations that must keep running; the run loop then runs what fell due.
-template <typename SetUp, typename BeforeFrame>
-void drawFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame beforeFrame)
+inline void offScreenUnlessADisplay()
 {
     if (!std::getenv("DISPLAY"))
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    auto& loop = platform::RunLoop::main();
+}
+
+inline bool useTablet(const benchmark::State& state)
+{
     const bool tablet = state.range(0) == 1;
     platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+    return tablet;
+}
+
+// A window opened as SdlDisplay opens its own, with one opaque window-size
+// texture to copy.
+class FloorWindow {
+public:
+    explicit FloorWindow(platform::Size size)
+    {
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        m_width = static_cast<int>(std::lround(size.width));
+        m_height = static_cast<int>(std::lround(size.height));
+        m_window = SDL_CreateWindow("floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_width, m_height,
+            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (m_window)
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        if (!m_renderer)
+            return;
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        SDL_GetRendererOutputSize(m_renderer, &m_width, &m_height);
+        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, m_width, m_height);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(m_width) * m_height);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = static_cast<Uint32>(i * 2654435761u) & 0xffffff;
+        SDL_UpdateTexture(m_texture, nullptr, pixels.data(), m_width * 4);
+        frame();
+    }
+    ~FloorWindow()
+    {
+        if (m_texture)
+            SDL_DestroyTexture(m_texture);
+        if (m_renderer)
+            SDL_DestroyRenderer(m_renderer);
+        if (m_window)
+            SDL_DestroyWindow(m_window);
+    }
+    FloorWindow(const FloorWindow&) = delete;
+    FloorWindow& operator=(const FloorWindow&) = delete;
+
+    bool isOpen() const { return m_texture != nullptr; }
+
+    // The whole window.
+    void frame()
+    {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        SDL_RenderPresent(m_renderer);
+    }
+
+    // Only `areas`: each cleared and copied inside its own clip, then only they presented.
+    void frame(const std::vector<platform::DamageTracker::Area>& areas)
+    {
+        std::vector<SDL_Rect> rects;
+        for (const auto& area : areas) {
+            const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+            rects.push_back(rect);
+            SDL_RenderSetClipRect(m_renderer, &rect);
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(m_renderer, &rect);
+            SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        }
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_RenderFlush(m_renderer);
+        SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size()));
+    }
+
+    // Seconds the floor takes for the same frames: each of `frames` drawn
+    // only in its own areas.
+    double secondsFor(const std::vector<std::vector<platform::DamageTracker::Area>>& frames)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& areas : frames)
+            frame(areas);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    int m_width = 0, m_height = 0;
+};
+
+// The floor at phone (0) or tablet (1) size.
+inline void BM_Floor(benchmark::State& state)
+{
+    offScreenUnlessADisplay();
+    const bool tablet = useTablet(state);
+    FloorWindow floor(platform::Device::screenSize());
+    if (!floor.isOpen()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (auto _ : state)
+        floor.frame();
+    state.SetLabel(tablet ? "tablet" : "phone");
+}
+
+// `setUp(window)` puts the screen on the window and returns what keeps it alive;
+// `beforeFrame(frame)` runs before each timed frame (frames count from 1), for
+// animations that must keep running; the run loop then runs what fell due. Every
+// frame is drawn whole, as when everything on the table changes.
+template <typename SetUp, typename BeforeFrame>
+void drawFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame beforeFrame)
+{
+    offScreenUnlessADisplay();
+    auto& loop = platform::RunLoop::main();
+    const bool tablet = useTablet(state);
     platform::Window window(platform::Device::screenSize());
     auto screen = setUp(window);
     platform::SdlDisplay display(window, platform::DisplayOptions {});
@@ -52,6 +175,53 @@ template <typename SetUp>
 void drawFramesOf(benchmark::State& state, SetUp setUp)
 {
     drawFramesOf(state, setUp, [](int) { });
+}
+
+// As drawFramesOf, but each frame draws only what changed since the last
+// (`beforeFrame` makes the change), as the running program does. Counters:
+// the pixels drawn a frame, the floor of those areas, and the frame's cost
+// as a multiple of that floor.
+template <typename SetUp, typename BeforeFrame>
+void drawChangedFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame beforeFrame)
+{
+    offScreenUnlessADisplay();
+    auto& loop = platform::RunLoop::main();
+    const bool tablet = useTablet(state);
+    platform::Window window(platform::Device::screenSize());
+    auto screen = setUp(window);
+    platform::SdlDisplay display(window, platform::DisplayOptions {});
+    if (!display.isOpen()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    display.drawFrame();
+    int frame = 0;
+    double drawing = 0;
+    std::int64_t pixels = 0;
+    std::vector<std::vector<platform::DamageTracker::Area>> drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        beforeFrame(++frame);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        loop.runUntilIdle();
+        display.drawChanges();
+        drawing += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        for (const auto& area : display.drawnAreas())
+            pixels += area.pixels();
+        drawn.push_back(display.drawnAreas());
+    }
+    window.setRootViewController(nullptr);
+    const double frames = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    FloorWindow floor(platform::Device::screenSize());
+    if (floor.isOpen()) {
+        floor.secondsFor(drawn); // warmed as the frames were
+        const double floorOfAreas = floor.secondsFor(drawn);
+        state.counters["floor_of_area_us"] = floorOfAreas / frames * 1e6;
+        state.counters["x_floor_of_area"] = drawing / floorOfAreas;
+    }
+    state.counters["pixels"] = static_cast<double>(pixels) / frames;
+    state.SetLabel(tablet ? "tablet" : "phone");
 }
 
 } // namespace bench_support

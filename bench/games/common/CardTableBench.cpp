@@ -3,6 +3,8 @@
 // hand, cards on the table, a bubble at every seat and the turn bar running.
 // Run from the repository root so the layouts and pictures are found.
 #include "app/UIController.h"
+#include "games/common/ui/TurnClock.h"
+#include "platform/foundation/ManualClock.h"
 #include "support/FrameBench.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameCardView.h"
@@ -16,7 +18,15 @@
 
 namespace {
 
-std::shared_ptr<GameCardView> fullTable(platform::Window& window)
+BENCHMARK(bench_support::BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void useManualClock()
+{
+    static platform::ManualClock clock;
+    platform::RunLoop::main().setClock(clock);
+}
+
+std::shared_ptr<GameCardView> seatedTable(platform::Window& window)
 {
     auto me = std::make_shared<Player>();
     me->setIDDB(1);
@@ -37,6 +47,12 @@ std::shared_ptr<GameCardView> fullTable(platform::Window& window)
     }
     table->resetView();
     table->setupPlayersWithRoom(1, 2, 1, 5000, players);
+    return table;
+}
+
+std::shared_ptr<GameCardView> fullTable(platform::Window& window)
+{
+    auto table = seatedTable(window);
     const double cardWidth = CardView::cardWidth();
     const platform::Point centre = CardView::tableCentre();
     for (int card = 0; card < 13; ++card) {
@@ -61,6 +77,45 @@ void BM_FrameOfAFullCardTable(benchmark::State& state)
     bench_support::drawFramesOf(state, fullTable);
 }
 BENCHMARK(BM_FrameOfAFullCardTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A full table where only the turn bar moves on: one step of the bar a frame.
+// A turn is started again (untimed) before it runs out.
+void BM_FrameWhereOnlyTheTurnBarMoves(benchmark::State& state)
+{
+    useManualClock();
+    std::shared_ptr<GameCardView> table;
+    bench_support::drawChangedFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = fullTable(window);
+            return table;
+        },
+        [&](int frame) {
+            if (frame % 100 == 0) {
+                table->startTurnWithPlayer(2);
+                platform::RunLoop::main().runUntilIdle();
+            }
+            platform::RunLoop::main().advance(TurnClock::kBarStepSeconds);
+        });
+}
+BENCHMARK(BM_FrameWhereOnlyTheTurnBarMoves)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Seated at a table between games, the owner's start button blinking: one
+// change of its picture a frame.
+void BM_FrameWhereOnlyTheStartButtonBlinks(benchmark::State& state)
+{
+    useManualClock();
+    std::shared_ptr<GameCardView> table;
+    bench_support::drawChangedFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = seatedTable(window);
+            table->setOwnerWithNewOwner(1);
+            return table;
+        },
+        [&](int) { platform::RunLoop::main().advance(0.2); });
+}
+BENCHMARK(BM_FrameWhereOnlyTheStartButtonBlinks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The work of one tap on a card of the hand: the toggle and the table's answer.
 void BM_ToggleACardOfTheHand(benchmark::State& state)

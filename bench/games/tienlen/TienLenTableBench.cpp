@@ -137,4 +137,6 @@ void BM_FrameWhileCardsFly(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWhileCardsFly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+BENCHMARK(bench_support::BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace

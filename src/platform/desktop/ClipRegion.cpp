@@ -97,6 +97,21 @@ std::vector<Vertex> ClipRegion::clip(std::vector<Vertex> polygon) const
         return polygon.size() >= 3 ? polygon : std::vector<Vertex>{};
     if (m_corners.size() < 3)
         return {};
+    // Most of what is drawn lies wholly inside: then cutting would give back
+    // the same corners, and the cut's copies are not needed.
+    bool inside = polygon.size() >= 3;
+    for (std::size_t e = 0; e < m_corners.size() && inside; ++e) {
+        const Point& a = m_corners[e];
+        const Point& b = m_corners[(e + 1) % m_corners.size()];
+        for (const Vertex& v : polygon) {
+            if ((b.x - a.x) * (v.y - a.y) - (b.y - a.y) * (v.x - a.x) < 0) {
+                inside = false;
+                break;
+            }
+        }
+    }
+    if (inside)
+        return polygon;
     return clipPolygon(std::move(polygon), m_corners);
 }
 

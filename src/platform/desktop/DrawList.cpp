@@ -1,6 +1,97 @@
 #include "platform/desktop/DrawList.h"
 
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <string>
+
 namespace platform {
+
+namespace {
+
+constexpr std::uint64_t emptyLook = 0xcbf29ce484222325ull;
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
+{
+    // One round of a 64-bit multiply-xorshift: every bit of `value` reaches every bit of the hash.
+    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    hash *= 0xff51afd7ed558ccdull;
+    return hash ^ (hash >> 33);
+}
+
+std::uint64_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+} // namespace
+
+void DrawList::clear()
+{
+    m_batches.clear();
+    m_parts.clear();
+    m_openParts.clear();
+}
+
+void DrawList::beginPart(std::uint64_t id)
+{
+    m_parts.push_back({id, emptyLook, 1, 1, 0, 0});
+    m_openParts.push_back(m_parts.size() - 1);
+}
+
+void DrawList::endPart()
+{
+    if (!m_openParts.empty())
+        m_openParts.pop_back();
+}
+
+std::uint64_t DrawList::fingerprint(const TextureKey& texture)
+{
+    const std::hash<std::string> text;
+    if (const auto* file = std::get_if<PictureFile>(&texture))
+        return mix(mix(1, text(file->path)), std::bit_cast<std::uint64_t>(file->size.width) ^ std::bit_cast<std::uint64_t>(file->size.height));
+    if (const auto* image = std::get_if<std::shared_ptr<const Image>>(&texture)) {
+        if (!*image)
+            return 2;
+        // The address alone could be a new picture where a freed one was.
+        const Image& picture = **image;
+        std::uint64_t hash = mix(3, reinterpret_cast<std::uintptr_t>(&picture));
+        hash = mix(hash, text(picture.name()));
+        hash = mix(hash, picture.data().size());
+        hash = mix(hash, reinterpret_cast<std::uintptr_t>(picture.data().data()));
+        return mix(hash, std::bit_cast<std::uint64_t>(picture.size().width) ^ std::bit_cast<std::uint64_t>(picture.size().height));
+    }
+    if (const auto* line = std::get_if<TextKey>(&texture))
+        return mix(mix(mix(4, text(line->text)), line->bold ? 1 : 0), static_cast<std::uint64_t>(line->pixelSize));
+    return 0;
+}
+
+void DrawList::addToPart(const TextureKey& texture, const std::vector<Vertex>& polygon)
+{
+    if (m_openParts.empty()) {
+        // Drawing outside any drawer's part: a part of its own, continued while
+        // nothing else begins.
+        if (m_parts.empty() || m_parts.back().id != 0)
+            m_parts.push_back({0, emptyLook, 1, 1, 0, 0});
+    }
+    Part& part = m_openParts.empty() ? m_parts.back() : m_parts[m_openParts.back()];
+    std::uint64_t look = mix(part.look, fingerprint(texture));
+    look = mix(look, polygon.size());
+    for (const Vertex& v : polygon) {
+        look = mix(look, bitsOf(v.x) << 32 | bitsOf(v.y));
+        look = mix(look, bitsOf(v.u) << 32 | bitsOf(v.v));
+        look = mix(look, std::uint64_t(v.color.r) << 24 | std::uint64_t(v.color.g) << 16 | std::uint64_t(v.color.b) << 8 | v.color.a);
+        if (part.isEmpty()) {
+            part.minX = part.maxX = v.x;
+            part.minY = part.maxY = v.y;
+        } else {
+            part.minX = std::min(part.minX, v.x);
+            part.maxX = std::max(part.maxX, v.x);
+            part.minY = std::min(part.minY, v.y);
+            part.maxY = std::max(part.maxY, v.y);
+        }
+    }
+    part.look = look;
+}
 
 std::optional<DrawList::Sprite> DrawList::asSprite(const std::vector<Vertex>& p)
 {
@@ -20,6 +111,7 @@ void DrawList::addConvexPolygon(const TextureKey& texture, const std::vector<Ver
 {
     if (polygon.size() < 3)
         return;
+    addToPart(texture, polygon);
     if (auto sprite = asSprite(polygon)) {
         m_batches.push_back({texture, {}, {}, sprite});
         return;

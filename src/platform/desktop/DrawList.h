@@ -4,6 +4,7 @@
 #include "platform/desktop/Vertex.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,22 +32,47 @@ public:
         std::vector<Vertex> corners() const;
     };
 
+    // What one drawer (a view) put in the frame: a fingerprint of its polygons
+    // (corners, colours, texture positions and textures) and the pixels they
+    // reach. Two frames whose parts match drew the same pixels there.
+    struct Part {
+        std::uint64_t id = 0;
+        std::uint64_t look = 0;
+        float minX = 0, minY = 0, maxX = 0, maxY = 0; // empty while maxX < minX
+        bool isEmpty() const { return maxX < minX; }
+    };
+
     // A convex polygon, drawn as a fan from its first corner (or as a sprite
     // when it is an upright rectangle).
     void addConvexPolygon(const TextureKey& texture, const std::vector<Vertex>& polygon);
+
+    // Polygons added until the matching endPart() belong to the drawer `id`
+    // (parts nest: a view's subviews are parts of their own). Polygons added
+    // outside every part belong to a part of id 0.
+    void beginPart(std::uint64_t id);
+    void endPart();
+    // The parts in the order they began.
+    const std::vector<Part>& parts() const { return m_parts; }
 
     const std::vector<Batch>& batches() const { return m_batches; }
     std::size_t triangleCount() const;
     // Every corner of the frame in drawing order.
     std::vector<Vertex> vertices() const;
-    void clear() { m_batches.clear(); }
+    void clear();
 
     // The polygon as a sprite, when it is an upright, unmirrored rectangle of
     // one colour whose texture runs straight along its sides.
     static std::optional<Sprite> asSprite(const std::vector<Vertex>& polygon);
 
+    // Tells textures apart by what they show, for parts' fingerprints.
+    static std::uint64_t fingerprint(const TextureKey& texture);
+
 private:
+    void addToPart(const TextureKey& texture, const std::vector<Vertex>& polygon);
+
     std::vector<Batch> m_batches;
+    std::vector<Part> m_parts;
+    std::vector<std::size_t> m_openParts;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -44,6 +45,10 @@ public:
     // multiplies its colours.
     void drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source = {0, 0, 1, 1},
         const Color& tint = Color::white());
+
+    // What is drawn until endPart() is the drawer `id`'s own (see DrawList::beginPart).
+    void beginPart(std::uint64_t id) { m_list.beginPart(id); }
+    void endPart() { m_list.endPart(); }
 
     // The outline of a rounded rectangle, clockwise on screen, with enough
     // corner points to look round at `pixelScale`.

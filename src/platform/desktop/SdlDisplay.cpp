@@ -3,7 +3,7 @@
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/PainterContext.h"
 #include "platform/desktop/ScreenMapping.h"
-#include "platform/desktop/SoftwareTriangles.h"
+#include "platform/desktop/SdlPresenter.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/ViewRenderer.h"
 #include "platform/foundation/Log.h"
@@ -39,80 +39,6 @@ bool hasRenderNode()
 
 // The key that puts a second finger down with the first.
 constexpr Uint16 secondFingerKeys = KMOD_CTRL;
-
-void drawTriangles(SDL_Renderer* renderer, bool software, SDL_Texture* texture, const std::vector<Vertex>& corners,
-    const std::vector<int>& indices, std::vector<SDL_Vertex>& scratch)
-{
-    scratch.resize(corners.size());
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Vertex& v = corners[i];
-        scratch[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
-    }
-    if (software && texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const std::vector<SDL_Vertex> pieces = SoftwareTriangles::split(scratch, indices, w, h);
-        SDL_RenderGeometry(renderer, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
-        return;
-    }
-    SDL_RenderGeometry(renderer, texture, scratch.data(), static_cast<int>(scratch.size()),
-        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-}
-
-// Copies or fills an upright rectangle; false when its texture area does not
-// fall on whole pixels, so triangles must draw it.
-bool drawSprite(SDL_Renderer* renderer, SDL_Texture* texture, const DrawList::Sprite& s)
-{
-    const SDL_FRect dest{s.x, s.y, s.width, s.height};
-    if (!texture) {
-        SDL_SetRenderDrawColor(renderer, s.color.r, s.color.g, s.color.b, s.color.a);
-        SDL_RenderFillRectF(renderer, &dest);
-        return true;
-    }
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const float x0 = s.u0 * w, y0 = s.v0 * h, x1 = s.u1 * w, y1 = s.v1 * h;
-    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.01f; };
-    if (!whole(x0) || !whole(y0) || !whole(x1) || !whole(y1))
-        return false;
-    const SDL_Rect source{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
-        static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
-    if (source.w <= 0 || source.h <= 0)
-        return true;
-    SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
-    SDL_SetTextureAlphaMod(texture, s.color.a);
-    SDL_RenderCopyF(renderer, texture, &source, &dest);
-    return true;
-}
-
-void present(SDL_Renderer* renderer, const DrawList& list, TextureCache& textures)
-{
-    std::vector<SDL_Vertex> scratch;
-    static const std::vector<int> quad{0, 1, 2, 0, 2, 3};
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = textures.texture(batch.texture);
-        if (!texture && !std::holds_alternative<std::monostate>(batch.texture))
-            continue; // a text that cannot be drawn: leave it out rather than draw a box
-        if (batch.sprite) {
-            if (!drawSprite(renderer, texture, *batch.sprite)) {
-                if (texture) {
-                    SDL_SetTextureColorMod(texture, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(texture, 255);
-                }
-                drawTriangles(renderer, software, texture, batch.corners(), quad, scratch);
-            }
-            continue;
-        }
-        if (texture) {
-            // Sprites may have left a tint on the texture; triangles carry their own.
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
-        }
-        drawTriangles(renderer, software, texture, batch.vertices, batch.indices, scratch);
-    }
-}
 
 } // namespace
 
@@ -165,6 +91,10 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
         m_scheduler.setFrameInterval(1.0 / mode.refresh_rate);
     m_textures = std::make_unique<TextureCache>(m_renderer);
+    m_presenter = std::make_unique<SdlPresenter>(m_renderer, *m_textures);
+    // Only the software renderer keeps the last frame's pixels where the next
+    // frame draws (the window's own surface); other renderers draw every frame whole.
+    m_keepsPixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     m_wakeUp->eventType = SDL_RegisterEvents(1);
     SDL_StopTextInput();
 }
@@ -172,6 +102,7 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
 SdlDisplay::~SdlDisplay()
 {
     RunLoop::main().setWakeUpHandler({});
+    m_presenter.reset();
     m_textures.reset();
     if (m_renderer)
         SDL_DestroyRenderer(m_renderer);
@@ -210,7 +141,7 @@ int SdlDisplay::run()
         loop.runUntilIdle();
         followTextTarget();
         if (m_scheduler.shouldDraw(now(), View::displayGeneration(), m_motionDue)) {
-            drawFrame();
+            drawChanges();
             if (m_screenshotDue && m_options.screenshotPath) {
                 m_status = takeScreenshot(*m_options.screenshotPath) ? 0 : 1;
                 break;
@@ -259,6 +190,12 @@ void SdlDisplay::followScreenSize()
 
 void SdlDisplay::drawFrame()
 {
+    m_damage.damageAll();
+    drawChanges();
+}
+
+void SdlDisplay::drawChanges()
+{
     m_root.layoutIfNeeded();
     followScreenSize();
     int pixelWidth = 0, pixelHeight = 0;
@@ -273,16 +210,31 @@ void SdlDisplay::drawFrame()
     m_motionDue = renderer.motionDue();
     drawComposition(painter);
 
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    present(m_renderer, m_drawList, *m_textures);
+    m_damage.setWindowSize(pixelWidth, pixelHeight);
+    if (!m_keepsPixels)
+        m_damage.damageAll();
+    m_drawnAreas = m_damage.update(m_drawList.parts());
+    const bool whole = m_drawnAreas.size() == 1 && m_drawnAreas.front() == DamageTracker::Area{0, 0, pixelWidth, pixelHeight};
+    if (!m_drawnAreas.empty())
+        m_presenter->draw(m_drawList, m_drawnAreas);
     // The frame is read back before it is presented, while the picture is whole.
     for (auto& capture : std::exchange(m_captures, {})) {
         const bool written = takeScreenshot(capture.path);
         RunLoop::main().post([done = std::move(capture.done), written] { done(written); });
     }
-    if (!(m_screenshotDue && m_options.screenshotPath))
-        SDL_RenderPresent(m_renderer);
+    if (!(m_screenshotDue && m_options.screenshotPath) && !m_drawnAreas.empty()) {
+        if (whole) {
+            SDL_RenderPresent(m_renderer);
+        } else {
+            // Only what changed goes to the screen.
+            SDL_RenderFlush(m_renderer);
+            std::vector<SDL_Rect> rects;
+            for (const DamageTracker::Area& area : m_drawnAreas)
+                rects.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
+            if (SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
+                SDL_RenderPresent(m_renderer);
+        }
+    }
     m_textures->endFrame();
     m_scheduler.didDraw(now(), View::displayGeneration());
 }
@@ -349,6 +301,19 @@ void SdlDisplay::handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             m_root.handleTouches(m_input.cancel());
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            // The window's pixels were lost or no longer fit it.
+            m_damage.damageAll();
+            break;
+        default:
+            break;
+        }
         m_scheduler.invalidate();
         break;
     case SDL_MOUSEBUTTONDOWN:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/DamageTracker.h"
 #include "platform/desktop/DisplayOptions.h"
 #include "platform/desktop/DrawList.h"
 #include "platform/desktop/FrameScheduler.h"
@@ -24,6 +25,7 @@ union SDL_Event;
 namespace platform {
 
 class Painter;
+class SdlPresenter;
 class TextureCache;
 class View;
 class Window;
@@ -49,8 +51,13 @@ public:
     // Called on Escape when no alert is up: the screen's back button, if it has one.
     void setBackHandler(std::function<void()> handler) { m_keyboard.setBackHandler(std::move(handler)); }
 
-    // Lays out and draws one frame now, whether or not anything changed.
+    // Lays out and draws one whole frame now, whether or not anything changed.
     void drawFrame();
+    // Lays out and draws one frame now, of only the areas that look different
+    // from the last frame (everything after a change of size or an uncovering).
+    void drawChanges();
+    // The areas (window pixels) the last frame drew; none when nothing changed.
+    const std::vector<DamageTracker::Area>& drawnAreas() const { return m_drawnAreas; }
     // Writes a PNG of the next frame to `path` (drawn soon, whether or not
     // anything changed), then calls `done` with whether it was written.
     void captureNextFrame(std::filesystem::path path, std::function<void(bool written)> done);
@@ -79,7 +86,11 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<TextureCache> m_textures;
+    std::unique_ptr<SdlPresenter> m_presenter;
     DrawList m_drawList;
+    DamageTracker m_damage;
+    std::vector<DamageTracker::Area> m_drawnAreas;
+    bool m_keepsPixels = false;
     FrameScheduler m_scheduler;
     InputMapper m_input;
     KeyboardInput m_keyboard;

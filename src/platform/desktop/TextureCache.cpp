@@ -21,6 +21,9 @@ constexpr std::uint64_t keepFrames = 120;
 // of its own: a line that long is no text a screen shows.
 constexpr int longestTextPixels = 16384;
 
+// What an opaque texture carries as its user data.
+char opaqueMark;
+
 } // namespace
 
 std::size_t TextureCache::TextKeyHash::operator()(const TextKey& key) const
@@ -67,18 +70,21 @@ void TextureCache::endFrame()
         if (!item.second.image.expired() && !stale(item.second.lastUsed))
             return false;
         SDL_DestroyTexture(item.second.texture);
+        ++m_dropped;
         return true;
     });
     std::erase_if(m_files, [&](auto& item) {
         if (!stale(item.second.lastUsed))
             return false;
         SDL_DestroyTexture(item.second.texture);
+        ++m_dropped;
         return true;
     });
     std::erase_if(m_texts, [&](auto& item) {
         if (!stale(item.second.lastUsed))
             return false;
         SDL_DestroyTexture(item.second.texture);
+        ++m_dropped;
         return true;
     });
 }
@@ -93,6 +99,7 @@ SDL_Texture* TextureCache::imageTexture(const std::shared_ptr<const Image>& imag
     }
     if (found != m_images.end()) {
         SDL_DestroyTexture(found->second.texture);
+        ++m_dropped;
         m_images.erase(found);
     }
     SDL_Texture* texture = nullptr;
@@ -129,12 +136,76 @@ SDL_Texture* TextureCache::pictureTexture(SDL_Surface* decoded, const std::strin
     return surfaceTexture(decoded);
 }
 
+bool TextureCache::isOpaque(SDL_Surface* surface)
+{
+    if (!surface)
+        return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->palette) {
+        // A colour key or a palette entry that is not fully opaque lets the background through.
+        if (SDL_HasColorKey(surface))
+            return false;
+        for (int i = 0; i < format->palette->ncolors; ++i) {
+            if (format->palette->colors[i].a != SDL_ALPHA_OPAQUE)
+                return false;
+        }
+        return true;
+    }
+    if (!SDL_ISPIXELFORMAT_ALPHA(format->format))
+        return !SDL_HasColorKey(surface);
+    if (format->BytesPerPixel == 4 && format->Amask != 0) {
+        // The usual case, read where it lies.
+        bool opaque = true;
+        SDL_LockSurface(surface);
+        for (int y = 0; y < surface->h && opaque; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                if ((row[x] & format->Amask) != format->Amask) {
+                    opaque = false;
+                    break;
+                }
+            }
+        }
+        SDL_UnlockSurface(surface);
+        return opaque;
+    }
+    // Every pixel read in the same 32-bit form whatever the surface stores.
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!pixels)
+        return false;
+    bool opaque = true;
+    SDL_LockSurface(pixels);
+    for (int y = 0; y < pixels->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < pixels->w; ++x) {
+            if ((row[x] >> 24) != SDL_ALPHA_OPAQUE) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(pixels);
+    SDL_FreeSurface(pixels);
+    return opaque;
+}
+
+bool TextureCache::isOpaqueTexture(SDL_Texture* texture)
+{
+    return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
+}
+
 SDL_Texture* TextureCache::surfaceTexture(SDL_Surface* surface)
 {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
-    SDL_FreeSurface(surface);
-    if (texture)
+    // An opaque picture is copied, not blended: the same pixels at a fraction
+    // of the cost (a view's opacity below one still blends it, see SdlPresenter).
+    if (texture && isOpaque(surface)) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureUserData(texture, &opaqueMark);
+    } else if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(surface);
     return texture;
 }
 

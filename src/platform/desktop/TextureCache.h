@@ -37,6 +37,14 @@ public:
 
     std::size_t size() const { return m_images.size() + m_files.size() + m_texts.size(); }
 
+    // Every pixel of `surface` is fully opaque (or it has no alpha at all), so
+    // it may be copied over what is under it rather than blended.
+    static bool isOpaque(SDL_Surface* surface);
+    // A texture of this cache made from an opaque picture.
+    static bool isOpaqueTexture(SDL_Texture* texture);
+    // Grows whenever a texture is destroyed (its address may then be reused).
+    std::uint64_t dropped() const { return m_dropped; }
+
 private:
     struct ImageEntry {
         std::weak_ptr<const Image> image;
@@ -73,6 +81,7 @@ private:
     std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
     bool m_fontMissingLogged = false;
     int m_widestTexture = 0;
+    std::uint64_t m_dropped = 0;
 };
 
 } // namespace platform

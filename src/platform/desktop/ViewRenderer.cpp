@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace platform {
@@ -72,6 +73,9 @@ void ViewRenderer::draw(View& view)
     if (shown.alpha < invisibleAlpha)
         return;
 
+    // What the view draws is its own part of the frame, so that a frame can
+    // tell which views look different from the last one.
+    m_painter.beginPart(reinterpret_cast<std::uintptr_t>(&view));
     const Rect& bounds = shown.bounds;
     const Point boundsCentre{bounds.origin.x + bounds.size.width / 2, bounds.origin.y + bounds.size.height / 2};
     m_painter.save();
@@ -104,6 +108,7 @@ void ViewRenderer::draw(View& view)
 
     m_painter.strokeRect(bounds, view.borderWidth(), view.borderColor(), radius);
     m_painter.restore();
+    m_painter.endPart();
 }
 
 void ViewRenderer::drawContent(View& view, const Rect& bounds)

@@ -343,3 +343,103 @@ TEST_F(RenderedScene, TheWindowTurnsUprightWhileAnUprightScreenIsShown)
     EXPECT_EQ(lobby->view().frame(), (Rect{0, 0, 480, 320}));
     EXPECT_EQ(display.windowSize(), (Size{960, 640}));
 }
+
+namespace {
+
+// Every pixel of two pictures, the same or not.
+bool samePixels(const Shot& a, const Shot& b, int& differing)
+{
+    differing = 0;
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const Pixel p = a.at(x, y), q = b.at(x, y);
+            differing += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+        }
+    }
+    return differing == 0;
+}
+
+} // namespace
+
+// A frame that draws only what changed leaves the window exactly as a whole
+// frame of the same views draws it: pictures scaled and cut by the changed
+// area's edge, rounded shapes kept as pictures, turned and faded views, text.
+TEST_F(RenderedScene, AFrameOfOnlyTheChangesLooksExactlyLikeAWholeFrame)
+{
+    auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
+    felt->setFrame({0, 0, 480, 320});
+    window.addSubview(felt);
+    auto table = box({66.5, 65, 350, 170}, Color::rgb(29, 107, 58));
+    table->setCornerRadius(40);
+    table->setBorderWidth(4);
+    table->setBorderColor(Color::rgb(138, 90, 43));
+    window.addSubview(table);
+    std::vector<std::shared_ptr<ImageView>> cards;
+    for (int i = 0; i < 6; ++i) {
+        auto card = std::make_shared<ImageView>(Image::named("back.png"));
+        card->setFrame({100.3 + i * 23.7, 120.6, 40.2, 56.9});
+        window.addSubview(card);
+        cards.push_back(card);
+    }
+    cards[4]->setTransform(AffineTransform::rotation(0.3));
+    auto label = std::make_shared<Label>(Rect{20, 280, 300, 24});
+    label->setText("Người chơi 1");
+    label->setTextColor(Color::yellow());
+    window.addSubview(label);
+    auto button = std::make_shared<ImageView>(Image::named("btn-lobby.png"));
+    button->setFrame({370, 270, 88, 34});
+    window.addSubview(button);
+
+    DisplayOptions options;
+    options.initialScale = 1.5; // every picture scaled, edges between pixels
+    SdlDisplay display(window, options);
+    ASSERT_TRUE(display.isOpen());
+    display.drawFrame();
+    display.drawChanges();
+    EXPECT_TRUE(display.drawnAreas().empty()) << "nothing changed, nothing drawn";
+
+    cards[1]->setFrame(cards[1]->frame().offsetBy(7.3, -30.1)); // over the table's edge
+    cards[3]->setHidden(true);
+    label->setText("Người chơi 2 đã rời bàn");
+    button->setAlpha(0.5);
+    runUntilIdle();
+    const auto partFile = dir / "changes.png", wholeFile = dir / "whole.png";
+    bool written = false;
+    display.captureNextFrame(partFile, [&](bool ok) { written = ok; });
+    display.drawChanges();
+    runUntilIdle();
+    ASSERT_TRUE(written);
+    std::int64_t drawn = 0;
+    for (const auto& area : display.drawnAreas())
+        drawn += area.pixels();
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 720 * 480 / 3) << "only the changed areas are drawn";
+
+    display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
+    display.drawFrame();
+    runUntilIdle();
+    ASSERT_TRUE(written);
+    const Shot part(partFile), whole(wholeFile);
+    ASSERT_TRUE(part.loaded() && whole.loaded());
+    int differing = 0;
+    EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+}
+
+// A view's opacity fades an opaque picture too, though such a picture is
+// otherwise copied without blending.
+TEST_F(RenderedScene, AFadedViewBlendsEvenAnOpaquePicture)
+{
+    auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
+    felt->setFrame({0, 0, 480, 320});
+    window.addSubview(felt);
+    auto solid = draw("solid.png");
+    ASSERT_TRUE(solid);
+    felt->setAlpha(0.5);
+    auto faded = draw("faded.png");
+    ASSERT_TRUE(faded);
+    // Over the white window, half the picture and half white.
+    const Pixel p = solid->at(240, 160), q = faded->at(240, 160);
+    EXPECT_TRUE(near(q, (p.r + 255) / 2, (p.g + 255) / 2, (p.b + 255) / 2, 3)) << q.r << "," << q.g << "," << q.b;
+}

@@ -1,0 +1,377 @@
+#include "platform/desktop/SdlPresenter.h"
+
+#include "platform/desktop/SoftwareTriangles.h"
+#include "platform/desktop/TextureCache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <variant>
+
+namespace platform {
+
+namespace {
+
+// Pictures made here and unused for this many frames are dropped.
+constexpr std::uint64_t keepFrames = 120;
+// Past this many pixels kept, everything made is dropped.
+constexpr std::int64_t mostKeptPixels = 16 * 1024 * 1024;
+
+std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
+{
+    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
+    hash *= 0xff51afd7ed558ccdull;
+    return hash ^ (hash >> 33);
+}
+
+std::uint64_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+
+const std::vector<int> quad{0, 1, 2, 0, 2, 3};
+
+// The pixels a batch may touch, widened by one for the rounding of edges.
+DamageTracker::Area reachOf(const DrawList::Batch& batch)
+{
+    float minX = 0, minY = 0, maxX = -1, maxY = -1;
+    if (batch.sprite) {
+        const DrawList::Sprite& s = *batch.sprite;
+        minX = std::min(s.x, s.x + s.width);
+        maxX = std::max(s.x, s.x + s.width);
+        minY = std::min(s.y, s.y + s.height);
+        maxY = std::max(s.y, s.y + s.height);
+    } else {
+        for (const Vertex& v : batch.vertices) {
+            if (maxX < minX) {
+                minX = maxX = v.x;
+                minY = maxY = v.y;
+                continue;
+            }
+            minX = std::min(minX, v.x);
+            maxX = std::max(maxX, v.x);
+            minY = std::min(minY, v.y);
+            maxY = std::max(maxY, v.y);
+        }
+    }
+    if (maxX < minX)
+        return {};
+    DrawList::Part box{0, 0, minX, minY, maxX, maxY};
+    return DamageTracker::pixelsOf(box);
+}
+
+SDL_Rect toRect(const DamageTracker::Area& area) { return {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0}; }
+
+// Where SDL puts a copy to a rectangle given in fractions of a pixel.
+SDL_Rect wholePixels(const DrawList::Sprite& s)
+{
+    return {static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width), static_cast<int>(s.height)};
+}
+
+// The part of a texture a sprite shows, when it falls on whole pixels.
+bool sourceOf(SDL_Texture* texture, const DrawList::Sprite& s, SDL_Rect& source)
+{
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const float x0 = s.u0 * w, y0 = s.v0 * h, x1 = s.u1 * w, y1 = s.v1 * h;
+    const auto whole = [](float value) { return std::abs(value - std::round(value)) < 0.01f; };
+    if (!whole(x0) || !whole(y0) || !whole(x1) || !whole(y1))
+        return false;
+    source = {static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), static_cast<int>(std::lround(x1 - x0)),
+        static_cast<int>(std::lround(y1 - y0))};
+    return true;
+}
+
+} // namespace
+
+std::size_t SdlPresenter::ScaledKeyHash::operator()(const ScaledKey& key) const
+{
+    std::uint64_t hash = mix(reinterpret_cast<std::uintptr_t>(key.texture), std::uint64_t(std::uint32_t(key.x)) << 32 | std::uint32_t(key.y));
+    hash = mix(hash, std::uint64_t(std::uint32_t(key.w)) << 32 | std::uint32_t(key.h));
+    return mix(hash, std::uint64_t(std::uint32_t(key.width)) << 32 | std::uint32_t(key.height));
+}
+
+SdlPresenter::SdlPresenter(SDL_Renderer* renderer, TextureCache& textures) : m_renderer(renderer), m_textures(textures)
+{
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_textureGeneration = textures.dropped();
+}
+
+SdlPresenter::~SdlPresenter() { dropCaches(); }
+
+void SdlPresenter::dropCaches()
+{
+    for (auto& [key, made] : m_shapes)
+        SDL_DestroyTexture(made.texture);
+    for (auto& [key, made] : m_scaled)
+        SDL_DestroyTexture(made.texture);
+    m_shapes.clear();
+    m_scaled.clear();
+}
+
+bool SdlPresenter::isKeptShape(const DrawList::Batch& batch)
+{
+    if (batch.sprite || !std::holds_alternative<std::monostate>(batch.texture) || batch.vertices.size() < shapeCorners)
+        return false;
+    // Only opaque colours land the same copied as drawn: each pixel is either
+    // covered (by the last triangle over it) or not.
+    return std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+}
+
+void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas)
+{
+    ++m_frame;
+    m_batchesDrawn = 0;
+    if (m_textures.dropped() != m_textureGeneration) {
+        // A texture a scaled copy was made from may be gone, and its address reused.
+        for (auto& [key, made] : m_scaled)
+            SDL_DestroyTexture(made.texture);
+        m_scaled.clear();
+        m_textureGeneration = m_textures.dropped();
+    }
+    const auto& batches = list.batches();
+    // Textures are looked up only for what reaches an area: a small change
+    // does not pay for every text and picture of the window.
+    std::vector<SDL_Texture*> textures(batches.size(), nullptr);
+    m_reach.resize(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        m_reach[i] = reachOf(batches[i]);
+        if (std::any_of(areas.begin(), areas.end(), [&](const DamageTracker::Area& area) { return m_reach[i].intersects(area); }))
+            textures[i] = m_textures.texture(batches[i].texture);
+    }
+    for (const DamageTracker::Area& area : areas) {
+        const SDL_Rect clip = toRect(area);
+        SDL_RenderSetClipRect(m_renderer, &clip);
+        std::size_t first = batches.size();
+        while (first > 0 && !covers(batches[first - 1], textures[first - 1], area))
+            --first;
+        if (first == 0) {
+            // Nothing opaque covers the area: it starts black.
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+            SDL_RenderFillRect(m_renderer, &clip);
+        } else {
+            --first;
+        }
+        for (std::size_t i = first; i < batches.size(); ++i) {
+            if (!m_reach[i].intersects(area))
+                continue;
+            if (!textures[i] && !std::holds_alternative<std::monostate>(batches[i].texture))
+                continue; // a text that cannot be drawn: leave it out rather than draw a box
+            drawBatch(batches[i], textures[i], area);
+            ++m_batchesDrawn;
+        }
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    forgetUnused();
+}
+
+bool SdlPresenter::covers(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area) const
+{
+    if (!batch.sprite || batch.sprite->color.a != 255)
+        return false;
+    const DrawList::Sprite& s = *batch.sprite;
+    if (!texture) {
+        if (!std::holds_alternative<std::monostate>(batch.texture))
+            return false;
+        return s.x <= area.x0 && s.y <= area.y0 && s.x + s.width >= area.x1 && s.y + s.height >= area.y1;
+    }
+    SDL_Rect source;
+    if (!TextureCache::isOpaqueTexture(texture) || !sourceOf(texture, s, source) || source.w <= 0 || source.h <= 0)
+        return false;
+    const SDL_Rect dest = wholePixels(s);
+    return DamageTracker::Area{dest.x, dest.y, dest.x + dest.w, dest.y + dest.h}.contains(area);
+}
+
+void SdlPresenter::drawBatch(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area)
+{
+    if (batch.sprite) {
+        if (!drawSprite(texture, *batch.sprite, area)) {
+            if (texture) {
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+            }
+            drawTriangles(texture, batch.corners(), quad);
+        }
+        return;
+    }
+    if (isKeptShape(batch)) {
+        SDL_Rect place;
+        if (SDL_Texture* picture = shape(batch, place)) {
+            SDL_RenderCopy(m_renderer, picture, nullptr, &place);
+            return;
+        }
+    }
+    if (texture) {
+        // Sprites may have left a tint on the texture; triangles carry their own.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    drawTriangles(texture, batch.vertices, batch.indices);
+}
+
+// Copies or fills an upright rectangle; false when its texture area does not
+// fall on whole pixels, so triangles must draw it.
+bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, const DamageTracker::Area& area)
+{
+    const SDL_FRect dest{s.x, s.y, s.width, s.height};
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(m_renderer, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(m_renderer, s.color.r, s.color.g, s.color.b, s.color.a);
+        SDL_RenderFillRectF(m_renderer, &dest);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    SDL_Rect source;
+    if (!sourceOf(texture, s, source))
+        return false;
+    if (source.w <= 0 || source.h <= 0)
+        return true;
+    // A view's opacity (the alpha of its tint) blends even an opaque picture.
+    const SDL_BlendMode blend = TextureCache::isOpaqueTexture(texture) && s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_Rect whole = wholePixels(s);
+    const bool scaled = whole.w != source.w || whole.h != source.h;
+    if (scaled && whole.w > 0 && whole.h > 0
+        && !DamageTracker::Area{whole.x, whole.y, whole.x + whole.w, whole.y + whole.h}.intersected(area).isEmpty()
+        && !area.contains({whole.x, whole.y, whole.x + whole.w, whole.y + whole.h})) {
+        if (SDL_Texture* copy = scaledCopy(texture, source, whole.w, whole.h)) {
+            SDL_SetTextureBlendMode(copy, blend);
+            SDL_SetTextureColorMod(copy, s.color.r, s.color.g, s.color.b);
+            SDL_SetTextureAlphaMod(copy, s.color.a);
+            SDL_RenderCopy(m_renderer, copy, nullptr, &whole);
+            return true;
+        }
+    }
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
+    SDL_SetTextureAlphaMod(texture, s.color.a);
+    SDL_RenderCopyF(m_renderer, texture, &source, &dest);
+    return true;
+}
+
+void SdlPresenter::drawTriangles(SDL_Texture* texture, const std::vector<Vertex>& corners, const std::vector<int>& indices)
+{
+    m_scratch.resize(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vertex& v = corners[i];
+        m_scratch[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
+    }
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (m_software && texture) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        const std::vector<SDL_Vertex> pieces = SoftwareTriangles::split(m_scratch, indices, w, h);
+        SDL_RenderGeometry(m_renderer, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
+        return;
+    }
+    SDL_RenderGeometry(m_renderer, texture, m_scratch.data(), static_cast<int>(m_scratch.size()),
+        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+SDL_Texture* SdlPresenter::shape(const DrawList::Batch& batch, SDL_Rect& place)
+{
+    std::uint64_t key = 0x5eed;
+    float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
+    for (const Vertex& v : batch.vertices) {
+        key = mix(key, bitsOf(v.x) << 32 | bitsOf(v.y));
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    for (const Vertex& v : batch.vertices)
+        key = mix(key, std::uint64_t(v.color.r) << 16 | std::uint64_t(v.color.g) << 8 | v.color.b);
+    for (int index : batch.indices)
+        key = mix(key, static_cast<std::uint32_t>(index));
+    if (auto found = m_shapes.find(key); found != m_shapes.end()) {
+        found->second.lastUsed = m_frame;
+        place = found->second.place;
+        return found->second.texture;
+    }
+    // Moved by whole pixels into a picture of its own, the shape covers the same pixels.
+    const int x0 = static_cast<int>(std::floor(std::max(minX, -1e6f))) - 1, y0 = static_cast<int>(std::floor(std::max(minY, -1e6f))) - 1;
+    const int x1 = static_cast<int>(std::ceil(std::min(maxX, 1e6f))) + 1, y1 = static_cast<int>(std::ceil(std::min(maxY, 1e6f))) + 1;
+    int most = 0;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0)
+        most = std::max(info.max_texture_width, info.max_texture_height);
+    if (x1 - x0 <= 0 || y1 - y0 <= 0 || (most > 0 && (x1 - x0 > most || y1 - y0 > most)) || std::int64_t(x1 - x0) * (y1 - y0) > mostKeptPixels)
+        return nullptr;
+    SDL_Texture* picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+    if (!picture)
+        return nullptr;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_SetRenderTarget(m_renderer, picture);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    std::vector<Vertex> moved = batch.vertices;
+    for (Vertex& v : moved) {
+        v.x -= static_cast<float>(x0);
+        v.y -= static_cast<float>(y0);
+    }
+    drawTriangles(nullptr, moved, batch.indices);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    place = {x0, y0, x1 - x0, y1 - y0};
+    m_shapes[key] = {picture, place, m_frame};
+    return picture;
+}
+
+SDL_Texture* SdlPresenter::scaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
+{
+    const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    if (auto found = m_scaled.find(key); found != m_scaled.end()) {
+        found->second.lastUsed = m_frame;
+        return found->second.texture;
+    }
+    if (std::int64_t(width) * height > mostKeptPixels)
+        return nullptr;
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    // Scaled into the picture's own form, as SDL scales before it blends.
+    SDL_Texture* copy = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy)
+        return nullptr;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetRenderTarget(m_renderer, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopy(m_renderer, texture, &source, &whole);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    SDL_SetTextureBlendMode(texture, blend);
+    m_scaled[key] = {copy, whole, m_frame};
+    return copy;
+}
+
+void SdlPresenter::forgetUnused()
+{
+    std::int64_t kept = 0;
+    const auto stale = [&](auto& item) {
+        if (m_frame - item.second.lastUsed <= keepFrames) {
+            kept += std::int64_t(item.second.place.w) * item.second.place.h;
+            return false;
+        }
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    };
+    std::erase_if(m_shapes, stale);
+    std::erase_if(m_scaled, stale);
+    if (kept > mostKeptPixels)
+        dropCaches();
+}
+
+} // namespace platform

@@ -1,0 +1,164 @@
+#include "platform/desktop/DamageTracker.h"
+#include "platform/desktop/DrawList.h"
+#include "platform/desktop/Painter.h"
+#include "platform/desktop/Projection.h"
+#include "platform/desktop/SdlPresenter.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/TextureKey.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Image.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform;
+using Area = DamageTracker::Area;
+
+namespace {
+
+// A 100 x 80 surface drawn by SDL's software renderer.
+class SdlPresenterTest : public ::testing::Test {
+protected:
+    SdlPresenterTest()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface))
+    {
+        textures = std::make_unique<TextureCache>(renderer);
+        presenter = std::make_unique<SdlPresenter>(renderer, *textures);
+    }
+    ~SdlPresenterTest() override
+    {
+        presenter.reset();
+        textures.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    // Draws with `paint` into a new list and presents it inside `areas`.
+    std::size_t present(const std::function<void(Painter&)>& paint, const std::vector<Area>& areas = {{0, 0, 100, 80}})
+    {
+        DrawList list;
+        Painter painter(list, Projection::scale(1, 1), 1);
+        paint(painter);
+        presenter->draw(list, areas);
+        SDL_RenderFlush(renderer);
+        return presenter->batchesDrawn();
+    }
+
+    Uint32 pixel(int x, int y) const
+    {
+        return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xffffff;
+    }
+
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<SdlPresenter> presenter;
+    const TextureKey felt = pictureKey(Image::named("bgmain.png")); // opaque
+    const TextureKey button = pictureKey(Image::named("btn-lobby.png")); // with alpha
+};
+
+} // namespace
+
+TEST_F(SdlPresenterTest, WhatAnOpaqueLayerHidesIsNotDrawn)
+{
+    struct Case {
+        std::string what;
+        std::function<void(Painter&)> paint;
+        std::size_t drawn;
+    };
+    const std::vector<Case> cases{
+        {"a fill, the felt over all of it, a button",
+            [&](Painter& p) {
+                p.fillRect({0, 0, 100, 80}, Color::black());
+                p.drawTexture(felt, {0, 0, 100, 80}, {0, 0, 100.0 / 1024, 80.0 / 768});
+                p.drawTexture(button, {10, 10, 44, 17});
+            },
+            2},
+        {"the felt twice (a window's picture and a table's)",
+            [&](Painter& p) {
+                p.drawTexture(felt, {0, 0, 100, 80});
+                p.drawTexture(felt, {0, 0, 100, 80}, {0, 0, 100.0 / 1024, 80.0 / 768});
+            },
+            1},
+        {"an opaque fill over a fill",
+            [&](Painter& p) {
+                p.fillRect({0, 0, 100, 80}, Color::black());
+                p.fillRect({0, 0, 100, 80}, Color::white());
+            },
+            1},
+        {"a faded felt hides nothing",
+            [&](Painter& p) {
+                p.fillRect({0, 0, 100, 80}, Color::black());
+                p.drawTexture(felt, {0, 0, 100, 80}, {0, 0, 1, 1}, Color::white(1, 0.5));
+            },
+            2},
+        {"a picture with alpha hides nothing",
+            [&](Painter& p) {
+                p.fillRect({0, 0, 100, 80}, Color::black());
+                p.drawTexture(button, {0, 0, 100, 80});
+            },
+            2},
+        {"a felt short of the edge hides nothing",
+            [&](Painter& p) {
+                p.fillRect({0, 0, 100, 80}, Color::black());
+                p.drawTexture(felt, {1, 0, 99, 80});
+            },
+            2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(present(c.paint), c.drawn) << c.what;
+}
+
+TEST_F(SdlPresenterTest, OnlyWhatReachesTheAreasIsDrawnAndNothingWithoutAreas)
+{
+    const auto paint = [](Painter& p) {
+        p.fillRect({0, 0, 100, 80}, Color::blue());
+        p.fillRect({5, 5, 10, 10}, Color::red());
+        p.fillRect({70, 50, 10, 10}, Color::green());
+    };
+    present(paint);
+    EXPECT_EQ(pixel(10, 10), 0xff0000u);
+    EXPECT_EQ(present(paint, {{60, 40, 90, 70}}), 2u) << "the page and the green box";
+    EXPECT_EQ(present(paint, {}), 0u);
+    // Outside the areas nothing is touched, though the list says otherwise.
+    const auto blank = [](Painter& p) { p.fillRect({0, 0, 100, 80}, Color::white()); };
+    present(blank, {{0, 0, 50, 80}});
+    EXPECT_EQ(pixel(10, 10), 0xffffffu);
+    EXPECT_EQ(pixel(75, 55), 0x00ff00u);
+}
+
+TEST_F(SdlPresenterTest, ShapesOfManyOpaqueCornersAreKeptAsPicturesUntilTheyChange)
+{
+    const auto table = [](double width) {
+        return [width](Painter& p) {
+            p.fillRect({0, 0, 100, 80}, Color::black());
+            p.fillRect({10, 10, width, 50}, Color::rgb(29, 107, 58), 20);
+            p.strokeRect({10, 10, width, 50}, 3, Color::rgb(138, 90, 43), 20);
+        };
+    };
+    present(table(70));
+    const std::size_t kept = presenter->keptShapes();
+    EXPECT_GT(kept, 0u);
+    EXPECT_EQ(pixel(45, 35), 0x1d6b3au) << "the felt";
+    EXPECT_EQ(pixel(45, 11), 0x8a5a2bu) << "its rail";
+    EXPECT_EQ(pixel(11, 11), 0x000000u) << "outside the rounded corner";
+    present(table(70));
+    EXPECT_EQ(presenter->keptShapes(), kept) << "the same shape is copied again";
+    present(table(80));
+    EXPECT_GT(presenter->keptShapes(), kept) << "a new size is drawn anew";
+
+    DrawList list;
+    Painter painter(list, Projection::scale(1, 1), 1);
+    painter.fillRect({10, 10, 70, 50}, Color::white(1, 0.5), 20);
+    painter.drawTexture(felt, {0, 0, 10, 10});
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_FALSE(SdlPresenter::isKeptShape(list.batches()[0])) << "a see-through colour is drawn each time";
+    EXPECT_FALSE(SdlPresenter::isKeptShape(list.batches()[1])) << "a picture";
+}
