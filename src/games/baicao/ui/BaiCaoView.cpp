@@ -6,7 +6,7 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "games/baicao/network/BaiCaoService.h"
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/CardView.h"
 

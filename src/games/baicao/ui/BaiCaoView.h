@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/baicao/network/BaiCaoScreen.h"
-#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/BetTableView.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
-#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/BetTableView.h"
 #include "games/common/ui/GameController.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "lobby/GlobalLogicHandler.h"

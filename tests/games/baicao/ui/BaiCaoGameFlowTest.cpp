@@ -3,7 +3,7 @@
 #include "app/Util.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 #include "games/baicao/network/BaiCaoService.h"
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/LobbyCommand.h"
