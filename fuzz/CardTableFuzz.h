@@ -90,7 +90,9 @@ public:
         GameController::resetForTesting();
         for (Registration registration : registrations)
             registration();
-        auto navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
+        // Held here for the run: the registry keeps the stack weakly.
+        auto root = std::make_shared<platform::ViewController>();
+        auto navigation = std::make_shared<platform::NavigationController>(root);
         GameController::setNavigationController(navigation);
         auto me = std::make_shared<Player>();
         me->setIDDB(42);

@@ -7,14 +7,12 @@
 
 namespace {
 
-std::shared_ptr<Player> makeBetSeat() { return std::make_shared<BaiCaoPlayer>(); }
-
 CardTableEvents::Options betTableOptions()
 {
     CardTableEvents::Options options;
     options.reads = CardTableEvents::kReady | CardTableEvents::kBetStakes | CardTableEvents::kBonus
         | CardTableEvents::kScore;
-    options.makeSeat = makeBetSeat;
+    options.makeSeat = &CardTableEvents::seatRecord<BaiCaoPlayer>;
     options.leaveReadiness = CardTableEvents::LeaveReadiness::AfterNewOwner;
     options.dropsEmptyBonus = false;
     options.bonusNeedsName = true;
@@ -33,7 +31,7 @@ bool BetTableEvents::isGameScreen(CardTableScreen& table) const
 CardTableEvents::PlayerList BetTableEvents::seatsOfJoin(PlayerList players) const
 {
     // The screen rotates and indexes four server seats whatever the reply listed.
-    return FourSeats::normalised(std::move(players), makeBetSeat);
+    return FourSeats::normalised(std::move(players), &CardTableEvents::seatRecord<BaiCaoPlayer>);
 }
 
 bool BetTableEvents::admitsSeat(int32_t seat, Player& player) const

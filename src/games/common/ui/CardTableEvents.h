@@ -29,6 +29,12 @@ class CardTableEvents {
 public:
     using PlayerList = std::vector<std::shared_ptr<Player>>;
     using SeatFactory = std::shared_ptr<Player> (*)();
+    // The seat record of a game's kind, a Player subclass.
+    template <class Seat>
+    static std::shared_ptr<Player> seatRecord()
+    {
+        return std::make_shared<Seat>();
+    }
     // A line logged before a shared command is read, by command id.
     using LogLines = std::vector<std::pair<int16_t, const char*>>;
 

@@ -11,7 +11,7 @@ CardTableEvents::Options phomOptions()
     CardTableEvents::Options options;
     options.reads = CardTableEvents::kReady | CardTableEvents::kSetMoney | CardTableEvents::kBonus
         | CardTableEvents::kMoveError;
-    options.makeSeat = [] { return std::shared_ptr<Player>(std::make_shared<TienLenPlayer>()); };
+    options.makeSeat = &CardTableEvents::seatRecord<TienLenPlayer>;
     // The Phỏm table lays its seats out as the player sits down.
     options.reseatsAfterJoin = false;
     return options;

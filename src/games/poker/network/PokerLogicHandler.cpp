@@ -11,7 +11,7 @@ CardTableEvents::Options pokerOptions()
 {
     CardTableEvents::Options options;
     options.reads = CardTableEvents::kMoveError;
-    options.makeSeat = [] { return std::shared_ptr<Player>(std::make_shared<TienLenPlayer>()); };
+    options.makeSeat = &CardTableEvents::seatRecord<TienLenPlayer>;
     // The seats' readiness is no part of a Poker table.
     options.takesSeatsAtJoin = false;
     options.joinSound = true;

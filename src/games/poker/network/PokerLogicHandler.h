@@ -23,6 +23,7 @@ public:
 
     using Ids = PokerScreen::Ids;
     using Cards = PokerScreen::Cards;
+
     void onStopGameWithRoomID(int8_t roomId, int8_t boardId);
     void onStartGameWithRoomId(int8_t roomId, int8_t boardId, PokerScreen::Start start);
 

@@ -21,7 +21,7 @@ CardTableEvents::Options tienLenOptions(bool southernLogs)
     CardTableEvents::Options options;
     options.reads = CardTableEvents::kReady | CardTableEvents::kSetMoney | CardTableEvents::kBonus
         | CardTableEvents::kMoveError;
-    options.makeSeat = [] { return std::shared_ptr<Player>(std::make_shared<TienLenPlayer>()); };
+    options.makeSeat = &CardTableEvents::seatRecord<TienLenPlayer>;
     options.joinSound = true;
     if (southernLogs)
         options.logLines = { { LobbyCommand::SC_SOMEONE_READY, "SC_SOMEONE_READY" } };
@@ -92,7 +92,8 @@ void TienLenLogicHandler::someoneJoins(CardTableScreen& table)
 
 void TienLenLogicHandler::removeLeaver(CardTableScreen& table, int32_t leaveId)
 {
-    someoneJoins(table);
+    if (firstMatchFollowsTheTable())
+        dynamic_cast<TienLenScreen&>(table).setIsFirstMatch(true);
     table.playerLeaveWithId(leaveId);
 }
 
