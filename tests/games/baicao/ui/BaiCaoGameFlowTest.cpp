@@ -120,6 +120,14 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
     EXPECT_EQ(secondTitle(), text("VURO_dat_cuoc"));
 }
 
+TEST_F(BaiCaoGameFlowTest, ABonusOfNoMoneyStillShowsItsText)
+{
+    // Unlike Tiến lên and Phỏm, the bet tables show a bonus of nothing, a draw.
+    joinBaiCao();
+    deliver(bonusReply(kAn, 0, "Hoà"), [&] { return bubbleSays(3, "Hoà"); });
+    EXPECT_EQ(baiCao->lblMoney(3)->text(), zel(9000));
+}
+
 TEST_F(BaiCaoGameFlowTest, TheOwnerStartsOnlyWhenEveryOtherPlayerIsReadyAndHisMoneyCoversTheStake)
 {
     // The user owns the table; An is not ready, Cuong is.
