@@ -1,130 +1,44 @@
-// The Phỏm table: the input is a run of server messages handed to the Phỏm
-// message handler after the user joined a table, each followed by the main-thread
-// work it posted and half a second of the table's clock. The real handler, logic
-// handler and table screen are wired as their tests wire them, without a server
-// (the requests the table sends go nowhere). Input: per message a big-endian
-// 16-bit command id, a big-endian 16-bit payload length and the payload (cut
-// short by the input's end). After the run, a well-formed discard by a seated
-// player naming the table the screen shows must still reach it.
+// The Phỏm table, run as CardTableFuzz.h describes; the requests the table sends
+// go nowhere. After the run, a well-formed discard by a seated player naming the
+// table the screen shows must still reach it.
 // Libraries: game_phomMoi_ui
 
-#include "FuzzCheck.h"
-#include "lobby/RecordingPresenter.h"
-#include "ScratchFolder.h"
+#include "CardTableFuzz.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/model/Player.h"
-#include "games/common/ui/GameController.h"
+#include "games/phomMoi/NullConnection.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "games/phomMoi/network/PhomNewService.h"
 #include "games/phomMoi/ui/PhomNewView.h"
-#include "platform/foundation/ManualClock.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/NavigationController.h"
-#include "games/phomMoi/NullConnection.h"
-#include "transport/Message.h"
-#include "transport/MobileClient.h"
-
-#include <algorithm>
-#include <memory>
-#include <vector>
-
-namespace {
-
-platform::ManualClock* manualClock;
-
-transport::Message joinMessage()
-{
-    transport::Message join(8);
-    join.writeByte(2);
-    join.writeByte(5);
-    join.writeInt(7);
-    join.writeInt(100);
-    const std::pair<int32_t, const char*> seats[] = { { 7, "an" }, { 42, "binh" }, { 9, "cuong" } };
-    for (const auto& [id, name] : seats) {
-        join.writeInt(id);
-        join.writeUTF(name);
-        join.writeLong(5000);
-        join.writeShort(1);
-        join.writeInt(10);
-        join.writeBool(0);
-    }
-    join.writeInt(-1);
-    return join;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const fuzzing::ScratchFolder folder("phom_table");
     static NullConnection noConnection;
-    manualClock = new platform::ManualClock();
-    platform::UserDefaults::setStandardDirectory(folder.path());
-    Resources::getInstance();
+    fuzzing::CardTableFuzz::initialise("phom_table");
     PhomNewService::getInstance().set_session(noConnection);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto& loop = platform::RunLoop::main();
-    loop.reset();
-    loop.bindToCurrentThread();
-    loop.setClock(*manualClock);
-    RecordingPresenter dialogs;
-    UIController::setDialogPresenter(&dialogs);
-    GameController::resetForTesting();
-    PhomNewMessageHandler::registerWithGameController();
-    auto navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-    GameController::setNavigationController(navigation);
-    auto me = std::make_shared<Player>();
-    me->setIDDB(42);
-    me->setName("binh");
-    me->setMoney(5000);
-    UIController::setMyInfo(me);
-    UIController::setGameType(PhomNewMessageHandler::kGameId);
-
-    auto handler = PhomNewMessageHandler::getInstance();
-    auto join = joinMessage();
-    handler->onMessage(join);
-    loop.runUntilIdle();
-
-    for (std::size_t at = 0; at + 4 <= size;) {
-        const auto command = static_cast<std::int16_t>(data[at] << 8 | data[at + 1]);
-        const std::size_t length = std::min<std::size_t>(data[at + 2] << 8 | data[at + 3], size - at - 4);
-        at += 4;
-        transport::Message message(command, std::vector<std::uint8_t>(data + at, data + at + length));
-        at += length;
-        handler->onMessage(message);
-        loop.runUntilIdle();
-        loop.advance(0.5);
-    }
-
-    auto table = std::dynamic_pointer_cast<PhomNewView>(GameController::screen(GameController::Game::PhomNew));
-    FUZZ_CHECK(table);
-    const auto& players = table->players();
-    const auto seated = std::find_if(players.begin(), players.end(),
-        [&](const auto& player) { return player && player->IDDB() != -1 && table->getSeatFromID(player->IDDB()) != -1; });
-    if (seated != players.end()) {
-        transport::Message move(PhomNewMessageHandler::SC_MOVE);
-        move.writeByte(table->roomId());
-        move.writeByte(table->boardId());
-        move.writeInt((*seated)->IDDB());
-        move.writeInt(77);
-        move.writeByte(8);
-        move.writeByte(0);
-        handler->onMessage(move);
-        loop.runUntilIdle();
-        FUZZ_CHECK(table->currentPlayer() == 77);
-    }
-
-    GameController::resetForTesting();
-    UIController::resetForTesting();
-    loop.reset();
-    platform::Animator::reset();
+    fuzzing::CardTableFuzz::run<PhomNewView>(data, size, *PhomNewMessageHandler::getInstance(),
+        GameController::Game::PhomNew, PhomNewMessageHandler::kGameId,
+        { &PhomNewMessageHandler::registerWithGameController }, fuzzing::CardTableFuzz::fourSeatJoin(),
+        [](PhomNewView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
+            const auto& players = table.players();
+            const auto seated = std::find_if(players.begin(), players.end(), [&](const auto& player) {
+                return player && player->IDDB() != -1 && table.getSeatFromID(player->IDDB()) != -1;
+            });
+            if (seated == players.end())
+                return;
+            transport::Message move(PhomNewMessageHandler::SC_MOVE);
+            move.writeByte(table.roomId());
+            move.writeByte(table.boardId());
+            move.writeInt((*seated)->IDDB());
+            move.writeInt(77);
+            move.writeByte(8);
+            move.writeByte(0);
+            deliver(move);
+            FUZZ_CHECK(table.currentPlayer() == 77);
+        });
     return 0;
 }

@@ -1,41 +1,16 @@
-// The Poker table: the input is a run of server messages handed to the Poker
-// message handler after the user joined a table, each followed by the
-// main-thread work it posted and half a second of the table's clock. The real
-// handler, logic handler and table screen are wired as their tests wire them,
-// without a server. Input: per message a big-endian 16-bit command id, a
-// big-endian 16-bit payload length and the payload (cut short by the input's
-// end). After the run, a well-formed check naming the table the screen shows
-// must still pass the turn on.
+// The Poker table, run as CardTableFuzz.h describes, the user at slot 4 of nine
+// with three others seated and one empty watcher's place. After the run, a
+// well-formed check naming the table the screen shows must still pass the turn on.
 // Libraries: game_poker_ui
 
-#include "FuzzCheck.h"
-#include "lobby/RecordingPresenter.h"
-#include "ScratchFolder.h"
+#include "CardTableFuzz.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/model/Player.h"
-#include "games/common/ui/GameController.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/ui/PokerView.h"
-#include "platform/foundation/ManualClock.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/NavigationController.h"
-#include "transport/Message.h"
-#include "transport/MobileClient.h"
-
-#include <algorithm>
-#include <memory>
-#include <vector>
 
 namespace {
 
-platform::ManualClock* manualClock;
-
-// The user at slot 4 of nine, three others seated, one empty watcher's place.
-transport::Message joinMessage()
+transport::Message pokerJoin()
 {
     transport::Message join(8);
     join.writeByte(2);
@@ -60,64 +35,23 @@ transport::Message joinMessage()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const fuzzing::ScratchFolder folder("poker_table");
-    manualClock = new platform::ManualClock();
-    platform::UserDefaults::setStandardDirectory(folder.path());
-    Resources::getInstance();
+    fuzzing::CardTableFuzz::initialise("poker_table");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    auto& loop = platform::RunLoop::main();
-    loop.reset();
-    loop.bindToCurrentThread();
-    loop.setClock(*manualClock);
-    RecordingPresenter dialogs;
-    UIController::setDialogPresenter(&dialogs);
-    GameController::resetForTesting();
-    PokerMessageHandler::registerWithGameController();
-    auto navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-    GameController::setNavigationController(navigation);
-    auto me = std::make_shared<Player>();
-    me->setIDDB(42);
-    me->setName("binh");
-    me->setMoney(5000);
-    UIController::setMyInfo(me);
-    UIController::setGameType(4);
-
-    auto handler = PokerMessageHandler::getInstance();
-    auto join = joinMessage();
-    handler->onMessage(join);
-    loop.runUntilIdle();
-
-    for (std::size_t at = 0; at + 4 <= size;) {
-        const auto command = static_cast<std::int16_t>(data[at] << 8 | data[at + 1]);
-        const std::size_t length = std::min<std::size_t>(data[at + 2] << 8 | data[at + 3], size - at - 4);
-        at += 4;
-        transport::Message message(command, std::vector<std::uint8_t>(data + at, data + at + length));
-        at += length;
-        handler->onMessage(message);
-        loop.runUntilIdle();
-        loop.advance(0.5);
-    }
-
-    auto table = std::dynamic_pointer_cast<PokerView>(GameController::screen(GameController::Game::Poker));
-    FUZZ_CHECK(table);
-    transport::Message check(21);
-    check.writeByte(4);
-    check.writeByte(table->roomId());
-    check.writeByte(table->boardId());
-    check.writeInt(9);
-    check.writeInt(77);
-    handler->onMessage(check);
-    loop.runUntilIdle();
-    FUZZ_CHECK(table->nowPlaying() == 77);
-
-    GameController::resetForTesting();
-    UIController::resetForTesting();
-    transport::MobileClient::resetForTesting();
-    loop.reset();
-    platform::Animator::reset();
+    fuzzing::CardTableFuzz::run<PokerView>(data, size, *PokerMessageHandler::getInstance(), GameController::Game::Poker,
+        PokerMessageHandler::kPokerGame, { &PokerMessageHandler::registerWithGameController }, pokerJoin(),
+        [](PokerView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
+            transport::Message check(PokerMessageHandler::SC_MOVE);
+            check.writeByte(PokerMessageHandler::SC_SUB_POKER_CHECK);
+            check.writeByte(table.roomId());
+            check.writeByte(table.boardId());
+            check.writeInt(9);
+            check.writeInt(77);
+            deliver(check);
+            FUZZ_CHECK(table.nowPlaying() == 77);
+        });
     return 0;
 }

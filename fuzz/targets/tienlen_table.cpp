@@ -1,68 +1,17 @@
-// The Tiến lên tables, southern and northern: the input is a run of server
-// messages handed to the variant's message handler after the user joined a table,
-// each followed by the main-thread work it posted and half a second of the
-// table's clock. The real handler, logic handler and table screen are wired as
-// their tests wire them, without a server. Input: a byte whose bit 0 chooses the
-// northern table, then per message a big-endian 16-bit command id, a big-endian
-// 16-bit payload length and the payload (cut short by the input's end). After
-// the run, a well-formed move naming the table the screen shows must still reach it.
+// The Tiến lên tables, southern and northern, run as CardTableFuzz.h describes
+// after a first byte whose bit 0 chooses the northern table. After the run, a
+// well-formed move naming the table the screen shows must still reach it.
 // Libraries: game_tienlenMB_ui
 
-#include "FuzzCheck.h"
-#include "lobby/RecordingPresenter.h"
-#include "ScratchFolder.h"
+#include "CardTableFuzz.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/model/Player.h"
-#include "games/common/ui/GameController.h"
 #include "games/tienlen/network/TienLenMessageHandler.h"
 #include "games/tienlen/ui/TienLenView.h"
 #include "games/tienlenMB/network/TienLenMBMessageHandler.h"
-#include "platform/foundation/ManualClock.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/NavigationController.h"
-#include "transport/Message.h"
-#include "transport/MobileClient.h"
-
-#include <algorithm>
-#include <memory>
-#include <vector>
-
-namespace {
-
-platform::ManualClock* manualClock;
-
-transport::Message joinMessage()
-{
-    transport::Message join(8);
-    join.writeByte(2);
-    join.writeByte(5);
-    join.writeInt(7);
-    join.writeInt(100);
-    const std::pair<int32_t, const char*> seats[] = { { 7, "an" }, { 42, "binh" }, { 9, "cuong" } };
-    for (const auto& [id, name] : seats) {
-        join.writeInt(id);
-        join.writeUTF(name);
-        join.writeLong(5000);
-        join.writeShort(1);
-        join.writeInt(10);
-        join.writeBool(0);
-    }
-    join.writeInt(-1);
-    return join;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static const fuzzing::ScratchFolder folder("tienlen_table");
-    manualClock = new platform::ManualClock();
-    platform::UserDefaults::setStandardDirectory(folder.path());
-    Resources::getInstance();
+    fuzzing::CardTableFuzz::initialise("tienlen_table");
     return 0;
 }
 
@@ -70,61 +19,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size < 1)
         return 0;
-    auto& loop = platform::RunLoop::main();
-    loop.reset();
-    loop.bindToCurrentThread();
-    loop.setClock(*manualClock);
-    RecordingPresenter dialogs;
-    UIController::setDialogPresenter(&dialogs);
-    GameController::resetForTesting();
-    TienLenMessageHandler::registerWithGameController();
-    TienLenMBMessageHandler::registerWithGameController();
-    auto navigation = std::make_shared<platform::NavigationController>(std::make_shared<platform::ViewController>());
-    GameController::setNavigationController(navigation);
-    auto me = std::make_shared<Player>();
-    me->setIDDB(42);
-    me->setName("binh");
-    me->setMoney(5000);
-    UIController::setMyInfo(me);
-
     const bool northern = data[0] & 1;
-    UIController::setGameType(northern ? 12 : 3);
     std::shared_ptr<TienLenMessageHandler> handler = northern
         ? std::static_pointer_cast<TienLenMessageHandler>(TienLenMBMessageHandler::getInstance())
         : TienLenMessageHandler::getInstance();
-    auto join = joinMessage();
-    handler->onMessage(join);
-    loop.runUntilIdle();
-
-    for (std::size_t at = 1; at + 4 <= size;) {
-        const auto command = static_cast<std::int16_t>(data[at] << 8 | data[at + 1]);
-        const std::size_t length = std::min<std::size_t>(data[at + 2] << 8 | data[at + 3], size - at - 4);
-        at += 4;
-        transport::Message message(command, std::vector<std::uint8_t>(data + at, data + at + length));
-        at += length;
-        handler->onMessage(message);
-        loop.runUntilIdle();
-        loop.advance(0.5);
-    }
-
-    auto table = std::dynamic_pointer_cast<TienLenView>(
-        GameController::screen(northern ? GameController::Game::TienLenMB : GameController::Game::TienLen));
-    FUZZ_CHECK(table);
-    transport::Message move(21);
-    move.writeByte(table->roomId());
-    move.writeByte(table->boardId());
-    move.writeInt(9);
-    move.writeByte(1);
-    move.writeByte(8);
-    move.writeInt(77);
-    handler->onMessage(move);
-    loop.runUntilIdle();
-    FUZZ_CHECK(table->currentPlayer() == 77);
-
-    GameController::resetForTesting();
-    UIController::resetForTesting();
-    transport::MobileClient::resetForTesting();
-    loop.reset();
-    platform::Animator::reset();
+    fuzzing::CardTableFuzz::run<TienLenView>(data + 1, size - 1, *handler,
+        northern ? GameController::Game::TienLenMB : GameController::Game::TienLen, northern ? 12 : 3,
+        { &TienLenMessageHandler::registerWithGameController, &TienLenMBMessageHandler::registerWithGameController },
+        fuzzing::CardTableFuzz::fourSeatJoin(), [](TienLenView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
+            transport::Message move(TienLenMessageHandler::SC_MOVE);
+            move.writeByte(table.roomId());
+            move.writeByte(table.boardId());
+            move.writeInt(9);
+            move.writeByte(1);
+            move.writeByte(8);
+            move.writeInt(77);
+            deliver(move);
+            FUZZ_CHECK(table.currentPlayer() == 77);
+        });
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "shell/HandAutomation.h"
 
-#include "games/baicao/ui/BCCardView.h"
-#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/BCCardView.h"
+#include "games/common/ui/BetTableView.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/phomMoi/ui/PhomNewView.h"

@@ -5,64 +5,14 @@
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/GameController.h"
 #include "games/poker/network/PokerMessageHandler.h"
-#include "lobby/GlobalLogicHandler.h"
-#include "lobby/GlobalMessageHandler.h"
-#include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/foundation/CredentialStore.h"
-#include "platform/foundation/MemoryCredentialStore.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/services/PaymentQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "transport/MobileClient.h"
 
-PokerTableTest::PokerTableTest()
-{
-    platform::UserDefaults::setStandardDirectory(settingsFolder.path());
-    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
-    Resources::resetForTesting();
-    UIController::resetForTesting();
-    GlobalService::resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GameController::resetForTesting();
-    PokerMessageHandler::registerWithGameController();
-    transport::MobileClient::resetForTesting();
-    platform::PaymentQueue::defaultQueue().resetForTesting();
-    application = std::make_unique<Application>(driver.window());
-    driver.runUntilIdle();
+PokerTableTest::PokerTableTest() : CardTableFixture({ &PokerMessageHandler::registerWithGameController }) { }
 
-    GlobalService::setIP(server.host());
-    GlobalService::setPORT(server.port());
-    GlobalService::getInstance().connect();
-    EXPECT_TRUE(server.waitForClient());
-    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
-    EXPECT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
-    EXPECT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
-    me = std::make_shared<Player>();
-    me->setIDDB(kMe);
-    me->setName("binh");
-    me->setMoney(5000);
-    UIController::setMyInfo(me);
-}
-
-PokerTableTest::~PokerTableTest()
-{
-    transport::MobileClient::resetForTesting();
-    runUntilIdle();
-    application.reset();
-    GameController::resetForTesting();
-    platform::PaymentQueue::defaultQueue().resetForTesting();
-    UIController::resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalService::resetForTesting();
-    platform::CredentialStore::setSharedForTesting(nullptr);
-}
-
-std::string PokerTableTest::text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+PokerTableTest::~PokerTableTest() = default;
 
 PokerTableTest::Places PokerTableTest::seatedTable()
 {
@@ -77,8 +27,7 @@ PokerTableTest::Places PokerTableTest::seatedTable()
 
 PokerView& PokerTableTest::joinTable(const Places& places)
 {
-    server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(4).received());
-    EXPECT_TRUE(waitUntil([] { return UIController::gameType() == 4; }));
+    selectGame(4);
     ReplyBytes join(LobbyCommand::SC_JOINBOARD_SUCCESS);
     join.byte(kRoom).byte(kBoard).int32(kAn).int32(100);
     int16_t avatar = 1;
@@ -87,10 +36,7 @@ PokerView& PokerTableTest::joinTable(const Places& places)
         if (place.id != -1)
             join.utf(place.name).int64(9000).int16(avatar++).int32(10).boolean(false);
     }
-    server.send(join.received());
-    EXPECT_TRUE(waitUntil([this] { return dynamic_cast<PokerView*>(driver.topScreen()) != nullptr; }));
-    table = dynamic_cast<PokerView*>(driver.topScreen());
-    driver.advance(1.0);
+    table = showTable<PokerView>(join);
     return *table;
 }
 
@@ -112,13 +58,6 @@ void PokerTableTest::sendStacks(const std::vector<std::pair<int32_t, int32_t>>& 
     });
 }
 
-void PokerTableTest::deliver(const ReplyBytes& reply, const std::function<bool()>& arrived)
-{
-    ASSERT_TRUE(server.send(reply.received()));
-    ASSERT_TRUE(waitUntil(arrived)) << "reply " << reply.command() << " had no effect";
-    driver.runUntilIdle();
-}
-
 void PokerTableTest::deliverAndSettle(const ReplyBytes& reply)
 {
     // A buzz behind the reply: once it shows, the reply was taken in. Each marker
@@ -129,18 +68,6 @@ void PokerTableTest::deliverAndSettle(const ReplyBytes& reply)
     ASSERT_TRUE(waitUntil([&] { return table->chatPlayers()[4].find(marker) != std::string::npos
                                     || noticeText().find(marker) != std::string::npos; }));
     driver.runUntilIdle();
-}
-
-PokerTableTest::Bytes PokerTableTest::requestPayload(int16_t command)
-{
-    auto request = server.expectRequest(command);
-    EXPECT_TRUE(request) << "no request " << command;
-    return request ? request->data() : Bytes {};
-}
-
-bool PokerTableTest::requestArrives(int16_t command, double seconds)
-{
-    return server.expectRequest(command, seconds).has_value();
 }
 
 ReplyBytes PokerTableTest::startReply(int32_t dealer, int32_t small, int32_t big, int32_t money, int32_t first,

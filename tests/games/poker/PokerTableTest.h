@@ -1,37 +1,23 @@
 #pragma once
 
-#include "lobby/ReplyBytes.h"
-#include "support/FakeGameServer.h"
-#include "support/LogCapture.h"
-#include "support/MainLoopTest.h"
-#include "support/TemporaryDirectory.h"
-#include "support/UiDriver.h"
+#include "games/common/support/CardTableFixture.h"
 
-#include "app/model/Player.h"
 #include "games/poker/ui/PokerView.h"
-#include "shell/Application.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The whole client (Application) on the manual clock, signed in as user 42,
-// connected to the fake game server, with helpers that play the server's side
-// of a Poker table at room 2, board 5 and the user's fingers on it.
-class PokerTableTest : public testing_support::MainLoopTest {
+// The card-table fixture with helpers that play the server's side of a Poker
+// table at room 2, board 5 and the user's fingers on it.
+class PokerTableTest : public CardTableFixture {
 protected:
     PokerTableTest();
     ~PokerTableTest() override;
 
-    static constexpr int32_t kMe = 42;
-    static constexpr int32_t kAn = 7;
-    static constexpr int32_t kCuong = 9;
     static constexpr int32_t kDung = 11;
-    static constexpr int8_t kRoom = 2;
-    static constexpr int8_t kBoard = 5;
 
-    using Bytes = std::vector<uint8_t>;
     using Ints = std::vector<int32_t>;
 
     // One place of the join reply: a user id and a name, or -1 for an empty one.
@@ -51,12 +37,8 @@ protected:
     // The stacks of the players at the table (sub-command 28).
     void sendStacks(const std::vector<std::pair<int32_t, int32_t>>& stacks);
 
-    // Sends a reply and runs the main loop until `arrived` holds.
-    void deliver(const ReplyBytes& reply, const std::function<bool()>& arrived);
     // Sends a reply and lets the main thread take it in, whatever it does.
     void deliverAndSettle(const ReplyBytes& reply);
-    Bytes requestPayload(int16_t command);
-    bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
 
     static ReplyBytes startReply(int32_t dealer, int32_t small, int32_t big, int32_t money, int32_t first,
         const std::vector<std::pair<int32_t, int32_t>>& antes = {}, std::pair<int8_t, int8_t> cards = { 4, 9 },
@@ -84,14 +66,6 @@ protected:
     // The popup of a table shown over it now.
     bool popupShown(const std::shared_ptr<platform::ViewController>& popup) const;
 
-    static std::string text(const char* key);
-
-    testing_support::TemporaryDirectory settingsFolder;
-    testing_support::LogCapture log;
-    testing_support::UiDriver driver;
-    testing_support::FakeGameServer server;
-    std::unique_ptr<Application> application;
-    std::shared_ptr<Player> me;
     PokerView* table = nullptr;
 
 private:

@@ -1,5 +1,6 @@
 #include "games/baicao/network/BaiCaoLogicHandler.h"
 
+#include "platform/foundation/Log.h"
 #include "transport/NamedException.h"
 
 BaiCaoLogicHandler& BaiCaoLogicHandler::getInstance()
@@ -11,12 +12,9 @@ BaiCaoLogicHandler& BaiCaoLogicHandler::getInstance()
 template <class Step>
 void BaiCaoLogicHandler::onBaiCao(Step step)
 {
-    onMain([step = std::move(step)](CardTableScreen& table, BetTableScreen& bets) mutable {
-        auto* baiCao = dynamic_cast<BaiCaoScreen*>(&bets);
-        if (!baiCao)
-            return;
+    onGame<BaiCaoScreen>([step = std::move(step)](CardTableScreen& table, BaiCaoScreen& screen) mutable {
         try {
-            step(table, *baiCao);
+            step(table, screen);
         } catch (const std::exception& e) {
             platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/baicao/network/BaiCaoScreen.h"
-#include "games/baicao/network/BetTableEvents.h"
+#include "games/common/ui/BetTableEvents.h"
 #include "games/baicao/network/PlayerCards.h"
 
 #include <cstdint>

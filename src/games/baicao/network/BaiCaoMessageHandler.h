@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/baicao/network/PlayerCards.h"
-#include "games/baicao/network/BetTableMessageHandler.h"
+#include "games/common/ui/BetTableMessageHandler.h"
 
 #include <cstdint>
 #include <memory>

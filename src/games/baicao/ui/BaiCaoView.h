@@ -2,7 +2,7 @@
 
 #include "games/baicao/network/BaiCaoScreen.h"
 #include "games/baicao/ui/BaiCaoIntents.h"
-#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/BetTableView.h"
 
 #include <cstdint>
 #include <optional>

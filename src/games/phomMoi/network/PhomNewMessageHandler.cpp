@@ -1,25 +1,17 @@
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/Util.h"
 #include "games/common/ui/GameController.h"
-#include "games/common/ui/TienLenPlayer.h"
 #include "games/common/ui/TurnClock.h"
 #include "games/phomMoi/network/PhomNewLogicHandler.h"
 #include "lobby/IBoardGridScreen.h"
-#include "lobby/LobbyCommand.h"
 #include "lobby/ReadByteField.h"
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
 
 #include <algorithm>
 
 namespace {
-
-std::shared_ptr<Player> makePhomSeat() { return std::make_shared<TienLenPlayer>(); }
 
 size_t remaining(const transport::Message& message)
 {
@@ -63,7 +55,10 @@ void readCountedRow(transport::Message& message, std::array<int8_t, N>& row, con
 
 } // namespace
 
-PhomNewMessageHandler::PhomNewMessageHandler(PhomNewLogicHandler& logic) : phomNewLogicHandler(logic) { }
+PhomNewMessageHandler::PhomNewMessageHandler(PhomNewLogicHandler& logic)
+    : CardTableMessageHandler(kGameId, IBoardGridScreen::kFourSeats, "VURO_phom", logic), phomNewLogicHandler(logic)
+{
+}
 
 std::shared_ptr<PhomNewMessageHandler> PhomNewMessageHandler::getInstance()
 {
@@ -81,71 +76,13 @@ namespace {
 [[maybe_unused]] const bool phomHandlerRegistered = (PhomNewMessageHandler::registerWithGameController(), true);
 } // namespace
 
-void PhomNewMessageHandler::onPostSetupGameType()
+void PhomNewMessageHandler::onGameMessage(transport::Message& message)
 {
-    IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);
-    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_phom") }));
-}
-
-void PhomNewMessageHandler::onMessage(transport::Message& message)
-{
-    try {
-        dispatch(message);
-    } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
-    }
-}
-
-void PhomNewMessageHandler::dispatch(transport::Message& message)
-{
-    auto& logic = phomNewLogicHandler;
     switch (message.commandId()) {
-    case LobbyCommand::SC_JOINBOARD_SUCCESS: onJoinBoardSuccess(message); break;
-    case LobbyCommand::SC_CHAT_FROM_BOARD: {
-        auto chat = SharedTableReader::readChatFromBoard(message);
-        logic.onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, std::move(chat.text), chat.senderId);
-        break;
-    }
-    case LobbyCommand::SC_KICK: {
-        const auto kick = SharedTableReader::readTablePlayer(message);
-        logic.onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
-        break;
-    }
-    case LobbyCommand::SC_SOMEONE_JOINBOARD: {
-        auto join = SharedTableReader::readSomeoneJoin(message, makePhomSeat);
-        logic.onSomeOneJoinBoardWithSeat(join.seat, std::move(join.player));
-        break;
-    }
-    case LobbyCommand::SC_SOMEONE_LEAVEBOARD: {
-        const auto leave = SharedTableReader::readSomeoneLeave(message);
-        logic.onSomeOneLeaveBoardWithIdLeave(leave.leftId, leave.newOwnerId);
-        break;
-    }
-    case LobbyCommand::SC_SOMEONE_READY: {
-        const auto ready = SharedTableReader::readSomeoneReady(message);
-        logic.onSomeOneReadyWithId(ready.userId, ready.ready);
-        break;
-    }
-    case LobbyCommand::SC_SET_MONEY: {
-        const auto stake = SharedTableReader::readSetMoney(message);
-        logic.onOwnerSetMoneyWithRoomeId(stake.table.roomId, stake.table.boardId, stake.money);
-        break;
-    }
     case SC_START: onStartGame(message); break;
     case SC_MOVE: onMove(message); break;
     case SC_SKIP: onSkip(message); break;
     case SC_FINISH: onFinish(message); break;
-    case LobbyCommand::SC_BONUS_MONEY: {
-        auto bonus = SharedTableReader::readBonusMoney(message);
-        logic.onBonusMoneyWithRommId(
-            bonus.table.roomId, bonus.table.boardId, bonus.userId, bonus.money, std::move(bonus.text));
-        break;
-    }
-    case LobbyCommand::SC_MOVE_ERROR: {
-        auto error = SharedTableReader::readMoveError(message);
-        logic.onMoveErrorWithRoomeId(error.table.roomId, error.table.boardId, std::move(error.text));
-        break;
-    }
     case SC_PLAYING: onPlaying(message); break;
     case SC_GET_CARD: onGetCard(message); break;
     case SC_EAT_CARD: onEatCard(message); break;
@@ -154,16 +91,8 @@ void PhomNewMessageHandler::dispatch(transport::Message& message)
     case SC_ADD_CARD: onAddCard(message); break;
     case SC_DEN_BAI: onDenBai(message); break;
     case SC_ONCE_WIN: onOnceWin(message); break;
-    case LobbyCommand::SC_BUZZ: logic.onBuzzWithContent(SharedTableReader::readBuzz(message)); break;
     default: break;
     }
-}
-
-void PhomNewMessageHandler::onJoinBoardSuccess(transport::Message& message)
-{
-    auto join = SharedTableReader::readJoinBoard(message, makePhomSeat);
-    phomNewLogicHandler.onJoinGameSuccessWithRoomId(
-        join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(join.seats));
 }
 
 void PhomNewMessageHandler::onStartGame(transport::Message& message)

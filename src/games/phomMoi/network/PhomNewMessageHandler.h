@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/IGameMessageHandler.h"
+#include "games/common/ui/CardTableMessageHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,16 +11,12 @@ class PhomNewLogicHandler;
 // the values to the logic handler. A command cut short is dropped whole with one
 // log line. Every list the server sends is read into slots of a fixed size; what
 // lies beyond them is logged and left out, never written past them.
-class PhomNewMessageHandler : public IGameMessageHandler {
+class PhomNewMessageHandler : public CardTableMessageHandler {
 public:
     static std::shared_ptr<PhomNewMessageHandler> getInstance();
     // Makes the handler known to the registry of the games (done at start-up;
     // tests that reset the registry call it again).
     static void registerWithGameController();
-
-    bool isGameType(int8_t gameId) const override { return gameId == kGameId; }
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
 
     static constexpr int8_t kGameId = 13;
     static constexpr int16_t SC_START = 20;
@@ -41,8 +37,7 @@ public:
 private:
     explicit PhomNewMessageHandler(PhomNewLogicHandler& logic);
 
-    void dispatch(transport::Message& message);
-    void onJoinBoardSuccess(transport::Message& message);
+    void onGameMessage(transport::Message& message) override;
     void onStartGame(transport::Message& message);
     void onMove(transport::Message& message);
     void onSkip(transport::Message& message);

@@ -1,39 +1,30 @@
 #pragma once
 
-#include "app/model/Player.h"
+#include "games/common/ui/CardTableEvents.h"
 #include "games/poker/network/PokerScreen.h"
-#include "lobby/OpenTable.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CardTableScreen;
 
-// Carries what the Poker message handler read to the table screen. Entry points
-// run on the reading thread; each posts its values to the main thread, where the
-// screen is called. Most events are tested against the screen's table there; the
+// Carries what the Poker message handler read to the table screen: the events
+// every card table shares (CardTableEvents), and the hand's. Entry points run on
+// the reading thread; each posts its values to the main thread, where the screen
+// is called. Most events are tested against the screen's table there; the
 // chat, a kick, the start of a hand and a refused move are tested here, against
 // the table of the last join read on this thread, so an event for another table
 // never reaches the main thread.
-class PokerLogicHandler {
+class PokerLogicHandler : public CardTableEvents {
 public:
     static PokerLogicHandler& getInstance();
 
     using Ids = PokerScreen::Ids;
     using Cards = PokerScreen::Cards;
-    using PlayerList = std::vector<std::shared_ptr<Player>>;
 
-    void onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players);
-    void onChatFromBoardWithRoomId(int8_t roomId, int8_t boardId, std::string text, int32_t from);
-    void onKickedWithRoomId(int8_t roomId, int8_t boardId, int32_t kickedId);
-    void onSomeOneJoinBoardWithSeat(int8_t seat, std::shared_ptr<Player> player);
-    void onSomeOneLeaveBoardWithIdLeave(int32_t leaveId, int32_t newOwnerId);
     void onStopGameWithRoomID(int8_t roomId, int8_t boardId);
-    void onMoveErrorWithRoomeId(int8_t roomId, int8_t boardId, std::string info);
-    void onBuzzWithContent(std::string text);
     void onStartGameWithRoomId(int8_t roomId, int8_t boardId, PokerScreen::Start start);
 
     // Bet, raise, call and all in (sub-commands 1, 2, 3, 6) carry the same values.
@@ -60,19 +51,12 @@ public:
     void onOverMoneyWithRoomId(int8_t roomId, int8_t boardId, int32_t userId);
     void onResultWithRoomId(int8_t roomId, int8_t boardId, Ids users, Ids stacks);
 
-    // How long the reading thread waits for the main thread to empty a seat.
-    static constexpr double kLeaveHandOffSeconds = 5.0;
-
 private:
-    PokerLogicHandler() = default;
+    PokerLogicHandler();
 
-    using Step = std::function<void(CardTableScreen&, PokerScreen&)>;
-    // Runs `step` on the main thread when the open Poker screen shows that table.
-    void onTable(int8_t roomId, int8_t boardId, Step step);
-    // Runs `step` on the main thread on the Poker screen, whatever table it shows.
-    void onScreen(Step step);
-    void callKick(int32_t kickedId);
-
-    // The table of the last join read on the reading thread.
-    OpenTable m_openTable;
+    bool isGameScreen(CardTableScreen& table) const override;
+    void someoneJoins(CardTableScreen& table) override;
+    void removeLeaver(CardTableScreen& table, int32_t leaveId) override;
+    void kickedOut(CardTableScreen& table) override;
+    void moveRefused(CardTableScreen& table, const std::string& info) override;
 };

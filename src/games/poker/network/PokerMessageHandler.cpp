@@ -1,26 +1,18 @@
 #include "games/poker/network/PokerMessageHandler.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/Util.h"
 #include "games/common/ui/GameController.h"
-#include "games/common/ui/TienLenPlayer.h"
 #include "games/poker/network/PokerLogicHandler.h"
 #include "lobby/IBoardGridScreen.h"
-#include "lobby/LobbyCommand.h"
 #include "lobby/ReadByteField.h"
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
 #include "transport/OutOfRangeException.h"
 
 namespace {
 
 using Ids = PokerScreen::Ids;
 using Cards = PokerScreen::Cards;
-
-std::shared_ptr<Player> makePokerSeat() { return std::make_shared<TienLenPlayer>(); }
 
 // A card is -1 (hidden) or one of the 52 ids; anything else is no card of this game.
 int8_t readCard(transport::Message& message)
@@ -90,7 +82,11 @@ SubCommand readSubCommand(transport::Message& message)
 
 } // namespace
 
-PokerMessageHandler::PokerMessageHandler(PokerLogicHandler& logic) : pokerLogicHandler(logic) { }
+// The Poker tables' title is Phỏm's text, as the server's lobby has it.
+PokerMessageHandler::PokerMessageHandler(PokerLogicHandler& logic)
+    : CardTableMessageHandler(kPokerGame, IBoardGridScreen::kPoker, "VURO_phom", logic), pokerLogicHandler(logic)
+{
+}
 
 std::shared_ptr<PokerMessageHandler> PokerMessageHandler::getInstance()
 {
@@ -108,78 +104,21 @@ namespace {
 [[maybe_unused]] const bool pokerHandlerRegistered = (PokerMessageHandler::registerWithGameController(), true);
 } // namespace
 
-void PokerMessageHandler::onPostSetupGameType()
+void PokerMessageHandler::onGameMessage(transport::Message& message)
 {
-    IBoardGridScreen::setType(IBoardGridScreen::kPoker);
-    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_phom") }));
-}
-
-void PokerMessageHandler::onMessage(transport::Message& message)
-{
-    try {
-        dispatch(message);
-    } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
-    }
-}
-
-void PokerMessageHandler::dispatch(transport::Message& message)
-{
-    auto& logic = pokerLogicHandler;
     switch (message.commandId()) {
-    case LobbyCommand::SC_JOINBOARD_SUCCESS:
-        platform::Log::print("JOIN BOARD POKER");
-        onJoinBoardSuccess(message);
-        break;
-    case LobbyCommand::SC_CHAT_FROM_BOARD: {
-        auto chat = SharedTableReader::readChatFromBoard(message);
-        logic.onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, std::move(chat.text), chat.senderId);
-        break;
-    }
-    case LobbyCommand::SC_KICK: {
-        platform::Log::print("KICK POKER");
-        const auto kick = SharedTableReader::readTablePlayer(message);
-        logic.onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
-        break;
-    }
-    case LobbyCommand::SC_SOMEONE_JOINBOARD: {
-        platform::Log::print("SOMEONE JOIN BOARD POKER");
-        auto join = SharedTableReader::readSomeoneJoin(message, makePokerSeat);
-        logic.onSomeOneJoinBoardWithSeat(join.seat, std::move(join.player));
-        break;
-    }
-    case LobbyCommand::SC_SOMEONE_LEAVEBOARD: {
-        platform::Log::print("SOMEONE LEAVE BOARD POKER");
-        const auto leave = SharedTableReader::readSomeoneLeave(message);
-        logic.onSomeOneLeaveBoardWithIdLeave(leave.leftId, leave.newOwnerId);
-        break;
-    }
     case SC_LEAVE_BOARD:
     case SC_STOP_GAME: {
         platform::Log::print(message.commandId() == SC_STOP_GAME ? "SC_STOP_GAME" : "SC_LEAVE_BOARD");
         const auto table = SharedTableReader::readTable(message);
-        logic.onStopGameWithRoomID(table.roomId, table.boardId);
+        pokerLogicHandler.onStopGameWithRoomID(table.roomId, table.boardId);
         break;
     }
     case SC_START: onStartGame(message); break;
     case SC_MOVE: onMove(message); break;
     case SC_POKER_COMMAND: onPokerCommand(message); break;
-    case LobbyCommand::SC_MOVE_ERROR: {
-        platform::Log::print("MOVE ERROR POKER");
-        auto error = SharedTableReader::readMoveError(message);
-        logic.onMoveErrorWithRoomeId(error.table.roomId, error.table.boardId, std::move(error.text));
-        break;
-    }
-    case LobbyCommand::SC_BUZZ: logic.onBuzzWithContent(SharedTableReader::readBuzz(message)); break;
     default: break;
     }
-}
-
-void PokerMessageHandler::onJoinBoardSuccess(transport::Message& message)
-{
-    auto join = SharedTableReader::readJoinBoard(message, makePokerSeat);
-    pokerLogicHandler.onJoinGameSuccessWithRoomId(
-        join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(join.seats));
 }
 
 void PokerMessageHandler::onStartGame(transport::Message& message)

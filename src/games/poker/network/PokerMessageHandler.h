@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/IGameMessageHandler.h"
+#include "games/common/ui/CardTableMessageHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,16 +11,12 @@ class PokerLogicHandler;
 // the values to the logic handler. A command cut short, or one carrying a card
 // id outside the deck or a count the message cannot hold, is dropped whole with
 // one log line; nothing of it reaches the logic handler.
-class PokerMessageHandler : public IGameMessageHandler {
+class PokerMessageHandler : public CardTableMessageHandler {
 public:
     static std::shared_ptr<PokerMessageHandler> getInstance();
     // Makes the handler known to the registry of the games (done at start-up;
     // tests that reset the registry call it again).
     static void registerWithGameController();
-
-    bool isGameType(int8_t gameId) const override { return gameId == kPokerGame; }
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
 
     static constexpr int8_t kPokerGame = 4;
     static constexpr int16_t SC_LEAVE_BOARD = 15;
@@ -56,8 +52,7 @@ public:
 private:
     explicit PokerMessageHandler(PokerLogicHandler& logic);
 
-    void dispatch(transport::Message& message);
-    void onJoinBoardSuccess(transport::Message& message);
+    void onGameMessage(transport::Message& message) override;
     void onStartGame(transport::Message& message);
     void onMove(transport::Message& message);
     void onPokerCommand(transport::Message& message);

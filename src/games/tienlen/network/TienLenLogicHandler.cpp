@@ -1,38 +1,43 @@
 #include "games/tienlen/network/TienLenLogicHandler.h"
 
-#include "app/DialogKind.h"
-#include "app/PlaySound.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/network/TienLenScreen.h"
 #include "games/tienlen/network/TienLenService.h"
 #include "games/tienlen/rules/CardUtils.h"
+#include "lobby/LobbyCommand.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ViewController.h"
-
-#include <algorithm>
 
 namespace {
 
-int32_t signedInId()
-{
-    auto me = UIController::myInfo();
-    return me ? me->IDDB() : -1;
-}
-
 std::string tableText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+
+CardTableEvents::Options tienLenOptions(bool southernLogs)
+{
+    CardTableEvents::Options options;
+    options.reads = CardTableEvents::kReady | CardTableEvents::kSetMoney | CardTableEvents::kBonus
+        | CardTableEvents::kMoveError;
+    options.makeSeat = &CardTableEvents::seatRecord<TienLenPlayer>;
+    options.joinSound = true;
+    if (southernLogs)
+        options.logLines = { { LobbyCommand::SC_SOMEONE_READY, "SC_SOMEONE_READY" } };
+    return options;
+}
 
 } // namespace
 
-TienLenLogicHandler::TienLenLogicHandler(GameController::Game game) : m_game(game) { }
+TienLenLogicHandler::TienLenLogicHandler(GameController::Game game, bool southernLogs)
+    : CardTableEvents(game, tienLenOptions(southernLogs)), m_southernLogs(southernLogs)
+{
+}
 
 TienLenLogicHandler& TienLenLogicHandler::getInstance()
 {
-    static TienLenLogicHandler instance(GameController::Game::TienLen);
+    static TienLenLogicHandler instance(GameController::Game::TienLen, true);
     return instance;
 }
 
@@ -43,146 +48,63 @@ bool TienLenLogicHandler::checkForceFinish(std::span<const uint8_t> dealt, bool 
 
 TienLenService& TienLenLogicHandler::service() const { return TienLenService::getInstance(); }
 
-TienLenLogicHandler::Screens TienLenLogicHandler::screens() const
+bool TienLenLogicHandler::isGameScreen(CardTableScreen& table) const
 {
-    auto table = GameController::cardScreen(m_game);
-    return { table, dynamic_cast<TienLenScreen*>(table.get()) };
+    return dynamic_cast<TienLenScreen*>(&table) != nullptr;
 }
 
-template <class Step>
-void TienLenLogicHandler::onMain(Step step)
-{
-    platform::dispatchToMain([this, step = std::move(step)]() mutable {
-        const Screens found = screens();
-        if (!found) {
-            platform::Log::format("no table screen of game %d for a table event", GameController::gameId(m_game));
-            return;
-        }
-        step(*found.table, *found.tienLen);
-    });
-}
+// --- the shared events' Tiến lên parts ---
 
-// --- joining and the other players ---
-
-void TienLenLogicHandler::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
-    PlayerList players)
+void TienLenLogicHandler::joinRead(bool seatsMe) const
 {
-    m_openTable.joined(roomId, boardId);
-    platform::dispatchToMain([this, roomId, boardId, ownerId, money, players = std::move(players)]() mutable {
-        joinGameSuccess(roomId, boardId, ownerId, money, std::move(players));
-    });
-}
-
-void TienLenLogicHandler::joinGameSuccess(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money,
-    PlayerList players)
-{
-    GameController::showScreen(m_game, roomId, boardId, ownerId, money, players);
-    const Screens found = screens();
-    if (!found)
+    if (!seatsMe)
         return;
-    found.tienLen->setIsFirstMatch(true);
-    found.table->setDisableReady(false);
     auto me = UIController::myInfo();
-    for (const auto& record : found.table->players()) {
-        if (!record)
-            continue;
-        if (record->IDDB() == ownerId)
-            record->setIsReady(true);
-        if (me && record->IDDB() == me->IDDB())
-            me->setMoney(record->money());
-    }
-    found.tienLen->setModeWithHas(false);
-    found.table->resetSeat();
-}
-
-void TienLenLogicHandler::onSomeOneJoinBoardWithSeat(int8_t seat, std::shared_ptr<Player> player)
-{
-    onMain([this, seat, player = std::move(player)](CardTableScreen& table, TienLenScreen& tienLen) {
-        PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
-        if (firstMatchFollowsTheTable())
-            tienLen.setIsFirstMatch(true);
-        player->setIsReady(false);
-        table.setAtSeat(seat, player);
-        table.resetSeat();
+    if (m_southernLogs && me)
+        platform::Log::format("my id %d", me->IDDB());
+    // Queued after the reader's own update of the signed-in player.
+    platform::dispatchToMain([me] {
+        if (me)
+            me->setIsReady(false);
     });
 }
 
-void TienLenLogicHandler::onSomeOneLeaveBoardWithIdLeave(int32_t leaveId, int32_t newOwnerId)
+void TienLenLogicHandler::readyRead(int32_t userId) const { platform::Log::format("readi id %d", userId); }
+
+void TienLenLogicHandler::bonusRead(int32_t userId, int32_t money, const std::string& text) const
 {
-    // The next command is read only once the seat is empty on the screen.
-    const bool done = platform::dispatchToMainAndWait(
-        [this, leaveId, newOwnerId] {
-            const Screens found = screens();
-            if (!found)
-                return;
-            if (firstMatchFollowsTheTable())
-                found.tienLen->setIsFirstMatch(true);
-            found.table->playerLeaveWithId(leaveId);
-            found.table->resetReady();
-            found.table->setOwnerWithNewOwner(newOwnerId);
-            found.table->resetSeat();
-        },
-        kLeaveHandOffSeconds);
-    if (!done)
-        platform::Log::format("leave of user %d: the main thread did not answer in time", leaveId);
+    if (m_southernLogs)
+        platform::Log::format("%d %d %s", userId, money, text.c_str());
 }
 
-void TienLenLogicHandler::onSomeOneReadyWithId(int32_t userId, bool ready)
+void TienLenLogicHandler::joined(CardTableScreen& table, int32_t)
 {
-    onMain([userId, ready](CardTableScreen& table, TienLenScreen&) {
-        table.setReadyWithPlayerId(userId, ready);
-        table.resetSeat();
-    });
+    auto& tienLen = dynamic_cast<TienLenScreen&>(table);
+    tienLen.setIsFirstMatch(true);
+    tienLen.setModeWithHas(false);
 }
 
-void TienLenLogicHandler::onOwnerSetMoneyWithRoomeId(int8_t roomId, int8_t boardId, int32_t money)
+void TienLenLogicHandler::someoneJoins(CardTableScreen& table)
 {
-    if (!m_openTable.isOpen(roomId, boardId))
-        return;
-    onMain([money](CardTableScreen&, TienLenScreen& tienLen) { tienLen.setMoneyOnBoard(money); });
+    if (firstMatchFollowsTheTable())
+        dynamic_cast<TienLenScreen&>(table).setIsFirstMatch(true);
 }
 
-void TienLenLogicHandler::onChatFromBoardWithRoomId(int8_t roomId, int8_t boardId, std::string text, int32_t from)
+void TienLenLogicHandler::removeLeaver(CardTableScreen& table, int32_t leaveId)
 {
-    if (!m_openTable.isOpen(roomId, boardId))
-        return;
-    onMain([text = std::move(text), from](CardTableScreen& table, TienLenScreen&) {
-        table.onChatFromWithId(from, {}, text);
-    });
+    if (firstMatchFollowsTheTable())
+        dynamic_cast<TienLenScreen&>(table).setIsFirstMatch(true);
+    table.playerLeaveWithId(leaveId);
 }
 
-void TienLenLogicHandler::onKickedWithRoomId(int8_t roomId, int8_t boardId, int32_t kickedId)
+void TienLenLogicHandler::stakeSet(CardTableScreen& table, int32_t money, int32_t)
 {
-    if (!m_openTable.isOpen(roomId, boardId))
-        return;
-    platform::dispatchToMain([this, kickedId] { callKick(kickedId); });
+    dynamic_cast<TienLenScreen&>(table).setMoneyOnBoard(money);
 }
 
-void TienLenLogicHandler::callKick(int32_t kickedId)
+void TienLenLogicHandler::moveRefused(CardTableScreen& table, const std::string& info)
 {
-    const Screens found = screens();
-    if (!found)
-        return;
-    found.table->playerLeaveWithId(kickedId);
-    if (kickedId != signedInId()) {
-        found.table->resetSeat();
-        return;
-    }
-    auto screen = std::dynamic_pointer_cast<platform::ViewController>(GameController::screen(m_game));
-    auto* navigation = screen ? screen->navigationController() : nullptr;
-    if (navigation) {
-        const auto& stack = navigation->viewControllers();
-        if (!stack.empty() && stack.back() == screen) {
-            navigation->popViewController(true);
-        } else {
-            // A popup screen lies above the table: go back to the one beneath the table.
-            const auto it = std::find(stack.rbegin(), stack.rend(), screen);
-            if (it != stack.rend() && std::next(it) != stack.rend())
-                navigation->popToViewController(**std::next(it), true);
-        }
-    }
-    UIController::setKinkOfDialog(DLG_KICKED);
-    UIController::startOKDlg(tableText("VURO_youAreKicked"));
+    dynamic_cast<TienLenScreen&>(table).moveErrorWithInfo(info);
 }
 
 // --- the game ---
@@ -190,7 +112,7 @@ void TienLenLogicHandler::callKick(int32_t kickedId)
 void TienLenLogicHandler::onStartGameWithRoomId(int8_t roomId, int8_t boardId, std::vector<uint8_t> cards,
     int32_t interval, int32_t whoMoveFirst)
 {
-    if (!m_openTable.isOpen(roomId, boardId))
+    if (!isOpenTable(roomId, boardId))
         return;
     platform::dispatchToMain([this, cards = std::move(cards), interval, whoMoveFirst, roomId, boardId]() mutable {
         startGame(std::move(cards), interval, whoMoveFirst, roomId, boardId);
@@ -200,18 +122,19 @@ void TienLenLogicHandler::onStartGameWithRoomId(int8_t roomId, int8_t boardId, s
 void TienLenLogicHandler::startGame(std::vector<uint8_t> cards, int32_t interval, int32_t whoMoveFirst, int8_t roomId,
     int8_t boardId)
 {
-    const Screens found = screens();
-    if (!found)
+    auto table = gameTable();
+    auto* tienLen = dynamic_cast<TienLenScreen*>(table.get());
+    if (!tienLen)
         return;
     // Read before the screen starts the game: the northern screen clears it then.
     // The flag belongs to the screen, so it is read here on the main thread, after
     // every earlier join and leave has reached it.
-    const bool firstMatch = found.tienLen->isFirstMatch();
-    for (const auto& record : found.table->players()) {
+    const bool firstMatch = tienLen->isFirstMatch();
+    for (const auto& record : table->players()) {
         if (record)
             record->setIsReady(false);
     }
-    found.tienLen->startWithWhoMoveFirst(whoMoveFirst, interval, cards);
+    tienLen->startWithWhoMoveFirst(whoMoveFirst, interval, cards);
 
     int claims = checkForceFinish(cards, firstMatch) ? 1 : 0;
     claims += extraClaims(cards, firstMatch, whoMoveFirst);
@@ -222,7 +145,7 @@ void TienLenLogicHandler::startGame(std::vector<uint8_t> cards, int32_t interval
 void TienLenLogicHandler::onMoveWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMove, std::vector<uint8_t> cards,
     int32_t nextMove)
 {
-    onMain([roomId, boardId, whoMove, cards = std::move(cards), nextMove](CardTableScreen& table, TienLenScreen& tienLen) {
+    onGame<TienLenScreen>([roomId, boardId, whoMove, cards = std::move(cards), nextMove](CardTableScreen& table, TienLenScreen& tienLen) {
         // A move anywhere tells the table that a game is under way.
         table.setDisableReady(true);
         if (table.roomId() != roomId || table.boardId() != boardId)
@@ -234,9 +157,7 @@ void TienLenLogicHandler::onMoveWithRoomId(int8_t roomId, int8_t boardId, int32_
 void TienLenLogicHandler::onSkipWithRoomId(int8_t roomId, int8_t boardId, int32_t whoSkip, int32_t nextMove,
     bool clearCurrentCards)
 {
-    onMain([roomId, boardId, whoSkip, nextMove, clearCurrentCards](CardTableScreen& table, TienLenScreen& tienLen) {
-        if (table.roomId() != roomId || table.boardId() != boardId)
-            return;
+    onGameForTable<TienLenScreen>(roomId, boardId, [=](CardTableScreen&, TienLenScreen& tienLen) {
         tienLen.skipWithWho(whoSkip, nextMove, clearCurrentCards);
     });
 }
@@ -244,7 +165,7 @@ void TienLenLogicHandler::onSkipWithRoomId(int8_t roomId, int8_t boardId, int32_
 void TienLenLogicHandler::onStopGameWithRoomId(int8_t, int8_t, int32_t whoShowCard, std::vector<uint8_t> cardsShow)
 {
     // The end of a game reaches the open table whatever room and board it names.
-    onMain([this, whoShowCard, cardsShow = std::move(cardsShow)](CardTableScreen& table, TienLenScreen& tienLen) {
+    onGame<TienLenScreen>([this, whoShowCard, cardsShow = std::move(cardsShow)](CardTableScreen& table, TienLenScreen& tienLen) {
         table.setDisableReady(false);
         if (firstMatchFollowsTheTable())
             tienLen.setIsFirstMatch(false);
@@ -257,41 +178,16 @@ void TienLenLogicHandler::onStopGameWithRoomId(int8_t, int8_t, int32_t whoShowCa
 void TienLenLogicHandler::onSomeOneFinishWithRoomId(int8_t roomId, int8_t boardId, int32_t whoFinish, int8_t position,
     int32_t money, int32_t exp)
 {
-    onMain([=](CardTableScreen& table, TienLenScreen& tienLen) {
-        if (table.roomId() != roomId || table.boardId() != boardId)
-            return;
+    onGameForTable<TienLenScreen>(roomId, boardId, [=](CardTableScreen&, TienLenScreen& tienLen) {
         tienLen.finishWithWho(whoFinish, position, money, exp);
-    });
-}
-
-void TienLenLogicHandler::onBonusMoneyWithRommId(int8_t roomId, int8_t boardId, int32_t whoBonus, int32_t money,
-    std::string des)
-{
-    if (money == 0)
-        return;
-    if (!m_openTable.isOpen(roomId, boardId))
-        return;
-    if (whoBonus == signedInId()) {
-        if (auto me = UIController::myInfo())
-            me->addMoney(money);
-    }
-    onMain([whoBonus, money, des = std::move(des)](CardTableScreen& table, TienLenScreen&) {
-        bool seated = false;
-        for (const auto& record : table.players())
-            seated = seated || (record && record->IDDB() == whoBonus);
-        if (!seated)
-            return;
-        table.onChatFromWithId(whoBonus, {}, des);
-        table.showFlyTextWirhFromId(whoBonus, money);
-        table.updateMoneyForPlayer(whoBonus, money);
     });
 }
 
 void TienLenLogicHandler::onForceFinishWithRoomId(int8_t roomId, int8_t boardId, CardInfo forceFinishCards)
 {
-    if (!m_openTable.isOpen(roomId, boardId))
+    if (!isOpenTable(roomId, boardId))
         return;
-    onMain([info = std::move(forceFinishCards)](CardTableScreen& table, TienLenScreen& tienLen) {
+    onGame<TienLenScreen>([info = std::move(forceFinishCards)](CardTableScreen& table, TienLenScreen& tienLen) {
         table.stopGame();
         tienLen.showCardsWithWho(info.owner, info.cards);
         table.onChatFromWithId(info.owner, {}, Util::format("%@", { tableText("VURO_forceFinish") }));
@@ -300,16 +196,4 @@ void TienLenLogicHandler::onForceFinishWithRoomId(int8_t roomId, int8_t boardId,
                 record->setFinishPosition(record->IDDB() == info.owner ? 4 : 3);
         }
     });
-}
-
-void TienLenLogicHandler::onMoveErrorWithRoomeId(int8_t roomId, int8_t boardId, std::string info)
-{
-    if (!m_openTable.isOpen(roomId, boardId))
-        return;
-    onMain([info = std::move(info)](CardTableScreen&, TienLenScreen& tienLen) { tienLen.moveErrorWithInfo(info); });
-}
-
-void TienLenLogicHandler::onBuzzWithContent(std::string text)
-{
-    onMain([text = std::move(text)](CardTableScreen& table, TienLenScreen&) { table.onBuzzWithContent(text); });
 }

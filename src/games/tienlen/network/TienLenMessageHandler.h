@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lobby/IGameMessageHandler.h"
+#include "games/common/ui/CardTableMessageHandler.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,16 +10,12 @@ class TienLenLogicHandler;
 // Reads the commands of a southern Tiến lên table (game 3) on the reading thread
 // and hands the values to the logic handler. A command cut short is dropped
 // whole with one log line; nothing of it reaches the logic handler.
-class TienLenMessageHandler : public IGameMessageHandler {
+class TienLenMessageHandler : public CardTableMessageHandler {
 public:
     static std::shared_ptr<TienLenMessageHandler> getInstance();
     // Makes the handler known to the registry of the games (done at start-up;
     // tests that reset the registry call it again).
     static void registerWithGameController();
-
-    bool isGameType(int8_t gameId) const override { return gameId == m_gameId; }
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
 
     static constexpr int16_t SC_START = 20;
     static constexpr int16_t SC_MOVE = 21;
@@ -31,22 +27,16 @@ public:
     static constexpr int16_t kHandSize = 13;
 
 protected:
-    // `southernLogs`: the southern table's extra debug lines and "my id".
-    TienLenMessageHandler(TienLenLogicHandler& logic, int8_t gameId, bool southernLogs);
+    TienLenMessageHandler(TienLenLogicHandler& logic, int8_t gameId);
 
 private:
-    void dispatch(transport::Message& message);
-    void onJoinBoardSuccess(transport::Message& message);
+    void onGameMessage(transport::Message& message) override;
     void onStartGame(transport::Message& message);
     void onMove(transport::Message& message);
     void onSkip(transport::Message& message);
     void onStopGame(transport::Message& message);
     void onFinish(transport::Message& message);
     void onForceFinish(transport::Message& message);
-    void onReady(transport::Message& message);
-    void onBonusMoney(transport::Message& message);
 
     TienLenLogicHandler& tienlenLogicHandler;
-    int8_t m_gameId;
-    bool m_southernLogs;
 };

@@ -5,7 +5,7 @@
 #include "games/tienlenMB/network/TienLenMBService.h"
 #include "games/tienlenMB/rules/CardMBUtils.h"
 
-TienLenMBLogicHandler::TienLenMBLogicHandler() : TienLenLogicHandler(GameController::Game::TienLenMB) { }
+TienLenMBLogicHandler::TienLenMBLogicHandler() : TienLenLogicHandler(GameController::Game::TienLenMB, false) { }
 
 TienLenMBLogicHandler& TienLenMBLogicHandler::getInstance()
 {

@@ -8,7 +8,7 @@ constexpr int8_t kNorthernGame = 12;
 }
 
 TienLenMBMessageHandler::TienLenMBMessageHandler()
-    : TienLenMessageHandler(TienLenMBLogicHandler::getInstance(), kNorthernGame, false)
+    : TienLenMessageHandler(TienLenMBLogicHandler::getInstance(), kNorthernGame)
 {
 }
 

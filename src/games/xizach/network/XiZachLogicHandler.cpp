@@ -1,6 +1,7 @@
 #include "games/xizach/network/XiZachLogicHandler.h"
 
 #include "games/xizach/network/XiZachScreen.h"
+#include "platform/foundation/Log.h"
 #include "transport/NamedException.h"
 
 XiZachLogicHandler& XiZachLogicHandler::getInstance()
@@ -12,12 +13,9 @@ XiZachLogicHandler& XiZachLogicHandler::getInstance()
 template <class Step>
 void XiZachLogicHandler::onXiZach(Step step)
 {
-    onMain([step = std::move(step)](CardTableScreen& table, BetTableScreen& bets) mutable {
-        auto* xiZach = dynamic_cast<XiZachScreen*>(&bets);
-        if (!xiZach)
-            return;
+    onGame<XiZachScreen>([step = std::move(step)](CardTableScreen& table, XiZachScreen& screen) mutable {
         try {
-            step(table, *xiZach);
+            step(table, screen);
         } catch (const std::exception& e) {
             platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
         }

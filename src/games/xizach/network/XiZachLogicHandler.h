@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/baicao/network/BetTableEvents.h"
+#include "games/common/ui/BetTableEvents.h"
 #include "games/xizach/network/ShownHand.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/xizach/network/ShownHand.h"
-#include "games/baicao/network/BetTableMessageHandler.h"
+#include "games/common/ui/BetTableMessageHandler.h"
 
 #include <cstdint>
 #include <memory>

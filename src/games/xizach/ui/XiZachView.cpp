@@ -4,7 +4,7 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/TableIntent.h"

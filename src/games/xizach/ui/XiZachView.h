@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/BetTableView.h"
 #include "games/xizach/network/XiZachScreen.h"
 #include "games/xizach/ui/XiZachIntents.h"
 #include "platform/ui/TextStyle.h"

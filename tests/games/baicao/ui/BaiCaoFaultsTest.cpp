@@ -1,8 +1,8 @@
 #include "BaiCaoTableTest.h"
 
 #include "app/UIController.h"
-#include "games/baicao/ui/BCCardView.h"
-#include "games/baicao/ui/DealCursor.h"
+#include "games/common/ui/BCCardView.h"
+#include "games/common/ui/DealCursor.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/NavigationController.h"

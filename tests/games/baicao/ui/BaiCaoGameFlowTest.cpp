@@ -3,7 +3,7 @@
 #include "app/Util.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 #include "games/baicao/network/BaiCaoService.h"
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/LobbyCommand.h"
@@ -118,6 +118,14 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
     EXPECT_TRUE(baiCao->cardsAtSeat(0).empty());
     EXPECT_EQ(startTitle(), text("VURO_ready"));
     EXPECT_EQ(secondTitle(), text("VURO_dat_cuoc"));
+}
+
+TEST_F(BaiCaoGameFlowTest, ABonusOfNoMoneyStillShowsItsText)
+{
+    // Unlike Tiến lên and Phỏm, the bet tables show a bonus of nothing, a draw.
+    joinBaiCao();
+    deliver(bonusReply(kAn, 0, "Hoà"), [&] { return bubbleSays(3, "Hoà"); });
+    EXPECT_EQ(baiCao->lblMoney(3)->text(), zel(9000));
 }
 
 TEST_F(BaiCaoGameFlowTest, TheOwnerStartsOnlyWhenEveryOtherPlayerIsReadyAndHisMoneyCoversTheStake)

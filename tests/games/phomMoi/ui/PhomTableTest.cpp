@@ -6,79 +6,19 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/GameController.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
-#include "lobby/GlobalLogicHandler.h"
-#include "lobby/GlobalMessageHandler.h"
-#include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/foundation/CredentialStore.h"
-#include "platform/foundation/MemoryCredentialStore.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/services/PaymentQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "transport/MobileClient.h"
 
-PhomTableTest::PhomTableTest()
-{
-    platform::UserDefaults::setStandardDirectory(settingsFolder.path());
-    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
-    Resources::resetForTesting();
-    UIController::resetForTesting();
-    GlobalService::resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GameController::resetForTesting();
-    PhomNewMessageHandler::registerWithGameController();
-    transport::MobileClient::resetForTesting();
-    platform::PaymentQueue::defaultQueue().resetForTesting();
-    application = std::make_unique<Application>(driver.window());
-    driver.runUntilIdle();
+PhomTableTest::PhomTableTest() : CardTableFixture({ &PhomNewMessageHandler::registerWithGameController }) { }
 
-    GlobalService::setIP(server.host());
-    GlobalService::setPORT(server.port());
-    GlobalService::getInstance().connect();
-    EXPECT_TRUE(server.waitForClient());
-    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
-    EXPECT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
-    EXPECT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
-    me = std::make_shared<Player>();
-    me->setIDDB(kMe);
-    me->setName("binh");
-    me->setMoney(5000);
-    UIController::setMyInfo(me);
-}
-
-PhomTableTest::~PhomTableTest()
-{
-    transport::MobileClient::resetForTesting();
-    runUntilIdle();
-    application.reset();
-    GameController::resetForTesting();
-    platform::PaymentQueue::defaultQueue().resetForTesting();
-    UIController::resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalService::resetForTesting();
-    platform::CredentialStore::setSharedForTesting(nullptr);
-}
-
-std::string PhomTableTest::text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+PhomTableTest::~PhomTableTest() = default;
 
 PhomNewView& PhomTableTest::joinTable()
 {
-    server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(kPhom).received());
-    EXPECT_TRUE(waitUntil([] { return UIController::gameType() == kPhom; }));
-    ReplyBytes join(LobbyCommand::SC_JOINBOARD_SUCCESS);
-    join.byte(kRoom).byte(kBoard).int32(kAn).int32(100);
-    join.int32(kAn).utf("an").int64(9000).int16(1).int32(10).boolean(false);
-    join.int32(kMe).utf("binh").int64(5000).int16(2).int32(20).boolean(false);
-    join.int32(-1);
-    join.int32(kCuong).utf("cuong").int64(7000).int16(3).int32(30).boolean(true);
-    server.send(join.received());
-    EXPECT_TRUE(waitUntil([this] { return dynamic_cast<PhomNewView*>(driver.topScreen()) != nullptr; }));
-    table = dynamic_cast<PhomNewView*>(driver.topScreen());
-    driver.advance(1.0);
+    selectGame(kPhom);
+    table = showTable<PhomNewView>(cardTableJoin(kAn));
     return *table;
 }
 
@@ -92,13 +32,6 @@ void PhomTableTest::startGame(const Ids& cards, int32_t firstHa, int8_t interval
     driver.advance(1.5);
 }
 
-void PhomTableTest::deliver(const ReplyBytes& reply, const std::function<bool()>& arrived)
-{
-    ASSERT_TRUE(server.send(reply.received()));
-    ASSERT_TRUE(waitUntil(arrived)) << "reply " << reply.command() << " had no effect";
-    driver.runUntilIdle();
-}
-
 void PhomTableTest::deliverAndSettle(const ReplyBytes& reply)
 {
     // A marker reply behind it: once the marker has been applied, so has the reply.
@@ -108,18 +41,6 @@ void PhomTableTest::deliverAndSettle(const ReplyBytes& reply)
     ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_BUZZ).utf("x").utf(marker).received()));
     ASSERT_TRUE(waitUntil([&] { return bubbleSays(4, "x: " + marker); }));
     driver.runUntilIdle();
-}
-
-PhomTableTest::Ids PhomTableTest::requestPayload(int16_t command)
-{
-    auto request = server.expectRequest(command);
-    EXPECT_TRUE(request) << "no request " << command;
-    return request ? request->data() : Ids {};
-}
-
-bool PhomTableTest::requestArrives(int16_t command, double seconds)
-{
-    return server.expectRequest(command, seconds).has_value();
 }
 
 void PhomTableTest::forgetRequestsSoFar()

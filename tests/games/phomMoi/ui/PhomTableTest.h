@@ -1,36 +1,23 @@
 #pragma once
 
-#include "lobby/ReplyBytes.h"
-#include "support/FakeGameServer.h"
-#include "support/LogCapture.h"
-#include "support/MainLoopTest.h"
-#include "support/TemporaryDirectory.h"
-#include "support/UiDriver.h"
+#include "games/common/support/CardTableFixture.h"
 
-#include "app/model/Player.h"
 #include "games/phomMoi/ui/PhomNewView.h"
 #include "platform/ui/Point.h"
-#include "shell/Application.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The whole client (Application) on the manual clock, signed in as user 42 with
-// 5000 in money, connected to the fake game server, with helpers that play the
-// server's side of a Phỏm table and the user's fingers on it. Seats: An (7, the
-// owner) on the left, nobody on the right, Cuong (9) on top.
-class PhomTableTest : public testing_support::MainLoopTest {
+// The card-table fixture with helpers that play the server's side of a Phỏm
+// table and the user's fingers on it. Seats: An (7, the owner) on the left,
+// nobody on the right, Cuong (9) on top.
+class PhomTableTest : public CardTableFixture {
 protected:
     PhomTableTest();
     ~PhomTableTest() override;
 
-    static constexpr int32_t kMe = 42;
-    static constexpr int32_t kAn = 7;
-    static constexpr int32_t kCuong = 9;
-    static constexpr int8_t kRoom = 2;
-    static constexpr int8_t kBoard = 5;
     static constexpr int8_t kPhom = 13;
 
     using Ids = std::vector<uint8_t>;
@@ -41,11 +28,8 @@ protected:
     // Ready, then the deal of `cards` with An moving and laying down first.
     void startGame(const Ids& cards, int32_t firstHa = kAn, int8_t interval = 20);
 
-    void deliver(const ReplyBytes& reply, const std::function<bool()>& arrived);
     // Sends a reply and lets the main thread apply it (for replies whose effect is nothing).
     void deliverAndSettle(const ReplyBytes& reply);
-    Ids requestPayload(int16_t command);
-    bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
     // Takes every request the client has sent so far (the hand's reports after each change).
     void forgetRequestsSoFar();
 
@@ -65,13 +49,5 @@ protected:
     void tapMainButton();
     bool bubbleSays(int32_t bubble, const std::string& line) const;
 
-    static std::string text(const char* key);
-
-    testing_support::TemporaryDirectory settingsFolder;
-    testing_support::LogCapture log;
-    testing_support::UiDriver driver;
-    testing_support::FakeGameServer server;
-    std::unique_ptr<Application> application;
-    std::shared_ptr<Player> me;
     PhomNewView* table = nullptr;
 };

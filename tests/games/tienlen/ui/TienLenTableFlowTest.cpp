@@ -156,6 +156,22 @@ TEST_F(TienLenTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideEmptyChairs)
     deliver(bonusReply(kAn, 500, "thắng"), [&] { return table->lblMoney(2)->text() == zel(9500); });
 }
 
+TEST_F(TienLenTableFlowTest, ABonusOfNoMoneyIsDroppedWhereTheBetTablesShowIt)
+{
+    joinTable(kSouthern);
+    ASSERT_TRUE(server.send(bonusReply(kAn, 0, "hoà").received()));
+    // An's chat line after it: once it shows, the bonus before it was taken in.
+    int32_t anBubble = -1;
+    deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(kAn).utf("xong"), [&] {
+        for (int32_t bubble = 0; bubble < 5; ++bubble) {
+            if (bubbleSays(bubble, "xong"))
+                anBubble = bubble;
+        }
+        return anBubble != -1;
+    });
+    EXPECT_FALSE(bubbleSays(anBubble, "hoà"));
+}
+
 TEST_F(TienLenTableFlowTest, OnePlayIsOneRequestUntilTheTableAnswers)
 {
     joinTable(kSouthern);

@@ -1,35 +1,22 @@
 #pragma once
 
-#include "lobby/ReplyBytes.h"
-#include "support/FakeGameServer.h"
-#include "support/LogCapture.h"
-#include "support/MainLoopTest.h"
-#include "support/TemporaryDirectory.h"
-#include "support/UiDriver.h"
+#include "games/common/support/CardTableFixture.h"
 
-#include "app/model/Player.h"
 #include "games/tienlen/ui/TienLenView.h"
 #include "platform/ui/Point.h"
-#include "shell/Application.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The whole client (Application) on the manual clock, signed in as user 42 with
-// 5000 in money, connected to the fake game server, with helpers that play the
-// server's side of a Tiến lên table and the user's fingers on it.
-class TienLenTableTest : public testing_support::MainLoopTest {
+// The card-table fixture with helpers that play the server's side of a Tiến lên
+// table and the user's fingers on it.
+class TienLenTableTest : public CardTableFixture {
 protected:
     TienLenTableTest();
     ~TienLenTableTest() override;
 
-    static constexpr int32_t kMe = 42;
-    static constexpr int32_t kAn = 7;
-    static constexpr int32_t kCuong = 9;
-    static constexpr int8_t kRoom = 2;
-    static constexpr int8_t kBoard = 5;
     static constexpr int8_t kSouthern = 3;
     static constexpr int8_t kNorthern = 12;
 
@@ -39,13 +26,6 @@ protected:
     // An (7, the owner unless said otherwise) before and Cuong (9) after an empty
     // chair; the table screen is on top when this returns.
     TienLenView& joinTable(int8_t game, int32_t owner = kAn);
-
-    // Sends a reply and runs the main loop until `arrived` holds.
-    void deliver(const ReplyBytes& reply, const std::function<bool()>& arrived);
-    // The next request `command`'s payload; a failure and nothing when none comes.
-    Ids requestPayload(int16_t command);
-    // Whether a request `command` comes within a short wait.
-    bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
 
     static ReplyBytes startReply(const Ids& cards, int32_t first, int8_t interval = 20, int8_t room = kRoom,
         int8_t board = kBoard);
@@ -74,13 +54,5 @@ protected:
     // Lets the deal finish.
     void waitForDeal();
 
-    static std::string text(const char* key);
-
-    testing_support::TemporaryDirectory settingsFolder;
-    testing_support::LogCapture log;
-    testing_support::UiDriver driver;
-    testing_support::FakeGameServer server;
-    std::unique_ptr<Application> application;
-    std::shared_ptr<Player> me;
     TienLenView* table = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "XiZachTableTest.h"
 
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/NavigationController.h"

@@ -1,7 +1,7 @@
 #include "XiZachTableTest.h"
 
 #include "app/Util.h"
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/LobbyCommand.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/baicao/support/BetTableTest.h"
+#include "games/common/support/BetTableTest.h"
 
 #include "games/xizach/ui/XiZachView.h"
 

@@ -1,7 +1,7 @@
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 
 #include "app/UIController.h"
-#include "games/baicao/ui/BCCardTable.h"
+#include "games/common/ui/BCCardTable.h"
 #include "games/common/ui/GameController.h"
 #include "platform/ui/BasicAnimation.h"
 #include "platform/ui/Image.h"

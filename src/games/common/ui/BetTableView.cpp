@@ -1,10 +1,10 @@
-#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/BetTableView.h"
 
 #include "app/PlaySound.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "games/baicao/ui/BCCardView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TurnClock.h"

@@ -1,4 +1,4 @@
-#include "games/baicao/network/FourSeats.h"
+#include "games/common/ui/FourSeats.h"
 
 #include "platform/foundation/Log.h"
 

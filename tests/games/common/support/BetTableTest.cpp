@@ -1,79 +1,24 @@
-#include "games/baicao/support/BetTableTest.h"
+#include "games/common/support/BetTableTest.h"
 
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
-#include "games/baicao/ui/BetTableView.h"
+#include "games/common/ui/BetTableView.h"
 #include "games/common/ui/GameController.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
-#include "lobby/GlobalLogicHandler.h"
-#include "lobby/GlobalMessageHandler.h"
-#include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/foundation/CredentialStore.h"
-#include "platform/foundation/MemoryCredentialStore.h"
-#include "platform/foundation/UserDefaults.h"
-#include "platform/services/PaymentQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "transport/MobileClient.h"
 
 BetTableTest::BetTableTest()
+    : CardTableFixture({ &BaiCaoMessageHandler::registerWithGameController,
+          &XiZachMessageHandler::registerWithGameController })
 {
-    platform::UserDefaults::setStandardDirectory(settingsFolder.path());
-    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
-    Resources::resetForTesting();
-    UIController::resetForTesting();
-    GlobalService::resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GameController::resetForTesting();
-    BaiCaoMessageHandler::registerWithGameController();
-    XiZachMessageHandler::registerWithGameController();
-    transport::MobileClient::resetForTesting();
-    platform::PaymentQueue::defaultQueue().resetForTesting();
-    application = std::make_unique<Application>(driver.window());
-    driver.runUntilIdle();
-
-    GlobalService::setIP(server.host());
-    GlobalService::setPORT(server.port());
-    GlobalService::getInstance().connect();
-    EXPECT_TRUE(server.waitForClient());
-    EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
-    EXPECT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
-    EXPECT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
-    me = std::make_shared<Player>();
-    me->setIDDB(kMe);
-    me->setName("binh");
-    me->setMoney(5000);
-    UIController::setMyInfo(me);
 }
 
-BetTableTest::~BetTableTest()
-{
-    transport::MobileClient::resetForTesting();
-    runUntilIdle();
-    application.reset();
-    GameController::resetForTesting();
-    platform::PaymentQueue::defaultQueue().resetForTesting();
-    UIController::resetForTesting();
-    GlobalLogicHandler::getInstance().resetForTesting();
-    GlobalMessageHandler::getInstance().resetForTesting();
-    GlobalService::resetForTesting();
-    platform::CredentialStore::setSharedForTesting(nullptr);
-}
-
-std::string BetTableTest::logText() const
-{
-    std::string all;
-    for (const auto& line : log.lines())
-        all += line + "\n";
-    return all;
-}
-
-std::string BetTableTest::text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
+BetTableTest::~BetTableTest() = default;
 
 std::vector<BetTableTest::Seat> BetTableTest::usualSeats()
 {
@@ -94,20 +39,9 @@ ReplyBytes BetTableTest::joinReply(int32_t owner, const std::vector<Seat>& seats
 
 BetTableView& BetTableTest::joinTable(int8_t game, int32_t owner, const std::vector<Seat>& seats)
 {
-    server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(game).received());
-    EXPECT_TRUE(waitUntil([game] { return UIController::gameType() == game; }));
-    server.send(joinReply(owner, seats).received());
-    EXPECT_TRUE(waitUntil([this] { return dynamic_cast<BetTableView*>(driver.topScreen()) != nullptr; }));
-    table = dynamic_cast<BetTableView*>(driver.topScreen());
-    driver.advance(1.0);
+    selectGame(game);
+    table = showTable<BetTableView>(joinReply(owner, seats));
     return *table;
-}
-
-void BetTableTest::deliver(const ReplyBytes& reply, const std::function<bool()>& arrived)
-{
-    ASSERT_TRUE(server.send(reply.received()));
-    ASSERT_TRUE(waitUntil(arrived)) << "reply " << reply.command() << " had no effect\n" << logText();
-    driver.runUntilIdle();
 }
 
 void BetTableTest::deliverIgnored(const ReplyBytes& reply)
@@ -120,18 +54,6 @@ void BetTableTest::deliverIgnored(const ReplyBytes& reply)
     ASSERT_TRUE(server.send(marker.received()));
     ASSERT_TRUE(waitUntil([this, done] { return bubbleSays(4, "marker: " + done); }));
     driver.runUntilIdle();
-}
-
-BetTableTest::Bytes BetTableTest::requestPayload(int16_t command)
-{
-    auto request = server.expectRequest(command);
-    EXPECT_TRUE(request) << "no request " << command;
-    return request ? request->data() : Bytes {};
-}
-
-bool BetTableTest::requestArrives(int16_t command, double seconds)
-{
-    return server.expectRequest(command, seconds).has_value();
 }
 
 ReplyBytes BetTableTest::readyReply(int32_t who, bool ready)

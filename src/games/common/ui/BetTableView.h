@@ -1,8 +1,8 @@
 #pragma once
 
-#include "games/baicao/network/BetTableScreen.h"
-#include "games/baicao/ui/BCCardTable.h"
-#include "games/baicao/ui/DealCursor.h"
+#include "games/common/ui/BetTableScreen.h"
+#include "games/common/ui/BCCardTable.h"
+#include "games/common/ui/DealCursor.h"
 #include "games/common/ui/GameCardView.h"
 #include "platform/ui/Point.h"
 

@@ -1,0 +1,26 @@
+#include "games/common/ui/CardTableMessageHandler.h"
+
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/Util.h"
+#include "games/common/ui/CardTableEvents.h"
+#include "lobby/IBoardGridScreen.h"
+#include "platform/foundation/Log.h"
+#include "transport/Message.h"
+#include "transport/NamedException.h"
+
+void CardTableMessageHandler::onPostSetupGameType()
+{
+    IBoardGridScreen::setType(m_gridType);
+    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty(m_titleKey) }));
+}
+
+void CardTableMessageHandler::onMessage(transport::Message& message)
+{
+    try {
+        if (!m_events.onSharedTableMessage(message))
+            onGameMessage(message);
+    } catch (const std::exception& e) {
+        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+    }
+}
