@@ -1,8 +1,8 @@
 #include "games/common/popups/boardChat.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/RowMetrics.h"
@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kChatCaroGame = 1;
-constexpr int kChatTetrisGame = 8;
 
 } // namespace
 
@@ -66,7 +64,7 @@ void boardChat::initChatView()
     const auto& panel = actionSheetView();
     if (!panel)
         return;
-    const bool tetris = UIController::gameType() == kChatTetrisGame;
+    const bool tetris = GameRegistry::currentHas(&GameInfo::upright);
     const auto& emotions = Resources::getInstance().xDictEmotion();
     for (size_t n = 0; n < emotions.size(); ++n) {
         const platform::Point origin = emoticonOrigin(static_cast<int>(n), tetris, Util::isPad());
@@ -82,7 +80,7 @@ void boardChat::initChatView()
 void boardChat::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
-    const bool caro = UIController::gameType() == kChatCaroGame;
+    const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-chat.png" : "bg-chat.png"));
     if (m_imgTextField)
@@ -103,7 +101,7 @@ void boardChat::viewWillAppear(bool animated)
     const platform::Rect frame = panel->frame();
     m_oldPoint = frame.origin;
     double y = Util::isPad() ? 30 : frame.origin.y - 80;
-    if (UIController::gameType() == kChatTetrisGame)
+    if (GameRegistry::currentHas(&GameInfo::upright))
         y = frame.origin.y - 120;
     platform::View::beginAnimations(kPresentAnimation);
     panel->setFrame({ { 0, y }, frame.size });

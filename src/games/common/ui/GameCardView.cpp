@@ -201,13 +201,10 @@ std::shared_ptr<platform::ImageView> GameCardView::chatBubble(int32_t bubble) co
 
 ShellTraits GameCardView::shellTraits() const
 {
+    // The card tables share this class; the game they show is the current one.
     ShellTraits traits;
-    switch (UIController::gameType()) {
-    case kNorthernTienLen: traits.table = ShellTraits::Table::TienLenMB; break;
-    case kBaiCao: traits.table = ShellTraits::Table::BaiCao; break;
-    case kXiZach: traits.table = ShellTraits::Table::XiZach; break;
-    default: traits.table = ShellTraits::Table::TienLen; break;
-    }
+    traits.gameTable = true;
+    traits.tableGame = UIController::gameType();
     return traits;
 }
 

@@ -77,10 +77,6 @@ void PhomNewMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::PhomNew, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool phomHandlerRegistered = (PhomNewMessageHandler::registerWithGameController(), true);
-} // namespace
-
 void PhomNewMessageHandler::onPostSetupGameType()
 {
     IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);

@@ -104,10 +104,6 @@ void PokerMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::Poker, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool pokerHandlerRegistered = (PokerMessageHandler::registerWithGameController(), true);
-} // namespace
-
 void PokerMessageHandler::onPostSetupGameType()
 {
     IBoardGridScreen::setType(IBoardGridScreen::kPoker);

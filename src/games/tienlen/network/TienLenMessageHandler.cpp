@@ -48,10 +48,6 @@ void TienLenMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::TienLen, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool southernHandlerRegistered = (TienLenMessageHandler::registerWithGameController(), true);
-} // namespace
-
 void TienLenMessageHandler::onPostSetupGameType()
 {
     IBoardGridScreen::setType(IBoardGridScreen::kFourSeats);

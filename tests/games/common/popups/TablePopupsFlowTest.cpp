@@ -1,17 +1,12 @@
 #include "TablePopupsFlowTest.h"
 
+#include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ui/View.h"
 
 namespace {
 [[maybe_unused]] const bool registeredPopupCardTable = ScreenRegistry::add<PopupCardTable>("PopupCardTable");
 [[maybe_unused]] const bool registeredPopupTwoPlayerTable = ScreenRegistry::add<PopupTwoPlayerTable>("PopupTwoPlayerTable");
-
-bool isTwoPlayerFamily(GameController::Game game)
-{
-    using G = GameController::Game;
-    return game == G::Caro || game == G::CoTuong || game == G::CoVua || game == G::Tetris;
-}
 } // namespace
 
 TablePopupsFlowTest::TablePopupsFlowTest()
@@ -24,9 +19,10 @@ TablePopupsFlowTest::TablePopupsFlowTest()
     GlobalMessageHandler::getInstance().resetForTesting();
     GlobalLogicHandler::getInstance().resetForTesting();
     GameController::resetForTesting();
-    for (size_t i = 0; i < GameController::kGames; ++i) {
-        const auto game = static_cast<GameController::Game>(i);
-        GameController::setScreenClassForTesting(game, isTwoPlayerFamily(game) ? "PopupTwoPlayerTable" : "PopupCardTable");
+    for (const GameInfo* game : GameRegistry::games()) {
+        const bool twoPlayer = game->family == GameFamily::TwoPlayerBoard;
+        GameController::setScreenClassForTesting(
+            static_cast<GameController::Game>(game->id), twoPlayer ? "PopupTwoPlayerTable" : "PopupCardTable");
     }
     transport::MobileClient::resetForTesting();
     application = std::make_unique<Application>(driver.window());
