@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,18 @@ TEST(GameRegistryTest, EachGameDescribesItsTableFromItsOwnFolder)
 
 TEST(GameRegistryTest, GamesComeInTheLobbysOrder)
 {
-    // The lobby asks the handlers from the end of this list: Poker's first.
+    // The lobby asks the handlers from the end of this list: Poker's first of
+    // the games built today. A game added later goes where its description says.
+    const std::vector<int32_t> today {3, 13, 5, 9, 11, 2, 1, 12, 8, 4, 7};
     std::vector<int32_t> ids;
-    for (const GameInfo* game : GameRegistry::games())
-        ids.push_back(game->id);
-    EXPECT_EQ(ids, (std::vector<int32_t> {3, 13, 5, 9, 11, 2, 1, 12, 8, 4, 7}));
+    int lastOrder = -1;
+    for (const GameInfo* game : GameRegistry::games()) {
+        EXPECT_GT(game->lobbyOrder, lastOrder) << game->id;
+        lastOrder = game->lobbyOrder;
+        if (std::find(today.begin(), today.end(), game->id) != today.end())
+            ids.push_back(game->id);
+    }
+    EXPECT_EQ(ids, today);
 }
 
 TEST(GameRegistryTest, AnUnknownIdFromTheWireIsLoggedAndChangesNothing)
