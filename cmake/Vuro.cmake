@@ -106,7 +106,7 @@ function(vuro_folder_sources out alone)
   set(${out} ${srcs} PARENT_SCOPE)
 endfunction()
 
-# vuro_library(<target> [WHOLE | SCREENS] [ALONE <files>...] [DEPS <targets>...])
+# vuro_library(<target> [WHOLE | SCREENS | GAME] [ALONE <files>...] [DEPS <targets>...])
 # A static library made of every .cpp in the calling folder.
 # WHOLE: every object file goes into each program that links the library (the
 # static objects made by <target>_code), so classes that register themselves
@@ -115,10 +115,12 @@ endfunction()
 # and the tests link to have every screen. Screens each keep small helpers of
 # their own (text(), setLabel()) under the same names, so they are compiled file
 # by file, never in unity batches.
+# GAME: the folder that registers a game (VURO_REGISTER_GAME); WHOLE, and part of
+# `games`, which the tests link to know every game without its screens.
 function(vuro_library name)
-  cmake_parse_arguments(A "WHOLE;SCREENS" "" "ALONE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "WHOLE;SCREENS;GAME" "" "ALONE;DEPS" ${ARGN})
   vuro_folder_sources(srcs "${A_ALONE}")
-  if(A_WHOLE OR A_SCREENS)
+  if(A_WHOLE OR A_SCREENS OR A_GAME)
     set(code ${name}_code)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${code}>")
@@ -128,6 +130,9 @@ function(vuro_library name)
   add_library(${code} STATIC ${srcs})
   target_include_directories(${code} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${code} PUBLIC ${A_DEPS})
+  if(A_GAME)
+    target_link_libraries(games INTERFACE ${name})
+  endif()
   if(A_SCREENS)
     target_link_libraries(screens INTERFACE ${name})
     set_property(TARGET ${code} PROPERTY UNITY_BUILD OFF)

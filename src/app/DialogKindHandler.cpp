@@ -2,6 +2,7 @@
 
 #include "app/AvatarShopDialogs.h"
 #include "app/FriendListDialogs.h"
+#include "app/GameRegistry.h"
 #include "app/GameTables.h"
 #include "app/LobbyLink.h"
 #include "app/MailboxDialogs.h"
@@ -10,6 +11,7 @@
 #include "app/Resources.h"
 #include "app/ScreenStack.h"
 #include "app/ShellScreen.h"
+#include "app/ShellTraits.h"
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Pasteboard.h"
@@ -23,12 +25,8 @@ namespace {
 // Games whose table screen the leave question closes.
 bool hasTable(int game)
 {
-    switch (game) {
-    case 1: case 2: case 3: case 4: case 5: case 8: case 9: case 11: case 12: case 13:
-        return true;
-    default:
-        return false;
-    }
+    const GameInfo* info = GameRegistry::findQuietly(game);
+    return info && info->hasTable();
 }
 
 int8_t signedByte(const nlohmann::json& dictionary, const char* key)
@@ -198,9 +196,8 @@ void DialogKindHandler::acceptInvitation(const UIController::DialogObject& objec
 {
     m_controller.m_kindOfDialog = 0;
     if (auto shown = onTop<ShellScreen>()) {
-        using Table = ShellTraits::Table;
-        const Table table = shown->shellTraits().table;
-        if (table == Table::TienLen || table == Table::TienLenMB || table == Table::PhomNew)
+        const ShellTraits traits = shown->shellTraits();
+        if (traits.isGameTable() && GameRegistry::isFamily(traits.tableGame, GameFamily::FourSeatCards))
             return;
     }
     const auto* invitation = std::get_if<nlohmann::json>(&object);
@@ -229,7 +226,7 @@ void DialogKindHandler::leaveTable()
 {
     const int game = UIController::gameType();
     GameTables* tables = m_controller.m_tables;
-    if (tables && game == 4 && tables->pokerIsZoom())
+    if (tables && GameRegistry::isFamily(game, GameFamily::Poker) && tables->pokerIsZoom())
         tables->pokerHideTimer();
     std::optional<GameTables::OpenTable> table;
     if (tables && m_controller.m_lobby && hasTable(game)) {
@@ -252,14 +249,11 @@ void DialogKindHandler::answerDraw(bool accept)
     const int game = UIController::gameType();
     if (accept)
         platform::Log::format("game id %d", game);
-    // The Tetris table answers through the Caro service, with its own table.
-    int service = 0;
-    switch (game) {
-    case 1: case 8: service = 1; break;
-    case 5: service = 5; break;
-    case 9: service = 9; break;
-    default: return;
-    }
+    // A game may answer through another game's service, with its own table.
+    const GameInfo* info = GameRegistry::findQuietly(game);
+    if (!info || info->family != GameFamily::TwoPlayerBoard)
+        return;
+    const int service = info->drawAnswerGame != 0 ? info->drawAnswerGame : info->id;
     GameTables* tables = m_controller.m_tables;
     if (!tables)
         return;
@@ -271,7 +265,8 @@ void DialogKindHandler::resign()
 {
     const int game = UIController::gameType();
     GameTables* tables = m_controller.m_tables;
-    if ((game != 1 && game != 5 && game != 9) || !tables)
+    const GameInfo* info = GameRegistry::findQuietly(game);
+    if (!info || !info->resigns || !tables)
         return;
     auto table = tables->openTable(game);
     if (!table)
@@ -285,7 +280,8 @@ void DialogKindHandler::skipTurn()
 {
     const int game = UIController::gameType();
     GameTables* tables = m_controller.m_tables;
-    if ((game != 3 && game != 12) || !tables)
+    const GameInfo* info = GameRegistry::findQuietly(game);
+    if (!info || !info->skipsTurns || !tables)
         return;
     auto table = tables->openTable(game);
     if (!table)

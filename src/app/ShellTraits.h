@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/GameRegistry.h"
+
+#include <cstdint>
 #include <string_view>
 
 // What the application shell does around a full screen, as the screen's class
@@ -8,12 +11,10 @@
 // entry. The application delegate reads them at each screen change; a subclass
 // keeps its base's traits unless it declares its own.
 struct ShellTraits {
-    // The ten game tables, told apart by their class.
-    enum class Table { None, TienLen, TienLenMB, PhomNew, CoTuong, CoVua, XiZach, BaiCao, Caro, Poker, Tetris };
-
     // On a game table the top bar is put away, the back and menu buttons are
-    // hidden and the background music stops.
-    Table table = Table::None;
+    // hidden and the background music stops. `tableGame` is its game's id.
+    bool gameTable = false;
+    int32_t tableGame = 0;
     bool backButton = true;
     bool menuButton = true;
     std::string_view background = "bgmain.png";
@@ -26,7 +27,13 @@ struct ShellTraits {
     // binds the top bar's menu button itself when it appears.
     bool bindsMenuButton = false;
 
-    bool isGameTable() const { return table != Table::None; }
-    // The tables over which a notice brings the top bar in: all ten but Tetris.
-    bool isNineTable() const { return isGameTable() && table != Table::Tetris; }
+    bool isGameTable() const { return gameTable; }
+    // A table that stands upright (GameInfo::upright).
+    bool isUprightTable() const
+    {
+        const GameInfo* game = gameTable ? GameRegistry::findQuietly(tableGame) : nullptr;
+        return game && game->upright;
+    }
+    // The tables over which a notice brings the top bar in: all but the upright ones.
+    bool isNineTable() const { return isGameTable() && !isUprightTable(); }
 };

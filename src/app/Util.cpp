@@ -1,5 +1,6 @@
 #include "app/Util.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 
@@ -298,19 +299,10 @@ std::string Util::convertIntToQuotaTime(int32_t milliseconds)
 
 std::string Util::formatStatusOnlineWithRoomId(int8_t roomId, int8_t boardId, int8_t gameId)
 {
-    const char* key = nullptr;
-    switch (gameId) {
-    case 1: key = "VURO_caro"; break;
-    case 2: key = "VURO_xiZach"; break;
-    case 3: key = "VURO_tienLen"; break;
-    case 5: key = "VURO_coTuong"; break;
-    case 7: key = "VURO_phom"; break;
-    case 8: key = "VURO_tetris"; break;
-    case 9: key = "VURO_coVua"; break;
-    case 11: key = "VURO_baicao"; break;
-    case 12: key = "VURO_tienLenMB"; break;
-    default: return "";
-    }
+    const GameInfo* game = GameRegistry::find(gameId);
+    if (!game || game->statusKey.empty())
+        return "";
+    const std::string key(game->statusKey);
     auto& resources = Resources::getInstance();
     return format("%@ %d, %@ %d, %@",
         { resources.getNameWithKey("VURO_WhatRoom").value_or(""), int { roomId },

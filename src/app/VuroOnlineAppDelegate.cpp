@@ -235,7 +235,7 @@ void VuroOnlineAppDelegate::willShowViewController(
     const bool titleShown = !m_lblWindowTitle->isHidden();
     if (titleShown)
         slideBarIn();
-    if ((traits.isNineTable() && titleShown) || traits.table == ShellTraits::Table::Tetris)
+    if ((traits.isNineTable() && titleShown) || traits.isUprightTable())
         hideBar();
     if (m_imgBG)
         m_imgBG->setImage(platform::Image::namedOrStandIn(traits.background));

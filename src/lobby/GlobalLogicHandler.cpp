@@ -246,6 +246,7 @@ void GlobalLogicHandler::onSetGameTypeSuccessWithGame(int8_t gameId, bool /*isSh
             return;
         }
     }
+    platform::Log::format("No handler for game %d", int { gameId });
 }
 
 void GlobalLogicHandler::openRoomListIfAsked()

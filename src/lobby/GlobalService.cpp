@@ -1,5 +1,6 @@
 #include "lobby/GlobalService.h"
 
+#include "app/GameRegistry.h"
 #include "app/ResourceCaches.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
@@ -309,9 +310,9 @@ void GlobalService::setMaxPlayerWithRoomId(int8_t roomId, int8_t boardId, int8_t
 
 void GlobalService::setMoneyWithRoomId(int8_t roomId, int8_t boardId, int32_t money)
 {
-    // Xì dách (2) and Ba cây (11) take a player's own bet instead of a table stake.
-    const int gameType = UIController::gameType();
-    const int16_t command = (gameType == 2 || gameType == 11) ? LobbyCommand::CS_WANT_DRAW : LobbyCommand::CS_SET_MONEY;
+    // The bet tables take a player's own bet instead of a table stake.
+    const bool ownBet = GameRegistry::currentIsFamily(GameFamily::BetTable);
+    const int16_t command = ownBet ? LobbyCommand::CS_WANT_DRAW : LobbyCommand::CS_SET_MONEY;
     send(command, [&](Message& m) {
         m.writeByte(roomId);
         m.writeByte(boardId);

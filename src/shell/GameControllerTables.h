@@ -19,18 +19,18 @@ public:
 
     bool pokerIsZoom() override
     {
-        auto poker = GameController::getPokerView();
+        auto poker = pokerTable();
         return poker && poker->isZoom();
     }
     void pokerHideTimer() override
     {
-        if (auto poker = GameController::getPokerView())
+        if (auto poker = pokerTable())
             poker->hideTimer();
     }
     // The open Poker table sends the answer with the room and board it shows.
     void doSendObserver(int8_t, int8_t, int8_t choice) override
     {
-        if (auto poker = GameController::getPokerView())
+        if (auto poker = pokerTable())
             poker->doObserver(choice);
     }
 
@@ -69,6 +69,10 @@ public:
     }
 
 private:
+    static std::shared_ptr<CardTableScreen> pokerTable()
+    {
+        return std::dynamic_pointer_cast<CardTableScreen>(GameController::screenOfFamily(GameFamily::Poker));
+    }
     static std::shared_ptr<TwoPlayerTableOperations> twoPlayerTable(int gameId)
     {
         const auto game = GameController::gameOfId(gameId);

@@ -13,7 +13,9 @@
 #include "platform/ui/ViewController.h"
 
 #include <map>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -157,12 +159,18 @@ namespace app_fakes {
 // A screen on top that is no full screen of the shell, or a game table.
 class ShownScreen : public platform::ViewController, public ShellScreen {
 public:
-    explicit ShownScreen(ShellTraits::Table table = ShellTraits::Table::None) : m_table(table) {}
-    ShellTraits shellTraits() const override { return {.table = m_table}; }
+    explicit ShownScreen(std::optional<int32_t> tableGame = std::nullopt) : m_tableGame(tableGame) {}
+    ShellTraits shellTraits() const override
+    {
+        ShellTraits traits;
+        traits.gameTable = m_tableGame.has_value();
+        traits.tableGame = m_tableGame.value_or(0);
+        return traits;
+    }
     void showMenu() override { }
 
 private:
-    ShellTraits::Table m_table;
+    std::optional<int32_t> m_tableGame;
 };
 
 class AvatarShop : public ShownScreen, public AvatarShopDialogs {
@@ -223,11 +231,10 @@ private:
 // A new screen of the kind `top` names, answering from the fakes.
 inline std::shared_ptr<platform::ViewController> AppFakes::topScreen()
 {
-    using Table = ShellTraits::Table;
     switch (top) {
-    case Screen::TienLenTable: return std::make_shared<app_fakes::ShownScreen>(Table::TienLen);
-    case Screen::TienLenMBTable: return std::make_shared<app_fakes::ShownScreen>(Table::TienLenMB);
-    case Screen::PhomTable: return std::make_shared<app_fakes::ShownScreen>(Table::PhomNew);
+    case Screen::TienLenTable: return std::make_shared<app_fakes::ShownScreen>(3);
+    case Screen::TienLenMBTable: return std::make_shared<app_fakes::ShownScreen>(12);
+    case Screen::PhomTable: return std::make_shared<app_fakes::ShownScreen>(13);
     case Screen::AvatarShop: return std::make_shared<app_fakes::AvatarShop>(*this);
     case Screen::Money: return std::make_shared<app_fakes::Money>(*this);
     case Screen::Profile: return std::make_shared<app_fakes::Profile>(*this);

@@ -7,7 +7,6 @@
 #include "app/UIController.h"
 #include "support/FrameBench.h"
 #include "games/common/ui/ChessPlayer.h"
-#include "games/common/ui/GameController.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CoTuongView.h"
 #include "platform/foundation/RunLoop.h"

@@ -1,6 +1,6 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 
-#include "app/UIController.h"
+#include "app/GameRegistry.h"
 #include "app/ui/LoadingSpinner.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
@@ -8,8 +8,6 @@
 #include "platform/ui/View.h"
 
 namespace {
-
-constexpr int kTetrisGameType = 8;
 
 // Whether the popup's layout already darkens the screen: with the layer's own
 // colour, or with a tinted backdrop over the whole layer (the table menus' button
@@ -51,8 +49,8 @@ const platform::InterfaceTable& CustomUIActionSheetViewController::customUIActio
 
 platform::Size CustomUIActionSheetViewController::popupScreenSize() const
 {
-    return UIController::gameType() == kTetrisGameType ? platform::Device::portraitScreenSize()
-                                                         : platform::Device::screenSize();
+    return GameRegistry::currentHas(&GameInfo::upright) ? platform::Device::portraitScreenSize()
+                                                        : platform::Device::screenSize();
 }
 
 void CustomUIActionSheetViewController::viewWillAppear(bool animated)

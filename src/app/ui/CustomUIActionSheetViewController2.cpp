@@ -1,6 +1,6 @@
 #include "app/ui/CustomUIActionSheetViewController2.h"
 
-#include "app/UIController.h"
+#include "app/GameRegistry.h"
 
 CustomUIActionSheetViewController2::CustomUIActionSheetViewController2(std::string interfaceName)
     : CustomUIActionSheetViewController(std::move(interfaceName))
@@ -31,5 +31,5 @@ void CustomUIActionSheetViewController2::slideOut()
 double CustomUIActionSheetViewController2::slideInStartY() const
 {
     // The same start on the phone and the tablet; upright it starts under the top bar.
-    return UIController::gameType() == 8 ? 30 : 320;
+    return GameRegistry::currentHas(&GameInfo::upright) ? 30 : 320;
 }

@@ -1,8 +1,8 @@
 #include "screens/community/PlayerDetailView.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/UIController.h"
 #include "app/Util.h"
 #include "app/model/Player.h"
 #include "lobby/GlobalService.h"
@@ -87,7 +87,7 @@ void PlayerDetailView::viewWillAppear(bool animated)
     setPlayerCardLabel(m_lblGiveupTitle, playerCardText("VURO_giveup"));
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::named(
-            UIController::gameType() == kCaroGameId ? "caro-bg-menu.png" : "bg_profile.png"));
+            GameRegistry::currentHas(&GameInfo::paperPopups) ? "caro-bg-menu.png" : "bg_profile.png"));
 }
 
 void PlayerDetailView::addFriend()

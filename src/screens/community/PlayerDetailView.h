@@ -29,9 +29,6 @@ public:
     static const platform::InterfaceTable& playerDetailViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return playerDetailViewInterfaceTable(); }
 
-    // The game whose cards show on a board picture of their own.
-    static constexpr int kCaroGameId = 1;
-
 private:
     std::shared_ptr<platform::ImageView> m_imgViewAvatar;
     std::shared_ptr<platform::ImageView> m_imgBg;

@@ -1,5 +1,6 @@
 #include "screens/community/UserAchievementView.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
@@ -38,19 +39,10 @@ void UserAchievementView::viewDidLoad()
     }
 }
 
-const char* UserAchievementView::gameTitleKey(int32_t gameId)
+std::string_view UserAchievementView::gameTitleKey(int32_t gameId)
 {
-    switch (gameId) {
-    case 1: return "VURO_caro";
-    case 2: return "VURO_xiZach";
-    case 3: return "VURO_tienLen";
-    case 5: return "VURO_coTuong";
-    case 9: return "VURO_coVua";
-    case 11: return "VURO_baicao";
-    case 12: return "VURO_tienLenMB";
-    case 13: return "VURO_phom_moi";
-    default: return "VURO_moreGames";
-    }
+    const GameInfo* game = GameRegistry::find(gameId);
+    return game && !game->titleKey.empty() ? game->titleKey : "VURO_moreGames";
 }
 
 void UserAchievementView::updateViewWithAchievement(const Achievement& achievement, int32_t)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -48,7 +49,7 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return userAchievementViewInterfaceTable(); }
 
     // The text key of a game's section title.
-    static const char* gameTitleKey(int32_t gameId);
+    static std::string_view gameTitleKey(int32_t gameId);
 
 private:
     std::shared_ptr<platform::TableView> m_myTableView;

@@ -1,5 +1,7 @@
 #include "screens/lobby/BoardTiles.h"
 
+#include "app/GameRegistry.h"
+
 namespace {
 
 constexpr std::string_view kNearEmpty = "01-4.png";
@@ -31,26 +33,25 @@ platform::Rect BoardTiles::tileFrame(std::size_t index, int columns, bool pad)
 
 std::array<std::optional<std::string_view>, 8> BoardTiles::seatPictures(int gameId, int nPlayer)
 {
-    std::array<bool, 8> shown {};
-    switch (gameId) {
-    case 2: case 3: case 11: case 12: case 13: shown = {true, true, true, true, false, false, false, false}; break;
-    case 1: case 5: case 8: case 9: shown = {true, true, false, false, false, false, false, false}; break;
-    case 4: shown = {true, true, false, false, true, true, true, true}; break;
-    default: shown.fill(true); break;
-    }
-
     std::array<std::optional<std::string_view>, 8> pictures {};
     if (nPlayer < 0 || nPlayer > 6)
         return pictures;
+    // A game that names no seats shows all eight, the first four filled in turn.
+    std::array<bool, 8> shown {};
     std::array<bool, 8> taken {};
-    for (int seat = 0; seat < 4; ++seat)
-        taken[static_cast<std::size_t>(seat)] = seat < nPlayer;
-    if (gameId == 4) {
-        // The six poker seats fill in the order 1, 2, 5, 6, 8, 7.
-        taken[4] = nPlayer >= 3;
-        taken[5] = nPlayer >= 4;
-        taken[7] = nPlayer >= 5;
-        taken[6] = nPlayer >= 6;
+    const GameInfo* game = GameRegistry::findQuietly(gameId);
+    if (!game || game->seatOrder.empty()) {
+        shown.fill(true);
+        for (int seat = 0; seat < 4; ++seat)
+            taken[static_cast<std::size_t>(seat)] = seat < nPlayer;
+    } else {
+        int filled = 0;
+        for (const int seat : game->seatOrder) {
+            if (seat < 0 || seat >= static_cast<int>(shown.size()))
+                continue;
+            shown[static_cast<std::size_t>(seat)] = true;
+            taken[static_cast<std::size_t>(seat)] = filled++ < nPlayer;
+        }
     }
     for (std::size_t seat = 0; seat < pictures.size(); ++seat) {
         if (!shown[seat])

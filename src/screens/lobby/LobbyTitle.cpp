@@ -1,5 +1,6 @@
 #include "screens/lobby/LobbyTitle.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
@@ -8,20 +9,10 @@
 
 std::optional<std::string_view> LobbyTitle::roomWordKey(int gameId)
 {
-    switch (gameId) {
-    case 3: return "VURO_roomTienLen";
-    case 12: return "VURO_roomTienLenMB";
-    case 7:
-    case 13: return "VURO_roomPhom";
-    case 5: return "VURO_roomCoTuong";
-    case 9: return "VURO_roomCoVua";
-    case 11: return "VURO_roomBaiCao";
-    case 2: return "VURO_roomXiZach";
-    case 1: return "VURO_roomCaro";
-    case 8: return "VURO_roomTetris";
-    case 4: return "VURO_roomPoker";
-    default: return std::nullopt;
-    }
+    const GameInfo* game = GameRegistry::find(gameId);
+    if (!game || game->roomWordKey.empty())
+        return std::nullopt;
+    return game->roomWordKey;
 }
 
 void LobbyTitle::show(std::string_view text, bool upperCase)

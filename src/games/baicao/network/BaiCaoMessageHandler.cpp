@@ -31,9 +31,6 @@ void BaiCaoMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::BaiCao, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool baiCaoHandlerRegistered = (BaiCaoMessageHandler::registerWithGameController(), true);
-} // namespace
 
 BaiCaoMessageHandler::BaiCaoMessageHandler(BaiCaoLogicHandler& logic)
     : BetTableMessageHandler(kGameId, "VURO_baicao", logic), baiCaoLogicHandler(logic)

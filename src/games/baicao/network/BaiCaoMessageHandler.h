@@ -15,8 +15,8 @@ class BaiCaoLogicHandler;
 class BaiCaoMessageHandler : public BetTableMessageHandler {
 public:
     static std::shared_ptr<BaiCaoMessageHandler> getInstance();
-    // Makes the handler known to the registry of the games (done at start-up;
-    // tests that reset the registry call it again).
+    // Tests that reset GameController make the handler one it registers again;
+    // otherwise the game's registration (GameRegistry) makes it known.
     static void registerWithGameController();
 
     static constexpr int8_t kGameId = 11;

@@ -18,12 +18,6 @@ using platform::Log;
 using transport::Message;
 using C = CaroCommand;
 
-namespace {
-
-[[maybe_unused]] const bool registeredCaroHandler = CaroMessageHandler::registerWithGameController();
-
-} // namespace
-
 const std::shared_ptr<CaroMessageHandler>& CaroMessageHandler::getInstance()
 {
     static const std::shared_ptr<CaroMessageHandler> instance = std::make_shared<CaroMessageHandler>();

@@ -39,7 +39,8 @@ const platform::InterfaceTable& CaroView::caroInterfaceTable()
 ShellTraits CaroView::shellTraits() const
 {
     ShellTraits traits;
-    traits.table = ShellTraits::Table::Caro;
+    traits.gameTable = true;
+    traits.tableGame = 1; // Caro
     traits.background = "caro-bg.png";
     traits.backButton = false;
     traits.menuButton = false;

@@ -1,11 +1,11 @@
 #include "games/common/popups/KeyboardPanel.h"
 
-#include "app/UIController.h"
+#include "app/GameRegistry.h"
 #include "app/Util.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "platform/ui/View.h"
 
-double KeyboardPanel::openingY() { return UIController::gameType() == 8 ? 180 : editingY(); }
+double KeyboardPanel::openingY() { return GameRegistry::currentHas(&GameInfo::upright) ? 180 : editingY(); }
 
 double KeyboardPanel::editingY() { return Util::isPad() ? 200 : 30; }
 

@@ -1,8 +1,8 @@
 #include "games/common/popups/boardChat.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/RowMetrics.h"
@@ -19,12 +19,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kChatCaroGame = 1;
-constexpr int kChatTetrisGame = 8;
-
-} // namespace
 
 const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
 {
@@ -68,7 +62,7 @@ void boardChat::initChatView()
     const auto& panel = actionSheetView();
     if (!panel)
         return;
-    const bool tetris = UIController::gameType() == kChatTetrisGame;
+    const bool tetris = GameRegistry::currentHas(&GameInfo::upright);
     // The tablet's falling-block panel is the phone's drawn 2.4 times as large.
     const double scale = tetris && Util::isPad() ? 2.4 : 1;
     const auto& emotions = Resources::getInstance().xDictEmotion();
@@ -89,7 +83,7 @@ void boardChat::initChatView()
 void boardChat::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
-    const bool caro = UIController::gameType() == kChatCaroGame;
+    const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-chat.png" : "bg-chat.png"));
     if (m_imgTextField)
@@ -110,7 +104,7 @@ void boardChat::viewWillAppear(bool animated)
     const platform::Rect frame = panel->frame();
     m_oldPoint = frame.origin;
     double y = Util::isPad() ? 30 : frame.origin.y - 80;
-    if (UIController::gameType() == kChatTetrisGame)
+    if (GameRegistry::currentHas(&GameInfo::upright))
         y = frame.origin.y - 120;
     // Up out of the keyboard's way, but never past the window's top.
     y = std::max(0.0, y);

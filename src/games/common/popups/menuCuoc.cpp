@@ -1,6 +1,7 @@
 #include "games/common/popups/menuCuoc.h"
 
 #include "app/DialogKind.h"
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kPokerGameType = 4;
-constexpr int kCaroGameType = 1;
 
 std::string betText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -93,7 +92,7 @@ void menuCuoc::viewWillAppear(bool animated)
             m_lblTitle->setText(betText("VURO_dat_cuoc"));
         if (m_txtMoney)
             m_txtMoney->setPlaceholder("");
-        if (UIController::gameType() == kCaroGameType)
+        if (GameRegistry::currentHas(&GameInfo::paperPopups))
             background = "caro-khung-dat-cuoc.png";
     }
     if (m_imgBg)
@@ -154,7 +153,7 @@ void menuCuoc::saveAmount()
     auto table = CurrentTable::ofCurrentGame();
     if (!table)
         return;
-    if (table->gameType == kPokerGameType) {
+    if (GameRegistry::isFamily(table->gameType, GameFamily::Poker)) {
         if (table->card)
             table->card->sendBetRaise(amount);
         return;

@@ -1,8 +1,8 @@
 #include "games/common/popups/menuMoiBan.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IInviteFriendScreen.h"
@@ -32,7 +32,7 @@ void menuMoiBan::viewWillAppear(bool animated)
         m_btnWaitingRoom->setTitle(texts.textOrEmpty("VURO_waitingList"));
     if (m_btnFriends)
         m_btnFriends->setTitle(texts.textOrEmpty("VURO_friendI"));
-    const bool caro = UIController::gameType() == 1;
+    const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
     for (const auto& button : { m_btnWaitingRoom, m_btnFriends }) {

@@ -1,8 +1,8 @@
 #include "games/common/popups/menuPassword.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/UIController.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
 #include "lobby/GlobalService.h"
@@ -32,7 +32,7 @@ void menuPassword::viewWillAppear(bool animated)
     if (m_lblTitle)
         m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_dat_pass"));
     if (m_imgBg)
-        m_imgBg->setImage(platform::Image::namedOrStandIn(UIController::gameType() == 1 ? "caro-bg-menu.png" : "bg_submenu.png"));
+        m_imgBg->setImage(platform::Image::namedOrStandIn(GameRegistry::currentHas(&GameInfo::paperPopups) ? "caro-bg-menu.png" : "bg_submenu.png"));
     if (m_txtPassword) {
         m_txtPassword->becomeFirstResponder();
         m_txtPassword->setText("");

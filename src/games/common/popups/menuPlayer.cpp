@@ -1,5 +1,6 @@
 #include "games/common/popups/menuPlayer.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-constexpr int kCaroGame = 1;
-constexpr int kPokerGame = 4;
-
-bool isTwoPlayerGame(int game) { return game == 1 || game == 5 || game == 8 || game == 9; }
+bool isTwoPlayerGame(int game) { return GameRegistry::isFamily(game, GameFamily::TwoPlayerBoard); }
 
 int32_t signedInUserId()
 {
@@ -52,7 +50,7 @@ void menuPlayer::viewWillAppear(bool animated)
 {
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
-    const bool caro = UIController::gameType() == kCaroGame;
+    const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
     for (const auto& button : buttons) {
@@ -76,7 +74,7 @@ void menuPlayer::viewWillAppear(bool animated)
         const int32_t me = signedInUserId();
         Case seatCase = Case::Other;
         if (tapped && tapped->IDDB() == me)
-            seatCase = table->gameType == kPokerGame ? Case::OwnPokerSeat : Case::OwnSeat;
+            seatCase = GameRegistry::isFamily(table->gameType, GameFamily::Poker) ? Case::OwnPokerSeat : Case::OwnSeat;
         else if (me == table->screen->ownerID() && table->noGameRunning())
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
@@ -124,7 +122,8 @@ void menuPlayer::doKick()
         && m_btnKick->titleForState(platform::ControlStates::Normal).value_or("")
             == Resources::getInstance().textOrEmpty("VURO_kick");
     if (!kickTitle) {
-        if (auto poker = GameController::getPokerView())
+        // Only the Poker table offers standing up, whichever game is current.
+        if (auto poker = std::dynamic_pointer_cast<CardTableScreen>(GameController::screenOfFamily(GameFamily::Poker)))
             poker->doStandUp();
     } else if (table) {
         auto& service = GlobalService::getInstance();

@@ -1,5 +1,6 @@
 #include "games/common/popups/menuSetup.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-bool isBetOwnGame(int game) { return game == 11 || game == 2; }
-bool isStakeOwnerGame(int game) { return game == 3 || game == 12 || game == 13; }
+bool isBetOwnGame(int game) { return GameRegistry::isFamily(game, GameFamily::BetTable); }
+bool isStakeOwnerGame(int game) { return GameRegistry::isFamily(game, GameFamily::FourSeatCards); }
 
 // The card table of the current game when it is one the set-up leads on from.
 std::shared_ptr<CardTableScreen> setUpTable()

@@ -1,5 +1,6 @@
 #include "games/common/popups/menuSoNguoi.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "games/common/popups/CurrentTable.h"
@@ -35,7 +36,8 @@ void menuSoNguoi::setMaxPlayers(int8_t max)
 {
     auto table = CurrentTable::ofCurrentGame();
     const int game = table ? table->gameType : 0;
-    const bool cardGame = game == 3 || game == 12 || game == 13 || game == 11 || game == 2;
+    const bool cardGame
+        = GameRegistry::isFamily(game, GameFamily::FourSeatCards) || GameRegistry::isFamily(game, GameFamily::BetTable);
     if (table && table->card && cardGame)
         GlobalService::getInstance().setMaxPlayerWithRoomId(table->roomId(), table->boardId(), max);
     slideOut();

@@ -1,5 +1,6 @@
 #include "games/common/ui/CardView.h"
 
+#include "app/GameRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "games/common/ui/GameController.h"
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kPokerGame = 4;
 
 std::shared_ptr<const platform::Image> tienLenFace(int8_t cardID)
 {
@@ -52,7 +51,7 @@ platform::Size CardView::fullSize() { return Util::isPad() ? platform::Size { 12
 platform::Size CardView::cardSize()
 {
     const platform::Size size = fullSize();
-    if (UIController::gameType() == kPokerGame)
+    if (GameRegistry::currentIsFamily(GameFamily::Poker))
         return { size.width / 2, size.height / 2 };
     return size;
 }
@@ -82,12 +81,10 @@ void CardView::setSelected()
 
 void CardView::didToggle()
 {
+    // The four-seat tables check the cards picked (Phỏm's cards do it their own way).
     const int game = UIController::gameType();
-    std::shared_ptr<CardTableScreen> table;
-    if (game == GameController::gameId(GameController::Game::TienLen))
-        table = GameController::getTienLenView();
-    else if (game == GameController::gameId(GameController::Game::TienLenMB))
-        table = GameController::getTienLenMBView();
-    if (table)
+    if (!GameRegistry::isFamily(game, GameFamily::FourSeatCards))
+        return;
+    if (auto table = GameController::cardScreenOfGameId(game))
         table->checkValidSelectedCards();
 }

@@ -1,5 +1,6 @@
 #include "games/common/ui/CardViewPhom.h"
 
+#include "app/GameRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "games/common/ui/GameController.h"
@@ -9,21 +10,18 @@
 
 namespace {
 
-constexpr int kPokerGame = 4;
-
-bool isAceLowGame(int game) { return game == 2 || game == 4 || game == 7 || game == 11 || game == 13; }
-
 std::shared_ptr<const platform::Image> aceLowPicture(int8_t cardID)
 {
-    const int game = UIController::gameType();
-    if (!isAceLowGame(game))
+    if (!GameRegistry::currentHas(&GameInfo::aceLowCards))
         return nullptr;
-    if (cardID == games::CardId::kHidden)
-        return platform::Image::namedOrStandIn(game == kPokerGame && !Util::isPad() ? "p_baiti.png" : "baiti.png");
+    if (cardID == games::CardId::kHidden) {
+        const bool poker = GameRegistry::currentIsFamily(GameFamily::Poker);
+        return platform::Image::namedOrStandIn(poker && !Util::isPad() ? "p_baiti.png" : "baiti.png");
+    }
     return platform::Image::namedOrStandIn(std::to_string(games::CardId::mapToRealCardIdWithId(cardID)) + ".png");
 }
 
-double scaleForGame() { return UIController::gameType() == kPokerGame ? 0.5 : 1.0; }
+double scaleForGame() { return GameRegistry::currentIsFamily(GameFamily::Poker) ? 0.5 : 1.0; }
 
 } // namespace
 
@@ -34,8 +32,10 @@ CardViewPhom::CardViewPhom(int8_t cardID, bool withRankTable, int32_t playerID)
 
 void CardViewPhom::didToggle()
 {
-    if (UIController::gameType() != GameController::gameId(GameController::Game::PhomNew))
+    // Of the four-seat tables only Phỏm lays its cards out with these.
+    const int game = UIController::gameType();
+    if (!GameRegistry::isFamily(game, GameFamily::FourSeatCards))
         return;
-    if (auto table = GameController::getPhomNewView())
+    if (auto table = GameController::cardScreenOfGameId(game))
         table->doSelect();
 }

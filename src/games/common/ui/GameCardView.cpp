@@ -1,6 +1,7 @@
 #include "games/common/ui/GameCardView.h"
 
 #include "app/DialogKind.h"
+#include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
 #include "app/PlaySound.h"
 #include "app/Resources.h"
@@ -43,7 +44,6 @@ constexpr int kSouthernTienLen = 3;
 constexpr int kNorthernTienLen = 12;
 constexpr int kBaiCao = 11;
 constexpr int kXiZach = 2;
-constexpr int kPhom = 13;
 constexpr int32_t kEmptySeat = -1;
 
 const char* const kBlinkOn = "button_chuc_nang.png";
@@ -201,13 +201,10 @@ std::shared_ptr<platform::ImageView> GameCardView::chatBubble(int32_t bubble) co
 
 ShellTraits GameCardView::shellTraits() const
 {
+    // The card tables share this class; the game they show is the current one.
     ShellTraits traits;
-    switch (UIController::gameType()) {
-    case kNorthernTienLen: traits.table = ShellTraits::Table::TienLenMB; break;
-    case kBaiCao: traits.table = ShellTraits::Table::BaiCao; break;
-    case kXiZach: traits.table = ShellTraits::Table::XiZach; break;
-    default: traits.table = ShellTraits::Table::TienLen; break;
-    }
+    traits.gameTable = true;
+    traits.tableGame = UIController::gameType();
     return traits;
 }
 
@@ -1129,13 +1126,13 @@ void GameCardView::clickMailBox()
 void GameCardView::showCuoc()
 {
     const int game = UIController::gameType();
-    // The Tiến lên and Phỏm stakes are the owner's, set between games.
-    if (isTienLen(game) || game == kPhom) {
+    // The four-seat tables' stakes are the owner's, set between games.
+    if (GameRegistry::isFamily(game, GameFamily::FourSeatCards)) {
         if (isMeOwner() && isGameEnd())
             openPopup(m_mnuCuoc);
         return;
     }
-    if (game == kBaiCao || game == kXiZach) {
+    if (GameRegistry::isFamily(game, GameFamily::BetTable)) {
         if (!isGameEnd()) {
             UIController::startOKDlg(text("VURO_playingBoard"));
             return;

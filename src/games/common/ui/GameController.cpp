@@ -1,5 +1,6 @@
 #include "games/common/ui/GameController.h"
 
+#include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/GlobalLogicHandler.h"
@@ -9,42 +10,49 @@
 #include "platform/ui/NavigationController.h"
 
 #include <atomic>
+#include <map>
 
 namespace {
 
-enum class Family { Card, CardSeatedOnly, TwoPlayer };
-
-struct GameRow {
-    int gameId;
-    const char* screenClass;
-    Family family;
-};
-
-// The registration order; the interface file is each screen class's own.
-constexpr std::array<GameRow, GameController::kGames> kRows { {
-    {3, "TienLenView", Family::Card},
-    {13, "PhomNewView", Family::Card},
-    {5, "CoTuongView", Family::TwoPlayer},
-    {9, "CoVuaView", Family::TwoPlayer},
-    {11, "BaiCaoView", Family::CardSeatedOnly},
-    {2, "XiZachView", Family::CardSeatedOnly},
-    {1, "CaroView", Family::TwoPlayer},
-    {12, "TienLenMBView", Family::Card},
-    {8, "TetrisView", Family::TwoPlayer},
-    {4, "PokerView", Family::Card},
-} };
-
 struct Slot {
     std::shared_ptr<GameTableScreen> screen;
-    GameController::HandlerGetter handler;
     std::string classOverride;
     // Bit 16: joined; room in bits 8-15, board in 0-7. The reading threads read it.
     std::atomic<uint32_t> table { 0 };
 };
 
-std::array<Slot, GameController::kGames>& slots()
+// One slot per registered game, made at first use: registration is over by
+// then, and the slots never change shape afterwards, so the reading threads
+// may look one up while the main thread works.
+std::map<int32_t, Slot>& slots()
 {
-    static std::array<Slot, GameController::kGames> all;
+    static std::map<int32_t, Slot> all = [] {
+        std::map<int32_t, Slot> made;
+        for (const GameInfo* game : GameRegistry::games())
+            made.try_emplace(game->id);
+        return made;
+    }();
+    return all;
+}
+
+Slot* slotOf(int32_t gameId)
+{
+    auto& all = slots();
+    const auto found = all.find(gameId);
+    return found == all.end() ? nullptr : &found->second;
+}
+
+Slot* slotOf(GameController::Game game) { return slotOf(static_cast<int32_t>(game)); }
+
+struct Handlers {
+    // Until a test resets them, every game's handler is the registry's.
+    bool fromRegistry = true;
+    std::map<int32_t, GameController::HandlerGetter> set;
+};
+
+Handlers& handlers()
+{
+    static Handlers all;
     return all;
 }
 
@@ -54,8 +62,6 @@ std::weak_ptr<platform::NavigationController>& navigationOverride()
     return navigation;
 }
 
-Slot& slotOf(GameController::Game game) { return slots()[static_cast<size_t>(game)]; }
-const GameRow& rowOf(GameController::Game game) { return kRows[static_cast<size_t>(game)]; }
 
 std::shared_ptr<platform::NavigationController> navigation()
 {
@@ -93,15 +99,23 @@ void clearBoardGridGuard(platform::NavigationController& stack)
 
 } // namespace
 
-void GameController::setMessageHandler(Game game, HandlerGetter getter) { slotOf(game).handler = std::move(getter); }
+void GameController::setMessageHandler(Game game, HandlerGetter getter)
+{
+    handlers().set[static_cast<int32_t>(game)] = std::move(getter);
+}
 
 void GameController::startGame()
 {
-    for (size_t i = 0; i < kGames; ++i) {
-        if (const auto& getter = slots()[i].handler) {
-            if (auto handler = getter())
-                GlobalLogicHandler::getInstance().addGameMessageHandler(std::move(handler));
-        }
+    for (const GameInfo* game : GameRegistry::games()) {
+        HandlerGetter getter;
+        if (const auto set = handlers().set.find(game->id); set != handlers().set.end())
+            getter = set->second;
+        else if (handlers().fromRegistry)
+            getter = game->makeHandler;
+        if (!getter)
+            continue;
+        if (auto handler = getter())
+            GlobalLogicHandler::getInstance().addGameMessageHandler(std::move(handler));
     }
 }
 
@@ -109,24 +123,31 @@ void GameController::doPlayWithGameId(int32_t gameId) { GlobalService::getInstan
 
 void GameController::showScreen(Game game, int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players)
 {
-    Slot& slot = slotOf(game);
-    const GameRow& row = rowOf(game);
+    const GameInfo* info = GameRegistry::find(static_cast<int32_t>(game));
+    Slot* found = slotOf(game);
+    if (!info || !found || !info->hasTable()) {
+        platform::Log::print("no table screen for game " + std::to_string(static_cast<int32_t>(game)));
+        return;
+    }
+    Slot& slot = *found;
     if (!slot.screen) {
-        const std::string className = slot.classOverride.empty() ? row.screenClass : slot.classOverride;
+        const std::string className = slot.classOverride.empty() ? std::string(info->screenClass) : slot.classOverride;
         slot.screen = ScreenRegistry::make<GameTableScreen>(className);
         if (!slot.screen) {
-            platform::Log::print("no table screen for game " + std::to_string(row.gameId));
+            platform::Log::print("no table screen for game " + std::to_string(info->id));
             return;
         }
     }
     auto screen = slot.screen;
     auto card = std::dynamic_pointer_cast<CardTableScreen>(screen);
     auto twoPlayer = std::dynamic_pointer_cast<TwoPlayerTableOperations>(screen);
-    if ((row.family == Family::TwoPlayer && !twoPlayer) || (row.family != Family::TwoPlayer && !card)) {
-        platform::Log::print("table screen of game " + std::to_string(row.gameId) + " is of the wrong family");
+    const bool twoPlayerBoard = info->family == GameFamily::TwoPlayerBoard;
+    if ((twoPlayerBoard && !twoPlayer) || (!twoPlayerBoard && !card)) {
+        platform::Log::print("table screen of game " + std::to_string(info->id) + " is of the wrong family");
         return;
     }
-    if (row.family == Family::Card) {
+    // The bet tables are told their room, board and stake by their own events.
+    if (info->family == GameFamily::FourSeatCards || info->family == GameFamily::Poker) {
         card->setRoomId(room);
         card->setBoardId(board);
         card->setMoney(money);
@@ -185,11 +206,15 @@ void GameController::popTableScreen(Game game)
     }
 }
 
-std::shared_ptr<GameTableScreen> GameController::screen(Game game) { return slotOf(game).screen; }
+std::shared_ptr<GameTableScreen> GameController::screen(Game game)
+{
+    const Slot* slot = slotOf(game);
+    return slot ? slot->screen : nullptr;
+}
 
 void GameController::releaseScreens()
 {
-    for (auto& slot : slots())
+    for (auto& [id, slot] : slots())
         slot.screen.reset();
 }
 
@@ -203,6 +228,17 @@ std::shared_ptr<TwoPlayerTableOperations> GameController::twoPlayerScreen(Game g
     return std::dynamic_pointer_cast<TwoPlayerTableOperations>(screen(game));
 }
 
+std::shared_ptr<GameTableScreen> GameController::screenOfFamily(GameFamily family)
+{
+    for (const GameInfo* game : GameRegistry::games()) {
+        if (game->family != family)
+            continue;
+        if (auto table = screen(static_cast<Game>(game->id)))
+            return table;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<GameTableScreen> GameController::screenOfGameId(int gameId)
 {
     const auto game = gameOfId(gameId);
@@ -214,7 +250,10 @@ std::optional<GameController::TableRoom> GameController::openTable(int gameId)
     const auto game = gameOfId(gameId);
     if (!game)
         return std::nullopt;
-    const uint32_t table = slotOf(*game).table.load();
+    const Slot* slot = slotOf(*game);
+    if (!slot)
+        return std::nullopt;
+    const uint32_t table = slot->table.load();
     if (!(table & (1u << 16)))
         return std::nullopt;
     return TableRoom { int8_t(uint8_t(table >> 8)), int8_t(uint8_t(table)) };
@@ -222,15 +261,17 @@ std::optional<GameController::TableRoom> GameController::openTable(int gameId)
 
 std::optional<GameController::Game> GameController::gameOfId(int gameId)
 {
-    for (size_t i = 0; i < kGames; ++i) {
-        if (kRows[i].gameId == gameId)
-            return static_cast<Game>(i);
-    }
-    return std::nullopt;
+    const GameInfo* game = GameRegistry::findQuietly(gameId);
+    if (!game || !game->hasTable())
+        return std::nullopt;
+    return static_cast<Game>(gameId);
 }
 
-int GameController::gameId(Game game) { return rowOf(game).gameId; }
-const char* GameController::screenClass(Game game) { return rowOf(game).screenClass; }
+std::string_view GameController::screenClass(Game game)
+{
+    const GameInfo* info = GameRegistry::find(static_cast<int32_t>(game));
+    return info ? info->screenClass : std::string_view();
+}
 
 void GameController::setNavigationController(std::shared_ptr<platform::NavigationController> navigation)
 {
@@ -239,16 +280,18 @@ void GameController::setNavigationController(std::shared_ptr<platform::Navigatio
 
 void GameController::resetForTesting()
 {
-    for (auto& slot : slots()) {
+    for (auto& [id, slot] : slots()) {
         slot.screen.reset();
-        slot.handler = nullptr;
         slot.classOverride.clear();
         slot.table.store(0);
     }
+    handlers().fromRegistry = false;
+    handlers().set.clear();
     navigationOverride().reset();
 }
 
 void GameController::setScreenClassForTesting(Game game, std::string className)
 {
-    slotOf(game).classOverride = std::move(className);
+    if (Slot* slot = slotOf(game))
+        slot->classOverride = std::move(className);
 }

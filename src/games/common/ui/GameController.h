@@ -1,14 +1,15 @@
 #pragma once
 
+#include "app/GameRegistry.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class IGameMessageHandler;
 namespace platform {
@@ -16,16 +17,17 @@ class NavigationController;
 class ViewController;
 } // namespace platform
 
-// The registry of the game tables: registers the games' message handlers with the
-// lobby, and owns one table screen per game, made at that game's first join and
-// kept for the run. Everything runs on the main thread except openTable(), which
+// The game tables: registers the games' message handlers with the lobby, and
+// owns one table screen per game, made at that game's first join and kept for
+// the run. Which games there are, and what each one's table is, it reads from
+// GameRegistry. Everything runs on the main thread except openTable(), which
 // the games' reading threads ask.
 class GameController {
 public:
-    // In registration order: the lobby scans its list from the end, so Poker's
-    // handler is asked first.
-    enum class Game { TienLen, PhomNew, CoTuong, CoVua, BaiCao, XiZach, Caro, TienLenMB, Tetris, Poker };
-    static constexpr size_t kGames = 10;
+    // A game, by its id on the wire. The names are those of the games built
+    // today, kept for the code that already spells them; any registered id is a
+    // game, and a new game names its id in its own folder.
+    enum class Game : int32_t { Caro = 1, XiZach = 2, TienLen = 3, Poker = 4, CoTuong = 5, Tetris = 8, CoVua = 9, BaiCao = 11, TienLenMB = 12, PhomNew = 13 };
 
     struct TableRoom {
         int8_t roomId = 0;
@@ -34,10 +36,9 @@ public:
 
     using HandlerGetter = std::function<std::shared_ptr<IGameMessageHandler>()>;
 
-    // A game's message handler makes itself known from its own source file; the
-    // registration below keeps the fixed order whatever order these come in.
+    // Tests: after resetForTesting only the handlers set here are registered.
     static void setMessageHandler(Game game, HandlerGetter getter);
-    // Registers the handlers of the games that have one, in the fixed order.
+    // Registers the handlers of the games that have one, in the lobby's order.
     static void startGame();
     // Asks the server to switch to a game; its reply makes the game current.
     static void doPlayWithGameId(int32_t gameId);
@@ -73,16 +74,25 @@ public:
     static std::shared_ptr<CardTableScreen> getXiZachView() { return cardScreen(Game::XiZach); }
     static std::shared_ptr<CardTableScreen> getPokerView() { return cardScreen(Game::Poker); }
     static std::shared_ptr<TwoPlayerTableOperations> twoPlayerScreen(Game game);
+    // The table screen of the first game of `family` (in the lobby's order) whose
+    // table was made; null when none was.
+    static std::shared_ptr<GameTableScreen> screenOfFamily(GameFamily family);
     // The screen of a game id (UIController::gameType); null for an id without a table.
     static std::shared_ptr<GameTableScreen> screenOfGameId(int gameId);
+    static std::shared_ptr<CardTableScreen> cardScreenOfGameId(int gameId)
+    {
+        return std::dynamic_pointer_cast<CardTableScreen>(screenOfGameId(gameId));
+    }
 
     // The room and board of the game's last join, readable from any thread;
     // nothing before its first join or for an id without a table.
     static std::optional<TableRoom> openTable(int gameId);
 
+    // The game of a registered id with a table; nothing for another.
     static std::optional<Game> gameOfId(int gameId);
-    static int gameId(Game game);
-    static const char* screenClass(Game game);
+    static int gameId(Game game) { return static_cast<int>(game); }
+    // Its table screen's class; empty for a game without a table.
+    static std::string_view screenClass(Game game);
 
     // Where the tables are pushed; the application's navigation controller by default.
     static void setNavigationController(std::shared_ptr<platform::NavigationController> navigation);

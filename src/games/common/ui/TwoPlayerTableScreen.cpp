@@ -10,7 +10,6 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/RowMetrics.h"
-#include "games/common/ui/GameController.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableGiftPopup.h"

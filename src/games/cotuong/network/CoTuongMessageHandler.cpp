@@ -17,12 +17,6 @@ using platform::Log;
 using transport::Message;
 using C = CoTuongCommand;
 
-namespace {
-
-[[maybe_unused]] const bool registeredCoTuongHandler = CoTuongMessageHandler::registerWithGameController();
-
-} // namespace
-
 const std::shared_ptr<CoTuongMessageHandler>& CoTuongMessageHandler::getInstance()
 {
     static const std::shared_ptr<CoTuongMessageHandler> instance = std::make_shared<CoTuongMessageHandler>();

@@ -11,7 +11,8 @@ class CoTuongLogicHandler;
 class CoTuongMessageHandler : public IGameMessageHandler {
 public:
     static const std::shared_ptr<CoTuongMessageHandler>& getInstance();
-    // Makes the handler known to GameController, which registers it at start-up.
+    // Tests that reset GameController make the handler one it registers again;
+    // otherwise the game's registration (GameRegistry) makes it known.
     static bool registerWithGameController();
 
     bool isGameType(int8_t gameId) const override;

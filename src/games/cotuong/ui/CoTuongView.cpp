@@ -18,7 +18,8 @@ CoTuongView::~CoTuongView() = default;
 ShellTraits CoTuongView::shellTraits() const
 {
     ShellTraits traits;
-    traits.table = ShellTraits::Table::CoTuong;
+    traits.gameTable = true;
+    traits.tableGame = 5; // Cờ tướng
     traits.background = "bg_chess.png";
     traits.backButton = false;
     traits.menuButton = false;

@@ -16,12 +16,6 @@ using platform::Log;
 using transport::Message;
 using C = CoVuaCommand;
 
-namespace {
-
-[[maybe_unused]] const bool registeredCoVuaHandler = CoVuaMessageHandler::registerWithGameController();
-
-} // namespace
-
 const std::shared_ptr<CoVuaMessageHandler>& CoVuaMessageHandler::getInstance()
 {
     static const std::shared_ptr<CoVuaMessageHandler> instance = std::make_shared<CoVuaMessageHandler>();

@@ -37,7 +37,8 @@ const platform::InterfaceTable& CoVuaView::coVuaInterfaceTable()
 ShellTraits CoVuaView::shellTraits() const
 {
     ShellTraits traits;
-    traits.table = ShellTraits::Table::CoVua;
+    traits.gameTable = true;
+    traits.tableGame = 9; // Cờ vua
     traits.background = "bg_chess.png";
     traits.backButton = false;
     traits.menuButton = false;

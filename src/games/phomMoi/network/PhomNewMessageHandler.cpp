@@ -72,10 +72,6 @@ void PhomNewMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::PhomNew, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool phomHandlerRegistered = (PhomNewMessageHandler::registerWithGameController(), true);
-} // namespace
-
 void PhomNewMessageHandler::onGameMessage(transport::Message& message)
 {
     switch (message.commandId()) {

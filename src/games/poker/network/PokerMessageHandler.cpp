@@ -100,10 +100,6 @@ void PokerMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::Poker, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool pokerHandlerRegistered = (PokerMessageHandler::registerWithGameController(), true);
-} // namespace
-
 void PokerMessageHandler::onGameMessage(transport::Message& message)
 {
     switch (message.commandId()) {

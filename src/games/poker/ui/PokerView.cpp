@@ -146,7 +146,8 @@ std::shared_ptr<platform::Button> PokerView::actionButton(int32_t code) const
 ShellTraits PokerView::shellTraits() const
 {
     ShellTraits traits;
-    traits.table = ShellTraits::Table::Poker;
+    traits.gameTable = true;
+    traits.tableGame = 4; // Poker
     return traits;
 }
 

@@ -21,8 +21,6 @@ using C = TetrisCommand;
 
 namespace {
 
-[[maybe_unused]] const bool registeredTetrisHandler = TetrisMessageHandler::registerWithGameController();
-
 // The bytes of a list whose length came first; a list cut short throws, so
 // nothing of it is handed on.
 std::vector<int8_t> readBytes(Message& message, int8_t count)

@@ -54,7 +54,8 @@ const platform::InterfaceTable& TetrisView::tetrisInterfaceTable()
 ShellTraits TetrisView::shellTraits() const
 {
     ShellTraits traits;
-    traits.table = ShellTraits::Table::Tetris;
+    traits.gameTable = true;
+    traits.tableGame = 8; // the falling-block game
     traits.backButton = false;
     traits.menuButton = false;
     return traits;

@@ -38,10 +38,6 @@ void TienLenMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::TienLen, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool southernHandlerRegistered = (TienLenMessageHandler::registerWithGameController(), true);
-} // namespace
-
 void TienLenMessageHandler::onGameMessage(transport::Message& message)
 {
     switch (message.commandId()) {

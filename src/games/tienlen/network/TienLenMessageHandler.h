@@ -13,8 +13,8 @@ class TienLenLogicHandler;
 class TienLenMessageHandler : public CardTableMessageHandler {
 public:
     static std::shared_ptr<TienLenMessageHandler> getInstance();
-    // Makes the handler known to the registry of the games (done at start-up;
-    // tests that reset the registry call it again).
+    // Tests that reset GameController make the handler one it registers again;
+    // otherwise the game's registration (GameRegistry) makes it known.
     static void registerWithGameController();
 
     static constexpr int16_t SC_START = 20;

@@ -23,6 +23,3 @@ void TienLenMBMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::TienLenMB, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool northernHandlerRegistered = (TienLenMBMessageHandler::registerWithGameController(), true);
-} // namespace

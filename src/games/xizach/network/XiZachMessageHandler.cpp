@@ -21,9 +21,6 @@ void XiZachMessageHandler::registerWithGameController()
     GameController::setMessageHandler(GameController::Game::XiZach, [] { return getInstance(); });
 }
 
-namespace {
-[[maybe_unused]] const bool xiZachHandlerRegistered = (XiZachMessageHandler::registerWithGameController(), true);
-} // namespace
 
 XiZachMessageHandler::XiZachMessageHandler(XiZachLogicHandler& logic)
     : BetTableMessageHandler(kGameId, "VURO_xiZach", logic), xiZachLogicHandler(logic)

@@ -1,5 +1,6 @@
 #include "TablePopupsFlowTest.h"
 
+#include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
 #include "games/common/ui/CardTableIntents.h"
 #include "platform/ui/View.h"
@@ -11,12 +12,6 @@ namespace {
     return std::shared_ptr<platform::ViewController>(table);
 });
 [[maybe_unused]] const bool registeredPopupTwoPlayerTable = ScreenRegistry::add<PopupTwoPlayerTable>("PopupTwoPlayerTable");
-
-bool isTwoPlayerFamily(GameController::Game game)
-{
-    using G = GameController::Game;
-    return game == G::Caro || game == G::CoTuong || game == G::CoVua || game == G::Tetris;
-}
 } // namespace
 
 TablePopupsFlowTest::TablePopupsFlowTest()
@@ -29,9 +24,10 @@ TablePopupsFlowTest::TablePopupsFlowTest()
     GlobalMessageHandler::getInstance().resetForTesting();
     GlobalLogicHandler::getInstance().resetForTesting();
     GameController::resetForTesting();
-    for (size_t i = 0; i < GameController::kGames; ++i) {
-        const auto game = static_cast<GameController::Game>(i);
-        GameController::setScreenClassForTesting(game, isTwoPlayerFamily(game) ? "PopupTwoPlayerTable" : "PopupCardTable");
+    for (const GameInfo* game : GameRegistry::games()) {
+        const bool twoPlayer = game->family == GameFamily::TwoPlayerBoard;
+        GameController::setScreenClassForTesting(
+            static_cast<GameController::Game>(game->id), twoPlayer ? "PopupTwoPlayerTable" : "PopupCardTable");
     }
     transport::MobileClient::resetForTesting();
     application = std::make_unique<Application>(driver.window());

@@ -1,5 +1,6 @@
 #include "CardTableTest.h"
 
+#include "app/GameRegistry.h"
 #include "lobby/ReplyBytes.h"
 
 #include "app/Resources.h"
@@ -36,8 +37,8 @@ CardTableTest::CardTableTest()
     GlobalMessageHandler::getInstance().resetForTesting();
     GlobalLogicHandler::getInstance().resetForTesting();
     GameController::resetForTesting();
-    for (size_t i = 0; i < GameController::kGames; ++i)
-        GameController::setScreenClassForTesting(static_cast<GameController::Game>(i), "TestCardTable");
+    for (const GameInfo* game : GameRegistry::games())
+        GameController::setScreenClassForTesting(static_cast<GameController::Game>(game->id), "TestCardTable");
 
     transport::MobileClient::resetForTesting();
     GlobalService::setIP(server.host());

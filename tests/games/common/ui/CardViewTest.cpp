@@ -3,7 +3,6 @@
 #include "app/UIController.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
-#include "games/common/ui/GameController.h"
 #include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>

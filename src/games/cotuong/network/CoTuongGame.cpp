@@ -1,0 +1,16 @@
+#include "app/GameRegistry.h"
+#include "games/cotuong/network/CoTuongMessageHandler.h"
+
+// Cờ tướng.
+VURO_REGISTER_GAME(CoTuong, {
+    .id = 5,
+    .lobbyOrder = 2,
+    .screenClass = "CoTuongView",
+    .family = GameFamily::TwoPlayerBoard,
+    .titleKey = "VURO_coTuong",
+    .roomWordKey = "VURO_roomCoTuong",
+    .statusKey = "VURO_coTuong",
+    .seatOrder = {0, 1},
+    .resigns = true,
+    .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoTuongMessageHandler::getInstance()); },
+})

@@ -1,0 +1,16 @@
+#include "app/GameRegistry.h"
+#include "games/covua/network/CoVuaMessageHandler.h"
+
+// Cờ vua.
+VURO_REGISTER_GAME(CoVua, {
+    .id = 9,
+    .lobbyOrder = 3,
+    .screenClass = "CoVuaView",
+    .family = GameFamily::TwoPlayerBoard,
+    .titleKey = "VURO_coVua",
+    .roomWordKey = "VURO_roomCoVua",
+    .statusKey = "VURO_coVua",
+    .seatOrder = {0, 1},
+    .resigns = true,
+    .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoVuaMessageHandler::getInstance()); },
+})

@@ -1,0 +1,15 @@
+#include "app/GameRegistry.h"
+#include "games/phomMoi/network/PhomNewMessageHandler.h"
+
+// Phỏm.
+VURO_REGISTER_GAME(PhomNew, {
+    .id = 13,
+    .lobbyOrder = 1,
+    .screenClass = "PhomNewView",
+    .family = GameFamily::FourSeatCards,
+    .titleKey = "VURO_phom_moi",
+    .roomWordKey = "VURO_roomPhom",
+    .seatOrder = {0, 1, 2, 3},
+    .aceLowCards = true,
+    .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(PhomNewMessageHandler::getInstance()); },
+})

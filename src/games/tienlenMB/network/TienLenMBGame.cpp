@@ -1,0 +1,16 @@
+#include "app/GameRegistry.h"
+#include "games/tienlenMB/network/TienLenMBMessageHandler.h"
+
+// Tiến lên (northern rules).
+VURO_REGISTER_GAME(TienLenMB, {
+    .id = 12,
+    .lobbyOrder = 7,
+    .screenClass = "TienLenMBView",
+    .family = GameFamily::FourSeatCards,
+    .titleKey = "VURO_tienLenMB",
+    .roomWordKey = "VURO_roomTienLenMB",
+    .statusKey = "VURO_tienLenMB",
+    .seatOrder = {0, 1, 2, 3},
+    .skipsTurns = true,
+    .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TienLenMBMessageHandler::getInstance()); },
+})
