@@ -6,6 +6,7 @@
 #include "lobby/ITableMoneyScreen.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <array>
 #include <atomic>
@@ -212,11 +213,19 @@ protected:
     void showResultWithSeat(int32_t bubble, const std::string& line);
     // Keeps the flying money texts over cards that land while they fly.
     void raiseFlyTexts();
+    // Moves each bubble shown off the cards, seats and buttons, to its own
+    // place when that is free, else to a free spot beside its seat.
+    void keepBubblesClearOfCards();
+    void placeBubbleClearOfTable(int32_t bubble);
     // Leaves the table's screen; the board grid beneath, if that is what shows
     // now, gets this table's room.
     void popTableToBoardGrid();
 
 private:
+    std::vector<platform::Rect> cardFrames();
+    std::vector<platform::Rect> bubbleObstacles(int32_t bubble);
+    std::optional<platform::Rect> seatBlock(int32_t seat) const;
+    static platform::Rect textExtent(const platform::Label& label);
     void titleStart(const std::string& title);
     void restartBlink();
     void stopBarTimer();
@@ -239,6 +248,8 @@ private:
     std::shared_ptr<Player> m_currentControlPlayer;
     SeatRotation::Seats m_seats { -1, -1, -1, -1 };
     std::array<std::string, kBubbles> m_chatPlayers;
+    // Where each bubble stands by the layout, before it moves off what it would cover.
+    std::array<platform::Point, kBubbles> m_bubbleHome {};
     int32_t m_indexOfMe = -1;
     int32_t m_screenHeight = 0;
     int64_t m_dieTime = 0;

@@ -162,8 +162,10 @@ void TienLenView::chiaBaiWithCards()
     const auto count = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(
         count, static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
-    if (m_indexCard >= count)
+    if (m_indexCard >= count) {
+        keepBubblesClearOfCards();
         return;
+    }
     const auto& card = m_myCardsInGame[m_indexCard];
     card->setHidden(false);
     platform::View::beginAnimations("chiabai");
@@ -195,6 +197,7 @@ void TienLenView::animateMyCards(const CardViews& cards)
         x += row.step;
     }
     platform::View::commitAnimations();
+    keepBubblesClearOfCards();
 }
 
 void TienLenView::sortWithCards(CardViews& cards)
@@ -497,6 +500,7 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start,
         platform::View::commitAnimations();
         card->setUserInteractionEnabled(false);
     }
+    keepBubblesClearOfCards();
 }
 
 // --- the buttons ---

@@ -83,6 +83,7 @@ protected:
     void bringBubblesOverDealtCard(int32_t seat) override;
 
 private:
+    void withdrawTurnNotice();
     struct NamePlace {
         platform::Point centre;
         platform::TextAlignment alignment = platform::TextAlignment::Left;
@@ -93,6 +94,8 @@ private:
     void announceTurnOf(int32_t who);
 
     int32_t m_nextPlayer = -1;
+    int32_t m_turnNoticeBubble = -1;
+    std::string m_turnNotice;
     std::shared_ptr<platform::Button> m_btnBaiBot;
     int32_t m_blinkingSeat = -1;
     std::array<platform::Point, 4> m_namePoint {};
