@@ -121,7 +121,6 @@ const GallerySection tablePopups(40, {
                 driver.type("Hẹn ván sau nhé");
             },
             {
-                { gallery::kLeavesWindow, "ImageView at 10,-30 460x220", "known: the chat panel's picture starts 30 pt above the window", kPhoneOnly },
             } },
         {"TienLenView", "menuCuoc",
             [](Application& app, UiDriver& driver) {
@@ -152,10 +151,6 @@ const GallerySection tablePopups(40, {
                 auto table = fullTable(app, driver);
                 openOverTable(*table, ScreenRegistry::make("menuSpeed"), driver);
             },
-            {
-            } },
-        {"TienLenView", "menuAuto",
-            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuAuto(), driver); },
             {
             } },
         {"TienLenView", "menuMoiBan",

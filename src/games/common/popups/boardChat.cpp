@@ -17,6 +17,8 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kChatCaroGame = 1;
@@ -105,6 +107,8 @@ void boardChat::viewWillAppear(bool animated)
     double y = Util::isPad() ? 30 : frame.origin.y - 80;
     if (UIController::gameType() == kChatTetrisGame)
         y = frame.origin.y - 120;
+    // Up for the keyboard, but never past the window's top: the field stays whole.
+    y = std::max(0.0, y);
     platform::View::beginAnimations(kPresentAnimation);
     panel->setFrame({ { 0, y }, frame.size });
     platform::View::commitAnimations();

@@ -94,8 +94,8 @@ struct SeatPoints {
 };
 // The side seats' bars (and the top seat's on the tablet) stand beside the
 // avatar, towards the table, rather than over the seat's avatar or name.
-constexpr SeatPoints kTurnBar { { { 240, 182 }, { 372, 104 }, { 240, 84 }, { 108, 104 } },
-    { { 510, 510 }, { 820, 240 }, { 220, 140 }, { 204, 240 } } };
+constexpr SeatPoints kTurnBar { { { 240, 182 }, { 372, 104 }, { 230, 90 }, { 108, 104 } },
+    { { 510, 496 }, { 820, 240 }, { 220, 140 }, { 204, 240 } } };
 constexpr SeatPoints kMoneyText { { { 270, 260 }, { 440, 145 }, { 270, 50 }, { 40, 145 } },
     { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
 constexpr SeatPoints kGiftStart { { { 240, 250 }, { 440, 140 }, { 240, 40 }, { 40, 140 } },
@@ -109,9 +109,11 @@ platform::Point giftCentre(int32_t seat, int k)
     const double step = 30.0 * k;
     const bool pad = Util::isPad();
     switch (seat) {
-    case 0: return pad ? platform::Point { step + 410, 560 } : platform::Point { step + 160, 200 };
+    // The user's gifts line up in the seat's row after its money, and the top
+    // seat's run left from its avatar: never over a hand or a name.
+    case 0: return pad ? platform::Point { step + 510, 724 } : platform::Point { step + 215, 304 };
     case 1: return pad ? platform::Point { 860, step + 285 } : platform::Point { 390, step + 70 };
-    case 2: return pad ? platform::Point { step + 410, 90 } : platform::Point { step + 160, 80 };
+    case 2: return pad ? platform::Point { 250 - step, 140 } : platform::Point { 180 - step, 58 };
     default: return pad ? platform::Point { 125, step + 285 } : platform::Point { 80, step + 70 };
     }
 }

@@ -25,6 +25,8 @@
 
 namespace {
 
+constexpr int32_t kHandMarginTablet = 12;
+
 std::string tienLenText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
 int32_t signedInUserId()
@@ -71,8 +73,9 @@ TienLenService& TienLenView::service() const { return TienLenService::getInstanc
 void TienLenView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
-    m_offsetLeft = 0;
-    m_offsetRight = 0;
+    // On the tablet the hand keeps off the window's edges.
+    m_offsetLeft = Util::isPad() ? kHandMarginTablet : 0;
+    m_offsetRight = m_offsetLeft;
     m_availableScreenWidth = static_cast<int32_t>(tableWidth()) - m_offsetLeft - m_offsetRight;
     m_selectedCards.clear();
     m_waitToPlayNextSound = false;
