@@ -741,8 +741,7 @@ void GameCardView::setTimerWithSeat(int32_t seat)
     m_limitProgress = 1.0f;
     m_progressTimer->setProgressTintColor(barColour(0));
     m_progressTimer->setProgress(1.0);
-    platform::Point centre = seat >= 0 && seat < 4 ? kTurnBar.at(seat)
-                                                   : (m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 });
+    platform::Point centre = seat >= 0 && seat < 4 ? kTurnBar.at(seat) : barCentreWithoutSeat();
     m_progressTimer->setCenter(centre);
     m_progressTimer->setHidden(false);
     m_limitStep = TurnClock::barStep(interval());
@@ -1167,6 +1166,11 @@ void GameCardView::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& playe
 }
 
 platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const { return giftCentre(displaySeat, k); }
+
+platform::Point GameCardView::barCentreWithoutSeat() const
+{
+    return m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 };
+}
 
 void GameCardView::clickGiftDetail(platform::Control& giftButton)
 {

@@ -206,6 +206,8 @@ protected:
     virtual void turnTimeRanOut() { }
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
+    // Where the turn bar runs when it names no seat: the middle of the table.
+    virtual platform::Point barCentreWithoutSeat() const;
     void showWindowTitleWhenNoNotice();
     // A player's result takes the bubble at once, in place of what it shows and
     // holds (skips said earlier), so that it is read alone; lines after it join

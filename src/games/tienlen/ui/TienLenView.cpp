@@ -183,6 +183,11 @@ void TienLenView::chiaBaiWithCards()
 
 void TienLenView::animateMyCards(const CardViews& cards)
 {
+    // A hand laid out again while the deal still runs (the user's play came
+    // back first) ends the deal: every card of it shows in its place, none is
+    // left hidden for a deal step that would look past the shorter hand.
+    cancelPreviousPerformRequests("chiabai");
+    m_indexCard = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(static_cast<int32_t>(cards.size()),
         static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
     const double top = screenHeight() - CardView::cardHeight();
@@ -193,6 +198,7 @@ void TienLenView::animateMyCards(const CardViews& cards)
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.083);
     for (const auto& card : cards) {
+        card->setHidden(false);
         card->setTransform(platform::AffineTransform::identity());
         card->setAlpha(1);
         card->setCenter({ x + CardView::cardWidth() / 2,

@@ -78,6 +78,14 @@ void XiZachView::viewWillAppear(bool animated)
         view().bringSubviewToFront(*progressTimer());
 }
 
+platform::Point XiZachView::barCentreWithoutSeat() const
+{
+    const platform::Point middle = BetTableView::barCentreWithoutSeat();
+    if (!m_btnBaiBot || !m_btnBaiBot->superview())
+        return middle;
+    return { middle.x, m_btnBaiBot->frame().maxY() + (Util::isPad() ? 16 : 8) };
+}
+
 void XiZachView::viewWillDisappear(bool animated)
 {
     BetTableView::viewWillDisappear(animated);

@@ -2,6 +2,7 @@
 
 #include "games/baicao/ui/BetTableView.h"
 #include "games/xizach/network/XiZachScreen.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/TextStyle.h"
 
 #include <array>
@@ -75,6 +76,8 @@ public:
     static double cardStep(int32_t seat) { return seat == 0 ? kCardSpacing : kCardSpacing * otherSeatCardScale(); }
 
 protected:
+    // Under the deck, which lies in the middle of the table.
+    platform::Point barCentreWithoutSeat() const override;
     const char* turnStartKey() const override { return "VURO_botBai"; }
     const char* turnSecondKey() const override { return "VURO_dangBai"; }
     void doTurnStart() override { doRutBai(); }

@@ -126,6 +126,16 @@ void tienLenResults(UiDriver& driver)
     driver.advance(0.5);
 }
 
+// The user's first play comes back while the deal still runs: the rest of the
+// hand is laid out at once, every card of it shown.
+void tienLenPlayBeforeTheDealEnds(UiDriver& driver)
+{
+    auto table = tienLenDealt(driver, GameController::Game::TienLenMB, 1.15);
+    table->moveWithPlayerId(kMe, std::vector<uint8_t> { kThirteen.front() }, kDung);
+    driver.advance(2.0);
+
+}
+
 std::shared_ptr<BaiCaoView> baiCaoDealt(UiDriver& driver)
 {
     auto table = sitDown<BaiCaoView, BaiCaoPlayer>(driver, GameController::Game::BaiCao);
@@ -188,6 +198,7 @@ const std::vector<TableState>& tableStates()
         { "TienLenMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLen); } },
         { "TienLenResults", tienLenResults },
         { "TienLenMBMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLenMB); } },
+        { "TienLenPlayBeforeTheDealEnds", tienLenPlayBeforeTheDealEnds },
         { "BaiCaoDeal", [](UiDriver& d) { baiCaoDealt(d); } },
         { "BaiCaoResults", baiCaoResults },
         { "XiZachFullHands", [](UiDriver& d) { xiZachFullHands(d); } },
@@ -301,6 +312,11 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
             EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
     }
     EXPECT_GT(cards, 0) << state.name;
+    // Once the deal is over (or cut short by a play) the whole hand shows.
+    if (auto* tienLen = dynamic_cast<TienLenView*>(screen); tienLen && !std::string(state.name).ends_with("Deal")) {
+        for (const auto& card : tienLen->myHand())
+            EXPECT_TRUE(showsOnScreen(*card)) << state.name << ": card " << int(card->cardID()) << " of the hand is hidden";
+    }
 
     // The bubbles shown lie inside the window, over no card, seat or other bubble.
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
@@ -350,6 +366,6 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, CardTableRoomTest,
-    ::testing::Combine(::testing::Range<size_t>(0, 9), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+    ::testing::Combine(::testing::Range<size_t>(0, 10), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
 
 } // namespace
