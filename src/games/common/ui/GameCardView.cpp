@@ -56,7 +56,7 @@ constexpr int kBubbleTopCap = 15;
 // stands from the right edge. On the phone the side seats' bubbles share one
 // row, so they stand nearer the edges and stay narrow enough never to meet.
 constexpr double kBubbleTextWidthPhone = 194;
-constexpr double kBubbleTextWidthTablet = 260;
+constexpr double kBubbleTextWidthTablet = 360;
 constexpr double kRightBubbleMarginPhone = 4;
 constexpr double kRightBubbleMarginTablet = 55;
 // The row under the hand for the user's avatar, name, money and buttons. On the
@@ -68,7 +68,10 @@ constexpr int32_t kOwnSeatRowTablet = 88;
 constexpr platform::Rect kPhoneTable { 60, 82, 360, 124 };
 // A bubble's height: on the phone it fits the row under the user's hand.
 constexpr double kBubbleHeightPhone = 32;
-constexpr double kBubbleHeightTablet = 40;
+constexpr double kBubbleHeightTablet = 52;
+// The bubbles' text: on the tablet in proportion to its seats' names.
+constexpr double kBubbleFontPhone = 14;
+constexpr double kBubbleFontTablet = 20;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -821,7 +824,7 @@ void GameCardView::showChatAtSeat(int32_t bubble)
         label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
     if (!label) {
         label = std::make_shared<CustomLabel>();
-        label->setFont(platform::Font::systemFont(14));
+        label->setFont(platform::Font::systemFont(Util::isPad() ? kBubbleFontTablet : kBubbleFontPhone));
         label->setTextColor(platform::Color::black());
         label->setBackgroundColor(platform::Color::clear());
         label->setTextAlignment(bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center);
@@ -830,7 +833,8 @@ void GameCardView::showChatAtSeat(int32_t bubble)
     label->setText(pending);
     const bool pad = Util::isPad();
     const double widest = pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone;
-    const platform::Size size = platform::Font::boldSystemFont(14).sizeOf(pending, { widest, 10000 });
+    const platform::Size size
+        = platform::Font::boldSystemFont(pad ? kBubbleFontTablet : kBubbleFontPhone).sizeOf(pending, { widest, 10000 });
     const double w = std::min(widest, size.width + 8.0 * label->numOfEmos());
     const double height = pad ? kBubbleHeightTablet : kBubbleHeightPhone;
     label->setFrame({ 20, 0, w + 40, height });
