@@ -362,7 +362,6 @@ const GallerySection statePagesSection(70, {
                 });
             },
             {
-                { gallery::kLeavesWindow, "ImageView at 10,-30 460x220", "known: the chat panel's picture starts 30 pt above the window", kPhoneOnly },
             } },
         // The falling-block table's popups.
         { "TetrisView", "menuCuoc", [](Application&, UiDriver& driver) { tetrisPopup(driver, [](TetrisView& t) { t.clickSetMoney(); }); },
