@@ -954,7 +954,8 @@ void GameCardView::placeBubbleClearOfTable(int32_t bubble)
     const platform::Size size = chat->frame().size;
     const platform::Point home = m_bubbleHome[static_cast<size_t>(bubble)];
     std::vector<platform::Point> origins;
-    const double gap = Util::isPad() ? 8 : 4;
+    const double gap = Util::isPad() ? 8 : 2;
+    const auto cards = cardFrames();
     if (bubble == 4) {
         // The system bubble keeps to the middle of the table, above or below what lies there.
         origins.push_back(home);
@@ -963,12 +964,23 @@ void GameCardView::placeBubbleClearOfTable(int32_t bubble)
             origins.push_back({ home.x, home.y + step * (size.height + gap) / 2 });
         }
     } else {
-        // A seat's bubble stands by the seat it speaks for, else where the layout puts it.
-        if (auto block = seatBlock(bubble))
+        // A seat's bubble stands by the seat it speaks for, else beside the seat
+        // with the cards laid next to it, else where the layout puts it.
+        if (auto block = seatBlock(bubble)) {
             origins = BubblePlacement::besideBlock(*block, size, gap);
+            platform::Rect withCards = *block;
+            for (const auto& card : cards) {
+                if (card.intersects(block->insetBy(-3 * gap, -3 * gap)))
+                    withCards = withCards.unionWith(card);
+            }
+            if (withCards != *block) {
+                const auto beside = BubblePlacement::besideBlock(withCards, size, gap);
+                origins.insert(origins.end(), beside.begin(), beside.end());
+            }
+        }
         origins.push_back(home);
     }
-    chat->setFrame(BubblePlacement::choose(origins, size, view().bounds(), { cardFrames(), bubbleObstacles(bubble) }));
+    chat->setFrame(BubblePlacement::choose(origins, size, view().bounds(), { cards, bubbleObstacles(bubble) }));
 }
 
 void GameCardView::keepBubblesClearOfCards()
