@@ -1,6 +1,7 @@
 #include "gallery/GalleryPage.h"
 
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 #include "games/baicao/ui/BaiCaoView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
@@ -57,6 +58,17 @@ std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, GameControl
     return table;
 }
 
+// Each player's money won or lost, as the server reports it at the end: the
+// amount in the player's bubble, flying, and added to the seat's money.
+void settleMoney(GameCardView& table, std::initializer_list<std::pair<int32_t, int32_t>> changes)
+{
+    for (const auto& [who, amount] : changes) {
+        table.onChatFromWithId(who, {}, (amount > 0 ? "Thắng +" : "Thua ") + Util::formatNumber(amount));
+        table.showFlyTextWirhFromId(who, amount);
+        table.updateMoneyForPlayer(who, amount);
+    }
+}
+
 // Ba cây mid-game: the hands dealt, the user's first card revealed, Dung's
 // whole hand shown, a score in a bubble and the clock running.
 std::shared_ptr<BaiCaoView> baiCaoMidGame(Application& app, UiDriver& driver)
@@ -82,7 +94,8 @@ void showBaiCaoResults(Application& app, UiDriver& driver)
     table->showCardsWithPlayers(4, { { 42, { 17, 4, 30 } }, { 7, { 8, 21, 33 } }, { 11, { 44, 45, 2 } },
                                         { 9, { 12, 26, 51 } } });
     table->onChatFromWithId(42, {}, "7 nút");
-    table->showFlyTextWirhFromId(42, 5000);
+    driver.advance(3.2);
+    settleMoney(*table, { { 42, 5000 }, { 7, 7000 }, { 11, -2000 }, { 9, -10000 } });
     driver.advance(0.5);
 }
 
@@ -115,8 +128,9 @@ void showXiZachResults(Application& app, UiDriver& driver)
     ShownHand cuong { 9, 2, { 20, 48, -1, -1, -1 } };
     table->showCardsWithPlayers(3, { mine, an, cuong });
     table->onChatFromWithId(9, {}, "Xì dách!");
-    table->showFlyTextWirhFromId(9, 10000);
-    driver.advance(0.7);
+    driver.advance(3.2);
+    settleMoney(*table, { { 42, 5000 }, { 9, 20000 }, { 7, -25000 } });
+    driver.advance(0.5);
 }
 
 // Xì dách with every hand full: five cards for the user and for each player.

@@ -153,10 +153,6 @@ const GallerySection tablePopups(40, {
             },
             {
             } },
-        {"TienLenView", "menuAuto",
-            [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuAuto(), driver); },
-            {
-            } },
         {"TienLenView", "menuMoiBan",
             [](Application& app, UiDriver& driver) {
                 auto table = sitAtTable(app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { -1, "" } });

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 
-
 const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
 {
     static const platform::InterfaceTable table

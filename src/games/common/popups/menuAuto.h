@@ -13,6 +13,10 @@ class menuAuto : public CustomUIActionSheetViewController {
 public:
     menuAuto() : CustomUIActionSheetViewController("menuAuto") { }
 
+    // Without a message in its label the sheet does not open: a blank box with
+    // only "OK" tells a player nothing.
+    void slideIn() override;
+
     const std::shared_ptr<platform::View>& getActionSheetView() const { return actionSheetView(); }
     void doHideView() { slideOut(); }
     const std::shared_ptr<platform::Label>& lblColor() const { return m_lblColor; }

@@ -25,15 +25,16 @@ std::string tableText(const char* key) { return Resources::getInstance().textOrE
 std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
 
 // Bet labels by display seat; they sit among the table's own views.
-constexpr platform::Rect kBetPhone[4] { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } };
-constexpr platform::Rect kBetTablet[4] { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 },
-    { 110, 350, 140, 24 } };
+// They keep inside the table picture, off the seats' money and the hands.
+constexpr platform::Rect kBetPhone[4] { { 180, 184, 120, 20 }, { 290, 130, 120, 20 }, { 180, 86, 120, 20 }, { 70, 130, 120, 20 } };
+constexpr platform::Rect kBetTablet[4] { { 440, 484, 140, 24 }, { 650, 412, 140, 24 }, { 440, 206, 140, 24 },
+    { 234, 412, 140, 24 } };
 constexpr size_t kBetLabelIndex = 21;
 
 // The centre of each other seat's hand row (seats 1 right, 2 top, 3 left): below
 // the side seats' money and right of the top seat's name, with room for five cards.
-constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 421, 176 }, { 385, 60 }, { 59, 176 } };
-constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 906, 424 }, { 812, 144 }, { 118, 424 } };
+constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 421, 176 }, { 420, 60 }, { 59, 176 } };
+constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 900, 424 }, { 700, 140 }, { 124, 424 } };
 constexpr double kOtherCardScalePhone = 0.5;
 constexpr double kOtherCardScaleTablet = 0.6;
 
@@ -414,6 +415,7 @@ void BetTableView::chiaBaiWithCards()
             platform::View::commitAnimations();
             raiseButtons();
             bringBubblesOverDealtCard(seat);
+            keepBubblesClearOfCards();
         }
         if (!m_deal.advance())
             return;

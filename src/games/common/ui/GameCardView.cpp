@@ -10,6 +10,7 @@
 #include "app/PlayerDetailPopup.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomLabel.h"
+#include "games/common/ui/BubblePlacement.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/GameController.h"
@@ -55,9 +56,22 @@ constexpr int kBubbleTopCap = 15;
 // stands from the right edge. On the phone the side seats' bubbles share one
 // row, so they stand nearer the edges and stay narrow enough never to meet.
 constexpr double kBubbleTextWidthPhone = 194;
-constexpr double kBubbleTextWidthTablet = 260;
+constexpr double kBubbleTextWidthTablet = 360;
 constexpr double kRightBubbleMarginPhone = 4;
 constexpr double kRightBubbleMarginTablet = 55;
+// The row under the hand for the user's avatar, name, money and buttons. On the
+// tablet it is as tall as the other seats' avatars, not a 40-point strip.
+constexpr int32_t kOwnSeatRowPhone = 32;
+constexpr int32_t kOwnSeatRowTablet = 88;
+// The table picture on the phone: one size whether or not a game runs, between
+// the seats and above the user's hand.
+constexpr platform::Rect kPhoneTable { 60, 82, 360, 124 };
+// A bubble's height: on the phone it fits the row under the user's hand.
+constexpr double kBubbleHeightPhone = 32;
+constexpr double kBubbleHeightTablet = 52;
+// The bubbles' text: on the tablet in proportion to its seats' names.
+constexpr double kBubbleFontPhone = 14;
+constexpr double kBubbleFontTablet = 20;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -83,8 +97,8 @@ struct SeatPoints {
 };
 // The side seats' bars (and the top seat's on the tablet) stand beside the
 // avatar, towards the table, rather than over the seat's avatar or name.
-constexpr SeatPoints kTurnBar { { { 240, 182 }, { 372, 104 }, { 240, 84 }, { 108, 104 } },
-    { { 510, 510 }, { 820, 240 }, { 220, 140 }, { 204, 240 } } };
+constexpr SeatPoints kTurnBar { { { 240, 182 }, { 372, 104 }, { 230, 90 }, { 108, 104 } },
+    { { 510, 496 }, { 820, 240 }, { 220, 140 }, { 204, 240 } } };
 constexpr SeatPoints kMoneyText { { { 270, 260 }, { 440, 145 }, { 270, 50 }, { 40, 145 } },
     { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
 constexpr SeatPoints kGiftStart { { { 240, 250 }, { 440, 140 }, { 240, 40 }, { 40, 140 } },
@@ -98,9 +112,11 @@ platform::Point giftCentre(int32_t seat, int k)
     const double step = 30.0 * k;
     const bool pad = Util::isPad();
     switch (seat) {
-    case 0: return pad ? platform::Point { step + 410, 560 } : platform::Point { step + 160, 200 };
+    // The user's gifts line up in the seat's row after its money, and the top
+    // seat's run left from its avatar: never over a hand or a name.
+    case 0: return pad ? platform::Point { step + 510, 724 } : platform::Point { step + 215, 304 };
     case 1: return pad ? platform::Point { 860, step + 285 } : platform::Point { 390, step + 70 };
-    case 2: return pad ? platform::Point { step + 410, 90 } : platform::Point { step + 160, 80 };
+    case 2: return pad ? platform::Point { 250 - step, 140 } : platform::Point { 180 - step, 58 };
     default: return pad ? platform::Point { 125, step + 285 } : platform::Point { 80, step + 70 };
     }
 }
@@ -217,7 +233,7 @@ void GameCardView::viewDidLoad()
     m_progressTimer = std::make_shared<platform::ProgressView>(barFrame);
     m_progressTimer->setHidden(true);
     view().addSubview(m_progressTimer);
-    m_screenHeight = UIController::screenHeight() - (Util::isPad() ? 40 : 32);
+    m_screenHeight = UIController::screenHeight() - (Util::isPad() ? kOwnSeatRowTablet : kOwnSeatRowPhone);
     const std::pair<std::shared_ptr<platform::ViewController>*, const char*> popups[] = {
         { &m_mnuSetup, "menuSetup" }, { &m_mnuCuoc, "menuCuoc" }, { &m_mnuSoNguoi, "menuSoNguoi" },
         { &m_mnuPassword, "menuPassword" }, { &m_mnuAuto, "menuAuto" }, { &m_playerDetail, "PlayerDetailView" },
@@ -725,8 +741,7 @@ void GameCardView::setTimerWithSeat(int32_t seat)
     m_limitProgress = 1.0f;
     m_progressTimer->setProgressTintColor(barColour(0));
     m_progressTimer->setProgress(1.0);
-    platform::Point centre = seat >= 0 && seat < 4 ? kTurnBar.at(seat)
-                                                   : (m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 });
+    platform::Point centre = seat >= 0 && seat < 4 ? kTurnBar.at(seat) : barCentreWithoutSeat();
     m_progressTimer->setCenter(centre);
     m_progressTimer->setHidden(false);
     m_limitStep = TurnClock::barStep(interval());
@@ -806,7 +821,7 @@ void GameCardView::showChatAtSeat(int32_t bubble)
         label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
     if (!label) {
         label = std::make_shared<CustomLabel>();
-        label->setFont(platform::Font::systemFont(14));
+        label->setFont(platform::Font::systemFont(Util::isPad() ? kBubbleFontTablet : kBubbleFontPhone));
         label->setTextColor(platform::Color::black());
         label->setBackgroundColor(platform::Color::clear());
         label->setTextAlignment(bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center);
@@ -815,11 +830,13 @@ void GameCardView::showChatAtSeat(int32_t bubble)
     label->setText(pending);
     const bool pad = Util::isPad();
     const double widest = pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone;
-    const platform::Size size = platform::Font::boldSystemFont(14).sizeOf(pending, { widest, 10000 });
+    const platform::Size size
+        = platform::Font::boldSystemFont(pad ? kBubbleFontTablet : kBubbleFontPhone).sizeOf(pending, { widest, 10000 });
     const double w = std::min(widest, size.width + 8.0 * label->numOfEmos());
-    label->setFrame({ 20, 0, w + 40, 40 });
+    const double height = pad ? kBubbleHeightTablet : kBubbleHeightPhone;
+    label->setFrame({ 20, 0, w + 40, height });
     platform::Rect frame = chat->frame();
-    frame.size = { w + 40, 40 };
+    frame.size = { w + 40, height };
     const double screenWidth = pad ? 1024 : 480;
     if (bubble == 1)
         frame.origin.x = screenWidth - (w + 40 + (pad ? kRightBubbleMarginTablet : kRightBubbleMarginPhone));
@@ -831,10 +848,12 @@ void GameCardView::showChatAtSeat(int32_t bubble)
     if (bubble == 4)
         chat->setCenter(Util::isPad() ? platform::Point { 512, 384 } : platform::Point { 240, 140 });
     if (bubble >= 1)
-        label->setCenter({ (w + 100) / 2, 20 });
+        label->setCenter({ (w + 100) / 2, height / 2 });
+    m_bubbleHome[static_cast<size_t>(bubble)] = chat->frame().origin;
+    chat->setHidden(false);
+    placeBubbleClearOfTable(bubble);
     if (bubble == 0 || bubble == 4)
         view().bringSubviewToFront(*chat);
-    chat->setHidden(false);
     pending.clear();
     m_calls.cancel("bubble" + std::to_string(bubble));
     m_calls.perform("bubble" + std::to_string(bubble), bubble == 4 ? kSystemBubbleSeconds : kSeatBubbleSeconds,
@@ -850,6 +869,121 @@ void GameCardView::showResultWithSeat(int32_t bubble, const std::string& line)
     m_calls.cancel("bubble" + std::to_string(bubble));
     m_chatPlayers[bubble] = line;
     showChatAtSeat(bubble);
+}
+
+std::vector<platform::Rect> GameCardView::cardFrames()
+{
+    std::vector<platform::Rect> frames;
+    for (const auto& subview : view().subviews()) {
+        if (!subview->isHidden() && subview->alpha() > 0 && std::dynamic_pointer_cast<CardView>(subview))
+            frames.push_back(subview->frame());
+    }
+    return frames;
+}
+
+// What a bubble must not cover besides the cards: the seats' avatars, the
+// text of their names, money and bets, the buttons, the turn bar and the other
+// bubbles shown. The table picture, the clear information buttons over the
+// names, the flying amounts and any popup over the whole table do not count.
+std::vector<platform::Rect> GameCardView::bubbleObstacles(int32_t bubble)
+{
+    std::vector<platform::Rect> frames;
+    const platform::Rect window = view().bounds();
+    const auto own = chatBubble(bubble);
+    for (const auto& subview : view().subviews()) {
+        if (subview->isHidden() || subview->alpha() <= 0 || subview == own || subview == m_imgBoard)
+            continue;
+        if (std::dynamic_pointer_cast<CardView>(subview))
+            continue;
+        const platform::Rect frame = subview->frame();
+        if (frame.width() >= window.width() && frame.height() >= window.height())
+            continue;
+        if (subview == m_btnInfo0 || subview == m_btnInfo1 || subview == m_btnInfo2 || subview == m_btnInfo3)
+            continue;
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
+            if (std::find(m_flyTexts.begin(), m_flyTexts.end(), label) != m_flyTexts.end() || label->text().empty())
+                continue;
+            frames.push_back(textExtent(*label));
+            continue;
+        }
+        if (subview == m_bottomMenuView) {
+            for (const auto& child : subview->subviews()) {
+                if (!child->isHidden())
+                    frames.push_back(child->frame().offsetBy(frame.minX(), frame.minY()));
+            }
+            continue;
+        }
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+platform::Rect GameCardView::textExtent(const platform::Label& label)
+{
+    const platform::Rect frame = label.frame();
+    const double width = std::min(frame.width(), label.font().sizeOf(label.text()).width);
+    switch (label.textAlignment()) {
+    case platform::TextAlignment::Center: return { frame.midX() - width / 2, frame.minY(), width, frame.height() };
+    case platform::TextAlignment::Right: return { frame.maxX() - width, frame.minY(), width, frame.height() };
+    default: return { frame.minX(), frame.minY(), width, frame.height() };
+    }
+}
+
+// The seat's avatar with the text of its name and money.
+std::optional<platform::Rect> GameCardView::seatBlock(int32_t seat) const
+{
+    std::optional<platform::Rect> block;
+    const auto add = [&block](const platform::Rect& rect) { block = block ? block->unionWith(rect) : rect; };
+    if (auto avatar = ava(seat); avatar && !avatar->isHidden())
+        add(avatar->frame());
+    for (const auto& label : { lblName(seat), lblMoney(seat) }) {
+        if (label && !label->isHidden() && !label->text().empty())
+            add(textExtent(*label));
+    }
+    return block;
+}
+
+void GameCardView::placeBubbleClearOfTable(int32_t bubble)
+{
+    auto chat = chatBubble(bubble);
+    if (!chat || chat->isHidden())
+        return;
+    const platform::Size size = chat->frame().size;
+    const platform::Point home = m_bubbleHome[static_cast<size_t>(bubble)];
+    std::vector<platform::Point> origins;
+    const double gap = Util::isPad() ? 8 : 2;
+    const auto cards = cardFrames();
+    if (bubble == 4) {
+        // The system bubble keeps to the middle of the table, above or below what lies there.
+        origins.push_back(home);
+        for (int step = 1; step <= 4; ++step) {
+            origins.push_back({ home.x, home.y - step * (size.height + gap) / 2 });
+            origins.push_back({ home.x, home.y + step * (size.height + gap) / 2 });
+        }
+    } else {
+        // A seat's bubble stands by the seat it speaks for, else beside the seat
+        // with the cards laid next to it, else where the layout puts it.
+        if (auto block = seatBlock(bubble)) {
+            origins = BubblePlacement::besideBlock(*block, size, gap);
+            platform::Rect withCards = *block;
+            for (const auto& card : cards) {
+                if (card.intersects(block->insetBy(-3 * gap, -3 * gap)))
+                    withCards = withCards.unionWith(card);
+            }
+            if (withCards != *block) {
+                const auto beside = BubblePlacement::besideBlock(withCards, size, gap);
+                origins.insert(origins.end(), beside.begin(), beside.end());
+            }
+        }
+        origins.push_back(home);
+    }
+    chat->setFrame(BubblePlacement::choose(origins, size, view().bounds(), { cards, bubbleObstacles(bubble) }));
+}
+
+void GameCardView::keepBubblesClearOfCards()
+{
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble)
+        placeBubbleClearOfTable(bubble);
 }
 
 void GameCardView::raiseFlyTexts()
@@ -1046,6 +1180,11 @@ void GameCardView::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& playe
 
 platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const { return giftCentre(displaySeat, k); }
 
+platform::Point GameCardView::barCentreWithoutSeat() const
+{
+    return m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 };
+}
+
 void GameCardView::clickGiftDetail(platform::Control& giftButton)
 {
     UIController::setKinkOfDialog(DLG_NONE);
@@ -1152,6 +1291,5 @@ void GameCardView::animationBoard()
 {
     if (Util::isPad() || !m_imgBoard)
         return;
-    const platform::Rect frame = isGameEnd() ? platform::Rect { 66, 65, 350, 170 } : platform::Rect { 30, 20, 420, 240 };
-    platform::View::animateWithDuration(1.0, [this, frame] { m_imgBoard->setFrame(frame); });
+    platform::View::animateWithDuration(1.0, [this] { m_imgBoard->setFrame(kPhoneTable); });
 }

@@ -7,6 +7,7 @@
 #include "lobby/ITableMoneyScreen.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <array>
 #include <atomic>
@@ -211,6 +212,8 @@ protected:
     virtual void turnTimeRanOut() { }
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
+    // Where the turn bar runs when it names no seat: the middle of the table.
+    virtual platform::Point barCentreWithoutSeat() const;
     void showWindowTitleWhenNoNotice();
     // A player's result takes the bubble at once, in place of what it shows and
     // holds (skips said earlier), so that it is read alone; lines after it join
@@ -218,11 +221,19 @@ protected:
     void showResultWithSeat(int32_t bubble, const std::string& line);
     // Keeps the flying money texts over cards that land while they fly.
     void raiseFlyTexts();
+    // Moves each bubble shown off the cards, seats and buttons, to its own
+    // place when that is free, else to a free spot beside its seat.
+    void keepBubblesClearOfCards();
+    void placeBubbleClearOfTable(int32_t bubble);
     // Leaves the table's screen; the board grid beneath, if that is what shows
     // now, gets this table's room.
     void popTableToBoardGrid();
 
 private:
+    std::vector<platform::Rect> cardFrames();
+    std::vector<platform::Rect> bubbleObstacles(int32_t bubble);
+    std::optional<platform::Rect> seatBlock(int32_t seat) const;
+    static platform::Rect textExtent(const platform::Label& label);
     void titleStart(const std::string& title);
     void restartBlink();
     void stopBarTimer();
@@ -245,6 +256,8 @@ private:
     std::shared_ptr<Player> m_currentControlPlayer;
     SeatRotation::Seats m_seats { -1, -1, -1, -1 };
     std::array<std::string, kBubbles> m_chatPlayers;
+    // Where each bubble stands by the layout, before it moves off what it would cover.
+    std::array<platform::Point, kBubbles> m_bubbleHome {};
     int32_t m_indexOfMe = -1;
     int32_t m_screenHeight = 0;
     int64_t m_dieTime = 0;

@@ -47,5 +47,6 @@ platform::Point TienLenTableGeometry::seatStart(int32_t seat, double width, doub
 
 TienLenTableGeometry::TouchLines TienLenTableGeometry::touchLines(bool pad)
 {
-    return pad ? TouchLines { 670, 560, 450 } : TouchLines { 275, 195, 160 };
+    // The tablet's hand lies 48 points higher than at first, over the user's seat row.
+    return pad ? TouchLines { 622, 512, 402 } : TouchLines { 275, 195, 160 };
 }

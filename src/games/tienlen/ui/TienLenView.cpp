@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr int32_t kHandMarginTablet = 12;
+
 std::string tienLenText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
 int32_t signedInUserId()
@@ -68,8 +70,9 @@ void TienLenView::autoSelect(std::span<const uint8_t> table, TienLenPlayer& play
 void TienLenView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
-    m_offsetLeft = 0;
-    m_offsetRight = 0;
+    // On the tablet the hand keeps off the window's edges.
+    m_offsetLeft = Util::isPad() ? kHandMarginTablet : 0;
+    m_offsetRight = m_offsetLeft;
     m_availableScreenWidth = static_cast<int32_t>(tableWidth()) - m_offsetLeft - m_offsetRight;
     m_selectedCards.clear();
     m_waitToPlayNextSound = false;
@@ -159,8 +162,10 @@ void TienLenView::chiaBaiWithCards()
     const auto count = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(
         count, static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
-    if (m_indexCard >= count)
+    if (m_indexCard >= count) {
+        keepBubblesClearOfCards();
         return;
+    }
     const auto& card = m_myCardsInGame[m_indexCard];
     card->setHidden(false);
     platform::View::beginAnimations("chiabai");
@@ -175,6 +180,11 @@ void TienLenView::chiaBaiWithCards()
 
 void TienLenView::animateMyCards(const CardViews& cards)
 {
+    // A hand laid out again while the deal still runs (the user's play came
+    // back first) ends the deal: every card of it shows in its place, none is
+    // left hidden for a deal step that would look past the shorter hand.
+    cancelPreviousPerformRequests("chiabai");
+    m_indexCard = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(static_cast<int32_t>(cards.size()),
         static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
     const double top = screenHeight() - CardView::cardHeight();
@@ -185,6 +195,7 @@ void TienLenView::animateMyCards(const CardViews& cards)
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.083);
     for (const auto& card : cards) {
+        card->setHidden(false);
         card->setTransform(platform::AffineTransform::identity());
         card->setAlpha(1);
         card->setCenter({ x + CardView::cardWidth() / 2,
@@ -192,6 +203,7 @@ void TienLenView::animateMyCards(const CardViews& cards)
         x += row.step;
     }
     platform::View::commitAnimations();
+    keepBubblesClearOfCards();
 }
 
 void TienLenView::sortWithCards(CardViews& cards)
@@ -494,6 +506,7 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start,
         platform::View::commitAnimations();
         card->setUserInteractionEnabled(false);
     }
+    keepBubblesClearOfCards();
 }
 
 // --- the buttons ---

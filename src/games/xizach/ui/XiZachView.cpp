@@ -4,6 +4,7 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "app/ui/CustomLabel.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/BaiCaoPlayer.h"
@@ -28,19 +29,6 @@ std::string xiZachText(const char* key) { return Resources::getInstance().textOr
 // Two passes round the table, the first card of every hand first.
 constexpr int32_t kFirstDealPass = 0;
 constexpr int32_t kLastDealPass = 1;
-
-struct ZoomedName {
-    platform::Point phone;
-    platform::Point tablet;
-    platform::TextAlignment alignment;
-};
-constexpr ZoomedName kZoomedNames[4] {
-    { { 240, 180 }, { 510, 480 }, platform::TextAlignment::Center },
-    { { 345, 120 }, { 700, 400 }, platform::TextAlignment::Left },
-    { { 240, 106 }, { 510, 220 }, platform::TextAlignment::Center },
-    // On the tablet the left name stands as far in as the right one, clear of the left hand.
-    { { 135, 120 }, { 324, 400 }, platform::TextAlignment::Right },
-};
 
 std::optional<int32_t> idFromTitle(platform::Control& control)
 {
@@ -86,6 +74,14 @@ void XiZachView::viewWillAppear(bool animated)
     view().addSubview(m_btnBaiBot);
     if (progressTimer())
         view().bringSubviewToFront(*progressTimer());
+}
+
+platform::Point XiZachView::barCentreWithoutSeat() const
+{
+    const platform::Point middle = BetTableView::barCentreWithoutSeat();
+    if (!m_btnBaiBot || !m_btnBaiBot->superview())
+        return middle;
+    return { middle.x, m_btnBaiBot->frame().maxY() + (Util::isPad() ? 16 : 8) };
 }
 
 void XiZachView::viewWillDisappear(bool animated)
@@ -159,12 +155,25 @@ void XiZachView::getRemainTimeWithPlayerId(int32_t who, int8_t seconds)
 void XiZachView::announceTurnOf(int32_t who)
 {
     if (who == ownerID()) {
-        showChatWithSeat(4, Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), xiZachText("VURO_owner") }));
-        return;
+        m_turnNoticeBubble = 4;
+        m_turnNotice = Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), xiZachText("VURO_owner") });
+    } else {
+        const int32_t ownerSeat = getSeatFromID(ownerID());
+        m_turnNoticeBubble = ownerSeat < 0 ? 0 : ownerSeat;
+        m_turnNotice = Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), getPlayerNameFromID(who) });
     }
-    const int32_t ownerSeat = getSeatFromID(ownerID());
-    showChatWithSeat(ownerSeat < 0 ? 0 : ownerSeat,
-        Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), getPlayerNameFromID(who) }));
+    showChatWithSeat(m_turnNoticeBubble, m_turnNotice);
+}
+
+// The dealer's last turn notice goes with the game: the results name no turn.
+void XiZachView::withdrawTurnNotice()
+{
+    auto chat = chatBubble(m_turnNoticeBubble);
+    if (!chat || chat->isHidden() || chat->subviews().empty())
+        return;
+    auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
+    if (label && label->text() == m_turnNotice)
+        hideChat(m_turnNoticeBubble);
 }
 
 void XiZachView::playingWithInterval(int8_t, int32_t, const std::vector<ShownHand>&) { watchRunningGame(); }
@@ -176,6 +185,7 @@ void XiZachView::stopGame()
     finishGame();
     zoomOut();
     stopBlink();
+    withdrawTurnNotice();
 }
 
 void XiZachView::updateMoneyForPlayer(int32_t userId, int32_t amount)
@@ -222,11 +232,10 @@ void XiZachView::showCurrentPlayerName()
 
 void XiZachView::zoomIn()
 {
+    // The names stay by their avatars, in bold; the blink shows whose turn it is.
     std::array<NamePlace, 4> places;
-    for (size_t seat = 0; seat < places.size(); ++seat) {
-        const auto& zoomed = kZoomedNames[seat];
-        places[seat] = { Util::isPad() ? zoomed.tablet : zoomed.phone, zoomed.alignment };
-    }
+    for (size_t seat = 0; seat < places.size(); ++seat)
+        places[seat] = { m_namePoint[seat], seat % 2 == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center };
     moveNames(places, platform::Font::boldSystemFont(15));
 }
 

@@ -3,6 +3,7 @@
 #include "games/common/ui/BetTableView.h"
 #include "games/xizach/network/XiZachScreen.h"
 #include "games/xizach/ui/XiZachIntents.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/TextStyle.h"
 
 #include <array>
@@ -80,6 +81,8 @@ public:
     static double cardStep(int32_t seat) { return seat == 0 ? kCardSpacing : kCardSpacing * otherSeatCardScale(); }
 
 protected:
+    // Under the deck, which lies in the middle of the table.
+    platform::Point barCentreWithoutSeat() const override;
     const char* turnStartKey() const override { return "VURO_botBai"; }
     const char* turnSecondKey() const override { return "VURO_dangBai"; }
     void doTurnStart() override { doRutBai(); }
@@ -88,6 +91,7 @@ protected:
     void bringBubblesOverDealtCard(int32_t seat) override;
 
 private:
+    void withdrawTurnNotice();
     struct NamePlace {
         platform::Point centre;
         platform::TextAlignment alignment = platform::TextAlignment::Left;
@@ -99,6 +103,8 @@ private:
 
     XiZachIntents m_intents;
     int32_t m_nextPlayer = -1;
+    int32_t m_turnNoticeBubble = -1;
+    std::string m_turnNotice;
     std::shared_ptr<platform::Button> m_btnBaiBot;
     int32_t m_blinkingSeat = -1;
     std::array<platform::Point, 4> m_namePoint {};

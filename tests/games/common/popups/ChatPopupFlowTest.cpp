@@ -92,6 +92,17 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_CHAT_TO_BOARD));
 }
 
+// The panel rises for the keyboard but keeps its top, and so the text field, inside the window.
+TEST_F(ChatPopupFlowTest, ThePanelRisesNoHigherThanTheWindowsTop)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto chat = openChat();
+    ASSERT_TRUE(chat && chat->actionSheetView());
+    const platform::Rect panel = chat->actionSheetView()->frame();
+    EXPECT_EQ(panel.minY(), 0);
+    EXPECT_LE(panel.maxY(), table->view().bounds().maxY());
+}
+
 TEST_F(ChatPopupFlowTest, LinesHeardBeforeTheChatWasFirstOpenedAreInItsHistory)
 {
     table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });

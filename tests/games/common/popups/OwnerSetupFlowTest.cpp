@@ -93,9 +93,13 @@ TEST_F(OwnerSetupFlowTest, KickByTagSendsTheKickAndSlidesTheSheetOut)
     auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
     auto sheet = std::dynamic_pointer_cast<menuAuto>(table->mnuAuto());
     ASSERT_TRUE(sheet);
+    sheet->view();
+    ASSERT_TRUE(sheet->lblColor());
+    sheet->lblColor()->setText("Hùng đang được máy chơi thay");
     table->view().addSubview(sheet->view().shared_from_this());
     sheet->viewWillAppear(false);
     settle();
+    EXPECT_TRUE(isOpen(*sheet, *table));
     platform::Button kickButton;
     kickButton.setTag(8);
     table->kickPlayer(kickButton);
@@ -106,6 +110,25 @@ TEST_F(OwnerSetupFlowTest, KickByTagSendsTheKickAndSlidesTheSheetOut)
     EXPECT_EQ(kick->readInt(), 8);
     settle();
     EXPECT_FALSE(isOpen(*sheet, *table));
+}
+
+// The one-label sheet shows its message, or nothing at all: never a blank box with only "OK".
+TEST_F(OwnerSetupFlowTest, TheSheetWithoutAMessageDoesNotOpen)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto sheet = std::dynamic_pointer_cast<menuAuto>(table->mnuAuto());
+    ASSERT_TRUE(sheet);
+    sheet->view();
+    ASSERT_TRUE(sheet->lblColor());
+    for (const char* message : { "", "Hùng đang được máy chơi thay" }) {
+        sheet->lblColor()->setText(message);
+        table->view().addSubview(sheet->view().shared_from_this());
+        sheet->viewWillAppear(false);
+        settle();
+        EXPECT_EQ(isOpen(*sheet, *table), *message != '\0') << '"' << message << '"';
+        sheet->doHideView();
+        settle();
+    }
 }
 
 TEST_F(OwnerSetupFlowTest, TheCaroSpeedShowsItsMarkAndKeepsTheChoiceOnTheTable)

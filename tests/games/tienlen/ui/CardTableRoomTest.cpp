@@ -1,7 +1,8 @@
 // Every card on the four card tables built on the shared table layout stays
 // inside the window and off the seats' avatars, names and money, the top row's
 // buttons and the action buttons, in each state a player meets, at both sizes;
-// the turn bar keeps off the seats as well.
+// the turn bar keeps off the seats as well, and the chat and result bubbles
+// keep off the cards, the seats and each other.
 
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
@@ -26,6 +27,8 @@
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
 #include "shell/Application.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,7 +96,10 @@ std::shared_ptr<TienLenView> tienLenDealt(UiDriver& driver, GameController::Game
 std::shared_ptr<TienLenView> tienLenMidGame(UiDriver& driver, GameController::Game game)
 {
     auto table = tienLenDealt(driver, game, 2.0);
-    table->moveWithPlayerId(kDung, std::vector<uint8_t> { 16, 20, 25, 30 }, kMe);
+    table->moveWithPlayerId(kDung, std::vector<uint8_t> { 16, 20, 25, 30 }, kCuong);
+    table->skipWithWho(kCuong, kMe, false);
+    table->onChatFromWithId(kAn, {}, "Đánh nhanh lên nào!");
+    table->onChatFromWithId(kMe, {}, "Chờ chút");
     auto hand = table->myHand();
     hand[7]->setSelected();
     hand[12]->setSelected();
@@ -104,13 +111,29 @@ std::shared_ptr<TienLenView> tienLenMidGame(UiDriver& driver, GameController::Ga
 void tienLenResults(UiDriver& driver)
 {
     auto table = tienLenMidGame(driver, GameController::Game::TienLen);
+    table->skipWithWho(kMe, kAn, false);
+    table->skipWithWho(kAn, kDung, true);
     table->finishWithWho(kDung, 0, 0, 10);
+    table->onChatFromWithId(kDung, {}, "Nhất +3000");
+    table->finishWithWho(kCuong, 1, 0, 2);
+    table->finishWithWho(kAn, 2, 0, 0);
     table->finishWithWho(kMe, 3, 0, 0);
+    table->onChatFromWithId(kMe, {}, "Về bét -3000");
     table->stopGame();
     table->showCardsWithWho(kMe, kThirteen);
     table->showCardsWithWho(kCuong, std::vector<uint8_t> { 0, 2, 4, 8, 12, 17, 21, 26, 29, 33, 38 });
     table->showFlyTextWirhFromId(kMe, -3000);
     driver.advance(0.5);
+}
+
+// The user's first play comes back while the deal still runs: the rest of the
+// hand is laid out at once, every card of it shown.
+void tienLenPlayBeforeTheDealEnds(UiDriver& driver)
+{
+    auto table = tienLenDealt(driver, GameController::Game::TienLenMB, 1.15);
+    table->moveWithPlayerId(kMe, std::vector<uint8_t> { kThirteen.front() }, kDung);
+    driver.advance(2.0);
+
 }
 
 std::shared_ptr<BaiCaoView> baiCaoDealt(UiDriver& driver)
@@ -127,6 +150,8 @@ void baiCaoResults(UiDriver& driver)
     table->stopGame();
     table->showCardsWithPlayers(4, { { kMe, { 17, 4, 30 } }, { kAn, { 8, 21, 33 } }, { kDung, { 44, 45, 2 } },
                                        { kCuong, { 12, 26, 51 } } });
+    for (const auto& [who, said] : { std::pair { kMe, "7 nút" }, { kAn, "5 nút" }, { kDung, "Ba tây!" }, { kCuong, "Bù" } })
+        table->onChatFromWithId(who, {}, said);
     driver.advance(1.0);
 }
 
@@ -149,10 +174,14 @@ std::shared_ptr<XiZachView> xiZachFullHands(UiDriver& driver)
 void xiZachResults(UiDriver& driver)
 {
     auto table = xiZachFullHands(driver);
+    table->getRemainTimeWithPlayerId(kCuong, 15);
     table->stopGame();
     table->showCardsWithPlayers(4, { ShownHand { kMe, 5, { 5, 40, 12, 13, 14 } }, ShownHand { kAn, 5, { 1, 36, 2, 3, 4 } },
                                        ShownHand { kDung, 5, { 20, 48, 6, 7, 8 } },
                                        ShownHand { kCuong, 5, { 21, 49, 9, 10, 11 } } });
+    for (const auto& [who, said] : { std::pair { kMe, "Thắng +2000" }, { kAn, "Thua -4000" }, { kDung, "Quắc!" },
+             { kCuong, "Xì dách!" } })
+        table->onChatFromWithId(who, {}, said);
     driver.advance(1.0);
 }
 
@@ -169,6 +198,7 @@ const std::vector<TableState>& tableStates()
         { "TienLenMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLen); } },
         { "TienLenResults", tienLenResults },
         { "TienLenMBMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLenMB); } },
+        { "TienLenPlayBeforeTheDealEnds", tienLenPlayBeforeTheDealEnds },
         { "BaiCaoDeal", [](UiDriver& d) { baiCaoDealt(d); } },
         { "BaiCaoResults", baiCaoResults },
         { "XiZachFullHands", [](UiDriver& d) { xiZachFullHands(d); } },
@@ -236,6 +266,20 @@ bool showsOnScreen(const platform::View& view)
     return true;
 }
 
+// A label's text, not the whole width of its frame.
+platform::Rect textArea(GameCardView& screen, const std::string& name, const platform::Rect& frame)
+{
+    auto label = std::dynamic_pointer_cast<platform::Label>(screen.outletNamed(name));
+    if (!label)
+        return frame;
+    const double width = std::min(frame.width(), label->font().sizeOf(label->text()).width);
+    switch (label->textAlignment()) {
+    case platform::TextAlignment::Center: return { frame.midX() - width / 2, frame.minY(), width, frame.height() };
+    case platform::TextAlignment::Right: return { frame.maxX() - width, frame.minY(), width, frame.height() };
+    default: return { frame.minX(), frame.minY(), width, frame.height() };
+    }
+}
+
 TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
 {
     const auto& state = tableStates()[std::get<0>(GetParam())];
@@ -268,6 +312,42 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
             EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
     }
     EXPECT_GT(cards, 0) << state.name;
+    // Once the deal is over (or cut short by a play) the whole hand shows.
+    if (auto* tienLen = dynamic_cast<TienLenView*>(screen); tienLen && !std::string(state.name).ends_with("Deal")) {
+        for (const auto& card : tienLen->myHand())
+            EXPECT_TRUE(showsOnScreen(*card)) << state.name << ": card " << int(card->cardID()) << " of the hand is hidden";
+    }
+
+    // The bubbles shown lie inside the window, over no card, seat or other bubble.
+    std::vector<std::pair<int32_t, platform::Rect>> bubbles;
+    for (int32_t bubble = 0; bubble < GameCardView::kBubbles; ++bubble) {
+        if (auto chat = screen->chatBubble(bubble); chat && chat->superview() == &root && showsOnScreen(*chat))
+            bubbles.emplace_back(bubble, chat->frame());
+    }
+    for (const auto& [bubble, frame] : bubbles) {
+        const std::string what = std::string(state.name) + ": bubble " + std::to_string(bubble) + " at "
+            + std::to_string(frame.minX()) + "," + std::to_string(frame.minY()) + " " + std::to_string(frame.width())
+            + "x" + std::to_string(frame.height());
+        EXPECT_TRUE(frame.minX() >= window.minX() && frame.maxX() <= window.maxX() && frame.minY() >= window.minY()
+            && frame.maxY() <= window.maxY())
+            << what << " leaves the window";
+        for (const auto& subview : root.subviews()) {
+            auto card = std::dynamic_pointer_cast<CardView>(subview);
+            if (card && showsOnScreen(*card)) {
+                EXPECT_FALSE(frame.intersects(card->frame())) << what << " covers card " << int(card->cardID());
+            }
+        }
+        for (const auto& [name, rect] : kept) {
+            if (name.starts_with("ava") || name.starts_with("lbl")) {
+                EXPECT_FALSE(frame.intersects(textArea(*screen, name, rect))) << what << " covers " << name;
+            }
+        }
+        for (const auto& [other, otherFrame] : bubbles) {
+            if (other != bubble) {
+                EXPECT_FALSE(frame.intersects(otherFrame)) << what << " covers bubble " << other;
+            }
+        }
+    }
 
     // The turn bar, where it runs, leaves the seats readable too.
     if (const auto& bar = screen->progressTimer(); bar && showsOnScreen(*bar)) {
@@ -286,6 +366,6 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, CardTableRoomTest,
-    ::testing::Combine(::testing::Range<size_t>(0, 9), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+    ::testing::Combine(::testing::Range<size_t>(0, 10), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
 
 } // namespace

@@ -24,15 +24,17 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(readyReply(kMe, true), [&] { return startTitle() == text("VURO_noReady"); });
 
     // The start: two cards each, the user's face up; the user acts first.
+    const platform::Point nameBeside = xiZach->lblName(0)->center();
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
     // The other hands lie at half size: the top one right of the top seat's name.
-    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 375, 60 }, { 395, 60 } }));
+    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 410, 60 }, { 430, 60 } }));
     EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 49, 176 }, { 69, 176 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
-    EXPECT_EQ(xiZach->lblName(0)->center(), (platform::Point { 240, 180 }));
+    // The names stay by their avatars during the game; the blink marks the turn.
+    EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
     EXPECT_EQ(xiZach->blinkingSeat(), 0);
     EXPECT_EQ(startTitle(), text("VURO_botBai"));
     EXPECT_EQ(secondTitle(), text("VURO_dangBai"));
@@ -77,7 +79,9 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_EQ(startTitle(), text("VURO_continuee"));
     EXPECT_TRUE(startShown());
     EXPECT_FALSE(secondShown());
-    EXPECT_NE(xiZach->lblName(0)->center(), (platform::Point { 240, 180 }));
+    EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
+    // The dealer's last turn notice went with the game.
+    EXPECT_FALSE(bubbleSays(4, text("VURO_nextPlayer")));
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(xiZach->lblName(seat)->textColor(), platform::Color::white());
 
