@@ -1,6 +1,8 @@
 #include "screens/community/ProvinceView.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/Util.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -44,6 +46,9 @@ std::shared_ptr<platform::TableViewCell> ProvinceView::tableViewCellForRowAtInde
     if (row < m_listProvinces.size()) {
         cell->textLabel().setText(m_listProvinces[row].name());
         cell->textLabel().setTextColor(platform::Color::white());
+        // The tablet's taller rows carry larger names.
+        if (Util::isPad())
+            cell->textLabel().setFont(platform::Font::systemFont(kTabletFontSize));
     }
     return cell;
 }

@@ -43,6 +43,8 @@ public:
 
     static constexpr double kRowHeight = 25;
 
+    static constexpr double kTabletFontSize = 26;
+
 private:
     std::shared_ptr<platform::TableView> m_tableView;
     std::vector<Province> m_listProvinces;
