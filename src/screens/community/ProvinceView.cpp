@@ -9,6 +9,11 @@
 
 VURO_REGISTER_SCREEN(ProvinceView)
 
+std::optional<double> ProvinceView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return Util::isPad() ? kTabletRowHeight : kRowHeight;
+}
+
 const platform::InterfaceTable& ProvinceView::provinceViewInterfaceTable()
 {
     static const platform::InterfaceTable table

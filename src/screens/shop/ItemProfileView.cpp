@@ -175,7 +175,9 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
     }
     auto& content = cell->contentView();
     auto picture = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 50, 50});
-    picture->setContentMode(platform::ContentMode::Center);
+    // Fitted to its frame: a good's picture as the server sends it is larger
+    // than the row and, centred at its own size, covers the names beside it.
+    picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignGoodsId(pictureId, picture);
     content.addSubview(picture);
     content.addSubview(ShopCells::label({55, 0, 250, 21}, first, platform::Color::white(), 16));
