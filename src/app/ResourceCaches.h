@@ -48,13 +48,17 @@ public:
     // a parcel for a gift, a shop item or an owned item.
     static constexpr const char* kAvatarWaiting = "av0.png";
     static constexpr const char* kGoodsWaiting = "goods_waiting.png";
+    // The tag of the caption a waiting picture carries.
+    static constexpr int kWaitingCaptionTag = 7301;
 
     // Shows the picture of `id` in the view: the stored one, or the waiting
     // picture while the picture is asked for (again at each call) and the view
     // waits for it. The view is set on the main thread; a view that is gone by the
     // time its picture comes is passed over.
-    void assignAvatarId(
-        int32_t id, const std::shared_ptr<platform::ImageView>& view, const char* waitingPicture = kAvatarWaiting);
+    // With a caption, the waiting picture carries it along its foot until the
+    // picture comes.
+    void assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view,
+        const char* waitingPicture = kAvatarWaiting, std::string waitingCaption = {});
     // A picture arrived (any thread): stored, then shown in every view waiting for
     // it; data that does not decode blanks them.
     void setAssetWithImage(const Bytes& data, int32_t id);
@@ -91,6 +95,8 @@ public:
     static void setImage(const std::shared_ptr<platform::ImageView>& view, Picture image);
 
 private:
+    static void showWaitingCaption(platform::ImageView& view, const std::string& caption);
+
     mutable std::mutex m_mutex;
     std::map<int32_t, std::vector<std::weak_ptr<platform::ImageView>>> m_listUpdateAvatar;
     std::map<int32_t, std::weak_ptr<platform::ImageView>> m_imageViewList;

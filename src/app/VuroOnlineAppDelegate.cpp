@@ -184,7 +184,14 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo->setTextColor(platform::Color::white());
     m_lblServerInfo->setFont(platform::Font::boldSystemFont(16));
     m_lblServerInfo->setHidden(true);
-    m_viewTopBar->addSubview(m_lblServerInfo);
+    // The notice scrolls in a strip of the bar that ends where the menu button
+    // begins, so its text never runs under the button's picture.
+    auto tickerStrip = std::make_shared<platform::View>(platform::Rect{0, 0, width - kMenuButtonWidth, kBarHeight});
+    tickerStrip->setBackgroundColor(platform::Color::clear());
+    tickerStrip->setClipsToBounds(true);
+    tickerStrip->setUserInteractionEnabled(false);
+    tickerStrip->addSubview(m_lblServerInfo);
+    m_viewTopBar->addSubview(tickerStrip);
     m_navigationController->view().addSubview(m_viewTopBar);
 
     m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, 40, kBarHeight});
@@ -198,7 +205,8 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_btnBack->addTarget(this, "doBack", [this](platform::Control&) { doBack(); }, platform::ControlEvent::TouchUpInside);
     m_navigationController->view().addSubview(m_btnBack);
 
-    m_btnMenu = std::make_shared<platform::Button>(platform::Rect{width - 40, 0, 40, kBarHeight});
+    m_btnMenu = std::make_shared<platform::Button>(
+        platform::Rect{width - kMenuButtonWidth, 0, kMenuButtonWidth, kBarHeight});
     m_btnMenu->setImage(platform::Image::namedOrStandIn("show.png"));
     m_btnMenu->setContentMode(platform::ContentMode::Bottom);
     m_btnMenu->setBackgroundColor(platform::Color::clear());

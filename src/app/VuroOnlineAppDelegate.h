@@ -116,6 +116,7 @@ public:
 
     // Top bar geometry.
     static constexpr double kBarHeight = 30;
+    static constexpr double kMenuButtonWidth = 40;
     static constexpr double kBarSlideDuration = 1.0;
     static constexpr double kTickerInterval = 0.033;
     static constexpr float kTickerStep = 1.5f;

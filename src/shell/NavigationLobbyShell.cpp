@@ -2,10 +2,12 @@
 
 #include "app/ScreenStack.h"
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/ILobbyScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -31,14 +33,27 @@ void NavigationLobbyShell::showAlertMessageButton(int unreadCount)
     if (!screen)
         return;
 
-    auto button = std::make_shared<platform::Button>(
-        platform::Rect{kMailButtonX, kMailButtonY, kMailButtonWidth, kMailButtonHeight});
+    // The phone's button where its screens leave room for it; the tablet's in
+    // proportion, at the right under the top bar, clear of the lobby's card.
+    const bool pad = Util::isPad();
+    const double k = pad ? kTabletScale : 1;
+    const platform::Rect frame = pad
+        ? platform::Rect{platform::Device::screenSize().width - kMailButtonWidth * k - 8, 36, kMailButtonWidth * k,
+              kMailButtonHeight * k}
+        : platform::Rect{kMailButtonX, kMailButtonY, kMailButtonWidth, kMailButtonHeight};
+    auto button = std::make_shared<platform::Button>(frame);
     button->setBackgroundImage(platform::Image::namedOrStandIn("email.png"));
-    auto count = std::make_shared<platform::Label>(platform::Rect{25, 0, kMailButtonWidth, kMailButtonHeight});
+    // The count is a badge on the envelope's corner, white on red, so it reads
+    // as a count and not as part of the stamp's border.
+    const double badge = kMailBadgeSize * k;
+    auto count = std::make_shared<platform::Label>(
+        platform::Rect{frame.size.width - badge, kMailBadgeTop * k, badge, badge});
     count->setText(std::to_string(unreadCount));
-    count->setFont(platform::Font::systemFont(12));
+    count->setFont(platform::Font::boldSystemFont(12 * k));
+    count->setTextColor(platform::Color::white());
     count->setTextAlignment(platform::TextAlignment::Center);
-    count->setBackgroundColor(platform::Color::clear());
+    count->setBackgroundColor(platform::Color::rgb(210, 30, 30));
+    count->setCornerRadius(badge / 2);
     button->addSubview(count);
     VuroOnlineAppDelegate* delegate = &m_delegate;
     button->addTarget(

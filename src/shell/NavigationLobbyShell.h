@@ -32,6 +32,10 @@ public:
     static constexpr double kMailButtonY = 20;
     static constexpr double kMailButtonWidth = 60;
     static constexpr double kMailButtonHeight = 45;
+    static constexpr double kMailBadgeSize = 20;
+    // Below the top bar, which the phone's button reaches under.
+    static constexpr double kMailBadgeTop = 12;
+    static constexpr double kTabletScale = 1.6;
 
 private:
     VuroOnlineAppDelegate& m_delegate;

@@ -114,7 +114,10 @@ TEST_F(LayoutFilesTest, EveryLayoutFileLoadsAgainstItsClassAndEveryPartIsUsed)
         if (entry.path().extension() != ".json" || entry.path().parent_path() == layoutsFolder())
             continue;
         const auto part = fs::relative(entry.path(), layoutsFolder()).replace_extension().generic_string();
-        EXPECT_TRUE(included.contains(part)) << part << " is included by no layout file";
+        // A part's tablet variant is taken in by tablet files that name the part.
+        const bool tabletVariant = part.ends_with(kTabletSuffix)
+            && included.contains(part.substr(0, part.size() - kTabletSuffix.size()));
+        EXPECT_TRUE(included.contains(part) || tabletVariant) << part << " is included by no layout file";
     }
 }
 

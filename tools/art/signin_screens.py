@@ -18,6 +18,7 @@ BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 GOLD_TOP, GOLD_BOTTOM = (255, 214, 92), (214, 128, 18)
 GLOW_TOP, GLOW_BOTTOM = (255, 236, 150), (240, 160, 40)
+GOLD_CAPTION, GOLD_CAPTION_SHADOW = (74, 34, 0, 255), (255, 240, 190, 120)
 GREEN_TOP, GREEN_BOTTOM = (110, 214, 90), (28, 128, 44)
 GREY_TOP, GREY_BOTTOM = (150, 150, 158), (78, 78, 88)
 # The dialog buttons carry white titles, so their bodies are deeper.
@@ -59,7 +60,8 @@ def centred_text(img, box, text, size, fill, shadow=(0, 0, 0, 140)):
     draw.text((x, y), text, font=f, fill=fill)
 
 
-def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False, thin_gloss=False):
+def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False, thin_gloss=False,
+           text_fill=(255, 255, 255, 255), text_shadow=(0, 0, 0, 140)):
     """A pill button with a glossy top and its caption."""
     w, h = size
     body = gradient(size, top, bottom)
@@ -73,7 +75,7 @@ def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False, th
     draw = ImageDraw.Draw(body)
     draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 2, outline=(110, 60, 0, 255), width=3)
     if text:
-        centred_text(body, (0, 0, w, h), text, text_size, (255, 255, 255, 255))
+        centred_text(body, (0, 0, w, h), text, text_size, text_fill, shadow=text_shadow)
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     out.paste(body, (0, 0), rounded_mask(size, h // 2 - 2))
     if glow:
@@ -183,8 +185,10 @@ def main():
     # The sign-in and register buttons: two frames each, shown in turn.
     for name, text in (("button_dang_nhap", "ĐĂNG NHẬP"), ("button_login", "SIGN IN"),
                        ("button_dang_ky", "ĐĂNG KÝ"), ("button_register", "REGISTER")):
-        button(name + ".png", text, GOLD_TOP, GOLD_BOTTOM)
-        button(name + "1.png", text, GLOW_TOP, GLOW_BOTTOM, glow=True)
+        # White reads poorly on the light gold: the caption is dark brown.
+        button(name + ".png", text, GOLD_TOP, GOLD_BOTTOM, text_fill=GOLD_CAPTION, text_shadow=GOLD_CAPTION_SHADOW)
+        button(name + "1.png", text, GLOW_TOP, GLOW_BOTTOM, glow=True, text_fill=GOLD_CAPTION,
+               text_shadow=GOLD_CAPTION_SHADOW)
     # The popups' buttons: plain pills under the titles the layouts give them.
     button("button_dialog.png", "", AMBER_TOP, AMBER_BOTTOM, thin_gloss=True)
     button("button_dialog_cancel.png", "", DEEP_GREY_TOP, DEEP_GREY_BOTTOM, thin_gloss=True)

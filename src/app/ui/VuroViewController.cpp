@@ -63,18 +63,20 @@ void VuroViewController::addLottoEntry()
 {
     if (!m_viewMenu)
         return;
-    auto icon = std::make_shared<platform::ImageView>(platform::Rect{45, 2, 30, 30});
+    // The phone's frames, in proportion to a wider menu (the tablet's).
+    const double k = m_viewMenu->frame().size.width / kPhoneMenuWidth;
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect{45 * k, 2 * k, 30 * k, 30 * k});
     icon->setImage(platform::Image::namedOrStandIn("icon-lotto.png"));
     icon->setContentMode(platform::ContentMode::ScaleToFill);
 
-    m_lblLotto = std::make_shared<platform::Label>(platform::Rect{0, 26, 120, 20});
+    m_lblLotto = std::make_shared<platform::Label>(platform::Rect{0, 26 * k, 120 * k, 20 * k});
     m_lblLotto->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
-    m_lblLotto->setFont(platform::Font::systemFont(12));
+    m_lblLotto->setFont(platform::Font::systemFont(12 * (k > 1 ? 1.75 : 1)));
     m_lblLotto->setTextColor(platform::Color::white());
     m_lblLotto->setTextAlignment(platform::TextAlignment::Center);
     m_lblLotto->setBackgroundColor(platform::Color::clear());
 
-    auto entry = std::make_shared<platform::Button>(platform::Rect{0, 0, 120, 45});
+    auto entry = std::make_shared<platform::Button>(platform::Rect{0, 0, 120 * k, 45 * k});
     entry->setShowsTouchWhenHighlighted(true);
     entry->addTarget(*this, "showLottoSubView", [this](platform::Control&) { showLottoSubView(); },
         platform::ControlEvent::TouchUpInside);
@@ -144,10 +146,30 @@ void VuroViewController::moveMenu(bool open)
     if (!m_viewMenu)
         return;
     const platform::Size size = view().bounds().size;
+    const double half = m_viewMenu->frame().size.width / 2;
     platform::View::beginAnimations(open ? "showmenu" : "hidemenu");
     platform::View::setAnimationDuration(kMenuDuration);
-    m_viewMenu->setCenter({open ? size.width - 60 : size.width + 60, size.height / 2 + 15});
+    m_viewMenu->setCenter({open ? size.width - half : size.width + half, size.height / 2 + 15});
     platform::View::commitAnimations();
+    shadeBehindMenu(open);
+}
+
+void VuroViewController::shadeBehindMenu(bool open)
+{
+    if (m_menuShade) {
+        m_menuShade->removeFromSuperview();
+        m_menuShade.reset();
+    }
+    platform::View* host = m_viewMenu->superview();
+    if (!open || !host)
+        return;
+    // While the menu is open the screen behind it is dimmed and takes no touch:
+    // a tap on it closes the menu, as the top bar's menu button does.
+    m_menuShade = std::make_shared<platform::Button>(host->bounds());
+    m_menuShade->setBackgroundColor(kMenuShade);
+    m_menuShade->addTarget(*this, "closeMenu", [this](platform::Control&) { showMenu(); },
+        platform::ControlEvent::TouchUpInside);
+    host->insertSubviewBelow(m_menuShade, *m_viewMenu);
 }
 
 void VuroViewController::showLoadingScreen() { LoadingSpinner::show(view()); }

@@ -2,6 +2,7 @@
 
 #include "app/ShellScreen.h"
 #include "lobby/ILottoPanelScreen.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -12,6 +13,7 @@ class CustomUIActionSheetViewController2;
 class LottoPanel;
 
 namespace platform {
+class Button;
 class Control;
 class Label;
 } // namespace platform
@@ -32,6 +34,8 @@ public:
     const std::shared_ptr<CustomUIActionSheetViewController2>& lottoSubView() const { return m_lottoSubView; }
     void setLottoSubView(std::shared_ptr<CustomUIActionSheetViewController2> panel);
     const std::shared_ptr<platform::Label>& lblLotto() const { return m_lblLotto; }
+    // The shade over the screen behind the open side menu; null while closed.
+    const std::shared_ptr<platform::Button>& menuShade() const { return m_menuShade; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -60,13 +64,19 @@ public:
 
     static constexpr double kMenuDuration = 1.0;
     static constexpr double kSpinnerSize = 50;
+    // The side menu's width on the phone; the lottery entry is laid out for it
+    // and grows with a wider menu.
+    static constexpr double kPhoneMenuWidth = 120;
+    static constexpr platform::Color kMenuShade = platform::Color::white(0, 0.4);
 
 private:
     void addLottoEntry();
     void moveMenu(bool open);
+    void shadeBehindMenu(bool open);
     LottoPanel* lottoPanel() const;
 
     std::shared_ptr<platform::View> m_viewMenu;
     std::shared_ptr<CustomUIActionSheetViewController2> m_lottoSubView;
     std::shared_ptr<platform::Label> m_lblLotto;
+    std::shared_ptr<platform::Button> m_menuShade;
 };

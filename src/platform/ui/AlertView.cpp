@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
@@ -11,9 +12,16 @@ namespace platform {
 
 namespace {
 
+// The phone's sizes; the tablet's alert is the same alert in proportion to
+// its larger screen rather than a phone alert alone in the middle of it.
 constexpr double kMargin = 12;
 constexpr double kButtonHeight = 44;
 constexpr double kButtonGap = 8;
+constexpr double kTitleSize = 17;
+constexpr double kMessageSize = 15;
+constexpr double kTabletScale = 2.0;
+
+double deviceScale() { return Device::isPad() ? kTabletScale : 1.0; }
 
 } // namespace
 
@@ -24,19 +32,21 @@ AlertView::AlertView(std::string title, std::string message, AlertViewDelegate* 
       m_delegate(delegate),
       m_panel(std::make_shared<View>()),
       m_titleLabel(std::make_shared<Label>()),
-      m_messageLabel(std::make_shared<Label>())
+      m_messageLabel(std::make_shared<Label>()),
+      m_scale(deviceScale())
 {
     // The alert covers the screen so nothing behind it takes a touch.
     setBackgroundColor(Color::white(0, 0.4));
-    m_panel->setBackgroundColor(Color::rgb(20, 40, 90, 0.9));
+    // Opaque: nothing of the screen behind may read through the message.
+    m_panel->setBackgroundColor(Color::rgb(20, 40, 90));
     m_panel->setBorderColor(Color::white());
     m_panel->setBorderWidth(2);
     m_panel->setCornerRadius(8);
-    m_titleLabel->setFont(Font::boldSystemFont(17));
+    m_titleLabel->setFont(Font::boldSystemFont(kTitleSize * m_scale));
     m_titleLabel->setTextColor(Color::white());
     m_titleLabel->setTextAlignment(TextAlignment::Center);
     m_titleLabel->setNumberOfLines(0);
-    m_messageLabel->setFont(Font::systemFont(15));
+    m_messageLabel->setFont(Font::systemFont(kMessageSize * m_scale));
     m_messageLabel->setTextColor(Color::white());
     m_messageLabel->setTextAlignment(TextAlignment::Center);
     m_messageLabel->setNumberOfLines(0);
@@ -99,7 +109,8 @@ void AlertView::rebuildButtons()
         auto button = std::make_shared<Button>();
         button->setTitle(m_buttonTitles[static_cast<std::size_t>(i)]);
         button->setBackgroundColor(Color::rgb(60, 90, 150));
-        button->setCornerRadius(6);
+        button->setCornerRadius(6 * m_scale);
+        button->titleLabel().setFont(Font::boldSystemFont(kMessageSize * m_scale));
         button->addTarget(static_cast<const void*>(this), "pressButton",
             [this, i](Control&) { pressButtonAtIndex(i); }, ControlEvent::TouchUpInside);
         m_panel->addSubview(button);
@@ -110,29 +121,33 @@ void AlertView::rebuildButtons()
 
 void AlertView::layoutSubviews()
 {
-    const double inner = kPanelWidth - 2 * kMargin;
-    double y = kMargin;
+    const double panelWidth = kPanelWidth * m_scale;
+    const double margin = kMargin * m_scale;
+    const double buttonHeight = kButtonHeight * m_scale;
+    const double gap = kButtonGap * m_scale;
+    const double inner = panelWidth - 2 * margin;
+    double y = margin;
     const Size titleSize = m_title.empty() ? Size{} : m_titleLabel->font().sizeOf(m_title, {inner, 10000});
-    m_titleLabel->setFrame({kMargin, y, inner, titleSize.height});
-    y += titleSize.height + (m_title.empty() ? 0 : kButtonGap);
+    m_titleLabel->setFrame({margin, y, inner, titleSize.height});
+    y += titleSize.height + (m_title.empty() ? 0 : gap);
     const Size messageSize = m_message.empty() ? Size{} : m_messageLabel->font().sizeOf(m_message, {inner, 10000});
-    m_messageLabel->setFrame({kMargin, y, inner, messageSize.height});
-    y += messageSize.height + kMargin;
+    m_messageLabel->setFrame({margin, y, inner, messageSize.height});
+    y += messageSize.height + margin;
     // Two buttons side by side, otherwise one above the other.
     if (m_buttons.size() == 2) {
-        const double w = (inner - kButtonGap) / 2;
-        m_buttons[0]->setFrame({kMargin, y, w, kButtonHeight});
-        m_buttons[1]->setFrame({kMargin + w + kButtonGap, y, w, kButtonHeight});
-        y += kButtonHeight + kMargin;
+        const double w = (inner - gap) / 2;
+        m_buttons[0]->setFrame({margin, y, w, buttonHeight});
+        m_buttons[1]->setFrame({margin + w + gap, y, w, buttonHeight});
+        y += buttonHeight + margin;
     } else {
         for (auto& button : m_buttons) {
-            button->setFrame({kMargin, y, inner, kButtonHeight});
-            y += kButtonHeight + kButtonGap;
+            button->setFrame({margin, y, inner, buttonHeight});
+            y += buttonHeight + gap;
         }
-        y += m_buttons.empty() ? 0 : kMargin - kButtonGap;
+        y += m_buttons.empty() ? 0 : margin - gap;
     }
     const Rect& b = bounds();
-    m_panel->setFrame({b.midX() - kPanelWidth / 2, std::max(0.0, b.midY() - y / 2), kPanelWidth, y});
+    m_panel->setFrame({b.midX() - panelWidth / 2, std::max(0.0, b.midY() - y / 2), panelWidth, y});
 }
 
 void AlertView::show()

@@ -59,6 +59,7 @@ public:
     void layoutSubviews() override;
 
     static constexpr double kFadeDuration = 0.2;
+    // The panel's width on the phone.
     static constexpr double kPanelWidth = 284;
 
 private:
@@ -75,6 +76,8 @@ private:
     std::shared_ptr<Label> m_titleLabel;
     std::shared_ptr<Label> m_messageLabel;
     std::vector<std::shared_ptr<Button>> m_buttons;
+    // 1 on the phone; the tablet's sizes are the phone's times this.
+    double m_scale;
 };
 
 } // namespace platform

@@ -148,7 +148,7 @@ private:
                     + " deep (does \"" + name + "\" include itself?)");
         nlohmann::json merged;
         try {
-            merged = readLayout(layoutPath(name));
+            merged = readLayout(partPath(name));
         } catch (const InterfaceLoader::Error& e) {
             fail(path, "layout part \"" + name + "\": " + e.what());
         }
@@ -169,6 +169,21 @@ private:
         auto view = node(merged, path + "/" + name);
         --m_includeDepth;
         return view;
+    }
+
+    // A part included from a tablet file is the part's tablet variant where
+    // the part has one, so a shared part is sized once per device.
+    std::filesystem::path partPath(const std::string& name) const
+    {
+        static constexpr std::string_view kTabletFile = "-iPad.json";
+        static constexpr std::string_view kTabletPart = "-iPad";
+        if (m_file.ends_with(kTabletFile) && !name.ends_with(kTabletPart)) {
+            auto tablet = layoutPath(name + std::string(kTabletPart));
+            std::error_code ignored;
+            if (std::filesystem::exists(tablet, ignored))
+                return tablet;
+        }
+        return layoutPath(name);
     }
 
     [[noreturn]] void fail(const std::string& path, const std::string& what) const

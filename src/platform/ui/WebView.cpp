@@ -114,10 +114,17 @@ void WebView::finish(std::uint64_t load, std::optional<std::string> body, const 
         m_delegate->webViewDidFinishLoad(*this);
 }
 
+void WebView::setFont(Font font)
+{
+    m_font = std::move(font);
+    setNeedsDisplay();
+}
+
 void WebView::drawRect(GraphicsContext& context, const Rect& rect)
 {
-    constexpr double kMargin = 8;
-    const Font font = Font::systemFont(14);
+    // The margin grows with the text, as on a page zoomed in.
+    const double kMargin = 8 * m_font.pointSize() / kDefaultFontSize;
+    const Font& font = m_font;
     context.fillRect(rect, Color::white());
     double y = rect.minY() + kMargin;
     for (const auto& line : TextLayout::lines(m_text, font, rect.width() - 2 * kMargin)) {

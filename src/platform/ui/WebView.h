@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Font.h"
 #include "platform/ui/View.h"
 
 #include <cstdint>
@@ -48,6 +49,11 @@ public:
     const std::optional<std::string>& url() const { return m_url; }
     const std::optional<std::string>& baseUrl() const { return m_baseUrl; }
 
+    // The font the page's text is drawn in.
+    const Font& font() const { return m_font; }
+    void setFont(Font font);
+    static constexpr double kDefaultFontSize = 14;
+
     // The page's text on white, wrapped to the view's width.
     void drawRect(GraphicsContext& context, const Rect& rect) override;
 
@@ -62,6 +68,7 @@ private:
     std::optional<std::string> m_baseUrl;
     bool m_loading = false;
     std::uint64_t m_load = 0;
+    Font m_font = Font::systemFont(kDefaultFontSize);
 };
 
 } // namespace platform

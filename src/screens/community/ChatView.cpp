@@ -18,6 +18,8 @@
 #include "screens/community/SMMessageViewTableCell.h"
 #include "screens/community/TextLength.h"
 
+#include <cmath>
+
 VURO_REGISTER_SCREEN(ChatView)
 
 namespace {
@@ -210,7 +212,9 @@ std::shared_ptr<platform::TableViewCell> ChatView::tableViewCellForRowAtIndexPat
     cell->messageContentView()->setFrame(textFrame);
     if (auto image = platform::Image::named(bubble))
         cell->bgImageView()->setImage(image->stretchable(CommunityRow::kBubbleLeftCap, CommunityRow::kBubbleTopCap));
-    cell->bgImageView()->setFrame(
-        {{textFrame.origin.x - padding, textFrame.origin.y}, {width + padding, size.height + padding}});
+    // On whole points: the stretched bubble's pieces then meet with no gap, where
+    // a fractional edge left a column of the list showing through the bubble.
+    cell->bgImageView()->setFrame({{std::round(textFrame.origin.x - padding), std::round(textFrame.origin.y)},
+        {std::round(width + padding), std::round(size.height + padding)}});
     return cell;
 }

@@ -1,11 +1,18 @@
 #include "screens/community/ProvinceView.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/Util.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
 VURO_REGISTER_SCREEN(ProvinceView)
+
+std::optional<double> ProvinceView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return Util::isPad() ? kTabletRowHeight : kRowHeight;
+}
 
 const platform::InterfaceTable& ProvinceView::provinceViewInterfaceTable()
 {
@@ -44,6 +51,9 @@ std::shared_ptr<platform::TableViewCell> ProvinceView::tableViewCellForRowAtInde
     if (row < m_listProvinces.size()) {
         cell->textLabel().setText(m_listProvinces[row].name());
         cell->textLabel().setTextColor(platform::Color::white());
+        // The tablet's taller rows carry larger names.
+        if (Util::isPad())
+            cell->textLabel().setFont(platform::Font::systemFont(kTabletFontSize));
     }
     return cell;
 }

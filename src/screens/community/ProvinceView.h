@@ -32,16 +32,17 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
-    {
-        return kRowHeight;
-    }
+    // 25 points on the phone; the tablet's rows are taller in proportion.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
 
     static const platform::InterfaceTable& provinceViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return provinceViewInterfaceTable(); }
 
     static constexpr double kRowHeight = 25;
+
+    static constexpr double kTabletRowHeight = 56;
+    static constexpr double kTabletFontSize = 26;
 
 private:
     std::shared_ptr<platform::TableView> m_tableView;

@@ -179,7 +179,7 @@ void UserDataView::updateViewWithUserData(const User& user)
     if (m_lblPercentValue)
         m_lblPercentValue->setText(Util::format("%d%%", {user.percent()}));
     if (m_scrollView) {
-        auto bar = std::make_shared<platform::ProgressView>(platform::Rect {{80, 60}, {300, 8}});
+        auto bar = std::make_shared<platform::ProgressView>(levelBarFrame());
         const double progress = user.percent() / 100.0;
         bar->setProgress(progress);
         bar->setProgressTintColor(progress > 0.9 ? platform::Color::red()
@@ -191,6 +191,22 @@ void UserDataView::updateViewWithUserData(const User& user)
              std::pair {m_txtMonth, int {user.birthMonth()}}, std::pair {m_txtYear, int {user.birthYear()}}})
         if (field)
             field->setText(std::to_string(value));
+}
+
+// On the phone the bar lies beside its percentage at 80, 60. The tablet's
+// fields stand elsewhere, so its bar is placed in the percentage's row, from
+// the column of the values, in proportion.
+platform::Rect UserDataView::levelBarFrame() const
+{
+    const platform::Rect phone {{80, 60}, {300, 8}};
+    if (!Util::isPad() || !m_lblPercentValue || !m_btnMoney || !m_lblPercentValue->superview()
+        || !m_btnMoney->superview())
+        return phone;
+    const auto percent = m_lblPercentValue->superview()->convertRectTo(m_lblPercentValue->frame(), m_scrollView.get());
+    const auto values = m_btnMoney->superview()->convertRectTo(m_btnMoney->frame(), m_scrollView.get());
+    constexpr double kTabletBarHeight = 16;
+    constexpr double kTabletBarWidth = 500;
+    return {{values.minX(), percent.midY() - kTabletBarHeight / 2}, {kTabletBarWidth, kTabletBarHeight}};
 }
 
 // --- Editing: one field at a time ---

@@ -3,6 +3,7 @@
 #include "app/model/Province.h"
 #include "app/model/User.h"
 #include "app/ui/VuroViewController.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TextFieldDelegate.h"
 
 #include <functional>
@@ -62,6 +63,7 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return userDataViewInterfaceTable(); }
 
 private:
+    platform::Rect levelBarFrame() const;
     bool isTextButton(const platform::Button* button) const;
     void openEditorFor(platform::Button& tapped);
     void sendRecord();

@@ -34,7 +34,9 @@ constexpr std::array<platform::Rect, 8> kSeatFrames = {{
 constexpr std::array<std::size_t, 3> kSeatsBehind = {1, 5, 7};
 constexpr std::array<std::size_t, 5> kSeatsInFront = {0, 2, 3, 4, 6};
 constexpr platform::Rect kTableFrame {21, 21, 55, 33};
-constexpr platform::Rect kLockFrame {42, 30, 16, 16};
+// The lock sits in the tile's top-left corner, clear of the seats: on the
+// table's centre it would hide the board number drawn there.
+constexpr platform::Rect kLockFrame {3, 3, 16, 16};
 constexpr platform::Rect kStakeFrame {0, 66, 90, 14};
 constexpr double kRefreshHeaderHeight = 290;
 

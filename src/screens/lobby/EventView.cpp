@@ -4,10 +4,12 @@
 #include "app/ScreenRegistry.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
+#include "app/Util.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/WebView.h"
 
 namespace {
@@ -86,6 +88,9 @@ void EventView::showPage(const char* settingKey, const char* linkKey)
 void EventView::showHtml(const std::string& html)
 {
     if (m_webView) {
+        // The tablet's page reads as large, in proportion, as the phone's.
+        m_webView->setFont(platform::Font::systemFont(
+            platform::WebView::kDefaultFontSize * (Util::isPad() ? kTabletTextScale : 1.0)));
         m_webView->loadHTMLString(html);
         m_webView->setHidden(false);
     }

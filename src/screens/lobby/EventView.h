@@ -37,6 +37,8 @@ public:
     // The user waits no longer than this for a page.
     static constexpr double kPageTimeoutSeconds = 10;
 
+    static constexpr double kTabletTextScale = 1.75;
+
 private:
     // Shows the page kept under `settingKey`, else fetches it from the
     // configured address `linkKey` and keeps it.

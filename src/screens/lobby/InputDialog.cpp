@@ -6,6 +6,7 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
@@ -23,6 +24,7 @@ const platform::InterfaceTable& InputDialog::inputDialogInterfaceTable()
         = platform::InterfaceTable("InputDialog", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("txtInput", &InputDialog::m_txtInput)
               .outlet("lblTitle", &InputDialog::m_lblTitle)
+              .outlet("btnCancel", &InputDialog::m_btnCancel)
               .action("doOK", &InputDialog::doOK)
               .action("onCancel", &InputDialog::onCancel)
               .action("textFieldDoneEditting", &InputDialog::textFieldDoneEditting)
@@ -35,6 +37,8 @@ void InputDialog::viewWillAppear(bool animated)
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (m_lblTitle)
         m_lblTitle->setText(text("VURO_forgetPass"));
+    if (m_btnCancel)
+        m_btnCancel->setTitle(text("VURO_cancel"));
     if (m_txtInput)
         m_txtInput->becomeFirstResponder();
     moveAboveKeyboard();

@@ -3,6 +3,7 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 
 namespace platform {
+class Button;
 class Label;
 class TextField;
 } // namespace platform
@@ -16,6 +17,7 @@ public:
 
     const std::shared_ptr<platform::TextField>& txtInput() const { return m_txtInput; }
     const std::shared_ptr<platform::Label>& lblTitle() const { return m_lblTitle; }
+    const std::shared_ptr<platform::Button>& btnCancel() const { return m_btnCancel; }
 
     void viewWillAppear(bool animated) override;
 
@@ -36,4 +38,5 @@ private:
 
     std::shared_ptr<platform::TextField> m_txtInput;
     std::shared_ptr<platform::Label> m_lblTitle;
+    std::shared_ptr<platform::Button> m_btnCancel;
 };

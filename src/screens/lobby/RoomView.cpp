@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Device.h"
+#include "app/ui/RowMetrics.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -110,18 +111,29 @@ int RoomView::tableViewNumberOfRowsInSection(platform::TableView&, int section)
     return rooms ? static_cast<int>(rooms->size()) : 0;
 }
 
+std::optional<double> RoomView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return RowMetrics::forDevice()(40);
+}
+
+std::optional<double> RoomView::tableViewHeightForHeaderInSection(platform::TableView&, int)
+{
+    return RowMetrics::forDevice()(20);
+}
+
 std::shared_ptr<platform::View> RoomView::tableViewViewForHeaderInSection(platform::TableView&, int section)
 {
     const bool pad = platform::Device::isPad();
-    const platform::Rect frame {34, 0, pad ? 956.0 : 412.0, 22};
+    const auto& m = RowMetrics::forDevice();
+    const platform::Rect frame {34, 0, pad ? 956.0 : 412.0, m(22)};
     auto header = std::make_shared<platform::View>(frame);
     header->setBackgroundColor(platform::Color::clear());
     header->addSubview(picture(frame, "phong-tieu-de.png"));
 
-    auto label = std::make_shared<platform::Label>(platform::Rect {100, 2, pad ? 756.0 : 212.0, 20});
+    auto label = std::make_shared<platform::Label>(platform::Rect {100, m(2), pad ? 756.0 : 212.0, m(20)});
     label->setBackgroundColor(platform::Color::clear());
     label->setTextColor(platform::Color::red());
-    label->setFont(platform::Font::boldSystemFont(15));
+    label->setFont(m.boldSystemFont(15));
     label->setTextAlignment(platform::TextAlignment::Center);
     const int level = section >= 0 && static_cast<std::size_t>(section) < m_keys.size() ? m_keys[static_cast<std::size_t>(section)] : -1;
     if (level >= 0 && static_cast<std::size_t>(level) < kLevels.size())
@@ -143,29 +155,34 @@ std::shared_ptr<platform::TableViewCell> RoomView::tableViewCellForRowAtIndexPat
     if (!room)
         return cell;
 
+    // The phone's row; the tablet's is the same row in proportion, its name
+    // centred on the row like its picture.
+    const auto& m = RowMetrics::forDevice();
     auto& content = cell->contentView();
     const auto level = static_cast<std::size_t>(room->lv());
     if (level < kLevels.size())
-        content.addSubview(picture({50, 2, 25, 26}, kLevels[level].picture));
+        content.addSubview(picture({50, m(7), m(25), m(26)}, kLevels[level].picture));
 
-    auto name = std::make_shared<platform::Label>(platform::Rect {85, 5, 200, 20});
+    auto name = std::make_shared<platform::Label>(platform::Rect {50 + m(35), m(10), m(200), m(20)});
     name->setBackgroundColor(platform::Color::clear());
     name->setTextColor(platform::Color::white());
-    name->setFont(platform::Font::boldSystemFont(15));
+    name->setFont(m.boldSystemFont(15));
     name->setText(Resources::getInstance().textOrEmpty("VURO_room") + " " + std::to_string(room->roomId()));
     content.addSubview(name);
 
     const bool pad = platform::Device::isPad();
-    const double capLeft = pad ? 880 : 340;
-    const double capRight = pad ? 952 : 412;
-    const double firstSegment = pad ? 892 : 352;
-    content.addSubview(picture({capLeft, 10, 10, 11}, "limit.png", platform::ContentMode::Center));
+    const double step = m(12);
+    const double capRight = (pad ? 962.0 : 422.0) - m(10);
+    const double capLeft = capRight - 6 * step;
+    const double barY = m(14.5);
+    const auto mark = [&](double x, const char* name) {
+        content.addSubview(picture({x, barY, m(10), m(11)}, name, platform::ContentMode::ScaleToFill));
+    };
+    mark(capLeft, "limit.png");
     const auto full = RoomFill::segments(room->roomFree());
-    for (std::size_t i = 0; i < full.size(); ++i) {
-        content.addSubview(picture({firstSegment + 12.0 * static_cast<double>(i), 10, 10, 11},
-            full[i] ? "full.png" : "empty.png", platform::ContentMode::Center));
-    }
-    content.addSubview(picture({capRight, 10, 10, 11}, "limit.png", platform::ContentMode::Center));
+    for (std::size_t i = 0; i < full.size(); ++i)
+        mark(capLeft + step * static_cast<double>(i + 1), full[i] ? "full.png" : "empty.png");
+    mark(capRight, "limit.png");
     return cell;
 }
 

@@ -46,8 +46,9 @@ public:
     int numberOfSectionsInTableView(platform::TableView&) override;
     int tableViewNumberOfRowsInSection(platform::TableView&, int section) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override { return 40; }
-    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override { return 20; }
+    // The phone's 40-point rows and 20-point headings, in proportion on the tablet.
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
+    std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView&, int section) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
     void scrollViewDidScroll(platform::ScrollView& scrollView) override;

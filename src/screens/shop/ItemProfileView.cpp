@@ -140,7 +140,7 @@ int ItemProfileView::tableViewNumberOfRowsInSection(platform::TableView&, int) {
 
 std::optional<double> ItemProfileView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return platform::Device::isPad() ? 60.0 : 50.0;
+    return platform::Device::isPad() ? kTabletRowHeight : 50.0;
 }
 
 std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtIndexPath(
@@ -160,7 +160,8 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
         second = avatar.desc();
         const auto me = UIController::myInfo();
         if (me && me->avatar() == avatar.avatarId()) {
-            auto worn = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 20, 20});
+            const double mark = platform::Device::isPad() ? 36 : 20;
+            auto worn = std::make_shared<platform::ImageView>(platform::Rect {0, 0, mark, mark});
             worn->setImage(platform::Image::namedOrStandIn("online.png"));
             cell->setAccessoryView(worn);
         }
@@ -174,12 +175,16 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
         second = m_events[row].description();
     }
     auto& content = cell->contentView();
-    auto picture = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 50, 50});
-    picture->setContentMode(platform::ContentMode::Center);
+    // The tablet's row is the phone's in proportion.
+    const double k = platform::Device::isPad() ? kTabletRowHeight / 50.0 : 1.0;
+    auto picture = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 50 * k, 50 * k});
+    // Fitted to its frame: a good's picture as the server sends it is larger
+    // than the row and, centred at its own size, covers the names beside it.
+    picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignGoodsId(pictureId, picture);
     content.addSubview(picture);
-    content.addSubview(ShopCells::label({55, 0, 250, 21}, first, platform::Color::white(), 16));
-    content.addSubview(ShopCells::label({55, 22, 300, 21}, second, platform::Color::white(0.75), 14));
+    content.addSubview(ShopCells::label({55 * k, 0, 250 * k, 21 * k}, first, platform::Color::white(), 16 * k));
+    content.addSubview(ShopCells::label({55 * k, 22 * k, 300 * k, 21 * k}, second, platform::Color::white(0.75), 14 * k));
     return cell;
 }
 

@@ -61,6 +61,8 @@ public:
     static const platform::InterfaceTable& itemProfileInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return itemProfileInterfaceTable(); }
 
+    static constexpr double kTabletRowHeight = 96;
+
 private:
     void showList(const std::string& name);
 

@@ -13,7 +13,8 @@ VURO_REGISTER_SCREEN(LottoHistoryView)
 
 namespace {
 
-platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {230, 30} : platform::Size {180, 20}; }
+// The tablet's rows fill its wider list, taller in proportion.
+platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {384, 48} : platform::Size {180, 20}; }
 
 } // namespace
 
@@ -58,13 +59,12 @@ std::optional<double> LottoHistoryView::tableViewHeightForRowAtIndexPath(platfor
 
 std::optional<double> LottoHistoryView::tableViewHeightForHeaderInSection(platform::TableView&, int)
 {
-    return platform::Device::isPad() ? 35.0 : 20.0;
+    return historyRowSize().height;
 }
 
 std::shared_ptr<platform::View> LottoHistoryView::tableViewViewForHeaderInSection(platform::TableView&, int)
 {
-    const platform::Size size = platform::Device::isPad() ? platform::Size {230, 35} : platform::Size {180, 20};
-    return LottoRows::header(size, "VURO_SoonerResultNumbers");
+    return LottoRows::header(historyRowSize(), "VURO_SoonerResultNumbers");
 }
 
 std::shared_ptr<platform::TableViewCell> LottoHistoryView::tableViewCellForRowAtIndexPath(
@@ -74,6 +74,6 @@ std::shared_ptr<platform::TableViewCell> LottoHistoryView::tableViewCellForRowAt
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     const auto row = static_cast<std::size_t>(path.row);
     if (row < m_lottoHistory.size())
-        cell->contentView().addSubview(LottoRows::resultRow(historyRowSize(), m_lottoHistory[row], row == 0, 12));
+        cell->contentView().addSubview(LottoRows::resultRow(historyRowSize(), m_lottoHistory[row], row == 0));
     return cell;
 }

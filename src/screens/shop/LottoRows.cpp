@@ -16,13 +16,14 @@ double LottoRows::fontOr(double fontSize)
 {
     if (fontSize > 0)
         return fontSize;
-    return platform::Device::isPad() ? 14 : 12;
+    // The tablet's rows are taller in proportion, and so is their text.
+    return platform::Device::isPad() ? 22 : 12;
 }
 
 platform::Size LottoRows::panelSize(bool bets)
 {
     if (platform::Device::isPad())
-        return bets ? platform::Size {380, 30} : platform::Size {300, 30};
+        return bets ? platform::Size {512, 44} : platform::Size {362, 44};
     return bets ? platform::Size {240, 20} : platform::Size {170, 20};
 }
 

@@ -242,12 +242,12 @@ int LottoSubView::tableViewNumberOfRowsInSection(platform::TableView& table, int
 
 std::optional<double> LottoSubView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return platform::Device::isPad() ? 30.0 : 20.0;
+    return LottoRows::panelSize(false).height;
 }
 
 std::optional<double> LottoSubView::tableViewHeightForHeaderInSection(platform::TableView&, int)
 {
-    return platform::Device::isPad() ? 30.0 : 20.0;
+    return LottoRows::panelSize(false).height;
 }
 
 std::shared_ptr<platform::View> LottoSubView::tableViewViewForHeaderInSection(platform::TableView& table, int)

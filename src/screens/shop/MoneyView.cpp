@@ -156,8 +156,10 @@ std::shared_ptr<platform::TableViewCell> MoneyView::tableViewCellForRowAtIndexPa
     auto& content = cell->contentView();
     content.addSubview(ShopCells::picture(pad ? platform::Rect {10, 10, 60, 60} : platform::Rect {10, 10, 30, 30},
         "icon_nap_zel.png"));
-    content.addSubview(ShopCells::label(pad ? platform::Rect {80, 25, 800, 30} : platform::Rect {50, 15, 350, 20},
-        entry.info(), platform::Color::white(), 18));
+    // The row's text runs to the line's end, and the tablet's is as large in
+    // proportion to its row as the phone's.
+    content.addSubview(ShopCells::label(pad ? platform::Rect {80, 20, 920, 40} : platform::Rect {50, 15, 410, 20},
+        entry.info(), platform::Color::white(), pad ? 28 : 16));
     content.addSubview(ShopCells::picture(
         pad ? platform::Rect {10, 78, 1008, 2} : platform::Rect {10, 48, 460, 2}, "line_server_list.png"));
     return cell;

@@ -39,7 +39,10 @@ public:
         platform::Rect name, price, expiry, picture;
         double priceFontSize;
         platform::TextAlignment priceAlignment;
+        // The other texts' and the marker's sizes are the phone's times this.
+        double textScale;
     };
+    static constexpr double kTabletTextScale = 1.75;
     static RowFrames rowFrames(bool avatars, bool pad);
 
     ShopPageView(std::string interfaceName, int32_t page, int32_t type);

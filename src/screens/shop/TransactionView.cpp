@@ -18,11 +18,33 @@
 #include "platform/ui/TableViewCell.h"
 #include "screens/shop/ShopCells.h"
 
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <string>
+
 VURO_REGISTER_SCREEN(TransactionView)
 
 namespace {
 
 constexpr const char* kTransactionCellIdentifier = "TransactionCellIdentifier";
+
+// Receipts are kept with their date in one of two forms: day first in digits
+// ("10:00 14/12/2026"), or the store's "Dec 14, 2026 10:00" of receipts kept
+// before. The list shows every date in the first form.
+std::string shownDate(const std::string& stored)
+{
+    std::tm when {};
+    std::istringstream in(stored);
+    in.imbue(std::locale::classic());
+    in >> std::get_time(&when, "%b %d, %Y %H:%M");
+    if (in.fail())
+        return stored;
+    std::ostringstream out;
+    out << std::put_time(&when, "%H:%M %d/%m/%Y");
+    return out.str();
+}
 
 std::string signedInUserName()
 {
@@ -138,7 +160,7 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     cell->textLabel().setTextColor(platform::Color::white());
     cell->textLabel().setFont(m.boldSystemFont(18));
     if (auto* detail = cell->detailTextLabel()) {
-        detail->setText(pending.dateString());
+        detail->setText(shownDate(pending.dateString()));
         detail->setTextColor(platform::Color::white(0.75));
         detail->setFont(m.systemFont(14));
     }

@@ -146,3 +146,20 @@ TEST_F(TickerTest, WhileANoticeRunsAScreenChangeLeavesTheBarWhereItIs)
 }
 
 } // namespace
+
+namespace {
+
+// The notice is drawn only left of the menu button: its strip of the bar clips
+// it where the button begins, so text and button never lie over each other.
+TEST_F(TickerTest, TheNoticeIsClippedLeftOfTheMenuButton)
+{
+    delegate->startEventWithiOS3(notice);
+    const platform::View* strip = delegate->lblServerInfo()->superview();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->clipsToBounds());
+    const auto stripFrame = strip->superview()->convertRectTo(strip->frame(), &delegate->navigationController()->view());
+    const auto& menu = *delegate->btnMenu();
+    EXPECT_LE(stripFrame.maxX(), menu.frame().minX());
+}
+
+} // namespace

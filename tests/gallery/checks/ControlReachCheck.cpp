@@ -48,6 +48,30 @@ bool coversWindow(const platform::View& view, const platform::View& window)
         && area.maxY() >= whole.maxY();
 }
 
+// Whether a shown layer over the whole of the part of the screen that both lie
+// in stands between `control` and `hit` (the shade under an open side menu):
+// what lies under the layer is out of reach on purpose, even where a view in
+// front of the layer takes the touch.
+bool shadedBetween(const platform::View& control, const platform::View& hit)
+{
+    const auto [hitBranch, shared] = branchHolding(control, hit);
+    if (!hitBranch || !shared)
+        return false;
+    const platform::View* controlBranch = &control;
+    while (controlBranch->superview() && controlBranch->superview() != shared)
+        controlBranch = controlBranch->superview();
+    bool above = false;
+    for (const auto& child : shared->subviews()) {
+        if (child.get() == hitBranch)
+            return false;
+        if (above && ViewVisibility::isShown(*child) && child->isUserInteractionEnabled() && covers(*child, *shared))
+            return true;
+        if (child.get() == controlBranch)
+            above = true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<PageFailure> ControlReachCheck::check(const platform::Control& control, platform::View& window)
@@ -81,6 +105,8 @@ std::optional<PageFailure> ControlReachCheck::check(const platform::Control& con
     // A popup's layer over the whole part of the screen both lie in (the
     // window, or a table's stage) covers on purpose.
     if (const auto [layer, shared] = branchHolding(control, *hit); layer && covers(*layer, *shared))
+        return std::nullopt;
+    if (shadedBetween(control, *hit))
         return std::nullopt;
     return PageFailure{kControlCovered, describeView(control), "a touch at its centre goes to " + describeView(*hit)};
 }

@@ -108,5 +108,25 @@ TEST(ControlReachCheck, LeavesControlsUnderALayerOverTheirWholeStage)
     EXPECT_TRUE(ControlReachCheck::check(*start, *f.window));
 }
 
+TEST(ControlReachCheck, LeavesControlsUnderAShadeBehindAPanelInFrontOfIt)
+{
+    CheckFixture f;
+    auto tile = buttonAt(*f.window, {380, 100, 80, 40}, "Xếp hạng");
+    auto menu = std::make_shared<View>(Rect{360, 30, 120, 290});
+    menu->setBackgroundColor(platform::Color::black());
+    f.window->addSubview(menu);
+    // The menu over the tile, with nothing between: the tile is covered.
+    EXPECT_TRUE(ControlReachCheck::check(*tile, *f.window));
+    // A shade over the whole window under the menu puts the tile out of reach on purpose.
+    auto shade = std::make_shared<Button>();
+    shade->setFrame({0, 0, 480, 320});
+    shade->setBackgroundColor(platform::Color{0, 0, 0, 0.4});
+    f.window->insertSubviewBelow(shade, *menu);
+    EXPECT_FALSE(ControlReachCheck::check(*tile, *f.window));
+    // A shade over part of the window does not.
+    shade->setFrame({0, 0, 300, 320});
+    EXPECT_TRUE(ControlReachCheck::check(*tile, *f.window));
+}
+
 } // namespace
 } // namespace gallery

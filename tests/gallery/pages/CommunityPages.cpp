@@ -4,6 +4,7 @@
 #include "app/UIController.h"
 #include "app/model/Player.h"
 #include "app/model/VuroMessage.h"
+#include "lobby/GlobalLogicHandler.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -79,8 +80,8 @@ std::shared_ptr<FriendListView> openFriendList(Application& app, UiDriver& drive
 {
     signInForCommunityPages();
     auto friends = pushCommunityScreen(app, driver, std::make_shared<FriendListView>());
-    friends->setFriendList(communityFriends());
-    friends->forceReloadTableView();
+    // The list arrives as the lobby hands it over, which also ends the wait.
+    GlobalLogicHandler::getInstance().onFriendList(communityFriends());
     driver.advance(0.5);
     return friends;
 }
@@ -240,8 +241,6 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kControlCovered, "Button \"Kết bạn\"", "known: the player card's buttons lie under the ranking table on the tablet", kTabletOnly },
-                { gallery::kControlCovered, "Button \"Đóng\"", "known: the player card's buttons lie under the ranking table on the tablet", kTabletOnly },
             } },
         {"ProfileView", "", [](Application& app, UiDriver& driver) { openProfile(app, driver); },
             {

@@ -4,19 +4,23 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/model/Player.h"
-#include "lobby/PendingReceipts.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "screens/shop/AssetsView.h"
+#include "screens/community/ProfileView.h"
 #include "screens/shop/AvatarShopView.h"
 #include "screens/shop/ItemProfileView.h"
 #include "screens/shop/LottoView.h"
 #include "screens/shop/MoneyView.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,12 +36,34 @@ void signedInWith(int64_t money)
     platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
 }
 
+// The profile, signed in as binh, on one of its tabs.
+std::shared_ptr<ProfileView> profileTab(Application& app, UiDriver& driver, int tab)
+{
+    signedInWith(50000);
+    auto profile = std::make_shared<ProfileView>();
+    app.navigation()->pushViewController(profile, true);
+    driver.advance(3.0);
+    platform::Button tabButton;
+    tabButton.setTag(tab);
+    profile->doChangeTab(tabButton);
+    driver.advance(1.0);
+    return profile;
+}
+
 template <class Screen>
 std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, std::shared_ptr<Screen> screen)
 {
     app.navigation()->pushViewController(screen, true);
     driver.advance(1.0);
     return screen;
+}
+
+// The server's picture of good `id` arrives, from the gallery's sample goods.
+void goodsPictureArrives(int32_t id, const char* file)
+{
+    std::ifstream in(std::string("tests/gallery/goods/") + file, std::ios::binary);
+    const std::vector<uint8_t> bytes {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Resources::getInstance().setAssetWithImage(bytes, id);
 }
 
 Avatar shopAvatar(int32_t id, const char* name, int32_t price, int32_t type)
@@ -55,11 +81,15 @@ Avatar shopAvatar(int32_t id, const char* name, int32_t price, int32_t type)
 void avatarShop(Application& app, UiDriver& driver)
 {
     signedInWith(250000);
-    Resources::getInstance().setAvatarsShopList({shopAvatar(11, "Áo sơ mi xanh", 50000, 1),
-                                                    shopAvatar(12, "Vest lịch lãm", 180000, 1),
-                                                    shopAvatar(13, "Áo khoác da", 400000, 1),
-                                                    shopAvatar(14, "Áo thun đỏ", 25000, 1)},
+    Resources::getInstance().setAvatarsShopList({shopAvatar(9011, "Áo sơ mi xanh", 50000, 1),
+                                                    shopAvatar(9012, "Vest lịch lãm", 180000, 1),
+                                                    shopAvatar(9013, "Áo khoác da", 400000, 1),
+                                                    shopAvatar(9014, "Áo thun đỏ", 25000, 1)},
         0, 1, 3);
+    // Three goods' pictures have come; the last one's is still on its way.
+    goodsPictureArrives(9011, "shirt_blue.png");
+    goodsPictureArrives(9012, "suit.png");
+    goodsPictureArrives(9013, "jacket.png");
     pushed(app, driver, std::make_shared<AvatarShopView>(0));
 }
 
@@ -67,8 +97,8 @@ void itemShop(Application& app, UiDriver& driver)
 {
     signedInWith(8000);
     std::vector<ItemInfo> items;
-    for (auto [id, name, price] : {std::tuple {71, "Mũ len", 5000}, std::tuple {72, "Kính râm", 12000},
-             std::tuple {73, "Khăn quàng", 3000}}) {
+    for (auto [id, name, price] : {std::tuple {9071, "Mũ len", 5000}, std::tuple {9072, "Kính râm", 12000},
+             std::tuple {9073, "Khăn quàng", 3000}}) {
         ItemInfo item;
         item.setItemId(id);
         item.setName(name);
@@ -77,6 +107,9 @@ void itemShop(Application& app, UiDriver& driver)
     }
     Resources::getInstance().setItemsOfCategory(items, AvatarShopView::kItemCategory, AvatarShopView::kItemGender, 0, 2);
     pushed(app, driver, std::make_shared<AvatarShopView>(1));
+    // One item's picture comes while the page is shown; the others still wait.
+    goodsPictureArrives(9071, "ticket.png");
+    driver.advance(0.5);
 }
 
 ChargeMoneyInfo topUp(int8_t type, const char* info, const char* content = "", const char* to = "")
@@ -131,7 +164,7 @@ std::shared_ptr<LottoView> lottoWithRound(Application& app, UiDriver& driver)
 
 std::vector<Avatar> myAvatars()
 {
-    return {shopAvatar(5, "Áo sơ mi xanh", 0, 1), shopAvatar(6, "Vest lịch lãm", 0, 1)};
+    return {shopAvatar(9005, "Áo sơ mi xanh", 0, 1), shopAvatar(9006, "Vest lịch lãm", 0, 1)};
 }
 
 const GallerySection shop(40, {
@@ -143,7 +176,6 @@ const GallerySection shop(40, {
         {"AvatarShopView", "items", itemShop},
         {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); },
             {
-                { gallery::kTextCut, "Label \"Thẻ cào Viettel, Mobifone, Vinaphone\"", "known: the top-up row's label is 350 pt wide for a 382 pt text", kPhoneOnly },
             } },
         {"MoneyView", "card",
             [](Application& app, UiDriver& driver) {
@@ -185,33 +217,22 @@ const GallerySection shop(40, {
                 lotto->clickKetqua();
                 lotto->showLottoHistory(lottoResults());
             }},
-        {"AssetsView", "", [](Application& app, UiDriver& driver) {
-             signedInWith(50000);
-             pushed(app, driver, ScreenRegistry::make("AssetsView"));
-         }},
-        {"AssetsView", "myAvatars",
+        // The owned goods and the pending receipts are panels of the profile's
+        // tabs, never screens of their own: their pages are the profile's.
+        {"ProfileView", "myAvatars",
             [](Application& app, UiDriver& driver) {
-                signedInWith(50000);
-                auto assets = pushed(app, driver, ScreenRegistry::make<AssetsView>("AssetsView"));
-                auto panel = ScreenRegistry::make<ItemProfileView>("ItemProfileView");
-                assets->view().addSubview(panel->rootView());
-                panel->viewWillAppear(false);
+                auto profile = profileTab(app, driver, ProfileView::kItemsTab);
+                profile->showMyProfileItems();
+                auto panel = std::dynamic_pointer_cast<ItemProfileView>(profile->itemProfileView());
+                if (!panel)
+                    return;
+                goodsPictureArrives(9005, "shirt_blue.png");
+                goodsPictureArrives(9006, "suit.png");
                 panel->observeList(ItemProfileView::kReloadMyAvatars);
                 platform::NotificationCenter::defaultCenter().postNotificationName(
                     ItemProfileView::kReloadMyAvatars, myAvatars());
-                // The profile owns this panel; here the page keeps it until the next
-                // run (a function's static goes before the notification centre).
-                static std::shared_ptr<ItemProfileView> shown;
-                shown = panel;
+                driver.advance(1.0);
             }},
-        {"TransactionView", "", [](Application& app, UiDriver& driver) {
-             signedInWith(50000);
-             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 100.000 Zel", "UkVD", "10:00 14/12/2026"));
-             PendingReceipts::add(PendingReceipts::entry("binh", "Gói 50.000 Zel", "WFla", "21:45 13/12/2026"));
-             pushed(app, driver, ScreenRegistry::make("TransactionView"));
-         },
-            {
-            } },
 });
 
 } // namespace

@@ -164,6 +164,8 @@ const GallerySection signInAndLobby(10, {
             [](Application& app, UiDriver& driver) {
                 auto screen = ScreenRegistry::make<IEventScreen>("EventView");
                 app.navigation()->pushViewController(std::dynamic_pointer_cast<platform::ViewController>(screen), true);
+                // Its opener titles the page, as the page chooses its content by the title.
+                WindowTitle::setUppercaseTextOfKey("VURO_event");
                 driver.advance(1.0);
                 screen->showEventWithInfo("Tuần lễ vàng: nạp thẻ nhận thêm 50% Xu đến hết Chủ nhật.");
             }},
@@ -201,7 +203,6 @@ const GallerySection signInAndLobby(10, {
                 openSideMenu(app, driver);
             },
             {
-                { gallery::kControlCovered, "Button at", "known: the open side menu lies over the game icons without disabling them" },
             } },
         {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); },
             {

@@ -325,7 +325,8 @@ const GallerySection statePagesSection(70, {
         { "ProfileView", "transactions",
             [](Application& app, UiDriver& driver) {
                 PendingReceipts::add(PendingReceipts::entry("minh", "Gói 100.000 Zel", "UkVD", "Dec 14, 2026 10:00"));
-                PendingReceipts::add(PendingReceipts::entry("minh", "Gói 50.000 Zel", "WFla", "Dec 13, 2026 21:45"));
+                // Kept in the store's form and in the client's own: listed in one.
+                PendingReceipts::add(PendingReceipts::entry("minh", "Gói 50.000 Zel", "WFla", "21:45 13/12/2026"));
                 profileOnTab(app, driver, ProfileView::kReceiptsTab);
             },
             {
@@ -409,7 +410,6 @@ const GallerySection statePagesSection(70, {
                 openSideMenu(app, driver);
             },
             {
-                { gallery::kControlCovered, "Button at 384,278 88x34", "known: the open side menu lies over the bottom bar's last button without disabling it", kPhoneOnly },
             } },
         { "ShopView", "sideMenu",
             [](Application& app, UiDriver& driver) {
@@ -423,7 +423,6 @@ const GallerySection statePagesSection(70, {
                 openSideMenu(app, driver);
             },
             {
-                { gallery::kControlCovered, "Button \"Tủ quần áo\"", "known: the open side menu lies over the last tab on the phone", kPhoneOnly },
             } },
         { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
         // The end of a game at the Tiến lên tables.

@@ -1,5 +1,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 #include "support/MainLoopTest.h"
 #include "support/UiDriver.h"
@@ -103,6 +105,34 @@ TEST_F(AlertTest, AnAlertWithoutButtonsWaitsToBeDismissedByCode)
     EXPECT_EQ(waiting->firstOtherButtonIndex(), -1);
     waiting->dismissWithClickedButtonIndex(0, false);
     EXPECT_EQ(ui.visibleAlert(), nullptr);
+}
+
+// Nothing of the screen reads through the alert's panel, and the tablet's
+// alert is in proportion to its screen: as wide a share of it as the phone's
+// (within a tenth), with its text and buttons enlarged alike.
+TEST_F(AlertTest, ThePanelIsOpaqueAndInProportionToTheScreen)
+{
+    struct Measure {
+        double share = 0;
+        double textSize = 0;
+        double buttonHeight = 0;
+    };
+    Measure measured[2];
+    for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
+        Device::setIdiom(idiom);
+        auto a = alert("Bạn có muốn rời bàn?");
+        a->setFrame({{0, 0}, Device::screenSize()});
+        a->layoutSubviews();
+        EXPECT_EQ(a->panel()->backgroundColor().a, 1.0);
+        auto& m = measured[idiom == Device::Idiom::Pad ? 1 : 0];
+        m.share = a->panel()->frame().size.width / Device::screenSize().width;
+        m.textSize = a->buttons()[0]->titleLabel().font().pointSize();
+        m.buttonHeight = a->buttons()[0]->frame().size.height;
+    }
+    Device::setIdiom(Device::Idiom::Phone);
+    EXPECT_NEAR(measured[1].share, measured[0].share, 0.1);
+    EXPECT_GE(measured[1].textSize, 1.5 * measured[0].textSize);
+    EXPECT_GE(measured[1].buttonHeight, 1.5 * measured[0].buttonHeight);
 }
 
 } // namespace

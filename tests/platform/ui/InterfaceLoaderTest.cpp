@@ -195,6 +195,27 @@ TEST_F(InterfaceLoaderTest, APartIsTakenInWithTheIncludingNodesKeysOverIt)
     EXPECT_EQ(owner.startedBy, 9);
 }
 
+// A tablet file takes in a part's tablet variant where the part has one; a
+// phone file, and a tablet file that names the variant itself, as named.
+TEST_F(InterfaceLoaderTest, ATabletFileTakesInThePartsTabletVariant)
+{
+    const struct {
+        const char* file;
+        const char* include;
+        const char* title;
+    } cases[] = {
+        {"Screen.json", "parts/StartButton", "Bắt đầu"},
+        {"Screen-iPad.json", "parts/StartButton", "Bắt đầu lớn"},
+        {"Screen-iPad.json", "parts/StartButton-iPad", "Bắt đầu lớn"},
+    };
+    for (const auto& c : cases) {
+        TestScreen owner;
+        InterfaceLoader::build(nlohmann::json {{"include", c.include}}, owner, c.file);
+        ASSERT_TRUE(owner.btnStart) << c.file;
+        EXPECT_EQ(owner.btnStart->currentTitle(), c.title) << c.file << " " << c.include;
+    }
+}
+
 TEST_F(InterfaceLoaderTest, AMissingOrEndlessPartIsAClearError)
 {
     const std::pair<const char*, const char*> cases[] = {

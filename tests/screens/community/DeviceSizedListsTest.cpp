@@ -1,8 +1,10 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/model/Chat.h"
 #include "app/model/Player.h"
 #include "app/model/Ranking.h"
+#include "app/model/User.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -10,22 +12,28 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "screens/community/ChatView.h"
+#include "screens/community/SMMessageViewTableCell.h"
 #include "screens/community/FriendListView.h"
 #include "screens/community/InviteFriendView.h"
+#include "screens/community/PlayerDetailView.h"
 #include "screens/community/ProfileView.h"
 #include "screens/community/RankingView.h"
 #include "screens/community/SubRankingView.h"
 #include "screens/community/UserAchievementView.h"
+#include "screens/community/UserDataView.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -242,6 +250,100 @@ TEST_F(DeviceSizedListsTest, TheChatPanelsFieldAndSendButtonAreInsideTheWindow)
             const auto inPanel = part->superview()->convertRectTo(part->frame(), &panel.view());
             EXPECT_TRUE(inside(inPanel, panel.view().bounds())) << outlet << " is cut off by its panel";
         }
+    }
+}
+
+// The ranking's player card can be used on both devices: a touch at the
+// centre of each of its buttons reaches that button from the screen's view.
+TEST_F(DeviceSizedListsTest, ThePlayerCardsButtonsTakeTouchesOverTheRanking)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto list = std::dynamic_pointer_cast<SubRankingView>(ScreenRegistry::make("SubRankingView"));
+        ASSERT_TRUE(list);
+        auto& root = list->view();
+        root.setFrame({{0, 0}, platform::Device::screenSize()});
+        list->listSubRanking() = {samplePlayer(61, "dai_gia_sg", "")};
+        list->forceReloadTableView();
+        list->onRequestDetail({"dai_gia_sg", 985000000, 1, 5400, 312, 120, 15, 4});
+        advance(1.0); // the card has slid in
+        auto& sheet = *list->playerDetailView()->actionSheetView();
+        int buttons = 0;
+        for (const auto& part : sheet.subviews()) {
+            auto* button = dynamic_cast<platform::Button*>(part.get());
+            if (!button)
+                continue;
+            ++buttons;
+            const auto frame = sheet.convertRectTo(button->frame(), &root);
+            const platform::Point centre {frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
+            const platform::View* hit = root.hitTest(centre);
+            while (hit && hit != button)
+                hit = hit->superview();
+            EXPECT_EQ(hit, button) << "a button at " << centre.x << ", " << centre.y << " takes no touch";
+        }
+        EXPECT_EQ(buttons, 2);
+    }
+}
+
+// Chat bubbles lie on whole points, so that the pieces of their stretched
+// picture meet with no gap showing the list through the bubble.
+TEST_F(DeviceSizedListsTest, ChatBubblesLieOnWholePoints)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        ASSERT_TRUE(friends);
+        friends->view();
+        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
+        friends->forceReloadTableView();
+        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
+        runUntilIdle();
+        auto& panel = *friends->listChatView().at("lan_anh");
+        Chat mine;
+        mine.setName("binh");
+        mine.setContent("Chào Lan, vào bàn 5 nhé :)");
+        mine.setIsMe(1);
+        panel.arrChat() = {mine};
+        panel.reloadChats();
+        runUntilIdle();
+        auto& table = *panel.tblContent();
+        auto cell = std::dynamic_pointer_cast<SMMessageViewTableCell>(
+            table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0)));
+        ASSERT_TRUE(cell);
+        const auto frame = cell->bgImageView()->frame();
+        for (const double edge : {frame.minX(), frame.minY(), frame.maxX(), frame.maxY()})
+            EXPECT_EQ(edge, std::round(edge)) << frame.minX() << ", " << frame.minY() << " " << frame.size.width << "x"
+                                              << frame.size.height;
+    }
+}
+
+// The profile's level bar lies in the row of its percentage on both devices.
+TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto fields = std::dynamic_pointer_cast<UserDataView>(ScreenRegistry::make("UserDataView"));
+        ASSERT_TRUE(fields);
+        fields->view();
+        User user;
+        user.setPercent(64);
+        fields->updateViewWithUserData(user);
+        runUntilIdle();
+        auto& scroll = *fields->scrollView();
+        const platform::ProgressView* bar = nullptr;
+        for (const auto& part : scroll.subviews())
+            if (auto* progress = dynamic_cast<const platform::ProgressView*>(part.get()))
+                bar = progress;
+        ASSERT_TRUE(bar);
+        auto percent = fields->outletNamed("lblPercentValue");
+        ASSERT_TRUE(percent);
+        const auto row = percent->superview()->convertRectTo(percent->frame(), &scroll);
+        EXPECT_GE(bar->frame().midY(), row.minY());
+        EXPECT_LE(bar->frame().midY(), row.maxY());
+        EXPECT_GE(bar->frame().minX(), row.minX());
     }
 }
 

@@ -3,6 +3,9 @@
 #include "app/DialogKind.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -205,6 +208,29 @@ TEST_F(BoardViewFlowTest, LockedBoardAsksForThePasswordAndKeepsItForTheNext)
     grid->setnumOfTouchUp(0);
     tapTile(1);
     EXPECT_EQ(panel->txtPassword()->text(), "bi mat");
+}
+
+// A locked board's tile still shows its number: the lock lies clear of it.
+TEST_F(BoardViewFlowTest, TheLockLeavesTheBoardNumberReadable)
+{
+    openGrid({{12, 1, true, 1000}});
+    auto* button = tile(0);
+    ASSERT_NE(button, nullptr);
+    const platform::View& tileView = *button->superview();
+    const platform::View* lock = nullptr;
+    const platform::Label* number = nullptr;
+    for (const auto& part : tileView.subviews()) {
+        if (auto* picture = dynamic_cast<const platform::ImageView*>(part.get());
+            picture && picture->image() && picture->image()->name() == "clock.png")
+            lock = picture;
+        if (auto* label = dynamic_cast<const platform::Label*>(part.get()); label && label->text() == "12")
+            number = label;
+    }
+    ASSERT_TRUE(lock && number);
+    const double width = number->font().widthOf(number->text());
+    const auto frame = number->frame();
+    const platform::Rect drawn {frame.midX() - width / 2, frame.minY(), width, frame.size.height};
+    EXPECT_FALSE(lock->frame().intersects(drawn));
 }
 
 TEST_F(BoardViewFlowTest, EmptyPasswordIsSentAsTyped)

@@ -8,7 +8,9 @@
 #include "platform/ui/ImageView.h"
 #include "app/ui/CustomUISwitch.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Button.h"
 #include "screens/lobby/ConfigView.h"
+#include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
@@ -53,7 +55,7 @@ TEST_F(SignInLayoutsTest, EveryScreenLoadsItsLayoutOnPhoneAndTablet)
         {"RegisterView", {"viewMenu", "txvUser", "txvPass", "txvRePass", "imgViewLogin", "imgChangLanguage", "viewScroll"}},
         {"ConfigView", {"viewMenu", "switchLanguage", "lblRung", "lblInviting", "lblSound", "lblChangLanguage"}},
         {"EventView", {"viewMenu", "webView", "tvEvent"}},
-        {"InputDialog", {"actionSheetView", "txtInput", "lblTitle"}},
+        {"InputDialog", {"actionSheetView", "txtInput", "lblTitle", "btnCancel"}},
     };
     for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
@@ -91,6 +93,20 @@ TEST_F(SignInLayoutsTest, TheSignInPicturesFollowTheLanguage)
 
 // The settings' switches take the new language's captions with the screen's
 // other texts; they used to keep the old ones until something laid them out.
+// The forgotten-password dialog's buttons speak the client's language.
+TEST_F(SignInLayoutsTest, TheForgottenPasswordDialogCancelsInTheClientsLanguage)
+{
+    for (const char* language : {"vi", "en"}) {
+        Resources::getInstance().setCurrentLanguage(language);
+        InputDialog dialog;
+        dialog.view();
+        dialog.viewWillAppear(false);
+        ASSERT_TRUE(dialog.btnCancel());
+        EXPECT_EQ(dialog.btnCancel()->currentTitle(), Resources::getInstance().textOrEmpty("VURO_cancel")) << language;
+    }
+    Resources::getInstance().setCurrentLanguage("vi");
+}
+
 TEST_F(SignInLayoutsTest, TheSettingsSwitchesSpeakTheNewLanguageAtOnce)
 {
     Resources::getInstance().setCurrentLanguage("vi");

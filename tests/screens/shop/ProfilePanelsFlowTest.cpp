@@ -1,6 +1,8 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/ProfileDialogs.h"
 #include "app/ProfileItemsHost.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "screens/community/ProfileView.h"
 #include "screens/shop/AssetsView.h"
 #include "screens/shop/ItemProfileView.h"
@@ -213,6 +216,28 @@ TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
     EXPECT_EQ(table.numberOfRowsInSection(0), 0);
     EXPECT_EQ(PendingReceipts::entriesOfUser("lan").size(), 1u) << "another account's receipt stays";
     EXPECT_EQ(UIController::myInfo()->money(), 9000);
+}
+
+// Receipts kept in either date form are listed with one form, day first in
+// digits.
+TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateInOneForm)
+{
+    PendingReceipts::add(PendingReceipts::entry("binh", "Gói 7", "UkVD", "Dec 14, 2026 10:00"));
+    PendingReceipts::add(PendingReceipts::entry("binh", "Gói 9", "TEFO", "21:45 13/12/2026"));
+    PendingReceipts::add(PendingReceipts::entry("binh", "Gói 3", "QUJD", "hôm qua"));
+    openProfile();
+    profile->showTransactions();
+    settle();
+    auto& table = *profile->transactions->myTableView();
+    ASSERT_EQ(table.numberOfRowsInSection(0), 3);
+    std::vector<std::string> dates;
+    for (int row = 0; row < 3; ++row) {
+        auto cell = table.dataSource()->tableViewCellForRowAtIndexPath(table, IndexPath::forRow(row, 0));
+        ASSERT_TRUE(cell && cell->detailTextLabel());
+        dates.push_back(cell->detailTextLabel()->text());
+    }
+    EXPECT_EQ(dates, (std::vector<std::string> {"10:00 14/12/2026", "21:45 13/12/2026", "hôm qua"}))
+        << "a date in neither form is shown as kept";
 }
 
 } // namespace

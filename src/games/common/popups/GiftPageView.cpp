@@ -28,11 +28,14 @@ const platform::InterfaceTable& GiftPageView::giftPageInterfaceTable()
     return table;
 }
 
+double GiftPageView::scale() { return Util::isPad() ? kTabletScale : 1.0; }
+
 platform::Point GiftPageView::cellOrigin(platform::Size pageSize, int row, int column)
 {
-    const double gapX = (pageSize.width - kColumns * kCell) / (kColumns + 1);
-    const double gapY = (pageSize.height - kRows * kCell) / (kRows + 1);
-    return { gapX + (kCell + gapX) * column, gapY + (kCell + gapY) * row };
+    const double cell = kCell * scale();
+    const double gapX = (pageSize.width - kColumns * cell) / (kColumns + 1);
+    const double gapY = (pageSize.height - kRows * cell) / (kRows + 1);
+    return { gapX + (cell + gapX) * column, gapY + (cell + gapY) * row };
 }
 
 void GiftPageView::viewDidLoad()
@@ -49,21 +52,24 @@ void GiftPageView::viewDidLoad()
     for (size_t i = 0; i < shown; ++i) {
         const ItemInfo& item = items[i];
         const platform::Point corner = cellOrigin(size, static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
-        auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, kCell, kCell });
+        // The phone's cell; the tablet's in proportion to its larger panel.
+        const double k = scale();
+        auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, kCell * k, kCell * k });
         picture->setContentMode(platform::ContentMode::ScaleAspectFit);
         page.addSubview(picture);
         Resources::getInstance().assignGoodsId(item.itemId(), picture);
 
-        auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, kCell, 50 });
+        auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, kCell * k, 50 * k });
         button->setTag(item.itemId());
         button->setShowsTouchWhenHighlighted(true);
         button->addTarget(static_cast<const void*>(this), "itemClicked:",
             [this](platform::Control& sender) { itemClicked(sender); }, platform::ControlEvent::TouchUpInside);
         page.addSubview(button);
 
-        auto price = std::make_shared<platform::Label>(platform::Rect { corner.x - 12, corner.y + 43, 55, 10 });
+        auto price = std::make_shared<platform::Label>(
+            platform::Rect { corner.x - 12 * k, corner.y + 43 * k, 55 * k, (k > 1 ? 12 : 10) * k });
         price->setTextAlignment(platform::TextAlignment::Center);
-        price->setFont(platform::Font::withName("Helvetica", 10));
+        price->setFont(platform::Font::withName("Helvetica", 10 * k));
         price->setTextColor(platform::Color::white());
         price->setBackgroundColor(platform::Color::clear());
         price->setText(Util::format("%d$", { item.price() }));

@@ -1,5 +1,6 @@
 #include "TablePopupsFlowTest.h"
 
+#include "app/Resources.h"
 #include "games/common/popups/GiftPageView.h"
 #include "games/common/popups/menuGift.h"
 #include "games/common/popups/menuPlayer.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
+
+#include <string>
 
 namespace {
 
@@ -184,9 +187,17 @@ TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
             pictures.push_back(picture);
     }
     ASSERT_EQ(pictures.size(), 2u);
+    // The parcel says that the picture is on its way.
+    const auto caption = [](const platform::ImageView& picture) -> std::string {
+        for (const auto& part : picture.subviews())
+            if (auto* label = dynamic_cast<const platform::Label*>(part.get()))
+                return label->text();
+        return {};
+    };
     for (const auto& picture : pictures) {
         ASSERT_TRUE(picture->image());
         EXPECT_EQ(picture->image()->name(), "goods_waiting.png");
+        EXPECT_EQ(caption(*picture), Resources::getInstance().textOrEmpty("VURO_load"));
     }
 
     // A 3 x 2 GIF for the first gift.
@@ -197,6 +208,8 @@ TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
     ASSERT_TRUE(server.send(reply.received()));
     ASSERT_TRUE(waitUntil([&] { return pictures[0]->image() && pictures[0]->image()->size() == platform::Size { 3, 2 }; }));
     EXPECT_EQ(pictures[1]->image()->name(), "goods_waiting.png");
+    EXPECT_EQ(caption(*pictures[0]), "") << "the arrived picture carries no caption";
+    EXPECT_FALSE(caption(*pictures[1]).empty());
 }
 
 TEST_F(GiftPopupFlowTest, TabsAskOnlyForWhatTheCacheLacks)

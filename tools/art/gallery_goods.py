@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""Sample pictures of goods for the screen gallery, as the server would send them.
+
+The gallery delivers them to the screens that wait for a good's picture, so its
+pages show goods with their own pictures beside goods still waiting. They are
+test data, not client art: written to tests/gallery/goods/.
+    /usr/bin/python3 tools/art/gallery_goods.py
+"""
+
+import os
+
+from PIL import Image, ImageDraw
+
+SIZE = 96
+OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "gallery", "goods"))
+
+
+def canvas(back):
+    img = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle([2, 2, SIZE - 3, SIZE - 3], radius=14, fill=back, outline=(240, 200, 90, 255), width=3)
+    return img, d
+
+
+def shirt(body, collar):
+    img, d = canvas((28, 44, 82, 255))
+    d.polygon([(26, 24), (40, 18), (56, 18), (70, 24), (82, 40), (70, 46), (68, 80), (28, 80), (26, 46), (14, 40)],
+              fill=body, outline=(20, 20, 20, 255))
+    d.polygon([(40, 18), (48, 32), (56, 18)], fill=collar)
+    return img
+
+
+def suit():
+    img = shirt((40, 40, 48, 255), (240, 240, 240, 255))
+    d = ImageDraw.Draw(img)
+    d.polygon([(46, 30), (50, 30), (52, 60), (48, 66), (44, 60)], fill=(190, 30, 40, 255))
+    return img
+
+
+def rose():
+    img, d = canvas((40, 70, 50, 255))
+    d.line([(48, 48), (48, 84)], fill=(40, 140, 60, 255), width=5)
+    d.ellipse([36, 58, 48, 68], fill=(50, 160, 70, 255))
+    for box in ([30, 18, 66, 52], [36, 22, 60, 46], [42, 28, 54, 40]):
+        d.ellipse(box, fill=(200, 30, 60, 255), outline=(120, 10, 30, 255), width=2)
+    return img
+
+
+def cake():
+    img, d = canvas((70, 40, 60, 255))
+    d.rectangle([20, 46, 76, 80], fill=(250, 220, 170, 255), outline=(120, 70, 30, 255), width=2)
+    d.rectangle([20, 46, 76, 56], fill=(240, 120, 160, 255))
+    for x in (34, 48, 62):
+        d.rectangle([x - 2, 30, x + 2, 46], fill=(120, 180, 240, 255))
+        d.ellipse([x - 3, 22, x + 3, 30], fill=(255, 200, 40, 255))
+    return img
+
+
+def ticket():
+    img, d = canvas((30, 60, 90, 255))
+    d.rounded_rectangle([14, 30, 82, 66], radius=6, fill=(250, 210, 80, 255), outline=(140, 90, 0, 255), width=2)
+    d.line([(60, 32), (60, 64)], fill=(140, 90, 0, 255), width=2)
+    d.ellipse([26, 40, 44, 58], fill=(200, 40, 40, 255))
+    return img
+
+
+PICTURES = {
+    "shirt_blue.png": lambda: shirt((60, 130, 220, 255), (230, 240, 255, 255)),
+    "suit.png": suit,
+    "jacket.png": lambda: shirt((120, 70, 40, 255), (60, 30, 10, 255)),
+    "rose.png": rose,
+    "cake.png": cake,
+    "ticket.png": ticket,
+}
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, draw in PICTURES.items():
+        draw().save(os.path.join(OUT, name))
+
+
+if __name__ == "__main__":
+    main()
