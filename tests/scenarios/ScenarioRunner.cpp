@@ -508,6 +508,44 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
     }
 }
 
+std::optional<double> ScenarioRunner::framesDrawn()
+{
+    const auto answer = m_run->automation.ask("frames");
+    if (!answer.contains("frames") || !answer["frames"].is_number())
+        return std::nullopt;
+    return answer["frames"].get<double>();
+}
+
+void ScenarioRunner::measure(const std::string& name, double seconds)
+{
+    if (seconds <= 0)
+        throw StepFailed("a measure lasts a positive number of seconds");
+    // Nothing is asked of the client in between: the automation's questions
+    // would wake it.
+    const auto framesBefore = framesDrawn();
+    const auto cpuBefore = m_run->client->cpuSeconds();
+    const auto began = Clock::now();
+    const auto until = began + std::chrono::duration<double>(seconds);
+    while (Clock::now() < until) {
+        checkAlive();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto cpuAfter = m_run->client->cpuSeconds();
+    const double wall = std::chrono::duration<double>(Clock::now() - began).count();
+    const auto framesAfter = framesDrawn();
+    if (!cpuBefore || !cpuAfter)
+        throw StepFailed("the client's processor time could not be read from /proc");
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(2);
+    line << "MEASURE " << m_run->scenario << " " << name << " " << (m_options.tablet ? "tablet" : "phone")
+         << " cpu_percent=" << (*cpuAfter - *cpuBefore) / wall * 100 << " seconds=" << wall;
+    if (framesBefore && framesAfter)
+        line << " frames=" << static_cast<long long>(*framesAfter - *framesBefore)
+             << " frames_per_second=" << (*framesAfter - *framesBefore) / wall;
+    std::cout << line.str() << std::endl;
+}
+
 void ScenarioRunner::perform(const Scenario::Step& step)
 {
     const auto& words = step.words;
@@ -560,6 +598,8 @@ void ScenarioRunner::perform(const Scenario::Step& step)
             checkAlive();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+    } else if (verb == "measure") {
+        measure(word(words, 1, "the measure's name"), number(word(words, 2, "seconds"), "the measure's length"));
     } else if (verb == "terminate") {
         if (words.size() != 3 || words[1] != "within")
             throw StepFailed("terminate within SECONDS");
