@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace platform {
 
@@ -106,16 +108,45 @@ bool ImageView::isAnimating() const
     return Animator::now() - m_animationStart < cycleDuration() * m_animationRepeatCount;
 }
 
+double ImageView::stepsAfter(double elapsed) const
+{
+    const double cycle = cycleDuration();
+    return cycle > 0 ? std::floor(elapsed * static_cast<double>(m_animationImages.size()) / cycle) : 0;
+}
+
 std::shared_ptr<const Image> ImageView::currentImage() const
 {
     if (!isAnimating())
         return m_image;
-    const double cycle = cycleDuration();
-    const double elapsed = Animator::now() - m_animationStart;
-    const double phase = cycle > 0 ? std::fmod(elapsed, cycle) / cycle : 0;
     const auto count = m_animationImages.size();
-    auto index = static_cast<std::size_t>(phase * static_cast<double>(count));
-    return m_animationImages[std::min(index, count - 1)];
+    const double step = stepsAfter(Animator::now() - m_animationStart);
+    return m_animationImages[static_cast<std::size_t>(std::fmod(step, static_cast<double>(count)))];
+}
+
+std::optional<double> ImageView::nextPictureChange() const
+{
+    if (!isAnimating())
+        return std::nullopt;
+    // A boundary worked out in seconds may fall a rounding error before the
+    // instant the pictures above change: each is moved on to that instant, so
+    // that a frame drawn at it shows the change and does not ask again at once.
+    constexpr int nudges = 64;
+    const double cycle = cycleDuration();
+    std::optional<double> end;
+    if (m_animationRepeatCount > 0) {
+        const double length = cycle * m_animationRepeatCount;
+        end = m_animationStart + length;
+        for (int i = 0; i < nudges && *end - m_animationStart < length; ++i)
+            end = std::nextafter(*end, HUGE_VAL);
+    }
+    const auto count = m_animationImages.size();
+    if (count < 2 || cycle <= 0)
+        return end;
+    const double step = stepsAfter(Animator::now() - m_animationStart);
+    double due = m_animationStart + (step + 1) * cycle / static_cast<double>(count);
+    for (int i = 0; i < nudges && stepsAfter(due - m_animationStart) <= step; ++i)
+        due = std::nextafter(due, HUGE_VAL);
+    return end ? std::min(*end, due) : due;
 }
 
 Size ImageView::sizeThatFits(Size) const

@@ -4,6 +4,7 @@
 #include "platform/ui/View.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -38,12 +39,18 @@ public:
     // The picture shown now: the animation's current frame while animating, else
     // the still picture.
     std::shared_ptr<const Image> currentImage() const;
+    // When currentImage() will next give another picture (the next step of the
+    // cycle, or the still picture back once the repeats run out); nothing while
+    // it will not change by itself.
+    std::optional<double> nextPictureChange() const;
 
     Size sizeThatFits(Size size) const override;
 
 private:
     void registerImageViewProperties();
     double cycleDuration() const;
+    // How many pictures the cycle has moved on `elapsed` seconds after it started.
+    double stepsAfter(double elapsed) const;
 
     std::shared_ptr<const Image> m_image;
     std::vector<std::shared_ptr<const Image>> m_animationImages;
