@@ -736,7 +736,12 @@ void GameCardView::setTimerWithSeat(int32_t seat)
     m_limitTimer = platform::Timer::scheduled(TurnClock::kBarStepSeconds, true, [this] {
         m_limitProgress -= m_limitStep;
         m_progressTimer->setProgressTintColor(barColour(TurnClock::band(m_limitProgress)));
-        m_progressTimer->setProgress(std::max(0.0f, m_limitProgress));
+        // A step takes a fraction of a point off the bar: the bar is given the
+        // fill it shows, in whole points, so that only a step that changes it
+        // costs a frame.
+        const double width = m_progressTimer->bounds().size.width;
+        const double left = std::max(0.0f, m_limitProgress);
+        m_progressTimer->setProgress(width > 0 ? std::round(left * width) / width : left);
         if (m_limitProgress <= 0)
             stopBarTimer();
     });

@@ -35,3 +35,27 @@ TEST_F(TienLenIdleFramesTest, TheTableBetweenGamesDrawsOneFrameForEachBlinkOfThe
         EXPECT_NEAR(times[i] - times[i - 1], blink, 1e-6) << "between frames " << i - 1 << " and " << i;
     EXPECT_EQ(display.unchangedFrames(), 0u);
 }
+
+// A turn of 20 s on the phone's bar of 80 points takes 4 points off it a
+// second: the bar asks for a frame when it has lost a whole point, not at each
+// of its ten steps a second. The start button still blinks, as it does while
+// another player's turn runs.
+TEST_F(TienLenIdleFramesTest, TheTurnBarDrawsAFrameWhenItLosesAWholePoint)
+{
+    joinTable(kSouthern);
+    deliver(startReply({ 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 }, kAn, 20), [&] { return table->isStartGame(); });
+    driver.advance(3);
+    ASSERT_FALSE(table->progressTimer()->isHidden());
+    const double width = table->progressTimer()->bounds().size.width;
+
+    testing_support::FrameCounter display(driver.window());
+    display.run(1);
+    display.reset();
+    const double seconds = 10;
+    display.run(seconds);
+    const double blinks = seconds / 0.2;
+    const double pointsLost = width / 20 * seconds;
+    // Give or take the bar's colour turning orange and a step at either end.
+    EXPECT_NEAR(static_cast<double>(display.frames()), blinks + pointsLost, 3);
+    EXPECT_EQ(display.unchangedFrames(), 0u);
+}
