@@ -127,3 +127,17 @@ std::optional<double> ClientProcess::cpuSeconds() const
     const long ticks = ::sysconf(_SC_CLK_TCK);
     return ticks > 0 ? static_cast<double>(user + system) / static_cast<double>(ticks) : std::optional<double>{};
 }
+
+std::optional<long long> ClientProcess::mainThreadWakeUps() const
+{
+    if (m_status)
+        return std::nullopt;
+    // The process's own status is its first thread's, the one that runs main().
+    std::ifstream in("/proc/" + std::to_string(m_pid) + "/status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(key))
+            return std::stoll(line.substr(key.size()));
+    }
+    return std::nullopt;
+}

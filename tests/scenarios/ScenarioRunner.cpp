@@ -524,6 +524,7 @@ void ScenarioRunner::measure(const std::string& name, double seconds)
     // would wake it.
     const auto framesBefore = framesDrawn();
     const auto cpuBefore = m_run->client->cpuSeconds();
+    const auto wakeUpsBefore = m_run->client->mainThreadWakeUps();
     const auto began = Clock::now();
     const auto until = began + std::chrono::duration<double>(seconds);
     while (Clock::now() < until) {
@@ -531,6 +532,7 @@ void ScenarioRunner::measure(const std::string& name, double seconds)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     const auto cpuAfter = m_run->client->cpuSeconds();
+    const auto wakeUpsAfter = m_run->client->mainThreadWakeUps();
     const double wall = std::chrono::duration<double>(Clock::now() - began).count();
     const auto framesAfter = framesDrawn();
     if (!cpuBefore || !cpuAfter)
@@ -540,6 +542,8 @@ void ScenarioRunner::measure(const std::string& name, double seconds)
     line.precision(2);
     line << "MEASURE " << m_run->scenario << " " << name << " " << (m_options.tablet ? "tablet" : "phone")
          << " cpu_percent=" << (*cpuAfter - *cpuBefore) / wall * 100 << " seconds=" << wall;
+    if (wakeUpsBefore && wakeUpsAfter)
+        line << " wake_ups_per_second=" << static_cast<double>(*wakeUpsAfter - *wakeUpsBefore) / wall;
     if (framesBefore && framesAfter)
         line << " frames=" << static_cast<long long>(*framesAfter - *framesBefore)
              << " frames_per_second=" << (*framesAfter - *framesBefore) / wall;

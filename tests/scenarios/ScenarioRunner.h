@@ -69,7 +69,8 @@ private:
     transport::Message takeRequest(int command, const WireFields& fields);
     void screenshot(const std::string& name);
     // Lets `seconds` pass untouched and prints the processor time the client
-    // used in them, as a percentage of one core, and the frames it drew.
+    // used in them, as a percentage of one core, how often its main thread woke
+    // and the frames it drew.
     void measure(const std::string& name, double seconds);
     // The frames the client has drawn since it started; nothing when it cannot say.
     std::optional<double> framesDrawn();
