@@ -127,9 +127,9 @@ std::optional<double> ImageView::nextPictureChange() const
 {
     if (!isAnimating())
         return std::nullopt;
-    // A boundary worked out in seconds may fall a rounding error before the
-    // instant the pictures above change: each is moved on to that instant, so
-    // that a frame drawn at it shows the change and does not ask again at once.
+    // A step's end worked out in seconds may fall a rounding error before the
+    // instant currentImage() changes: it is moved on to that instant, so that a
+    // frame drawn then shows the change and does not ask again at once.
     constexpr int nudges = 64;
     const double cycle = cycleDuration();
     std::optional<double> end;
