@@ -516,7 +516,7 @@ std::optional<double> ScenarioRunner::framesDrawn()
     return answer["frames"].get<double>();
 }
 
-void ScenarioRunner::measure(const std::string& name, double seconds)
+void ScenarioRunner::measure(const std::string& name, double seconds, std::optional<int> mostFrames)
 {
     if (seconds <= 0)
         throw StepFailed("a measure lasts a positive number of seconds");
@@ -548,6 +548,15 @@ void ScenarioRunner::measure(const std::string& name, double seconds)
         line << " frames=" << static_cast<long long>(*framesAfter - *framesBefore)
              << " frames_per_second=" << (*framesAfter - *framesBefore) / wall;
     std::cout << line.str() << std::endl;
+    if (mostFrames) {
+        if (!framesBefore || !framesAfter)
+            throw StepFailed("the client did not say how many frames it drew");
+        if (*framesAfter - *framesBefore > *mostFrames) {
+            std::ostringstream why;
+            why << "the client drew " << *framesAfter - *framesBefore << " frames in " << wall << " s, more than " << *mostFrames;
+            throw StepFailed(why.str());
+        }
+    }
 }
 
 void ScenarioRunner::perform(const Scenario::Step& step)
@@ -603,7 +612,12 @@ void ScenarioRunner::perform(const Scenario::Step& step)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     } else if (verb == "measure") {
-        measure(word(words, 1, "the measure's name"), number(word(words, 2, "seconds"), "the measure's length"));
+        std::optional<int> mostFrames;
+        if (words.size() == 7 && words[3] == "at" && words[4] == "most" && (words[6] == "frames" || words[6] == "frame"))
+            mostFrames = integer(words[5], "the most frames");
+        else if (words.size() != 3)
+            throw StepFailed("measure NAME SECONDS [at most N frames]");
+        measure(words[1], number(words[2], "the measure's length"), mostFrames);
     } else if (verb == "terminate") {
         if (words.size() != 3 || words[1] != "within")
             throw StepFailed("terminate within SECONDS");

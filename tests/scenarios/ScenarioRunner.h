@@ -70,8 +70,8 @@ private:
     void screenshot(const std::string& name);
     // Lets `seconds` pass untouched and prints the processor time the client
     // used in them, as a percentage of one core, how often its main thread woke
-    // and the frames it drew.
-    void measure(const std::string& name, double seconds);
+    // and the frames it drew; fails when it drew more than `mostFrames`.
+    void measure(const std::string& name, double seconds, std::optional<int> mostFrames);
     // The frames the client has drawn since it started; nothing when it cannot say.
     std::optional<double> framesDrawn();
     void checkAlive();
