@@ -108,19 +108,19 @@ bool ImageView::isAnimating() const
     return Animator::now() - m_animationStart < cycleDuration() * m_animationRepeatCount;
 }
 
-double ImageView::stepsAfter(double elapsed) const
+std::size_t ImageView::pictureAfter(double elapsed) const
 {
     const double cycle = cycleDuration();
-    return cycle > 0 ? std::floor(elapsed * static_cast<double>(m_animationImages.size()) / cycle) : 0;
+    const double phase = cycle > 0 ? std::fmod(elapsed, cycle) / cycle : 0;
+    const auto count = m_animationImages.size();
+    return std::min(static_cast<std::size_t>(phase * static_cast<double>(count)), count - 1);
 }
 
 std::shared_ptr<const Image> ImageView::currentImage() const
 {
     if (!isAnimating())
         return m_image;
-    const auto count = m_animationImages.size();
-    const double step = stepsAfter(Animator::now() - m_animationStart);
-    return m_animationImages[static_cast<std::size_t>(std::fmod(step, static_cast<double>(count)))];
+    return m_animationImages[pictureAfter(Animator::now() - m_animationStart)];
 }
 
 std::optional<double> ImageView::nextPictureChange() const
@@ -142,9 +142,11 @@ std::optional<double> ImageView::nextPictureChange() const
     const auto count = m_animationImages.size();
     if (count < 2 || cycle <= 0)
         return end;
-    const double step = stepsAfter(Animator::now() - m_animationStart);
-    double due = m_animationStart + (step + 1) * cycle / static_cast<double>(count);
-    for (int i = 0; i < nudges && stepsAfter(due - m_animationStart) <= step; ++i)
+    const double elapsed = Animator::now() - m_animationStart;
+    const std::size_t shown = pictureAfter(elapsed);
+    const double cycleBegan = elapsed - std::fmod(elapsed, cycle);
+    double due = m_animationStart + cycleBegan + static_cast<double>(shown + 1) * cycle / static_cast<double>(count);
+    for (int i = 0; i < nudges && pictureAfter(due - m_animationStart) == shown; ++i)
         due = std::nextafter(due, HUGE_VAL);
     return end ? std::min(*end, due) : due;
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,8 +50,8 @@ public:
 private:
     void registerImageViewProperties();
     double cycleDuration() const;
-    // How many pictures the cycle has moved on `elapsed` seconds after it started.
-    double stepsAfter(double elapsed) const;
+    // The place in the cycle of the picture shown `elapsed` seconds after it started.
+    std::size_t pictureAfter(double elapsed) const;
 
     std::shared_ptr<const Image> m_image;
     std::vector<std::shared_ptr<const Image>> m_animationImages;

@@ -23,8 +23,9 @@ protected:
     // each showing something new, none in between.
     void expectOneFramePerStep(double step, int steps)
     {
+        // The first frame draws everything; the count starts once it is drawn.
         testing_support::FrameCounter display(driver.window());
-        display.run(0.01);
+        display.run(1);
         display.reset();
         display.run(step * steps);
         const auto& times = display.frameTimes();
