@@ -1,6 +1,7 @@
 #include "TienLenTableTest.h"
 
 #include "games/tienlen/ui/TienLenView.h"
+#include "platform/ui/ProgressView.h"
 #include "support/FrameCounter.h"
 
 #include <gtest/gtest.h>
