@@ -5,9 +5,13 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -100,4 +104,40 @@ bool ClientProcess::terminate(double seconds)
         return true;
     ::kill(m_pid, SIGTERM);
     return waitForEnd(seconds);
+}
+
+std::optional<double> ClientProcess::cpuSeconds() const
+{
+    if (m_status)
+        return std::nullopt;
+    std::ifstream in("/proc/" + std::to_string(m_pid) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // The program's name, in parentheses, may hold spaces: the fields after it
+    // are counted from its closing parenthesis. utime and stime are the 14th
+    // and 15th fields of the line, the 12th and 13th after the name.
+    const auto nameEnd = stat.rfind(')');
+    if (nameEnd == std::string::npos)
+        return std::nullopt;
+    std::istringstream fields(stat.substr(nameEnd + 1));
+    std::string field;
+    for (int i = 0; i < 11 && fields >> field; ++i) { }
+    unsigned long long user = 0, system = 0;
+    if (!(fields >> user >> system))
+        return std::nullopt;
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    return ticks > 0 ? static_cast<double>(user + system) / static_cast<double>(ticks) : std::optional<double>{};
+}
+
+std::optional<long long> ClientProcess::mainThreadWakeUps() const
+{
+    if (m_status)
+        return std::nullopt;
+    // The process's own status is its first thread's, the one that runs main().
+    std::ifstream in("/proc/" + std::to_string(m_pid) + "/status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(key))
+            return std::stoll(line.substr(key.size()));
+    }
+    return std::nullopt;
 }

@@ -23,6 +23,12 @@ public:
     // How it ended, once it has: "exit status N" or "killed by signal N".
     std::string howItEnded() const;
     bool endedWell() const { return m_status && WIFEXITED(*m_status) && WEXITSTATUS(*m_status) == 0; }
+    // The processor time it has used so far (user and system, all threads), in
+    // seconds, as the kernel counts it in /proc; nothing once it has ended.
+    std::optional<double> cpuSeconds() const;
+    // How many times its main thread has slept and been woken so far (its
+    // voluntary context switches); nothing once it has ended.
+    std::optional<long long> mainThreadWakeUps() const;
 
     // Sends SIGTERM and waits up to `seconds` for the end; false when it still runs.
     bool terminate(double seconds);

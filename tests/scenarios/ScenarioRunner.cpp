@@ -508,6 +508,57 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
     }
 }
 
+std::optional<double> ScenarioRunner::framesDrawn()
+{
+    const auto answer = m_run->automation.ask("frames");
+    if (!answer.contains("frames") || !answer["frames"].is_number())
+        return std::nullopt;
+    return answer["frames"].get<double>();
+}
+
+void ScenarioRunner::measure(const std::string& name, double seconds, std::optional<int> mostFrames)
+{
+    if (seconds <= 0)
+        throw StepFailed("a measure lasts a positive number of seconds");
+    // Nothing is asked of the client in between: the automation's questions
+    // would wake it.
+    const auto framesBefore = framesDrawn();
+    const auto cpuBefore = m_run->client->cpuSeconds();
+    const auto wakeUpsBefore = m_run->client->mainThreadWakeUps();
+    const auto began = Clock::now();
+    const auto until = began + std::chrono::duration<double>(seconds);
+    while (Clock::now() < until) {
+        checkAlive();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto cpuAfter = m_run->client->cpuSeconds();
+    const auto wakeUpsAfter = m_run->client->mainThreadWakeUps();
+    const double wall = std::chrono::duration<double>(Clock::now() - began).count();
+    const auto framesAfter = framesDrawn();
+    if (!cpuBefore || !cpuAfter)
+        throw StepFailed("the client's processor time could not be read from /proc");
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(2);
+    line << "MEASURE " << m_run->scenario << " " << name << " " << (m_options.tablet ? "tablet" : "phone")
+         << " cpu_percent=" << (*cpuAfter - *cpuBefore) / wall * 100 << " seconds=" << wall;
+    if (wakeUpsBefore && wakeUpsAfter)
+        line << " wake_ups_per_second=" << static_cast<double>(*wakeUpsAfter - *wakeUpsBefore) / wall;
+    if (framesBefore && framesAfter)
+        line << " frames=" << static_cast<long long>(*framesAfter - *framesBefore)
+             << " frames_per_second=" << (*framesAfter - *framesBefore) / wall;
+    std::cout << line.str() << std::endl;
+    if (mostFrames) {
+        if (!framesBefore || !framesAfter)
+            throw StepFailed("the client did not say how many frames it drew");
+        if (*framesAfter - *framesBefore > *mostFrames) {
+            std::ostringstream why;
+            why << "the client drew " << *framesAfter - *framesBefore << " frames in " << wall << " s, more than " << *mostFrames;
+            throw StepFailed(why.str());
+        }
+    }
+}
+
 void ScenarioRunner::perform(const Scenario::Step& step)
 {
     const auto& words = step.words;
@@ -560,6 +611,13 @@ void ScenarioRunner::perform(const Scenario::Step& step)
             checkAlive();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+    } else if (verb == "measure") {
+        std::optional<int> mostFrames;
+        if (words.size() == 7 && words[3] == "at" && words[4] == "most" && (words[6] == "frames" || words[6] == "frame"))
+            mostFrames = integer(words[5], "the most frames");
+        else if (words.size() != 3)
+            throw StepFailed("measure NAME SECONDS [at most N frames]");
+        measure(words[1], number(words[2], "the measure's length"), mostFrames);
     } else if (verb == "terminate") {
         if (words.size() != 3 || words[1] != "within")
             throw StepFailed("terminate within SECONDS");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class AutomationClient;
@@ -67,6 +68,12 @@ private:
     // The first request `command` whose payload starts with `fields`, in arrival order.
     transport::Message takeRequest(int command, const WireFields& fields);
     void screenshot(const std::string& name);
+    // Lets `seconds` pass untouched and prints the processor time the client
+    // used in them, as a percentage of one core, how often its main thread woke
+    // and the frames it drew; fails when it drew more than `mostFrames`.
+    void measure(const std::string& name, double seconds, std::optional<int> mostFrames);
+    // The frames the client has drawn since it started; nothing when it cannot say.
+    std::optional<double> framesDrawn();
     void checkAlive();
     std::string shotPath(const std::string& name) const;
 

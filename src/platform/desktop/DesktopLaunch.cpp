@@ -8,6 +8,8 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -125,6 +127,10 @@ int DesktopLaunch::run(const Root& root)
         queries = std::make_unique<AutomationQueries>(*window, [&display](const Rect& points) { return display.toWindowUnits(points); });
         if (root.automate)
             root.automate(*queries);
+        // How many frames the window has drawn: what an idle screen costs.
+        queries->add("frames", [&display](const std::string&, const AutomationQueries::Describe&) {
+            return nlohmann::json{{"frames", display.framesDrawn()}};
+        });
         automation = std::make_unique<AutomationServer>(socketPath, [&display, &queries](const std::string& request, AutomationServer::Answer answer) {
             if (request.starts_with("shot ")) {
                 display.captureNextFrame(request.substr(5), [answer](bool written) {

@@ -23,9 +23,6 @@ namespace {
 constexpr double invisibleAlpha = 0.01;
 // How often a spinning activity indicator moves on by one of its twelve spokes.
 constexpr double spinnerNotchesPerSecond = 12;
-// How often, within one picture of a cycling picture view, the screen looks
-// whether the next picture is due.
-constexpr double picturePollsPerStep = 4;
 // A pattern with more tiles than this is drawn as one stretched picture.
 constexpr double maximumTiles = 1024;
 
@@ -160,12 +157,9 @@ void ViewRenderer::drawLabel(const Label& label)
 
 void ViewRenderer::drawImageView(const ImageView& view, const Rect& bounds)
 {
-    if (view.isAnimating() && !view.animationImages().empty()) {
-        // The pictures change in steps; looking a few times a step shows each
-        // change promptly without redrawing a still picture at full rate.
-        const double cycle = view.animationDuration() > 0 ? view.animationDuration() : view.animationImages().size() / 30.0;
-        moving(m_now + cycle / static_cast<double>(view.animationImages().size()) / picturePollsPerStep);
-    }
+    // A cycling picture is drawn again when its next picture is due, once a step.
+    if (const auto due = view.nextPictureChange())
+        moving(*due);
     const auto image = view.currentImage();
     if (!image)
         return;

@@ -90,7 +90,11 @@ Color Button::titleColorForState(ControlState state) const
 
 void Button::setImage(std::shared_ptr<const Image> image, ControlState state)
 {
-    m_images[state & 7u] = image ? std::optional(std::move(image)) : std::nullopt;
+    auto next = image ? std::optional(std::move(image)) : std::nullopt;
+    auto& slot = m_images[state & 7u];
+    if (slot == next)
+        return;
+    slot = std::move(next);
     setNeedsDisplay();
 }
 
@@ -101,7 +105,12 @@ std::shared_ptr<const Image> Button::imageForState(ControlState state) const
 
 void Button::setBackgroundImage(std::shared_ptr<const Image> image, ControlState state)
 {
-    m_backgroundImages[state & 7u] = image ? std::optional(std::move(image)) : std::nullopt;
+    // The same picture again changes nothing on the screen.
+    auto next = image ? std::optional(std::move(image)) : std::nullopt;
+    auto& slot = m_backgroundImages[state & 7u];
+    if (slot == next)
+        return;
+    slot = std::move(next);
     setNeedsDisplay();
 }
 

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace platform {
 
@@ -106,16 +108,47 @@ bool ImageView::isAnimating() const
     return Animator::now() - m_animationStart < cycleDuration() * m_animationRepeatCount;
 }
 
+std::size_t ImageView::pictureAfter(double elapsed) const
+{
+    const double cycle = cycleDuration();
+    const double phase = cycle > 0 ? std::fmod(elapsed, cycle) / cycle : 0;
+    const auto count = m_animationImages.size();
+    return std::min(static_cast<std::size_t>(phase * static_cast<double>(count)), count - 1);
+}
+
 std::shared_ptr<const Image> ImageView::currentImage() const
 {
     if (!isAnimating())
         return m_image;
+    return m_animationImages[pictureAfter(Animator::now() - m_animationStart)];
+}
+
+std::optional<double> ImageView::nextPictureChange() const
+{
+    if (!isAnimating())
+        return std::nullopt;
+    // A step's end worked out in seconds may fall a rounding error before the
+    // instant currentImage() changes: it is moved on to that instant, so that a
+    // frame drawn then shows the change and does not ask again at once.
+    constexpr int nudges = 64;
     const double cycle = cycleDuration();
-    const double elapsed = Animator::now() - m_animationStart;
-    const double phase = cycle > 0 ? std::fmod(elapsed, cycle) / cycle : 0;
+    std::optional<double> end;
+    if (m_animationRepeatCount > 0) {
+        const double length = cycle * m_animationRepeatCount;
+        end = m_animationStart + length;
+        for (int i = 0; i < nudges && *end - m_animationStart < length; ++i)
+            end = std::nextafter(*end, HUGE_VAL);
+    }
     const auto count = m_animationImages.size();
-    auto index = static_cast<std::size_t>(phase * static_cast<double>(count));
-    return m_animationImages[std::min(index, count - 1)];
+    if (count < 2 || cycle <= 0)
+        return end;
+    const double elapsed = Animator::now() - m_animationStart;
+    const std::size_t shown = pictureAfter(elapsed);
+    const double cycleBegan = elapsed - std::fmod(elapsed, cycle);
+    double due = m_animationStart + cycleBegan + static_cast<double>(shown + 1) * cycle / static_cast<double>(count);
+    for (int i = 0; i < nudges && pictureAfter(due - m_animationStart) == shown; ++i)
+        due = std::nextafter(due, HUGE_VAL);
+    return end ? std::min(*end, due) : due;
 }
 
 Size ImageView::sizeThatFits(Size) const

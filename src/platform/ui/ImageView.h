@@ -3,7 +3,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/View.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -38,12 +40,18 @@ public:
     // The picture shown now: the animation's current frame while animating, else
     // the still picture.
     std::shared_ptr<const Image> currentImage() const;
+    // When currentImage() will next give another picture (the next step of the
+    // cycle, or the still picture back once the repeats run out); nothing while
+    // it will not change by itself.
+    std::optional<double> nextPictureChange() const;
 
     Size sizeThatFits(Size size) const override;
 
 private:
     void registerImageViewProperties();
     double cycleDuration() const;
+    // The place in the cycle of the picture shown `elapsed` seconds after it started.
+    std::size_t pictureAfter(double elapsed) const;
 
     std::shared_ptr<const Image> m_image;
     std::vector<std::shared_ptr<const Image>> m_animationImages;

@@ -209,15 +209,16 @@ TEST_F(ViewRendererTest, AScrollViewShowsItsIndicatorOverItsContentWhenThereIsMo
     EXPECT_EQ(last.color.a, 115);
 }
 
-TEST_F(ViewRendererTest, ACyclingPictureIsLookedAtAFewTimesAPictureNotEveryFrame)
+TEST_F(ViewRendererTest, ACyclingPictureAsksToBeDrawnAgainWhenItsNextPictureIsDue)
 {
     ImageView badge(Rect{0, 0, 20, 20});
     badge.setAnimationImages({Image::blank({20, 20}, "a"), Image::blank({20, 20}, "b")});
     badge.setAnimationDuration(0.4);
     badge.startAnimating();
+    advance(0.05);
     render(badge);
     ASSERT_TRUE(motionDue);
-    EXPECT_NEAR(*motionDue - clock.now(), 0.2 / 4, 1e-9);
+    EXPECT_NEAR(*motionDue - clock.now(), 0.15, 1e-9);
     badge.stopAnimating();
     render(badge);
     EXPECT_EQ(motionDue, std::nullopt);

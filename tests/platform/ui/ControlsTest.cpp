@@ -52,6 +52,46 @@ TEST_F(ControlsTest, ButtonPicturesAndColoursPerState)
     EXPECT_EQ(button.currentImage(), nullptr);
 }
 
+TEST_F(ControlsTest, ButtonPicturesSetAgainLeaveTheDisplayAlone)
+{
+    Button button;
+    auto on = Image::blank({40, 40}, "on.png"), off = Image::blank({40, 40}, "off.png");
+    button.setBackgroundImage(on);
+    button.setImage(off);
+    const auto before = View::displayGeneration();
+    button.setBackgroundImage(on);
+    button.setImage(off);
+    EXPECT_EQ(View::displayGeneration(), before);
+    button.setBackgroundImage(off);
+    EXPECT_GT(View::displayGeneration(), before);
+    const auto changed = View::displayGeneration();
+    button.setImage(nullptr);
+    EXPECT_GT(View::displayGeneration(), changed);
+    EXPECT_EQ(button.currentImage(), nullptr);
+}
+
+TEST_F(ControlsTest, ImageViewSaysWhenItsNextPictureIsDue)
+{
+    ImageView badge(Rect{0, 0, 40, 40});
+    badge.setAnimationImages({Image::blank({40, 40}, "a"), Image::blank({40, 40}, "b"), Image::blank({40, 40}, "c")});
+    badge.setAnimationDuration(0.3);
+    badge.setAnimationRepeatCount(2);
+    EXPECT_EQ(badge.nextPictureChange(), std::nullopt) << "not started";
+    const double start = clock.now();
+    badge.startAnimating();
+    for (int step = 0; step < 6; ++step) {
+        const double due = badge.nextPictureChange().value();
+        EXPECT_NEAR(due - start, 0.1 * (step + 1), 1e-9) << step;
+        const auto shown = badge.currentImage();
+        // At the very instant it gave, the picture has changed; the last step
+        // gives the still picture (none here) back.
+        clock.set(due);
+        EXPECT_NE(badge.currentImage(), shown) << step;
+    }
+    EXPECT_FALSE(badge.isAnimating());
+    EXPECT_EQ(badge.nextPictureChange(), std::nullopt) << "its repeats have run out";
+}
+
 TEST_F(ControlsTest, ImageViewCyclesItsFramesForItsRepeats)
 {
     std::vector<std::shared_ptr<const Image>> ring;

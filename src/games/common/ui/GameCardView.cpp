@@ -748,7 +748,12 @@ void GameCardView::setTimerWithSeat(int32_t seat)
     m_limitTimer = platform::Timer::scheduled(TurnClock::kBarStepSeconds, true, [this] {
         m_limitProgress -= m_limitStep;
         m_progressTimer->setProgressTintColor(barColour(TurnClock::band(m_limitProgress)));
-        m_progressTimer->setProgress(std::max(0.0f, m_limitProgress));
+        // A step takes a fraction of a point off the bar, and the screen fills
+        // whole points of it: the bar is given the whole points it shows, so
+        // that only a step that changes them costs a frame.
+        const double width = m_progressTimer->bounds().size.width;
+        const double left = std::max(0.0f, m_limitProgress);
+        m_progressTimer->setProgress(width > 0 ? std::floor(left * width) / width : left);
         if (m_limitProgress <= 0)
             stopBarTimer();
     });
