@@ -6,6 +6,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -66,6 +67,9 @@ bool isMoving(const View& view)
 {
     for (const View* v = &view; v; v = v->superview()) {
         if (v->isAnimating())
+            return true;
+        // A view inside a scroll view that is still scrolling to a place moves too.
+        if (const auto* scroll = dynamic_cast<const ScrollView*>(v); scroll && scroll->isMovingContent())
             return true;
     }
     return false;

@@ -79,6 +79,8 @@ public:
     bool isDragging() const { return m_dragging; }
     bool isDecelerating() const { return m_movement && m_movement->kind == Movement::Kind::Decelerating; }
     bool isZooming() const { return m_movement && m_movement->kind == Movement::Kind::Zooming; }
+    // Scrolling, zooming or slowing down by itself: what it shows is still moving.
+    bool isMovingContent() const { return m_movement.has_value(); }
 
     // The offsets that keep the content inside the view with its insets.
     Point minimumContentOffset() const;

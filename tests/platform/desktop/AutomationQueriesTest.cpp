@@ -1,6 +1,7 @@
 #include "platform/desktop/AutomationQueries.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
@@ -109,6 +110,25 @@ TEST_F(AutomationQueriesTest, AnswersTheProgramsOwnQueriesAndRefusesUnknownOnes)
     EXPECT_TRUE(ask("nonsense").contains("error"));
     EXPECT_TRUE(ask("").contains("error"));
     EXPECT_EQ(ask("alerts")["alerts"], nlohmann::json::array());
+}
+
+// A board that scrolls to show a move is not still until the scrolling ends: a
+// tap on one of its squares before then lands on another square.
+TEST_F(AutomationQueriesTest, AViewInAScrollViewMovingToAPlaceIsMoving)
+{
+    auto scroll = std::make_shared<ScrollView>(Rect{0, 150, 200, 100});
+    scroll->setContentSize({600, 600});
+    auto square = std::make_shared<Button>(Rect{300, 300, 40, 40});
+    square->setOutletName("square");
+    scroll->addSubview(square);
+    window().addSubview(scroll);
+    driver.runUntilIdle();
+    EXPECT_FALSE(ask("outlet square")["view"]["moving"]);
+
+    scroll->setContentOffset({250, 250}, true);
+    EXPECT_TRUE(ask("outlet square")["view"]["moving"]);
+    scroll->setContentOffset({250, 250});
+    EXPECT_FALSE(ask("outlet square")["view"]["moving"]);
 }
 
 } // namespace
