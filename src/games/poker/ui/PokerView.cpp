@@ -46,7 +46,7 @@ constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 90, 110 }, { 150, 240 } },
     { { 150, 96 }, { 330, 190 } },
     { { 334, 108 }, { 700, 200 } },
-    { { 296, 192 }, { 610, 440 } },
+    { { 302, 194 }, { 636, 436 } },
 } };
 constexpr PokerPlace kSliderCentre { { 20, 82 }, { 40, 200 } };
 
