@@ -5,6 +5,7 @@
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/ui/PokerView.h"
+#include "platform/ui/Button.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
@@ -131,16 +132,16 @@ void showShowdown(Application& app, UiDriver& driver)
     driver.advance(0.1);
 }
 
-// The chat panel slid in at the right, the newest line on top, emoticons drawn.
+// The chat list open between the top seats, the newest line on top, emoticons drawn.
 void showChat(Application& app, UiDriver& driver)
 {
     auto table = openTable(app, driver, { kMe, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, -1 });
-    if (!table || !table->viewChat() || table->viewChat()->subviews().empty())
+    if (!table || !table->btnChatBoard())
         return;
     table->onChatFromWithId(kAn, "", "Chào cả bàn :)");
     table->onChatFromWithId(kEm, "", "Ván này mình thắng :D");
     table->onChatFromWithId(kMe, "", "(y) chơi thôi");
-    driver.tapAt(UiDriver::centreOf(*table->viewChat()->subviews().front()));
+    driver.tapAt(UiDriver::centreOf(*table->btnChatBoard()));
     driver.advance(0.6);
 }
 
@@ -150,16 +151,12 @@ const GallerySection pokerTables(64, {
             } },
         { "PokerView", "midHand", showMidHand,
             {
-                { gallery::kControlCovered, "Button \"☰\"", "known: the raise slider lies over the menu button" },
             } },
         { "PokerView", "showdown", showShowdown,
             {
-                { gallery::kControlCovered, "Button at 40,195 40x40", "known: a seat's shown cards cover its seat button", kPhoneOnly },
-                { gallery::kControlCovered, "Button at 67,492 76x76", "known: a seat's shown cards cover its seat button", kTabletOnly },
             } },
         { "PokerView", "chat", showChat,
             {
-                { gallery::kControlCovered, "Button at 380,160 40x40", "known: the chat list covers a seat button", kPhoneOnly },
             } },
 });
 

@@ -9,8 +9,10 @@
 #include "games/poker/ui/PokerAmounts.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Slider.h"
 
 #include <cmath>
@@ -77,6 +79,7 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(sit, [&] { return !table->isWatching(); });
     EXPECT_EQ(table->seats().playingPlayers()[0]->IDDB(), kMe);
     EXPECT_EQ(seatTitle(1), text("VURO_invite"));
+    EXPECT_GT(table->seatWidgets(1).btnSeat->backgroundColor().a, 0.0);
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
     EXPECT_EQ(nameAt(0), "binh");
 
@@ -89,6 +92,9 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_EQ(stackAt(4), "$1980");
     EXPECT_EQ(table->pokerMoney(), 10);
     EXPECT_TRUE(shownActions().empty());
+    // During the hand the free seat offers nothing and leaves no empty tile.
+    EXPECT_EQ(seatTitle(1), "");
+    EXPECT_EQ(table->seatWidgets(1).btnSeat->backgroundColor().a, 0.0);
 
     // Six deal steps 0.3 s apart, first cards first; the user's face up.
     const auto& mine = table->seats().playing(kMe)->playerCards();
@@ -208,11 +214,12 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         std::vector<std::pair<int32_t, int32_t>> antes;
         std::string smallChips, smallStackText, bigChips, bigStackText, anChips, anStack;
     };
-    // The user posts the small blind, Cuong the big one; money 10.
+    // The user posts the small blind, Cuong the big one; money 10. A seat that
+    // put nothing in shows no chips.
     const Case cases[] = {
-        { "plain blinds", 1000, 1000, {}, "$10", "$990", "$20", "$980", "$0", "$1000" },
-        { "a short small blind goes all in", 6, 1000, {}, "$6", "$0", "$20", "$980", "$0", "$1000" },
-        { "a short big blind goes all in", 1000, 15, {}, "$10", "$990", "$15", "$0", "$0", "$1000" },
+        { "plain blinds", 1000, 1000, {}, "$10", "$990", "$20", "$980", "", "$1000" },
+        { "a short small blind goes all in", 6, 1000, {}, "$6", "$0", "$20", "$980", "", "$1000" },
+        { "a short big blind goes all in", 1000, 15, {}, "$10", "$990", "$15", "$0", "", "$1000" },
         { "antes all round", 1000, 1000, { { kMe, 0 }, { kCuong, 0 }, { kAn, 0 } }, "$20", "$980", "$20", "$980",
             "$20", "$980" },
         { "a short ante goes all in", 1000, 1000, { { kAn, 0 } }, "$10", "$990", "$20", "$980", "$15", "$0" },
@@ -232,16 +239,28 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         EXPECT_EQ(stackAt(5), c.anStack);
     }
 
-    // The markers go to the dealer's and the blinds' avatars, the user's ante
-    // replaces the offered actions.
+    // The markers go beside the dealer's and the blinds' avatars, off their
+    // faces, the user's ante replaces the offered actions.
     driver.advance(1.5);
-    const platform::Point dealer = table->seatWidgets(5).ava->center();
-    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { dealer.x - 10, dealer.y }));
-    EXPECT_EQ(table->imgSmallBind()->center(), table->seatWidgets(0).ava->center());
-    const platform::Point big = table->seatWidgets(2).ava->center();
-    EXPECT_EQ(table->imgBigBind()->center(), (platform::Point { big.x + 10, big.y }));
-    const platform::Point anAnte = table->seatWidgets(5).imgAnte->center();
-    EXPECT_EQ(anAnte, (platform::Point { dealer.x, dealer.y - 10 }));
+    const auto besideAvatar = [this](const platform::ImageView& marker, int32_t seat) {
+        const platform::Rect face = table->seatWidgets(seat).ava->frame();
+        const platform::Point at = marker.center();
+        for (int32_t other = 0; other < 6; ++other) {
+            const platform::Rect seen = table->seatWidgets(other).ava->frame();
+            if (marker.frame().intersects(seen))
+                return false;
+            const platform::Point centre = seen.center();
+            if (other != seat
+                && std::hypot(centre.x - at.x, centre.y - at.y)
+                    < std::hypot(face.center().x - at.x, face.center().y - at.y))
+                return false;
+        }
+        return std::hypot(face.center().x - at.x, face.center().y - at.y) < 2 * face.width();
+    };
+    EXPECT_TRUE(besideAvatar(*table->imgDealer(), 5));
+    EXPECT_TRUE(besideAvatar(*table->imgSmallBind(), 0));
+    EXPECT_TRUE(besideAvatar(*table->imgBigBind(), 2));
+    EXPECT_TRUE(besideAvatar(*table->seatWidgets(5).imgAnte, 5));
     deliver(stopReply(), [&] { return table->isGameEnd(); });
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 1000 }, { kDung, 500 } });
     deliver(startReply(kAn, kCuong, kDung, 10, kMe, { { kMe, 0 } }), [&] { return table->isStartGame(); });
@@ -268,14 +287,20 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     deliver(result, [&] { return table->winnerIDList().size() == 1; });
     EXPECT_TRUE(table->vieBot()->isHidden());
 
-    // The first winner: his hole cards turn up and fly onto his avatar.
+    // The first winner: his hole cards turn up in front of his seat, beside
+    // the avatar and clear of it and of the seat's button.
     const auto an = table->seats().playing(kAn);
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
     EXPECT_EQ(anCards[1]->cardID(), 26);
-    const platform::Point avatar = table->seatWidgets(an->playerNewSeat()).ava->center();
-    EXPECT_EQ(anCards[0]->center(), (platform::Point { avatar.x - 10, avatar.y }));
-    EXPECT_EQ(anCards[1]->center(), avatar);
+    const platform::Point place = PokerView::cardPositionOfSeat(an->playerNewSeat());
+    EXPECT_EQ(anCards[0]->center(), place);
+    EXPECT_EQ(anCards[1]->center(), (platform::Point { place.x + 10, place.y }));
+    const auto seat = table->seatWidgets(an->playerNewSeat());
+    for (const auto& card : anCards) {
+        EXPECT_FALSE(card->frame().intersects(seat.ava->frame()));
+        EXPECT_FALSE(card->frame().intersects(seat.btnSeat->frame()));
+    }
     EXPECT_EQ(stackAt(an->playerNewSeat()), "$1000");
     driver.advance(1.05);
     // At 1.0 s: the stack redrawn, and every seven and both kings outlined.

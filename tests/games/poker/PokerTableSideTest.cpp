@@ -3,6 +3,7 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
+#include "games/common/ui/CardView.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
 #include "lobby/LobbyCommand.h"
@@ -56,12 +57,14 @@ protected:
     }
 };
 
-TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheCentreBubble)
+TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAboveTheCards)
 {
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
+    // Centred above the community cards' row, clear of it.
+    EXPECT_EQ(table->chat4()->center().x, table->imgBoard()->center().x);
+    EXPECT_LE(table->chat4()->frame().maxY(), table->imgBoard()->center().y - CardView::cardHeight() / 2);
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),
@@ -97,18 +100,19 @@ TEST_F(PokerTableSideTest, TheChatListShowsTheNewestLineFirstUnderTheSeatedName)
     deliverAndSettle(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard + 1).int32(kAn).utf("bàn khác"));
     EXPECT_EQ(table->history().size(), 3u);
 
-    // The panel slides in from the right edge, and out again.
-    driver.tapAt(driver.centreOf(*table->viewChat()->subviews().front()));
+    // The list opens at the menu button, and closes again.
+    EXPECT_TRUE(table->viewChat()->isHidden());
+    driver.tapAt(driver.centreOf(*table->btnChatBoard()));
     driver.advance(0.6);
     EXPECT_EQ(table->viewChat()->tag(), 1);
-    EXPECT_EQ(table->viewChat()->center(), (platform::Point { 380, 145 }));
+    EXPECT_FALSE(table->viewChat()->isHidden());
     table->tblChat()->layoutIfNeeded();
     EXPECT_EQ(chatRow(0), (std::pair<std::string, std::string> { "", "xem thôi" }));
     EXPECT_EQ(chatRow(1), (std::pair<std::string, std::string> { "an", "chào" }));
     EXPECT_EQ(chatRow(2), (std::pair<std::string, std::string> { "binh", "xin chào" }));
-    driver.tapAt(driver.centreOf(*table->viewChat()->subviews().front()));
+    driver.tapAt(driver.centreOf(*table->btnChatBoard()));
     driver.advance(0.6);
-    EXPECT_EQ(table->viewChat()->center(), (platform::Point { 520, 145 }));
+    EXPECT_TRUE(table->viewChat()->isHidden());
 }
 
 // The chat list's rows are the tables' chat rows: the name over the line, whose
@@ -118,7 +122,7 @@ TEST_F(PokerTableSideTest, ChatRowsShowTheNameOverTheLineWithItsEmoticonsDrawn)
     joinTable(seatedTable());
     deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(kAn).utf("vui :D quá"),
         [&] { return table->history().size() == 1; });
-    driver.tapAt(driver.centreOf(*table->viewChat()->subviews().front()));
+    driver.tapAt(driver.centreOf(*table->btnChatBoard()));
     driver.advance(0.6);
     table->tblChat()->layoutIfNeeded();
     auto cell = chatCell(0);

@@ -2,14 +2,18 @@
 
 #include "app/PlaySound.h"
 #include "app/Resources.h"
+#include "app/Util.h"
 #include "games/poker/ui/PokerAmounts.h"
+#include "games/poker/ui/PokerPlace.h"
 #include "games/poker/ui/PokerView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +22,40 @@ namespace {
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
+// Where a display seat's dealer, blind and ante markers sit: beside the avatar
+// on the side that faces the middle, clear of its face, name and chips.
+constexpr std::array<PokerPlace, 6> kMarkerPlaces { {
+    { { 175, 251 }, { 272, 634 } },
+    { { 90, 207 }, { 163, 514 } },
+    { { 69, 104 }, { 124, 196 } },
+    { { 159, 26 }, { 388, 64 } },
+    { { 331, 26 }, { 662, 64 } },
+    { { 370, 172 }, { 772, 554 } },
+} };
+// Away from the avatar: left of the seats on the right and the user's, right of
+// the others.
+constexpr std::array<double, 6> kMarkerOutward { -1, 1, 1, 1, -1, -1 };
+
+// A seat button with a title is a free seat on offer, drawn as a dark tile; one
+// without is no more than the frame an avatar fills, so a free seat that
+// offers nothing leaves no empty tile on the table.
+void setSeatTitle(platform::Button& button, const std::string& title)
+{
+    button.setTitle(title);
+    button.setBackgroundColor(title.empty() ? platform::Color::clear() : platform::Color::rgb(0, 0, 0, 0x66 / 255.0));
+}
+
 } // namespace
+
+platform::Point PokerSeatViews::markerPlace(int32_t displaySeat, double widths)
+{
+    if (displaySeat < 0 || displaySeat >= 6)
+        return { 0, 0 };
+    const auto seat = size_t(displaySeat);
+    const platform::Point spot = kMarkerPlaces[seat].here();
+    const double width = Util::isPad() ? 40 : 20;
+    return { spot.x + kMarkerOutward[seat] * widths * width, spot.y };
+}
 
 const char* PokerSeatViews::statusKey(int32_t code)
 {
@@ -36,7 +73,7 @@ void PokerSeatViews::showAvaliableSeat()
         if (!playing[d]->isEmpty())
             continue;
         if (auto button = m_table.seatWidgets(static_cast<int32_t>(d)).btnSeat)
-            button->setTitle(text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite"));
+            setSeatTitle(*button, text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite"));
     }
 }
 
@@ -48,7 +85,7 @@ void PokerSeatViews::setInvatingOnChair()
         if (!button)
             continue;
         const bool free = size_t(d) < playing.size() && playing[size_t(d)]->isEmpty();
-        button->setTitle(free ? text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite") : std::string());
+        setSeatTitle(*button, free ? text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite") : std::string());
     }
 }
 
@@ -56,7 +93,7 @@ void PokerSeatViews::unSetInvatingOnChair()
 {
     for (int32_t d = 0; d < PokerSeats::kDrawnSeats; ++d) {
         if (auto button = m_table.seatWidgets(d).btnSeat)
-            button->setTitle(std::string());
+            setSeatTitle(*button, std::string());
     }
 }
 
@@ -91,8 +128,9 @@ void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
     if (!widgets.btnSeat)
         return;
     if (entry->playerMoney() != -1) {
+        // No chips in front of a seat once its bet went to the pot.
         if (widgets.viePlayerMoney)
-            widgets.viePlayerMoney->setHidden(false);
+            widgets.viePlayerMoney->setHidden(entry->playerMoney() == 0);
         if (widgets.lblPlayerMoney)
             widgets.lblPlayerMoney->setText(PokerAmounts::chipsText(entry->playerMoney()));
     }
@@ -221,31 +259,29 @@ void PokerSeatViews::setDealer(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    const auto at = getAvaPostOfPlayer(entry);
-    moveMarker(m_table.imgDealer(), { at.x - 10, at.y }, 0.5, 0);
+    // Half a marker further out, so that a dealer who is also a blind shows both.
+    moveMarker(m_table.imgDealer(), markerPlace(entry->playerNewSeat(), 0.5), 0.5, 0);
 }
 
 void PokerSeatViews::setSmallBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgSmallBind(), getAvaPostOfPlayer(entry), 0.7, 0.2);
+    moveMarker(m_table.imgSmallBind(), markerPlace(entry->playerNewSeat(), 0), 0.7, 0.2);
 }
 
 void PokerSeatViews::setBigBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    const auto at = getAvaPostOfPlayer(entry);
-    moveMarker(m_table.imgBigBind(), { at.x + 10, at.y }, 0.9, 0.4);
+    moveMarker(m_table.imgBigBind(), markerPlace(entry->playerNewSeat(), 0), 0.9, 0.4);
 }
 
 void PokerSeatViews::setAnte(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    const auto at = getAvaPostOfPlayer(entry);
-    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, { at.x, at.y - 10 }, 0.9, 0.4);
+    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, markerPlace(entry->playerNewSeat(), 1), 0.9, 0.4);
 }
 
 void PokerSeatViews::resetAllSmallName()

@@ -47,6 +47,8 @@ public:
     // Runs the turn ring at one display seat and stops the others; -1 stops all.
     void setTimerWithSeat(int32_t displaySeat);
 
+    // A marker's centre at a display seat, `widths` marker widths out from its place.
+    static platform::Point markerPlace(int32_t displaySeat, double widths);
     void setDealer(const Entry& entry);
     void setSmallBind(const Entry& entry);
     void setBigBind(const Entry& entry);

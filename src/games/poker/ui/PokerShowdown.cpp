@@ -1,5 +1,6 @@
 #include "games/poker/ui/PokerShowdown.h"
 
+#include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerBoardCards.h"
 #include "games/poker/ui/PokerOutline.h"
@@ -71,15 +72,17 @@ void PokerShowdown::animatedWinner()
         m_table.boardCards().drawCardOfPlayer(entry);
         auto& seats = m_table.seatViews();
         const bool drawn = seats.hasAvatarPoint(entry);
-        const platform::Point at = seats.getAvaPostOfPlayer(entry);
+        // Turned up in front of the seat, beside the avatar rather than on it.
+        const platform::Point at = PokerView::cardPositionOfSeat(entry->playerNewSeat());
+        const double step = Util::isPad() ? 20 : 10;
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
             m_table.view().bringSubviewToFront(*card);
             platform::View::animateWithDuration(
                 0.5,
-                [&card, drawn, at, k] {
+                [&card, drawn, at, step, k] {
                     if (drawn)
-                        card->setCenter({ at.x - 10 + 10.0 * double(k), at.y });
+                        card->setCenter({ at.x + step * double(k), at.y });
                     card->setTransform(platform::AffineTransform::scale(1.2, 1.2));
                 },
                 [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {

@@ -8,9 +8,9 @@
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
+#include "games/common/ui/CardView.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableGiftPopup.h"
-#include "games/poker/ui/PokerPlace.h"
 #include "games/poker/ui/PokerSeatViews.h"
 #include "games/poker/ui/PokerView.h"
 #include "platform/foundation/Log.h"
@@ -30,8 +30,8 @@
 
 namespace {
 
-constexpr PokerPlace kChatHidden { { 520, 145 }, { 1040, 360 } };
-constexpr PokerPlace kChatShown { { 380, 145 }, { 828, 360 } };
+// The chat rows' text against the shared row file's, larger on the tablet.
+constexpr double kTabletChatText = 1.6;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -107,24 +107,33 @@ void PokerTableTalk::showChatAtSeat4()
         hideChat4();
         return;
     }
+    const bool pad = Util::isPad();
+    const double fontSize = pad ? 22 : 14;
+    const double height = pad ? 56 : 40;
     std::shared_ptr<CustomLabel> label;
     if (!notice->subviews().empty())
         label = std::dynamic_pointer_cast<CustomLabel>(notice->subviews().front());
     if (!label) {
         label = std::make_shared<CustomLabel>();
-        label->setFont(platform::Font::systemFont(14));
+        label->setFont(platform::Font::systemFont(fontSize));
         label->setTextColor(platform::Color::black());
         label->setTextAlignment(platform::TextAlignment::Center);
         label->setBackgroundColor(platform::Color::clear());
         notice->addSubview(label);
     }
     label->setText(pending);
-    const double w = platform::Font::systemFont(14).sizeOf(pending).width;
-    label->setFrame({ 0, 10, w + 50, 20 });
-    const double width = w < 50 ? 100 : w + 50;
-    notice->setFrame({ 0, 0, width, 40 });
-    notice->setCenter(m_table.boardCentre());
-    label->setCenter({ width / 2, 20 });
+    const double w = platform::Font::systemFont(fontSize).sizeOf(pending).width;
+    const double margin = pad ? 60 : 40;
+    const double least = pad ? 160 : 100;
+    const double width = w + margin < least ? least : w + margin;
+    // The label draws from its left edge: as wide as the text, centred in the bubble.
+    label->setFrame({ 0, 0, std::ceil(w), std::ceil(platform::Font::systemFont(fontSize).lineHeight()) });
+    notice->setFrame({ 0, 0, width, height });
+    // Above the community cards, which decide a showdown and stay in sight.
+    const platform::Point centre = m_table.boardCentre();
+    notice->setCenter({ centre.x, std::trunc(centre.y - CardView::cardHeight() / 2 - 2 - height / 2) });
+    // The tablet's larger text sits low in its line; lifted to the bubble's middle.
+    label->setCenter({ width / 2, height / 2 - (pad ? 5 : 0) });
     m_table.view().bringSubviewToFront(*notice);
     notice->setHidden(false);
     pending.clear();
@@ -165,8 +174,11 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell)
+    if (!cell) {
         cell = cellChat::loadFromInterface();
+        if (Util::isPad())
+            cell->scaleLabels(kTabletChatText);
+    }
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
     if (row < lines.size()) {
@@ -179,19 +191,27 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     return cell;
 }
 
+double PokerTableTalk::chatRowHeight() { return Util::isPad() ? 52 : 32; }
+
 void PokerTableTalk::clickShowChatBoard()
 {
     const auto& board = m_table.viewChat();
     if (!board)
         return;
     const bool shown = board->tag() != 0;
-    const platform::Point to = shown ? kChatHidden.here() : kChatShown.here();
     board->setTag(shown ? 0 : 1);
     m_table.view().bringSubviewToFront(*board);
-    platform::View::beginAnimations("showChatBoard");
-    platform::View::setAnimationDuration(0.5);
-    board->setCenter(to);
-    platform::View::commitAnimations();
+    if (!shown) {
+        board->setAlpha(0);
+        board->setHidden(false);
+    }
+    platform::View::animateWithDuration(
+        0.3, [&board, shown] { board->setAlpha(shown ? 0 : 1); },
+        [board, shown](bool) {
+            // A tap in the meantime decides: only the last one hides the list.
+            if (shown && board->tag() == 0)
+                board->setHidden(true);
+        });
 }
 
 void PokerTableTalk::clearForLeaving()
@@ -203,7 +223,7 @@ void PokerTableTalk::clearForLeaving()
     for (const auto& entry : m_table.seats().playingPlayers())
         removeGiftsOf(entry);
     if (const auto& board = m_table.viewChat()) {
-        board->setCenter(kChatHidden.here());
+        board->setHidden(true);
         board->setTag(0);
     }
 }

@@ -60,8 +60,10 @@ public:
     void onChatFromWithId(int32_t userId, const std::string& line);
     int numberOfRows() const { return static_cast<int>(history().size()); }
     std::shared_ptr<platform::TableViewCell> cellForRow(platform::TableView& table, platform::IndexPath path);
-    // Slides the chat list in or out.
+    // Opens the chat list between the top seats, or closes it.
     void clickShowChatBoard();
+    // The list's row height at this device's size.
+    static double chatRowHeight();
 
     // Gifts: the shop's lists for the gift popup, a gift arriving at a seat.
     void onShowListGift(std::vector<CategoryShopInfo> categories);

@@ -44,11 +44,11 @@ constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 255, 240 }, { 480, 580 } },
     { { 100, 180 }, { 180, 470 } },
     { { 90, 110 }, { 150, 240 } },
-    { { 190, 75 }, { 410, 170 } },
-    { { 310, 100 }, { 640, 210 } },
-    { { 315, 180 }, { 640, 470 } },
+    { { 150, 96 }, { 330, 190 } },
+    { { 334, 108 }, { 700, 200 } },
+    { { 302, 194 }, { 636, 436 } },
 } };
-constexpr PokerPlace kSliderCentre { { 20, 100 }, { 40, 200 } };
+constexpr PokerPlace kSliderCentre { { 20, 82 }, { 40, 200 } };
 
 } // namespace
 
@@ -79,6 +79,7 @@ const platform::InterfaceTable& PokerView::pokerInterfaceTable()
               .outlet("imgBigBind", &PokerView::m_imgBigBind)
               .outlet("tblChat", &PokerView::m_tblChat)
               .outlet("viewChat", &PokerView::m_viewChat)
+              .outlet("btnChatBoard", &PokerView::m_btnChatBoard)
               .outlet("vieBot", &PokerView::m_vieBot)
               .outlet("lblBot", &PokerView::m_lblBot)
               .outlet("viewSlider", &PokerView::m_viewSlider)
@@ -202,7 +203,7 @@ void PokerView::viewDidLoad()
         m_btnLotto->setTitle(text("VURO_Lotto"));
     if (m_tblChat) {
         m_tblChat->setDataSource(this);
-        m_tblChat->setRowHeight(32);
+        m_tblChat->setRowHeight(PokerTableTalk::chatRowHeight());
     }
     for (int32_t code = 1; code <= 6; ++code) {
         if (auto button = actionButton(code))

@@ -221,6 +221,7 @@ public:
     const std::shared_ptr<platform::Label>& lblSliderMoney() const { return m_lblSliderMoney; }
     const std::shared_ptr<platform::View>& viewChat() const { return m_viewChat; }
     const std::shared_ptr<platform::TableView>& tblChat() const { return m_tblChat; }
+    const std::shared_ptr<platform::Button>& btnChatBoard() const { return m_btnChatBoard; }
     const std::shared_ptr<platform::ImageView>& imgDealer() const { return m_imgDealer; }
     const std::shared_ptr<platform::ImageView>& imgSmallBind() const { return m_imgSmallBind; }
     const std::shared_ptr<platform::ImageView>& imgBigBind() const { return m_imgBigBind; }
@@ -306,5 +307,5 @@ private:
     std::shared_ptr<platform::Label> m_lblBot, m_lblSliderMoney;
     std::shared_ptr<platform::Slider> m_sldBet;
     std::shared_ptr<platform::Button> m_btnFold, m_btnCheck, m_btnCall, m_btnRaise, m_btnBet, m_btnAllIn;
-    std::shared_ptr<platform::Button> m_btnExit, m_btnLotto;
+    std::shared_ptr<platform::Button> m_btnExit, m_btnLotto, m_btnChatBoard;
 };
