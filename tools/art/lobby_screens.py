@@ -123,7 +123,8 @@ def heading_bar():
     w, h = 412, 22
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(0, 1, w, h - 1), radius=10 * SS, fill=(250, 232, 190, 255), outline=(170, 110, 30, 255), width=SS)
+    # Light enough for the red level names on it (over 3.5:1).
+    d.rounded_rectangle(s(0, 1, w, h - 1), radius=10 * SS, fill=(255, 246, 224, 255), outline=(170, 110, 30, 255), width=SS)
     save(img, "phong-tieu-de.png", w, h)
 
 

@@ -62,9 +62,21 @@ DamageTracker::Area reachOf(const DrawList::Batch& batch)
 SDL_Rect toRect(const DamageTracker::Area& area) { return {area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0}; }
 
 // Where SDL puts a copy to a rectangle given in fractions of a pixel.
+// The pixels a sprite covers, its origin and size cut to whole pixels as the
+// renderer cuts a rectangle of fractions. A side that is not a whole number of
+// pixels long (a piece of a stretched picture on a scaled table) ends where its
+// own far edge is cut instead, so that two pieces meeting between pixels meet
+// without a row of pixels to neither; a side of whole pixels (a picture or a
+// text at its own size) keeps its size.
 SDL_Rect wholePixels(const DrawList::Sprite& s)
 {
-    return {static_cast<int>(s.x), static_cast<int>(s.y), static_cast<int>(s.width), static_cast<int>(s.height)};
+    const auto length = [](float start, float size) {
+        const float whole = std::round(size);
+        if (std::abs(size - whole) < 0.01f)
+            return static_cast<int>(whole);
+        return static_cast<int>(start + size) - static_cast<int>(start);
+    };
+    return {static_cast<int>(s.x), static_cast<int>(s.y), length(s.x, s.width), length(s.y, s.height)};
 }
 
 // The part of a texture a sprite shows, when it falls on whole pixels.
@@ -215,11 +227,11 @@ void SdlPresenter::drawBatch(const DrawList::Batch& batch, SDL_Texture* texture,
 // fall on whole pixels, so triangles must draw it.
 bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, const DamageTracker::Area& area)
 {
-    const SDL_FRect dest{s.x, s.y, s.width, s.height};
     if (!texture) {
+        const SDL_Rect filled = wholePixels(s);
         SDL_SetRenderDrawBlendMode(m_renderer, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, s.color.r, s.color.g, s.color.b, s.color.a);
-        SDL_RenderFillRectF(m_renderer, &dest);
+        SDL_RenderFillRect(m_renderer, &filled);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         return true;
     }
@@ -246,7 +258,7 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, s.color.r, s.color.g, s.color.b);
     SDL_SetTextureAlphaMod(texture, s.color.a);
-    SDL_RenderCopyF(m_renderer, texture, &source, &dest);
+    SDL_RenderCopy(m_renderer, texture, &source, &whole);
     return true;
 }
 

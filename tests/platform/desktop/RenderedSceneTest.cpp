@@ -165,6 +165,21 @@ TEST_F(RenderedScene, WritesTheScreenshotInTheFormatItsNameGives)
     }
 }
 
+// Two rectangles that meet between pixels (the pieces of a stretched picture on a
+// scaled table) meet without a column of what lies behind between them.
+TEST_F(RenderedScene, RectanglesMeetingBetweenPixelsLeaveNoGap)
+{
+    window.addSubview(box({10.6, 40, 20.6, 20}, Color::red()));
+    window.addSubview(box({31.2, 40, 20, 20}, Color::blue()));
+    auto shot = draw();
+    ASSERT_TRUE(shot);
+    for (int x = 11; x < 51; ++x) {
+        SCOPED_TRACE(x);
+        const Pixel p = shot->at(x, 50);
+        EXPECT_LT(p.g, 60) << "the white behind shows";
+    }
+}
+
 TEST_F(RenderedScene, DrawsGeometryClippingBordersTurnsTextAndPictures)
 {
     // A square turned 45 degrees: its centre is covered, its corner is not.
