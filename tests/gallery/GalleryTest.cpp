@@ -1,3 +1,4 @@
+#include "GalleryFolder.h"
 #include "GalleryPage.h"
 
 #include "gallery/checks/PageChecker.h"
@@ -32,7 +33,9 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -101,6 +104,16 @@ protected:
         platform::Device::setIdiom(Idiom::Phone);
     }
 
+    // Pictures of pages that left the gallery go before any page is drawn.
+    static void SetUpTestSuite()
+    {
+        std::vector<std::string> names;
+        for (const auto& page : galleryPages())
+            names.push_back(page.name());
+        for (const auto& removed : GalleryFolder::removeStalePictures(VURO_GALLERY_DIR, names))
+            std::cout << "gallery: removed " << removed.string() << ", whose page is gone\n";
+    }
+
     static const GalleryPage& page() { return std::get<0>(GetParam()); }
     static Idiom idiom() { return std::get<1>(GetParam()); }
 
@@ -127,7 +140,7 @@ TEST_P(GalleryTest, DrawsTheScreenWithEveryPictureItNames)
 
     const std::filesystem::path folder = VURO_GALLERY_DIR;
     std::filesystem::create_directories(folder);
-    const auto file = folder / (page().name() + (idiom() == Idiom::Pad ? "-tablet.png" : "-phone.png"));
+    const auto file = folder / GalleryFolder::pictureName(page().name(), idiom() == Idiom::Pad);
     std::filesystem::remove(file);
     platform::DisplayOptions options;
     options.screenshotPath = file;

@@ -14,14 +14,19 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/lobby/BoardTiles.h"
 #include "screens/lobby/LobbyTitle.h"
 #include "screens/lobby/PasswordIntoBoard.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -40,12 +45,49 @@ constexpr platform::Rect kLockFrame {3, 3, 16, 16};
 constexpr platform::Rect kStakeFrame {0, 66, 90, 14};
 constexpr double kRefreshHeaderHeight = 290;
 
-std::shared_ptr<platform::Label> tileLabel(const platform::Rect& frame, std::string text)
+// How a tile's contents sit in its 90 x 100 cell. The phone draws them at the
+// frames above. The tablet's cell is the phone's on a window twice as wide, so
+// there the table and its seats are drawn a quarter larger, spread over the
+// cell and into the gap between the columns, the texts are set in a size that
+// reads at arm's length, and the lock moves down beside the stake, the only
+// place the larger seats leave free.
+struct TileLook {
+    double scale = 1;
+    platform::Point origin {}; // where the phone's point (0, 0) lands
+    double fontSize = 10;
+    double labelHeight = 14;
+    platform::Rect stake = kStakeFrame;
+
+    static TileLook forDevice(bool pad)
+    {
+        if (!pad)
+            return {};
+        return {1.25, {-15, -8}, 16, 20, {-10, 76, 110, 20}};
+    }
+    bool lockOnStakeLine() const { return scale != 1; }
+    // A frame of the phone's tile, placed in this look's tile.
+    platform::Rect place(const platform::Rect& phone) const
+    {
+        return onWholePoints({origin.x + phone.origin.x * scale, origin.y + phone.origin.y * scale,
+            phone.size.width * scale, phone.size.height * scale});
+    }
+    // The tablet draws its scaled pictures and texts on whole points, for them
+    // to stay sharp; the phone keeps its frames as they are.
+    platform::Rect onWholePoints(const platform::Rect& frame) const
+    {
+        if (scale == 1)
+            return frame;
+        return {std::round(frame.origin.x), std::round(frame.origin.y), std::round(frame.size.width),
+            std::round(frame.size.height)};
+    }
+};
+
+std::shared_ptr<platform::Label> tileLabel(const platform::Rect& frame, std::string text, double fontSize)
 {
     auto label = std::make_shared<platform::Label>(frame);
     label->setBackgroundColor(platform::Color::clear());
     label->setTextColor(platform::Color::yellow());
-    label->setFont(platform::Font::boldSystemFont(10));
+    label->setFont(platform::Font::boldSystemFont(fontSize));
     label->setTextAlignment(platform::TextAlignment::Center);
     label->setText(std::move(text));
     return label;
@@ -134,11 +176,13 @@ void BoardView::reloadData()
 
 std::shared_ptr<platform::View> BoardView::makeTile(std::size_t index, const Board& board)
 {
-    auto tile = std::make_shared<platform::View>(BoardTiles::tileFrame(index, m_numOfColumn, platform::Device::isPad()));
+    const bool pad = platform::Device::isPad();
+    const TileLook look = TileLook::forDevice(pad);
+    auto tile = std::make_shared<platform::View>(BoardTiles::tileFrame(index, m_numOfColumn, pad));
 
     const auto pictures = BoardTiles::seatPictures(UIController::gameType(), board.nPlayer());
     auto seat = [&](std::size_t at) {
-        auto marker = std::make_shared<platform::ImageView>(kSeatFrames[at]);
+        auto marker = std::make_shared<platform::ImageView>(look.place(kSeatFrames[at]));
         if (pictures[at])
             marker->setImage(platform::Image::namedOrStandIn(*pictures[at]));
         else
@@ -147,21 +191,45 @@ std::shared_ptr<platform::View> BoardView::makeTile(std::size_t index, const Boa
     };
     for (auto at : kSeatsBehind)
         seat(at);
-    auto table = std::make_shared<platform::ImageView>(kTableFrame);
+    const platform::Rect tableFrame = look.place(kTableFrame);
+    auto table = std::make_shared<platform::ImageView>(tableFrame);
     table->setImage(platform::Image::namedOrStandIn(BoardTiles::tablePicture(m_roomInfo.lv())));
     tile->addSubview(table);
     for (auto at : kSeatsInFront)
         seat(at);
 
+    const std::string stake = board.money() > 0 ? Util::formatNumber(board.money()) + "$" : std::string();
+    platform::Rect stakeFrame = look.stake;
+    double stakeFont = look.fontSize;
+    platform::Rect lockFrame = kLockFrame;
+    if (look.lockOnStakeLine()) {
+        // The lock and the stake make one line, centred in the cell; a stake too
+        // long for the cell is set smaller rather than cut.
+        const double lockSide = board.isPass() ? look.labelHeight - 2 : 0;
+        const double lockGap = board.isPass() && !stake.empty() ? 4 : 0;
+        double textWidth = stake.empty() ? 0 : platform::Font::boldSystemFont(stakeFont).widthOf(stake);
+        const double room = look.stake.size.width - lockSide - lockGap;
+        if (textWidth > room) {
+            stakeFont = std::max(look.fontSize * room / textWidth, 8.0);
+            textWidth = platform::Font::boldSystemFont(stakeFont).widthOf(stake);
+        }
+        const double left = std::round(look.stake.midX() - (lockSide + lockGap + textWidth) / 2);
+        lockFrame = {left, look.stake.origin.y + 1, lockSide, lockSide};
+        stakeFrame = {left + lockSide + lockGap, look.stake.origin.y, std::ceil(textWidth) + 1, look.stake.size.height};
+    }
     if (board.isPass()) {
-        auto lock = std::make_shared<platform::ImageView>(kLockFrame);
+        auto lock = std::make_shared<platform::ImageView>(lockFrame);
         lock->setImage(platform::Image::namedOrStandIn("clock.png"));
         tile->addSubview(lock);
     }
-    if (board.money() > 0)
-        tile->addSubview(tileLabel(kStakeFrame, Util::formatNumber(board.money()) + "$"));
-    const auto centre = kTableFrame.center();
-    tile->addSubview(tileLabel({centre.x - 47, centre.y - 12, 90, 14}, std::to_string(board.boardId())));
+    if (!stake.empty())
+        tile->addSubview(tileLabel(stakeFrame, stake, stakeFont));
+    const auto centre = tableFrame.center();
+    // The number sits a little above the picture's middle, on the table's top.
+    const platform::Rect numberFrame
+        = look.onWholePoints({centre.x - 47, centre.y - look.labelHeight / 2 - 5 * look.scale, 90, look.labelHeight});
+    tile->addSubview(tileLabel(numberFrame,
+        std::to_string(board.boardId()), look.fontSize));
 
     auto button = std::make_shared<platform::Button>(platform::Rect {0, 0, BoardTiles::kTileWidth, BoardTiles::kTileHeight});
     button->setShowsTouchWhenHighlighted(true);

@@ -3,6 +3,8 @@
 #include "app/DialogKind.h"
 #include "app/ScreenRegistry.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -14,6 +16,7 @@
 #include "screens/lobby/PasswordIntoBoard.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -210,27 +213,111 @@ TEST_F(BoardViewFlowTest, LockedBoardAsksForThePasswordAndKeepsItForTheNext)
     EXPECT_EQ(panel->txtPassword()->text(), "bi mat");
 }
 
-// A locked board's tile still shows its number: the lock lies clear of it.
-TEST_F(BoardViewFlowTest, TheLockLeavesTheBoardNumberReadable)
-{
-    openGrid({{12, 1, true, 1000}});
-    auto* button = tile(0);
-    ASSERT_NE(button, nullptr);
-    const platform::View& tileView = *button->superview();
+// What a tile draws, read back from its views.
+struct TileParts {
     const platform::View* lock = nullptr;
     const platform::Label* number = nullptr;
+    const platform::Label* stake = nullptr;
+    std::vector<const platform::ImageView*> pictures; // the table and the shown seats
+    std::vector<const platform::View*> all;
+};
+
+TileParts partsOf(const platform::View& tileView, const std::string& number)
+{
+    TileParts parts;
     for (const auto& part : tileView.subviews()) {
-        if (auto* picture = dynamic_cast<const platform::ImageView*>(part.get());
-            picture && picture->image() && picture->image()->name() == "clock.png")
-            lock = picture;
-        if (auto* label = dynamic_cast<const platform::Label*>(part.get()); label && label->text() == "12")
-            number = label;
+        if (part->isHidden() || dynamic_cast<const platform::Button*>(part.get()))
+            continue;
+        parts.all.push_back(part.get());
+        if (auto* picture = dynamic_cast<const platform::ImageView*>(part.get())) {
+            if (picture->image() && picture->image()->name() == "clock.png")
+                parts.lock = picture;
+            else
+                parts.pictures.push_back(picture);
+        }
+        if (auto* label = dynamic_cast<const platform::Label*>(part.get()))
+            (label->text() == number ? parts.number : parts.stake) = label;
     }
-    ASSERT_TRUE(lock && number);
-    const double width = number->font().widthOf(number->text());
-    const auto frame = number->frame();
-    const platform::Rect drawn {frame.midX() - width / 2, frame.minY(), width, frame.size.height};
-    EXPECT_FALSE(lock->frame().intersects(drawn));
+    return parts;
+}
+
+// The part of a centred label that its text covers.
+platform::Rect drawnText(const platform::Label& label)
+{
+    const double width = label.font().widthOf(label.text());
+    const auto frame = label.frame();
+    return {frame.midX() - width / 2, frame.minY(), width, frame.size.height};
+}
+
+// On both devices a locked tile shows its number, its stake and its seats: the
+// lock lies clear of each; every text fits its label; and a tile stays in its
+// own cell of the grid, clear of its neighbours' contents. The tablet sets the
+// texts in a size that reads on its larger screen.
+void checkTiles(BoardView& grid, bool tablet);
+
+// The tablet for one test.
+struct OnTheTablet {
+    OnTheTablet() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
+    ~OnTheTablet() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+    OnTheTablet(const OnTheTablet&) = delete;
+    OnTheTablet& operator=(const OnTheTablet&) = delete;
+};
+
+TEST_F(BoardViewFlowTest, TheLockLeavesTheBoardNumberReadable)
+{
+    openGrid({{12, 1, true, 1000}, {13, 4, true, 1000000}, {14, 0, true, 0}});
+    checkTiles(*grid, false);
+}
+
+TEST_F(BoardViewFlowTest, TabletTilesAreDrawnForTheTablet)
+{
+    const OnTheTablet tablet;
+    openGrid({{12, 1, true, 1000}, {13, 4, true, 1000000}, {14, 0, true, 0}});
+    checkTiles(*grid, true);
+}
+
+void checkTiles(BoardView& grid, bool tablet)
+{
+    const auto tiles = grid.scrollView()->subviews();
+    const double halfGap = (BoardTiles::kColumnStep - BoardTiles::kTileWidth) / 2;
+    std::size_t checked = 0;
+    for (const auto& tileView : tiles) {
+        const auto* button = tileView->subviews().empty()
+            ? nullptr
+            : dynamic_cast<const platform::Button*>(tileView->subviews().back().get());
+        if (!button)
+            continue;
+        const std::size_t index = std::stoul(button->titleLabel().text());
+        const auto& board = grid.listBoard().at(index);
+        SCOPED_TRACE("board " + std::to_string(board.boardId()));
+        const TileParts parts = partsOf(*tileView, std::to_string(board.boardId()));
+        ASSERT_TRUE(parts.lock && parts.number);
+        ASSERT_EQ(parts.stake != nullptr, board.money() > 0);
+        EXPECT_FALSE(parts.lock->frame().intersects(drawnText(*parts.number)));
+        if (parts.stake) {
+            EXPECT_FALSE(parts.lock->frame().intersects(drawnText(*parts.stake)));
+        }
+        for (const auto* picture : parts.pictures)
+            EXPECT_FALSE(parts.lock->frame().intersects(picture->frame())) << picture->image()->name();
+        for (const auto* label : {parts.number, parts.stake}) {
+            if (!label)
+                continue;
+            EXPECT_LE(label->font().widthOf(label->text()), label->frame().size.width) << label->text();
+            // A stake of seven figures may be set smaller to fit its cell.
+            if (label == parts.number || board.money() < 1000000) {
+                EXPECT_GE(label->font().pointSize(), tablet ? 14 : 10) << label->text();
+            }
+        }
+        for (const auto* part : parts.all) {
+            const auto frame = part->frame();
+            EXPECT_GE(frame.minX(), -halfGap);
+            EXPECT_LE(frame.maxX(), BoardTiles::kTileWidth + halfGap);
+            EXPECT_GE(frame.minY(), 0);
+            EXPECT_LE(frame.maxY(), BoardTiles::kTileHeight);
+        }
+        ++checked;
+    }
+    EXPECT_EQ(checked, grid.listBoard().size());
 }
 
 TEST_F(BoardViewFlowTest, EmptyPasswordIsSentAsTyped)
