@@ -37,12 +37,39 @@ def suit():
     return img
 
 
-def rose():
+def rose(petal=(200, 30, 60, 255), edge=(120, 10, 30, 255)):
     img, d = canvas((40, 70, 50, 255))
     d.line([(48, 48), (48, 84)], fill=(40, 140, 60, 255), width=5)
     d.ellipse([36, 58, 48, 68], fill=(50, 160, 70, 255))
     for box in ([30, 18, 66, 52], [36, 22, 60, 46], [42, 28, 54, 40]):
-        d.ellipse(box, fill=(200, 30, 60, 255), outline=(120, 10, 30, 255), width=2)
+        d.ellipse(box, fill=petal, outline=edge, width=2)
+    return img
+
+
+def tulip(petal):
+    img, d = canvas((36, 60, 80, 255))
+    d.line([(48, 50), (48, 84)], fill=(40, 140, 60, 255), width=5)
+    d.polygon([(48, 84), (30, 58), (46, 70)], fill=(50, 160, 70, 255))
+    d.polygon([(32, 26), (40, 36), (48, 22), (56, 36), (64, 26), (62, 48), (48, 56), (34, 48)], fill=petal,
+              outline=(90, 20, 40, 255))
+    return img
+
+
+def sunflower():
+    img, d = canvas((40, 60, 90, 255))
+    d.line([(48, 52), (48, 86)], fill=(40, 140, 60, 255), width=5)
+    for x, y in ((48, 18), (64, 24), (70, 38), (64, 52), (48, 58), (32, 52), (26, 38), (32, 24)):
+        d.ellipse([x - 8, y - 8, x + 8, y + 8], fill=(250, 200, 30, 255), outline=(170, 120, 0, 255))
+    d.ellipse([36, 26, 60, 50], fill=(110, 60, 20, 255))
+    return img
+
+
+def bouquet():
+    img, d = canvas((60, 40, 70, 255))
+    d.polygon([(34, 50), (62, 50), (52, 86), (44, 86)], fill=(240, 230, 210, 255), outline=(150, 120, 90, 255))
+    for x, y, c in ((36, 34, (220, 50, 80, 255)), (60, 34, (250, 170, 200, 255)), (48, 24, (250, 220, 60, 255)),
+                    (48, 44, (240, 240, 250, 255))):
+        d.ellipse([x - 11, y - 11, x + 11, y + 11], fill=c, outline=(90, 30, 40, 255))
     return img
 
 
@@ -69,6 +96,13 @@ PICTURES = {
     "suit.png": suit,
     "jacket.png": lambda: shirt((120, 70, 40, 255), (60, 30, 10, 255)),
     "rose.png": rose,
+    "rose_pink.png": lambda: rose((245, 150, 190, 255), (170, 60, 110, 255)),
+    "rose_yellow.png": lambda: rose((250, 210, 50, 255), (170, 120, 0, 255)),
+    "rose_white.png": lambda: rose((245, 245, 240, 255), (150, 150, 140, 255)),
+    "tulip_red.png": lambda: tulip((220, 40, 50, 255)),
+    "tulip_purple.png": lambda: tulip((150, 70, 190, 255)),
+    "sunflower.png": sunflower,
+    "bouquet.png": bouquet,
     "cake.png": cake,
     "ticket.png": ticket,
 }

@@ -69,12 +69,14 @@ void CustomUIActionSheetViewController::slideIn()
         layer.setBackgroundColor(kDimBehind);
     if (!m_actionSheetView)
         return;
+    // Centred across the screen, for a panel scaled by its transform too.
     const platform::Size panel = m_actionSheetView->frame().size;
-    m_actionSheetView->setFrame({{0, slideInStartY()}, panel});
+    const double x = (screen.width - panel.width) / 2;
+    m_actionSheetView->setFrame({{x, slideInStartY()}, panel});
     layer.addSubview(m_actionSheetView);
 
     platform::View::beginAnimations(kPresentAnimation);
-    m_actionSheetView->setFrame({{0, (screen.height - panel.height) / 2}, panel});
+    m_actionSheetView->setFrame({{x, (screen.height - panel.height) / 2}, panel});
     platform::View::commitAnimations();
 }
 
@@ -91,7 +93,7 @@ void CustomUIActionSheetViewController::slideOut()
     });
     if (m_actionSheetView) {
         const platform::Size panel = m_actionSheetView->frame().size;
-        m_actionSheetView->setFrame({{0, layer.frame().size.height - 30}, panel});
+        m_actionSheetView->setFrame({{(layer.frame().size.width - panel.width) / 2, layer.frame().size.height - 30}, panel});
     }
     platform::View::commitAnimations();
 }

@@ -59,11 +59,15 @@ std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, GameControl
 }
 
 // Each player's money won or lost, as the server reports it at the end: the
-// amount in the player's bubble, flying, and added to the seat's money.
+// amount in the player's bubble, flying, and added to the seat's money. A draw
+// is reported as a change of nothing.
 void settleMoney(GameCardView& table, std::initializer_list<std::pair<int32_t, int32_t>> changes)
 {
     for (const auto& [who, amount] : changes) {
-        table.onChatFromWithId(who, {}, (amount > 0 ? "Thắng +" : "Thua ") + Util::formatNumber(amount));
+        const std::string said = amount > 0 ? "Thắng +" + Util::formatNumber(amount)
+            : amount < 0                    ? "Thua " + Util::formatNumber(amount)
+                                            : std::string("Hòa");
+        table.onChatFromWithId(who, {}, said);
         table.showFlyTextWirhFromId(who, amount);
         table.updateMoneyForPlayer(who, amount);
     }
@@ -129,7 +133,7 @@ void showXiZachResults(Application& app, UiDriver& driver)
     table->showCardsWithPlayers(3, { mine, an, cuong });
     table->onChatFromWithId(9, {}, "Xì dách!");
     driver.advance(3.2);
-    settleMoney(*table, { { 42, 5000 }, { 9, 20000 }, { 7, -25000 } });
+    settleMoney(*table, { { 42, 5000 }, { 9, 20000 }, { 7, -25000 }, { 11, 0 } });
     driver.advance(0.5);
 }
 

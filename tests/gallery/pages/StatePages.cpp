@@ -39,6 +39,8 @@
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <tuple>
 #include <memory>
@@ -335,12 +337,18 @@ const GallerySection statePagesSection(70, {
             [](Application&, UiDriver& driver) {
                 auto table = tienLenTable(driver);
                 auto sheet = std::dynamic_pointer_cast<menuAuto>(table->mnuAuto());
-                if (!sheet)
+                if (!sheet) {
+                    ADD_FAILURE() << "the table has no message sheet";
                     return;
+                }
                 table->view().addSubview(sheet->view().shared_from_this());
+                if (!sheet->lblColor()) {
+                    ADD_FAILURE() << "the message sheet has no label";
+                    return;
+                }
+                // The message first: the sheet does not open without one.
+                sheet->lblColor()->setText("Hùng đang được máy chơi thay");
                 sheet->viewWillAppear(false);
-                if (sheet->lblColor())
-                    sheet->lblColor()->setText("Hùng đang được máy chơi thay");
                 driver.advance(1.0);
             },
             {

@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/model/Player.h"
@@ -12,7 +13,12 @@
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +57,14 @@ std::shared_ptr<GameCardView> sitAtTable(
 std::shared_ptr<GameCardView> fullTable(Application& app, UiDriver& driver)
 {
     return sitAtTable(app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { 8, "Lan Anh" }, { 9, "Tuấn" } });
+}
+
+// The server's picture of good `id` arrives, from the gallery's sample goods.
+void goodsPictureArrives(int32_t id, const char* file)
+{
+    std::ifstream in(std::string("tests/gallery/goods/") + file, std::ios::binary);
+    const std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    Resources::getInstance().setAssetWithImage(bytes, id);
 }
 
 void openOverTable(GameCardView& table, const std::shared_ptr<platform::ViewController>& popup, UiDriver& driver)
@@ -107,6 +121,11 @@ const GallerySection tablePopups(40, {
                     items.itemList().push_back(item);
                 }
                 table->onShowItemsWithGift(items);
+                // The gifts' pictures come from the server after the page.
+                const char* const pictures[] = { "rose.png", "rose_pink.png", "rose_yellow.png", "rose_white.png",
+                    "tulip_red.png", "tulip_purple.png", "sunflower.png", "bouquet.png", "rose.png", "bouquet.png" };
+                for (int i = 0; i < 10; ++i)
+                    goodsPictureArrives(300 + i, pictures[i]);
                 driver.advance(1.0);
             },
             {

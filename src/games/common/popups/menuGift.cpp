@@ -6,11 +6,13 @@
 #include "games/common/popups/GiftPageView.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/View.h"
 
 #include <cmath>
 
@@ -52,6 +54,8 @@ platform::Rect menuGift::tabFrame(int index, bool pad)
 
 void menuGift::viewWillAppear(bool animated)
 {
+    if (const auto& panel = actionSheetView(); panel && Util::isPad())
+        panel->setTransform(platform::AffineTransform::scale(kTabletScale, kTabletScale));
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (const auto& panel = actionSheetView()) {
         for (const auto& subview : panel->subviews()) {

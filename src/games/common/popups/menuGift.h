@@ -29,6 +29,9 @@ public:
     static constexpr int32_t kGiftCategory = 8;
     static constexpr double kTabWidth = 50;
     static constexpr double kTabHeight = 20;
+    // The tablet keeps the panel's coordinates and draws it this much larger,
+    // in proportion to its screen.
+    static constexpr double kTabletScale = 1.25;
     // The frame of the tab at `index`.
     static platform::Rect tabFrame(int index, bool pad);
 

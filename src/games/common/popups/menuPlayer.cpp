@@ -10,9 +10,11 @@
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/View.h"
 
 #include <array>
 
@@ -79,6 +81,8 @@ void menuPlayer::viewWillAppear(bool animated)
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
     }
+    if (const auto& panel = actionSheetView(); panel && Util::isPad())
+        panel->setTransform(platform::AffineTransform::scale(kTabletScale, kTabletScale));
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
 

@@ -21,6 +21,9 @@ public:
     enum class Case { OwnSeat, OwnPokerSeat, OwnerIdleTable, Other };
     static constexpr double kButtonSpacing = 35;
     static constexpr double kFirstButtonY = 40;
+    // The tablet keeps the phone menu's coordinates and draws the whole panel
+    // this much larger, in proportion to its screen.
+    static constexpr double kTabletScale = 1.6;
 
     void viewWillAppear(bool animated) override;
     void doKick();

@@ -22,6 +22,11 @@ double overlapWith(const platform::Rect& frame, const std::vector<platform::Rect
 
 } // namespace
 
+bool BubblePlacement::coversAny(const platform::Rect& frame, const Obstacles& obstacles)
+{
+    return overlapWith(frame, obstacles.cards) > 0 || overlapWith(frame, obstacles.others) > 0;
+}
+
 platform::Rect BubblePlacement::insideWindow(platform::Point origin, platform::Size size, const platform::Rect& window)
 {
     const double x = std::clamp(origin.x, window.minX(), std::max(window.minX(), window.maxX() - size.width));

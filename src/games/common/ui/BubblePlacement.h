@@ -18,6 +18,9 @@ public:
     static platform::Rect choose(const std::vector<platform::Point>& origins, platform::Size size,
         const platform::Rect& window, const Obstacles& obstacles);
 
+    // Whether `frame` lies over any card or anything else of `obstacles`.
+    static bool coversAny(const platform::Rect& frame, const Obstacles& obstacles);
+
     // The bubble's frame at `origin`, moved the least to lie inside the window.
     static platform::Rect insideWindow(platform::Point origin, platform::Size size, const platform::Rect& window);
 

@@ -52,6 +52,9 @@ const char* const kBlinkOff = "button_chuc_nang2.png";
 constexpr double kBlinkSeconds = 0.2;
 constexpr int kBubbleLeftCap = 24;
 constexpr int kBubbleTopCap = 15;
+// The seats' bubble pictures, by the bottom corner their tail leaves from.
+constexpr const char* kTailLeftBubble = "friend_chat.png";
+constexpr const char* kTailRightBubble = "me_chat1.png";
 // The widest text a seat's bubble shows, and how far the right seat's bubble
 // stands from the right edge. On the phone the side seats' bubbles share one
 // row, so they stand nearer the edges and stay narrow enough never to meet.
@@ -819,7 +822,7 @@ void GameCardView::showChatAtSeat(int32_t bubble)
         hideChat(bubble);
         return;
     }
-    const char* picture = bubble == 4 ? "admin_chat.png" : (bubble == 1 ? "me_chat1.png" : "friend_chat.png");
+    const char* picture = bubble == 4 ? "admin_chat.png" : (bubble == 1 ? kTailRightBubble : kTailLeftBubble);
     chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     std::shared_ptr<CustomLabel> label;
     if (!chat->subviews().empty())
@@ -934,13 +937,15 @@ platform::Rect GameCardView::textExtent(const platform::Label& label)
     }
 }
 
-// The seat's avatar with the text of its name and money.
+// The seat's avatar with its mark (ready, owner) and the text of its name and money.
 std::optional<platform::Rect> GameCardView::seatBlock(int32_t seat) const
 {
     std::optional<platform::Rect> block;
     const auto add = [&block](const platform::Rect& rect) { block = block ? block->unionWith(rect) : rect; };
     if (auto avatar = ava(seat); avatar && !avatar->isHidden())
         add(avatar->frame());
+    if (auto mark = okMark(seat); mark && !mark->isHidden() && mark->image())
+        add(mark->frame());
     for (const auto& label : { lblName(seat), lblMoney(seat) }) {
         if (label && !label->isHidden() && !label->text().empty())
             add(textExtent(*label));
@@ -950,14 +955,28 @@ std::optional<platform::Rect> GameCardView::seatBlock(int32_t seat) const
 
 void GameCardView::placeBubbleClearOfTable(int32_t bubble)
 {
+    if (placeBubbleOnce(bubble))
+        return;
+    // Every spot is taken: the other bubbles move aside where they can, to a
+    // free spot of their own, and this one looks again.
+    for (int32_t other = 0; other < kBubbles; ++other) {
+        if (other != bubble)
+            placeBubbleOnce(other);
+    }
+    placeBubbleOnce(bubble);
+}
+
+bool GameCardView::placeBubbleOnce(int32_t bubble)
+{
     auto chat = chatBubble(bubble);
     if (!chat || chat->isHidden())
-        return;
+        return true;
     const platform::Size size = chat->frame().size;
     const platform::Point home = m_bubbleHome[static_cast<size_t>(bubble)];
     std::vector<platform::Point> origins;
     const double gap = Util::isPad() ? 8 : 2;
     const auto cards = cardFrames();
+    const auto block = bubble == 4 ? std::nullopt : seatBlock(bubble);
     if (bubble == 4) {
         // The system bubble keeps to the middle of the table, above or below what lies there.
         origins.push_back(home);
@@ -968,7 +987,7 @@ void GameCardView::placeBubbleClearOfTable(int32_t bubble)
     } else {
         // A seat's bubble stands by the seat it speaks for, else beside the seat
         // with the cards laid next to it, else where the layout puts it.
-        if (auto block = seatBlock(bubble)) {
+        if (block) {
             origins = BubblePlacement::besideBlock(*block, size, gap);
             platform::Rect withCards = *block;
             for (const auto& card : cards) {
@@ -982,7 +1001,16 @@ void GameCardView::placeBubbleClearOfTable(int32_t bubble)
         }
         origins.push_back(home);
     }
-    chat->setFrame(BubblePlacement::choose(origins, size, view().bounds(), { cards, bubbleObstacles(bubble) }));
+    const BubblePlacement::Obstacles obstacles { cards, bubbleObstacles(bubble) };
+    const platform::Rect frame = BubblePlacement::choose(origins, size, view().bounds(), obstacles);
+    chat->setFrame(frame);
+    // The tail, at a bottom corner of the picture, points at the seat that speaks.
+    if (block && frame.midX() != block->midX()) {
+        const char* picture = frame.midX() < block->midX() ? kTailRightBubble : kTailLeftBubble;
+        if (!chat->image() || chat->image()->name() != picture)
+            chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
+    }
+    return !BubblePlacement::coversAny(frame, obstacles);
 }
 
 void GameCardView::keepBubblesClearOfCards()

@@ -233,6 +233,8 @@ private:
     std::vector<platform::Rect> cardFrames();
     std::vector<platform::Rect> bubbleObstacles(int32_t bubble);
     std::optional<platform::Rect> seatBlock(int32_t seat) const;
+    // Places one bubble; whether its spot covers nothing.
+    bool placeBubbleOnce(int32_t bubble);
     static platform::Rect textExtent(const platform::Label& label);
     void titleStart(const std::string& title);
     void restartBlink();

@@ -6,6 +6,7 @@
 #include "games/common/popups/menuPlayer.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -262,6 +263,46 @@ TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
     EXPECT_EQ(first.y, 40);
     EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 120);
     EXPECT_EQ(menuGift::tabFrame(2, true), (platform::Rect { 470, 0, 50, 20 }));
+}
+
+// The tablet's window, set before the fixture opens it, and the phone's again after.
+struct GiftTabletIdiom {
+    GiftTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
+    ~GiftTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+class GiftPopupOnTabletTest : private GiftTabletIdiom, public GiftPopupFlowTest { };
+
+TEST_F(GiftPopupOnTabletTest, ThePanelIsDrawnLargerInTheMiddleAndAGiftTappedIsStillBought)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 1, 300, 10)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+
+    const platform::View& scroll = *driver.outlet<platform::ScrollView>(*gifts, "scrollView");
+    const platform::Rect shown = scroll.superview()->convertRectTo(scroll.frame(), nullptr);
+    const platform::Rect screen = table->view().convertRectTo(table->view().bounds(), nullptr);
+    EXPECT_NEAR(shown.width(), scroll.frame().width() * menuGift::kTabletScale, 1);
+    EXPECT_NEAR(shown.midX(), screen.midX(), 1);
+    EXPECT_TRUE(shown.minX() >= screen.minX() && shown.maxX() <= screen.maxX() && shown.minY() >= screen.minY()
+        && shown.maxY() <= screen.maxY())
+        << shown.minX() << "," << shown.minY() << " " << shown.width() << "x" << shown.height();
+
+    std::shared_ptr<platform::Button> last;
+    for (const auto& subview : gifts->viewControllers()[0]->view().subviews()) {
+        if (subview->tag() == 309)
+            last = std::dynamic_pointer_cast<platform::Button>(subview);
+    }
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(driver.tap(*last));
+    auto bought = shopRequest(server, kShopSubGive);
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->readByte(), 3);
+    EXPECT_EQ(bought->readByte(), 4);
+    EXPECT_EQ(bought->readInt(), 309);
 }
 
 } // namespace

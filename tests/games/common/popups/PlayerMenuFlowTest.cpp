@@ -198,4 +198,32 @@ TEST_F(PlayerMenuFlowTest, TheTabletCentresTheButtonsAtTheMiddleOfItsWidth)
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
+// The tablet's window, set before the fixture opens it, and the phone's again after.
+struct TabletIdiom {
+    TabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
+    ~TabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+class PlayerMenuOnTabletTest : private TabletIdiom, public PlayerMenuFlowTest { };
+
+TEST_F(PlayerMenuOnTabletTest, TheMenuIsDrawnLargerInTheMiddleAndItsButtonsStillAnswerTaps)
+{
+    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto menu = tapSeatOf(table, 8);
+    ASSERT_TRUE(menu);
+    const platform::Rect panel = menu->imgBg()->superview()->convertRectTo(menu->imgBg()->frame(), nullptr);
+    const platform::Rect screen = table->view().convertRectTo(table->view().bounds(), nullptr);
+    EXPECT_NEAR(panel.width(), 240 * menuPlayer::kTabletScale, 1);
+    EXPECT_NEAR(panel.midX(), screen.midX(), 1);
+    EXPECT_TRUE(panel.minX() >= screen.minX() && panel.maxX() <= screen.maxX() && panel.minY() >= screen.minY()
+        && panel.maxY() <= screen.maxY())
+        << panel.minX() << "," << panel.minY() << " " << panel.width() << "x" << panel.height();
+
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnBuzz")));
+    settle();
+    auto buzz = server.expectRequest(LobbyCommand::CS_BUZZ);
+    ASSERT_TRUE(buzz);
+    EXPECT_EQ(buzz->readInt(), 8);
+}
+
 } // namespace

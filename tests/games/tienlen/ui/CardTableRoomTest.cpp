@@ -2,7 +2,8 @@
 // inside the window and off the seats' avatars, names and money, the top row's
 // buttons and the action buttons, in each state a player meets, at both sizes;
 // the turn bar keeps off the seats as well, and the chat and result bubbles
-// keep off the cards, the seats and each other.
+// keep off the cards, the seats with their marks and bets, and each other, their
+// tails pointing at the seat that speaks.
 
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
@@ -14,6 +15,7 @@
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 #include "games/baicao/ui/BaiCaoView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/BetTableView.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
@@ -28,6 +30,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
@@ -37,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,9 +140,18 @@ void tienLenPlayBeforeTheDealEnds(UiDriver& driver)
 
 }
 
+// Every player but the owner has bet.
+void placeBets(BetTableView& table)
+{
+    table.setMoneyOnBoard(5000, kMe);
+    table.setMoneyOnBoard(2000, kDung);
+    table.setMoneyOnBoard(10000, kCuong);
+}
+
 std::shared_ptr<BaiCaoView> baiCaoDealt(UiDriver& driver)
 {
     auto table = sitDown<BaiCaoView, BaiCaoPlayer>(driver, GameController::Game::BaiCao);
+    placeBets(*table);
     table->startWithInterval(30, { 17, 4, 30 });
     driver.advance(2.5);
     return table;
@@ -150,7 +163,8 @@ void baiCaoResults(UiDriver& driver)
     table->stopGame();
     table->showCardsWithPlayers(4, { { kMe, { 17, 4, 30 } }, { kAn, { 8, 21, 33 } }, { kDung, { 44, 45, 2 } },
                                        { kCuong, { 12, 26, 51 } } });
-    for (const auto& [who, said] : { std::pair { kMe, "7 nút" }, { kAn, "5 nút" }, { kDung, "Ba tây!" }, { kCuong, "Bù" } })
+    for (const auto& [who, said] : { std::pair { kMe, "Thắng +5,000" }, { kAn, "Thắng +7,000" }, { kDung, "Thua -2,000" },
+             { kCuong, "Thua -10,000" } })
         table->onChatFromWithId(who, {}, said);
     driver.advance(1.0);
 }
@@ -159,6 +173,7 @@ void baiCaoResults(UiDriver& driver)
 std::shared_ptr<XiZachView> xiZachFullHands(UiDriver& driver)
 {
     auto table = sitDown<XiZachView, BaiCaoPlayer>(driver, GameController::Game::XiZach);
+    placeBets(*table);
     table->startWithInterval(20, kMe, { 5, 40 });
     driver.advance(2.0);
     for (int8_t id : { 12, 13, 14 }) {
@@ -267,17 +282,20 @@ bool showsOnScreen(const platform::View& view)
 }
 
 // A label's text, not the whole width of its frame.
-platform::Rect textArea(GameCardView& screen, const std::string& name, const platform::Rect& frame)
+platform::Rect textArea(const platform::Label& label, const platform::Rect& frame)
 {
-    auto label = std::dynamic_pointer_cast<platform::Label>(screen.outletNamed(name));
-    if (!label)
-        return frame;
-    const double width = std::min(frame.width(), label->font().sizeOf(label->text()).width);
-    switch (label->textAlignment()) {
+    const double width = std::min(frame.width(), label.font().sizeOf(label.text()).width);
+    switch (label.textAlignment()) {
     case platform::TextAlignment::Center: return { frame.midX() - width / 2, frame.minY(), width, frame.height() };
     case platform::TextAlignment::Right: return { frame.maxX() - width, frame.minY(), width, frame.height() };
     default: return { frame.minX(), frame.minY(), width, frame.height() };
     }
+}
+
+platform::Rect textArea(GameCardView& screen, const std::string& name, const platform::Rect& frame)
+{
+    auto label = std::dynamic_pointer_cast<platform::Label>(screen.outletNamed(name));
+    return label ? textArea(*label, frame) : frame;
 }
 
 TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
@@ -318,6 +336,16 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
             EXPECT_TRUE(showsOnScreen(*card)) << state.name << ": card " << int(card->cardID()) << " of the hand is hidden";
     }
 
+    // Besides the seats, a bubble keeps off the seats' marks and bets.
+    auto keptFromBubbles = kept;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        if (auto mark = screen->okMark(seat); mark && showsOnScreen(*mark) && mark->image())
+            keptFromBubbles.emplace_back("ok" + std::to_string(seat), mark->frame());
+        auto* bets = dynamic_cast<BetTableView*>(screen);
+        if (auto bet = bets ? bets->lblCuoc(seat) : nullptr; bet && showsOnScreen(*bet))
+            keptFromBubbles.emplace_back("bet" + std::to_string(seat), textArea(*bet, bet->frame()));
+    }
+
     // The bubbles shown lie inside the window, over no card, seat or other bubble.
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
     for (int32_t bubble = 0; bubble < GameCardView::kBubbles; ++bubble) {
@@ -337,10 +365,22 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
                 EXPECT_FALSE(frame.intersects(card->frame())) << what << " covers card " << int(card->cardID());
             }
         }
-        for (const auto& [name, rect] : kept) {
+        for (const auto& [name, rect] : keptFromBubbles) {
             if (name.starts_with("ava") || name.starts_with("lbl")) {
                 EXPECT_FALSE(frame.intersects(textArea(*screen, name, rect))) << what << " covers " << name;
+            } else if (name.starts_with("ok") || name.starts_with("bet")) {
+                EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
             }
+        }
+        // The tail leaves from a bottom corner of the picture: the one nearer the seat's avatar.
+        const auto picture = screen->chatBubble(bubble)->image();
+        const auto avatar = screen->ava(bubble);
+        if (bubble < 4 && picture && avatar && showsOnScreen(*avatar)) {
+            const bool tailLeft = picture->name() == "friend_chat.png";
+            const double tail = tailLeft ? frame.minX() : frame.maxX();
+            const double other = tailLeft ? frame.maxX() : frame.minX();
+            const double seatX = avatar->frame().midX();
+            EXPECT_LE(std::abs(tail - seatX), std::abs(other - seatX)) << what << " points away from its seat";
         }
         for (const auto& [other, otherFrame] : bubbles) {
             if (other != bubble) {
