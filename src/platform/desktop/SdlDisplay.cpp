@@ -310,11 +310,12 @@ void SdlDisplay::handle(const SDL_Event& event)
         case SDL_WINDOWEVENT_RESTORED:
             // The window's pixels were lost or no longer fit it.
             m_damage.damageAll();
+            m_scheduler.invalidate();
             break;
         default:
+            // The mouse coming or going, the focus, a move: the pixels stay as they are.
             break;
         }
-        m_scheduler.invalidate();
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
