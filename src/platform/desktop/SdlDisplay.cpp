@@ -205,8 +205,9 @@ void SdlDisplay::drawChanges()
     m_drawList.clear();
     Painter painter(m_drawList, mapping.projection(), mapping.scale());
     painter.clipTo(m_root.bounds());
-    ViewRenderer renderer(painter, now());
+    ViewRenderer renderer(painter, now(), &m_drawCache);
     renderer.draw(m_root);
+    m_drawCache.endFrame();
     m_motionDue = renderer.motionDue();
     drawComposition(painter);
 
