@@ -32,14 +32,33 @@ void DrawList::clear()
     m_openParts.clear();
 }
 
+void DrawList::make(const Call& call)
+{
+    switch (call.kind) {
+    case Call::Kind::BeginPart:
+        beginPart(call.id);
+        break;
+    case Call::Kind::EndPart:
+        endPart();
+        break;
+    case Call::Kind::Polygon:
+        addConvexPolygon(call.texture, call.polygon);
+        break;
+    }
+}
+
 void DrawList::beginPart(std::uint64_t id)
 {
+    if (m_recording)
+        m_recording->push_back({Call::Kind::BeginPart, id, {}, {}});
     m_parts.push_back({id, emptyLook, 1, 1, 0, 0});
     m_openParts.push_back(m_parts.size() - 1);
 }
 
 void DrawList::endPart()
 {
+    if (m_recording)
+        m_recording->push_back({Call::Kind::EndPart, 0, {}, {}});
     if (!m_openParts.empty())
         m_openParts.pop_back();
 }
@@ -111,6 +130,8 @@ void DrawList::addConvexPolygon(const TextureKey& texture, const std::vector<Ver
 {
     if (polygon.size() < 3)
         return;
+    if (m_recording)
+        m_recording->push_back({Call::Kind::Polygon, 0, texture, polygon});
     addToPart(texture, polygon);
     if (auto sprite = asSprite(polygon)) {
         m_batches.push_back({texture, {}, {}, sprite});

@@ -42,9 +42,24 @@ public:
         bool isEmpty() const { return maxX < minX; }
     };
 
+    // One call made on the list: a part begun or ended, or a polygon added.
+    struct Call {
+        enum class Kind { BeginPart, EndPart, Polygon };
+        Kind kind = Kind::Polygon;
+        std::uint64_t id = 0; // the part begun
+        TextureKey texture;
+        std::vector<Vertex> polygon;
+    };
+
     // A convex polygon, drawn as a fan from its first corner (or as a sprite
     // when it is an upright rectangle).
     void addConvexPolygon(const TextureKey& texture, const std::vector<Vertex>& polygon);
+
+    // While set, every call below is also written to `calls`, so that it can
+    // be made again later with the same outcome (see make()); nothing: none.
+    void recordInto(std::vector<Call>* calls) { m_recording = calls; }
+    std::vector<Call>* recording() const { return m_recording; }
+    void make(const Call& call);
 
     // Polygons added until the matching endPart() belong to the drawer `id`
     // (parts nest: a view's subviews are parts of their own). Polygons added
@@ -73,6 +88,7 @@ private:
     std::vector<Batch> m_batches;
     std::vector<Part> m_parts;
     std::vector<std::size_t> m_openParts;
+    std::vector<Call>* m_recording = nullptr;
 };
 
 } // namespace platform

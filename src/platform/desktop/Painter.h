@@ -49,6 +49,8 @@ public:
     // What is drawn until endPart() is the drawer `id`'s own (see DrawList::beginPart).
     void beginPart(std::uint64_t id) { m_list.beginPart(id); }
     void endPart() { m_list.endPart(); }
+    // The list drawn into.
+    DrawList& drawList() { return m_list; }
 
     // The outline of a rounded rectangle, clockwise on screen, with enough
     // corner points to look round at `pixelScale`.

@@ -205,8 +205,9 @@ void SdlDisplay::drawChanges()
     m_drawList.clear();
     Painter painter(m_drawList, mapping.projection(), mapping.scale());
     painter.clipTo(m_root.bounds());
-    ViewRenderer renderer(painter, now());
+    ViewRenderer renderer(painter, now(), &m_drawCache);
     renderer.draw(m_root);
+    m_drawCache.endFrame();
     m_motionDue = renderer.motionDue();
     drawComposition(painter);
 
@@ -310,11 +311,12 @@ void SdlDisplay::handle(const SDL_Event& event)
         case SDL_WINDOWEVENT_RESTORED:
             // The window's pixels were lost or no longer fit it.
             m_damage.damageAll();
+            m_scheduler.invalidate();
             break;
         default:
+            // The mouse coming or going, the focus, a move: the pixels stay as they are.
             break;
         }
-        m_scheduler.invalidate();
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)

@@ -6,6 +6,7 @@
 #include "platform/desktop/FrameScheduler.h"
 #include "platform/desktop/InputMapper.h"
 #include "platform/desktop/KeyboardInput.h"
+#include "platform/desktop/ViewDrawCache.h"
 #include "platform/desktop/WheelScroller.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<SdlPresenter> m_presenter;
     DrawList m_drawList;
+    ViewDrawCache m_drawCache;
     DamageTracker m_damage;
     std::vector<DamageTracker::Area> m_drawnAreas;
     bool m_keepsPixels = false;

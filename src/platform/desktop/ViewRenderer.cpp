@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -64,6 +67,39 @@ void ViewRenderer::draw(View& view)
 {
     if (view.isHidden())
         return;
+    if (!m_cache) {
+        drawView(view);
+        return;
+    }
+    DrawList& list = m_painter.drawList();
+    if (auto kept = m_cache->find(view, m_painter)) {
+        std::vector<DrawList::Call>* outer = list.recording();
+        list.recordInto(nullptr);
+        m_cache->replay(*kept, list);
+        list.recordInto(outer);
+        if (m_recording)
+            m_recording->subviews.emplace_back(m_recording->calls.size(), std::move(kept));
+        return;
+    }
+    ViewDrawCache::State before = ViewDrawCache::stateOf(m_painter);
+    auto recording = std::make_shared<ViewDrawCache::Recording>();
+    recording->view = &view;
+    ViewDrawCache::Recording* outer = m_recording;
+    std::vector<DrawList::Call>* outerCalls = list.recording();
+    m_recording = recording.get();
+    list.recordInto(&recording->calls);
+    const std::uint64_t changing = m_changing;
+    drawView(view);
+    list.recordInto(outerCalls);
+    m_recording = outer;
+    // Something in the view moving, or a picture cycling in it: drawn afresh each frame.
+    m_cache->keep(view, std::move(before), m_changing == changing ? recording : nullptr);
+    if (m_recording)
+        m_recording->subviews.emplace_back(m_recording->calls.size(), std::move(recording));
+}
+
+void ViewRenderer::drawView(View& view)
+{
     const Presentation shown = view.presentation();
     if (view.isAnimating())
         moving(m_now);
@@ -160,6 +196,8 @@ void ViewRenderer::drawImageView(const ImageView& view, const Rect& bounds)
     // A cycling picture is drawn again when its next picture is due, once a step.
     if (const auto due = view.nextPictureChange())
         moving(*due);
+    else if (view.isAnimating())
+        ++m_changing; // its picture follows the clock
     const auto image = view.currentImage();
     if (!image)
         return;

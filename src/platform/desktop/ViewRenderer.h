@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/desktop/Painter.h"
+#include "platform/desktop/ViewDrawCache.h"
 #include "platform/ui/ContentMode.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -20,8 +23,10 @@ class View;
 // radii, opacity and transforms (3-D turns included) carried down the tree.
 class ViewRenderer {
 public:
-    // `now` is the main loop's clock, which animations run on.
-    ViewRenderer(Painter& painter, double now) : m_painter(painter), m_now(now) {}
+    // `now` is the main loop's clock, which animations run on. With a `cache`,
+    // views that drew the same in an earlier frame are taken from it, and what
+    // views draw now is kept in it.
+    ViewRenderer(Painter& painter, double now, ViewDrawCache* cache = nullptr) : m_painter(painter), m_now(now), m_cache(cache) {}
 
     void draw(View& view);
     // When something drawn will next look different with nothing else
@@ -41,11 +46,22 @@ private:
     void drawImage(const std::shared_ptr<const Image>& image, const Rect& dest, const Color& tint = Color::white());
     void drawTiled(const std::shared_ptr<const Image>& image, const Rect& bounds);
 
-    void moving(double due) { m_motionDue = m_motionDue ? std::min(*m_motionDue, due) : due; }
+    void moving(double due)
+    {
+        m_motionDue = m_motionDue ? std::min(*m_motionDue, due) : due;
+        ++m_changing;
+    }
+    void drawView(View& view);
 
     Painter& m_painter;
     double m_now;
     std::optional<double> m_motionDue;
+    ViewDrawCache* m_cache;
+    // What the view being drawn records, to be kept in the cache.
+    ViewDrawCache::Recording* m_recording = nullptr;
+    // Counts what was drawn that will look different with time alone: what
+    // draws such a thing is not kept.
+    std::uint64_t m_changing = 0;
 };
 
 } // namespace platform

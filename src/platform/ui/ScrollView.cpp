@@ -123,6 +123,7 @@ void ScrollView::setContentInset(const EdgeInsets& inset)
     if (inset == m_contentInset)
         return;
     m_contentInset = inset;
+    setNeedsDisplay(); // the scroll indicator's place
     if (m_dragging)
         return; // the end of the drag works out where to settle
     if (m_movement && m_movement->kind == Movement::Kind::Decelerating) {

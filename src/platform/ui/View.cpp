@@ -7,6 +7,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -22,6 +23,12 @@ std::uint64_t& generation()
     return value;
 }
 
+std::uint64_t newDrawStamp()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 // Below this a view counts as invisible and takes no touches, as on the platform.
 constexpr double kMinimumTouchAlpha = 0.01;
 
@@ -33,7 +40,7 @@ Rect Presentation::frame() const
     return local.applying(transform.affine()).offsetBy(center.x, center.y);
 }
 
-View::View()
+View::View() : m_drawStamp(newDrawStamp())
 {
     registerViewProperties();
 }
@@ -436,6 +443,9 @@ void View::sizeToFit()
 void View::setNeedsDisplay()
 {
     ++generation();
+    const std::uint64_t stamp = newDrawStamp();
+    for (View* view = this; view; view = view->m_superview)
+        view->m_drawStamp = stamp;
 }
 
 std::uint64_t View::displayGeneration()

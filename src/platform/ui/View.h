@@ -188,6 +188,11 @@ public:
     // Grows whenever anything drawn changes; a renderer that sees the same value
     // and no running animation may skip a frame.
     static std::uint64_t displayGeneration();
+    // Changes whenever setNeedsDisplay() is called on this view or on a view
+    // inside it, and is never the same for two views: a renderer that kept what
+    // the view drew (carried the same way to the screen) may show it again
+    // while it stays the same and nothing inside is moving.
+    std::uint64_t drawStamp() const { return m_drawStamp; }
 
     // Coordinates. A null view means the window's coordinates.
     Point convertPointTo(Point point, const View* to) const;
@@ -305,6 +310,7 @@ private:
     Color m_borderColor = Color::black();
     double m_cornerRadius = 0;
 
+    std::uint64_t m_drawStamp;
     View* m_superview = nullptr;
     Window* m_window = nullptr;
     ViewController* m_viewController = nullptr;

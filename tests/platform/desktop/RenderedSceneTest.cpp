@@ -22,9 +22,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -457,4 +459,55 @@ TEST_F(RenderedScene, AFadedViewBlendsEvenAnOpaquePicture)
     // Over the white window, half the picture and half white.
     const Pixel p = solid->at(240, 160), q = faded->at(240, 160);
     EXPECT_TRUE(near(q, (p.r + 255) / 2, (p.g + 255) / 2, (p.b + 255) / 2, 3)) << q.r << "," << q.g << "," << q.b;
+}
+
+// The mouse coming and going, the focus and a move of the window leave its
+// pixels as they are and draw nothing; an uncovering or a new size draws the
+// whole window again.
+TEST_F(RenderedScene, OnlyWindowEventsThatLoseThePixelsDrawAFrame)
+{
+    // Owned as the program owns its window, which a lost focus reaches.
+    const auto shown = std::make_shared<Window>(Size{480, 320});
+    shown->addSubview(box({40, 40, 100, 60}, Color::rgb(29, 107, 58)));
+    struct Case {
+        std::vector<SDL_WindowEventID> events;
+        std::uint64_t frames;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_TAKE_FOCUS,
+             SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MOVED},
+            1, "nothing lost"},
+        {{SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_EXPOSED}, 2, "uncovered"},
+        {{SDL_WINDOWEVENT_SIZE_CHANGED}, 2, "resized"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayOptions options;
+        options.afterFirstFrame = [&] {
+            // Whatever the opening of the window announced is not part of the case.
+            SDL_FlushEvent(SDL_WINDOWEVENT);
+            for (const SDL_WindowEventID id : c.events) {
+                SDL_Event event{};
+                event.type = SDL_WINDOWEVENT;
+                event.window.event = static_cast<Uint8>(id);
+                SDL_PushEvent(&event);
+            }
+            clock.advanceBy(1); // a next frame is not held back by the refresh
+            // Runs once the events are handled, before the frame they may ask for.
+            loop().post([] {
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            });
+        };
+        SdlDisplay display(*shown, options);
+        ASSERT_TRUE(display.isOpen());
+        EXPECT_EQ(display.run(), 0);
+        EXPECT_EQ(display.framesDrawn(), c.frames);
+        if (c.frames == 2) {
+            ASSERT_EQ(display.drawnAreas().size(), 1u);
+            EXPECT_EQ(display.drawnAreas().front(), (DamageTracker::Area{0, 0, 480, 320})) << "the whole window";
+        }
+    }
 }
