@@ -69,6 +69,15 @@ std::vector<const GameInfo*> GameRegistry::games()
     return all;
 }
 
+std::vector<const GameInfo*> GameRegistry::achievementGames()
+{
+    std::vector<const GameInfo*> asked = games();
+    std::erase_if(asked, [](const GameInfo* game) { return game->achievementPlace < 0; });
+    std::sort(asked.begin(), asked.end(),
+        [](const GameInfo* a, const GameInfo* b) { return a->achievementPlace < b->achievementPlace; });
+    return asked;
+}
+
 bool GameRegistry::isFamily(int32_t id, GameFamily family)
 {
     const GameInfo* game = findQuietly(id);

@@ -50,6 +50,11 @@ struct GameInfo {
     int32_t drawAnswerGame = 0;
     // A card game whose turn can be skipped from the confirmation dialog.
     bool skipsTurns = false;
+    // Where its achievements stand in the user's profile, which asks for them in
+    // this order (-1: none are asked for), and whether the profile asks for
+    // them without listing them.
+    int achievementPlace = -1;
+    bool achievementsUnlisted = false;
     // Makes (or returns) its message handler; none for a game without a table.
     std::function<std::shared_ptr<IGameMessageHandler>()> makeHandler;
 
@@ -84,6 +89,9 @@ public:
 
     // Every registered game, in the lobby's order.
     static std::vector<const GameInfo*> games();
+
+    // The games whose achievements the profile asks for, in its order.
+    static std::vector<const GameInfo*> achievementGames();
 
     // Whether game `id` is registered and of `family`.
     static bool isFamily(int32_t id, GameFamily family);

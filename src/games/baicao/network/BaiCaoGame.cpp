@@ -12,5 +12,6 @@ VURO_REGISTER_GAME(BaiCao, {
     .statusKey = "VURO_baicao",
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
+    .achievementPlace = 5,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(BaiCaoMessageHandler::getInstance()); },
 })

@@ -13,5 +13,6 @@ VURO_REGISTER_GAME(Caro, {
     .seatOrder = {0, 1},
     .paperPopups = true,
     .resigns = true,
+    .achievementPlace = 7,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CaroMessageHandler::getInstance()); },
 })

@@ -12,5 +12,6 @@ VURO_REGISTER_GAME(CoTuong, {
     .statusKey = "VURO_coTuong",
     .seatOrder = {0, 1},
     .resigns = true,
+    .achievementPlace = 3,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoTuongMessageHandler::getInstance()); },
 })

@@ -12,5 +12,6 @@ VURO_REGISTER_GAME(CoVua, {
     .statusKey = "VURO_coVua",
     .seatOrder = {0, 1},
     .resigns = true,
+    .achievementPlace = 4,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoVuaMessageHandler::getInstance()); },
 })

@@ -11,5 +11,6 @@ VURO_REGISTER_GAME(PhomNew, {
     .roomWordKey = "VURO_roomPhom",
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
+    .achievementPlace = 2,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(PhomNewMessageHandler::getInstance()); },
 })

@@ -13,5 +13,7 @@ VURO_REGISTER_GAME(Tetris, {
     .seatOrder = {0, 1},
     .upright = true,
     .drawAnswerGame = 1,
+    .achievementPlace = 8,
+    .achievementsUnlisted = true,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TetrisMessageHandler::getInstance()); },
 })

@@ -12,5 +12,6 @@ VURO_REGISTER_GAME(TienLenMB, {
     .statusKey = "VURO_tienLenMB",
     .seatOrder = {0, 1, 2, 3},
     .skipsTurns = true,
+    .achievementPlace = 1,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TienLenMBMessageHandler::getInstance()); },
 })

@@ -12,5 +12,6 @@ VURO_REGISTER_GAME(XiZach, {
     .statusKey = "VURO_xiZach",
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
+    .achievementPlace = 6,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(XiZachMessageHandler::getInstance()); },
 })
