@@ -78,6 +78,15 @@ std::vector<const GameInfo*> GameRegistry::achievementGames()
     return asked;
 }
 
+std::vector<const GameInfo*> GameRegistry::listedGames()
+{
+    std::vector<const GameInfo*> listed = games();
+    std::erase_if(listed, [](const GameInfo* game) { return game->listPlace < 0; });
+    std::sort(listed.begin(), listed.end(),
+        [](const GameInfo* a, const GameInfo* b) { return a->listPlace < b->listPlace; });
+    return listed;
+}
+
 bool GameRegistry::isFamily(int32_t id, GameFamily family)
 {
     const GameInfo* game = findQuietly(id);

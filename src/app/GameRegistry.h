@@ -55,6 +55,16 @@ struct GameInfo {
     // them without listing them.
     int achievementPlace = -1;
     bool achievementsUnlisted = false;
+    // Its icon in the lobby's game list: the picture, the caption's text key, the
+    // name the icon answers to (the scenarios tap it by that name), and its place
+    // in the list (from 0; -1: not listed). A game listed as new carries a badge
+    // until the user first opens it, and its icon stays in place while the others
+    // come in.
+    std::string_view listIcon;
+    std::string_view listCaptionKey;
+    std::string_view listIconName;
+    int listPlace = -1;
+    bool listedNew = false;
     // Makes (or returns) its message handler; none for a game without a table.
     std::function<std::shared_ptr<IGameMessageHandler>()> makeHandler;
 
@@ -92,6 +102,9 @@ public:
 
     // The games whose achievements the profile asks for, in its order.
     static std::vector<const GameInfo*> achievementGames();
+
+    // The games the lobby's game list shows, in its order.
+    static std::vector<const GameInfo*> listedGames();
 
     // Whether game `id` is registered and of `family`.
     static bool isFamily(int32_t id, GameFamily family);

@@ -13,5 +13,9 @@ VURO_REGISTER_GAME(BaiCao, {
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
     .achievementPlace = 5,
+    .listIcon = "game-baicao.png",
+    .listCaptionKey = "VURO_baicao",
+    .listIconName = "viewBaiCao",
+    .listPlace = 4,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(BaiCaoMessageHandler::getInstance()); },
 })

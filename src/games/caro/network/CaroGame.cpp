@@ -14,5 +14,9 @@ VURO_REGISTER_GAME(Caro, {
     .paperPopups = true,
     .resigns = true,
     .achievementPlace = 7,
+    .listIcon = "game-caro.png",
+    .listCaptionKey = "VURO_caro",
+    .listIconName = "viewCaro",
+    .listPlace = 8,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CaroMessageHandler::getInstance()); },
 })

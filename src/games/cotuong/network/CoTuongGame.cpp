@@ -13,5 +13,9 @@ VURO_REGISTER_GAME(CoTuong, {
     .seatOrder = {0, 1},
     .resigns = true,
     .achievementPlace = 3,
+    .listIcon = "game-cotuong.png",
+    .listCaptionKey = "VURO_coTuong",
+    .listIconName = "viewCotuong",
+    .listPlace = 6,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoTuongMessageHandler::getInstance()); },
 })

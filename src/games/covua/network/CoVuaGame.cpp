@@ -13,5 +13,9 @@ VURO_REGISTER_GAME(CoVua, {
     .seatOrder = {0, 1},
     .resigns = true,
     .achievementPlace = 4,
+    .listIcon = "game-covua.png",
+    .listCaptionKey = "VURO_coVua",
+    .listIconName = "viewCovua",
+    .listPlace = 7,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoVuaMessageHandler::getInstance()); },
 })

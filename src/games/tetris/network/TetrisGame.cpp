@@ -15,5 +15,9 @@ VURO_REGISTER_GAME(Tetris, {
     .drawAnswerGame = 1,
     .achievementPlace = 8,
     .achievementsUnlisted = true,
+    .listIcon = "game-tetris.png",
+    .listCaptionKey = "VURO_tetris",
+    .listIconName = "viewTetris",
+    .listPlace = 9,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TetrisMessageHandler::getInstance()); },
 })

@@ -13,5 +13,9 @@ VURO_REGISTER_GAME(TienLen, {
     .seatOrder = {0, 1, 2, 3},
     .skipsTurns = true,
     .achievementPlace = 0,
+    .listIcon = "game-tienlen.png",
+    .listCaptionKey = "VURO_tienLen",
+    .listIconName = "viewTienlen",
+    .listPlace = 0,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TienLenMessageHandler::getInstance()); },
 })

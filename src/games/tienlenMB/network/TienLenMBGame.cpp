@@ -13,5 +13,9 @@ VURO_REGISTER_GAME(TienLenMB, {
     .seatOrder = {0, 1, 2, 3},
     .skipsTurns = true,
     .achievementPlace = 1,
+    .listIcon = "game-tienlenmb.png",
+    .listCaptionKey = "VURO_tienLenMB",
+    .listIconName = "viewTienlenMB",
+    .listPlace = 1,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TienLenMBMessageHandler::getInstance()); },
 })

@@ -13,5 +13,9 @@ VURO_REGISTER_GAME(XiZach, {
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
     .achievementPlace = 6,
+    .listIcon = "game-xizach.png",
+    .listCaptionKey = "VURO_xiZach",
+    .listIconName = "viewXiZach",
+    .listPlace = 5,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(XiZachMessageHandler::getInstance()); },
 })
