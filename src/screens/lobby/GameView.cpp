@@ -170,6 +170,9 @@ void GameView::makeGameIcons()
             view().insertSubviewBelow(icon, *m_viewCaCuoc);
         else
             view().addSubview(icon);
+        // The icon answers to its name as a layout's outlet does, for the tests
+        // and the scenarios.
+        icon->setOutletName(std::string(game->listIconName));
         didBindOutlet(game->listIconName, icon);
         m_gameIcons.push_back({ icon, caption, game->listCaptionKey, game->listedNew });
     }
