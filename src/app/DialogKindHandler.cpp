@@ -18,6 +18,7 @@
 #include "platform/foundation/UrlOpener.h"
 #include "platform/foundation/UserDefaults.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -295,7 +296,13 @@ void DialogKindHandler::answerFullPokerTable(int8_t choice)
     GameTables* tables = m_controller.m_tables;
     if (!tables)
         return;
-    if (auto table = tables->openTable(4))
+    // The Poker table that was full: the first game of its family.
+    const auto games = GameRegistry::games();
+    const auto poker = std::find_if(
+        games.begin(), games.end(), [](const GameInfo* game) { return game->family == GameFamily::Poker; });
+    if (poker == games.end())
+        return;
+    if (auto table = tables->openTable((*poker)->id))
         tables->doSendObserver(table->roomId, table->boardId, choice);
 }
 

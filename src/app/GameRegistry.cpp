@@ -69,6 +69,24 @@ std::vector<const GameInfo*> GameRegistry::games()
     return all;
 }
 
+std::vector<const GameInfo*> GameRegistry::achievementGames()
+{
+    std::vector<const GameInfo*> asked = games();
+    std::erase_if(asked, [](const GameInfo* game) { return game->achievementPlace < 0; });
+    std::sort(asked.begin(), asked.end(),
+        [](const GameInfo* a, const GameInfo* b) { return a->achievementPlace < b->achievementPlace; });
+    return asked;
+}
+
+std::vector<const GameInfo*> GameRegistry::listedGames()
+{
+    std::vector<const GameInfo*> listed = games();
+    std::erase_if(listed, [](const GameInfo* game) { return game->listPlace < 0; });
+    std::sort(listed.begin(), listed.end(),
+        [](const GameInfo* a, const GameInfo* b) { return a->listPlace < b->listPlace; });
+    return listed;
+}
+
 bool GameRegistry::isFamily(int32_t id, GameFamily family)
 {
     const GameInfo* game = findQuietly(id);

@@ -50,6 +50,21 @@ struct GameInfo {
     int32_t drawAnswerGame = 0;
     // A card game whose turn can be skipped from the confirmation dialog.
     bool skipsTurns = false;
+    // Where its achievements stand in the user's profile, which asks for them in
+    // this order (-1: none are asked for), and whether the profile asks for
+    // them without listing them.
+    int achievementPlace = -1;
+    bool achievementsUnlisted = false;
+    // Its icon in the lobby's game list: the picture, the caption's text key, the
+    // name the icon answers to (the scenarios tap it by that name), and its place
+    // in the list (from 0; -1: not listed). A game listed as new carries a badge
+    // until the user first opens it, and its icon stays in place while the others
+    // come in.
+    std::string_view listIcon;
+    std::string_view listCaptionKey;
+    std::string_view listIconName;
+    int listPlace = -1;
+    bool listedNew = false;
     // Makes (or returns) its message handler; none for a game without a table.
     std::function<std::shared_ptr<IGameMessageHandler>()> makeHandler;
 
@@ -84,6 +99,12 @@ public:
 
     // Every registered game, in the lobby's order.
     static std::vector<const GameInfo*> games();
+
+    // The games whose achievements the profile asks for, in its order.
+    static std::vector<const GameInfo*> achievementGames();
+
+    // The games the lobby's game list shows, in its order.
+    static std::vector<const GameInfo*> listedGames();
 
     // Whether game `id` is registered and of `family`.
     static bool isFamily(int32_t id, GameFamily family);

@@ -1,5 +1,6 @@
 #include "screens/community/ProfileView.h"
 
+#include "app/GameRegistry.h"
 #include "app/ProfileItemsPanel.h"
 #include "app/ProfileReceiptsPanel.h"
 #include "app/Resources.h"
@@ -232,7 +233,7 @@ void ProfileView::doChangeTab(platform::Control& sender)
         setTabPicture(m_btnTabHistory, "cua-hang2.png");
         if (showPanel(m_userAchievementView.get())) {
             m_userAchievementView->showLoadingScreen();
-            for (int8_t game : kAchievementGames)
+            for (int8_t game : achievementGames())
                 GlobalService::getInstance().requestUserAchievementWithGameId(game);
         }
         break;
@@ -251,6 +252,14 @@ void ProfileView::onMyUserDataWithUser(User user)
         return;
     m_userDataView->updateViewWithUserData(m_userProfile);
     m_userDataView->hideLoadingScreen();
+}
+
+std::vector<int8_t> ProfileView::achievementGames()
+{
+    std::vector<int8_t> ids;
+    for (const GameInfo* game : GameRegistry::achievementGames())
+        ids.push_back(static_cast<int8_t>(game->id));
+    return ids;
 }
 
 void ProfileView::onMyAchievementWithGameId(int32_t gameId, Achievement achievement)

@@ -32,8 +32,9 @@ public:
     static constexpr int kItemsTab = 2;
     static constexpr int kAchievementsTab = 3;
     static constexpr int kReceiptsTab = 4;
-    // The game ids asked for, in this order; the panel lists the first eight.
-    static constexpr int8_t kAchievementGames[] = {3, 12, 13, 5, 9, 11, 2, 1, 8};
+    // The game ids whose achievements are asked for, in this order (the games'
+    // own descriptions say which and where); the panel lists those it shows.
+    static std::vector<int8_t> achievementGames();
 
     const std::shared_ptr<UserDataView>& userDataView() const { return m_userDataView; }
     const std::shared_ptr<UserAchievementView>& userAchievementView() const { return m_userAchievementView; }

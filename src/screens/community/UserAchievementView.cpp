@@ -25,7 +25,11 @@ const platform::InterfaceTable& UserAchievementView::userAchievementViewInterfac
 
 void UserAchievementView::viewDidLoad()
 {
-    m_listGameId = {3, 12, 13, 5, 9, 11, 2, 1};
+    m_listGameId.clear();
+    for (const GameInfo* game : GameRegistry::achievementGames()) {
+        if (!game->achievementsUnlisted)
+            m_listGameId.push_back(game->id);
+    }
     m_listAchivement.clear();
     m_listDefineInfos.clear();
     for (const char* key : {"VURO_exp", "VURO_won", "VURO_lose", "VURO_draw", "VURO_giveup"})

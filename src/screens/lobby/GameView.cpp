@@ -1,25 +1,88 @@
 #include "screens/lobby/GameView.h"
 
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "app/ui/SlideMenuActions.h"
 #include "lobby/GlobalService.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
 #include "screens/lobby/IntoBoard.h"
 #include "screens/lobby/LobbyTitle.h"
 #include "screens/lobby/menuGame.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <vector>
+
 #include <utility>
 
 namespace {
 
+// Set once the user has opened the game listed as new (the key names the game
+// first listed so, and is kept for the settings already stored).
 constexpr const char* kClickedPoker = "clickedPoker";
 constexpr int8_t kMoreGamesKey = 3;
+
+// The list's columns, and the icon the others gather at, on each device.
+constexpr double kPhoneColumns[GameView::kIconsPerRow] = {24, 112, 200, 288, 376};
+constexpr double kTabletColumns[GameView::kIconsPerRow] = {43.400000000000006, 240.20000000000005, 437.0, 633.8000000000001, 830.6};
+constexpr std::size_t kPhoneGatherSlot = 5;
+constexpr std::size_t kTabletGatherSlot = 4;
+
+// A game's icon: its picture, which opens the game menu, and its caption; the
+// game fills in the picture, its id and the place.
+nlohmann::json gameIcon(double width, double height, double pictureLeft, double picture, double captionTop,
+    double captionHeight, const char* font)
+{
+    const auto clear = nlohmann::json::array({0, 0, 0, 0});
+    return {
+        {"class", "View"},
+        {"frame", {0, 0, width, height}},
+        {"children",
+            {
+                {{"class", "Button"}, {"frame", {pictureLeft, 0, picture, picture}},
+                    {"properties", {{"backgroundImage", ""}, {"showsTouchWhenHighlighted", true}}},
+                    {"actions", {{{"event", "touchUpInside"}, {"action", "doJoinRoomOfIcon:"}}}}},
+                {{"class", "Label"}, {"frame", {0, captionTop, width, captionHeight}},
+                    {"properties",
+                        {{"textColor", "white"}, {"font", font}, {"textAlignment", "center"}, {"backgroundColor", clear},
+                            {"shadowColor", "black"}, {"shadowOffset", {1, 1}}}}},
+            }},
+    };
+}
+
+// The badge of a game listed as new, at the picture's top right corner.
+nlohmann::json newBadge(double left, double width, double height)
+{
+    return {{"class", "ImageView"}, {"outlet", "newImgs"}, {"frame", {left, 0, width, height}},
+        {"properties", {{"contentMode", "scaleToFill"}}}};
+}
+
+// The top left corner of the icon in list place `slot`.
+platform::Point iconPlace(bool pad, std::size_t slot)
+{
+    const std::size_t column = slot % GameView::kIconsPerRow;
+    const double row = static_cast<double>(slot / GameView::kIconsPerRow);
+    if (pad)
+        return { kTabletColumns[column], 90 + 220 * row };
+    return { kPhoneColumns[column], 36 + 94 * row };
+}
+
+const nlohmann::json kPhoneIcon = gameIcon(80, 80, 12.0, 56, 58, 20, "bold 12");
+const nlohmann::json kTabletIcon = gameIcon(150, 160, 20.0, 110, 112, 28, "bold 20");
+const nlohmann::json kPhoneBadge = newBadge(54, 24, 13);
+const nlohmann::json kTabletBadge = newBadge(106, 40, 22);
 
 } // namespace
 
@@ -31,31 +94,10 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
 {
     static const platform::InterfaceTable table
         = platform::InterfaceTable("GameView", &VuroViewController::vuroInterfaceTable())
-              .outlet("viewXiZach", &GameView::m_viewXiZach)
-              .outlet("viewTetris", &GameView::m_viewTetris)
-              .outlet("viewTienlen", &GameView::m_viewTienlen)
-              .outlet("viewTienlenMB", &GameView::m_viewTienlenMB)
-              .outlet("viewPhom", &GameView::m_viewPhom)
-              .outlet("viewPhomMoi", &GameView::m_viewPhomMoi)
-              .outlet("viewBaiCao", &GameView::m_viewBaiCao)
-              .outlet("viewCaro", &GameView::m_viewCaro)
-              .outlet("viewCotuong", &GameView::m_viewCotuong)
-              .outlet("viewCovua", &GameView::m_viewCovua)
               .outlet("viewCaCuoc", &GameView::m_viewCaCuoc)
               .outlet("lblCaCuoc", &GameView::m_lblCaCuoc)
               .outlet("viewOthers", &GameView::m_viewOthers)
-              .outlet("viewPoker", &GameView::m_viewPoker)
               .outlet("newImgs", &GameView::m_newImgs)
-              .outlet("lblTienlen", &GameView::m_lblTienlen)
-              .outlet("lblTienlenMB", &GameView::m_lblTienlenMB)
-              .outlet("lblPhom", &GameView::m_lblPhom)
-              .outlet("lblPhomMoi", &GameView::m_lblPhomMoi)
-              .outlet("lblCotuong", &GameView::m_lblCotuong)
-              .outlet("lblCovua", &GameView::m_lblCovua)
-              .outlet("lblBaiCao", &GameView::m_lblBaiCao)
-              .outlet("lblXiZach", &GameView::m_lblXiZach)
-              .outlet("lblCaro", &GameView::m_lblCaro)
-              .outlet("lblTetris", &GameView::m_lblTetris)
               .outlet("lblOthers", &GameView::m_lblOthers)
               .outlet("lblEdition", &GameView::m_lblEdition)
               .outlet("lblGopY", &GameView::m_lblGopY)
@@ -64,17 +106,7 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
               .outlet("lblDangXuat", &GameView::m_lblDangXuat)
               .outlet("lblHuongDan", &GameView::m_lblHuongDan)
               .outlet("lblQuyDinh", &GameView::m_lblQuyDinh)
-              .action("doJoinRoomTienLen", &GameView::doJoinRoomTienLen)
-              .action("doJoinRoomTienLenMB", &GameView::doJoinRoomTienLenMB)
-              .action("doJoinRoomPhomMoi", &GameView::doJoinRoomPhomMoi)
-              .action("doJoinRoomPhom", &GameView::doJoinRoomPhom)
-              .action("doJoinRoomCoTuong", &GameView::doJoinRoomCoTuong)
-              .action("doJoinRoomCoVua", &GameView::doJoinRoomCoVua)
-              .action("doJoinRoomBaiCao", &GameView::doJoinRoomBaiCao)
-              .action("doJoinRoomXiZach", &GameView::doJoinRoomXiZach)
-              .action("doJoinRoomCaro", &GameView::doJoinRoomCaro)
-              .action("doJoinRoomTetris", &GameView::doJoinRoomTetris)
-              .action("doJoinRoomPoker", &GameView::doJoinRoomPoker)
+              .action("doJoinRoomOfIcon:", &GameView::doJoinRoomOfIcon)
               .action("doJoinOtherGames", &GameView::doJoinOtherGames)
               .action("showSendAdminView", &GameView::showSendAdminView)
               .action("showTellFriendView", &GameView::showTellFriendView)
@@ -85,11 +117,16 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
     return table;
 }
 
-std::array<platform::View*, GameView::kAnimatedIcons> GameView::animatedIcons() const
+std::vector<platform::View*> GameView::animatedIcons() const
 {
-    return {m_viewXiZach.get(), m_viewTetris.get(), m_viewTienlen.get(), m_viewTienlenMB.get(), m_viewPhom.get(),
-        m_viewPhomMoi.get(), m_viewBaiCao.get(), m_viewCaro.get(), m_viewCotuong.get(), m_viewCovua.get(),
-        m_viewCaCuoc.get(), m_viewOthers.get()};
+    std::vector<platform::View*> icons;
+    for (const auto& icon : m_gameIcons) {
+        if (!icon.listedNew)
+            icons.push_back(icon.view.get());
+    }
+    icons.push_back(m_viewCaCuoc.get());
+    icons.push_back(m_viewOthers.get());
+    return icons;
 }
 
 void GameView::viewDidLoad()
@@ -97,22 +134,72 @@ void GameView::viewDidLoad()
     showLoadingScreen();
     VuroViewController::viewDidLoad();
     hideLoadingScreen();
+    makeGameIcons();
     m_mnuGame = ScreenRegistry::make<menuGame>("menuGame");
     m_intoBoard = ScreenRegistry::make<IntoBoard>("IntoBoard");
     m_sendAdminView = ScreenRegistry::make("SendAdminView");
 }
 
+void GameView::makeGameIcons()
+{
+    const bool pad = platform::Device::isPad();
+    const auto place = [pad](std::size_t slot) { return iconPlace(pad, slot); };
+    m_gameIcons.clear();
+    std::size_t slot = 0;
+    for (const GameInfo* game : GameRegistry::listedGames()) {
+        const platform::Point origin = place(slot++);
+        nlohmann::json cell = pad ? kTabletIcon : kPhoneIcon;
+        cell["frame"][0] = origin.x;
+        cell["frame"][1] = origin.y;
+        cell["children"][0]["properties"]["backgroundImage"] = std::string(game->listIcon);
+        cell["children"][0]["properties"]["tag"] = game->id;
+        if (game->listedNew)
+            cell["children"].push_back(pad ? kTabletBadge : kPhoneBadge);
+        std::vector<std::shared_ptr<platform::View>> built;
+        try {
+            built = platform::InterfaceLoader::build(cell, *this, "GameView's game icon");
+        } catch (const std::exception& failure) {
+            platform::Log::format("No icon for game %d: %s", int { game->id }, failure.what());
+            continue;
+        }
+        if (built.size() != 1)
+            continue;
+        const auto& icon = built.front();
+        auto caption = std::dynamic_pointer_cast<platform::Label>(icon->subviews().at(1));
+        if (m_viewCaCuoc && m_viewCaCuoc->superview() == &view())
+            view().insertSubviewBelow(icon, *m_viewCaCuoc);
+        else
+            view().addSubview(icon);
+        // The icon answers to its name as a layout's outlet does, for the tests
+        // and the scenarios.
+        icon->setOutletName(std::string(game->listIconName));
+        didBindOutlet(game->listIconName, icon);
+        m_gameIcons.push_back({ icon, caption, game->listCaptionKey, game->listedNew });
+    }
+    // The betting and more-games icons follow the games.
+    for (const auto& after : { m_viewCaCuoc, m_viewOthers }) {
+        if (!after)
+            continue;
+        platform::Rect frame = after->frame();
+        frame.origin = place(slot++);
+        after->setFrame(frame);
+    }
+    const std::size_t gather = pad ? kTabletGatherSlot : kPhoneGatherSlot;
+    m_gatherIcon = gather < m_gameIcons.size() ? m_gameIcons[gather].view : nullptr;
+}
+
 void GameView::setCaptions()
 {
     const auto& texts = Resources::getInstance();
+    for (const auto& icon : m_gameIcons) {
+        if (icon.caption)
+            icon.caption->setText(texts.textOrEmpty(icon.captionKey));
+    }
     const std::pair<platform::Label*, const char*> captions[] = {
-        {m_lblEdition.get(), Util::editionTextKey()}, {m_lblTienlen.get(), "VURO_tienLen"},
-        {m_lblTienlenMB.get(), "VURO_tienLenMB"}, {m_lblPhom.get(), "VURO_phom"}, {m_lblPhomMoi.get(), "VURO_phom"},
-        {m_lblCotuong.get(), "VURO_coTuong"}, {m_lblCovua.get(), "VURO_coVua"}, {m_lblBaiCao.get(), "VURO_baicao"},
-        {m_lblXiZach.get(), "VURO_xiZach"}, {m_lblCaro.get(), "VURO_caro"}, {m_lblTetris.get(), "VURO_tetris"},
-        {m_lblOthers.get(), "VURO_moreGames"}, {m_lblCaCuoc.get(), "VURO_caCuoc"}, {m_lblGopY.get(), "VURO_Comment"},
-        {m_lblGoiTroGiup.get(), "VURO_callHelp"}, {m_lblTangBanBe.get(), "VURO_tellFriend"},
-        {m_lblDangXuat.get(), "VURO_logout"}, {m_lblHuongDan.get(), "VURO_guide"}, {m_lblQuyDinh.get(), "VURO_term"},
+        {m_lblEdition.get(), Util::editionTextKey()}, {m_lblOthers.get(), "VURO_moreGames"},
+        {m_lblCaCuoc.get(), "VURO_caCuoc"}, {m_lblGopY.get(), "VURO_Comment"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
+        {m_lblTangBanBe.get(), "VURO_tellFriend"}, {m_lblDangXuat.get(), "VURO_logout"},
+        {m_lblHuongDan.get(), "VURO_guide"}, {m_lblQuyDinh.get(), "VURO_term"},
     };
     for (const auto& [label, key] : captions) {
         if (label)
@@ -126,16 +213,16 @@ void GameView::viewWillAppear(bool animated)
     LobbyTitle::show(Resources::getInstance().textOrEmpty("VURO_game"));
     setCaptions();
     const auto icons = animatedIcons();
+    m_centres.assign(icons.size(), {});
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (!icons[i])
             continue;
         icons[i]->setAlpha(0.3);
         m_centres[i] = icons[i]->center();
     }
-    const auto& gather = platform::Device::isPad() ? m_viewBaiCao : m_viewXiZach;
-    if (!gather)
+    if (!m_gatherIcon)
         return;
-    const platform::Point start = gather->center();
+    const platform::Point start = m_gatherIcon->center();
     for (auto* icon : icons) {
         if (icon)
             icon->setCenter(start);
@@ -148,19 +235,21 @@ void GameView::viewDidAppear(bool animated)
     if (m_newImgs)
         m_newImgs->setAnimationImages({});
     const auto icons = animatedIcons();
-    for (std::size_t i = 0; i < icons.size(); ++i) {
+    // The last game's icon starts the new badge as it lands.
+    platform::View* const lastGame = icons.size() > 2 ? icons[icons.size() - 3] : nullptr;
+    for (std::size_t i = 0; i < icons.size() && i < m_centres.size(); ++i) {
         if (!icons[i])
             continue;
         // The animation holds its icon, and reaches the list only while it lives:
         // a list closed before its icons land leaves nothing dangling.
         auto icon = icons[i]->shared_from_this();
         const platform::Point home = m_centres[i];
-        const bool olderPhom = icon == m_viewPhom;
+        const bool startsBadge = icons[i] == lastGame;
         platform::View::animateWithDuration(kEntranceDuration, {.allowUserInteraction = true, .layoutSubviews = true},
             [icon, home] { icon->setCenter(home); },
-            [this, alive = lifetime(), icon, olderPhom](bool) {
+            [this, alive = lifetime(), icon, startsBadge](bool) {
                 icon->setAlpha(1);
-                if (olderPhom && !alive.expired())
+                if (startsBadge && !alive.expired())
                     animationImageNew();
             });
     }
@@ -185,11 +274,12 @@ void GameView::showMenuFor(int32_t gameId)
     m_mnuGame->viewWillAppear(false);
 }
 
-void GameView::doJoinRoomPoker()
+void GameView::doJoinRoomOfIcon(platform::Control& icon)
 {
-    showMenuFor(kPokerGameId);
+    showMenuFor(icon.tag());
+    const GameInfo* game = GameRegistry::findQuietly(icon.tag());
     auto& settings = platform::UserDefaults::standardUserDefaults();
-    if (!settings.boolForKey(kClickedPoker)) {
+    if (game && game->listedNew && !settings.boolForKey(kClickedPoker)) {
         settings.setBool(true, kClickedPoker);
         settings.synchronize();
     }

@@ -4,27 +4,30 @@
 #include "lobby/IGameListScreen.h"
 #include "platform/ui/Point.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 class IntoBoard;
 class menuGame;
 
 namespace platform {
+class Control;
 class ImageView;
 class Label;
 } // namespace platform
 
-// The game icons. A tap on one opens the game menu for that game; the icons
-// gather at one point and spread back to their places each time the list shows.
+// The game icons, one for each game the registry lists, in the list's order,
+// then the betting and more-games icons. A tap on a game's icon opens the game
+// menu for that game; the icons gather at one point and spread back to their
+// places each time the list shows.
 class GameView : public VuroViewController, public IGameListScreen {
 public:
-    // The animated icons, in the order their entrance starts.
-    static constexpr int kAnimatedIcons = 12;
     static constexpr double kEntranceDuration = 0.5;
     static constexpr double kBadgeCycle = 1.0;
-    static constexpr int kPokerGameId = 4;
+    // The list's icons stand in rows of this many.
+    static constexpr int kIconsPerRow = 5;
 
     GameView();
     ~GameView() override;
@@ -39,18 +42,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
 
-    // Icon actions: the game menu for each game.
-    void doJoinRoomTienLen() { showMenuFor(3); }
-    void doJoinRoomTienLenMB() { showMenuFor(12); }
-    void doJoinRoomPhomMoi() { showMenuFor(13); }
-    void doJoinRoomPhom() { showMenuFor(7); }
-    void doJoinRoomCoTuong() { showMenuFor(5); }
-    void doJoinRoomCoVua() { showMenuFor(9); }
-    void doJoinRoomBaiCao() { showMenuFor(11); }
-    void doJoinRoomXiZach() { showMenuFor(2); }
-    void doJoinRoomCaro() { showMenuFor(1); }
-    void doJoinRoomTetris() { showMenuFor(8); }
-    void doJoinRoomPoker();
+    // A game's icon: the game menu for the game whose id the icon carries in its
+    // tag. The first tap on the icon of a game listed as new is remembered.
+    void doJoinRoomOfIcon(platform::Control& icon);
     void doJoinOtherGames();
     // The number entry, for the game chosen in the menu.
     void showIntoBoard();
@@ -72,20 +66,33 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return gameInterfaceTable(); }
 
 private:
+    struct GameIcon {
+        std::shared_ptr<platform::View> view;
+        std::shared_ptr<platform::Label> caption;
+        std::string_view captionKey;
+        bool listedNew = false;
+    };
+
     void showMenuFor(int32_t gameId);
-    std::array<platform::View*, kAnimatedIcons> animatedIcons() const;
+    // Makes the games' icons, in the list's places, and moves the betting and
+    // more-games icons to the places after them.
+    void makeGameIcons();
+    // The icons that come in, in the order their entrance starts; the last
+    // game's landing starts the new badge.
+    std::vector<platform::View*> animatedIcons() const;
     void setCaptions();
 
     bool m_toRoomList = false;
     std::shared_ptr<menuGame> m_mnuGame;
     std::shared_ptr<IntoBoard> m_intoBoard;
     std::shared_ptr<platform::ViewController> m_sendAdminView;
-    std::array<platform::Point, kAnimatedIcons> m_centres {};
+    std::vector<platform::Point> m_centres;
+    std::vector<GameIcon> m_gameIcons;
+    // The view the icons gather at before they spread.
+    std::shared_ptr<platform::View> m_gatherIcon;
 
-    std::shared_ptr<platform::View> m_viewXiZach, m_viewTetris, m_viewTienlen, m_viewTienlenMB, m_viewPhom, m_viewPhomMoi,
-        m_viewBaiCao, m_viewCaro, m_viewCotuong, m_viewCovua, m_viewCaCuoc, m_viewOthers, m_viewPoker;
+    std::shared_ptr<platform::View> m_viewCaCuoc, m_viewOthers;
     std::shared_ptr<platform::ImageView> m_newImgs;
-    std::shared_ptr<platform::Label> m_lblTienlen, m_lblTienlenMB, m_lblPhom, m_lblPhomMoi, m_lblCotuong, m_lblCovua,
-        m_lblBaiCao, m_lblXiZach, m_lblCaro, m_lblTetris, m_lblOthers, m_lblCaCuoc, m_lblEdition, m_lblGopY, m_lblGoiTroGiup,
-        m_lblTangBanBe, m_lblDangXuat, m_lblHuongDan, m_lblQuyDinh;
+    std::shared_ptr<platform::Label> m_lblOthers, m_lblCaCuoc, m_lblEdition, m_lblGopY, m_lblGoiTroGiup, m_lblTangBanBe,
+        m_lblDangXuat, m_lblHuongDan, m_lblQuyDinh;
 };

@@ -260,7 +260,7 @@ const GallerySection communityPages(40, {
                 tab.setTag(ProfileView::kAchievementsTab);
                 profile->doChangeTab(tab);
                 int32_t exp = 1200;
-                for (int8_t game : ProfileView::kAchievementGames) {
+                for (int8_t game : ProfileView::achievementGames()) {
                     profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, 3, 1});
                     exp += 350;
                 }

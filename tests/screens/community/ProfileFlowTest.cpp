@@ -11,6 +11,8 @@
 #include "screens/community/UserAchievementView.h"
 #include "screens/community/UserDataView.h"
 
+#include <vector>
+
 namespace {
 
 class ProfileFlowTest : public CommunityFlowTest {
@@ -197,7 +199,7 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
     ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
     driver.tap(*driver.outlet(*profile, "btnTabHistory"));
     settle();
-    for (int8_t game : ProfileView::kAchievementGames) {
+    for (int8_t game : {3, 12, 13, 5, 9, 11, 2, 1, 8}) {
         auto asked = request(LobbyCommand::CS_USER_DATA);
         ASSERT_TRUE(asked);
         EXPECT_EQ(asked->readByte(), 3);
@@ -216,6 +218,7 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
     settle();
     EXPECT_EQ(panel.listGameAchivement().at(13)[1], 1300);
     EXPECT_EQ(panel.listGameAchivement().count(8), 0u);
+    EXPECT_EQ(panel.listGameId(), (std::vector<int32_t> { 3, 12, 13, 5, 9, 11, 2, 1 })) << "the sections' order";
     EXPECT_TRUE(rowShows(*panel.myTableView(), 0, "300"));
 }
 

@@ -123,6 +123,41 @@ TEST_F(GameViewFlowTest, IconsSpreadFromOnePointBackToTheirPlaces)
     EXPECT_TRUE(games->newImgs()->isAnimating());
 }
 
+// Each game's icon stands in its place of the list, with its picture and game,
+// and the betting and more-games icons follow the last game's.
+TEST_F(GameViewFlowTest, EachGamesIconStandsInItsPlaceAndOpensItsGame)
+{
+    openGames();
+    settle(GameView::kEntranceDuration + 0.5);
+    const struct {
+        const char* icon;
+        platform::Point origin;
+        int32_t game;
+    } cases[] = {
+        { "viewTienlen", { 24, 36 }, 3 }, { "viewTienlenMB", { 112, 36 }, 12 }, { "viewPhomMoi", { 200, 36 }, 13 },
+        { "viewPoker", { 288, 36 }, 4 }, { "viewBaiCao", { 376, 36 }, 11 }, { "viewXiZach", { 24, 130 }, 2 },
+        { "viewCotuong", { 112, 130 }, 5 }, { "viewCovua", { 200, 130 }, 9 }, { "viewCaro", { 288, 130 }, 1 },
+        { "viewTetris", { 376, 130 }, 8 }, { "viewPhom", { 24, 224 }, 7 },
+    };
+    // Reading order: by row, then from the left.
+    const auto before = [](platform::Point a, platform::Point b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
+    auto betting = driver.outlet(*games, "viewCaCuoc");
+    auto more = driver.outlet(*games, "viewOthers");
+    ASSERT_TRUE(betting && more);
+    EXPECT_TRUE(before(betting->frame().origin, more->frame().origin));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        auto icon = driver.outlet(*games, c.icon);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->frame().origin, c.origin);
+        EXPECT_TRUE(before(c.origin, betting->frame().origin));
+        tapIcon(c.icon);
+        EXPECT_EQ(games->mnuGame()->selectedGameId(), c.game);
+        games->mnuGame()->slideOut();
+        settle();
+    }
+}
+
 // Back while the icons still fly in closes the list at once; the icons' landing
 // then finds neither the list nor its icons gone from under it.
 TEST_F(GameViewFlowTest, BackWhileTheIconsFlyInClosesTheListSafely)

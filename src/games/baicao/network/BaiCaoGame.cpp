@@ -12,5 +12,10 @@ VURO_REGISTER_GAME(BaiCao, {
     .statusKey = "VURO_baicao",
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
+    .achievementPlace = 5,
+    .listIcon = "game-baicao.png",
+    .listCaptionKey = "VURO_baicao",
+    .listIconName = "viewBaiCao",
+    .listPlace = 4,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(BaiCaoMessageHandler::getInstance()); },
 })

@@ -13,5 +13,10 @@ VURO_REGISTER_GAME(Caro, {
     .seatOrder = {0, 1},
     .paperPopups = true,
     .resigns = true,
+    .achievementPlace = 7,
+    .listIcon = "game-caro.png",
+    .listCaptionKey = "VURO_caro",
+    .listIconName = "viewCaro",
+    .listPlace = 8,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CaroMessageHandler::getInstance()); },
 })

@@ -1,5 +1,6 @@
 #include "games/common/ui/BCCardView.h"
 
+#include "app/GameRegistry.h"
 #include "app/UIController.h"
 #include "games/common/ui/BCCardTable.h"
 #include "games/common/ui/GameController.h"
@@ -61,8 +62,7 @@ void BCCardView::touchesEnded(const platform::Touches&, const platform::Event&)
 {
     const int game = UIController::gameType();
     auto* table = dynamic_cast<BCCardTable*>(GameController::screenOfGameId(game).get());
-    const bool cardGame = game == GameController::gameId(GameController::Game::BaiCao)
-        || game == GameController::gameId(GameController::Game::XiZach);
+    const bool cardGame = GameRegistry::isFamily(game, GameFamily::BetTable);
     if (!table || !cardGame)
         return;
     if (isTouch())

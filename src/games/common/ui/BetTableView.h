@@ -86,6 +86,7 @@ protected:
     virtual void doTurnStart() = 0;
     virtual void doTurnSecond() = 0;
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
+    bool sendsLeaveAfterGame() const override { return true; }
 
     // Where the card at `pass` of display seat `seat` lands.
     virtual platform::Point dealPlace(int32_t seat, int32_t pass) const = 0;

@@ -41,10 +41,6 @@
 
 namespace {
 
-constexpr int kSouthernTienLen = 3;
-constexpr int kNorthernTienLen = 12;
-constexpr int kBaiCao = 11;
-constexpr int kXiZach = 2;
 constexpr int32_t kEmptySeat = -1;
 
 const char* const kBlinkOn = "button_chuc_nang.png";
@@ -89,8 +85,6 @@ int32_t myId()
     auto me = UIController::myInfo();
     return me ? me->IDDB() : kEmptySeat;
 }
-
-bool isTienLen(int game) { return game == kSouthernTienLen || game == kNorthernTienLen; }
 
 // Positions by display seat (0 bottom, 1 right, 2 top, 3 left), phone and tablet.
 struct SeatPoints {
@@ -260,7 +254,7 @@ void GameCardView::viewDidLoad()
 void GameCardView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    const bool stake = isTienLen(UIController::gameType());
+    const bool stake = showsStake();
     if (m_imgMoney)
         m_imgMoney->setHidden(!stake);
     if (m_btnCuoc)
@@ -781,7 +775,7 @@ void GameCardView::showPlayerTime()
     if (tick.expired)
         turnTimeRanOut();
     if (tick.expired || m_dieTime == 0) {
-        if (tick.expired && UIController::gameType() == kSouthernTienLen && currentPlayer() == myId()) {
+        if (tick.expired && skipsWhenTimeRunsOut() && currentPlayer() == myId()) {
             skipWithRoomId(roomId(), boardId());
             setCurrentPlayer(-1);
         }
@@ -1237,9 +1231,8 @@ void GameCardView::clickLeaveBoard()
 {
     auto me = UIController::myInfo();
     if (isGameEnd() && !(me && me->isReady())) {
-        const int game = UIController::gameType();
-        if (game == kXiZach || game == kSouthernTienLen || game == kBaiCao || game == kNorthernTienLen) {
-            if (auto table = GameController::openTable(game))
+        if (sendsLeaveAfterGame()) {
+            if (auto table = GameController::openTable(UIController::gameType()))
                 performIntent("leave", m_tableIntents.onLeave, table->roomId, table->boardId);
         }
         showWindowTitleWhenNoNotice();

@@ -122,8 +122,8 @@ public:
     void startTimer(int32_t go);
     void showPlayerTime();
     float limitProgress() const { return m_limitProgress; }
-    // The skip request of the southern Tiến lên table when the user's time runs
-    // out; that table sends it through its own service.
+    // The skip request sent when the user's time runs out, on a table whose
+    // skipsWhenTimeRunsOut() says so; that table sends it through its own service.
     virtual void skipWithRoomId(int8_t roomId, int8_t boardId);
 
     // --- chat ---
@@ -201,6 +201,14 @@ protected:
     virtual std::optional<std::string> startTitleForKind(int32_t kind) const;
     // The Tiến lên tables draw the only other player at the top seat.
     virtual bool movesLoneOpponentToTop() const { return false; }
+    // The table shows the stake button and the stake picture (the owner's stake,
+    // set between games).
+    virtual bool showsStake() const { return false; }
+    // The table sends the user's skip itself when the user's turn runs out.
+    virtual bool skipsWhenTimeRunsOut() const { return false; }
+    // Leaving between games, before the user is ready, still tells the server
+    // (the others leave without a word).
+    virtual bool sendsLeaveAfterGame() const { return false; }
     std::shared_ptr<Player> playerAtSeat(int32_t displaySeat) const;
     std::shared_ptr<Player> playerWithId(int32_t userId) const;
     bool isMeOwner() const;

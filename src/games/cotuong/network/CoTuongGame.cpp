@@ -12,5 +12,10 @@ VURO_REGISTER_GAME(CoTuong, {
     .statusKey = "VURO_coTuong",
     .seatOrder = {0, 1},
     .resigns = true,
+    .achievementPlace = 3,
+    .listIcon = "game-cotuong.png",
+    .listCaptionKey = "VURO_coTuong",
+    .listIconName = "viewCotuong",
+    .listPlace = 6,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoTuongMessageHandler::getInstance()); },
 })

@@ -12,5 +12,10 @@ VURO_REGISTER_GAME(CoVua, {
     .statusKey = "VURO_coVua",
     .seatOrder = {0, 1},
     .resigns = true,
+    .achievementPlace = 4,
+    .listIcon = "game-covua.png",
+    .listCaptionKey = "VURO_coVua",
+    .listIconName = "viewCovua",
+    .listPlace = 7,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(CoVuaMessageHandler::getInstance()); },
 })

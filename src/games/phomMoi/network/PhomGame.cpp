@@ -10,4 +10,8 @@ VURO_REGISTER_GAME(Phom, {
     .roomWordKey = "VURO_roomPhom",
     .statusKey = "VURO_phom",
     .aceLowCards = true,
+    .listIcon = "game-phomcu.png",
+    .listCaptionKey = "VURO_phom",
+    .listIconName = "viewPhom",
+    .listPlace = 10,
 })

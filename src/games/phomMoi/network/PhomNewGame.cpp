@@ -11,5 +11,10 @@ VURO_REGISTER_GAME(PhomNew, {
     .roomWordKey = "VURO_roomPhom",
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
+    .achievementPlace = 2,
+    .listIcon = "game-phom.png",
+    .listCaptionKey = "VURO_phom",
+    .listIconName = "viewPhomMoi",
+    .listPlace = 2,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(PhomNewMessageHandler::getInstance()); },
 })

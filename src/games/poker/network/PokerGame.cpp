@@ -10,5 +10,10 @@ VURO_REGISTER_GAME(Poker, {
     .roomWordKey = "VURO_roomPoker",
     .seatOrder = {0, 1, 4, 5, 7, 6},
     .aceLowCards = true,
+    .listIcon = "game-poker.png",
+    .listCaptionKey = "VURO_poker",
+    .listIconName = "viewPoker",
+    .listPlace = 3,
+    .listedNew = true,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(PokerMessageHandler::getInstance()); },
 })

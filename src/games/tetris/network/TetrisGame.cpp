@@ -13,5 +13,11 @@ VURO_REGISTER_GAME(Tetris, {
     .seatOrder = {0, 1},
     .upright = true,
     .drawAnswerGame = 1,
+    .achievementPlace = 8,
+    .achievementsUnlisted = true,
+    .listIcon = "game-tetris.png",
+    .listCaptionKey = "VURO_tetris",
+    .listIconName = "viewTetris",
+    .listPlace = 9,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TetrisMessageHandler::getInstance()); },
 })

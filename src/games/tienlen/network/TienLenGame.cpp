@@ -12,5 +12,10 @@ VURO_REGISTER_GAME(TienLen, {
     .statusKey = "VURO_tienLen",
     .seatOrder = {0, 1, 2, 3},
     .skipsTurns = true,
+    .achievementPlace = 0,
+    .listIcon = "game-tienlen.png",
+    .listCaptionKey = "VURO_tienLen",
+    .listIconName = "viewTienlen",
+    .listPlace = 0,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TienLenMessageHandler::getInstance()); },
 })

@@ -108,6 +108,9 @@ protected:
     virtual bool readyReplySetsMyInfo() const { return false; }
 
     bool movesLoneOpponentToTop() const override { return true; }
+    bool showsStake() const override { return true; }
+    bool skipsWhenTimeRunsOut() const override { return true; }
+    bool sendsLeaveAfterGame() const override { return true; }
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
 
 private:

@@ -12,5 +12,10 @@ VURO_REGISTER_GAME(TienLenMB, {
     .statusKey = "VURO_tienLenMB",
     .seatOrder = {0, 1, 2, 3},
     .skipsTurns = true,
+    .achievementPlace = 1,
+    .listIcon = "game-tienlenmb.png",
+    .listCaptionKey = "VURO_tienLenMB",
+    .listIconName = "viewTienlenMB",
+    .listPlace = 1,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(TienLenMBMessageHandler::getInstance()); },
 })

@@ -19,4 +19,5 @@ protected:
     bool keepsBubblesOverCards() const override { return false; }
     bool clearsFirstMatchAtStart() const override { return true; }
     bool readyReplySetsMyInfo() const override { return true; }
+    bool skipsWhenTimeRunsOut() const override { return false; }
 };

@@ -12,5 +12,10 @@ VURO_REGISTER_GAME(XiZach, {
     .statusKey = "VURO_xiZach",
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,
+    .achievementPlace = 6,
+    .listIcon = "game-xizach.png",
+    .listCaptionKey = "VURO_xiZach",
+    .listIconName = "viewXiZach",
+    .listPlace = 5,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(XiZachMessageHandler::getInstance()); },
 })

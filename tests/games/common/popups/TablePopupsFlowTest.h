@@ -18,6 +18,7 @@
 #include "support/FakeGameServer.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
+#include "support/StandInCardRules.h"
 #include "support/TemporaryDirectory.h"
 #include "support/UiDriver.h"
 #include "transport/MobileClient.h"
@@ -35,6 +36,10 @@ public:
     int standUps = 0;
     void sendBetRaise(int32_t amount) override { betRaises.push_back(amount); }
     void doStandUp() override { ++standUps; }
+    // It stands in for the table of the current game, with that game's rules.
+    bool showsStake() const override { return testing_support::StandInCardRules::showsStake(); }
+    bool skipsWhenTimeRunsOut() const override { return testing_support::StandInCardRules::skipsWhenTimeRunsOut(); }
+    bool sendsLeaveAfterGame() const override { return testing_support::StandInCardRules::sendsLeaveAfterGame(); }
 };
 
 // A two-player table with only what the popups read: seats, owner, room and

@@ -4,6 +4,7 @@
 #include "support/FakeGameServer.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
+#include "support/StandInCardRules.h"
 #include "support/TemporaryDirectory.h"
 #include "support/UiDriver.h"
 
@@ -25,6 +26,10 @@ public:
     void skipWithRoomId(int8_t roomId, int8_t boardId) override { skips.emplace_back(roomId, boardId); }
     void resetCard(int32_t) override { ++resetCards; }
     bool movesLoneOpponentToTop() const override { return true; }
+    // It stands in for the table of the current game, with that game's rules.
+    bool showsStake() const override { return testing_support::StandInCardRules::showsStake(); }
+    bool skipsWhenTimeRunsOut() const override { return testing_support::StandInCardRules::skipsWhenTimeRunsOut(); }
+    bool sendsLeaveAfterGame() const override { return testing_support::StandInCardRules::sendsLeaveAfterGame(); }
     bool checkValidSelectedCards() override { return ++selectionChecks > 0; }
     void doSelect() override { ++selects; }
 };
