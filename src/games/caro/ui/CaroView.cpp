@@ -252,32 +252,16 @@ void CaroView::createRightButtonsWithKindOf(int32_t kind)
 void CaroView::addColumnRow(int32_t row, const char* picture, const char* captionKey, void (CaroView::*action)(),
     std::shared_ptr<platform::Button>* keep)
 {
-    // The rows' places are the table's; what a row holds is sized for the
-    // device, as wide as the column the tablet's layout gives it.
+    // One button under the picture and its caption takes the tap.
     const auto& m = RowMetrics::forDevice();
-    const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    // The picture stands over the middle of its caption, inside the column; one
-    // button under both takes the tap (they take no touches).
-    const double width = std::min(m(80), viewRight()->bounds().size.width);
-    auto button = std::make_shared<platform::Button>(platform::Rect { 0, y, width, m(60) });
+    auto button = std::make_shared<platform::Button>(platform::Rect { 0, 0, 0, m(60) });
     button->setShowsTouchWhenHighlighted(true);
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
         platform::ControlEvent::TouchUpInside);
     viewRight()->addSubview(button);
-    auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
-    image->setImage(platform::Image::namedOrStandIn(picture));
-    image->setUserInteractionEnabled(false);
-    viewRight()->addSubview(image);
-    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(36), width, m(26) });
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setTextAlignment(platform::TextAlignment::Center);
-    const platform::Color colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
-    caption->setTextColor(colour);
-    caption->setShadowColor(colour);
-    caption->setText(caroText(captionKey));
-    fitColumnCaption(*caption, m(12), m(10), m(18));
-    caption->setUserInteractionEnabled(false);
-    viewRight()->addSubview(caption);
+    const ColumnRow placed = addColumnPictureAndCaption(row, platform::Image::namedOrStandIn(picture), captionKey);
+    button->setFrame({ 0, placed.top, placed.width, m(60) });
+    placed.caption->setShadowColor(placed.caption->textColor());
     if (keep)
         *keep = button;
 }

@@ -802,18 +802,19 @@ void TwoPlayerTableScreen::createRightButtonsWithKindOf(int32_t kind)
     }
 }
 
-void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
-    void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep)
+TwoPlayerTableScreen::ColumnRow TwoPlayerTableScreen::addColumnPictureAndCaption(
+    int32_t row, std::shared_ptr<const platform::Image> picture, const char* captionKey)
 {
     // The rows' places are the table's; what a row holds is sized for the
-    // device, as wide as the column the tablet's layout gives it.
+    // device. The icon and its caption share the column's middle; a narrow
+    // column (the chess table's) gets a narrower caption, never one past the
+    // window's edge.
     const auto& m = RowMetrics::forDevice();
     const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    // The icon and its caption share the column's middle; a narrow column (the
-    // chess table's) gets a narrower caption, never one past the window's edge.
     const double width = std::min(m(80), m_viewRight->bounds().size.width);
     auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
-    image->setImage(tablePicture(picture));
+    image->setImage(std::move(picture));
+    image->setUserInteractionEnabled(false);
     m_viewRight->addSubview(image);
     auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(36), width, m(26) });
     caption->setBackgroundColor(platform::Color::clear());
@@ -821,8 +822,17 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
     caption->setTextColor(m_lblExit ? m_lblExit->textColor() : platform::Color::white());
     caption->setText(tableText(captionKey));
     fitColumnCaption(*caption, m(12), m(10), m(18));
+    caption->setUserInteractionEnabled(false);
     m_viewRight->addSubview(caption);
-    auto button = std::make_shared<platform::Button>(platform::Rect { m(buttonX), y, m(80), m(50) });
+    return { y, width, caption };
+}
+
+void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
+    void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep)
+{
+    const auto& m = RowMetrics::forDevice();
+    const ColumnRow placed = addColumnPictureAndCaption(row, tablePicture(picture), captionKey);
+    auto button = std::make_shared<platform::Button>(platform::Rect { m(buttonX), placed.top, m(80), m(50) });
     button->setShowsTouchWhenHighlighted(true);
     button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },

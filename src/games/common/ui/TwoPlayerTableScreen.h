@@ -262,6 +262,15 @@ protected:
     static std::string tableText(std::string_view key);
     static std::string zelText(int64_t amount);
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
+    // The picture and the caption of the right column's row `row`, centred in
+    // the column and taking no touches; the row's button goes over or under them.
+    struct ColumnRow {
+        double top;
+        double width;
+        std::shared_ptr<platform::Label> caption;
+    };
+    ColumnRow addColumnPictureAndCaption(
+        int32_t row, std::shared_ptr<const platform::Image> picture, const char* captionKey);
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else
     // two at `wrappedSize` in the label's whole height.
     static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
