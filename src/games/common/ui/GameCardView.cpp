@@ -428,8 +428,13 @@ void GameCardView::setReadyWithPlayerId(int32_t userId, bool isReady)
     }
     player->setIsReady(isReady);
     PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
-    if (userId == myId() && !isMeOwner())
+    // The owner's main button starts the game: a ready report about the owner
+    // must not turn it into a ready button he could not start with.
+    if (userId == myId() && !isMeOwner()) {
         setKindOfStart(isReady ? 2 : 1);
+        if (m_btnStart)
+            m_btnStart->setHidden(false);
+    }
     showOKImageWithMode(2);
 }
 

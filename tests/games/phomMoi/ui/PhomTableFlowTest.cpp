@@ -26,6 +26,41 @@ TEST_F(PhomTableFlowTest, ConfirmingTheQuestionDuringAGameLeavesTheTable)
     EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
 }
 
+// The server's report of the user's own ready brings the main button back, so
+// the user can take the ready back and give it again.
+TEST_F(PhomTableFlowTest, TheUserTakesHisReadyBackAndReadiesAgain)
+{
+    joinTable();
+    ASSERT_EQ(mainTitle(), text("VURO_ready"));
+    tapMainButton();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 1 }));
+    EXPECT_FALSE(mainButtonShown());
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_READY).int32(kMe).boolean(true),
+        [&] { return mainTitle() == text("VURO_noReady"); });
+    ASSERT_TRUE(mainButtonShown());
+
+    tapMainButton();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 0 }));
+    EXPECT_FALSE(mainButtonShown());
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_READY).int32(kMe).boolean(false),
+        [&] { return mainTitle() == text("VURO_ready"); });
+    ASSERT_TRUE(mainButtonShown());
+
+    tapMainButton();
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 1 }));
+}
+
+// The owner's button starts the game; a report that the owner is ready leaves it so.
+TEST_F(PhomTableFlowTest, AReadyReportAboutTheOwningUserKeepsTheStartButton)
+{
+    selectGame(kPhom);
+    table = showTable<PhomNewView>(cardTableJoin(kMe));
+    ASSERT_EQ(mainTitle(), text("VURO_start"));
+    deliverAndSettle(ReplyBytes(LobbyCommand::SC_SOMEONE_READY).int32(kMe).boolean(true));
+    EXPECT_EQ(mainTitle(), text("VURO_start"));
+    EXPECT_TRUE(mainButtonShown());
+}
+
 TEST_F(PhomTableFlowTest, ATurnOfMoreThan127SecondsIsTimed)
 {
     joinTable();
