@@ -338,6 +338,13 @@ void UIController::closeDialog()
     self.m_open.reset();
 }
 
+void UIController::closeDialogOfKind(int kind)
+{
+    const auto& open = getInstance().m_open;
+    if (open && open->kind == kind)
+        closeDialog();
+}
+
 void UIController::raise(DialogPresenter::Dialog dialog)
 {
     closeDialog();

@@ -122,6 +122,9 @@ public:
     // report raised while another report is open waits for it instead, so that
     // a result with two rows for the user shows both, one after the other.
     static void closeDialog();
+    // Closes the open dialog only when it was raised with `kind`: a question
+    // whose moment has passed (the turn it would skip is over).
+    static void closeDialogOfKind(int kind);
     static void startOKDlg(const std::string& message);
     static void startCancelDlg(const std::string& message);
     static void startNilDlg(const std::string& message);

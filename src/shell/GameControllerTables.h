@@ -43,7 +43,7 @@ public:
     void skipWithRoomId(int gameId, int8_t roomId, int8_t boardId) override
     {
         if (auto table = std::dynamic_pointer_cast<GameCardView>(GameController::screenOfGameId(gameId)))
-            table->skipWithRoomId(roomId, boardId);
+            table->skipConfirmedWithRoomId(roomId, boardId);
     }
 
     // The two-player tables answer through their own services.

@@ -435,6 +435,19 @@ transport::Message ScenarioRunner::takeRequest(int command, const WireFields& fi
     }
 }
 
+// Requests arrive in the order the client sent them: once a later request has
+// been taken, every request sent before it is among those received.
+void ScenarioRunner::expectNoRequest(int command, const WireFields& fields)
+{
+    auto& run = *m_run;
+    while (auto request = run.server.nextRequest(0))
+        run.unclaimed.push_back(std::move(*request));
+    for (const auto& m : run.unclaimed) {
+        if (m.commandId() == command && !fields.mismatchIn(m.data()))
+            throw StepFailed("request " + std::to_string(command) + " was sent (payload " + WireFields::hex(m.data()) + ")");
+    }
+}
+
 void ScenarioRunner::expect(const std::vector<std::string>& words)
 {
     const std::string& what = word(words, 1, "what to expect");
@@ -452,8 +465,11 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
             waitFor("text " + text, [](const nlohmann::json& a) { return !isViewThere(a); }, "\"" + text + "\" to go");
         } else if (kind == "alert") {
             waitFor("alerts", [](const nlohmann::json& a) { return a["alerts"].empty(); }, "no alert to be shown");
+        } else if (kind == "request") {
+            const int command = integer(word(words, 3, "the command id"), "a command id");
+            expectNoRequest(command, WireFields(rest(4)));
         } else {
-            throw StepFailed("expect no text T | expect no alert");
+            throw StepFailed("expect no text T | expect no alert | expect no request CMD FIELD...");
         }
     } else if (what == "outlet") {
         const std::string& name = word(words, 2, "the outlet");

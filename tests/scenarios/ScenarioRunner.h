@@ -67,6 +67,7 @@ private:
     nlohmann::json ask(const std::string& request);
     // The first request `command` whose payload starts with `fields`, in arrival order.
     transport::Message takeRequest(int command, const WireFields& fields);
+    void expectNoRequest(int command, const WireFields& fields);
     void screenshot(const std::string& name);
     // Lets `seconds` pass untouched and prints the processor time the client
     // used in them, as a percentage of one core, how often its main thread woke

@@ -68,6 +68,10 @@ void CaroLogicHandler::onMoveAndWinWithRoomId(int8_t roomId, int8_t boardId, int
         auto screen = table();
         if (!screen)
             return;
+        if (!screen->isInBoard()) {
+            platform::Log::format("Caro winning move of user %d while no game runs; ignored", whoWin);
+            return;
+        }
         if (auto caro = caroTable(); caro && onBoard)
             caro->moveAndWinWithWhoWin(whoWin, x, y, winX, winY, 0, 0);
         if (whoWin == myUserId())

@@ -286,6 +286,7 @@ void GameCardView::resetView()
         delegate->stopEvent();
     setIsStartGame(false);
     setIsGameEnd(true);
+    closeSkipQuestion();
     m_players.clear();
     m_currentControlPlayer.reset();
     m_seats = { -1, -1, -1, -1 };
@@ -697,6 +698,7 @@ void GameCardView::clickStartGame()
 
 void GameCardView::stopGame()
 {
+    closeSkipQuestion();
     m_calls.cancel("clock");
     stopBarTimer();
     if (m_progressTimer)
@@ -713,6 +715,8 @@ void GameCardView::stopGame()
 void GameCardView::startTurnWithPlayer(int32_t userId)
 {
     setCurrentPlayer(userId);
+    if (userId != myId())
+        closeSkipQuestion();
     if (!TurnClock::isTimed(interval())) {
         stopBarTimer();
         if (m_progressTimer)
@@ -783,6 +787,7 @@ void GameCardView::showPlayerTime()
         if (tick.expired && skipsWhenTimeRunsOut() && currentPlayer() == myId()) {
             skipWithRoomId(roomId(), boardId());
             setCurrentPlayer(-1);
+            closeSkipQuestion();
         }
         m_dieTime = 0;
         if (m_progressTimer)
@@ -1231,6 +1236,17 @@ void GameCardView::doSkip()
     UIController::setOkValue(DLG_SKIP_TURN);
     UIController::startCancelOkDlg(text("VURO_doYouWantSkip"), text("VURO_cancel"), text("VURO_OK"));
 }
+
+void GameCardView::skipConfirmedWithRoomId(int8_t roomId, int8_t boardId)
+{
+    if (isGameEnd() || currentPlayer() != myId() || myId() == kEmptySeat) {
+        platform::Log::format("skip on table %d/%d confirmed after the user's turn; not sent", roomId, boardId);
+        return;
+    }
+    skipWithRoomId(roomId, boardId);
+}
+
+void GameCardView::closeSkipQuestion() { UIController::closeDialogOfKind(DLG_SKIP_TURN); }
 
 void GameCardView::clickLeaveBoard()
 {

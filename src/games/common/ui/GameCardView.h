@@ -176,6 +176,8 @@ public:
 
     // --- skipping, leaving, the table picture ---
     void doSkip();
+    // The skip the user confirmed: sent only while the turn is still the user's.
+    void skipConfirmedWithRoomId(int8_t roomId, int8_t boardId);
     void clickLeaveBoard() override;
     void animationBoard();
 
@@ -238,6 +240,8 @@ protected:
     void popTableToBoardGrid();
 
 private:
+    // A skip question still open when the user's turn is over asks about nothing.
+    void closeSkipQuestion();
     std::vector<platform::Rect> cardFrames();
     std::vector<platform::Rect> bubbleObstacles(int32_t bubble);
     std::optional<platform::Rect> seatBlock(int32_t seat) const;

@@ -240,6 +240,7 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
     m_dmoney.store(money);
     m_players = std::move(players);
     m_isInBoard.store(false);
+    closeQuestionsOfTheGame();
     setOwnerWithNewOwner(ownerId);
     setMoney(money);
     if (m_lblQuotaTime0)
@@ -702,6 +703,12 @@ void TwoPlayerTableScreen::remainTimer()
 
 void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId)
 {
+    // A move that comes after the game's end (or before the next start) has no
+    // game to go into: the board may already be cleared.
+    if (!isInBoard()) {
+        platform::Log::format("move of user %d from %d to %d while no game runs; ignored", moverId, from, to);
+        return;
+    }
     m_dieTime.store(interval());
     setTurn(nextMoverId);
     setQuotaForPlayers();
@@ -713,6 +720,7 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
 void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
 {
     m_isInBoard.store(false);
+    closeQuestionsOfTheGame();
     setIsDrawing(false);
     setIsLosing(false);
     setTurn(kEmptySeat);
@@ -776,12 +784,31 @@ void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
         m_btnLose->setTitle(title);
 }
 
+// The draw and resignation questions answer for a running game only: after its
+// end they ask about nothing, and the server would get an answer with no game.
+void TwoPlayerTableScreen::closeQuestionsOfTheGame()
+{
+    UIController::closeDialogOfKind(DLG_DRAW_OFFER);
+    UIController::closeDialogOfKind(DLG_RESIGN);
+}
+
 void TwoPlayerTableScreen::answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept)
 {
+    if (!isInBoard()) {
+        platform::Log::format("draw answer on table %d/%d after the game; not sent", roomId, boardId);
+        return;
+    }
     sendDrawAnswer(roomId, boardId, accept);
 }
 
-void TwoPlayerTableScreen::requestLoseWithRoomId(int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); }
+void TwoPlayerTableScreen::requestLoseWithRoomId(int8_t roomId, int8_t boardId)
+{
+    if (!isInBoard()) {
+        platform::Log::format("resignation on table %d/%d after the game; not sent", roomId, boardId);
+        return;
+    }
+    sendResignation(roomId, boardId);
+}
 
 // --- right column and stake button ---
 

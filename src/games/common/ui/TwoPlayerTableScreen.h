@@ -276,6 +276,7 @@ protected:
     static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
 
 private:
+    void closeQuestionsOfTheGame();
     void restartBlink();
     void removeGiftsOf(Player& player);
     void placeBubble(int32_t bubble, const std::string& text);

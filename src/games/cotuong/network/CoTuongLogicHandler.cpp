@@ -3,6 +3,7 @@
 #include "app/PlaySound.h"
 #include "app/Util.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 
 namespace {
@@ -58,6 +59,10 @@ void CoTuongLogicHandler::onMoveAndWinWithRoomId(int8_t, int8_t, int32_t whoWin,
         auto screen = table();
         if (!screen)
             return;
+        if (!screen->isInBoard()) {
+            platform::Log::format("winning move of user %d while no game runs; ignored", whoWin);
+            return;
+        }
         screen->moveWithWho(whoWin, from, to, kNobody);
         if (whoWin == myUserId())
             PlaySound::playSoundWin();

@@ -50,6 +50,9 @@ void CCBoard::clear()
 {
     removeAllSubviews();
     m_pieceViews.clear();
+    // A piece still selected would send a move at the next tap, with no game.
+    m_isPieceSelected = false;
+    m_selectedPiece.reset();
 }
 
 void CCBoard::setUpPieces(const std::string& red, const std::string& black, bool isBottomRed)
@@ -206,7 +209,12 @@ void CCBoard::movePiecefromPoint(GridPoint from, GridPoint to)
         platform::Log::format("move from %d,%d, where no piece stands; ignored", from.x, from.y);
         return;
     }
-    auto view = m_pieceViews[piece];
+    const auto found = m_pieceViews.find(piece);
+    if (found == m_pieceViews.end()) {
+        platform::Log::format("move from %d,%d on a cleared board; ignored", from.x, from.y);
+        return;
+    }
+    auto view = found->second;
     bringSubviewToFront(*view);
     const GridPoint target { to.x, 9 - to.y };
     m_imgStillMovedPiece->setCenter(view->center());

@@ -34,6 +34,31 @@ TEST_F(CaroTableFaultsTest, TapsSendMovesOnlyInTheUsersTurnOfARunningGame)
 }
 
 // The seat byte of a player who joins indexes the table's players: a seat
+
+// A move or a winning move that comes once the game is over (here after
+// "continue" emptied the board) has no game to go into: nothing is placed,
+// the turn and the table's state stay as they are.
+TEST_F(CaroTableFaultsTest, MovesAfterTheGameAreIgnored)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kAnna);
+    reportMove(kAnna, 5, 5, kMe);
+    deliverUntil(tableEvent(C::SC_DRAW), [&] { return !table->isInBoard(); });
+    driver.tap(*table->btnStart());
+    const std::string title = startTitle();
+    const int32_t placed = table->board()->totalMovedCells();
+
+    deliverThenProbe(move(kAnna, 6, 6, kMe));
+    deliverThenProbe(moveAndWin(kAnna, 7, 7, 7, 3));
+    EXPECT_TRUE(log.contains("while no game runs; ignored"));
+    EXPECT_EQ(stoneName(6, 6), "");
+    EXPECT_EQ(stoneName(7, 7), "");
+    EXPECT_EQ(table->board()->totalMovedCells(), placed);
+    EXPECT_EQ(table->turn(), -1);
+    EXPECT_EQ(startTitle(), title);
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
+}
+
 // outside them is logged and changes nothing.
 TEST_F(CaroTableFaultsTest, AJoinAtASeatOutsideTheTableIsDropped)
 {

@@ -25,6 +25,73 @@ TEST_F(CoTuongTableFaultsTest, TheSelectionIsDroppedWhenANewGameIsSetUp)
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
 }
 
+// "Continue" clears the board's pictures while its pieces stayed in the game's
+// position: a move or a winning move that came after it found a piece with no
+// picture and crashed the client, and a piece still selected sent a move at the
+// next tap with no game running.
+TEST_F(CoTuongTableFaultsTest, MovesAfterTheGameOnAClearedBoardAreIgnored)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kMe);
+    tapPoint(1, 2);
+    ASSERT_TRUE(table->board()->isPieceSelected());
+    deliverUntil(tableEvent(C::SC_DRAW), [&] { return !table->isInBoard(); });
+    driver.tap(*table->btnStart());
+    ASSERT_EQ(startTitle(), upper("VURO_ready"));
+    ASSERT_EQ(table->board()->pieceViewAt(4, 0), nullptr);
+
+    // A plain move, a capture (the cannon over its screen onto the horse) and a winning move.
+    deliverThenProbe(move(kAnna, square(1, 2), square(4, 2), kMe));
+    deliverThenProbe(move(kAnna, square(1, 7), square(1, 0), kMe));
+    deliverThenProbe(tableEvent(C::SC_MOVE_AND_WIN).int32(kAnna).byte(int8_t(square(1, 7))).byte(int8_t(square(1, 0))));
+    driver.advance(1.0);
+    EXPECT_TRUE(log.contains("while no game runs; ignored"));
+    EXPECT_EQ(table->board()->pieceViewAt(4, 0), nullptr);
+    EXPECT_EQ(table->turn(), -1);
+    EXPECT_EQ(startTitle(), upper("VURO_ready"));
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
+
+    tapPoint(4, 4);
+    EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
+}
+
+// The board itself takes a move onto a cleared board as no move.
+TEST_F(CoTuongTableFaultsTest, TheClearedBoardIgnoresAMoveOfAPieceWithoutItsPicture)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kMe);
+    table->board()->clear();
+    table->board()->movePiecefromPoint({ 1, 7 }, { 1, 0 });
+    driver.advance(1.0);
+    EXPECT_TRUE(log.contains("on a cleared board; ignored"));
+    EXPECT_TRUE(table->board()->subviews().empty());
+}
+
+// The draw offer and the resignation question ask about the running game: when
+// it ends before the user answers, they go, and nothing is sent for them.
+TEST_F(CoTuongTableFaultsTest, TheGamesQuestionsCloseWhenItEndsAndSendNothing)
+{
+    joinTable(/*annaOwns=*/true);
+    for (const bool drawOffer : { true, false }) {
+        SCOPED_TRACE(drawOffer ? "draw offer" : "resignation");
+        startGame(kMe);
+        if (drawOffer) {
+            deliverUntil(tableEvent(C::SC_OPPONENT_WANT_DRAW), [&] { return driver.visibleAlert() != nullptr; });
+        } else {
+            driver.tap(*table->btnLose());
+            runUntilIdle();
+        }
+        ASSERT_NE(driver.visibleAlert(), nullptr);
+        // Anna's time runs out.
+        deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
+        EXPECT_EQ(driver.visibleAlert(), nullptr);
+        EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));
+        EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_LOSE));
+        EXPECT_FALSE(table->isLosing());
+        driver.tap(*table->btnStart());
+    }
+}
+
 // Quotas, experience and money used to be written on the reading thread while
 // the main thread replaced the seat records; they now change with the screen,
 // in the order the events came. Run under ThreadSanitizer as well.

@@ -61,6 +61,24 @@ TEST_F(CoVuaTableFaultsTest, SelectsOnlyOwnPiecesInOwnTurnWhileTheGameRuns)
     expectNoMoveSent();
 }
 
+// A move that comes once the game is over (here after "continue" emptied the
+// board) has no game to go into: no piece appears, the turn stays with nobody.
+TEST_F(CoVuaTableFaultsTest, AMoveAfterTheGameIsIgnored)
+{
+    joinTable(/*annaOwns=*/true);
+    startGame(kAnna);
+    reportMove(kAnna, sq('e', 2), sq('e', 4), kMe);
+    deliverUntil(tableEvent(SC_DRAW), [&] { return !table->isInBoard(); });
+    driver.tap(*table->btnStart());
+    ASSERT_EQ(pieceOn(6, 4), "");
+
+    deliverThenProbe(move(kMe, sq('e', 7), sq('e', 5), kAnna));
+    driver.advance(0.6);
+    EXPECT_TRUE(log.contains("while no game runs; ignored"));
+    EXPECT_EQ(pieceOn(4, 4), "");
+    EXPECT_EQ(table->turn(), -1);
+}
+
 // Each start forgets the castling memory of the last game, also when the user
 // played black then and white now (whose attack test would otherwise count the
 // user's own pieces as attackers and never offer castling).
