@@ -339,6 +339,14 @@ void GameCardView::resetSeat()
     }
 }
 
+void GameCardView::centreTurnBarOnCurrentPlayer()
+{
+    if (!m_progressTimer || m_progressTimer->isHidden())
+        return;
+    if (const int32_t seat = getSeatFromID(currentPlayer()); seat >= 0)
+        m_progressTimer->setCenter(kTurnBar.at(seat));
+}
+
 void GameCardView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
 {
     if (seat < 0 || seat >= SeatRotation::kDisplaySeats || !player)

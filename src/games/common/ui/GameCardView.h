@@ -119,6 +119,9 @@ public:
     // for an untimed turn.
     void startTurnWithPlayer(int32_t userId);
     void setTimerWithSeat(int32_t displaySeat);
+    // The running turn bar moves to the seat of the player on turn (after the
+    // seats were laid out again).
+    void centreTurnBarOnCurrentPlayer();
     void startTimer(int32_t go);
     void showPlayerTime();
     float limitProgress() const { return m_limitProgress; }

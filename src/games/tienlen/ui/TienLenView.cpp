@@ -81,6 +81,8 @@ void TienLenView::viewDidLoad()
 void TienLenView::resetView()
 {
     cancelPreviousPerformRequests();
+    // The cancelled call would have let the money sound play again.
+    m_waitToPlayNextSound = false;
     GameCardView::resetView();
     m_currentCardsValue.clear();
     m_currentCards.clear();
@@ -92,6 +94,13 @@ void TienLenView::resetView()
 }
 
 // --- seats and the hand ---
+
+void TienLenView::resetSeat()
+{
+    GameCardView::resetSeat();
+    // A player who leaves may move the one on turn to another seat.
+    centreTurnBarOnCurrentPlayer();
+}
 
 std::shared_ptr<TienLenPlayer> TienLenView::myRecord() const
 {

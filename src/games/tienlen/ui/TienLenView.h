@@ -53,6 +53,7 @@ public:
 
     // --- what the server reports ---
     void setModeWithHas(bool has) override { setIsStartGame(has); }
+    void resetSeat() override;
     void startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std::span<const uint8_t> cards) override;
     void moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove) override;
     void skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurrentCards) override;

@@ -1,0 +1,73 @@
+#include "TienLenTableTest.h"
+
+#include "app/Resources.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/media/RecordingSoundBackend.h"
+#include "platform/media/SystemSound.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Ids = std::vector<uint8_t>;
+
+// Single cards from the 3 to the 2 with a pair of 9s and no king: no instant win.
+const Ids kHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+
+class TienLenTableStateTest : public TienLenTableTest { };
+
+// Cuong leaves while An is on turn: An, the only other player, moves from the
+// left seat to the top, and the running turn bar goes with him.
+TEST_F(TienLenTableStateTest, TheTurnBarFollowsThePlayerOnTurnToHisNewSeat)
+{
+    joinTable(kSouthern);
+    deliver(startReply(kHand, kAn), [&] { return table->isStartGame(); });
+    waitForDeal();
+    const platform::Point left = table->progressTimer()->center();
+    deliver(moveReply(kAn, { 2 }, kCuong), [&] { return table->currentPlayer() == kCuong; });
+    const platform::Point top = table->progressTimer()->center();
+    deliver(skipReply(kCuong, kAn, false), [&] { return table->currentPlayer() == kAn; });
+    ASSERT_EQ(table->progressTimer()->center(), left);
+    ASSERT_NE(left, top);
+
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn),
+        [&] { return table->lblName(2)->text() == "an"; });
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    EXPECT_EQ(table->progressTimer()->center(), top);
+}
+
+// Joining a table within 1.5 s of a money change must not leave the money sound
+// off for the rest of the run.
+TEST_F(TienLenTableStateTest, AJoinSoonAfterAMoneyChangeKeepsTheMoneySound)
+{
+    auto sound = std::make_shared<platform::RecordingSoundBackend>();
+    platform::SystemSound::shared().setBackend(sound);
+    struct SilentAgain {
+        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
+    } silentAgain;
+    Resources::resetForTesting();
+    const uint32_t money = Resources::getInstance().com_trung_tien;
+    ASSERT_NE(money, 0u);
+    const auto timesPlayed = [&] {
+        const auto events = sound->events();
+        sound->clear();
+        return std::count(events.begin(), events.end(), "play " + std::to_string(money));
+    };
+
+    joinTable(kSouthern);
+    deliver(bonusReply(kAn, 500, "thưởng"), [&] { return table->players()[0]->money() == 9500; });
+    EXPECT_EQ(timesPlayed(), 1);
+    // The same table again at once: the screen is reset for the join.
+    table = showTable<TienLenView>(cardTableJoin(kAn));
+    timesPlayed();
+    driver.advance(5);
+    deliver(bonusReply(kAn, 500, "thưởng"), [&] { return table->players()[0]->money() == 9500; });
+    EXPECT_EQ(timesPlayed(), 1);
+}
+
+} // namespace
