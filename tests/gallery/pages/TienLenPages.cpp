@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameController.h"
@@ -97,6 +98,20 @@ void showResults(Application& app, UiDriver& driver)
     driver.advance(0.5);
 }
 
+// The user's turn with a play the table refuses, told in the system bubble,
+// while the player on the right chats a long line.
+void showRefusedPlay(Application& app, UiDriver& driver)
+{
+    auto table = seatAndDeal(app, driver, GameController::Game::TienLen, 1.6);
+    if (!table)
+        return;
+    table->moveWithPlayerId(11, std::vector<uint8_t> { 16, 20, 25, 30 }, 9);
+    table->skipWithWho(9, 42, false);
+    table->onChatFromWithId(11, {}, "Chơi thêm ván nữa nhé mọi người!");
+    table->showChatWithSeat(4, Resources::getInstance().textOrEmpty("VURO_notSameOrSmaller"));
+    driver.advance(0.4);
+}
+
 const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); },
@@ -107,6 +122,9 @@ const GallerySection tienLenTables(60, {
             {
             } },
         { "TienLenView", "results", showResults,
+            {
+            } },
+        { "TienLenView", "refusedPlay", showRefusedPlay,
             {
             } },
         { "TienLenMBView", "midGame",

@@ -57,6 +57,10 @@ constexpr const char* kTailRightBubble = "me_chat1.png";
 constexpr double kBubbleTextWidthPhone = 194;
 constexpr double kBubbleTextWidthTablet = 360;
 constexpr double kRightBubbleMarginPhone = 4;
+// The system bubble stands alone in the middle of the table: its widest text
+// takes most of the window, so that the table's own notices show whole.
+constexpr double kSystemBubbleTextWidthPhone = 400;
+constexpr double kSystemBubbleTextWidthTablet = 760;
 constexpr double kRightBubbleMarginTablet = 55;
 // The row under the hand for the user's avatar, name, money and buttons. On the
 // tablet it is as tall as the other seats' avatars, not a 40-point strip.
@@ -849,7 +853,8 @@ void GameCardView::showChatAtSeat(int32_t bubble)
     }
     label->setText(pending);
     const bool pad = Util::isPad();
-    const double widest = pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone;
+    const double widest = bubble == 4 ? (pad ? kSystemBubbleTextWidthTablet : kSystemBubbleTextWidthPhone)
+                                      : (pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone);
     const platform::Size size
         = platform::Font::boldSystemFont(pad ? kBubbleFontTablet : kBubbleFontPhone).sizeOf(pending, { widest, 10000 });
     const double w = std::min(widest, size.width + 8.0 * label->numOfEmos());
@@ -867,7 +872,9 @@ void GameCardView::showChatAtSeat(int32_t bubble)
     chat->setFrame(frame);
     if (bubble == 4)
         chat->setCenter(Util::isPad() ? platform::Point { 512, 384 } : platform::Point { 240, 140 });
-    if (bubble >= 1)
+    if (bubble == 4)
+        label->setCenter({ (w + 40) / 2, height / 2 });
+    else if (bubble >= 1)
         label->setCenter({ (w + 100) / 2, height / 2 });
     m_bubbleHome[static_cast<size_t>(bubble)] = chat->frame().origin;
     chat->setHidden(false);
