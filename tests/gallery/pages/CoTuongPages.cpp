@@ -1,10 +1,13 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
 #include "games/cotuong/network/CoTuongMessageHandler.h"
 #include "games/cotuong/network/CoTuongLogicHandler.h"
+#include "games/cotuong/ui/CoTuongView.h"
+#include "platform/ui/Button.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
@@ -80,6 +83,20 @@ void playSomeMoves(UiDriver& driver)
     driver.advance(0.5);
 }
 
+// After the moves Anna moves again and the user offers a draw: the draw row
+// waits for her answer.
+std::shared_ptr<CoTuongView> offerDraw(UiDriver& driver)
+{
+    auto& events = CoTuongLogicHandler::getInstance();
+    events.onMoveCaroWithRoomId(kRoom, kBoard, kAnna, square(1, 0), square(2, 2), kMe, 575000);
+    driver.advance(0.5);
+    auto table = std::dynamic_pointer_cast<CoTuongView>(GameController::screen(GameController::Game::CoTuong));
+    if (table && table->btnDraw())
+        driver.tap(*table->btnDraw());
+    driver.advance(0.5);
+    return table;
+}
+
 const GallerySection coTuong(40, {
     { "CoTuongView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
@@ -88,6 +105,26 @@ const GallerySection coTuong(40, {
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomeMoves(driver);
+        },
+        {
+        } },
+    { "CoTuongView", "drawOffered",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playSomeMoves(driver);
+            offerDraw(driver);
+        },
+        {
+        } },
+    { "CoTuongView", "drawRefused",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playSomeMoves(driver);
+            offerDraw(driver);
+            CoTuongLogicHandler::getInstance().onDenyDrawWithRoomId(kRoom, kBoard);
+            driver.advance(0.5);
+            driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
+            driver.advance(0.5);
         },
         {
         } },

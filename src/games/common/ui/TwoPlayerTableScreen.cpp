@@ -772,17 +772,29 @@ void TwoPlayerTableScreen::clickLose()
     UIController::startCancelOkDlg(tableText("VURO_confirm_lose"), tableText("VURO_cancel"), tableText("VURO_OK"));
 }
 
-void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title)
+// The row's caption under its icon says what the button does: a title on the
+// button itself would lie over the icon and past the window's edge.
+void TwoPlayerTableScreen::retitleColumnCaption(platform::Label* caption, const std::string& title)
 {
-    if (m_btnDraw)
-        m_btnDraw->setTitle(title);
+    if (!caption)
+        return;
+    const auto& m = RowMetrics::forDevice();
+    const platform::Rect frame = caption->frame();
+    caption->setFrame({ frame.origin.x, frame.origin.y, frame.size.width, m(26) });
+    caption->setText(title);
+    fitColumnCaption(*caption, m(12), m(10), m(18));
 }
 
-void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
+std::string TwoPlayerTableScreen::drawButtonTitle() const { return m_drawCaption ? m_drawCaption->text() : std::string {}; }
+
+std::string TwoPlayerTableScreen::resignButtonTitle() const
 {
-    if (m_btnLose)
-        m_btnLose->setTitle(title);
+    return m_loseCaption ? m_loseCaption->text() : std::string {};
 }
+
+void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title) { retitleColumnCaption(m_drawCaption.get(), title); }
+
+void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title) { retitleColumnCaption(m_loseCaption.get(), title); }
 
 // The draw and resignation questions answer for a running game only: after its
 // end they ask about nothing, and the server would get an answer with no game.
@@ -851,6 +863,11 @@ TwoPlayerTableScreen::ColumnRow TwoPlayerTableScreen::addColumnPictureAndCaption
     fitColumnCaption(*caption, m(12), m(10), m(18));
     caption->setUserInteractionEnabled(false);
     m_viewRight->addSubview(caption);
+    const std::string_view key = captionKey;
+    if (key == "VURO_pleaseDraw")
+        m_drawCaption = caption;
+    else if (key == "VURO_pleaseLose")
+        m_loseCaption = caption;
     return { y, width, caption };
 }
 

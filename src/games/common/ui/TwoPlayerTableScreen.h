@@ -166,6 +166,9 @@ public:
     const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
     const std::shared_ptr<platform::Button>& btnDraw() const { return m_btnDraw; }
     const std::shared_ptr<platform::Button>& btnLose() const { return m_btnLose; }
+    // What the draw and resign rows say under their icons.
+    std::string drawButtonTitle() const;
+    std::string resignButtonTitle() const;
     const std::shared_ptr<platform::Button>& btnLotto() const { return m_btnLotto; }
     const std::shared_ptr<platform::View>& viewRight() const { return m_viewRight; }
     const std::shared_ptr<platform::Label>& lblExit() const { return m_lblExit; }
@@ -277,6 +280,7 @@ protected:
 
 private:
     void closeQuestionsOfTheGame();
+    static void retitleColumnCaption(platform::Label* caption, const std::string& title);
     void restartBlink();
     void removeGiftsOf(Player& player);
     void placeBubble(int32_t bubble, const std::string& text);
@@ -294,6 +298,8 @@ private:
     std::atomic<int32_t> m_turn { -1 };
     std::atomic<int64_t> m_dieTime { 0 };
     std::atomic<bool> m_isInBoard { false };
+    std::shared_ptr<platform::Label> m_drawCaption;
+    std::shared_ptr<platform::Label> m_loseCaption;
     std::atomic<bool> m_isGameEnd { false };
     std::atomic<bool> m_isDrawing { false };
     std::atomic<bool> m_isLosing { false };

@@ -90,12 +90,12 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
     // The offer on the user's turn; a second tap while it waits sends nothing.
     driver.tap(*table->btnDraw());
     EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
-    EXPECT_EQ(table->btnDraw()->titleLabel().text(), text("VURO_pleaseWait"));
+    EXPECT_EQ(table->drawButtonTitle(), text("VURO_pleaseWait"));
     driver.tap(*table->btnDraw());
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));
     deliverUntil(tableEvent(C::SC_DENY_DRAW), [&] { return !table->isDrawing(); });
     EXPECT_EQ(alertMessage(), text("VURO_oppNotAgree"));
-    EXPECT_EQ(table->btnDraw()->titleLabel().text(), text("VURO_pleaseDraw"));
+    EXPECT_EQ(table->drawButtonTitle(), text("VURO_pleaseDraw"));
     EXPECT_TRUE(table->isInBoard());
     dismissAlert();
 
@@ -187,13 +187,13 @@ TEST_F(CoTuongGameFlowTest, GuestMovesSecondOnATurnedBoardAndEndsGamesEveryWay)
     dismissAlert("VURO_OK");
     EXPECT_EQ(request(C::CS_WANT_LOSE), (std::vector<uint8_t> { kRoom, kBoard }));
     EXPECT_TRUE(table->isLosing());
-    EXPECT_EQ(table->btnLose()->titleLabel().text(), text("VURO_pleaseWait"));
+    EXPECT_EQ(table->resignButtonTitle(), text("VURO_pleaseWait"));
     driver.tap(*table->btnLose());
     EXPECT_EQ(driver.visibleAlert(), nullptr);
     soundsPlayed();
     deliverUntil(tableEvent(C::SC_WANT_LOSE).int32(kMe), [&] { return !table->isInBoard(); });
     EXPECT_TRUE(noticeShows(text("VURO_youLose")));
-    EXPECT_EQ(table->btnLose()->titleLabel().text(), text("VURO_pleaseLose"));
+    EXPECT_EQ(table->resignButtonTitle(), text("VURO_pleaseLose"));
     EXPECT_TRUE(soundsPlayed().empty());
 
     // Anna runs out of time: the user wins, with the win sound.
