@@ -173,7 +173,7 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
     tapAction(2);
     driver.advance(0.5);
     tapAction(2);
-    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 2, 0, 0, 0, 20 }));
+    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 2, 0, 0, 0, 40 }));
     deliverAndSettle(moveReply(Handler::SC_SUB_POKER_CALL, { kAn, 20, 980, kMe, 5, 3, 2, 6 }));
     ASSERT_EQ(table->nowPlaying(), kMe);
     driver.advance(0.1);

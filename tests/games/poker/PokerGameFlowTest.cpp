@@ -124,15 +124,16 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_TRUE(shownActions().empty());
     EXPECT_EQ(chipsAt(0), "$20");
 
-    // An raises to 60; the user raises by the slider.
+    // An raises to 60; the user raises by the slider, which starts at the 40 to
+    // call and a raise as large as An's.
     deliver(moveReply(Handler::SC_SUB_POKER_RAISE, { kAn, 60, 940, kMe, 5, 3, 2, 6 }),
         [&] { return table->nowPlaying() == kMe; });
     EXPECT_EQ(table->pokerMoney(), 40);
     tapAction(2);
     ASSERT_FALSE(table->viewSlider()->isHidden());
-    EXPECT_EQ(table->sldBet()->minimumValue(), 40.0f);
+    EXPECT_EQ(table->sldBet()->minimumValue(), 80.0f);
     EXPECT_EQ(table->sldBet()->maximumValue(), 980.0f);
-    EXPECT_EQ(table->lblSliderMoney()->text(), "40");
+    EXPECT_EQ(table->lblSliderMoney()->text(), "80");
     driver.advance(0.5);
     driver.moveSlider(*table->sldBet(), 437);
     const auto chosen = static_cast<int32_t>(table->sldBet()->value());

@@ -368,6 +368,7 @@ void PokerView::setupPlayersWithRoom(int8_t, int8_t, int32_t ownerId, int32_t, P
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
     m_seats.setup(players);
     m_hand.clearActions();
+    m_hand.forgetRound();
     m_boardCards.forgetCommunityCards();
     m_showdown.forgetSelfResult();
     m_showdown.forgetWinners();
@@ -694,6 +695,7 @@ void PokerView::onPlayingWithID(int32_t userId, int32_t, const Cards& communityC
             }
         }
     }
+    m_hand.restoreRound(odds);
     m_seatViews.drawAllPlayerInfo();
     m_seatViews.showAvaliableSeat();
     m_boardCards.showCommunityCards(communityCards);
