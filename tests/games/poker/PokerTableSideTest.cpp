@@ -58,14 +58,12 @@ protected:
     }
 };
 
-TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAboveTheCards)
+TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
 {
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    // Centred above the community cards' row, clear of it.
-    EXPECT_EQ(table->chat4()->center().x, table->imgBoard()->center().x);
-    EXPECT_LE(table->chat4()->frame().maxY(), table->imgBoard()->center().y - CardView::cardHeight() / 2);
+    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),
