@@ -17,7 +17,7 @@ namespace {
 
 using testing_support::UiDriver;
 
-constexpr int32_t kMe = 42, kAn = 7, kCuong = 9, kDung = 11, kEm = 13;
+constexpr int32_t kMe = 42, kAn = 7, kCuong = 9, kDung = 11, kEm = 13, kGiang = 15, kHoa = 17;
 
 std::shared_ptr<Player> pokerSeat(int32_t id, const std::string& name)
 {
@@ -43,7 +43,7 @@ std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const s
     UIController::setMyInfo(me);
     UIController::setGameType(4);
     const std::pair<int32_t, const char*> names[] = { { kMe, "binh" }, { kAn, "an" }, { kCuong, "cuong" },
-        { kDung, "dung" }, { kEm, "em" } };
+        { kDung, "dung" }, { kEm, "em" }, { kGiang, "giang" }, { kHoa, "hoa" } };
     GameTableScreen::PlayerList players;
     std::vector<int32_t> ids, stacks;
     for (int32_t id : slots) {
@@ -73,8 +73,8 @@ void showWatching(Application& app, UiDriver& driver)
     openTable(app, driver, { -1, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, kMe, -1 });
 }
 
-// The user seated at the bottom; the flop is out, An bet, the user's turn with
-// the slider open.
+// The user seated at the bottom; the flop is out, Dung bet, Em raised to four
+// digits, the user's turn with the slider open.
 std::shared_ptr<PokerView> showHand(Application& app, UiDriver& driver)
 {
     auto table = openTable(app, driver, { kMe, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, -1 });
@@ -98,8 +98,34 @@ std::shared_ptr<PokerView> showHand(Application& app, UiDriver& driver)
     table->onFlopWithCurUser(kDung, { 4, 38, 49 }, 1, { 450 });
     driver.advance(1.2);
     table->onBetWithCurUser(kDung, 200, 4080, kEm, { 5, 3, 2, 6 });
-    table->onRaiseWithCurUser(kEm, 600, 2030, kMe, { 5, 3, 2, 6 });
+    table->onRaiseWithCurUser(kEm, 1600, 1030, kMe, { 5, 3, 2, 6 });
     return table;
+}
+
+// Every drawn seat taken and a seventh player at a seat not drawn; the cards
+// dealt, the dealer, the blinds and an ante on their avatars, and bets of four
+// digits in front of the players.
+void showDealt(Application& app, UiDriver& driver)
+{
+    auto table = openTable(app, driver, { kMe, kEm, kAn, kCuong, kDung, kGiang, kHoa, -1, -1, -1 });
+    if (!table)
+        return;
+    PokerScreen::Start start;
+    start.interval = 20;
+    start.myCards = { 12, 30 };
+    start.dealerID = kCuong;
+    start.smallID = kDung;
+    start.bigID = kGiang;
+    start.money = 50;
+    start.firstUserID = kHoa;
+    start.userID = { kAn };
+    start.userStack = { 3990 };
+    table->start(start);
+    driver.advance(5.0);
+    table->onRaiseWithCurUser(kHoa, 1200, 2000, kMe, { 5, 3, 2, 6 });
+    table->onCallWithCurUser(kMe, 1200, 11300, kEm, { 5, 3, 2, 6 });
+    table->onRaiseWithCurUser(kEm, 2400, 2430, kAn, { 5, 3, 2, 6 });
+    driver.advance(1.0);
 }
 
 void showMidHand(Application& app, UiDriver& driver)
@@ -117,16 +143,16 @@ void showShowdown(Application& app, UiDriver& driver)
     auto table = showHand(app, driver);
     if (!table)
         return;
-    table->onCallWithCurUser(kMe, 600, 11750, kDung, { 5, 3, 6 });
-    table->onCallWithCurUser(kDung, 600, 3680, kEm, { 5, 4, 6 });
-    table->onTurnWithCurUser(kEm, 24, 1, { 2250 });
+    table->onCallWithCurUser(kMe, 1600, 10750, kDung, { 5, 3, 6 });
+    table->onCallWithCurUser(kDung, 1600, 2680, kEm, { 5, 4, 6 });
+    table->onTurnWithCurUser(kEm, 24, 1, { 5250 });
     driver.advance(1.2);
-    table->onRiverWithCurUser(kEm, 26, 1, { 2250 });
+    table->onRiverWithCurUser(kEm, 26, 1, { 5250 });
     driver.advance(1.0);
     // Em: 7 7 with the board's 7 7 (four of a kind); the user a side pot.
     table->onShowdownWithExp(10, "FOUR OF A KIND", kEm, 2000, 0, { 24, 25, 26, 27, 49, 25, 27 });
     table->onShowdownWithExp(10, "PAIR", kMe, 250, 0, { 49, 51, 0, 4, 38, 0, 51 });
-    table->onResult({ kEm, kMe }, { 4030, 12000 });
+    table->onResult({ kEm, kMe }, { 6030, 11000 });
     driver.advance(1.3);
     table->showChatWithSeat(4, "em: FOUR OF A KIND");
     driver.advance(0.1);
@@ -147,6 +173,9 @@ void showChat(Application& app, UiDriver& driver)
 
 const GallerySection pokerTables(64, {
         { "PokerView", "watching", showWatching,
+            {
+            } },
+        { "PokerView", "dealt", showDealt,
             {
             } },
         { "PokerView", "midHand", showMidHand,

@@ -5,11 +5,11 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
-#include "games/poker/ui/PokerSeatViews.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -163,7 +163,8 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
     deliver(startReply(kCuong, kAn, kMe, 10, kMe), [&] { return table->isStartGame(); });
     driver.advance(2.5);
     EXPECT_FALSE(table->imgDealer()->isHidden());
-    EXPECT_EQ(table->imgDealer()->center(), PokerSeatViews::markerPlace(2, 0.5));
+    const platform::Point cuong = table->seatWidgets(2).ava->center();
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { cuong.x - 10, cuong.y }));
 
     // The user's turn: the slider opens, the amount goes, the turn comes back;
     // the slider opened again while the last one fades stays open.
@@ -173,7 +174,7 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
     tapAction(2);
     driver.advance(0.5);
     tapAction(2);
-    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 2, 0, 0, 0, 20 }));
+    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 2, 0, 0, 0, 40 }));
     deliverAndSettle(moveReply(Handler::SC_SUB_POKER_CALL, { kAn, 20, 980, kMe, 5, 3, 2, 6 }));
     ASSERT_EQ(table->nowPlaying(), kMe);
     driver.advance(0.1);

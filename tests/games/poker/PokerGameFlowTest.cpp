@@ -124,15 +124,16 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_TRUE(shownActions().empty());
     EXPECT_EQ(chipsAt(0), "$20");
 
-    // An raises to 60; the user raises by the slider.
+    // An raises to 60; the user raises by the slider, which starts at the 40 to
+    // call and a raise as large as An's.
     deliver(moveReply(Handler::SC_SUB_POKER_RAISE, { kAn, 60, 940, kMe, 5, 3, 2, 6 }),
         [&] { return table->nowPlaying() == kMe; });
     EXPECT_EQ(table->pokerMoney(), 40);
     tapAction(2);
     ASSERT_FALSE(table->viewSlider()->isHidden());
-    EXPECT_EQ(table->sldBet()->minimumValue(), 40.0f);
+    EXPECT_EQ(table->sldBet()->minimumValue(), 80.0f);
     EXPECT_EQ(table->sldBet()->maximumValue(), 980.0f);
-    EXPECT_EQ(table->lblSliderMoney()->text(), "40");
+    EXPECT_EQ(table->lblSliderMoney()->text(), "80");
     driver.advance(0.5);
     driver.moveSlider(*table->sldBet(), 437);
     const auto chosen = static_cast<int32_t>(table->sldBet()->value());
@@ -239,28 +240,18 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         EXPECT_EQ(stackAt(5), c.anStack);
     }
 
-    // The markers go beside the dealer's and the blinds' avatars, off their
-    // faces, the user's ante replaces the offered actions.
+    // The markers go onto the avatars of the dealer (10 points left of the
+    // centre), the small blind (the centre), the big blind (10 right) and an
+    // ante (10 up); the user's ante replaces the offered actions.
     driver.advance(1.5);
-    const auto besideAvatar = [this](const platform::ImageView& marker, int32_t seat) {
-        const platform::Rect face = table->seatWidgets(seat).ava->frame();
-        const platform::Point at = marker.center();
-        for (int32_t other = 0; other < 6; ++other) {
-            const platform::Rect seen = table->seatWidgets(other).ava->frame();
-            if (marker.frame().intersects(seen))
-                return false;
-            const platform::Point centre = seen.center();
-            if (other != seat
-                && std::hypot(centre.x - at.x, centre.y - at.y)
-                    < std::hypot(face.center().x - at.x, face.center().y - at.y))
-                return false;
-        }
-        return std::hypot(face.center().x - at.x, face.center().y - at.y) < 2 * face.width();
+    const auto onAvatar = [this](int32_t seat, double dx, double dy) {
+        const platform::Point centre = table->seatWidgets(seat).ava->center();
+        return platform::Point { centre.x + dx, centre.y + dy };
     };
-    EXPECT_TRUE(besideAvatar(*table->imgDealer(), 5));
-    EXPECT_TRUE(besideAvatar(*table->imgSmallBind(), 0));
-    EXPECT_TRUE(besideAvatar(*table->imgBigBind(), 2));
-    EXPECT_TRUE(besideAvatar(*table->seatWidgets(5).imgAnte, 5));
+    EXPECT_EQ(table->imgDealer()->center(), onAvatar(5, -10, 0));
+    EXPECT_EQ(table->imgSmallBind()->center(), onAvatar(0, 0, 0));
+    EXPECT_EQ(table->imgBigBind()->center(), onAvatar(2, 10, 0));
+    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), onAvatar(5, 0, -10));
     deliver(stopReply(), [&] { return table->isGameEnd(); });
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 1000 }, { kDung, 500 } });
     deliver(startReply(kAn, kCuong, kDung, 10, kMe, { { kMe, 0 } }), [&] { return table->isStartGame(); });
@@ -287,20 +278,14 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     deliver(result, [&] { return table->winnerIDList().size() == 1; });
     EXPECT_TRUE(table->vieBot()->isHidden());
 
-    // The first winner: his hole cards turn up in front of his seat, beside
-    // the avatar and clear of it and of the seat's button.
+    // The first winner: his hole cards turn up and fly onto his avatar.
     const auto an = table->seats().playing(kAn);
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
     EXPECT_EQ(anCards[1]->cardID(), 26);
-    const platform::Point place = PokerView::cardPositionOfSeat(an->playerNewSeat());
-    EXPECT_EQ(anCards[0]->center(), place);
-    EXPECT_EQ(anCards[1]->center(), (platform::Point { place.x + 10, place.y }));
-    const auto seat = table->seatWidgets(an->playerNewSeat());
-    for (const auto& card : anCards) {
-        EXPECT_FALSE(card->frame().intersects(seat.ava->frame()));
-        EXPECT_FALSE(card->frame().intersects(seat.btnSeat->frame()));
-    }
+    const platform::Point avatar = table->seatWidgets(an->playerNewSeat()).ava->center();
+    EXPECT_EQ(anCards[0]->center(), (platform::Point { avatar.x - 10, avatar.y }));
+    EXPECT_EQ(anCards[1]->center(), avatar);
     EXPECT_EQ(stackAt(an->playerNewSeat()), "$1000");
     driver.advance(1.05);
     // At 1.0 s: the stack redrawn, and every seven and both kings outlined.

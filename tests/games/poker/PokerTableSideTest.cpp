@@ -16,6 +16,7 @@
 #include "platform/ui/TableViewCell.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -57,14 +58,12 @@ protected:
     }
 };
 
-TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAboveTheCards)
+TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
 {
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    // Centred above the community cards' row, clear of it.
-    EXPECT_EQ(table->chat4()->center().x, table->imgBoard()->center().x);
-    EXPECT_LE(table->chat4()->frame().maxY(), table->imgBoard()->center().y - CardView::cardHeight() / 2);
+    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),
@@ -206,9 +205,10 @@ TEST_F(PokerTableSideTest, TheMailButtonOpensTheMailboxOverTheTable)
         table);
 }
 
-// The amount popup opens for the owner between hands only; its amount goes to
-// the table's bet, which puts in the whole stack when the amount reaches it.
-TEST_F(PokerTableSideTest, TheOwnersAmountPopupSendsItsAmountToTheBet)
+// The amount popup opens for the owner between hands only, and there it sets
+// the table's stake: the bet the river offered the user is long gone, so
+// nothing goes as a bet.
+TEST_F(PokerTableSideTest, TheOwnersAmountPopupSetsTheStakeBetweenHandsAndBetsNothing)
 {
     joinTable(seatedTable());
     sendStacks({ { kAn, 1000 }, { kMe, 800 }, { kCuong, 2000 } });
@@ -218,16 +218,28 @@ TEST_F(PokerTableSideTest, TheOwnersAmountPopupSendsItsAmountToTheBet)
     driver.advance(0.5);
     EXPECT_FALSE(popupShown(table->mnuCuoc()));
 
+    // A hand whose river offers the user a bet that he leaves.
+    deliver(startReply(kAn, kMe, kCuong, 10, kCuong), [&] { return table->isStartGame(); });
+    deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kMe, { 51 }, { 60 }), [&] { return table->nowPlaying() == kMe; });
+    ASSERT_EQ(shownActions(), (Ints { 1, 4, 5, 6 }));
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+
     // An leaves and the user owns the table.
     deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kAn).int32(kMe), [&] { return table->ownerID() == kMe; });
-    EXPECT_TRUE(driver.tap(*stake));
-    driver.advance(0.5);
-    ASSERT_TRUE(popupShown(table->mnuCuoc()));
-    driver.type("800");
-    driver.pressReturn();
-    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, PokerService::CS_SUB_POKER_ALLIN }));
-    driver.advance(0.5);
-    EXPECT_FALSE(popupShown(table->mnuCuoc()));
+    for (const char* amount : { "500", "800" }) {
+        SCOPED_TRACE(amount);
+        EXPECT_TRUE(driver.tap(*stake));
+        driver.advance(0.5);
+        ASSERT_TRUE(popupShown(table->mnuCuoc()));
+        driver.type(amount);
+        driver.pressReturn();
+        const int32_t value = std::stoi(amount);
+        EXPECT_EQ(requestPayload(LobbyCommand::CS_SET_MONEY),
+            (Bytes { 2, 5, 0, 0, uint8_t(value >> 8), uint8_t(value & 0xff) }));
+        EXPECT_FALSE(server.sentBeforeBarrier(PokerService::CS_MOVE));
+        driver.advance(0.5);
+        EXPECT_FALSE(popupShown(table->mnuCuoc()));
+    }
 }
 
 // A player card asked by a button titled with the user id, and shown when the

@@ -153,7 +153,10 @@ void menuCuoc::saveAmount()
     auto table = CurrentTable::ofCurrentGame();
     if (!table)
         return;
-    if (GameRegistry::isFamily(table->gameType, GameFamily::Poker)) {
+    // During a hand the Poker table takes the amount as a bet or raise; between
+    // hands, where the owner alone opens the popup, it is the table's stake as
+    // at every other table, never a bet with no hand to bet in.
+    if (GameRegistry::isFamily(table->gameType, GameFamily::Poker) && !table->noGameRunning()) {
         if (table->card)
             table->card->sendBetRaise(amount);
         return;

@@ -3,11 +3,15 @@
 #include "app/Util.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/poker/ui/PokerAmounts.h"
+#include "games/poker/ui/PokerHand.h"
 #include "games/poker/ui/PokerView.h"
+#include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/View.h"
+
+#include <algorithm>
 
 void PokerBetPanel::showActions(const std::vector<int32_t>& actions)
 {
@@ -32,6 +36,10 @@ void PokerBetPanel::hideAllMenu()
         if (auto button = m_table.actionButton(code))
             button->setHidden(true);
     }
+    // What was offered on the last turn offers nothing now: an amount from
+    // anywhere else goes as no bet.
+    m_isShowBet = false;
+    m_isShowRaise = false;
 }
 
 void PokerBetPanel::doBet()
@@ -58,8 +66,12 @@ void PokerBetPanel::showSlider(int32_t max)
         return;
     // The panel is placed again: a fade-out still running must not hide it.
     ++m_sliderShown;
-    slider->setMinimumValue(static_cast<float>(m_table.pokerMoney()));
-    slider->setValue(static_cast<float>(m_table.pokerMoney()));
+    // The slider starts at the least raise, never at the bare amount to call,
+    // which is a call; a stack below that leaves all in as the only amount.
+    auto mine = m_table.seats().playing(m_table.myId());
+    const int32_t least = std::min(max, m_table.hand().leastBetOrRaise(mine ? mine->playerMoney() : 0));
+    slider->setMinimumValue(static_cast<float>(least));
+    slider->setValue(static_cast<float>(least));
     slider->setMaximumValue(static_cast<float>(max));
     if (const auto& amount = m_table.lblSliderMoney())
         amount->setText(Util::format("%d", { static_cast<int32_t>(slider->value()) }));
@@ -115,9 +127,16 @@ void PokerBetPanel::sendBetRaise(int32_t amount)
     auto mine = m_table.seats().playing(m_table.myId());
     if (!mine)
         return;
+    if (!m_isShowBet && !m_isShowRaise) {
+        platform::Log::format("amount %d not sent: no bet or raise is offered now", amount);
+        return;
+    }
     const auto& intents = m_table.intents();
+    const int32_t least = m_table.hand().leastBetOrRaise(mine->playerMoney());
     if (amount >= mine->playerStack()) {
         performIntent("all in", intents.onAllIn);
+    } else if (amount < least) {
+        platform::Log::format("amount %d not sent: a bet or raise adds at least %d", amount, least);
     } else if (m_isShowRaise) {
         performIntent("raise", intents.onRaise, amount);
         m_isShowRaise = false;

@@ -30,7 +30,7 @@ void PokerBoardCards::dealHoleCards()
     m_dealList.clear();
     for (size_t card = 0; card < 2; ++card) {
         for (const auto& entry : m_table.seats().playingPlayers()) {
-            if (entry->isEmpty())
+            if (entry->isEmpty() || !entry->isDrawn())
                 continue;
             auto view = entry->playerCards()[card];
             view->setTag(static_cast<int>(card));
@@ -80,9 +80,16 @@ void PokerBoardCards::drawCardOfPlayer(const Entry& entry)
 {
     if (!entry || entry->isEmpty())
         return;
+    const auto& cards = entry->playerCards();
+    if (!entry->isDrawn()) {
+        // A seat not drawn has no place on the table: its cards would lie at
+        // the window's corner, over the exit button.
+        for (const auto& card : cards)
+            card->removeFromSuperview();
+        return;
+    }
     const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
     const double step = Util::isPad() ? 20 : 10;
-    const auto& cards = entry->playerCards();
     auto& view = m_table.view();
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i]->removeFromSuperview();
@@ -190,7 +197,7 @@ void PokerBoardCards::drawPot(const std::vector<int32_t>& pots)
         pot->setHidden(false);
     // An empty list shows an empty pot rather than reading past its end.
     if (const auto& amount = m_table.lblBot())
-        amount->setText(PokerAmounts::chipsText(pots.empty() ? 0 : pots.front()));
+        m_table.seatViews().showAmount(m_table.vieBot().get(), *amount, PokerAmounts::chipsText(pots.empty() ? 0 : pots.front()));
 }
 
 void PokerBoardCards::hideAllBot()

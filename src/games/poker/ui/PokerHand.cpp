@@ -23,9 +23,20 @@ int32_t clampedAmount(int64_t amount)
 
 } // namespace
 
+int32_t PokerHand::leastBetOrRaise(int32_t chips) const
+{
+    const int64_t call = std::max<int64_t>(0, int64_t { m_roundLevel } - std::max(0, chips));
+    return clampedAmount(call + std::max(1, m_minimumRaise));
+}
+
 void PokerHand::chipsAction(int32_t code, int32_t cur, int32_t money, int32_t stack, int32_t next, const Ids& actions)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
+    if (money > m_roundLevel) {
+        // A short all in raises the level without reopening a smaller raise.
+        m_minimumRaise = std::max(m_minimumRaise, clampedAmount(int64_t { money } - m_roundLevel));
+        m_roundLevel = money;
+    }
     m_actionList = actions;
     m_table.betPanel().hideSlider();
     switchTurnFromPlayer(cur, next, money, stack);
@@ -150,7 +161,17 @@ void PokerHand::start(const PokerScreen::Start& start)
             }
         }
     }
-    m_pokerMoney = m;
+    m_bigBlind = twice;
+    m_minimumRaise = twice;
+    m_roundLevel = 0;
+    for (const auto& entry : m_table.seats().playingPlayers()) {
+        if (!entry->isEmpty())
+            m_roundLevel = std::max(m_roundLevel, entry->playerMoney());
+    }
+    // The small blind, or the amount the first player must call when that is
+    // more: the whole big blind for a player who put nothing in.
+    auto first = m_table.seats().playing(start.firstUserID);
+    m_pokerMoney = first ? std::max(m, m_roundLevel - std::max(0, first->playerMoney())) : m;
     handleMenu(start.firstUserID);
 
     for (const auto& entry : m_table.seats().playingPlayers()) {
@@ -172,7 +193,17 @@ void PokerHand::street(int32_t cur, const Cards& cards, const Ids& pots, bool re
     m_table.boardCards().revealStreet(cards, revealAtOnce);
     m_table.boardCards().drawPot(pots);
     m_actionList = { 1, 5, 4, 6 };
+    m_roundLevel = 0;
+    m_minimumRaise = m_bigBlind;
     handleMenu(cur);
     m_table.seatViews().drawTimeForPlayer(m_table.seats().playing(cur));
     m_pokerMoney = 0;
+}
+
+void PokerHand::restoreRound(const Ids& chips)
+{
+    m_roundLevel = 0;
+    for (int32_t amount : chips)
+        m_roundLevel = std::max(m_roundLevel, amount);
+    m_minimumRaise = m_bigBlind;
 }

@@ -2,18 +2,20 @@
 
 #include "app/PlaySound.h"
 #include "app/Resources.h"
-#include "app/Util.h"
 #include "games/poker/ui/PokerAmounts.h"
-#include "games/poker/ui/PokerPlace.h"
 #include "games/poker/ui/PokerView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,20 +23,6 @@
 namespace {
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
-
-// Where a display seat's dealer, blind and ante markers sit: beside the avatar
-// on the side that faces the middle, clear of its face, name and chips.
-constexpr std::array<PokerPlace, 6> kMarkerPlaces { {
-    { { 175, 251 }, { 272, 634 } },
-    { { 90, 207 }, { 163, 514 } },
-    { { 69, 104 }, { 124, 196 } },
-    { { 159, 26 }, { 388, 64 } },
-    { { 331, 26 }, { 662, 64 } },
-    { { 370, 172 }, { 772, 554 } },
-} };
-// Away from the avatar: left of the seats on the right and the user's, right of
-// the others.
-constexpr std::array<double, 6> kMarkerOutward { -1, 1, 1, 1, -1, -1 };
 
 // A seat button with a title is a free seat on offer, drawn as a dark tile; one
 // without is no more than the frame an avatar fills, so a free seat that
@@ -46,16 +34,6 @@ void setSeatTitle(platform::Button& button, const std::string& title)
 }
 
 } // namespace
-
-platform::Point PokerSeatViews::markerPlace(int32_t displaySeat, double widths)
-{
-    if (displaySeat < 0 || displaySeat >= 6)
-        return { 0, 0 };
-    const auto seat = size_t(displaySeat);
-    const platform::Point spot = kMarkerPlaces[seat].here();
-    const double width = Util::isPad() ? 40 : 20;
-    return { spot.x + kMarkerOutward[seat] * widths * width, spot.y };
-}
 
 const char* PokerSeatViews::statusKey(int32_t code)
 {
@@ -132,7 +110,7 @@ void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
         if (widgets.viePlayerMoney)
             widgets.viePlayerMoney->setHidden(entry->playerMoney() == 0);
         if (widgets.lblPlayerMoney)
-            widgets.lblPlayerMoney->setText(PokerAmounts::chipsText(entry->playerMoney()));
+            showAmount(widgets.viePlayerMoney.get(), *widgets.lblPlayerMoney, PokerAmounts::chipsText(entry->playerMoney()));
     }
     if (widgets.lblPlayerStack) {
         widgets.lblPlayerStack->setHidden(false);
@@ -142,6 +120,32 @@ void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
         widgets.lblName->setHidden(false);
         widgets.lblName->setText(entry->player()->name());
     }
+}
+
+void PokerSeatViews::showAmount(platform::View* bubble, platform::Label& label, const std::string& amount)
+{
+    const auto known = m_layoutWidths
+                           .try_emplace(&label, label.frame().size.width, bubble ? bubble->frame().size.width : 0.0)
+                           .first;
+    const auto [labelWidth, bubbleWidth] = known->second;
+    const double wider = std::max(0.0, std::ceil(label.font().sizeOf(amount).width) + 2 - labelWidth);
+    label.setText(amount);
+    platform::Rect frame = label.frame();
+    if (bubble) {
+        // The bubble grows on both sides; the label keeps its place in it.
+        const platform::Point centre = bubble->center();
+        platform::Rect outer = bubble->frame();
+        outer.size.width = bubbleWidth + wider;
+        bubble->setFrame(outer);
+        bubble->setCenter(centre);
+        frame.size.width = labelWidth + wider;
+        label.setFrame(frame);
+        return;
+    }
+    const platform::Point centre = label.center();
+    frame.size.width = labelWidth + wider;
+    label.setFrame(frame);
+    label.setCenter(centre);
 }
 
 bool PokerSeatViews::hasAvatarPoint(const Entry& entry) const
@@ -255,33 +259,38 @@ void PokerSeatViews::moveMarker(const std::shared_ptr<platform::ImageView>& mark
     platform::View::animateWithDuration(duration, options, [&marker, to] { marker->setCenter(to); });
 }
 
+platform::Point PokerSeatViews::markerPlace(const Entry& entry, double dx, double dy) const
+{
+    const platform::Point avatar = getAvaPostOfPlayer(entry);
+    return { avatar.x + dx, avatar.y + dy };
+}
+
 void PokerSeatViews::setDealer(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    // Half a marker further out, so that a dealer who is also a blind shows both.
-    moveMarker(m_table.imgDealer(), markerPlace(entry->playerNewSeat(), 0.5), 0.5, 0);
+    moveMarker(m_table.imgDealer(), markerPlace(entry, -10, 0), 0.5, 0);
 }
 
 void PokerSeatViews::setSmallBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgSmallBind(), markerPlace(entry->playerNewSeat(), 0), 0.7, 0.2);
+    moveMarker(m_table.imgSmallBind(), markerPlace(entry, 0, 0), 0.7, 0.2);
 }
 
 void PokerSeatViews::setBigBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgBigBind(), markerPlace(entry->playerNewSeat(), 0), 0.9, 0.4);
+    moveMarker(m_table.imgBigBind(), markerPlace(entry, 10, 0), 0.9, 0.4);
 }
 
 void PokerSeatViews::setAnte(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, markerPlace(entry->playerNewSeat(), 1), 0.9, 0.4);
+    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, markerPlace(entry, 0, -10), 0.9, 0.4);
 }
 
 void PokerSeatViews::resetAllSmallName()

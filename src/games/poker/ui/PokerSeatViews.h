@@ -5,11 +5,16 @@
 #include "platform/ui/Point.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
+#include <utility>
 
 class PokerView;
 namespace platform {
 class ImageView;
+class Label;
+class View;
 } // namespace platform
 
 // What the six drawn seats of the Poker table show: the avatars, names,
@@ -33,6 +38,10 @@ public:
     void drawAllPlayerInfo();
     void setSeatForPlayer(const Entry& entry);
     void drawMoneyOfPlayer(const Entry& entry);
+    // Writes an amount into its label, the label and the bubble that holds it
+    // widened about their centres when the text is wider than the layout's
+    // label, so that no amount is ever cut.
+    void showAmount(platform::View* bubble, platform::Label& label, const std::string& amount);
     bool hasAvatarPoint(const Entry& entry) const;
     platform::Point getAvaPostOfPlayer(const Entry& entry) const;
     void hideAllAvatar();
@@ -47,8 +56,8 @@ public:
     // Runs the turn ring at one display seat and stops the others; -1 stops all.
     void setTimerWithSeat(int32_t displaySeat);
 
-    // A marker's centre at a display seat, `widths` marker widths out from its place.
-    static platform::Point markerPlace(int32_t displaySeat, double widths);
+    // A marker's centre: the centre of the entry's avatar moved by (dx, dy).
+    platform::Point markerPlace(const Entry& entry, double dx, double dy) const;
     void setDealer(const Entry& entry);
     void setSmallBind(const Entry& entry);
     void setBigBind(const Entry& entry);
@@ -68,4 +77,6 @@ private:
 
     PokerView& m_table;
     platform::DelayedCalls m_calls;
+    // The layout's width of each amount label (and of its bubble) seen so far.
+    std::map<const platform::Label*, std::pair<double, double>> m_layoutWidths;
 };

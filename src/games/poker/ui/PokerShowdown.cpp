@@ -1,6 +1,5 @@
 #include "games/poker/ui/PokerShowdown.h"
 
-#include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerBoardCards.h"
 #include "games/poker/ui/PokerOutline.h"
@@ -64,25 +63,29 @@ void PokerShowdown::animatedWinner()
     const std::string hand = m_winnerPokerHandList.front();
     const Cards cards = m_winnerCard.front();
     auto entry = m_table.seats().playing(winner);
-    if (entry && cards.size() < 7)
+    if (entry && cards.size() < 7) {
         platform::Log::format("showdown of user %d with %zu cards: no hole cards to show", winner, cards.size());
+        // The pot still goes to the winner, whose stack shows what it won.
+        auto& seats = m_table.seatViews();
+        if (seats.hasAvatarPoint(entry))
+            seats.animationMoneyFromSeat(-1, entry->playerNewSeat(), 1);
+        seats.drawMoneyOfPlayer(entry);
+    }
     if (entry && cards.size() >= 7) {
         const Cards bestFive(cards.begin(), cards.begin() + 5);
         entry->setCard(cards[5], cards[6]);
         m_table.boardCards().drawCardOfPlayer(entry);
         auto& seats = m_table.seatViews();
         const bool drawn = seats.hasAvatarPoint(entry);
-        // Turned up in front of the seat, beside the avatar rather than on it.
-        const platform::Point at = PokerView::cardPositionOfSeat(entry->playerNewSeat());
-        const double step = Util::isPad() ? 20 : 10;
+        const platform::Point avatar = seats.getAvaPostOfPlayer(entry);
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
             m_table.view().bringSubviewToFront(*card);
             platform::View::animateWithDuration(
                 0.5,
-                [&card, drawn, at, step, k] {
+                [&card, drawn, avatar, k] {
                     if (drawn)
-                        card->setCenter({ at.x + step * double(k), at.y });
+                        card->setCenter({ avatar.x - 10 + 10 * double(k), avatar.y });
                     card->setTransform(platform::AffineTransform::scale(1.2, 1.2));
                 },
                 [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {

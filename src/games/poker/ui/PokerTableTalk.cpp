@@ -8,7 +8,6 @@
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
-#include "games/common/ui/CardView.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableGiftPopup.h"
 #include "games/poker/ui/PokerSeatViews.h"
@@ -129,9 +128,7 @@ void PokerTableTalk::showChatAtSeat4()
     // The label draws from its left edge: as wide as the text, centred in the bubble.
     label->setFrame({ 0, 0, std::ceil(w), std::ceil(platform::Font::systemFont(fontSize).lineHeight()) });
     notice->setFrame({ 0, 0, width, height });
-    // Above the community cards, which decide a showdown and stay in sight.
-    const platform::Point centre = m_table.boardCentre();
-    notice->setCenter({ centre.x, std::trunc(centre.y - CardView::cardHeight() / 2 - 2 - height / 2) });
+    notice->setCenter(m_table.boardCentre());
     // The tablet's larger text sits low in its line; lifted to the bubble's middle.
     label->setCenter({ width / 2, height / 2 - (pad ? 5 : 0) });
     m_table.view().bringSubviewToFront(*notice);

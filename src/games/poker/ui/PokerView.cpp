@@ -44,9 +44,11 @@ constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 255, 240 }, { 480, 580 } },
     { { 100, 180 }, { 180, 470 } },
     { { 90, 110 }, { 150, 240 } },
-    { { 150, 96 }, { 330, 190 } },
-    { { 334, 108 }, { 700, 200 } },
-    { { 302, 194 }, { 636, 436 } },
+    { { 190, 75 }, { 410, 170 } },
+    { { 310, 100 }, { 640, 210 } },
+    // On the phone (315, 180) lies on the river card, which ends at x 315 and
+    // y 180: the cards of the right-hand seat sit just below and left of it.
+    { { 302, 194 }, { 640, 470 } },
 } };
 constexpr PokerPlace kSliderCentre { { 20, 82 }, { 40, 200 } };
 
@@ -368,6 +370,7 @@ void PokerView::setupPlayersWithRoom(int8_t, int8_t, int32_t ownerId, int32_t, P
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
     m_seats.setup(players);
     m_hand.clearActions();
+    m_hand.forgetRound();
     m_boardCards.forgetCommunityCards();
     m_showdown.forgetSelfResult();
     m_showdown.forgetWinners();
@@ -588,6 +591,10 @@ void PokerView::onOverMoney(int32_t userId)
         UIController::startOKDlg(text("VURO_pokerNoStackMoney"));
         m_isWatching = true;
     }
+    // The seats moved: between hands their titles follow at once (during a
+    // hand they carry none, and the hand's end titles them).
+    if (!m_isZoom)
+        setInvatingOnChair();
 }
 
 // --- betting ---
@@ -694,6 +701,7 @@ void PokerView::onPlayingWithID(int32_t userId, int32_t, const Cards& communityC
             }
         }
     }
+    m_hand.restoreRound(odds);
     m_seatViews.drawAllPlayerInfo();
     m_seatViews.showAvaliableSeat();
     m_boardCards.showCommunityCards(communityCards);
@@ -735,13 +743,22 @@ void PokerView::onResult(const Ids& users, const Ids& stacks)
     for (size_t i = 0; i < users.size() && i < stacks.size(); ++i) {
         if (users[i] == kNobody)
             continue;
+        const auto& winners = m_showdown.winnerIDList();
+        const bool winner = std::find(winners.begin(), winners.end(), users[i]) != winners.end();
         for (const auto& entry : m_seats.playingPlayers()) {
             if (!entry->isEmpty() && entry->IDDB() == users[i]) {
                 entry->setPlayerStack(stacks[i]);
                 entry->setPlayerMoney(0);
+                // A winner's stack grows as its chips land; anyone else's (chips
+                // given back, a hand won with no showdown) shows at once.
+                if (!winner)
+                    m_seatViews.drawMoneyOfPlayer(entry);
             }
         }
     }
+    // The pot goes to the winners: at the first showdown's reveal, or now
+    // when the hand was won with no showdown.
+    m_boardCards.hideAllBot();
     m_seatViews.hideAllStatus();
     m_showdown.animatedWinner();
     m_seatViews.setTimerWithSeat(-1);
@@ -756,6 +773,8 @@ void PokerView::onStopGame()
     m_showdown.forgetWinners();
     m_betPanel.hideAllMenu();
     m_seatViews.hideAllStatus();
+    // A hand may end with no results to take the pot away.
+    m_boardCards.hideAllBot();
     removeAllPlayerCard();
     zoomOut();
 }

@@ -109,17 +109,29 @@ TEST_F(BetPopupFlowTest, BaCayTakesEachPlayersBetAsCommand24AndNotWhileAGameRuns
     EXPECT_EQ(request->readInt(), 250);
 }
 
-TEST_F(BetPopupFlowTest, APokerAmountGoesToThePokerTable)
+// During a hand the Poker table bets or raises the amount; between hands it
+// is the table's stake, as at the other tables.
+TEST_F(BetPopupFlowTest, APokerAmountBetsDuringAHandAndSetsTheStakeBetweenHands)
 {
     auto table = joinCardTable(4, 1, 2, 8, { kMe, 8 });
     auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
     ASSERT_TRUE(popup);
-    table->view().addSubview(popup->view().shared_from_this());
-    popup->viewWillAppear(false);
-    driver.type("300");
-    driver.pressReturn();
-    settle();
+    for (bool handRuns : { false, true }) {
+        SCOPED_TRACE(handRuns ? "during a hand" : "between hands");
+        table->setIsGameEnd(!handRuns);
+        table->view().addSubview(popup->view().shared_from_this());
+        popup->viewWillAppear(false);
+        driver.type("300");
+        driver.pressReturn();
+        settle();
+    }
     EXPECT_EQ(table->betRaises, std::vector<int32_t> { 300 });
+    auto request = server.expectRequest(LobbyCommand::CS_SET_MONEY);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readByte(), 1);
+    EXPECT_EQ(request->readByte(), 2);
+    EXPECT_EQ(request->readInt(), 300);
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SET_MONEY));
 }
 
 TEST_F(BetPopupFlowTest, OnTheLotteryScreenAStakeOfAtLeast500BuysThePickedNumber)

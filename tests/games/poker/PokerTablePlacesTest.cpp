@@ -1,0 +1,160 @@
+#include "PokerTableTest.h"
+
+#include "games/common/ui/CardViewPhom.h"
+#include "games/poker/network/PokerMessageHandler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Handler = PokerMessageHandler;
+
+// Where the table puts markers, hole cards, winners' cards, amounts and seat
+// titles, at phone size, and what the end of a hand leaves on it.
+class PokerTablePlacesTest : public PokerTableTest {
+protected:
+    static constexpr int32_t kEm = 13;
+
+    // The user at slot 0 and players at slots 3 to 6: display seats 3, 4, 5
+    // and 6 (which is not drawn).
+    void joinRoundTable()
+    {
+        Places places(9);
+        places[0] = { kMe, "binh" };
+        places[3] = { kAn, "an" };
+        places[4] = { kCuong, "cuong" };
+        places[5] = { kDung, "dung" };
+        places[6] = { kEm, "em" };
+        places.push_back({});
+        joinTable(places);
+        sendStacks({ { kMe, 1000 }, { kAn, 1000 }, { kCuong, 1000 }, { kDung, 1000 }, { kEm, 1000 } });
+    }
+
+    platform::Point avatar(int32_t seat) const { return table->seatWidgets(seat).ava->center(); }
+
+    static bool shows(const platform::Label& label)
+    {
+        const double needed = label.font().sizeOf(label.text()).width;
+        const auto* bubble = label.superview();
+        return needed <= label.frame().size.width
+            && (!bubble || label.frame().maxX() <= bubble->frame().size.width);
+    }
+};
+
+TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasThem)
+{
+    joinRoundTable();
+    // The user deals, An and Cuong post the blinds, Dung an ante.
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung, { { kDung, 1000 } }), [&] { return table->isStartGame(); });
+    driver.advance(3.5);
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { 195, 262 }));
+    EXPECT_EQ(table->imgSmallBind()->center(), avatar(3));
+    EXPECT_EQ(table->imgBigBind()->center(), (platform::Point { avatar(4).x + 10, avatar(4).y }));
+    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { avatar(5).x, avatar(5).y - 10 }));
+
+    const std::pair<int32_t, platform::Point> firstCards[] = {
+        { kAn, { 190, 75 } },
+        { kCuong, { 310, 100 } },
+        // Below and left of the river card, which the table's own place would cover.
+        { kDung, { 302, 194 } },
+    };
+    for (const auto& [id, place] : firstCards) {
+        SCOPED_TRACE(id);
+        const auto& cards = table->seats().playing(id)->playerCards();
+        EXPECT_EQ(cards[0]->center(), place);
+        EXPECT_EQ(cards[1]->center(), (platform::Point { place.x + 6, place.y }));
+        EXPECT_NE(cards[0]->superview(), nullptr);
+    }
+    // Em, at a seat not drawn, has no cards on the table, least of all over
+    // the exit button at its corner.
+    for (const auto& card : table->seats().playing(kEm)->playerCards())
+        EXPECT_EQ(card->superview(), nullptr);
+}
+
+TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatar)
+{
+    joinRoundTable();
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    driver.advance(3.5);
+    deliver(showdownReply("PAIR", kCuong, 80, { 48, 49, 24, 4, 32, 48, 49 }), [&] { return table->winnerIDList().size() == 1; });
+    auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
+    result.int32(kCuong).int32(1080);
+    deliver(result, [&] { return table->winnerIDList().empty(); });
+    driver.advance(0.55);
+    const auto& cards = table->seats().playing(kCuong)->playerCards();
+    EXPECT_EQ(cards[0]->center(), (platform::Point { avatar(4).x - 10, avatar(4).y }));
+    EXPECT_EQ(cards[1]->center(), avatar(4));
+}
+
+TEST_F(PokerTablePlacesTest, AmountsOfAnyLengthShowWhole)
+{
+    joinRoundTable();
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    for (int32_t amount : { 1000, 2000, 9999, 12345, 999999, 2147483647 }) {
+        SCOPED_TRACE(amount);
+        deliverAndSettle(moveReply(Handler::SC_SUB_POKER_RAISE, { kDung, amount, 0, kMe, 5, 3, 6 }));
+        EXPECT_TRUE(shows(*table->seatWidgets(5).lblPlayerMoney)) << table->seatWidgets(5).lblPlayerMoney->text();
+        deliverAndSettle(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 0, 13, 26 }, { amount }));
+        EXPECT_TRUE(shows(*table->lblBot())) << table->lblBot()->text();
+    }
+    // A small amount after a long one: the chips' bubble is the layout's again.
+    const double layoutWidth = table->seatWidgets(4).viePlayerMoney->frame().size.width;
+    deliverAndSettle(moveReply(Handler::SC_SUB_POKER_RAISE, { kDung, 2147483647, 0, kMe, 5, 3, 6 }));
+    deliverAndSettle(moveReply(Handler::SC_SUB_POKER_RAISE, { kDung, 50, 0, kMe, 5, 3, 6 }));
+    EXPECT_EQ(table->seatWidgets(5).viePlayerMoney->frame().size.width, layoutWidth);
+}
+
+// A hand won when everybody else folded: no showdown, the results, the end.
+// The pot goes; a player who got chips back shows his stack at once.
+TEST_F(PokerTablePlacesTest, AHandWonByFoldsTakesThePotAwayAndShowsEveryNewStack)
+{
+    for (bool withResults : { true, false }) {
+        SCOPED_TRACE(withResults ? "with results" : "without results");
+        if (!table)
+            joinRoundTable();
+        deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+        deliverAndSettle(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 0, 13, 26 }, { 40 }));
+        ASSERT_FALSE(table->vieBot()->isHidden());
+        deliverAndSettle(moveReply(Handler::SC_SUB_POKER_FOLD, { kMe, 990, kAn, 5, 4, 6 }));
+        if (withResults) {
+            auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
+            result.int32(kAn).int32(1030).int32(kCuong).int32(985);
+            deliverAndSettle(result);
+            EXPECT_TRUE(table->vieBot()->isHidden());
+            EXPECT_EQ(stackAt(3), "$1030");
+            EXPECT_EQ(stackAt(4), "$985");
+        }
+        deliver(stopReply(), [&] { return table->isGameEnd(); });
+        EXPECT_TRUE(table->vieBot()->isHidden());
+        driver.advance(2.5);
+    }
+}
+
+// The user's stack runs out after the hand has ended: he watches, and the free
+// seats offer him a place instead of an invitation.
+TEST_F(PokerTablePlacesTest, AfterTheUsersStackRunsOutTheFreeSeatsOfferAPlace)
+{
+    joinRoundTable();
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+    ASSERT_EQ(seatTitle(1), text("VURO_invite"));
+    auto over = pokerCommand(Handler::SC_SUB_POKER_OVERMONEY);
+    over.int32(kMe);
+    deliver(over, [&] { return table->isWatching(); });
+    driver.runUntilIdle();
+    // Unturned now: display seat d is slot d; slots 0, 1 and 2 are free.
+    for (int32_t seat : { 0, 1, 2 })
+        EXPECT_EQ(seatTitle(seat), text("VURO_sitdown")) << seat;
+    for (int32_t seat : { 3, 4, 5 })
+        EXPECT_EQ(seatTitle(seat), "") << seat;
+}
+
+} // namespace
