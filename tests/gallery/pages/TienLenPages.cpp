@@ -107,7 +107,7 @@ void showRefusedPlay(Application& app, UiDriver& driver)
         return;
     table->moveWithPlayerId(11, std::vector<uint8_t> { 16, 20, 25, 30 }, 9);
     table->skipWithWho(9, 42, false);
-    table->onChatFromWithId(11, {}, "Chơi thêm ván nữa nhé mọi người!");
+    table->onChatFromWithId(11, {}, "Chơi thêm ván nữa nhé!");
     table->showChatWithSeat(4, Resources::getInstance().textOrEmpty("VURO_notSameOrSmaller"));
     driver.advance(0.4);
 }

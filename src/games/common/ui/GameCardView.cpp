@@ -1019,6 +1019,22 @@ bool GameCardView::placeBubbleOnce(int32_t bubble)
             }
         }
         origins.push_back(home);
+        // A spot over another seat's avatar or name would make the line look as
+        // if that player said it: such spots are left out, and when every spot
+        // is, the bubble stays where the layout puts it by its own seat.
+        std::vector<platform::Rect> others;
+        for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+            if (seat == bubble)
+                continue;
+            if (const auto otherBlock = seatBlock(seat))
+                others.push_back(*otherBlock);
+        }
+        std::erase_if(origins, [&](platform::Point origin) {
+            const platform::Rect frame = BubblePlacement::insideWindow(origin, size, view().bounds());
+            return std::any_of(others.begin(), others.end(), [&](const platform::Rect& other) { return frame.intersects(other); });
+        });
+        if (origins.empty())
+            origins.push_back(home);
     }
     const BubblePlacement::Obstacles obstacles { cards, bubbleObstacles(bubble) };
     const platform::Rect frame = BubblePlacement::choose(origins, size, view().bounds(), obstacles);

@@ -1,6 +1,8 @@
 #include "TienLenTableTest.h"
 
 #include "app/ui/CustomLabel.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -29,7 +31,10 @@ protected:
             return ::testing::AssertionFailure() << "bubble " << bubble << " does not say the line";
         const double textWidth = label->font().sizeOf(line).width;
         const platform::Rect inBubble = label->frame();
-        const platform::Rect text { inBubble.midX() - textWidth / 2, inBubble.minY(), textWidth, inBubble.height() };
+        const double left = label->textAlignment() == platform::TextAlignment::Center ? inBubble.midX() - textWidth / 2
+            : label->textAlignment() == platform::TextAlignment::Right                  ? inBubble.maxX() - textWidth
+                                                                                        : inBubble.minX();
+        const platform::Rect text { left, inBubble.minY(), textWidth, inBubble.height() };
         const platform::Rect frame = chat->frame();
         const platform::Rect window = table->view().bounds();
         if (textWidth > inBubble.width() || text.minX() < 0 || text.maxX() > frame.width())
@@ -51,6 +56,39 @@ TEST_P(TienLenBubblesTest, TheSystemBubbleShowsTheRefusedPlayWhole)
     table->showChatWithSeat(4, notice);
     driver.runUntilIdle();
     EXPECT_TRUE(showsWhole(4, notice));
+}
+
+// On the phone a long line of the player on the right went to the top seat,
+// over that player's name.
+TEST_P(TienLenBubblesTest, ALongLineOfThePlayerOnTheRightStaysByHisSeat)
+{
+    joinTable(kSouthern);
+    ReplyBytes join(LobbyCommand::SC_SOMEONE_JOINBOARD);
+    join.byte(2).int32(11).utf("dung").int64(3000).int16(4).int32(5);
+    deliver(join, [&] { return table->lblName(1)->text() == "dung"; });
+    deliver(startReply({ 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 }, kCuong), [&] { return table->isStartGame(); });
+    waitForDeal();
+    deliver(moveReply(kCuong, { 16, 20, 25, 30 }, kAn), [&] { return table->currentCards().size() == 4; });
+    const std::string line = "Chơi thêm ván nữa nhé!";
+    deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(11).utf(line),
+        [&] { return bubbleShown(1) && bubbleText(1) == line; });
+    driver.runUntilIdle();
+    const platform::Rect bubble = table->chatBubble(1)->frame();
+    for (int32_t seat : { 0, 2, 3 }) {
+        SCOPED_TRACE(seat);
+        for (const auto& part : { std::shared_ptr<platform::View>(table->lblName(seat)),
+                 std::shared_ptr<platform::View>(table->ava(seat)) }) {
+            if (part && !part->isHidden()) {
+                EXPECT_FALSE(bubble.intersects(part->frame()));
+            }
+        }
+    }
+    const platform::Rect window = table->view().bounds();
+    EXPECT_TRUE(bubble.minX() >= window.minX() && bubble.maxX() <= window.maxX() && bubble.minY() >= window.minY()
+        && bubble.maxY() <= window.maxY());
+    // By the right seat: level with its block, on the right half of the table.
+    EXPECT_GT(bubble.midX(), window.midX());
+    EXPECT_GE(bubble.maxY(), table->ava(1)->frame().minY());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TienLenBubblesTest,

@@ -17,7 +17,7 @@ namespace {
 using Ids = std::vector<uint8_t>;
 
 // Single cards from the 3 to the 2 with a pair of 9s and no king: no instant win.
-const Ids kHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+const Ids kNoWinHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
 
 class TienLenTableStateTest : public TienLenTableTest { };
 
@@ -26,7 +26,7 @@ class TienLenTableStateTest : public TienLenTableTest { };
 TEST_F(TienLenTableStateTest, TheTurnBarFollowsThePlayerOnTurnToHisNewSeat)
 {
     joinTable(kSouthern);
-    deliver(startReply(kHand, kAn), [&] { return table->isStartGame(); });
+    deliver(startReply(kNoWinHand, kAn), [&] { return table->isStartGame(); });
     waitForDeal();
     const platform::Point left = table->progressTimer()->center();
     deliver(moveReply(kAn, { 2 }, kCuong), [&] { return table->currentPlayer() == kCuong; });
