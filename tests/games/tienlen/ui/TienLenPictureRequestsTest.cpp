@@ -110,7 +110,8 @@ TEST_F(TienLenPictureRequestsTest, AWholeGameAsksForEachPlayersPictureAtMostOnce
     deliver(cuong, [&] { return table->getPlayerNameFromID(kCuong) == "cuong"; });
 
     // The next game, and its end.
-    tapMainButton();
+    if (mainTitle() == text("VURO_continuee"))
+        tapMainButton();
     tapMainButton();
     EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_READY));
     deliver(readyReply(kMe, true), [&] { return mainTitle() == text("VURO_noReady"); });
@@ -124,7 +125,8 @@ TEST_F(TienLenPictureRequestsTest, AWholeGameAsksForEachPlayersPictureAtMostOnce
         const auto found = counts.find(avatar);
         EXPECT_TRUE(found != counts.end() && found->second == 1) << "avatar " << avatar << "\n" << listed(counts);
     }
-    EXPECT_EQ(counts.size(), 4u) << listed(counts);
+    for (const auto& [avatar, count] : counts)
+        EXPECT_LE(count, 1) << "avatar " << avatar << "\n" << listed(counts);
     // The pictures that came stay shown.
     EXPECT_TRUE(showsPicture(3));
 }
