@@ -14,15 +14,15 @@
 namespace {
 
 // A PNG header claiming 3 x 2 pixels: enough for a picture.
-const std::vector<uint8_t> kPicture { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
+const std::vector<uint8_t> kAvatarPicture { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0,
     0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0 };
 
 // 3♠ 3♣, then one card of each rank up to the 2: no instant win.
-const std::vector<uint8_t> kHand { 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 };
+const std::vector<uint8_t> kNoInstantWinHand { 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 };
 
 // The seats' avatars (see cardTableJoin) and the one of a player who comes later.
-constexpr int32_t kAnAvatar = 1, kBinhAvatar = 2, kCuongAvatar = 3, kDungAvatar = 4;
-constexpr int32_t kDung = 11;
+constexpr int32_t kAnAvatar = 1, kBinhAvatar = 2, kCuongAvatar = 3, kDungAvatarId = 4;
+constexpr int32_t kDungId = 11;
 
 class TienLenPictureRequestsTest : public TienLenTableTest {
 protected:
@@ -39,9 +39,9 @@ protected:
             }
             ReplyBytes reply(LobbyCommand::SC_GET_IMAGE);
             reply.byte(4).int32(id);
-            if (id == kAnAvatar || id == kDungAvatar) {
-                reply.int16(static_cast<int16_t>(kPicture.size()));
-                for (uint8_t b : kPicture)
+            if (id == kAnAvatar || id == kDungAvatarId) {
+                reply.int16(static_cast<int16_t>(kAvatarPicture.size()));
+                for (uint8_t b : kAvatarPicture)
                     reply.byte(static_cast<int8_t>(b));
             } else if (id == kBinhAvatar) {
                 reply.int16(0);
@@ -88,7 +88,7 @@ TEST_F(TienLenPictureRequestsTest, AWholeGameAsksForEachPlayersPictureAtMostOnce
     tapMainButton();
     EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_READY));
     deliver(readyReply(kMe, true), [&] { return mainTitle() == text("VURO_noReady"); });
-    deliver(startReply(kHand, kCuong), [&] { return table->isStartGame(); });
+    deliver(startReply(kNoInstantWinHand, kCuong), [&] { return table->isStartGame(); });
     waitForDeal();
     deliver(moveReply(kCuong, { 2 }, kAn), [&] { return table->currentCardsValue() == Ids { 2 }; });
     deliver(skipReply(kAn, kMe, false), [&] { return table->currentPlayer() == kMe; });
@@ -101,8 +101,8 @@ TEST_F(TienLenPictureRequestsTest, AWholeGameAsksForEachPlayersPictureAtMostOnce
 
     // Between games Dung takes the empty chair and Cuong leaves and comes back.
     ReplyBytes dung(LobbyCommand::SC_SOMEONE_JOINBOARD);
-    dung.byte(2).int32(kDung).utf("dung").int64(3000).int16(kDungAvatar).int32(5);
-    deliver(dung, [&] { return table->getPlayerNameFromID(kDung) == "dung"; });
+    dung.byte(2).int32(kDungId).utf("dung").int64(3000).int16(kDungAvatarId).int32(5);
+    deliver(dung, [&] { return table->getPlayerNameFromID(kDungId) == "dung"; });
     deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn),
         [&] { return table->getPlayerNameFromID(kCuong).empty(); });
     ReplyBytes cuong(LobbyCommand::SC_SOMEONE_JOINBOARD);
@@ -115,13 +115,13 @@ TEST_F(TienLenPictureRequestsTest, AWholeGameAsksForEachPlayersPictureAtMostOnce
     tapMainButton();
     EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_READY));
     deliver(readyReply(kMe, true), [&] { return mainTitle() == text("VURO_noReady"); });
-    deliver(startReply(kHand, kAn), [&] { return table->isStartGame(); });
+    deliver(startReply(kNoInstantWinHand, kAn), [&] { return table->isStartGame(); });
     waitForDeal();
     deliver(finishReply(kAn, 0, 10), [&] { return !table->okMark(3)->isHidden(); });
     deliver(stopReply(), [&] { return table->isGameEnd(); });
 
     const auto counts = asked();
-    for (const int32_t avatar : { kAnAvatar, kBinhAvatar, kCuongAvatar, kDungAvatar }) {
+    for (const int32_t avatar : { kAnAvatar, kBinhAvatar, kCuongAvatar, kDungAvatarId }) {
         const auto found = counts.find(avatar);
         EXPECT_TRUE(found != counts.end() && found->second == 1) << "avatar " << avatar << "\n" << listed(counts);
     }
