@@ -139,7 +139,6 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
         for (auto& [key, made] : m_scaled)
             SDL_DestroyTexture(made.texture);
         m_scaled.clear();
-        m_scaledSeen.clear();
         m_textureGeneration = m_textures.dropped();
     }
     const auto& batches = list.batches();
@@ -245,9 +244,9 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
     const SDL_BlendMode blend = TextureCache::isOpaqueTexture(texture) && s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const SDL_Rect whole = wholePixels(s);
     const bool scaled = whole.w != source.w || whole.h != source.h;
-    const DamageTracker::Area reach{whole.x, whole.y, whole.x + whole.w, whole.y + whole.h};
-    if (scaled && whole.w > 0 && whole.h > 0 && !reach.intersected(area).isEmpty()
-        && (!area.contains(reach) || keepsScaled({texture, source.x, source.y, source.w, source.h, whole.w, whole.h}))) {
+    if (scaled && whole.w > 0 && whole.h > 0
+        && !DamageTracker::Area{whole.x, whole.y, whole.x + whole.w, whole.y + whole.h}.intersected(area).isEmpty()
+        && !area.contains({whole.x, whole.y, whole.x + whole.w, whole.y + whole.h})) {
         if (SDL_Texture* copy = scaledCopy(texture, source, whole.w, whole.h)) {
             SDL_SetTextureBlendMode(copy, blend);
             SDL_SetTextureColorMod(copy, s.color.r, s.color.g, s.color.b);
@@ -337,18 +336,6 @@ SDL_Texture* SdlPresenter::shape(const DrawList::Batch& batch, SDL_Rect& place)
     return picture;
 }
 
-bool SdlPresenter::keepsScaled(const ScaledKey& key)
-{
-    if (m_scaled.contains(key))
-        return true;
-    // Scaled the same way two frames running: it is likely to be again (a
-    // picture at rest, not one growing or shrinking).
-    auto [seen, first] = m_scaledSeen.try_emplace(key, m_frame);
-    const bool again = !first && seen->second + 1 >= m_frame;
-    seen->second = m_frame;
-    return again;
-}
-
 SDL_Texture* SdlPresenter::scaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
 {
     const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
@@ -395,7 +382,6 @@ void SdlPresenter::forgetUnused()
     };
     std::erase_if(m_shapes, stale);
     std::erase_if(m_scaled, stale);
-    std::erase_if(m_scaledSeen, [this](const auto& item) { return item.second + 1 < m_frame; });
     if (kept > mostKeptPixels)
         dropCaches();
 }

@@ -18,9 +18,7 @@ class TextureCache;
 // covers all of it (what lies under that cannot show), and draws only what
 // reaches the area. What it draws inside an area is exactly what a whole
 // frame draws there: pictures scaled and cut by an area's edge are scaled
-// whole first (SDL's cut of a scaled copy samples other pixels), and so are
-// pictures drawn whole at the same scale frame after frame, which are then
-// copied rather than scaled again. Shapes of
+// whole first (SDL's cut of a scaled copy samples other pixels). Shapes of
 // many corners in opaque colours (a table's rounded felt and its rails) are
 // rasterised once into a picture of their own, redrawn only when they change
 // (their size follows the window's), and copied after that.
@@ -66,9 +64,6 @@ private:
     bool covers(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area) const;
     SDL_Texture* shape(const DrawList::Batch& batch, SDL_Rect& place);
     SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
-    // Whether a picture drawn whole at a scale is drawn from a scaled copy: one
-    // already made, or one scaled the same way the frame before too.
-    bool keepsScaled(const ScaledKey& key);
     void forgetUnused();
 
     SDL_Renderer* m_renderer;
@@ -79,8 +74,6 @@ private:
     std::uint64_t m_textureGeneration = 0;
     std::unordered_map<std::uint64_t, Made> m_shapes;
     std::unordered_map<ScaledKey, Made, ScaledKeyHash> m_scaled;
-    // The frame each picture drawn whole at a scale was last drawn, this frame's and the last's.
-    std::unordered_map<ScaledKey, std::uint64_t, ScaledKeyHash> m_scaledSeen;
     std::vector<SDL_Vertex> m_scratch;
     std::vector<DamageTracker::Area> m_reach;
 };

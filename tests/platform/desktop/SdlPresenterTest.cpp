@@ -162,35 +162,3 @@ TEST_F(SdlPresenterTest, ShapesOfManyOpaqueCornersAreKeptAsPicturesUntilTheyChan
     EXPECT_FALSE(SdlPresenter::isKeptShape(list.batches()[0])) << "a see-through colour is drawn each time";
     EXPECT_FALSE(SdlPresenter::isKeptShape(list.batches()[1])) << "a picture";
 }
-
-TEST_F(SdlPresenterTest, APictureDrawnWholeAtTheSameScaleIsScaledOnceAndLandsTheSame)
-{
-    const auto frame = [&](double width) {
-        return present([&](Painter& p) {
-            p.fillRect({0, 0, 100, 80}, Color::black());
-            p.drawTexture(felt, {3, 2, width, 70});
-            p.drawTexture(button, {10, 10, width / 2, 30});
-        });
-    };
-    const auto pixels = [&] {
-        std::vector<Uint32> all;
-        for (int y = 0; y < 80; ++y)
-            for (int x = 0; x < 100; ++x)
-                all.push_back(pixel(x, y));
-        return all;
-    };
-    frame(90);
-    EXPECT_EQ(presenter->scaledCopies(), 0u) << "scaled directly the first time";
-    const auto direct = pixels();
-    frame(90);
-    EXPECT_EQ(presenter->scaledCopies(), 2u) << "the same scale again: kept";
-    EXPECT_EQ(pixels(), direct);
-    frame(90);
-    EXPECT_EQ(presenter->scaledCopies(), 2u);
-    EXPECT_EQ(pixels(), direct);
-
-    // A picture whose size changes every frame is scaled directly each time.
-    for (double width = 60; width < 64; ++width)
-        frame(width);
-    EXPECT_EQ(presenter->scaledCopies(), 2u);
-}
