@@ -165,7 +165,7 @@ void drawFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame beforeFrame)
     for (auto _ : state) {
         beforeFrame(++frame);
         loop.runUntilIdle();
-        display.drawFrame();
+        display.redrawAll();
     }
     state.SetLabel(tablet ? "tablet" : "phone");
     window.setRootViewController(nullptr);

@@ -58,14 +58,34 @@ void ResourceCaches::storePicture(const Bytes& data, int32_t id)
     settings.synchronize();
 }
 
+Picture ResourceCaches::pictureLocked(int32_t id) const
+{
+    if (Picture kept = m_recent.find(id))
+        return kept;
+    auto data = storedPicture(id);
+    if (!data)
+        return nullptr;
+    Picture picture = platform::Image::fromData(std::move(*data));
+    m_recent.keep(id, picture);
+    return picture;
+}
+
+bool ResourceCaches::firstRequestLocked(int32_t id) { return m_listItemRequested.insert(id).second; }
+
+void ResourceCaches::forgetRequests()
+{
+    std::lock_guard lock(m_mutex);
+    m_listItemRequested.clear();
+}
+
 bool ResourceCaches::hasItemImageWithKey(int32_t id)
 {
-    if (storedPicture(id))
-        return true;
     bool first = false;
     {
         std::lock_guard lock(m_mutex);
-        first = m_listItemRequested.insert(id).second;
+        if (m_recent.find(id) || storedPicture(id))
+            return true;
+        first = firstRequestLocked(id);
     }
     if (first)
         requestPicture(id);
@@ -74,8 +94,8 @@ bool ResourceCaches::hasItemImageWithKey(int32_t id)
 
 Picture ResourceCaches::getExistedImageWithKey(int32_t id) const
 {
-    auto data = storedPicture(id);
-    return data ? platform::Image::fromData(std::move(*data)) : nullptr;
+    std::lock_guard lock(m_mutex);
+    return pictureLocked(id);
 }
 
 Picture ResourceCaches::getItemImageWithKey(int32_t id)
@@ -121,18 +141,24 @@ void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::
     const char* waitingPicture, std::string waitingCaption)
 {
     bool missing = false;
+    bool ask = false;
     {
         // The look in the store, the joining of the waiting list and the posting of
         // what the view shows now are one step against an arriving picture: the view
         // is served by the store or waits for the picture, and its placeholder is
         // never set after the picture.
         std::lock_guard lock(m_mutex);
-        Picture picture;
-        if (auto data = storedPicture(id))
-            picture = platform::Image::fromData(std::move(*data));
+        Picture picture = pictureLocked(id);
         if (!picture) {
             missing = true;
-            m_listUpdateAvatar[id].push_back(view);
+            ask = firstRequestLocked(id);
+            auto& waiting = m_listUpdateAvatar[id];
+            // A view redrawn while it waits is one waiting view, not another.
+            std::erase_if(waiting, [&](const std::weak_ptr<platform::ImageView>& kept) {
+                const auto shown = kept.lock();
+                return !shown || shown == view;
+            });
+            waiting.push_back(view);
             picture = platform::Image::named(waitingPicture);
         }
         platform::dispatchToMain(
@@ -141,23 +167,25 @@ void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::
                 showWaitingCaption(*view, caption);
             });
     }
-    if (missing)
+    if (ask)
         requestPicture(id);
 }
 
 void ResourceCaches::setAssetWithImage(const Bytes& data, int32_t id)
 {
     std::vector<std::weak_ptr<platform::ImageView>> waiting;
+    const Picture picture = platform::Image::fromData(data);
     {
         std::lock_guard lock(m_mutex);
         storePicture(data, id);
+        // The last picture received for an id is the one shown from now on.
+        m_recent.keep(id, picture);
         auto found = m_listUpdateAvatar.find(id);
         if (found == m_listUpdateAvatar.end())
             return;
         waiting = std::move(found->second);
         m_listUpdateAvatar.erase(found);
     }
-    const Picture picture = platform::Image::fromData(data);
     for (const auto& weakView : waiting) {
         if (auto view = weakView.lock())
             platform::dispatchToMain([view, picture] { setImage(view, picture); });

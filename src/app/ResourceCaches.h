@@ -5,6 +5,7 @@
 #include "app/model/AvatarDetail.h"
 #include "app/model/ItemInfo.h"
 #include "app/model/ItemsOfCategory.h"
+#include "app/RecentPictures.h"
 #include "app/model/UsingAvatar.h"
 
 #include <cstdint>
@@ -43,6 +44,13 @@ public:
     // Whether the picture of an item is stored. The first time in the run an item
     // is missing its picture is asked for; never again in that run.
     bool hasItemImageWithKey(int32_t id);
+    // The connection ended: pictures asked for on it are asked for again when
+    // next missing, as their answers may never come.
+    void forgetRequests();
+
+    // Decoded pictures kept in memory: at most this many, of at most this many bytes.
+    static constexpr std::size_t kKeptPictures = 256;
+    static constexpr std::size_t kKeptPictureBytes = 64u << 20;
 
     // What a view shows while its picture is on its way: a person for an avatar,
     // a parcel for a gift, a shop item or an owned item.
@@ -52,8 +60,9 @@ public:
     static constexpr int kWaitingCaptionTag = 7301;
 
     // Shows the picture of `id` in the view: the stored one, or the waiting
-    // picture while the picture is asked for (again at each call) and the view
-    // waits for it. The view is set on the main thread; a view that is gone by the
+    // picture while the view waits for it. A missing picture is asked for once
+    // a run (see forgetRequests): views that ask again while it is on its way,
+    // or after an answer that brought no picture, wait without a new request. The view is set on the main thread; a view that is gone by the
     // time its picture comes is passed over.
     // With a caption, the waiting picture carries it along its foot until the
     // picture comes.
@@ -96,11 +105,18 @@ public:
 
 private:
     static void showWaitingCaption(platform::ImageView& view, const std::string& caption);
+    // The picture of `id` from memory, else decoded from the store and kept.
+    // Called with m_mutex held.
+    Picture pictureLocked(int32_t id) const;
+    // Whether `id` is asked for now, for the first time this run. Called with m_mutex held.
+    bool firstRequestLocked(int32_t id);
 
     mutable std::mutex m_mutex;
     std::map<int32_t, std::vector<std::weak_ptr<platform::ImageView>>> m_listUpdateAvatar;
     std::map<int32_t, std::weak_ptr<platform::ImageView>> m_imageViewList;
+    // Ids asked for this run (shared by avatars and items: the same pictures).
     std::set<int32_t> m_listItemRequested;
+    mutable RecentPictures m_recent{kKeptPictures, kKeptPictureBytes};
     std::map<std::string, std::vector<Avatar>> m_avatarsShopList;
     std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfCategory;
     std::map<std::string, int32_t> m_avatarsShopTotalPages;

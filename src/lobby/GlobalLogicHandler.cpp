@@ -30,7 +30,8 @@
 #include "lobby/ITellFriendScreen.h"
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/CredentialStore.h"
-#include "platform/foundation/HttpClient.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/foundation/HttpResponse.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
@@ -45,7 +46,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <utility>
 
 using platform::Log;
@@ -93,6 +98,7 @@ void GlobalLogicHandler::resetForTesting()
     m_shell = nullptr;
     m_mailBeforeSignIn.reset();
     m_avatarPurchasePrices.clear();
+    m_priceListFetch.reset();
     platform::RunLoop::main().cancelAll(this);
 }
 
@@ -147,6 +153,7 @@ void GlobalLogicHandler::onConnectFail()
 
 void GlobalLogicHandler::onDisconnect()
 {
+    Resources::getInstance().caches().forgetRequests();
     // Read on the reporting thread: a new connection started from the main thread
     // meanwhile would reset them.
     auto& client = transport::MobileClient::getInstance();
@@ -992,17 +999,29 @@ void GlobalLogicHandler::onMoneyInfo(std::vector<ChargeMoneyInfo> list)
 
 void GlobalLogicHandler::showListMoney(std::vector<ChargeMoneyInfo> list)
 {
-    auto money = screenOnTop<IMoneyScreen>();
-    if (!money)
+    if (!screenOnTop<IMoneyScreen>())
         return;
+    const auto show = [this](std::vector<ChargeMoneyInfo> entries) {
+        // The screen may have gone while the price list came.
+        auto money = screenOnTop<IMoneyScreen>();
+        if (!money)
+            return;
+        money->setListMoney(std::move(entries));
+        money->reloadTableView();
+        money->hideLoadingScreen();
+    };
     const int provider = GlobalService::PROVIDER();
-    if (provider == 64 || provider == 121) {
-        for (auto& pack : getChargeMoneyForAppStore())
-            list.insert(list.begin(), std::move(pack));
+    if (provider != 64 && provider != 121) {
+        show(std::move(list));
+        return;
     }
-    money->setListMoney(std::move(list));
-    money->reloadTableView();
-    money->hideLoadingScreen();
+    // The screen keeps its spinner while the price list comes; a newer list
+    // replaces one still waiting for it.
+    m_priceListFetch = getChargeMoneyForAppStore([show, list = std::move(list)](std::vector<ChargeMoneyInfo> packs) mutable {
+        for (auto& pack : packs)
+            list.insert(list.begin(), std::move(pack));
+        show(std::move(list));
+    });
 }
 
 void GlobalLogicHandler::onPurchaseInfo(
@@ -1066,8 +1085,9 @@ std::string percentEncoded(const std::string& value)
     return encoded;
 }
 
-// The price list blocks the main thread while it loads, so it gets short limits.
-constexpr platform::HttpClient::Timeouts kPriceListTimeouts { 5, 8 };
+// How long the money screen waits for the price list before it shows the
+// server's entries alone.
+constexpr double kPriceListTimeoutSeconds = 8;
 
 } // namespace
 
@@ -1104,20 +1124,29 @@ std::vector<ChargeMoneyInfo> GlobalLogicHandler::chargeMoneyOfPriceList(const st
     return packs;
 }
 
-std::vector<ChargeMoneyInfo> GlobalLogicHandler::getChargeMoneyForAppStore()
+std::unique_ptr<platform::HttpFetch> GlobalLogicHandler::getChargeMoneyForAppStore(
+    std::function<void(std::vector<ChargeMoneyInfo> packs)> done)
 {
     auto& resources = Resources::getInstance();
     const auto format = resources.configText("PaymentUrl");
     const auto me = UIController::myInfo();
-    if (!format)
-        return {};
+    if (!format) {
+        platform::dispatchToMain([done = std::move(done)] { done({}); });
+        return nullptr;
+    }
     const std::string address
         = paymentAddress(*format, me ? me->name() : std::string(), GlobalService::PROVIDER(), resources.currentLanguage());
-    const auto response = platform::HttpClient(kPriceListTimeouts).get(address);
-    if (!response || response->status < 200 || response->status >= 300)
-        return {};
-    return chargeMoneyOfPriceList(
-        response->bodyString(), resources.infoText("CFBundleIdentifier").value_or(""));
+    const std::string bundleId = resources.infoText("CFBundleIdentifier").value_or("");
+    return std::make_unique<platform::HttpFetch>(address, kPriceListTimeoutSeconds,
+        [done = std::move(done), bundleId](std::optional<platform::HttpResponse> response) {
+            if (!response || response->status < 200 || response->status >= 300) {
+                const std::string why = response ? "status " + std::to_string(response->status) : "no answer";
+                Log::format("price list: none (%s): the server's entries only", why.c_str());
+                done({});
+                return;
+            }
+            done(chargeMoneyOfPriceList(response->bodyString(), bundleId));
+        });
 }
 
 // --- SMS ---

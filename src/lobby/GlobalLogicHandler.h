@@ -22,6 +22,7 @@
 #include "app/model/VuroMessage.h"
 #include "lobby/GlobalService.h"
 #include "lobby/ILobbyScreen.h"
+#include "platform/foundation/HttpFetch.h"
 
 #include <nlohmann/json.hpp>
 
@@ -184,8 +185,11 @@ public:
     void showListMoney(std::vector<ChargeMoneyInfo> list);
     void onPurchaseInfo(int8_t status, const std::string& message, const std::string& receipt, int64_t money);
     void showAlertInAppPurchase(int8_t status, const std::string& message, const std::string& receipt, int64_t money);
-    // The in-app purchase packs of the price list, as top-up entries; main thread.
-    std::vector<ChargeMoneyInfo> getChargeMoneyForAppStore();
+    // Fetches the price list on a worker and hands its in-app purchase packs, as
+    // top-up entries, to `done` on the main thread (none when the fetch fails).
+    // Made and destroyed on the main thread; destroying it drops the answer.
+    static std::unique_ptr<platform::HttpFetch> getChargeMoneyForAppStore(
+        std::function<void(std::vector<ChargeMoneyInfo> packs)> done);
     // The price list's address: the configured format filled with the user name,
     // provider code and language, each percent-encoded.
     static std::string paymentAddress(
@@ -237,4 +241,6 @@ private:
     std::optional<std::vector<std::function<void()>>> m_mailBeforeSignIn;
     // Main thread: avatar prices by avatar id, of purchases not yet answered.
     std::map<int32_t, int32_t> m_avatarPurchasePrices;
+    // Main thread: the price list being fetched for the money screen's top-up list.
+    std::unique_ptr<platform::HttpFetch> m_priceListFetch;
 };

@@ -32,7 +32,7 @@ TEST_F(PictureCacheTest, viewsWaitingForAMissingAvatarAllGetItWhenItArrives)
     auto second = std::make_shared<platform::ImageView>();
     caches().assignAvatarId(7, first);
     caches().assignAvatarId(7, second);
-    EXPECT_EQ(requested, (std::vector<int32_t> { 7, 7 })) << "each missing look asks again";
+    EXPECT_EQ(requested, (std::vector<int32_t> { 7 })) << "a picture on its way is not asked for again";
     EXPECT_EQ(first->image(), nullptr) << "set on the main thread, not at once";
     runUntilIdle();
     ASSERT_TRUE(first->image());
@@ -59,7 +59,7 @@ TEST_F(PictureCacheTest, viewsWaitingForAMissingAvatarAllGetItWhenItArrives)
     runUntilIdle();
     ASSERT_TRUE(later->image());
     EXPECT_EQ(later->image()->size().width, 31);
-    EXPECT_EQ(requested.size(), 2u);
+    EXPECT_EQ(requested.size(), 1u);
 }
 
 TEST_F(PictureCacheTest, aPictureThatDoesNotDecodeBlanksItsViewsAndCountsAsMissing)
@@ -74,9 +74,57 @@ TEST_F(PictureCacheTest, aPictureThatDoesNotDecodeBlanksItsViewsAndCountsAsMissi
 
     caches().assignAvatarId(8, view);
     runUntilIdle();
-    EXPECT_EQ(requested, (std::vector<int32_t> { 8, 8 }));
+    EXPECT_EQ(requested, (std::vector<int32_t> { 8 })) << "the server's answer for this run was given";
     ASSERT_TRUE(view->image());
     EXPECT_EQ(view->image()->name(), "av0.png");
+}
+
+TEST_F(PictureCacheTest, aMissingPictureIsAskedForOnceAConnectionHoweverOftenItIsShown)
+{
+    auto seat = std::make_shared<platform::ImageView>();
+    auto row = std::make_shared<platform::ImageView>();
+    for (int redraw = 0; redraw < 5; ++redraw) {
+        caches().assignAvatarId(7, seat);
+        caches().assignAvatarId(7, row, ResourceCaches::kGoodsWaiting, "đang tải");
+        EXPECT_EQ(caches().getItemImageWithKey(7), nullptr);
+    }
+    EXPECT_EQ(requested, (std::vector<int32_t> { 7 }));
+    EXPECT_EQ(caches().waitingViewCount(7), 2u) << "a view redrawn while it waits waits once";
+
+    // The connection ends before the answer: the next one asks again, once.
+    caches().forgetRequests();
+    caches().assignAvatarId(7, seat);
+    caches().assignAvatarId(7, seat);
+    EXPECT_EQ(requested, (std::vector<int32_t> { 7, 7 }));
+
+    caches().setAssetWithImage(gif(6, 6), 7);
+    runUntilIdle();
+    ASSERT_TRUE(seat->image());
+    EXPECT_EQ(seat->image()->size().width, 6);
+    ASSERT_TRUE(row->image());
+    EXPECT_EQ(row->image(), seat->image()) << "one decoded picture for every view";
+    caches().forgetRequests();
+    caches().assignAvatarId(7, row);
+    EXPECT_EQ(requested.size(), 2u) << "a stored picture is never asked for";
+}
+
+TEST_F(PictureCacheTest, theStoredPictureIsDecodedOnceAndTheLastOneReceivedWins)
+{
+    caches().storePicture(gif(3, 3), 21);
+    auto first = std::make_shared<platform::ImageView>();
+    auto second = std::make_shared<platform::ImageView>();
+    caches().assignAvatarId(21, first);
+    caches().assignAvatarId(21, second);
+    runUntilIdle();
+    ASSERT_TRUE(first->image());
+    EXPECT_EQ(first->image(), second->image());
+    EXPECT_EQ(caches().getExistedImageWithKey(21), first->image());
+
+    caches().setAssetWithImage(gif(9, 9), 21);
+    caches().assignAvatarId(21, second);
+    runUntilIdle();
+    EXPECT_EQ(second->image()->size().width, 9);
+    EXPECT_TRUE(requested.empty());
 }
 
 TEST_F(PictureCacheTest, aViewGoneBeforeItsPictureIsPassedOver)

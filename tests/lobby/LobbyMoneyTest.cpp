@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 
 namespace {
@@ -292,7 +293,7 @@ TEST_F(PriceListTest, withTheStoresProviderThePacksStandBeforeTheServersEntries)
     auto money = std::make_shared<RecordingMoneyScreen>();
     shell.show(money);
     send(ReplyBytes(44).byte(0).utf("Nạp SMS").utf("NAP").utf("8077"));
-    settle();
+    ASSERT_TRUE(waitUntil([&] { return money->spinnerHidden == 1; }));
     ASSERT_EQ(money->listMoney.size(), 3u);
     EXPECT_EQ(money->listMoney[0].info(), "Gói 9") << "inserted one by one at the front";
     EXPECT_EQ(money->listMoney[0].type(), 5);
@@ -303,8 +304,40 @@ TEST_F(PriceListTest, withTheStoresProviderThePacksStandBeforeTheServersEntries)
     // No price list: only the server's entries.
     http.respond(path, 500, "");
     send(ReplyBytes(44).byte(0).utf("Nạp SMS").utf("NAP").utf("8077"));
-    settle();
+    ASSERT_TRUE(waitUntil([&] { return money->spinnerHidden == 2; }));
     EXPECT_EQ(money->listMoney.size(), 1u);
+}
+
+TEST_F(PriceListTest, theMainLoopRunsOnWhileThePriceListIsOnItsWay)
+{
+    const std::string path = "/price?u=binh&p=121&l=" + Resources::getInstance().currentLanguage();
+    http.neverAnswer(path);
+    me->setName("binh");
+    GlobalService::setPROVIDER(121);
+    auto money = std::make_shared<RecordingMoneyScreen>();
+    shell.show(money);
+    int ticks = 0;
+    loop().scheduleRepeating(0.1, [&] { ++ticks; }, this);
+
+    const auto start = std::chrono::steady_clock::now();
+    send(ReplyBytes(44).byte(0).utf("Nạp SMS").utf("NAP").utf("8077"));
+    ASSERT_TRUE(waitUntil([&] { return http.requests().size() == 1; }));
+    settle();
+    for (int step = 0; step < 10; ++step)
+        advance(0.1);
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(ticks, 10);
+    EXPECT_LT(waited, 4.0) << "the main thread waited for the price list";
+    EXPECT_TRUE(money->listMoney.empty()) << "the list waits for the packs";
+    EXPECT_EQ(money->spinnerHidden, 0);
+
+    // Given up: the server's entries alone, and the spinner goes.
+    advance(8);
+    EXPECT_GT(ticks, 80);
+    ASSERT_EQ(money->listMoney.size(), 1u);
+    EXPECT_EQ(money->listMoney[0].info(), "Nạp SMS");
+    EXPECT_EQ(money->spinnerHidden, 1);
+    loop().cancelAll(this);
 }
 
 TEST(PriceListTextTest, eachItemWithAnIdBecomesAPackInOrder)

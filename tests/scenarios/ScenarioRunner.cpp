@@ -144,6 +144,8 @@ struct ScenarioRunner::Run {
     std::unique_ptr<XInput> input;
     // Requests read from the server and not yet expected by a step, oldest first.
     std::deque<transport::Message> unclaimed;
+    // Every request of the current connection, expected or not, in arrival order.
+    std::vector<transport::Message> received;
     std::string lastShot;
 };
 
@@ -430,8 +432,10 @@ transport::Message ScenarioRunner::takeRequest(int command, const WireFields& fi
             throw StepFailed("timed out after " + std::to_string(static_cast<int>(m_options.timeout)) + " s waiting for request "
                 + std::to_string(command) + " with the fields given; requests not yet expected:" + (seen.empty() ? " none" : seen));
         }
-        if (auto request = run.server.nextRequest(std::min(left, 0.5)))
+        if (auto request = run.server.nextRequest(std::min(left, 0.5))) {
+            run.received.push_back(*request);
             run.unclaimed.push_back(std::move(*request));
+        }
     }
 }
 
@@ -440,12 +444,30 @@ transport::Message ScenarioRunner::takeRequest(int command, const WireFields& fi
 void ScenarioRunner::expectNoRequest(int command, const WireFields& fields)
 {
     auto& run = *m_run;
-    while (auto request = run.server.nextRequest(0))
+    while (auto request = run.server.nextRequest(0)) {
+        run.received.push_back(*request);
         run.unclaimed.push_back(std::move(*request));
+    }
     for (const auto& m : run.unclaimed) {
         if (m.commandId() == command && !fields.mismatchIn(m.data()))
             throw StepFailed("request " + std::to_string(command) + " was sent (payload " + WireFields::hex(m.data()) + ")");
     }
+}
+
+void ScenarioRunner::expectAtMost(int most, int command, const WireFields& fields)
+{
+    auto& run = *m_run;
+    // What the client sent until it has been quiet for a moment.
+    while (auto request = run.server.nextRequest(kQuietSeconds)) {
+        run.received.push_back(*request);
+        run.unclaimed.push_back(std::move(*request));
+    }
+    checkAlive();
+    const auto count = std::count_if(run.received.begin(), run.received.end(),
+        [&](const transport::Message& m) { return m.commandId() == command && !fields.mismatchIn(m.data()); });
+    if (count > most)
+        throw StepFailed(std::to_string(count) + " requests " + std::to_string(command)
+            + " with the fields given on this connection, expected at most " + std::to_string(most));
 }
 
 void ScenarioRunner::expect(const std::vector<std::string>& words)
@@ -519,6 +541,12 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
     } else if (what == "request") {
         const int command = integer(word(words, 2, "the command id"), "a command id");
         takeRequest(command, WireFields(rest(3)));
+    } else if (what == "at") {
+        if (word(words, 2, "most") != "most" || (word(words, 4, "requests") != "requests" && words[4] != "request"))
+            throw StepFailed("expect at most N requests CMD FIELD...");
+        const int most = integer(word(words, 3, "the most requests"), "a count");
+        const int command = integer(word(words, 5, "the command id"), "a command id");
+        expectAtMost(most, command, WireFields(rest(6)));
     } else {
         throw StepFailed("unknown expectation \"" + what + "\"");
     }
@@ -602,6 +630,7 @@ void ScenarioRunner::perform(const Scenario::Step& step)
             if (!run.server.waitForClient(m_options.timeout))
                 throw StepFailed("timed out waiting for the client to connect to the game server");
             run.unclaimed.clear();
+            run.received.clear();
         } else if (what == "closed") {
             if (!run.server.waitForClientToClose(m_options.timeout))
                 throw StepFailed("timed out waiting for the client to close its connection");

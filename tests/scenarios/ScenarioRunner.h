@@ -68,6 +68,10 @@ private:
     // The first request `command` whose payload starts with `fields`, in arrival order.
     transport::Message takeRequest(int command, const WireFields& fields);
     void expectNoRequest(int command, const WireFields& fields);
+    // Fails when the connection carried more than `most` requests `command` with these fields.
+    void expectAtMost(int most, int command, const WireFields& fields);
+    // How long the client must send nothing before the requests it sent count as all there.
+    static constexpr double kQuietSeconds = 0.5;
     void screenshot(const std::string& name);
     // Lets `seconds` pass untouched and prints the processor time the client
     // used in them, as a percentage of one core, how often its main thread woke

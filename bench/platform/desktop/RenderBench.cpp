@@ -1,5 +1,8 @@
 // What one frame of a busy table costs, on the phone's and on the tablet's
-// screen: laying out, building the triangles and drawing them. Without a display
+// screen: laying out, building the triangles, drawing what changed and putting
+// the whole window on the screen; beside it the same frame with every pixel
+// drawn again, one in which a card of the pile turns, and the floor (see
+// support/FrameBench.h) measured in the same run. Without a display
 // it draws with SDL's software renderer into an off-screen window (no graphics
 // card: the slowest case); under a display (or xvfb-run) with the display's
 // renderer, with vsync off so that the frame's own work is measured rather than
@@ -12,6 +15,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
+#include "support/FrameBench.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -65,6 +69,7 @@ void buildTable(Window& window, Size screen)
     }
     for (int i = 0; i < 8; ++i) {
         auto card = std::make_shared<ImageView>(back);
+        card->setTag(100 + i);
         card->setFrame(at(200.0 + i * 6, 130, 40, 56));
         card->setTransform(AffineTransform::rotation((i - 4) * 0.2));
         window.addSubview(card);
@@ -76,7 +81,9 @@ void buildTable(Window& window, Size screen)
     window.addSubview(chat);
 }
 
-void BM_FrameOfABusyTable(benchmark::State& state, Size screen)
+enum class Frame { Whole, RedrawnWhole, CardTurning };
+
+void drawFrames(benchmark::State& state, Size screen, Frame kind)
 {
     // Off screen unless a display is there (then the graphics card draws).
     if (!std::getenv("DISPLAY"))
@@ -91,10 +98,37 @@ void BM_FrameOfABusyTable(benchmark::State& state, Size screen)
         return;
     }
     display.drawFrame(); // pictures and text decoded once, as on screen
-    for (auto _ : state)
-        display.drawFrame();
+    const auto turning = window.viewWithTag(103);
+    int frame = 0;
+    for (auto _ : state) {
+        switch (kind) {
+        case Frame::Whole:
+            display.drawFrame();
+            break;
+        case Frame::RedrawnWhole:
+            display.redrawAll();
+            break;
+        case Frame::CardTurning:
+            turning->setTransform(AffineTransform::rotation(-0.2 + 0.01 * (++frame % 20)));
+            display.drawFrame();
+            break;
+        }
+    }
 }
+
+BENCHMARK(bench_support::BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfABusyTable(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::Whole); }
 BENCHMARK_CAPTURE(BM_FrameOfABusyTable, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameOfABusyTable, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+
+// Every pixel drawn again each frame, as when everything on the table changed.
+void BM_FrameOfABusyTableRedrawnWhole(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::RedrawnWhole); }
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWhole, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWhole, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfABusyTableWithACardTurning(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::CardTurning); }
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithACardTurning, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithACardTurning, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
 
 } // namespace

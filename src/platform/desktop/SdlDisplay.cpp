@@ -190,8 +190,14 @@ void SdlDisplay::followScreenSize()
 
 void SdlDisplay::drawFrame()
 {
-    m_damage.damageAll();
+    m_presentWhole = true;
     drawChanges();
+}
+
+void SdlDisplay::redrawAll()
+{
+    m_damage.damageAll();
+    drawFrame();
 }
 
 void SdlDisplay::drawChanges()
@@ -215,7 +221,8 @@ void SdlDisplay::drawChanges()
     if (!m_keepsPixels)
         m_damage.damageAll();
     m_drawnAreas = m_damage.update(m_drawList.parts());
-    const bool whole = m_drawnAreas.size() == 1 && m_drawnAreas.front() == DamageTracker::Area{0, 0, pixelWidth, pixelHeight};
+    const bool whole = std::exchange(m_presentWhole, false)
+        || (m_drawnAreas.size() == 1 && m_drawnAreas.front() == DamageTracker::Area{0, 0, pixelWidth, pixelHeight});
     if (!m_drawnAreas.empty())
         m_presenter->draw(m_drawList, m_drawnAreas);
     // The frame is read back before it is presented, while the picture is whole.
@@ -223,7 +230,7 @@ void SdlDisplay::drawChanges()
         const bool written = takeScreenshot(capture.path);
         RunLoop::main().post([done = std::move(capture.done), written] { done(written); });
     }
-    if (!(m_screenshotDue && m_options.screenshotPath) && !m_drawnAreas.empty()) {
+    if (!(m_screenshotDue && m_options.screenshotPath) && (whole || !m_drawnAreas.empty())) {
         if (whole) {
             SDL_RenderPresent(m_renderer);
         } else {

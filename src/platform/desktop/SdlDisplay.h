@@ -52,8 +52,13 @@ public:
     // Called on Escape when no alert is up: the screen's back button, if it has one.
     void setBackHandler(std::function<void()> handler) { m_keyboard.setBackHandler(std::move(handler)); }
 
-    // Lays out and draws one whole frame now, whether or not anything changed.
+    // Lays out and puts one whole frame in the window now, whether or not
+    // anything changed: every pixel goes to the screen, and those of the
+    // areas that look different from the last frame (all of them where the
+    // window's pixels are not kept) are drawn again first.
     void drawFrame();
+    // Lays out and draws every pixel of one frame again, as when everything changed.
+    void redrawAll();
     // Lays out and draws one frame now, of only the areas that look different
     // from the last frame (everything after a change of size or an uncovering).
     void drawChanges();
@@ -93,6 +98,8 @@ private:
     DamageTracker m_damage;
     std::vector<DamageTracker::Area> m_drawnAreas;
     bool m_keepsPixels = false;
+    // The next frame goes to the screen whole, however little of it was drawn.
+    bool m_presentWhole = false;
     FrameScheduler m_scheduler;
     InputMapper m_input;
     KeyboardInput m_keyboard;

@@ -5,7 +5,12 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -40,40 +45,18 @@ icu::BreakIterator* iterator(bool lineBreaks)
     return slot.get();
 }
 
-// Pen positions along one text: x[i] is where the code unit i starts, kerning
-// with the previous character included.
+// Pen positions along one text, measured from `base` on as far as they are
+// asked for: x(i) is where the code unit i starts, kerning with the previous
+// character included. Kept in the font's design units (whole numbers, added
+// exactly) so that a run's width is the same whether the measuring started at
+// the text's start or at a later line's.
 class Measured {
 public:
-    Measured(const icu::UnicodeString& text, const Font& font) : m_text(text), m_x(static_cast<std::size_t>(text.length()) + 1, 0.0)
+    Measured(const icu::UnicodeString& text, const Font& font, int32_t base = 0)
+        : m_text(text), m_face(font.face()), m_scale(font.pointSize() / m_face.unitsPerEm()), m_base(base), m_done(base)
     {
-        const FontFace& face = font.face();
-        const double scale = font.pointSize() / face.unitsPerEm();
-        double pen = 0;
-        UChar32 previous = -1;
-        for (int32_t i = 0; i < text.length();) {
-            const UChar32 c = text.char32At(i);
-            if (previous >= 0)
-                pen += face.kerning(static_cast<char32_t>(previous), static_cast<char32_t>(c)) * scale;
-            const int32_t next = text.moveIndex32(i, 1);
-            for (int32_t k = i; k < next; ++k)
-                m_x[static_cast<std::size_t>(k)] = pen;
-            // Line breaks and other controls take no room.
-            if (!u_iscntrl(c))
-                pen += face.advance(static_cast<char32_t>(c)) * scale;
-            previous = c;
-            i = next;
-        }
-        m_x.back() = pen;
-        m_end.assign(m_x.size(), 0.0);
-        // The end of a run is where its last character's advance ends, before any
-        // kerning with the character after it.
-        for (int32_t i = 0; i < text.length();) {
-            const UChar32 c = text.char32At(i);
-            const int32_t next = text.moveIndex32(i, 1);
-            m_end[static_cast<std::size_t>(next)] =
-                m_x[static_cast<std::size_t>(i)] + (u_iscntrl(c) ? 0 : face.advance(static_cast<char32_t>(c)) * scale);
-            i = next;
-        }
+        m_x.push_back(0);
+        m_end.push_back(0);
     }
 
     double width(int32_t from, int32_t to) const
@@ -81,7 +64,8 @@ public:
         to = trimmedEnd(from, to);
         if (to <= from)
             return 0;
-        return m_end[static_cast<std::size_t>(to)] - m_x[static_cast<std::size_t>(from)];
+        reach(to);
+        return (m_end[index(to)] - m_x[index(from)]) * m_scale;
     }
 
     // `to` moved back over trailing white space and line breaks.
@@ -97,9 +81,40 @@ public:
     }
 
 private:
+    std::size_t index(int32_t position) const { return static_cast<std::size_t>(position - m_base); }
+
+    // Measures on until the character ending at `to` is measured.
+    void reach(int32_t to) const
+    {
+        const int32_t length = m_text.length();
+        while (m_done < to && m_done < length) {
+            const UChar32 c = m_text.char32At(m_done);
+            if (m_previous >= 0)
+                m_pen += m_face.kerning(static_cast<char32_t>(m_previous), static_cast<char32_t>(c));
+            const int32_t next = m_text.moveIndex32(m_done, 1);
+            m_x.resize(index(next) + 1, 0.0);
+            m_end.resize(index(next) + 1, 0.0);
+            for (int32_t k = m_done; k < next; ++k)
+                m_x[index(k)] = m_pen;
+            // Line breaks and other controls take no room.
+            const double advance = u_iscntrl(c) ? 0 : m_face.advance(static_cast<char32_t>(c));
+            m_end[index(next)] = m_pen + advance;
+            m_pen += advance;
+            m_x[index(next)] = m_pen;
+            m_previous = c;
+            m_done = next;
+        }
+    }
+
     const icu::UnicodeString& m_text;
-    std::vector<double> m_x;
-    std::vector<double> m_end;
+    const FontFace& m_face;
+    double m_scale;
+    int32_t m_base;
+    mutable int32_t m_done;
+    mutable double m_pen = 0;
+    mutable UChar32 m_previous = -1;
+    mutable std::vector<double> m_x;
+    mutable std::vector<double> m_end;
 };
 
 std::string utf8(const icu::UnicodeString& text, int32_t from, int32_t to)
@@ -136,6 +151,33 @@ TextLayout::Line truncatedTail(
     return {utf8(text, from, end) + std::string(kEllipsis), m.width(from, end) + ellipsis};
 }
 
+// Where the line that starts at `start` ends: after the last break that
+// still fits in `maxWidth` (<= 0: any), or at a hard line break; inside the
+// first word when that alone is too wide.
+int32_t lineEnd(const icu::UnicodeString& u, const Measured& m, icu::BreakIterator& breaks, int32_t start, double maxWidth,
+    LineBreakMode mode)
+{
+    const bool wrap = maxWidth > 0;
+    int32_t end = -1;
+    for (int32_t p = breaks.following(start); p != icu::BreakIterator::DONE; p = breaks.next()) {
+        const bool hard = mode != LineBreakMode::CharacterWrap && breaks.getRuleStatus() >= UBRK_LINE_HARD
+            && breaks.getRuleStatus() < UBRK_LINE_HARD_LIMIT;
+        if (wrap && m.width(start, p) > maxWidth)
+            break;
+        end = p;
+        if (hard && p < u.length())
+            break;
+    }
+    if (end < 0) {
+        // The first word alone is too wide: break inside it.
+        int32_t wordEnd = breaks.following(start);
+        if (wordEnd == icu::BreakIterator::DONE)
+            wordEnd = u.length();
+        end = charactersThatFit(u, m, start, wordEnd, maxWidth);
+    }
+    return end;
+}
+
 } // namespace
 
 double TextLayout::width(std::string_view text, const Font& font)
@@ -165,23 +207,7 @@ std::vector<TextLayout::Line> TextLayout::lines(
 
     int32_t start = 0;
     while (start < length) {
-        int32_t end = -1;
-        for (int32_t p = breaks->following(start); p != icu::BreakIterator::DONE; p = breaks->next()) {
-            const bool hard = mode != LineBreakMode::CharacterWrap && breaks->getRuleStatus() >= UBRK_LINE_HARD
-                && breaks->getRuleStatus() < UBRK_LINE_HARD_LIMIT;
-            if (wrap && m.width(start, p) > maxWidth)
-                break;
-            end = p;
-            if (hard && p < length)
-                break;
-        }
-        if (end < 0) {
-            // The first word alone is too wide: break inside it.
-            int32_t wordEnd = breaks->following(start);
-            if (wordEnd == icu::BreakIterator::DONE)
-                wordEnd = length;
-            end = charactersThatFit(u, m, start, wordEnd, maxWidth);
-        }
+        const int32_t end = lineEnd(u, m, *breaks, start, maxWidth, mode);
         const bool lastAllowed = maxLines != 0 && out.size() + 1 == maxLines;
         if (lastAllowed && end < length) {
             // More text than lines: the last line shows what fits, then an ellipsis.
@@ -195,6 +221,38 @@ std::vector<TextLayout::Line> TextLayout::lines(
         start = end;
     }
     return out;
+}
+
+std::u16string TextLayout::composedUnits(std::string_view text)
+{
+    const icu::UnicodeString u = composed(text);
+    return std::u16string(u.getBuffer(), static_cast<std::size_t>(u.length()));
+}
+
+void TextLayout::wrap(std::u16string_view composedText, const Font& font, double maxWidth, std::size_t start,
+    const std::function<bool(Span)>& take)
+{
+    // An alias of the caller's units: nothing is copied.
+    const icu::UnicodeString u(false, composedText.data(), static_cast<int32_t>(composedText.size()));
+    const int32_t length = u.length();
+    icu::BreakIterator* breaks = iterator(true);
+    if (start >= composedText.size())
+        return;
+    const Measured m(u, font, static_cast<int32_t>(start));
+    if (!breaks) {
+        const auto from = static_cast<int32_t>(start);
+        take({start, composedText.size(), {utf8(u, from, m.trimmedEnd(from, length)), m.width(from, length)}});
+        return;
+    }
+    breaks->setText(u);
+    for (auto from = static_cast<int32_t>(start); from < length;) {
+        const int32_t end = lineEnd(u, m, *breaks, from, maxWidth, LineBreakMode::WordWrap);
+        Span span{static_cast<std::size_t>(from), static_cast<std::size_t>(end),
+            {utf8(u, from, m.trimmedEnd(from, end)), m.width(from, end)}};
+        if (!take(std::move(span)))
+            return;
+        from = end;
+    }
 }
 
 } // namespace platform

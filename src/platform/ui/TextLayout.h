@@ -4,6 +4,7 @@
 #include "platform/ui/TextStyle.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,19 @@ public:
         LineBreakMode mode = LineBreakMode::WordWrap);
 
     static double width(std::string_view text, const Font& font);
+
+    // A line with where it lies in the composed text, in UTF-16 units.
+    struct Span {
+        std::size_t start = 0, end = 0;
+        Line line;
+    };
+    // The text in the composed form that lines are made of, as UTF-16.
+    static std::u16string composedUnits(std::string_view text);
+    // Wraps the composed text from `start`, where a line starts, as lines()
+    // does with word wrap and no limit, and hands each line to `take` until it
+    // answers false or the text ends. What it costs follows the lines taken.
+    static void wrap(std::u16string_view composed, const Font& font, double maxWidth, std::size_t start,
+        const std::function<bool(Span)>& take);
 };
 
 } // namespace platform

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace platform {
 
@@ -38,6 +40,7 @@ void TextView::setText(std::string_view text)
 
 void TextView::textDidChange()
 {
+    m_wrapDue = true;
     setNeedsLayout();
     setNeedsDisplay();
     layoutSubviews();
@@ -84,12 +87,22 @@ void TextView::setDataDetectorTypes(unsigned types)
     setNeedsDisplay();
 }
 
+const std::vector<TextLayout::Line>& TextView::lines()
+{
+    const double width = std::max(0.0, bounds().width() - 2 * kTextInset);
+    if (m_wrapDue || width != m_wrappedWidth) {
+        m_wrapped.wrap(m_text.text(), m_font, width);
+        m_wrapDue = false;
+        m_wrappedWidth = width;
+    }
+    return m_wrapped.lines();
+}
+
 void TextView::layoutSubviews()
 {
     // The content is as tall as the wrapped text with its inner margins.
-    double width = std::max(0.0, bounds().width() - 2 * kTextInset);
-    Size text = m_font.sizeOf(m_text.text(), {width, 100000}, LineBreakMode::WordWrap);
-    setContentSize({bounds().width(), text.height + 2 * kTextInset});
+    const double height = std::ceil(m_font.lineHeight() * static_cast<double>(lines().size()));
+    setContentSize({bounds().width(), height + 2 * kTextInset});
 }
 
 bool TextView::becomeFirstResponder()
@@ -166,7 +179,7 @@ void TextView::drawRect(GraphicsContext& context, const Rect& rect)
     double width = std::max(0.0, bounds().width() - 2 * kTextInset);
     double lineHeight = m_font.lineHeight();
     double y = kTextInset;
-    auto lines = TextLayout::lines(m_text.text(), m_font, width);
+    const auto& lines = this->lines();
     for (const auto& line : lines) {
         if (y + lineHeight > rect.minY() && y < rect.maxY()) {
             double x = kTextInset;
@@ -180,10 +193,9 @@ void TextView::drawRect(GraphicsContext& context, const Rect& rect)
     }
     if (m_editing) {
         // The caret after the end of the text.
-        std::string text = m_text.text();
         double caretX = kTextInset + (lines.empty() ? 0 : lines.back().width);
         double top = lines.empty() ? kTextInset : y - lineHeight;
-        if (!text.empty() && text.back() == '\n') {
+        if (!m_text.empty() && m_text.substring({m_text.length() - 1, 1}) == "\n") {
             caretX = kTextInset;
             top = y;
         }

@@ -6,8 +6,10 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextInputTraits.h"
 #include "platform/ui/TextStyle.h"
+#include "platform/ui/WrappedText.h"
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -68,6 +70,8 @@ protected:
 
 private:
     void textDidChange();
+    // The text's lines at the view's width, wrapped again only after a change.
+    const std::vector<TextLayout::Line>& lines();
     void change(TextRange range, const std::string& replacement);
 
     TextViewDelegate* m_delegate = nullptr;
@@ -79,6 +83,9 @@ private:
     unsigned m_detectors = DetectNone;
     TextInputTraits m_traits;
     bool m_editing = false;
+    WrappedText m_wrapped;
+    bool m_wrapDue = true;
+    double m_wrappedWidth = -1;
 };
 
 } // namespace platform

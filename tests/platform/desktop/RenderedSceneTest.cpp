@@ -416,6 +416,11 @@ TEST_F(RenderedScene, AFrameOfOnlyTheChangesLooksExactlyLikeAWholeFrame)
     display.drawFrame();
     display.drawChanges();
     EXPECT_TRUE(display.drawnAreas().empty()) << "nothing changed, nothing drawn";
+    display.drawFrame();
+    EXPECT_TRUE(display.drawnAreas().empty()) << "a whole frame of an unchanged window draws nothing again";
+    display.redrawAll();
+    ASSERT_EQ(display.drawnAreas().size(), 1u);
+    EXPECT_EQ(display.drawnAreas()[0].pixels(), 720 * 480) << "redrawn whole";
 
     cards[1]->setFrame(cards[1]->frame().offsetBy(7.3, -30.1)); // over the table's edge
     cards[3]->setHidden(true);
@@ -435,7 +440,7 @@ TEST_F(RenderedScene, AFrameOfOnlyTheChangesLooksExactlyLikeAWholeFrame)
     EXPECT_LT(drawn, 720 * 480 / 3) << "only the changed areas are drawn";
 
     display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
-    display.drawFrame();
+    display.redrawAll();
     runUntilIdle();
     ASSERT_TRUE(written);
     const Shot part(partFile), whole(wholeFile);
