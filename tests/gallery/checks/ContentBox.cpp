@@ -7,6 +7,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+#include <string_view>
+
 namespace gallery {
 
 std::optional<platform::Rect> ContentBox::inWindow(const platform::View& view)
@@ -21,6 +23,14 @@ std::optional<platform::Rect> ContentBox::inWindow(const platform::View& view)
     if (!dynamic_cast<const platform::ImageView*>(&view) && !dynamic_cast<const platform::Control*>(&view))
         return std::nullopt;
     return view.convertRectTo(view.bounds(), nullptr);
+}
+
+std::optional<platform::Rect> ContentBox::filledArea(const platform::View& view)
+{
+    const std::string_view kind = view.className();
+    if (kind == "TableView" || kind == "TextView" || kind == "WebView")
+        return view.convertRectTo(view.bounds(), nullptr);
+    return inWindow(view);
 }
 
 } // namespace gallery

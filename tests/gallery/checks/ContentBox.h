@@ -16,6 +16,9 @@ namespace gallery {
 class ContentBox {
 public:
     static std::optional<platform::Rect> inWindow(const platform::View& view);
+    // The part of the window a page fills with the view: its content, or the
+    // whole of a list, a text or a web page (what they show scrolls in them).
+    static std::optional<platform::Rect> filledArea(const platform::View& view);
 };
 
 } // namespace gallery

@@ -65,7 +65,7 @@ void collectContent(const platform::View& view, const platform::Rect& panel, con
 {
     if (view.isHidden() || view.alpha() <= 0.02 || &view == art)
         return;
-    auto box = ContentBox::inWindow(view);
+    auto box = ContentBox::filledArea(view);
     const bool backdrop = box && dynamic_cast<const platform::ImageView*>(&view)
         && rectArea(*box) >= kPanelBackdropShare * rectArea(panel);
     if (box && !box->isEmpty() && !backdrop) {

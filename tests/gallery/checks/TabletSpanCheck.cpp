@@ -43,7 +43,7 @@ void spanOf(const platform::View& view, const platform::Rect& window, std::optio
 {
     if (view.isHidden() || view.alpha() <= 0.02 || isChrome(view))
         return;
-    auto box = ContentBox::inWindow(view);
+    auto box = ContentBox::filledArea(view);
     const bool backdrop = box && dynamic_cast<const platform::ImageView*>(&view)
         && box->size.width * box->size.height > kWindowBackdropShare * window.size.width * window.size.height;
     if (box && !backdrop && ViewVisibility::isShown(view)) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
@@ -46,6 +47,11 @@ TEST(TabletSpanCheck, APageUsingTheTabletPassesAndAnOpenPopupIsLeftToItsOwnCheck
     buttonIn(window, {60, 60, 100, 40});
     buttonIn(window, {860, 660, 100, 40});
     EXPECT_FALSE(TabletSpanCheck::check(window));
+
+    // A list fills its whole frame, however few rows it holds yet.
+    platform::Window withList({1024, 768});
+    withList.addSubview(std::make_shared<platform::TableView>(Rect{20, 80, 980, 600}));
+    EXPECT_FALSE(TabletSpanCheck::check(withList));
 
     platform::Window withPopup({1024, 768});
     buttonIn(withPopup, {462, 364, 100, 40});
