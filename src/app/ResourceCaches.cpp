@@ -4,6 +4,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -123,6 +124,9 @@ void ResourceCaches::showWaitingCaption(platform::ImageView& view, const std::st
     const double width = platform::Font::boldSystemFont(points).widthOf(caption);
     if (width > size.width * 0.92 - 4)
         points *= (size.width * 0.92 - 4) / width;
+    // Too small to read in a small picture: the parcel and its dots say it alone.
+    if (points < (platform::Device::isPad() ? kLeastCaptionPadPoints : kLeastCaptionPoints))
+        return;
     // Over the parcel's foot, where its waiting dots are.
     const double height = std::max(std::ceil(platform::Font::boldSystemFont(points).lineHeight()), size.height * 0.3);
     auto label = std::make_shared<platform::Label>(

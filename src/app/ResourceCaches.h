@@ -58,6 +58,9 @@ public:
     static constexpr const char* kGoodsWaiting = "goods_waiting.png";
     // The tag of the caption a waiting picture carries.
     static constexpr int kWaitingCaptionTag = 7301;
+    // The least sizes a waiting caption is drawn at, on the phone and the tablet.
+    static constexpr double kLeastCaptionPoints = 9;
+    static constexpr double kLeastCaptionPadPoints = 12;
 
     // Shows the picture of `id` in the view: the stored one, or the waiting
     // picture while the view waits for it. A missing picture is asked for once

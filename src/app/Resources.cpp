@@ -5,6 +5,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutValue.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,6 +52,17 @@ void Resources::resetForTesting()
 }
 
 Resources::Resources() = default;
+
+namespace {
+
+// Layout files name their fixed captions by key; they read the current table.
+[[maybe_unused]] const bool layoutTextsByKey = [] {
+    platform::LayoutValue::setTextLookup(
+        [](std::string_view key) { return Resources::getInstance().getNameWithKey(key); });
+    return true;
+}();
+
+} // namespace
 
 std::string Resources::languageFromSetting(const std::optional<std::string>& stored)
 {

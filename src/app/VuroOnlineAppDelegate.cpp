@@ -5,6 +5,8 @@
 #include "app/ScreenRegistry.h"
 #include "app/ShellScreen.h"
 #include "app/UIController.h"
+#include "app/Util.h"
+#include "app/model/Player.h"
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Timer.h"
@@ -167,16 +169,20 @@ void VuroOnlineAppDelegate::buildTopBar()
     const double width = barWidth();
     m_viewTopBar = std::make_shared<platform::View>(platform::Rect{0, 0, width, kBarHeight});
     m_viewTopBar->setBackgroundColor(platform::Color::clear());
+    // Built here rather than by a layout file, so named here for UI automation
+    // and the gallery's checks.
+    m_viewTopBar->setOutletName("viewTopBar");
 
     auto picture = std::make_shared<platform::ImageView>(platform::Rect{0, 0, width, kBarHeight});
     picture->setImage(platform::Image::namedOrStandIn("topbar.png"));
     m_viewTopBar->addSubview(picture);
 
-    m_lblWindowTitle = std::make_shared<platform::Label>(platform::Rect{0, 0, width, kBarHeight});
+    m_lblWindowTitle->setFrame({0, 0, width, kBarHeight});
     m_lblWindowTitle->setBackgroundColor(platform::Color::clear());
     m_lblWindowTitle->setTextColor(platform::Color::white());
     m_lblWindowTitle->setFont(platform::Font::boldSystemFont(16));
     m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
+    m_lblWindowTitle->setOutletName("lblWindowTitle");
     m_viewTopBar->addSubview(m_lblWindowTitle);
 
     m_lblServerInfo = std::make_shared<platform::Label>();
@@ -184,6 +190,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo->setTextColor(platform::Color::white());
     m_lblServerInfo->setFont(platform::Font::boldSystemFont(16));
     m_lblServerInfo->setHidden(true);
+    m_lblServerInfo->setOutletName("lblServerInfo");
     // The notice scrolls in a strip of the bar that ends where the menu button
     // begins, so its text never runs under the button's picture.
     auto tickerStrip = std::make_shared<platform::View>(platform::Rect{0, 0, width - kMenuButtonWidth, kBarHeight});
@@ -192,6 +199,16 @@ void VuroOnlineAppDelegate::buildTopBar()
     tickerStrip->setUserInteractionEnabled(false);
     tickerStrip->addSubview(m_lblServerInfo);
     m_viewTopBar->addSubview(tickerStrip);
+    const double balanceWidth = platform::Device::isPad() ? kTabletBalanceWidth : kBalanceWidth;
+    m_lblBalance = std::make_shared<platform::Label>(
+        platform::Rect{width - kMenuButtonWidth - balanceWidth - 4, 0, balanceWidth, kBarHeight});
+    m_lblBalance->setBackgroundColor(platform::Color::clear());
+    m_lblBalance->setTextColor(platform::Color::rgb(255, 214, 74));
+    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 16 : 13));
+    m_lblBalance->setTextAlignment(platform::TextAlignment::Right);
+    m_lblBalance->setOutletName("lblBalance");
+    m_lblBalance->setHidden(true);
+    m_viewTopBar->addSubview(m_lblBalance);
     m_navigationController->view().addSubview(m_viewTopBar);
 
     m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, 40, kBarHeight});
@@ -199,7 +216,6 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_btnBack->setBackgroundColor(platform::Color::clear());
     m_btnBack->setShowsTouchWhenHighlighted(true);
     m_btnBack->setTag(0);
-    // Built here rather than by a layout file, so named here for UI automation.
     m_btnBack->setOutletName("btnBack");
     m_btnBack->setHidden(true);
     m_btnBack->addTarget(this, "doBack", [this](platform::Control&) { doBack(); }, platform::ControlEvent::TouchUpInside);
@@ -275,10 +291,26 @@ void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
 
     m_btnMenu->setHidden(!traits.menuButton || traits.isGameTable());
     bindMenuButton(screen);
+    m_balanceTraits = traits;
+    refreshBalance();
 
     UIController::removeBtnAlertMessage();
     if (!UIController::listMessage().empty() && traits.mailBadge)
         reloadNewMails(screen);
+}
+
+void VuroOnlineAppDelegate::refreshBalance()
+{
+    if (!m_lblBalance)
+        return;
+    const auto me = UIController::myInfo();
+    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable();
+    m_lblBalance->setHidden(!shown);
+    if (!shown)
+        return;
+    const std::string money = Util::format("%@ %@",
+        { Util::formatNumber(me->money()), Resources::getInstance().textOrEmpty("VURO_zel") });
+    m_lblBalance->setText(m_balanceTraits.balanceWithName ? Util::format("%@ · %@", { me->name(), money }) : money);
 }
 
 void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)

@@ -4,6 +4,7 @@
 #include "app/model/VuroMessage.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/InterfaceOwner.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationControllerDelegate.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -107,6 +108,10 @@ public:
     const std::shared_ptr<platform::View>& viewTopBar() const { return m_viewTopBar; }
     const std::shared_ptr<platform::Label>& lblWindowTitle() const { return m_lblWindowTitle; }
     const std::shared_ptr<platform::Label>& lblServerInfo() const { return m_lblServerInfo; }
+    // The user's money (and name) at the right of the top bar, on the screens
+    // whose traits ask for it.
+    const std::shared_ptr<platform::Label>& lblBalance() const { return m_lblBalance; }
+    void refreshBalance();
     const std::shared_ptr<platform::Button>& btnBack() const { return m_btnBack; }
     const std::shared_ptr<platform::Button>& btnMenu() const { return m_btnMenu; }
     // The badge on display, if any (UIController's one badge).
@@ -117,6 +122,8 @@ public:
     // Top bar geometry.
     static constexpr double kBarHeight = 30;
     static constexpr double kMenuButtonWidth = 40;
+    static constexpr double kBalanceWidth = 200;
+    static constexpr double kTabletBalanceWidth = 300;
     static constexpr double kBarSlideDuration = 1.0;
     static constexpr double kTickerInterval = 0.033;
     static constexpr float kTickerStep = 1.5f;
@@ -140,8 +147,12 @@ private:
     std::shared_ptr<platform::ImageView> m_imgBG;
     UIController* m_controller = nullptr;
     std::shared_ptr<platform::View> m_viewTopBar;
-    std::shared_ptr<platform::Label> m_lblWindowTitle;
+    // Made with the delegate, so that the title the first screen sets before
+    // the top bar is built is kept.
+    std::shared_ptr<platform::Label> m_lblWindowTitle = std::make_shared<platform::Label>();
     std::shared_ptr<platform::Label> m_lblServerInfo;
+    std::shared_ptr<platform::Label> m_lblBalance;
+    ShellTraits m_balanceTraits;
     std::shared_ptr<platform::Button> m_btnBack;
     std::shared_ptr<platform::Button> m_btnMenu;
     std::unique_ptr<platform::Timer> m_mytimer;

@@ -2,10 +2,12 @@
 
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutValue.h"
 #include "support/LogCapture.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +67,18 @@ TEST_F(ResourcesTest, ChangingTheLanguageSwitchesTheTableAndIsKeptForTheNextStar
     EXPECT_EQ(Resources::getInstance().currentLanguage(), "en");
     Resources::getInstance().changeLanguage();
     EXPECT_EQ(Resources::getInstance().getNameWithKey("VURO_cancel"), "Hủy");
+}
+
+// The fixed captions of shared layout parts (the side menu's sign-out and top-up
+// entries, the shops' rules button) are keys, so an English player reads English.
+TEST_F(ResourcesTest, ALayoutsCaptionByKeyIsInTheCurrentLanguage)
+{
+    const auto logout = nlohmann::json::parse(R"({"key": "VURO_logout"})");
+    EXPECT_EQ(platform::LayoutValue::text(logout), "Thoát");
+    Resources::getInstance().changeLanguage();
+    EXPECT_EQ(platform::LayoutValue::text(logout), "Sign out");
+    EXPECT_EQ(platform::LayoutValue::text(nlohmann::json::parse(R"({"key": "VURO_noSuchKey"})")), "VURO_noSuchKey");
+    EXPECT_EQ(platform::LayoutValue::text("Quy định"), "Quy định");
 }
 
 TEST_F(ResourcesTest, AnUnknownStoredLanguageStartsInEnglish)

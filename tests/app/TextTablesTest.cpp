@@ -8,6 +8,8 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 // The language tables against the code that reads them: every text key named
 // in the sources is in both tables, both tables hold the same keys, and each
@@ -43,11 +45,16 @@ std::set<std::string> keysNamedInSources()
 {
     std::set<std::string> keys;
     const std::regex literal("\"(VURO_[A-Za-z0-9_]+)\"");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot / "src")) {
-        auto extension = entry.path().extension();
-        if (extension != ".cpp" && extension != ".h")
-            continue;
-        std::ifstream in(entry.path());
+    std::vector<std::filesystem::path> files;
+    for (const auto& folder : { sourceRoot / "src", sourceRoot / "resources" / "layouts" }) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const auto extension = entry.path().extension();
+            if (extension == ".cpp" || extension == ".h" || extension == ".json")
+                files.push_back(entry.path());
+        }
+    }
+    for (const auto& file : files) {
+        std::ifstream in(file);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it) {
             if (!notTexts.contains((*it)[1]))

@@ -8,7 +8,8 @@
 - "icon_nap_zel.png" (120 x 120): the coin stack before every top-up method.
 - "credit_card.png" (60 x 60): a pending store receipt.
 - "pokerMoney_up.png" (380 x 30): the heading strip of the lottery tables.
-- "shop_avatars.png" / "shop_items.png" (150 x 140): the shop's two entries.
+- "shop_avatars.png" / "shop_items.png" (440 x 412): the shop's two entries,
+  glossy badges as the lobby's icons, drawn at the tablet's size.
 - "goods_waiting.png" (48 x 48): a gift, shop item or owned item whose own
   picture is still on its way from the server: a pale parcel over three dots,
   plainly not a person, so a missing good is never taken for a missing avatar.
@@ -18,7 +19,10 @@
 
 from PIL import Image
 
-from common import SANS_BOLD, Canvas, font, mix, rgba, save
+from common import SANS_BOLD, Canvas, font, mix, rgba, save, vertical_gradient
+
+WHITE = rgba("ffffff")
+ENTRY_SIZE = (440, 412)
 
 
 def ball(lit):
@@ -77,21 +81,57 @@ def strip():
     return c.result()
 
 
+def glossy_badge(w, h, top, bottom, radius):
+    """The lobby's icon look: a rounded badge in a vertical gradient, a soft
+    shine over its upper part and a white rim, as the game list's icons."""
+    c = Canvas(w, h)
+    body = Canvas(w, h)
+    body.image.paste(vertical_gradient(w, h, rgba(top), rgba(bottom)), (0, 0))
+    mask = Canvas(w, h)
+    mask.rounded(4, 4, w - 4, h - 4, radius, fill=WHITE)
+    body.clip_to(mask)
+    c.composite(body)
+    shine = c.layer()
+    shine.rounded(14, 10, w - 14, h * 0.46, radius - 8, fill=WHITE)
+    c.composite(shine, 48 / 255)
+    rim = c.layer()
+    rim.rounded(4, 4, w - 4, h - 4, radius, outline=WHITE, width=6)
+    c.composite(rim, 225 / 255)
+    return c
+
+
 def entry(symbol):
-    c = Canvas(150, 140)
-    c.rounded(4, 4, 146, 136, 18, fill=rgba("183a70"), outline=rgba("f0c040"), width=3)
+    """The shop's two entries, drawn at the tablet's size (the phone shows
+    them at half) in the lobby icons' glossy style: a person in a shirt for
+    the avatars, a wrapped present for the items."""
+    w, h = 320, 300
     if symbol == "avatars":
-        c.circle(75, 52, 24, fill=rgba("f2c29b"))
-        c.rounded(38, 80, 112, 124, 20, fill=rgba("3a8fd8"))
-        c.circle(67, 48, 3, fill=rgba("222222"))
-        c.circle(83, 48, 3, fill=rgba("222222"))
+        c = glossy_badge(w, h, "3f8fe0", "1a4a9a", 46)
+        figure = c.layer()
+        figure.rounded(88, 170, 232, 262, 44, fill=rgba("f0c040"))
+        figure.polygon([(160, 170), (140, 170), (160, 214), (180, 170)], fill=rgba("ffffff"))
+        figure.circle(160, 118, 50, fill=rgba("f6cfa8"))
+        figure.ellipse(108, 64, 212, 112, fill=rgba("4a2a14"))
+        figure.circle(142, 124, 6, fill=rgba("2a2a2a"))
+        figure.circle(178, 124, 6, fill=rgba("2a2a2a"))
+        figure.line([(144, 146), (160, 154), (176, 146)], fill=rgba("a0522d"), width=5, joint="curve")
+        figure.shadow(4, offset=(0, 4), opacity=0.45)
+        c.composite(figure)
     else:
-        c.rounded(40, 50, 110, 120, 8, fill=rgba("d8443a"))
-        c.rect(70, 50, 80, 120, fill=rgba("f0c040"))
-        c.rect(40, 75, 110, 85, fill=rgba("f0c040"))
-        c.ellipse(52, 30, 76, 52, outline=rgba("f0c040"), width=5)
-        c.ellipse(74, 30, 98, 52, outline=rgba("f0c040"), width=5)
-    return c.result()
+        c = glossy_badge(w, h, "e0503a", "9a1f1a", 46)
+        gift = c.layer()
+        gift.rounded(82, 130, 238, 262, 12, fill=rgba("ffffff"))
+        gift.rounded(70, 104, 250, 148, 12, fill=rgba("f4f4f4"))
+        gift.rect(146, 104, 174, 262, fill=rgba("f0c040"))
+        gift.rect(70, 118, 250, 134, fill=rgba("f0c040"))
+        gift.ellipse(98, 52, 162, 110, outline=rgba("f0c040"), width=12)
+        gift.ellipse(158, 52, 222, 110, outline=rgba("f0c040"), width=12)
+        gift.circle(160, 104, 14, fill=rgba("d9a420"))
+        gift.shadow(4, offset=(0, 4), opacity=0.45)
+        c.composite(gift)
+    # Laid out on a 320 x 300 grid, reduced from the drawing's fourfold size
+    # straight to the tablet's 440 x 412, so that it stays crisp there.
+    return c.image.resize(ENTRY_SIZE, Image.Resampling.LANCZOS)
 
 
 def goods_waiting():

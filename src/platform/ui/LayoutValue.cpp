@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <optional>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
@@ -43,7 +45,15 @@ E named(const nlohmann::json& value, const std::array<std::pair<const char*, E>,
     expected(what, value);
 }
 
+LayoutValue::TextLookup& textLookup()
+{
+    static LayoutValue::TextLookup lookup;
+    return lookup;
+}
+
 } // namespace
+
+void LayoutValue::setTextLookup(TextLookup lookup) { textLookup() = std::move(lookup); }
 
 double LayoutValue::number(const nlohmann::json& value)
 {
@@ -68,6 +78,14 @@ bool LayoutValue::boolean(const nlohmann::json& value)
 
 std::string LayoutValue::text(const nlohmann::json& value)
 {
+    if (value.is_object() && value.size() == 1 && value.contains("key") && value["key"].is_string()) {
+        const auto key = value["key"].get<std::string>();
+        if (const auto& lookup = textLookup()) {
+            if (auto found = lookup(key))
+                return std::move(*found);
+        }
+        return key;
+    }
     if (!value.is_string())
         expected("a text", value);
     return value.get<std::string>();

@@ -9,8 +9,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -20,6 +23,8 @@ namespace platform {
 //   point:  [x, y]            size: [width, height]
 //   colour: "red", "clear", "#1BAF39", "#1BAF3980", [27, 175, 57] or [27, 175, 57, 0.5]
 //   font:   "system 14", "bold 15", or {"name": "Helvetica", "size": 10}
+//   text:   "Start", or {"key": "VURO_start"}: the text of that key in the current
+//           language, through the lookup the application installs
 //   image:  "name.png" (a missing picture gives none, as the platform does)
 //   alignment: "left" | "center" | "right";  content mode: "scaleToFill", "center", "bottom", ...
 class LayoutValue {
@@ -37,6 +42,11 @@ public:
     static TextAlignment alignment(const nlohmann::json& value);
     static ContentMode contentMode(const nlohmann::json& value);
     static LineBreakMode lineBreakMode(const nlohmann::json& value);
+
+    // Where a text given by key comes from; without one (or for a key it does
+    // not know) the key itself is shown.
+    using TextLookup = std::function<std::optional<std::string>(std::string_view key)>;
+    static void setTextLookup(TextLookup lookup);
 };
 
 } // namespace platform

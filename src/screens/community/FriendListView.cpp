@@ -158,8 +158,7 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         buildFriendRow(*cell, m_friendList[row]);
     else if (m_viewType != kFriendList && row < m_listMessage.size() && m_listMessage[row])
         buildMessageRow(*cell, *m_listMessage[row], path.row);
-    // The separator lies under the row's texts, so that the bubble of a status
-    // that reaches the row's foot is not cut across.
+    // The separator lies under the row's texts.
     const auto& m = RowMetrics::forDevice();
     cell->contentView().insertSubview(
         CommunityRow::picture({{m(29), m(56)}, {Util::isPad() ? 880.0 : 422.0, m(4)}}, "line_server_list.png"), 0);
@@ -175,7 +174,7 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     // ends, now that the avatar before them is larger.
     content.addSubview(CommunityRow::label({{m(55), 0}, {pad ? 900.0 - m(55) + 55 : 350.0, m(21)}}, m.boldSystemFont(16),
         platform::Color::white(), platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label({{m(55), m(19)}, {pad ? 300.0 : 184.0, m(21)}}, m.boldSystemFont(16),
+    content.addSubview(CommunityRow::label({{m(55), m(17)}, {pad ? 300.0 : 184.0, m(21)}}, m.boldSystemFont(16),
         platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
@@ -186,9 +185,11 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     statusLabel->setBackgroundColor(platform::Color::clear());
     statusLabel->setText(status);
     const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
+    // The bubble's tail points at the avatar from beside it, and its foot stops
+    // at the separator.
     if (!status.empty())
-        content.addSubview(CommunityRow::bubble({{m(45), m(38)}, {size.width, m(24)}}, "friend_chat.png"));
-    statusLabel->setFrame({{m(55), m(40)}, {size.width, m(20)}});
+        content.addSubview(CommunityRow::bubble({{m(52), m(37)}, {size.width, m(19)}}, "friend_chat.png"));
+    statusLabel->setFrame({{m(60), m(38)}, {size.width - m(10), m(17)}});
     content.addSubview(std::move(statusLabel));
     content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);

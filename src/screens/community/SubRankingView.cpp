@@ -14,6 +14,7 @@
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextCase.h"
 #include "screens/community/CommunityRow.h"
 #include "screens/community/PlayerDetailView.h"
 
@@ -28,7 +29,7 @@ const platform::InterfaceTable& SubRankingView::subRankingViewInterfaceTable()
     return table;
 }
 
-double SubRankingView::rowHeight() { return Util::isPad() ? 80 : 50; }
+double SubRankingView::rowHeight() { return Util::isPad() ? kTabletRowHeight : 50; }
 
 void SubRankingView::viewDidLoad()
 {
@@ -52,6 +53,10 @@ void SubRankingView::viewDidLoad()
         // The footer lies on the dark felt, so its captions are light.
         m_footer->statusLabel().setTextColor(platform::Color::rgb(214, 226, 240));
         m_footer->lastUpdatedLabel().setTextColor(platform::Color::rgb(214, 226, 240));
+        if (Util::isPad()) {
+            m_footer->statusLabel().setFont(platform::Font::boldSystemFont(16));
+            m_footer->lastUpdatedLabel().setFont(platform::Font::systemFont(14));
+        }
         const auto& texts = Resources::getInstance();
         m_footer->setCaptions({.pullDown = texts.textOrEmpty("VURO_pullDownToRefresh"),
             .release = texts.textOrEmpty("VURO_releaseToRefresh"),
@@ -66,7 +71,12 @@ void SubRankingView::viewDidLoad()
 void SubRankingView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    WindowTitle::setUppercaseTextOfKey("VURO_ranking");
+    // The opener names the ranking (the richest, a game's strongest); its
+    // title must not give way to the generic one as the screen comes in.
+    if (m_rankingTitle.empty())
+        WindowTitle::setUppercaseTextOfKey("VURO_ranking");
+    else
+        WindowTitle::setText(platform::TextCase::uppercase(m_rankingTitle));
 }
 
 void SubRankingView::askForPage()
@@ -151,34 +161,61 @@ std::shared_ptr<platform::TableViewCell> SubRankingView::tableViewCellForRowAtIn
     if (row >= m_listSubRanking.size())
         return cell;
     const Player& player = m_listSubRanking[row];
-    const bool pad = Util::isPad();
-    // The tablet keeps the row's frames and sets its text as large as they hold.
-    const double lineFont = pad ? 18 : 14;
-    auto& content = cell->contentView();
-    content.addSubview(CommunityRow::label(pad ? platform::Rect {{55, 10}, {350, 21}} : platform::Rect {{55, 0}, {350, 21}},
-        platform::Font::boldSystemFont(lineFont), platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    // The status starts beside the avatar rather than under it.
-    auto status = std::make_shared<CustomLabel>(pad ? platform::Rect {{55, 50}, {850, 20}} : platform::Rect {{55, 34}, {382, 20}});
-    status->setTextColor(platform::Color::white());
-    status->setFont(platform::Font::systemFont(pad ? 16 : 12));
-    status->setBackgroundColor(platform::Color::clear());
-    status->setTextAlignment(platform::TextAlignment::Left);
-    status->setText(player.userProfile().status());
-    content.addSubview(std::move(status));
     const std::string info = m_subRankingType == kRichest
         ? CommunityRow::moneyText(player.money())
         : Util::format("Level: %d + %d%%", {player.level().lv(), player.level().percent()});
-    content.addSubview(CommunityRow::label(pad ? platform::Rect {{55, 29}, {900, 21}} : platform::Rect {{55, 16}, {184, 21}},
-        platform::Font::boldSystemFont(lineFont), platform::Color::yellow(), platform::TextAlignment::Left, info));
+    if (Util::isPad())
+        buildTabletRow(*cell, player, info, path.row, table.bounds().size.width);
+    else
+        buildPhoneRow(*cell, player, info, path.row, table.bounds().size.width);
+    return cell;
+}
+
+void SubRankingView::buildPhoneRow(
+    platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width)
+{
+    auto& content = cell.contentView();
+    content.addSubview(CommunityRow::label({{55, 0}, {350, 21}}, platform::Font::boldSystemFont(14),
+        platform::Color::white(), platform::TextAlignment::Left, player.name()));
+    // The status starts beside the avatar rather than under it.
+    content.addSubview(statusLabel({{55, 34}, {382, 20}}, 12, player));
+    content.addSubview(CommunityRow::label({{55, 16}, {184, 21}}, platform::Font::boldSystemFont(14),
+        platform::Color::yellow(), platform::TextAlignment::Left, info));
     content.addSubview(CommunityRow::avatar({{0, 0}, {50, 50}}, player.avatar()));
     // The rank ends inside the list, which is narrower than the window.
-    const double rankWidth = table.bounds().size.width - 10;
-    content.addSubview(CommunityRow::label(pad ? platform::Rect {{0, 20}, {rankWidth, 32}} : platform::Rect {{0, 10}, {rankWidth, 32}},
-        platform::Font::systemFont(pad ? 26 : 16), platform::Color::white(), platform::TextAlignment::Right,
-        Util::format("%d", {path.row + 1})));
-    content.addSubview(CommunityRow::picture(
-        pad ? platform::Rect {{10, 78}, {1008, 2}} : platform::Rect {{10, 48}, {460, 2}}, "line_server_list.png"));
-    return cell;
+    content.addSubview(CommunityRow::label({{0, 10}, {width - 10, 32}}, platform::Font::systemFont(16),
+        platform::Color::white(), platform::TextAlignment::Right, Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::picture({{10, 48}, {460, 2}}, "line_server_list.png"));
+}
+
+// The tablet's row: the rank in front in large type (gold for the first
+// three), the avatar, then the name, the money or level and the status in
+// tablet sizes, over the row's whole width.
+void SubRankingView::buildTabletRow(
+    platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width)
+{
+    auto& content = cell.contentView();
+    const auto gold = platform::Color::rgb(255, 204, 51);
+    content.addSubview(CommunityRow::label({{8, 20}, {84, 60}}, platform::Font::boldSystemFont(row < 3 ? 40 : 32),
+        row < 3 ? gold : platform::Color::white(), platform::TextAlignment::Center, Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::avatar({{100, 8}, {84, 84}}, player.avatar()));
+    content.addSubview(CommunityRow::label({{204, 8}, {width - 224, 30}}, platform::Font::boldSystemFont(24),
+        platform::Color::white(), platform::TextAlignment::Left, player.name()));
+    content.addSubview(CommunityRow::label({{204, 38}, {width - 224, 28}}, platform::Font::boldSystemFont(22),
+        platform::Color::yellow(), platform::TextAlignment::Left, info));
+    content.addSubview(statusLabel({{204, 68}, {width - 224, 24}}, 18, player));
+    content.addSubview(CommunityRow::picture({{10, kTabletRowHeight - 2}, {width - 20, 2}}, "line_server_list.png"));
+}
+
+std::shared_ptr<CustomLabel> SubRankingView::statusLabel(const platform::Rect& frame, double fontSize, const Player& player)
+{
+    auto status = std::make_shared<CustomLabel>(frame);
+    status->setTextColor(platform::Color::rgb(214, 226, 240));
+    status->setFont(platform::Font::systemFont(fontSize));
+    status->setBackgroundColor(platform::Color::clear());
+    status->setTextAlignment(platform::TextAlignment::Left);
+    status->setText(player.userProfile().status());
+    return status;
 }
 
 void SubRankingView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)

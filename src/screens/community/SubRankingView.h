@@ -7,13 +7,17 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+class CustomLabel;
 class PlayerDetailView;
 
 namespace platform {
 class RefreshTableHeaderView;
 class TableView;
+class TableViewCell;
+struct Rect;
 } // namespace platform
 
 // One ranking list: the richest players (type 0) or the strongest of one game,
@@ -30,6 +34,7 @@ public:
 
     int32_t subRankingType() const { return m_subRankingType; }
     void setSubRankingType(int32_t type) override { m_subRankingType = type; }
+    void setRankingTitle(std::string title) override { m_rankingTitle = std::move(title); }
     int8_t page() const { return m_page; }
     bool isReloading() const { return m_reloading; }
     const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }
@@ -64,9 +69,16 @@ public:
     // How far above the end of the rows the pull-up takes effect.
     static constexpr double kPullUpDistance = 220;
     static constexpr double kFooterHeight = 60;
+    // Taller than the phone's rows in proportion, for the tablet's larger type.
+    static constexpr double kTabletRowHeight = 100;
 
 private:
     static double rowHeight();
+    static void buildPhoneRow(
+        platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width);
+    static void buildTabletRow(
+        platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width);
+    static std::shared_ptr<CustomLabel> statusLabel(const platform::Rect& frame, double fontSize, const Player& player);
     void askForPage();
     double pullUpThreshold() const;
     void dataSourceDidFinishLoadingNewData();
@@ -79,6 +91,7 @@ private:
     // Lets the calls queued for the next turn of the loop see whether the screen is still there.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     int32_t m_subRankingType = kRichest;
+    std::string m_rankingTitle;
     int8_t m_page = 0;
     bool m_reloading = false;
 };

@@ -198,7 +198,10 @@ std::shared_ptr<platform::View> BoardView::makeTile(std::size_t index, const Boa
     for (auto at : kSeatsInFront)
         seat(at);
 
-    const std::string stake = board.money() > 0 ? Util::formatNumber(board.money()) + "$" : std::string();
+    // Money is written one way all over the client: the amount and "Zel".
+    const std::string stake = board.money() > 0
+        ? Util::format("%@ %@", {Util::formatNumber(board.money()), Resources::getInstance().textOrEmpty("VURO_zel")})
+        : std::string();
     platform::Rect stakeFrame = look.stake;
     double stakeFont = look.fontSize;
     platform::Rect lockFrame = kLockFrame;

@@ -43,9 +43,11 @@ public:
     static constexpr platform::Rect kPhoneRung{360, 40, 100, 24};
     static constexpr platform::Rect kPhoneInviting{360, 80, 100, 24};
     static constexpr platform::Rect kPhoneSound{360, 120, 100, 24};
-    static constexpr platform::Rect kTabletRung{610, 260, 100, 24};
-    static constexpr platform::Rect kTabletInviting{610, 300, 100, 24};
-    static constexpr platform::Rect kTabletSound{610, 340, 100, 24};
+    // The tablet's switches are larger than the phone's, in rows of a panel
+    // that uses the screen (in place of the phone's box scaled as it was).
+    static constexpr platform::Rect kTabletRung{702, 125, 170, 50};
+    static constexpr platform::Rect kTabletInviting{702, 245, 170, 50};
+    static constexpr platform::Rect kTabletSound{702, 365, 170, 50};
 
 private:
     std::shared_ptr<CustomUISwitch> makeSwitch(const platform::Rect& frame, void (ConfigView::*action)());

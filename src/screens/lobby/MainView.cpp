@@ -138,7 +138,10 @@ void MainView::viewWillAppear(bool animated)
     }
     if (auto me = UIController::myInfo(); me && m_imgAvatar)
         Resources::getInstance().assignAvatarId(me->avatar(), m_imgAvatar);
-    LobbyTitle::show(platform::UserDefaults::standardUserDefaults().stringForKey("ServerName").value_or(""));
+    // Signed in on a server the list did not name (the configured one), the
+    // bar names the service rather than nothing.
+    const auto server = platform::UserDefaults::standardUserDefaults().stringForKey("ServerName").value_or("");
+    LobbyTitle::show(server.empty() ? Resources::getInstance().textOrEmpty("VURO_Vuro") : server);
     setCaptions();
     if (m_btnPlayGames) {
         const bool vietnamese = Resources::getInstance().currentLanguage() == "vi";

@@ -17,6 +17,7 @@ class Label;
 // open the games, the community, shop, money, settings and event parts.
 class MainView : public VuroViewController {
 public:
+    ShellTraits shellTraits() const override { return {.balance = true, .balanceWithName = true}; }
     static constexpr double kTileDuration = 1.0;
     static constexpr double kGroupDelay = 0.2;
 

@@ -297,41 +297,22 @@ void RegisterView::doChangeLanguage()
     setCaptions();
 }
 
-void RegisterView::moveForm(double by)
-{
-    if (!m_viewScroll)
-        return;
-    platform::View::beginAnimations("moveForm");
-    const platform::Point centre = m_viewScroll->center();
-    m_viewScroll->setCenter({centre.x, centre.y + by});
-    platform::View::commitAnimations();
-}
-
-void RegisterView::moveFormBack()
-{
-    if (Util::isPad())
-        return;
-    if (m_isEdit2)
-        moveForm(2 * kKeyboardLift);
-    else if (m_isEdit1)
-        moveForm(kKeyboardLift);
-    m_isEdit1 = m_isEdit2 = false;
-}
+// A phone's keyboard covers the lower fields, so there the form moves up while
+// they are typed in. The desktop types on a keyboard that covers nothing: the
+// form stays where it is laid out, whole in the window, and the flags only
+// remember how far the typing has come (return in the last field registers).
+void RegisterView::moveFormBack() { m_isEdit1 = m_isEdit2 = false; }
 
 void RegisterView::textField1BeginEditting()
 {
-    if (Util::isPad() || m_isEdit1)
-        return;
-    moveForm(-kKeyboardLift);
-    m_isEdit1 = true;
+    if (!Util::isPad())
+        m_isEdit1 = true;
 }
 
 void RegisterView::textField2BeginEditting()
 {
-    if (Util::isPad() || m_isEdit2)
-        return;
-    moveForm(m_isEdit1 ? -kKeyboardLift : -2 * kKeyboardLift);
-    m_isEdit2 = true;
+    if (!Util::isPad())
+        m_isEdit2 = true;
 }
 
 void RegisterView::txtUserDoneEditing()
@@ -353,15 +334,10 @@ void RegisterView::textFieldDoneEditting()
         m_isEdit1 = m_isEdit2 = false;
         return;
     }
-    if (m_isEdit2) {
-        moveForm(2 * kKeyboardLift);
-        m_isEdit1 = m_isEdit2 = false;
-        registerAccount(false);
-        return;
-    }
-    if (m_isEdit1)
-        moveForm(kKeyboardLift);
+    const bool lastField = m_isEdit2;
     m_isEdit1 = m_isEdit2 = false;
+    if (lastField)
+        registerAccount(false);
 }
 
 void RegisterView::backGroundHidden()

@@ -71,7 +71,6 @@ public:
     static const platform::InterfaceTable& registerViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return registerViewInterfaceTable(); }
 
-    static constexpr double kKeyboardLift = 70;
     static constexpr double kCloseDialogDelay = 0.5;
     static constexpr int32_t kForRegistration = 0;
     static constexpr int32_t kForForgottenPassword = 1;
@@ -83,7 +82,6 @@ private:
     void connectToServer(const Server& server);
     void showConnectFail();
     void setCaptions();
-    void moveForm(double by);
     void moveFormBack();
 
     std::shared_ptr<platform::TextField> m_txvUser, m_txvPass, m_txvRePass;
@@ -93,7 +91,8 @@ private:
     std::shared_ptr<platform::ImageView> m_imgChangLanguage, m_imgViewLogin;
     std::shared_ptr<platform::View> m_viewScroll;
     std::shared_ptr<InputDialog> m_inputDialog;
-    // The form is moved up by 70 points (`isEdit1`) or to 140 points (`isEdit2`).
+    // On the phone: a field of the first two (`isEdit1`) or the last
+    // (`isEdit2`) has been typed in.
     bool m_isEdit1 = false, m_isEdit2 = false;
 
     std::vector<Server> m_listServers;

@@ -24,7 +24,9 @@ const platform::InterfaceTable& MyHistoryLottoView::myHistoryLottoInterfaceTable
 void MyHistoryLottoView::addBet(int32_t number, int32_t money)
 {
     auto& lines = m_boughtHistory[std::to_string(number)];
-    lines = Util::format("%@ %2d: %d ZEL\n", {lines, number, money});
+    // Money is written one way all over the client: the amount grouped, and "Zel".
+    lines = Util::format("%@ %2d: %@ %@\n",
+        {lines, number, Util::formatNumber(money), Resources::getInstance().textOrEmpty("VURO_zel")});
 }
 
 void MyHistoryLottoView::viewWillAppear(bool animated)

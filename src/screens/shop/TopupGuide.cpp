@@ -1,6 +1,8 @@
 #include "screens/shop/TopupGuide.h"
 
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextView.h"
 
 VURO_REGISTER_SCREEN(TopupGuide)
@@ -10,6 +12,7 @@ const platform::InterfaceTable& TopupGuide::topupGuideInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("TopupGuide", &customUIActionSheetInterfaceTable())
               .outlet("tview", &TopupGuide::m_tview)
+              .outlet("lblTitle", &TopupGuide::m_lblTitle)
               .action("close", &TopupGuide::close);
     return table;
 }
@@ -17,6 +20,8 @@ const platform::InterfaceTable& TopupGuide::topupGuideInterfaceTable()
 void TopupGuide::viewWillAppear(bool)
 {
     CustomUIActionSheetViewController::viewWillAppear(false);
+    if (m_lblTitle)
+        m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_guide"));
     if (m_tview) {
         m_tview->setText("");
         m_tview->setTextAlignment(platform::TextAlignment::Left);

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace platform {
+class Label;
 class TextView;
-}
+} // namespace platform
 
 // The top-up guide popup: the text the server supplies for information key 13.
 class TopupGuide : public CustomUIActionSheetViewController {
@@ -25,4 +26,6 @@ public:
 
 private:
     std::shared_ptr<platform::TextView> m_tview;
+    // Names the popup in its panel's header band.
+    std::shared_ptr<platform::Label> m_lblTitle;
 };

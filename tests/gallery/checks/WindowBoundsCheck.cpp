@@ -1,12 +1,8 @@
 #include "gallery/checks/WindowBoundsCheck.h"
 
-#include "gallery/checks/TextBox.h"
+#include "gallery/checks/ContentBox.h"
 #include "gallery/checks/ViewDescription.h"
 #include "gallery/checks/ViewVisibility.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Control.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -22,29 +18,13 @@ constexpr double kSlack = 1.0;
 
 std::string points(double value) { return std::to_string(static_cast<long>(std::lround(value))); }
 
-// What of the view shows content, in window coordinates: a label's text, a
-// picture, a control. Panels and backgrounds are not content.
-std::optional<platform::Rect> contentOf(const platform::View& view)
-{
-    if (const auto* label = dynamic_cast<const platform::Label*>(&view))
-        return TextBox::inWindow(*label);
-    if (const auto* image = dynamic_cast<const platform::ImageView*>(&view); image && !image->image())
-        return std::nullopt;
-    if (const auto* button = dynamic_cast<const platform::Button*>(&view);
-        button && !button->currentImage() && !button->currentBackgroundImage() && !button->currentTitle())
-        return std::nullopt;
-    if (!dynamic_cast<const platform::ImageView*>(&view) && !dynamic_cast<const platform::Control*>(&view))
-        return std::nullopt;
-    return view.convertRectTo(view.bounds(), nullptr);
-}
-
 } // namespace
 
 std::optional<PageFailure> WindowBoundsCheck::check(const platform::View& view)
 {
     if (!ViewVisibility::isShown(view))
         return std::nullopt;
-    auto content = contentOf(view);
+    auto content = ContentBox::inWindow(view);
     if (!content || content->isEmpty())
         return std::nullopt;
     if (const auto clip = ViewVisibility::clipArea(view)) {

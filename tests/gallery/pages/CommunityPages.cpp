@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/model/Player.h"
@@ -91,6 +92,8 @@ std::shared_ptr<SubRankingView> openRichest(Application& app, UiDriver& driver)
     signInForCommunityPages();
     auto list = std::make_shared<SubRankingView>();
     list->setSubRankingType(SubRankingView::kRichest);
+    // As the game menu's richest entry opens it.
+    list->setRankingTitle(Resources::getInstance().textOrEmpty("VURO_richest"));
     pushCommunityScreen(app, driver, list);
     list->listSubRanking() = {communityPlayer(61, "dai_gia_sg", 985000000, true, "Chào cả nhà", 5400),
         communityPlayer(62, "vua_bai", 512300000, true, "", 3200), communityPlayer(63, "ong_trum", 98700000, false, "Vắng", 900)};

@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "app/model/Player.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/UserDefaults.h"
@@ -112,7 +113,7 @@ void itemShop(Application& app, UiDriver& driver)
     driver.advance(0.5);
 }
 
-ChargeMoneyInfo topUp(int8_t type, const char* info, const char* content = "", const char* to = "")
+ChargeMoneyInfo topUp(int8_t type, const std::string& info, const char* content = "", const char* to = "")
 {
     auto entry = ChargeMoneyInfo::initWithType(type);
     entry.setInfo(info);
@@ -125,8 +126,11 @@ std::shared_ptr<MoneyView> moneyWithList(Application& app, UiDriver& driver)
 {
     signedInWith(120000);
     auto money = pushed(app, driver, ScreenRegistry::make<MoneyView>("MoneyView"));
-    money->setListMoney({topUp(5, "Gói 100.000 Zel - 22.000đ", "online.vuro.client.7"),
-        topUp(0, "Nạp qua tin nhắn 15.000đ", "NAP ", "8077"), topUp(1, "Nạp 10.000 Zel từ tài khoản"),
+    // The server writes its amounts grouped as the device groups them.
+    const auto zel = [](int64_t amount) { return Util::formatNumber(amount) + " Zel"; };
+    const auto dong = [](int64_t amount) { return Util::formatNumber(amount) + "đ"; };
+    money->setListMoney({topUp(5, "Gói " + zel(100000) + " - " + dong(22000), "online.vuro.client.7"),
+        topUp(0, "Nạp qua tin nhắn " + dong(15000), "NAP ", "8077"), topUp(1, "Nạp " + zel(10000) + " từ tài khoản"),
         topUp(2, "Thẻ cào Viettel, Mobifone, Vinaphone"), topUp(4, "Gọi tổng đài nạp tiền", "Gọi 19001234?", "19001234")});
     money->reloadTableView();
     money->hideLoadingScreen();

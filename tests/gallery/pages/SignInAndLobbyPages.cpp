@@ -48,6 +48,8 @@ void signedInPlayer()
     me->setName("an_nguyen");
     me->setMoney(125000);
     UIController::setMyInfo(me);
+    // As signing in on the list's server stores it.
+    platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
 }
 
 void pushScreen(Application& app, UiDriver& driver, const std::shared_ptr<platform::ViewController>& screen)
@@ -147,10 +149,7 @@ const GallerySection signInAndLobby(10, {
                 SignInActions::open(app.navigation().get(), "ServerView");
                 driver.advance(1.0);
             }},
-        {"RegisterView", "", {},
-            {
-                { gallery::kLeavesWindow, "ImageView at 50,-34 380x278", "known: the form's panel picture starts 34 pt above the window", kPhoneOnly },
-            } },
+        {"RegisterView", "", {}},
         {"ConfigView", "", {}},
         {"EventView", "guide",
             [](Application& app, UiDriver& driver) {

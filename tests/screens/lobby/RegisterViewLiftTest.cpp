@@ -2,22 +2,21 @@
 
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 #include "screens/lobby/RegisterView.h"
 #include "support/ConfigurationOverride.h"
 #include "support/HttpTestServer.h"
 
 namespace {
 
-// What a phone's keyboard leaves of the 320-point-high screen in landscape.
-constexpr double kPhoneKeyboardTop = 320 - 162;
-
 class RegisterViewLiftTest : public LobbyFlowTest { };
 
-// On the phone the form moves up 70 points for the first two fields and 140
-// for the third; the field being typed in must then be neither under the top
-// bar nor under the keyboard.
-TEST_F(RegisterViewLiftTest, TheFieldBeingTypedInStaysBetweenTheTopBarAndTheKeyboard)
+// The desktop's keyboard covers nothing, so the form stays where it is laid
+// out while each field is typed in: every field between the top bar and the
+// window's foot, none moved.
+TEST_F(RegisterViewLiftTest, TheFormStaysInPlaceBelowTheTopBarWhileEachFieldIsTypedIn)
 {
     testing_support::HttpTestServer http;
     http.respond("/probe", 200, "ok");
@@ -31,6 +30,11 @@ TEST_F(RegisterViewLiftTest, TheFieldBeingTypedInStaysBetweenTheTopBarAndTheKeyb
     ASSERT_NE(topBar, nullptr);
     const double topBarBottom = topBar->convertRectTo(topBar->bounds(), nullptr).maxY();
 
+    const auto form = driver.outlet<platform::View>(*registration, "viewScroll");
+    ASSERT_NE(form, nullptr);
+    const auto laidOut = form->frame();
+    EXPECT_GE(laidOut.minY(), topBarBottom);
+    EXPECT_LE(laidOut.maxY(), platform::Device::screenSize().height);
     for (const char* name : {"txvUser", "txvPass", "txvRePass"}) {
         SCOPED_TRACE(name);
         auto field = driver.outlet<platform::TextField>(*registration, name);
@@ -38,9 +42,7 @@ TEST_F(RegisterViewLiftTest, TheFieldBeingTypedInStaysBetweenTheTopBarAndTheKeyb
         driver.typeInto(*field, "a");
         driver.advance(1.0);
         ASSERT_TRUE(field->isFirstResponder());
-        const auto shown = field->convertRectTo(field->bounds(), nullptr);
-        EXPECT_GE(shown.minY(), topBarBottom);
-        EXPECT_LE(shown.maxY(), kPhoneKeyboardTop);
+        EXPECT_EQ(form->frame(), laidOut);
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(LottoFlowTest, theGridCountsDownShowsTheResultsAndLightsTheOpenBets)
     EXPECT_EQ(bets->selectedNumber(), 12);
     EXPECT_EQ(lotto->selectedNumber(), 12);
     ASSERT_TRUE(bets->txvHistory());
-    EXPECT_EQ(bets->txvHistory()->text(), " 12: 500 ZEL\n");
+    EXPECT_EQ(bets->txvHistory()->text(), " 12: 500 Zel\n");
     bets->close();
     settle();
 
@@ -140,7 +140,7 @@ TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnsw
     driver.advance(0.7);
     EXPECT_EQ(pictureOf(7), "icon_bright.png");
     EXPECT_EQ(pictureOf(12), "icon_dark.png");
-    EXPECT_EQ(lotto->myHistoryView()->boughtHistory().at("7"), "  7: 500 ZEL\n");
+    EXPECT_EQ(lotto->myHistoryView()->boughtHistory().at("7"), "  7: 500 Zel\n");
 
     ASSERT_TRUE(server.send(ReplyBytes(1403).boolean(false).int32(0).utf("Hết giờ mua").received()));
     driver.advance(0.7);
