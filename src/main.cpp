@@ -2,6 +2,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "platform/desktop/AutomationQueries.h"
 #include "platform/desktop/DesktopLaunch.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/sdl/SdlMixerSoundBackend.h"
@@ -130,7 +131,7 @@ int main(int argc, char** argv)
     }
     if (arguments.configDirectory)
         platform::UserDefaults::setStandardDirectory(*arguments.configDirectory);
-    std::printf("vuro-online %s\n", VURO_VERSION);
+    std::printf("vuro-online %s\nResources: %s\n", VURO_VERSION, platform::ResourceDirectory::describe().c_str());
     std::fflush(stdout);
     return arguments.window ? runInWindow(arguments) : runHeadless();
 }
