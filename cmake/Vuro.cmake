@@ -1,14 +1,14 @@
 # Helpers shared by every folder's CMakeLists.txt.
 #
-# The sanitizer and fuzz presets build in unity mode (CMAKE_UNITY_BUILD): the
-# .cpp files of a target are compiled a few at a time as one file, which saves
-# most of the repeated work on the standard library, GoogleTest and JSON headers
-# (it more than halves their compile time). Names in an anonymous namespace (or
-# static) are then shared with the other files of the batch; a file whose such
-# name is also used by another file of the same target is listed after ALONE,
-# which compiles it on its own. The optimised presets compile file by file: with
-# whole batches inlined into each other GCC 12 reports uninitialised reads inside
-# std::string that cannot happen.
+# The sanitizer, fuzz and release presets build in unity mode
+# (CMAKE_UNITY_BUILD): the .cpp files of a target are compiled a few at a time
+# as one file, which saves most of the repeated work on the standard library,
+# GoogleTest and JSON headers (it more than halves their compile time). Names in
+# an anonymous namespace (or static) are then shared with the other files of the
+# batch; a file whose such name is also used by another file of the same target
+# is listed after ALONE, which compiles it on its own. Optimised, a batch lets
+# GCC inline more across files, and GCC 12 then reports some uninitialised reads
+# inside std::string that cannot happen; the code is written so that it does not.
 #
 # The batch files are our own (vuro_unity_batches), not CMake's: CMake's include
 # each source by its absolute path, which then shows in the preprocessed text and

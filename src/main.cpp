@@ -2,6 +2,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "platform/desktop/AutomationQueries.h"
 #include "platform/desktop/DesktopLaunch.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/sdl/SdlMixerSoundBackend.h"
@@ -11,6 +12,7 @@
 #include "shell/Application.h"
 #include "shell/BoardAutomation.h"
 #include "shell/HandAutomation.h"
+#include "shell/PopupEscape.h"
 
 #include <charconv>
 #include <csignal>
@@ -66,20 +68,20 @@ int runInWindow(platform::DesktopLaunch::Arguments arguments)
     };
     std::weak_ptr<Application> running;
     platform::DesktopLaunch::Root root;
+    platform::Window* shownIn = nullptr;
     root.show = [&](platform::Window& window) -> std::shared_ptr<void> {
+        shownIn = &window;
         auto application = std::make_shared<Application>(window);
         running = application;
         return application;
     };
     // Escape presses the top bar's back button while it is shown.
-    root.back = [&] {
+    root.backButton = [&]() -> platform::Control* {
         auto application = running.lock();
-        if (!application)
-            return;
-        const auto& back = application->delegate().btnBack();
-        if (back && back->window() && !back->isHidden() && back->isEnabled())
-            back->sendActionsForControlEvents(platform::ControlEvent::TouchUpInside);
+        return application ? application->delegate().btnBack().get() : nullptr;
     };
+    // Escape closes the frontmost popup first.
+    root.closePopup = [&] { return shownIn && running.lock() && PopupEscape::closeFrontmost(*shownIn); };
     // The automation's own query of the client: the user's cards at a card table.
     root.automate = [&](platform::AutomationQueries& queries) {
         queries.add("hand", [&](const std::string&, const platform::AutomationQueries::Describe& describe) {
@@ -129,7 +131,7 @@ int main(int argc, char** argv)
     }
     if (arguments.configDirectory)
         platform::UserDefaults::setStandardDirectory(*arguments.configDirectory);
-    std::printf("vuro-online %s\n", VURO_VERSION);
+    std::printf("vuro-online %s\nResources: %s\n", VURO_VERSION, platform::ResourceDirectory::describe().c_str());
     std::fflush(stdout);
     return arguments.window ? runInWindow(arguments) : runHeadless();
 }

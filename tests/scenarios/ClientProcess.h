@@ -32,11 +32,11 @@ public:
 
     // Sends SIGTERM and waits up to `seconds` for the end; false when it still runs.
     bool terminate(double seconds);
+    // Waits up to `seconds` for it to end by itself; false when it still runs.
+    bool waitForEnd(double seconds);
     const std::filesystem::path& output() const { return m_output; }
 
 private:
-    bool waitForEnd(double seconds);
-
     pid_t m_pid = -1;
     std::optional<int> m_status;
     std::filesystem::path m_output;

@@ -205,7 +205,7 @@ bool ScenarioRunner::run(const Scenario& scenario)
         for (const auto& step : scenario.steps()) {
             failedStep = &step;
             perform(step);
-            if (step.words.front() != "terminate")
+            if (!endsTheClient(step))
                 checkAlive();
         }
         failedStep = nullptr;
@@ -245,6 +245,12 @@ bool ScenarioRunner::run(const Scenario& scenario)
     std::cerr.flush();
     m_run.reset();
     return false;
+}
+
+bool ScenarioRunner::endsTheClient(const Scenario::Step& step)
+{
+    const auto& words = step.words;
+    return words.front() == "terminate" || (words.size() > 1 && words[0] == "expect" && words[1] == "end");
 }
 
 void ScenarioRunner::checkAlive()
@@ -474,7 +480,15 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
 {
     const std::string& what = word(words, 1, "what to expect");
     const auto rest = [&](std::size_t from) { return std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(std::min(from, words.size())), words.end()); };
-    if (what == "screen") {
+    if (what == "end") {
+        if (words.size() != 4 || words[2] != "within")
+            throw StepFailed("expect end within SECONDS");
+        const std::string& seconds = words[3];
+        if (!m_run->client->waitForEnd(number(seconds, "the time allowed")))
+            throw StepFailed("the client still runs " + seconds + " s later");
+        if (!m_run->client->endedWell())
+            throw StepFailed("the client ended with " + m_run->client->howItEnded());
+    } else if (what == "screen") {
         const std::string& name = word(words, 2, "the screen's class");
         waitFor("screen", [&](const nlohmann::json& a) { return a["screen"] == name; }, "screen " + name + " on top");
     } else if (what == "text") {

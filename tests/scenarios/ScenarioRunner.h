@@ -80,6 +80,8 @@ private:
     // The frames the client has drawn since it started; nothing when it cannot say.
     std::optional<double> framesDrawn();
     void checkAlive();
+    // A step after which the client is meant to have ended.
+    static bool endsTheClient(const Scenario::Step& step);
     std::string shotPath(const std::string& name) const;
 
     Options m_options;

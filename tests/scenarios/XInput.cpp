@@ -6,10 +6,16 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -137,12 +143,27 @@ bool XInput::type(const std::string& text)
 
 bool XInput::key(const std::string& name)
 {
-    const KeySym symbol = XStringToKeysym(name.c_str());
+    static const std::map<std::string, KeySym, std::less<>> modifierKeys{
+        {"ctrl", XK_Control_L}, {"shift", XK_Shift_L}, {"alt", XK_Alt_L}};
+    std::vector<KeyCode> modifiers;
+    std::string_view rest = name;
+    for (auto plus = rest.find('+'); plus != std::string_view::npos && plus + 1 < rest.size(); plus = rest.find('+')) {
+        const auto modifier = modifierKeys.find(rest.substr(0, plus));
+        if (modifier == modifierKeys.end())
+            return false;
+        modifiers.push_back(XKeysymToKeycode(m_display, modifier->second));
+        rest.remove_prefix(plus + 1);
+    }
+    const KeySym symbol = XStringToKeysym(std::string(rest).c_str());
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(m_display, symbol);
-    if (!code)
+    if (!code || std::find(modifiers.begin(), modifiers.end(), KeyCode{0}) != modifiers.end())
         return false;
+    for (const KeyCode modifier : modifiers)
+        XTestFakeKeyEvent(m_display, modifier, True, CurrentTime);
     XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
+        XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
     sync();
     return true;
 }

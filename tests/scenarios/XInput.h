@@ -24,7 +24,8 @@ public:
     void drag(double fromX, double fromY, double toX, double toY, int steps = 10);
     // Types printable ASCII text; false (and nothing typed) for any other character.
     bool type(const std::string& text);
-    // A key by its X name (Return, Escape, BackSpace, Tab).
+    // A key by its X name (Return, Escape, BackSpace, Tab), after any of the
+    // modifiers "ctrl+", "shift+" and "alt+" held down with it: "ctrl+q".
     bool key(const std::string& name);
 
 private:

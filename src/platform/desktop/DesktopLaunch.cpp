@@ -3,6 +3,7 @@
 #include "platform/desktop/AutomationQueries.h"
 #include "platform/desktop/AutomationServer.h"
 #include "platform/desktop/SdlDisplay.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -55,7 +57,12 @@ std::string DesktopLaunch::help()
         "  --help, -h           show this and end\n"
         "\n"
         "VURO_RESOURCES names the resources folder (texts, layouts, pictures, sounds); without it\n"
-        "the \"resources\" folder beside the program or one level up is used, else the source tree's.\n";
+        "the \"resources\" folder beside the program or one level up is used, then an installed\n"
+        "../share/vuro-online, else the source tree's.\n"
+        "\n"
+        "Keys: Tab and Shift-Tab move between a form's fields, Return submits it, Escape closes\n"
+        "the message or popup on top or goes back, Ctrl+Q quits. Without --scale or --screenshot\n"
+        "the window opens where it was left, at the size it was given.\n";
 }
 
 DesktopLaunch::Arguments DesktopLaunch::parse(const std::vector<std::string>& arguments)
@@ -82,6 +89,7 @@ DesktopLaunch::Arguments DesktopLaunch::parse(const std::vector<std::string>& ar
                 parsed.error = "--scale needs a number from 0.25 to 4";
             else
                 parsed.display.initialScale = *scale;
+            parsed.scaled = true;
         } else if (a == "--screenshot") {
             if (!hasNext || arguments[i + 1].empty() || arguments[i + 1].starts_with("--")) {
                 parsed.error = "--screenshot needs a file name";
@@ -105,10 +113,11 @@ DesktopLaunch::Arguments DesktopLaunch::parse(const std::vector<std::string>& ar
 
 int DesktopLaunch::run(const Root& root)
 {
+    UserDefaults& settings = UserDefaults::standardUserDefaults();
     if (m_arguments.tablet)
         Device::setIdiom(*m_arguments.tablet ? Device::Idiom::Pad : Device::Idiom::Phone);
     else
-        Device::loadIdiom(UserDefaults::standardUserDefaults());
+        Device::loadIdiom(settings);
     RunLoop::main();
     // Touch delivery takes shared ownership of the window while it runs, so the
     // window must be owned by a shared pointer, as every view is.
@@ -116,9 +125,15 @@ int DesktopLaunch::run(const Root& root)
     window->setBackgroundColor(Color::black());
     window->makeKeyAndVisible();
     const std::shared_ptr<void> shown = root.show ? root.show(*window) : nullptr;
-    SdlDisplay display(*window, m_arguments.display);
-    if (root.back)
-        display.setBackHandler(root.back);
+    DisplayOptions options = m_arguments.display;
+    const bool keepsPlacement = !m_arguments.scaled && !options.screenshotPath;
+    if (keepsPlacement)
+        options.placement = WindowPlacement::load(settings, window->bounds().size);
+    SdlDisplay display(*window, std::move(options));
+    if (root.backButton)
+        display.setBackButton(root.backButton);
+    if (root.closePopup)
+        display.setPopupCloser(root.closePopup);
     // Both go before the display they ask.
     std::unique_ptr<AutomationQueries> queries;
     std::unique_ptr<AutomationServer> automation;
@@ -147,6 +162,10 @@ int DesktopLaunch::run(const Root& root)
     }
     const int status = display.run();
     automation.reset();
+    if (keepsPlacement) {
+        if (const auto placement = display.placement())
+            placement->save(settings);
+    }
     return status;
 }
 

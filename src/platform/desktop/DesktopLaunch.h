@@ -11,6 +11,7 @@
 namespace platform {
 
 class AutomationQueries;
+class Control;
 class Window;
 
 // Starting the program in a desktop window, from its command line:
@@ -28,6 +29,8 @@ public:
         bool window = false;
         bool help = false;
         std::optional<bool> tablet;
+        // --scale was given: the window opens at that size, not where the user left it.
+        bool scaled = false;
         std::optional<std::string> configDirectory;
         DisplayOptions display;
         // Set when the command line cannot be followed; says why.
@@ -43,12 +46,14 @@ public:
 
     // What the program shows: `show` puts the first screen in the window
     // (without it the window stays empty) and returns what must live while the
-    // window is up, released before the window goes; `back` is the screens'
-    // back button, which Escape presses; `automate` adds the program's own
-    // queries to the UI automation, when it is on.
+    // window is up, released before the window goes; `backButton` is the
+    // screens' back button, which Escape presses, or none; `closePopup`
+    // closes the frontmost popup as its cancel would, which Escape tries first;
+    // `automate` adds the program's own queries to the UI automation, when it is on.
     struct Root {
         std::function<std::shared_ptr<void>(Window&)> show;
-        std::function<void()> back;
+        std::function<Control*()> backButton;
+        std::function<bool()> closePopup;
         std::function<void(AutomationQueries&)> automate;
     };
 
@@ -56,7 +61,9 @@ public:
     // socket where the program answers (see AutomationServer).
     static constexpr const char* kAutomationVariable = "VURO_AUTOMATION";
 
-    // Opens the window and runs until it closes.
+    // Opens the window and runs until it closes. Without --scale or
+    // --screenshot the window opens where the user left it last time, and its
+    // place is kept in the settings when it closes.
     int run(const Root& root = {});
 
 private:

@@ -7,25 +7,34 @@
 
 namespace platform {
 
+class Control;
 class TextInput;
 class View;
 class Window;
 
-// The desktop keyboard as the screens know it: typed text and its Return and
-// Delete keys go to the first responder when it takes text; Escape presses the
-// visible alert's cancel button, or else the screen's back button when the
-// screen has one. Text an input method is still composing is held here and
-// shown over the field until it is committed.
+// The desktop keyboard as the screens know it. Typed text and the Return and
+// Delete keys go to the first responder when it takes text; Tab and Shift-Tab
+// move the focus between the fields of its form in the order they are shown;
+// Return presses the OK button of a visible alert; Escape presses the visible
+// alert's cancel button, else closes the frontmost popup as its cancel would
+// (when the program says how), else presses the screen's back button. Keys reach only what is shown and
+// not covered (by an alert, a popup or another screen) at its centre. Text an
+// input method is still composing is held here and shown over the field until
+// it is committed.
 class KeyboardInput {
 public:
-    enum class Key { Return, Backspace, Escape };
+    enum class Key { Return, Backspace, Escape, Tab, BackTab };
 
     explicit KeyboardInput(Window& window) : m_window(window) {}
 
-    // The screen's back button, for Escape.
-    void setBackHandler(std::function<void()> handler) { m_back = std::move(handler); }
+    // The screen's back button, for Escape; none while the screen has none.
+    void setBackButton(std::function<Control*()> backButton) { m_backButton = std::move(backButton); }
+    // Closes the frontmost popup as its cancel would, for Escape; false when
+    // no popup is up or it has no cancel.
+    void setPopupCloser(std::function<bool()> closePopup) { m_closePopup = std::move(closePopup); }
 
-    // The field that takes typing now, if any.
+    // The field that takes typing now, if any: the first responder, when it
+    // takes text and is shown and uncovered.
     TextInput* textTarget() const;
     // Its view, to place the input method's window and the composition by.
     View* textTargetView() const;
@@ -39,8 +48,12 @@ public:
     const std::string& composition() const { return m_composition; }
 
 private:
+    bool moveFocus(bool forward);
+    bool escape();
+
     Window& m_window;
-    std::function<void()> m_back;
+    std::function<Control*()> m_backButton;
+    std::function<bool()> m_closePopup;
     std::string m_composition;
 };
 

@@ -37,6 +37,18 @@ bool hasRenderNode()
     return false;
 }
 
+// Whether a window there would show on one of the displays, at least in part
+// (a display unplugged since leaves it nowhere).
+bool isOnSomeDisplay(const SDL_Rect& window)
+{
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_HasIntersection(&window, &bounds))
+            return true;
+    }
+    return false;
+}
+
 // The key that puts a second finger down with the first.
 constexpr Uint16 secondFingerKeys = KMOD_CTRL;
 
@@ -64,10 +76,20 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     const Size screen = window.bounds().size;
-    const int width = static_cast<int>(std::lround(screen.width * m_options.initialScale));
-    const int height = static_cast<int>(std::lround(screen.height * m_options.initialScale));
-    m_window = SDL_CreateWindow(m_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int width = static_cast<int>(std::lround(screen.width * m_options.initialScale));
+    int height = static_cast<int>(std::lround(screen.height * m_options.initialScale));
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (const auto& placement = m_options.placement) {
+        width = placement->width;
+        height = placement->height;
+        if (screen.height > screen.width)
+            std::swap(width, height);
+        if (isOnSomeDisplay({placement->x, placement->y, width, height})) {
+            x = placement->x;
+            y = placement->y;
+        }
+    }
+    m_window = SDL_CreateWindow(m_options.title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_window) {
         Log::format("Display: no window can be opened (%s)", SDL_GetError());
         return;
@@ -172,6 +194,18 @@ Size SdlDisplay::windowSize() const
     if (m_window)
         SDL_GetWindowSize(m_window, &width, &height);
     return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+std::optional<WindowPlacement> SdlDisplay::placement() const
+{
+    if (!m_window)
+        return std::nullopt;
+    WindowPlacement placement;
+    SDL_GetWindowPosition(m_window, &placement.x, &placement.y);
+    SDL_GetWindowSize(m_window, &placement.width, &placement.height);
+    if (m_screen.height > m_screen.width)
+        std::swap(placement.width, placement.height);
+    return placement;
 }
 
 void SdlDisplay::followScreenSize()
@@ -374,6 +408,14 @@ void SdlDisplay::handleKey(const SDL_Event& event)
     case SDLK_ESCAPE:
         if (!event.key.repeat)
             m_keyboard.pressed(KeyboardInput::Key::Escape);
+        break;
+    case SDLK_TAB:
+        m_keyboard.pressed((event.key.keysym.mod & KMOD_SHIFT) != 0 ? KeyboardInput::Key::BackTab : KeyboardInput::Key::Tab);
+        break;
+    case SDLK_q:
+        // Ctrl+Q ends the program as closing the window or SIGTERM does.
+        if ((event.key.keysym.mod & KMOD_CTRL) != 0 && !event.key.repeat)
+            m_quit = true;
         break;
     default:
         break;

@@ -25,6 +25,7 @@ union SDL_Event;
 
 namespace platform {
 
+class Control;
 class Painter;
 class SdlPresenter;
 class TextureCache;
@@ -49,8 +50,10 @@ public:
     // the program's exit status.
     int run();
 
-    // Called on Escape when no alert is up: the screen's back button, if it has one.
-    void setBackHandler(std::function<void()> handler) { m_keyboard.setBackHandler(std::move(handler)); }
+    // Pressed on Escape when no alert or popup is up: the screen's back button, if it has one.
+    void setBackButton(std::function<Control*()> backButton) { m_keyboard.setBackButton(std::move(backButton)); }
+    // Called on Escape when no alert is up, before the back button: closes the frontmost popup.
+    void setPopupCloser(std::function<bool()> closePopup) { m_keyboard.setPopupCloser(std::move(closePopup)); }
 
     // Lays out and puts one whole frame in the window now, whether or not
     // anything changed: every pixel goes to the screen, and those of the
@@ -73,6 +76,8 @@ public:
     std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
     // The window's size in the desktop's units (not pixels of a dense screen).
     Size windowSize() const;
+    // Where the window is and how large, to open it there next time.
+    std::optional<WindowPlacement> placement() const;
 
 private:
     bool takeScreenshot(const std::filesystem::path& path);

@@ -46,6 +46,11 @@ Choice choose()
         if (!folder.empty() && std::filesystem::is_directory(candidate, error))
             return {candidate, "found beside the program; VURO_RESOURCES names another"};
     }
+    // Where `cmake --install` puts them: <prefix>/bin/vuro-online reads <prefix>/share/vuro-online.
+    const auto installed = folder.parent_path() / "share" / "vuro-online";
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::is_directory(installed, error))
+        return {installed, "installed with the program; VURO_RESOURCES names another"};
     return {VURO_SOURCE_RESOURCES, "the source tree's; VURO_RESOURCES names another"};
 }
 

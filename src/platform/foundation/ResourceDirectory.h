@@ -8,7 +8,8 @@ namespace platform {
 // Where the bundled resources (texts, configuration, layout files, pictures,
 // sounds) live. One rule for the whole program: the folder set here, else the one
 // named by VURO_RESOURCES (the tests point it at the source tree), else a
-// "resources" folder beside the program or one level up, else the source tree's.
+// "resources" folder beside the program or one level up, else the installed
+// "share/vuro-online" one level up, else the source tree's.
 class ResourceDirectory {
 public:
     static std::filesystem::path root();

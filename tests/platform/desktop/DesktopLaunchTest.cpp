@@ -8,6 +8,7 @@ TEST(DesktopLaunch, ReadsTheWindowOptions)
 {
     auto none = DesktopLaunch::parse({});
     EXPECT_FALSE(none.window);
+    EXPECT_FALSE(none.scaled) << "the window opens where the user left it";
     EXPECT_FALSE(none.error);
 
     auto a = DesktopLaunch::parse({"--tablet", "--scale", "0.5", "--screenshot", "out.png", "2.5"});
@@ -15,6 +16,7 @@ TEST(DesktopLaunch, ReadsTheWindowOptions)
     EXPECT_TRUE(a.window);
     EXPECT_EQ(a.tablet, true);
     EXPECT_EQ(a.display.initialScale, 0.5);
+    EXPECT_TRUE(a.scaled);
     EXPECT_EQ(a.display.screenshotPath, "out.png");
     EXPECT_EQ(a.display.screenshotDelay, 2.5);
 
