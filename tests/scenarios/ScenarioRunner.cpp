@@ -452,8 +452,20 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
             waitFor("text " + text, [](const nlohmann::json& a) { return !isViewThere(a); }, "\"" + text + "\" to go");
         } else if (kind == "alert") {
             waitFor("alerts", [](const nlohmann::json& a) { return a["alerts"].empty(); }, "no alert to be shown");
+        } else if (kind == "other" && word(words, 3, "request") == "request") {
+            // After an expected request: what the client sent before it has
+            // arrived too, so nothing unexpected is left over.
+            auto& run = *m_run;
+            while (auto request = run.server.nextRequest(0))
+                run.unclaimed.push_back(std::move(*request));
+            if (!run.unclaimed.empty()) {
+                std::string seen;
+                for (const auto& m : run.unclaimed)
+                    seen += " " + std::to_string(m.commandId()) + " (payload " + WireFields::hex(m.data()) + ")";
+                throw StepFailed("requests no step expected were sent:" + seen);
+            }
         } else {
-            throw StepFailed("expect no text T | expect no alert");
+            throw StepFailed("expect no text T | expect no alert | expect no other request");
         }
     } else if (what == "outlet") {
         const std::string& name = word(words, 2, "the outlet");
