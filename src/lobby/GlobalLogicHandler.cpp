@@ -99,6 +99,7 @@ void GlobalLogicHandler::resetForTesting()
     m_mailBeforeSignIn.reset();
     m_avatarPurchasePrices.clear();
     m_priceListFetch.reset();
+    m_loginRefused = false;
     platform::RunLoop::main().cancelAll(this);
 }
 
@@ -112,8 +113,11 @@ void GlobalLogicHandler::popToFirstScreen()
 
 // --- Connection events ---
 
+void GlobalLogicHandler::onLoginRefused() { m_loginRefused = true; }
+
 void GlobalLogicHandler::onConnectionOpened()
 {
+    m_loginRefused = false;
     platform::dispatchToMain([this] {
         if (m_mailBeforeSignIn && !m_mailBeforeSignIn->empty())
             Log::format("Dropping %zu mail deliveries of a connection where nobody signed in",
@@ -159,13 +163,20 @@ void GlobalLogicHandler::onDisconnect()
     auto& client = transport::MobileClient::getInstance();
     const int32_t status = client.connectStatus();
     const int64_t total = client.countOfGetSize() + client.countOfSentSize();
+    const bool refused = m_loginRefused.exchange(false);
 
-    platform::dispatchToMain([this, status, total] {
+    platform::dispatchToMain([this, status, total, refused] {
         popToFirstScreen();
+        if (m_shell)
+            m_shell->closeTables();
         if (status != 2) {
             showAlertViewWithMessage(text("VURO_lostSignal"));
             return;
         }
+        // The server's reason for refusing the sign-in stays on screen; the
+        // traffic report would take its place.
+        if (refused)
+            return;
         if (auto report = trafficReport(total))
             showAlertViewWithMessage(*report);
     });
@@ -650,8 +661,15 @@ void GlobalLogicHandler::onChangePass(bool ok)
     // Only an accepted change replaces the stored sign-in copy; either answer
     // ends the pending one.
     auto& credentials = platform::CredentialStore::shared();
-    if (auto pending = credentials.passwordForName(platform::CredentialStore::loginNewPass); ok && pending)
+    if (auto pending = credentials.passwordForName(platform::CredentialStore::loginNewPass); ok && pending) {
         credentials.setPassword(*pending, platform::CredentialStore::loginOldPass);
+        // The saved sign-in is this user's: the next sign-in, by hand or at
+        // launch, must send the new password, not the one the server now refuses.
+        auto& settings = platform::UserDefaults::standardUserDefaults();
+        const auto savedUser = settings.stringForKey("uname");
+        if (savedUser && savedUser == settings.stringForKey("VURO_LOGIN_USERNAME"))
+            credentials.setPassword(*pending, platform::CredentialStore::password);
+    }
     credentials.removePassword(platform::CredentialStore::loginNewPass);
     platform::dispatchToMain(
         [this, ok] { onShowMessageBox(text(ok ? "VURO_changePassSuccess" : "VURO_changePassUnSuccess")); });

@@ -27,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -62,6 +63,9 @@ public:
     // A new connection is up: mail that arrives on it waits for a sign-in on it,
     // which decides whose mailbox it belongs to.
     void onConnectionOpened();
+    // The server refused the sign-in (reply 4): the disconnect that follows
+    // leaves its reason on screen. Any thread.
+    void onLoginRefused();
     void onSetClientInfoOK();
     void onConnectOK();
     void onConnectFail();
@@ -239,6 +243,7 @@ private:
     // Main thread: the mail of the current connection that arrived before a
     // sign-in on it; none once a sign-in has decided whose mailbox it is.
     std::optional<std::vector<std::function<void()>>> m_mailBeforeSignIn;
+    std::atomic<bool> m_loginRefused { false };
     // Main thread: avatar prices by avatar id, of purchases not yet answered.
     std::map<int32_t, int32_t> m_avatarPurchasePrices;
     // Main thread: the price list being fetched for the money screen's top-up list.

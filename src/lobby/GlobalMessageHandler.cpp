@@ -165,6 +165,12 @@ void GlobalMessageHandler::onMessage(Message& message)
 
 void GlobalMessageHandler::readClientInfoResult(Message& message)
 {
+    // Dropping a reply without its byte would leave the sign-in waiting for good.
+    if (!message.available()) {
+        Log::print("client information result without its byte: taken as a refusal");
+        globalLogicHandler.onConnectFail();
+        return;
+    }
     if (readByteField(message) == 1)
         globalLogicHandler.onSetClientInfoOK();
     else
@@ -199,6 +205,7 @@ void GlobalMessageHandler::readLoginFail(Message& message)
 {
     const std::string text = message.readUTF().value_or("");
     platform::dispatchToMain([text] { GlobalMessageHandler::getInstance().doShowAlertViewWithMessage(text); });
+    globalLogicHandler.onLoginRefused();
     transport::MobileClient::getInstance().disconnect();
 }
 

@@ -21,6 +21,9 @@ public:
     virtual std::shared_ptr<ILobbyScreen> topScreen() = 0;
     // Back to the first screen, animated.
     virtual void popToRootScreen() = 0;
+    // Ends every game table once the connection that served it is gone: no
+    // table clock runs on, and the next join builds its table afresh.
+    virtual void closeTables() = 0;
     // Pushes a new screen of `className`, animated: the main menu "MainView" when
     // the sign-in was accepted, the room list "RoomView" when a game was chosen by rooms.
     virtual void pushScreen(std::string_view className) = 0;

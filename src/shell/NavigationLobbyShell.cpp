@@ -4,6 +4,7 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "games/common/ui/GameController.h"
 #include "lobby/ILobbyScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,8 @@ std::shared_ptr<ILobbyScreen> NavigationLobbyShell::topScreen()
 }
 
 void NavigationLobbyShell::popToRootScreen() { m_delegate.navigationController()->popToRootViewController(true); }
+
+void NavigationLobbyShell::closeTables() { GameController::closeTables(); }
 
 void NavigationLobbyShell::pushScreen(std::string_view className) { m_screens.pushScreen(className); }
 

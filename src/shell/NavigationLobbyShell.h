@@ -17,6 +17,7 @@ public:
 
     std::shared_ptr<ILobbyScreen> topScreen() override;
     void popToRootScreen() override;
+    void closeTables() override;
     void pushScreen(std::string_view className) override;
     void startEventWithiOS4(const std::string& text) override;
     void startEventWithiOS3(const std::string& text) override;

@@ -113,6 +113,7 @@ public:
         stack.resize(1);
         ++popsToRoot;
     }
+    void closeTables() override { ++tableClosings; }
     // The room list is a recording one; any other screen takes no lobby replies.
     void pushScreen(std::string_view className) override
     {
@@ -138,6 +139,7 @@ public:
 
     std::vector<std::shared_ptr<ILobbyScreen>> stack;
     std::vector<std::string> pushed;
+    int tableClosings = 0;
     std::vector<std::string> notices;
     int popsToRoot = 0;
     // The unread-mail button on the screen on top, with its count.

@@ -504,8 +504,31 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
         } else if (kind == "request") {
             const int command = integer(word(words, 3, "the command id"), "a command id");
             expectNoRequest(command, WireFields(rest(4)));
+        } else if (kind == "other" && word(words, 3, "request") == "request") {
+            // After an expected request: what the client sent before it has
+            // arrived too, so nothing unexpected is left over.
+            // `except CMD...` names requests the screens may send meanwhile.
+            std::vector<int> allowed;
+            if (words.size() > 4) {
+                if (words[4] != "except" || words.size() == 5)
+                    throw StepFailed("expect no other request [except CMD...]");
+                for (std::size_t i = 5; i < words.size(); ++i)
+                    allowed.push_back(integer(words[i], "a command id"));
+            }
+            auto& run = *m_run;
+            while (auto request = run.server.nextRequest(0)) {
+                run.received.push_back(*request);
+                run.unclaimed.push_back(std::move(*request));
+            }
+            std::string seen;
+            for (const auto& m : run.unclaimed) {
+                if (std::find(allowed.begin(), allowed.end(), m.commandId()) == allowed.end())
+                    seen += " " + std::to_string(m.commandId()) + " (payload " + WireFields::hex(m.data()) + ")";
+            }
+            if (!seen.empty())
+                throw StepFailed("requests no step expected were sent:" + seen);
         } else {
-            throw StepFailed("expect no text T | expect no alert | expect no request CMD FIELD...");
+            throw StepFailed("expect no text T | expect no alert | expect no request CMD FIELD... | expect no other request [except CMD...]");
         }
     } else if (what == "outlet") {
         const std::string& name = word(words, 2, "the outlet");

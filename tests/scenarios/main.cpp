@@ -4,8 +4,9 @@
 //   scenario_runner --client PATH [--phone | --tablet] [--shots FOLDER] [--timeout SECONDS]
 //                   [--own-display] SCENARIO...
 //
-// --own-display starts an Xvfb of its own (else $DISPLAY is used). Exits 0 when
-// every scenario passed.
+// --own-display starts an Xvfb of its own (else $DISPLAY is used). Without
+// --shots the pictures go to gallery/scenarios in the build folder the runner
+// was built in, wherever it is started from. Exits 0 when every scenario passed.
 #include "Scenario.h"
 #include "ScenarioRunner.h"
 #include "VirtualDisplay.h"
@@ -22,7 +23,7 @@
 int main(int argc, char** argv)
 {
     ScenarioRunner::Options options;
-    options.shots = "scenario-shots";
+    options.shots = VURO_SCENARIO_SHOTS;
     bool ownDisplay = false;
     std::vector<std::string> files;
     const std::vector<std::string> arguments(argv + 1, argv + argc);

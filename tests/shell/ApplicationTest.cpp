@@ -684,16 +684,137 @@ TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)
     ASSERT_NE(list, nullptr);
     chooseServerAndAccept(*list);
     ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOGIN));
-    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_LOGIN_FAIL).utf("Sai mật khẩu").received()));
+    // Long enough that the connection's traffic would be worth reporting.
+    const std::string reason = "Sai mật khẩu. Hãy kiểm tra lại tên đăng nhập và mật khẩu, hoặc lấy lại mật khẩu "
+                               "bằng tin nhắn nếu bạn đã quên nó.";
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_LOGIN_FAIL).utf(reason).received()));
 
     // The refusal takes the place of the waiting dialog.
-    ASSERT_TRUE(waitUntil([this] {
+    ASSERT_TRUE(waitUntil([&] {
         auto* alert = driver.visibleAlert();
-        return alert && alert->message() == "Sai mật khẩu";
+        return alert && alert->message() == reason;
     }));
     EXPECT_TRUE(waitUntil([] { return !transport::MobileClient::getInstance().isConnected(); }));
     EXPECT_EQ(UIController::okValue(), DLG_NONE);
     expectPasswordNowhere("wrong-secret");
+    // The reason stays until the user has read it: no traffic report takes its place.
+    ASSERT_GE(transport::MobileClient::getInstance().countOfGetSize()
+            + transport::MobileClient::getInstance().countOfSentSize(),
+        150);
+    driver.advance(2.0);
+    ASSERT_NE(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(driver.visibleAlert()->message(), reason);
+    ASSERT_TRUE(driver.tapAlertButton(driver.alertButtonTitles().front()));
+    driver.advance(1.0);
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(driver.navigationStack().size(), 1U);
+}
+
+// An acceptance reply without its byte is a refusal: the user is told, and
+// the sign-in is not left waiting.
+TEST_F(ApplicationTest, AnAcceptanceWithoutItsByteIsARefusal)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    typeAndSignIn("an", "secret");
+    auto* list = waitForServerList(1);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(driver.selectRow(*list->tableView(), {0, 0}));
+    ASSERT_TRUE(server.waitForClient());
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO));
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).received()));
+
+    ASSERT_TRUE(waitUntil([this] {
+        auto* alert = driver.visibleAlert();
+        return alert && alert->message() == text("VURO_connectFail");
+    }));
+    driver.advance(1.0);
+    EXPECT_EQ(driver.navigationStack().size(), 1U);
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LOGIN));
+}
+
+// After an accepted password change the saved sign-in holds the new password,
+// in the lasting store and in the one kept for the run alike: signing in again
+// after a drop, or at the next launch, sends it.
+TEST_F(ApplicationTest, AnAcceptedPasswordChangeIsTheNextSignInsPassword)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.respond("/servers.txt", 200, serverListText());
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+    const auto signInSends = [&](const std::string& password) {
+        auto* list = waitForServerList(1);
+        ASSERT_NE(list, nullptr);
+        chooseServerAndAccept(*list);
+        auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
+        ASSERT_TRUE(signIn);
+        EXPECT_EQ(signIn->readUTF(), "an");
+        EXPECT_EQ(signIn->readUTF(), password);
+    };
+
+    for (const bool lasting : {true, false}) {
+        SCOPED_TRACE(lasting ? "a password store" : "none: the run's copy only");
+        if (lasting)
+            platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+        else
+            platform::CredentialStore::setSharedForTesting(std::make_unique<platform::SessionCredentialStore>(
+                std::make_unique<testing_support::ForgetfulCredentialStore>()));
+        platform::UserDefaults::standardUserDefaults().setBool(false, "savednextLogin");
+        relaunch();
+        auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+        ASSERT_NE(login, nullptr);
+        login->btnSaveLogin()->setTag(1); // stay signed in
+        typeAndSignIn("an", "secret");
+        signInSends("secret");
+        ASSERT_TRUE(server.send(ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300).received()));
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO_V2));
+        ASSERT_TRUE(waitUntil([] { return UIController::myInfo() && UIController::myInfo()->IDDB() == 17; }));
+
+        GlobalService::getInstance().updatePasswordWithOldPass("secret", "mới");
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_UPDATE_PASSWORD));
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_UPDATE_PASSWORD).boolean(true).received()));
+        ASSERT_TRUE(waitUntil([this] { return driver.visibleAlert() != nullptr; }));
+        EXPECT_EQ(platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password), "mới");
+
+        // Dropped, and signed in again from the sign-in screen as it was left.
+        server.dropClient();
+        ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 1; }));
+        driver.advance(1.0);
+        while (driver.visibleAlert()) {
+            ASSERT_TRUE(driver.tapAlertButton(driver.alertButtonTitles().front()));
+            driver.advance(1.0);
+        }
+        EXPECT_EQ(login->txvPass()->text(), "mới");
+        ASSERT_TRUE(driver.tap(*login->outletNamed("btnLogin")));
+        signInSends("mới");
+        expectPasswordNowhere("mới");
+    }
+
+    // The next launch signs in by itself with the new password.
+    platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+    platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
+    platform::UserDefaults::standardUserDefaults().setBool(false, "savednextLogin");
+    relaunch();
+    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+    ASSERT_NE(login, nullptr);
+    login->btnSaveLogin()->setTag(1);
+    typeAndSignIn("an", "secret");
+    signInSends("secret");
+    ASSERT_TRUE(server.send(ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300).received()));
+    ASSERT_TRUE(waitUntil([] { return UIController::myInfo() && UIController::myInfo()->IDDB() == 17; }));
+    GlobalService::getInstance().updatePasswordWithOldPass("secret", "mới");
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_UPDATE_PASSWORD));
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_UPDATE_PASSWORD).boolean(true).received()));
+    ASSERT_TRUE(waitUntil([] {
+        return platform::CredentialStore::shared().passwordForName(platform::CredentialStore::loginOldPass) == "mới";
+    }));
+    relaunch();
+    signInSends("mới");
 }
 
 // The server list's failures: the list stays empty, the spinner goes, no dialog

@@ -1,8 +1,10 @@
 #include "screens/lobby/GameView.h"
 
+#include "app/DialogKind.h"
 #include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/SlideMenuActions.h"
 #include "lobby/GlobalService.h"
@@ -108,6 +110,7 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
               .outlet("lblQuyDinh", &GameView::m_lblQuyDinh)
               .action("doJoinRoomOfIcon:", &GameView::doJoinRoomOfIcon)
               .action("doJoinOtherGames", &GameView::doJoinOtherGames)
+              .action("doShowCaCuoc", &GameView::doShowCaCuoc)
               .action("showSendAdminView", &GameView::showSendAdminView)
               .action("showTellFriendView", &GameView::showTellFriendView)
               .action("callHotline", &GameView::callHotline)
@@ -290,6 +293,12 @@ void GameView::doJoinOtherGames()
     GlobalService::getInstance().getInfoWithKey(kMoreGamesKey);
     if (m_mnuGame)
         m_mnuGame->viewWillAppear(false);
+}
+
+void GameView::doShowCaCuoc()
+{
+    UIController::setOkValue(DLG_NONE);
+    UIController::startOKDlg(Resources::getInstance().textOrEmpty("VURO_noBetting"));
 }
 
 void GameView::showIntoBoard()

@@ -46,6 +46,8 @@ public:
     // tag. The first tap on the icon of a game listed as new is remembered.
     void doJoinRoomOfIcon(platform::Control& icon);
     void doJoinOtherGames();
+    // The betting icon: no betting exists on the desktop, and the tap says so.
+    void doShowCaCuoc();
     // The number entry, for the game chosen in the menu.
     void showIntoBoard();
     void animationImageNew();

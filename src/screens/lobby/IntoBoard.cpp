@@ -73,8 +73,12 @@ void IntoBoard::ok()
     // would otherwise join room 44 or board 0.
     const auto board = EntryNumber::parse(boardText, 0, kHighestBoard);
     const auto room = EntryNumber::parse(roomText, 0, kHighestRoom);
-    if (!board || !room) {
+    if (!board) {
         refuse(kBadNumber);
+        return;
+    }
+    if (!room) {
+        refuse(kBadRoom);
         return;
     }
     auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
@@ -83,7 +87,7 @@ void IntoBoard::ok()
         list->setToRoomList(false);
     auto& service = GlobalService::getInstance();
     service.setGameType(m_selectedGameId);
-    service.joinBoardWithroomId(static_cast<int8_t>(*room), static_cast<int8_t>(*board), m_txtPass ? m_txtPass->text() : "");
+    service.joinBoardWithroomId(static_cast<int8_t>(static_cast<uint8_t>(*room)), static_cast<int8_t>(*board), m_txtPass ? m_txtPass->text() : "");
     slideOut();
 }
 

@@ -118,6 +118,13 @@ void LoginView::viewWillAppear(bool animated)
     // The sign-in button leaves the form moved up; whoever comes back to this
     // screen (Back, or a dropped connection) finds no field taking the keyboard.
     moveForm(false);
+    if (m_txvPass && m_keptPassword && m_txvPass->text() == *m_keptPassword) {
+        const auto saved = platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password);
+        if (saved && saved != m_keptPassword) {
+            m_txvPass->setText(*saved);
+            m_keptPassword = saved;
+        }
+    }
 }
 
 void LoginView::viewDidAppear(bool animated)
@@ -208,11 +215,14 @@ void LoginView::storeSignIn()
         m_txvPass ? m_txvPass->text() : std::string(), platform::CredentialStore::password);
     const bool staySignedIn = m_btnSaveLogin && m_btnSaveLogin->tag() == 1;
     settings.setBool(staySignedIn, "savednextLogin");
+    m_keptPassword.reset();
     if (!staySignedIn) {
         if (m_txvUser)
             m_txvUser->setText("");
         if (m_txvPass)
             m_txvPass->setText("");
+    } else if (m_txvPass) {
+        m_keptPassword = m_txvPass->text();
     }
     settings.synchronize();
     // The waiting dialog stays up until the server list closes it.

@@ -4,6 +4,8 @@
 #include "app/ui/VuroViewController.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class InputDialog;
 
@@ -83,5 +85,8 @@ private:
     std::shared_ptr<platform::ImageView> m_imgChangLanguage, m_imgViewLogin;
     std::shared_ptr<InputDialog> m_inputDialog;
     bool m_isEdit = false;
+    // The password the last sign-in kept in the fields; a password change
+    // accepted since then replaces it there unless the user typed another.
+    std::optional<std::string> m_keptPassword;
     std::unique_ptr<platform::HttpFetch> m_internetTest;
 };

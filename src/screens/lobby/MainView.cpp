@@ -1,5 +1,6 @@
 #include "screens/lobby/MainView.h"
 
+#include "app/DialogKind.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
@@ -207,8 +208,12 @@ void MainView::doShowMail()
 void MainView::doShowEvent()
 {
     const std::string link = configValue("LinkEvent");
-    if (!link.empty())
-        platform::UrlOpener::shared().openURL(link);
+    if (link.empty() || platform::UrlOpener::shared().openURL(link))
+        return;
+    // Where no browser starts, the user is given the address to open by hand.
+    platform::Log::format("no browser opened %s", link.c_str());
+    UIController::setOkValue(DLG_NONE);
+    UIController::startOKDlg(Util::format(Resources::getInstance().textOrEmpty("VURO_noBrowser"), { link }));
 }
 
 void MainView::showSendAdminView() { SlideMenuActions::showSendAdminView(*this, m_sendAdminView); }

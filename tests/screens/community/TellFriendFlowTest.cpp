@@ -49,4 +49,16 @@ TEST_F(TellFriendFlowTest, TheInvitationTextArrivesAndTheRecipientsAreChecked)
     }
 }
 
+// The desktop has no address book: its button says so and leaves the numbers
+// to be typed.
+TEST_F(TellFriendFlowTest, TheAddressBookButtonSaysThereIsNoneToPickFrom)
+{
+    signInAsBinh();
+    auto tell = open<TellFriendView>("TellFriendView");
+    ASSERT_TRUE(request(LobbyCommand::CS_GET_INFO));
+    ASSERT_TRUE(driver.tap(*driver.outlet(*tell, "btnGetList")));
+    settle();
+    EXPECT_EQ(alertMessage(), text("VURO_noContacts"));
+}
+
 } // namespace

@@ -14,6 +14,8 @@
 #include "screens/lobby/RoomView.h"
 #include "screens/lobby/menuGame.h"
 
+#include <string>
+
 namespace {
 
 class GameViewFlowTest : public LobbyFlowTest {
@@ -254,8 +256,10 @@ TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
         {"3", "125", IntoBoard::kBadNumber},
         {"3", "-1", IntoBoard::kBadNumber},
         {"3", "abc", IntoBoard::kBadNumber}, // not a number: no longer board 0
-        {"300", "4", IntoBoard::kBadNumber}, // past the byte: no longer room 44
-        {"x1", "4", IntoBoard::kBadNumber},
+        {"300", "4", IntoBoard::kBadRoom}, // past the byte: no longer room 44
+        {"256", "4", IntoBoard::kBadRoom},
+        {"-1", "4", IntoBoard::kBadRoom},
+        {"x1", "4", IntoBoard::kBadRoom},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string(c.room) + "/" + c.board);
@@ -283,6 +287,36 @@ TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
     EXPECT_EQ(join->readUTF().value_or("?"), "");
     EXPECT_FALSE(games->toRoomList());
     EXPECT_EQ(entry->rootView()->superview(), nullptr);
+
+    // Rooms from 128 up go out as the same byte.
+    for (const char* number : {"128", "255"}) {
+        SCOPED_TRACE(number);
+        tapIcon("viewTienlen");
+        tapMenu("btnIntoBoard");
+        room->setText(number);
+        board->setText("0");
+        driver.tap(*ok);
+        settle();
+        EXPECT_EQ(driver.visibleAlert(), nullptr);
+        EXPECT_EQ(gameChoice(), 3);
+        auto high = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
+        ASSERT_TRUE(high);
+        EXPECT_EQ(static_cast<uint8_t>(high->readByte()), std::stoi(number));
+        EXPECT_EQ(high->readByte(), 0);
+    }
+}
+
+// No betting exists on the desktop: its icon says so instead of doing nothing,
+// and asks nothing of the server.
+TEST_F(GameViewFlowTest, TheBettingIconSaysBettingIsNotOnTheDesktop)
+{
+    openGames();
+    settle(2.0);
+    tapIcon("viewCaCuoc");
+    auto* alert = driver.visibleAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), text("VURO_noBetting"));
+    EXPECT_TRUE(server.nothingSentBeforeBarrier());
 }
 
 } // namespace

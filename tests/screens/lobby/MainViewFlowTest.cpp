@@ -1,9 +1,15 @@
 #include "LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/Util.h"
+#include "platform/foundation/UrlOpener.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Image.h"
 #include "screens/lobby/GameView.h"
 #include "screens/lobby/MainView.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +81,37 @@ TEST_F(MainViewFlowTest, TilesOpenTheGamesAndAskForTheFriends)
     driver.tap(*tile("vieGames")->subviews().front());
     settle();
     EXPECT_NE(dynamic_cast<GameView*>(driver.topScreen()), nullptr);
+}
+
+// The event tile opens the event page in the browser; where none starts, the
+// user is given the address instead of nothing.
+TEST_F(MainViewFlowTest, TheEventTileOpensTheBrowserOrGivesTheAddress)
+{
+    openMain();
+    driver.advance(2.0);
+    const std::string link = Resources::getInstance().vuroConfig().value("LinkEvent", std::string());
+    ASSERT_FALSE(link.empty());
+    for (const bool browserStarts : {true, false}) {
+        SCOPED_TRACE(browserStarts ? "a browser" : "no browser");
+        std::vector<std::string> opened;
+        platform::UrlOpener::shared().setLauncherForTesting([&](const std::vector<std::string>& arguments) {
+            opened.push_back(arguments.back());
+            return browserStarts;
+        });
+        driver.tap(*tile("vieEvent")->subviews().front());
+        settle();
+        EXPECT_EQ(opened, std::vector<std::string> {link});
+        auto* alert = driver.visibleAlert();
+        if (browserStarts) {
+            EXPECT_EQ(alert, nullptr);
+        } else {
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->message(), Util::format(text("VURO_noBrowser"), {link}));
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+            settle();
+        }
+    }
+    platform::UrlOpener::shared().setLauncherForTesting(&platform::UrlOpener::launchDetached);
 }
 
 } // namespace

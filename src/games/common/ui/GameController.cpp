@@ -218,6 +218,14 @@ void GameController::releaseScreens()
         slot.screen.reset();
 }
 
+void GameController::closeTables()
+{
+    for (auto& [id, slot] : slots()) {
+        slot.table.store(0);
+        slot.screen.reset();
+    }
+}
+
 std::shared_ptr<CardTableScreen> GameController::cardScreen(Game game)
 {
     return std::dynamic_pointer_cast<CardTableScreen>(screen(game));

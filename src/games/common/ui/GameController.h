@@ -66,6 +66,10 @@ public:
     // Lets go of every table screen, as the running client ends: they go while
     // the window and the run loop their views need are still there.
     static void releaseScreens();
+    // After the connection dropped: no table is open any more, and each table
+    // screen goes (with its clocks) once the navigation stack lets go of it, so
+    // that the next join of its game builds it as at the first.
+    static void closeTables();
     static std::shared_ptr<CardTableScreen> cardScreen(Game game);
     static std::shared_ptr<CardTableScreen> getTienLenView() { return cardScreen(Game::TienLen); }
     static std::shared_ptr<CardTableScreen> getTienLenMBView() { return cardScreen(Game::TienLenMB); }
