@@ -158,7 +158,7 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     EXPECT_TRUE(dialogs.allOnMainThread);
 }
 
-TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndThenTheTrafficOfTheConnection)
+TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndNoTrafficReportInItsPlace)
 {
     GlobalService::getInstance().setConnectOKListener(listener);
     connectAndAnswer(1);
@@ -169,19 +169,18 @@ TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndThenTheTrafficOfTheCo
     send(ReplyBytes(47).utf(std::string(200, 'x')));
     send(ReplyBytes(4).utf("Sai mật khẩu"));
 
-    ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() >= 2; })) << testing::PrintToString(log.lines());
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.shown.empty() && log.contains("da disconnect...."); }))
+        << testing::PrintToString(log.lines());
+    runUntilIdle();
     EXPECT_FALSE(MobileClient::getInstance().isConnected());
     EXPECT_TRUE(server.waitForClientToClose());
     EXPECT_TRUE(log.contains("da disconnect...."));
     EXPECT_EQ(MobileClient::getInstance().connectStatus(), 2);
     EXPECT_EQ(shell.popsToRoot, 1);
     EXPECT_EQ(shell.stack.size(), 1u);
-    // The refusal, then the traffic report, which is the one left on screen.
-    ASSERT_EQ(dialogs.shown.size(), 2u);
+    // The reason stays on screen: the traffic report would have taken its place.
+    ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "Sai mật khẩu");
-    const std::string& report = dialogs.shown[1].message;
-    EXPECT_EQ(report.rfind(Resources::getInstance().textOrEmpty("VURO_used_size"), 0), 0u) << report;
-    EXPECT_TRUE(report.ends_with(" bytes.")) << report;
     EXPECT_EQ(UIController::okValue(), DLG_NONE);
     EXPECT_TRUE(dialogs.allOnMainThread);
 }

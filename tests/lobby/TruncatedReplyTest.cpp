@@ -13,8 +13,7 @@ namespace {
 std::vector<ReplyBytes> lobbyReplies()
 {
     return {
-        ReplyBytes(220).byte(1).complete(),
-        ReplyBytes(220).byte(0).complete(),
+        // 220 cut short is a refusal (LobbyConnectionTest), not a dropped reply.
         ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300).complete(),
         ReplyBytes(4).utf("Sai mật khẩu").complete(),
         ReplyBytes(35).utf("an").boolean(true).utf("DK an").utf("8077").complete(),
