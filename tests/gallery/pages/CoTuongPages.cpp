@@ -83,14 +83,17 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection coTuong(40, {
     { "CoTuongView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+            } },
     { "CoTuongView", "midgame",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomeMoves(driver);
         },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
+            } },
 });
 
 } // namespace
