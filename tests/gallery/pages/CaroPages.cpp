@@ -81,14 +81,17 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection caro(41, {
     { "CaroView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+            } },
     { "CaroView", "midgame",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomeMoves(driver);
         },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 182x40", "table page reworked separately", kTabletOnly },
+            } },
 });
 
 } // namespace

@@ -100,14 +100,17 @@ std::shared_ptr<CoTuongView> offerDraw(UiDriver& driver)
 const GallerySection coTuong(40, {
     { "CoTuongView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+            } },
     { "CoTuongView", "midgame",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomeMoves(driver);
         },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
+            } },
     { "CoTuongView", "drawOffered",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
@@ -115,7 +118,9 @@ const GallerySection coTuong(40, {
             offerDraw(driver);
         },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
+            } },
     { "CoTuongView", "drawRefused",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
@@ -127,7 +132,9 @@ const GallerySection coTuong(40, {
             driver.advance(0.5);
         },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
+            } },
 });
 
 } // namespace

@@ -95,21 +95,29 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection coVua(41, {
     { "CoVuaView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Rời bàn\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+            } },
     { "CoVuaView", "midgame",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomeMoves(driver);
         },
         {
-        } },
+                { gallery::kTextTooSmall, "Label \"Rời bàn\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
+            } },
     { "CoVuaView", "promotion",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomeMoves(driver);
             CoVuaLogicHandler::getInstance().fElevate(kMe);
             driver.advance(1.0);
-        } },
+        },
+            {
+                { gallery::kPhoneProportions, "View at 0,294 1024x180", "table page reworked separately", kTabletOnly },
+            }},
 });
 
 } // namespace

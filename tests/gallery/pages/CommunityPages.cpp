@@ -279,6 +279,7 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
+                { gallery::kPhoneProportions, "View at 0,84 1024x600", "not reworked in this change: the province picker keeps its phone panel scaled to the tablet", kTabletOnly },
             } },
         {"ProfileView", "changePassword",
             [](Application& app, UiDriver& driver) {

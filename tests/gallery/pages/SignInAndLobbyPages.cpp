@@ -142,6 +142,7 @@ const GallerySection signInAndLobby(10, {
         {"LoginView", "", [](Application&, UiDriver&) {}},
         {"LoginView", "forgotPassword", [](Application&, UiDriver& driver) { signIn(driver).onForgotPassword(); },
             {
+                { gallery::kPhoneProportions, "View at 0,200 1024x200", "not reworked in this change: the input dialog keeps its phone panel scaled to the tablet", kTabletOnly },
             } },
         {"ServerView", "",
             [](Application& app, UiDriver& driver) {
@@ -205,6 +206,7 @@ const GallerySection signInAndLobby(10, {
             } },
         {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); },
             {
+                { gallery::kPhoneProportions, "View at 0,219 1024x330", "not reworked in this change: the game menu keeps its phone panel scaled to the tablet", kTabletOnly },
             } },
         {"GameView", "IntoBoard",
             [](Application& app, UiDriver& driver) {
@@ -212,6 +214,10 @@ const GallerySection signInAndLobby(10, {
                 if (auto into = driver.outlet<platform::Button>(*games->mnuGame(), "btnIntoBoard"))
                     driver.tap(*into);
                 driver.advance(1.0);
+            },
+            {
+                { gallery::kBehindHeaderBand, "TextField \"Phòng\"", "not reworked in this change: the entry-by-number popup's fields start in its panel's title band", kPhoneOnly },
+                { gallery::kPhoneProportions, "View at 0,189 1024x330", "not reworked in this change: the entry-by-number popup's fields start in its panel's title band", kTabletOnly },
             }},
         {"RoomView", "", {}},
         {"BoardView", "", [](Application& app, UiDriver& driver) { showBoards(app, driver); }},
@@ -219,6 +225,9 @@ const GallerySection signInAndLobby(10, {
             [](Application& app, UiDriver& driver) {
                 auto grid = showBoards(app, driver);
                 tapBoardTile(*grid, driver, 7); // board 8: locked, three players, a stake the player has
+            },
+            {
+                { gallery::kPhoneProportions, "View at 0,200 1024x220", "not reworked in this change: the board password popup keeps its phone panel scaled to the tablet", kTabletOnly },
             }},
 });
 

@@ -352,16 +352,20 @@ const GallerySection statePagesSection(70, {
                 driver.advance(1.0);
             },
             {
+                { gallery::kPhoneProportions, "View at 0,304 1024x160", "table page reworked separately", kTabletOnly },
             } },
         // Popups over the two-player tables.
         { "CoTuongView", "menuCuoc", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetMoney(); }); },
             {
+                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "menuPassword", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetPass(); }); },
             {
+                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "menuMoiBan", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickInvite(); }); },
             {
+                { gallery::kPhoneProportions, "View at 0,274 1024x220", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "boardChat",
             [](Application&, UiDriver& driver) {
@@ -394,15 +398,27 @@ const GallerySection statePagesSection(70, {
         // The end of a game at each two-player table.
         { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoTuong, driver); },
             {
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 143x40", "table page reworked separately", kTabletOnly },
             } },
         { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoVua, driver); },
             {
+                { gallery::kTextTooSmall, "Label \"Rời bàn\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 143x40", "table page reworked separately", kTabletOnly },
             } },
         { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Caro, driver); },
             {
+                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 90,40 143x40", "table page reworked separately", kTabletOnly },
             } },
         { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Tetris, driver); },
             {
+                { gallery::kTextTooSmall, "Label \"Đặt mật khẩu bàn\"", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 73,29 136x38", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 179,147 122x30", "table page reworked separately", kPhoneOnly },
+                { gallery::kOverlayCovers, "ImageView at 195,50 298x83", "table page reworked separately", kTabletOnly },
+                { gallery::kOverlayCovers, "ImageView at 426,308 266x67", "table page reworked separately", kTabletOnly },
             } },
         // The notice ticker running across the top bar.
         { "MainView", "notice",

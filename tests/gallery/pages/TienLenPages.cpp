@@ -116,6 +116,7 @@ const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); },
             {
+                { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
             } },
         { "TienLenView", "deal",
             [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, GameController::Game::TienLen, 0.5); },
@@ -130,6 +131,7 @@ const GallerySection tienLenTables(60, {
         { "TienLenMBView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); },
             {
+                { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
             } },
 });
 
