@@ -3,8 +3,8 @@
 # Installs BUILD_DIR with DESTDIR into a temporary prefix, validates the desktop
 # entry and the AppStream metainfo, checks the icons, then starts the installed
 # client with --screenshot and no VURO_RESOURCES: it must say it reads the
-# installed resources and draw the same sign-in screen as the built client
-# given the source tree's resources.
+# installed resources and draw the sign-in screen as the built client does
+# with the source tree's resources.
 set -euo pipefail
 build=$1 built=$2 source_resources=$3
 work=$(mktemp -d)
@@ -45,5 +45,11 @@ shoot "$built" "$work/reference.bmp" VURO_RESOURCES="$source_resources"
 shoot "$installed/bin/vuro-online" "$work/installed.bmp"
 grep -q "^Resources: $installed/share/vuro-online (installed with the program" "$work/installed.bmp.log" \
   || { cat "$work/installed.bmp.log"; fail "the installed client did not read its installed resources"; }
-cmp -s "$work/reference.bmp" "$work/installed.bmp" || fail "the installed client drew another picture than the sign-in screen"
+# The same picture but for the sign-in button, whose two pictures take turns
+# (a few per cent of the screen): uncompressed pictures of one size, compared byte by byte.
+size=$(stat -c %s "$work/reference.bmp")
+[ "$size" = "$(stat -c %s "$work/installed.bmp")" ] || fail "the installed client drew a picture of another size"
+differing=$(cmp -l "$work/reference.bmp" "$work/installed.bmp" | wc -l || true)
+[ $((differing * 100)) -le $((size * 5)) ] \
+  || fail "the installed client drew another picture than the sign-in screen ($differing of $size bytes differ)"
 echo "installed to $prefix under DESTDIR, entry and metainfo valid, the installed client shows the sign-in screen"
