@@ -61,8 +61,8 @@ int runHeadless()
 // In a desktop window: the same client, drawn, with mouse, keyboard and sound.
 int runInWindow(platform::DesktopLaunch::Arguments arguments)
 {
-    // Opening the audio device can take a good part of a second (a sound server,
-    // a session bus) and the first screen plays nothing: it waits for the first frame.
+    // The backend opens the audio device only when a sound plays, but it reads
+    // every sound file as the client registers it: that waits for the first frame.
     arguments.display.afterFirstFrame = [] {
         UIController::setSoundBackend(std::make_shared<platform::SdlMixerSoundBackend>());
     };

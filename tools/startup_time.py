@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Times the client's start: from exec to its first frame, under Xvfb.
 
-    tools/startup_time.py [PROGRAM ...] [--runs N]
+    tools/startup_time.py [PROGRAM ...] [--runs N] [--sizes phone,tablet] [--floor FLOOR]
 
 Starts one virtual X server (its own start is timed apart, as it is no part of
 the client's), then runs each PROGRAM (default build/release/vuro-online) N
@@ -11,6 +11,10 @@ modification time is reported: an upper bound of the first frame, as it also
 holds reading the frame back and writing it (uncompressed, as a BMP). Programs run in turn so that
 a machine busy with other work weighs on each alike. Run it from the
 repository's root, where the resources are.
+
+--sizes runs each program at those sizes (--phone, --tablet); --floor adds the
+bare-window program (bench/startup, first_frame_floor) to the same runs and
+sets each program's median beside its median at the same size.
 """
 import argparse
 import os
@@ -34,13 +38,14 @@ def start_display():
     return server, display, (time.monotonic() - started) * 1000
 
 
-def first_frame_ms(program, display):
+def first_frame_ms(program, display, size=None):
     folder = tempfile.mkdtemp()
     try:
         picture = os.path.join(folder, "first.bmp")
         env = dict(os.environ, DISPLAY=display, VURO_RESOURCES=os.path.abspath("resources"))
         started = time.time_ns()
-        subprocess.run([program, "--config-dir", folder, "--screenshot", picture], env=env,
+        command = [program, "--config-dir", folder, "--screenshot", picture] + (["--" + size] if size else [])
+        subprocess.run(command, env=env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60, check=False)
         if not os.path.exists(picture):
             raise SystemExit("%s wrote no picture" % program)
@@ -53,21 +58,30 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("programs", nargs="*", default=["build/release/vuro-online"])
     parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--sizes", default="", help="comma-separated: phone, tablet")
+    parser.add_argument("--floor", help="the bare-window program, timed in the same runs")
     arguments = parser.parse_args()
+    sizes = [size for size in arguments.sizes.split(",") if size] or [None]
+    programs = ([arguments.floor] if arguments.floor else []) + arguments.programs
 
     server, display, server_ms = start_display()
-    times = {program: [] for program in arguments.programs}
+    times = {(program, size): [] for size in sizes for program in programs}
     try:
         for _ in range(arguments.runs):
-            for program in arguments.programs:
-                times[program].append(first_frame_ms(program, display))
+            for size in sizes:
+                for program in programs:
+                    times[(program, size)].append(first_frame_ms(program, display, size))
     finally:
         server.terminate()
         server.wait()
     print("Xvfb, start until it answers: %.0f ms" % server_ms)
-    for program, runs in times.items():
-        print("%s: exec to first frame written: median %.0f ms, fastest %.0f, slowest %.0f (%d runs)"
-              % (program, statistics.median(runs), min(runs), max(runs), len(runs)))
+    for (program, size), runs in times.items():
+        line = ("%s%s: exec to first frame written: median %.0f ms, fastest %.0f, slowest %.0f (%d runs)"
+                % (program, " --" + size if size else "", statistics.median(runs), min(runs), max(runs), len(runs)))
+        if arguments.floor and program != arguments.floor:
+            floor = statistics.median(times[(arguments.floor, size)])
+            line += "; %.2fx the floor (%.0f ms)" % (statistics.median(runs) / floor, floor)
+        print(line)
 
 
 if __name__ == "__main__":

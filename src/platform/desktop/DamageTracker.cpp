@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -73,6 +76,21 @@ std::vector<DamageTracker::Area> DamageTracker::update(const std::vector<DrawLis
     m_all = false;
     if (areas.size() == 1 && areas.front().isEmpty())
         areas.clear();
+    return areas;
+}
+
+std::optional<std::vector<DamageTracker::Area>> DamageTracker::replaceRun(
+    std::uint64_t id, std::size_t count, const std::vector<DrawList::Part>& parts)
+{
+    if (m_all)
+        return std::nullopt;
+    const auto first = std::find_if(m_shown.begin(), m_shown.end(), [id](const DrawList::Part& part) { return part.id == id; });
+    if (first == m_shown.end() || static_cast<std::size_t>(m_shown.end() - first) < count)
+        return std::nullopt;
+    const std::vector<DrawList::Part> before(first, first + static_cast<std::ptrdiff_t>(count));
+    auto areas = changedAreas(before, parts);
+    const auto at = m_shown.erase(first, first + static_cast<std::ptrdiff_t>(count));
+    m_shown.insert(at, parts.begin(), parts.end());
     return areas;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -45,6 +46,12 @@ public:
     // The areas to draw for a frame of `parts`, which become what the window
     // shows. Nothing when the frame looks the same as the last.
     std::vector<Area> update(const std::vector<DrawList::Part>& parts);
+    // A frame that drew again only some views: the `count` parts shown from
+    // the part `id` on (a view's and its subviews') become `parts`. The areas
+    // whose pixels differ, not yet merged; nothing when the window is to be
+    // drawn whole or shows no such run, and then nothing changes.
+    std::optional<std::vector<Area>> replaceRun(std::uint64_t id, std::size_t count, const std::vector<DrawList::Part>& parts);
+    bool needsAll() const { return m_all; }
 
     // The pixels a part may touch: its corners' box, widened by a pixel for
     // the rounding of edges.

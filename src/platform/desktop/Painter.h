@@ -30,6 +30,16 @@ public:
     // Keeps later drawing inside `rect` of the current space, rounded by `cornerRadius`.
     void clipTo(const Rect& rect, double cornerRadius = 0);
 
+    // Where drawing starts from: the projection, clip and opacity in force.
+    struct Placement {
+        Projection projection;
+        ClipRegion clip = ClipRegion::unbounded();
+        double opacity = 1;
+    };
+    Placement placement() const { return {m_state.projection, m_state.clip, m_state.opacity}; }
+    // Draws from `placement` on, as if the drawing around it had led there.
+    void place(const Placement& placement) { m_state = {placement.projection, placement.clip, placement.opacity}; }
+
     double opacity() const { return m_state.opacity; }
     double pixelScale() const { return m_pixelScale; }
     const Projection& projection() const { return m_state.projection; }

@@ -6,9 +6,11 @@
 #include "platform/desktop/SdlPresenter.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/ViewRenderer.h"
+#include "platform/desktop/X11WindowUpdater.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewMarks.h"
 #include "platform/ui/Window.h"
 
 #include <SDL.h>
@@ -51,6 +53,57 @@ bool isOnSomeDisplay(const SDL_Rect& window)
 
 // The key that puts a second finger down with the first.
 constexpr Uint16 secondFingerKeys = KMOD_CTRL;
+
+using Recording = ViewDrawCache::Recording;
+using Redrawn = std::vector<std::pair<const View*, std::shared_ptr<const Recording>>>;
+
+// What a view's recording shows now: the one it was last drawn again alone, if so.
+const Recording& shown(const Recording& recording, const Redrawn& redrawn)
+{
+    for (const auto& [view, again] : redrawn) {
+        if (view == recording.view)
+            return *again;
+    }
+    return recording;
+}
+
+std::size_t partsIn(const Recording& recording, const Redrawn& redrawn)
+{
+    std::size_t parts = 0;
+    for (const DrawList::Call& call : recording.calls)
+        parts += call.kind == DrawList::Call::Kind::BeginPart ? 1 : 0;
+    for (const auto& subview : recording.subviews)
+        parts += partsIn(shown(*subview.second, redrawn), redrawn);
+    return parts;
+}
+
+bool reaches(const std::vector<Vertex>& polygon, const DamageTracker::Area& area)
+{
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vertex& corner : polygon) {
+        x0 = std::min(x0, corner.x);
+        y0 = std::min(y0, corner.y);
+        x1 = std::max(x1, corner.x);
+        y1 = std::max(y1, corner.y);
+    }
+    // A pixel of slack, as the edges are rounded.
+    return x0 <= float(area.x1) + 1 && float(area.x0) - 1 <= x1 && y0 <= float(area.y1) + 1 && float(area.y0) - 1 <= y1;
+}
+
+// The frame's calls again, the polygons only where they reach `area`.
+void replayWithin(const Recording& recording, const Redrawn& redrawn, const DamageTracker::Area& area, DrawList& list)
+{
+    auto subview = recording.subviews.begin();
+    for (std::size_t i = 0; i <= recording.calls.size(); ++i) {
+        for (; subview != recording.subviews.end() && subview->first == i; ++subview)
+            replayWithin(shown(*subview->second, redrawn), redrawn, area, list);
+        if (i == recording.calls.size())
+            break;
+        const DrawList::Call& call = recording.calls[i];
+        if (call.kind != DrawList::Call::Kind::Polygon || reaches(call.polygon, area))
+            list.make(call);
+    }
+}
 
 } // namespace
 
@@ -117,6 +170,8 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     // Only the software renderer keeps the last frame's pixels where the next
     // frame draws (the window's own surface); other renderers draw every frame whole.
     m_keepsPixels = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (m_keepsPixels)
+        m_x11 = X11WindowUpdater::forWindow(m_window);
     m_wakeUp->eventType = SDL_RegisterEvents(1);
     SDL_StopTextInput();
 }
@@ -124,6 +179,7 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
 SdlDisplay::~SdlDisplay()
 {
     RunLoop::main().setWakeUpHandler({});
+    m_x11.reset();
     m_presenter.reset();
     m_textures.reset();
     if (m_renderer)
@@ -236,6 +292,10 @@ void SdlDisplay::redrawAll()
 
 void SdlDisplay::drawChanges()
 {
+    if (const auto marked = ViewMarks::take(); marked && drawOnly(*marked))
+        return;
+    m_redrawn.clear();
+    ++m_treeWalks;
     m_root.layoutIfNeeded();
     followScreenSize();
     int pixelWidth = 0, pixelHeight = 0;
@@ -273,12 +333,118 @@ void SdlDisplay::drawChanges()
             std::vector<SDL_Rect> rects;
             for (const DamageTracker::Area& area : m_drawnAreas)
                 rects.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
-            if (SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
+            if (!(m_x11 && m_x11->update(rects))
+                && SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
                 SDL_RenderPresent(m_renderer);
         }
     }
     m_textures->endFrame();
     m_scheduler.didDraw(now(), View::displayGeneration());
+    m_drawnSize = {pixelWidth, pixelHeight};
+}
+
+// A frame where a few views changed in place (a button's picture, a label's
+// text), with nothing moving and the window as it was: those views are laid
+// out and drawn again alone, from where the last frame's drawing stood before
+// them, and only the pixels they reach are put on the screen, with what lies
+// under and over them there. The rest of the tree is neither laid out nor
+// walked.
+bool SdlDisplay::drawOnly(const std::vector<View*>& marked)
+{
+    if (!m_keepsPixels || m_damage.needsAll() || m_motionDue || m_screenshotDue || !m_keyboard.composition().empty()
+        || m_root.bounds().size != m_screen)
+        return false;
+    int pixelWidth = 0, pixelHeight = 0;
+    SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight);
+    const auto frame = m_drawCache.recordingOf(m_root);
+    if (!frame || std::pair(pixelWidth, pixelHeight) != m_drawnSize)
+        return false;
+    // Views outside the window show nothing; a view inside another marked one is drawn with it.
+    std::vector<View*> views;
+    for (View* view : marked) {
+        if (view == &m_root)
+            return false;
+        if (view->window() != &m_root)
+            continue;
+        const bool inside = std::any_of(marked.begin(), marked.end(),
+            [&](View* other) { return other != view && other->window() == &m_root && view->isDescendantOf(*other); });
+        if (!inside)
+            views.push_back(view);
+    }
+    for (View* view : views) {
+        if (!m_drawCache.placementOf(*view))
+            return false;
+    }
+    for (View* view : views)
+        view->layoutIfNeeded();
+    if (const auto more = ViewMarks::take(); !more
+        || std::any_of(more->begin(), more->end(), [&](View* laidOut) {
+               return laidOut->window() == &m_root
+                   && std::none_of(views.begin(), views.end(), [&](View* view) { return laidOut->isDescendantOf(*view); });
+           }))
+        return false;
+
+    const ScreenMapping mapping(m_root.bounds().size, pixelWidth, pixelHeight);
+    std::vector<DamageTracker::Area> changed;
+    struct Run {
+        View* view;
+        std::size_t shownParts;
+        std::vector<DrawList::Part> parts;
+    };
+    std::vector<Run> runs;
+    Redrawn redrawn = m_redrawn;
+    for (View* view : views) {
+        const auto before = m_drawCache.recordingOf(*view);
+        DrawList alone;
+        Painter painter(alone, mapping.projection(), mapping.scale());
+        painter.place(*m_drawCache.placementOf(*view));
+        ViewRenderer renderer(painter, now(), &m_drawCache);
+        renderer.draw(*view);
+        auto after = view->isHidden() ? std::make_shared<Recording>(Recording{view, {}, {}}) : m_drawCache.recordingOf(*view);
+        if (renderer.motionDue() || !after || after == before || !before)
+            return false;
+        const std::size_t count = partsIn(shown(*before, redrawn), redrawn);
+        std::erase_if(redrawn, [&](const auto& entry) { return entry.first == view; });
+        redrawn.emplace_back(view, after);
+        runs.push_back({view, count, alone.parts()});
+    }
+    // Only now, with every view drawn, is what the window shows changed.
+    for (const Run& run : runs) {
+        auto areas = m_damage.replaceRun(reinterpret_cast<std::uintptr_t>(run.view), run.shownParts, run.parts);
+        if (!areas) {
+            m_damage.damageAll();
+            return false;
+        }
+        changed.insert(changed.end(), areas->begin(), areas->end());
+    }
+    m_redrawn = std::move(redrawn);
+    m_drawnAreas = DamageTracker::merged(changed, {0, 0, pixelWidth, pixelHeight});
+    std::erase_if(m_drawnAreas, [](const DamageTracker::Area& area) { return area.isEmpty(); });
+    if (!m_drawnAreas.empty()) {
+        DamageTracker::Area reach = m_drawnAreas.front();
+        for (const auto& area : m_drawnAreas)
+            reach = reach.united(area);
+        m_drawList.clear();
+        replayWithin(*frame, m_redrawn, reach, m_drawList);
+        m_presenter->draw(m_drawList, m_drawnAreas);
+    }
+    // The window keeps the pixels of earlier frames: what is read back is whole.
+    for (auto& capture : std::exchange(m_captures, {})) {
+        const bool written = takeScreenshot(capture.path);
+        RunLoop::main().post([done = std::move(capture.done), written] { done(written); });
+    }
+    if (!m_drawnAreas.empty()) {
+        SDL_RenderFlush(m_renderer);
+        std::vector<SDL_Rect> rects;
+        for (const DamageTracker::Area& area : m_drawnAreas)
+            rects.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
+        if (!(m_x11 && m_x11->update(rects))
+            && SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
+            SDL_RenderPresent(m_renderer);
+    }
+    m_textures->endFrame();
+    m_scheduler.didDraw(now(), View::displayGeneration());
+    return true;
 }
 
 void SdlDisplay::captureNextFrame(std::filesystem::path path, std::function<void(bool written)> done)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -30,6 +31,7 @@ class Painter;
 class SdlPresenter;
 class TextureCache;
 class View;
+class X11WindowUpdater;
 class Window;
 
 // The device's screen in a desktop window: draws the window's view tree through
@@ -74,12 +76,19 @@ public:
     // the mouse's positions are given.
     Rect toWindowUnits(const Rect& points) const;
     std::uint64_t framesDrawn() const { return m_scheduler.framesDrawn(); }
+    // How many frames laid out and drew the whole view tree (the others drew
+    // only the few views that changed).
+    std::uint64_t treeWalks() const { return m_treeWalks; }
     // The window's size in the desktop's units (not pixels of a dense screen).
     Size windowSize() const;
     // Where the window is and how large, to open it there next time.
     std::optional<WindowPlacement> placement() const;
 
 private:
+    // Draws again only `views`, marked changed since the last frame, when that
+    // is all that can look different; false, having changed nothing shown,
+    // when the whole tree must be drawn.
+    bool drawOnly(const std::vector<View*>& views);
     bool takeScreenshot(const std::filesystem::path& path);
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
@@ -98,10 +107,17 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<SdlPresenter> m_presenter;
+    // Partial frames go to an X11 window through it, without a round trip.
+    std::unique_ptr<X11WindowUpdater> m_x11;
     DrawList m_drawList;
     ViewDrawCache m_drawCache;
     DamageTracker m_damage;
     std::vector<DamageTracker::Area> m_drawnAreas;
+    // Views drawn again alone since the last whole walk, with what they drew:
+    // the frame shown is the last walk's recording with these put in.
+    std::vector<std::pair<const View*, std::shared_ptr<const ViewDrawCache::Recording>>> m_redrawn;
+    std::pair<int, int> m_drawnSize{0, 0};
+    std::uint64_t m_treeWalks = 0;
     bool m_keepsPixels = false;
     // The next frame goes to the screen whole, however little of it was drawn.
     bool m_presentWhole = false;

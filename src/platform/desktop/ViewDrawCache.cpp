@@ -5,6 +5,8 @@
 #include "platform/desktop/Projection.h"
 #include "platform/ui/View.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -52,9 +54,24 @@ std::shared_ptr<const ViewDrawCache::Recording> ViewDrawCache::find(const View& 
     return entry.recording;
 }
 
-void ViewDrawCache::keep(const View& view, State before, std::shared_ptr<const Recording> recording)
+void ViewDrawCache::keep(const View& view, State before, std::shared_ptr<const Recording> recording,
+    std::optional<Painter::Placement> placement)
 {
-    m_entries[&view] = {view.drawStamp(), std::move(before), std::move(recording), true};
+    m_entries[&view] = {view.drawStamp(), std::move(before), std::move(recording), std::move(placement), true};
+}
+
+std::shared_ptr<const ViewDrawCache::Recording> ViewDrawCache::recordingOf(const View& view) const
+{
+    const auto found = m_entries.find(&view);
+    return found == m_entries.end() ? nullptr : found->second.recording;
+}
+
+const Painter::Placement* ViewDrawCache::placementOf(const View& view) const
+{
+    const auto found = m_entries.find(&view);
+    if (found == m_entries.end() || !found->second.recording || !found->second.placement)
+        return nullptr;
+    return &*found->second.placement;
 }
 
 void ViewDrawCache::endFrame()

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "platform/desktop/DrawList.h"
+#include "platform/desktop/Painter.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace platform {
 
-class Painter;
 class View;
 
 // What each view drew in the last frames (its own drawing and its subviews'),
@@ -44,7 +45,13 @@ public:
         bool operator==(const State&) const = default;
     };
     static State stateOf(const Painter& painter);
-    void keep(const View& view, State before, std::shared_ptr<const Recording> recording);
+    // `placement`: where the painter stood before the view, to draw it again alone.
+    void keep(const View& view, State before, std::shared_ptr<const Recording> recording,
+        std::optional<Painter::Placement> placement = std::nullopt);
+    // What `view` drew in the frame shown, whatever has changed in it since;
+    // nothing unless it drew the same kept way then.
+    std::shared_ptr<const Recording> recordingOf(const View& view) const;
+    const Painter::Placement* placementOf(const View& view) const;
     // Makes every call of `recording` again on `list`; the views in it count as drawn.
     void replay(const Recording& recording, DrawList& list);
     // Forgets the views not drawn since the last call.
@@ -57,6 +64,7 @@ private:
         std::uint64_t stamp = 0;
         State state;
         std::shared_ptr<const Recording> recording;
+        std::optional<Painter::Placement> placement;
         bool seen = true;
     };
     std::unordered_map<const View*, Entry> m_entries;

@@ -82,6 +82,7 @@ void ViewRenderer::draw(View& view)
         return;
     }
     ViewDrawCache::State before = ViewDrawCache::stateOf(m_painter);
+    Painter::Placement placement = m_painter.placement();
     auto recording = std::make_shared<ViewDrawCache::Recording>();
     recording->view = &view;
     ViewDrawCache::Recording* outer = m_recording;
@@ -93,7 +94,7 @@ void ViewRenderer::draw(View& view)
     list.recordInto(outerCalls);
     m_recording = outer;
     // Something in the view moving, or a picture cycling in it: drawn afresh each frame.
-    m_cache->keep(view, std::move(before), m_changing == changing ? recording : nullptr);
+    m_cache->keep(view, std::move(before), m_changing == changing ? recording : nullptr, std::move(placement));
     if (m_recording)
         m_recording->subviews.emplace_back(m_recording->calls.size(), std::move(recording));
 }

@@ -2,10 +2,15 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/foundation/ResourceDirectory.h"
+#include "platform/ui/Device.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
+#include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -55,15 +60,49 @@ std::map<std::string, std::shared_ptr<const Image>, std::less<>>& cache()
     return images;
 }
 
+// The names of the devices' own copies in the pictures folder ("x~iphone.png"),
+// read once: most pictures have none, and are then not looked for.
+using DeviceCopies = std::map<std::filesystem::path, std::set<std::string>>;
+
+DeviceCopies& deviceCopies()
+{
+    static DeviceCopies copies;
+    return copies;
+}
+
+// Called with the cache's lock held.
+bool hasDeviceCopy(const std::filesystem::path& relative)
+{
+    const auto folder = ResourceDirectory::pathOf(relative.parent_path());
+    auto [names, added] = deviceCopies().try_emplace(folder);
+    if (added) {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+            auto name = entry->path().filename().string();
+            if (name.find('~') != std::string::npos)
+                names->second.insert(std::move(name));
+        }
+    }
+    return names->second.count(relative.filename().string()) > 0;
+}
+
 // Enough of a file to find its size in any header we read.
 std::vector<std::uint8_t> readHead(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return {};
-    std::vector<std::uint8_t> bytes(64 * 1024);
+    // PNG and GIF give their size in the first bytes; a JPEG's may follow long
+    // blocks of other data.
+    std::vector<std::uint8_t> bytes(64);
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() < 2 || bytes[0] != 0xFF || bytes[1] != 0xD8)
+        return bytes;
+    const std::size_t head = bytes.size();
+    bytes.resize(64 * 1024);
+    in.read(reinterpret_cast<char*>(bytes.data() + head), static_cast<std::streamsize>(bytes.size() - head));
+    bytes.resize(head + static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 
@@ -89,24 +128,39 @@ std::shared_ptr<const Image> Image::named(std::string_view name)
 {
     if (name.empty())
         return nullptr;
+    // The device's own copy, "<name>~iphone.png" or "<name>~ipad.png", drawn at
+    // the size that device shows the picture, is loaded in place of the shared
+    // one: the phone never decodes a tablet-size screen.
+    const std::string_view device = Device::isPad() ? "~ipad" : "~iphone";
+    const std::string key = std::string(name) + '\n' + std::string(device);
     {
         std::lock_guard lock(cacheMutex());
-        if (auto found = cache().find(name); found != cache().end())
+        if (auto found = cache().find(key); found != cache().end())
             return found->second;
     }
     std::filesystem::path relative = std::filesystem::path("images") / std::string(name);
     if (!relative.has_extension())
         relative += ".png";
-    const auto path = ResourceDirectory::pathOf(relative);
+    std::filesystem::path own = relative;
+    own.replace_filename(relative.stem().string() + std::string(device) + relative.extension().string());
+    bool hasCopy = false;
+    {
+        std::lock_guard lock(cacheMutex());
+        hasCopy = hasDeviceCopy(own);
+    }
     Size size;
-    if (!readSize(readHead(path), size))
-        return nullptr;
+    auto path = ResourceDirectory::pathOf(hasCopy ? own : relative);
+    if (!readSize(readHead(path), size)) {
+        path = ResourceDirectory::pathOf(relative);
+        if (!hasCopy || !readSize(readHead(path), size))
+            return nullptr;
+    }
     auto image = std::make_shared<Image>();
     image->m_name = std::string(name);
     image->m_path = path.string();
     image->m_size = size;
     std::lock_guard lock(cacheMutex());
-    return cache().emplace(std::string(name), std::move(image)).first->second;
+    return cache().emplace(key, std::move(image)).first->second;
 }
 
 std::shared_ptr<const Image> Image::namedOrStandIn(std::string_view name)
@@ -150,6 +204,7 @@ void Image::clearCache()
 {
     std::lock_guard lock(cacheMutex());
     cache().clear();
+    deviceCopies().clear();
 }
 
 std::shared_ptr<const Image> Image::stretchable(int leftCapWidth, int topCapHeight) const

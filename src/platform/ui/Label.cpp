@@ -45,6 +45,7 @@ void Label::setText(std::string text)
     if (m_text == text)
         return;
     m_text.swap(text);
+    m_textSize.reset();
     setNeedsDisplay();
 }
 
@@ -53,6 +54,7 @@ void Label::setFont(const Font& font)
     if (font == m_font)
         return;
     m_font = font;
+    m_textSize.reset();
     setNeedsDisplay();
 }
 
@@ -113,6 +115,13 @@ Size Label::sizeThatFits(Size size) const
     for (const auto& line : lines)
         widest = std::max(widest, line.width);
     return {std::ceil(widest), std::ceil(m_font.lineHeight() * static_cast<double>(lines.size()))};
+}
+
+Size Label::textSize() const
+{
+    if (!m_textSize)
+        m_textSize = m_font.sizeOf(m_text);
+    return *m_textSize;
 }
 
 std::vector<Label::DrawnLine> Label::drawnLines() const

@@ -40,6 +40,9 @@ public:
     void setShadowOffset(Point offset);
 
     Size sizeThatFits(Size size) const override;
+    // The text's size on one line in the label's font (Font::sizeOf), measured
+    // once and kept while the text and the font stay as they are.
+    Size textSize() const;
 
     // What the renderer draws: each line with its top-left corner in the label's
     // bounds, aligned, and the block centred vertically as the platform does.
@@ -61,6 +64,7 @@ private:
     LineBreakMode m_lineBreakMode = LineBreakMode::TruncateTail;
     Color m_shadowColor = Color::clear();
     Point m_shadowOffset{0, -1};
+    mutable std::optional<Size> m_textSize;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutValue.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/ViewMarks.h"
 #include "platform/ui/Window.h"
 
 #include <cstdint>
@@ -52,6 +53,7 @@ View::View(const Rect& frame) : View()
 
 View::~View()
 {
+    ViewMarks::forget(*this);
     for (auto& child : m_subviews)
         child->m_superview = nullptr;
     // A recogniser may outlive its view while a touch still holds it.
@@ -417,6 +419,7 @@ void View::cutAnimationsInTree()
 void View::setNeedsLayout()
 {
     m_needsLayout = true;
+    ViewMarks::mark(*this);
 }
 
 void View::layoutIfNeeded()
@@ -443,6 +446,7 @@ void View::sizeToFit()
 void View::setNeedsDisplay()
 {
     ++generation();
+    ViewMarks::mark(*this);
     const std::uint64_t stamp = newDrawStamp();
     for (View* view = this; view; view = view->m_superview)
         view->m_drawStamp = stamp;

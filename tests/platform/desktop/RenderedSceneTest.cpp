@@ -5,6 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Switch.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -447,6 +449,78 @@ TEST_F(RenderedScene, AFrameOfOnlyTheChangesLooksExactlyLikeAWholeFrame)
     ASSERT_TRUE(part.loaded() && whole.loaded());
     int differing = 0;
     EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+}
+
+// A change to a few views in place (a blinking button's picture, a label's
+// text, a view hidden, faded or moved, a subview added) draws those views
+// again alone, without walking the tree, and leaves the window exactly as a
+// whole frame draws it; with views over the changed one, under a turned one.
+TEST_F(RenderedScene, AFrameOfAFewChangedViewsDrawsOnlyThemAndLooksLikeAWholeFrame)
+{
+    auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
+    felt->setFrame({0, 0, 480, 320});
+    window.addSubview(felt);
+    auto table = box({66.5, 65, 350, 170}, Color::rgb(29, 107, 58));
+    table->setCornerRadius(40);
+    window.addSubview(table);
+    auto start = std::make_shared<Button>(Rect{190.5, 150, 100, 34});
+    start->setBackgroundImage(Image::named("button_chuc_nang.png"));
+    start->setTitle("Bắt đầu");
+    table->addSubview(start);
+    auto turned = std::make_shared<ImageView>(Image::named("back.png"));
+    turned->setFrame({250, 140, 40.2, 56.9});
+    turned->setTransform(AffineTransform::rotation(0.3));
+    window.addSubview(turned); // over the button's corner
+    auto label = std::make_shared<Label>(Rect{20, 280, 300, 24});
+    label->setText("Người chơi 1");
+    label->setTextColor(Color::yellow());
+    window.addSubview(label);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"the picture blinks", [&] { start->setBackgroundImage(Image::named("button_chuc_nang2.png")); }},
+        {"and back", [&] { start->setBackgroundImage(Image::named("button_chuc_nang.png")); }},
+        {"a title", [&] { start->setTitle("Sẵn sàng"); }},
+        {"a text", [&] { label->setText("Người chơi 2 đã rời bàn"); }},
+        {"faded", [&] { start->setAlpha(0.5); }},
+        {"moved", [&] { turned->setCenter(turned->center() + Point{-30.5, 12}); }},
+        {"hidden", [&] { turned->setHidden(true); }},
+        {"a subview", [&] { table->addSubview(box({10, 10, 30, 20}, Color::rgb(200, 40, 40))); }},
+    };
+    DisplayOptions options;
+    options.initialScale = 1.5;
+    SdlDisplay display(window, options);
+    ASSERT_TRUE(display.isOpen());
+    display.drawFrame();
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        runUntilIdle();
+        const auto partFile = dir / "few.png", wholeFile = dir / "all.png";
+        bool written = false;
+        const auto walks = display.treeWalks();
+        display.captureNextFrame(partFile, [&](bool ok) { written = ok; });
+        display.drawChanges();
+        runUntilIdle();
+        ASSERT_TRUE(written);
+        EXPECT_EQ(display.treeWalks(), walks) << "the tree was walked";
+        std::int64_t drawn = 0;
+        for (const auto& area : display.drawnAreas())
+            drawn += area.pixels();
+        EXPECT_GT(drawn, 0);
+        EXPECT_LT(drawn, 720 * 480 / 4) << "only the changed views' areas are drawn";
+
+        display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
+        display.drawFrame();
+        runUntilIdle();
+        ASSERT_TRUE(written);
+        const Shot part(partFile), whole(wholeFile);
+        ASSERT_TRUE(part.loaded() && whole.loaded());
+        int differing = 0;
+        EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+    }
 }
 
 // A view's opacity fades an opaque picture too, though such a picture is

@@ -6,6 +6,7 @@
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/TextureKey.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 
 #include <SDL.h>
@@ -60,7 +61,13 @@ protected:
     SDL_Renderer* renderer;
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<SdlPresenter> presenter;
-    const TextureKey felt = pictureKey(Image::named("bgmain.png")); // opaque
+    // Opaque, and the tablet's copy, whose pixels the cases below count in.
+    const TextureKey felt = [] {
+        Device::setIdiom(Device::Idiom::Pad);
+        auto key = pictureKey(Image::named("bgmain.png"));
+        Device::setIdiom(Device::Idiom::Phone);
+        return key;
+    }();
     const TextureKey button = pictureKey(Image::named("btn-lobby.png")); // with alpha
 };
 

@@ -1,4 +1,6 @@
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/ViewController.h"
@@ -6,6 +8,9 @@
 #include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 using namespace platform;
 using testing_support::MainLoopTest;
@@ -119,6 +124,35 @@ TEST_F(ControlsTest, ImageViewCyclesItsFramesForItsRepeats)
     EXPECT_TRUE(clock.isAnimating());
     clock.stopAnimating();
     EXPECT_EQ(clock.currentImage(), still);
+}
+
+// A whole-screen picture has a copy at the phone's size, which the phone loads
+// under the shared name; the tablet and pictures without a copy load the file
+// of the name. Asked in turn, each device keeps its own.
+TEST_F(ControlsTest, EachDeviceLoadsItsOwnCopyOfAPictureWhereThereIsOne)
+{
+    const struct {
+        Device::Idiom idiom;
+        const char* name;
+        const char* file;
+        Size size;
+    } cases[] = {
+        {Device::Idiom::Phone, "bgmain.png", "bgmain~iphone.png", {480, 320}},
+        {Device::Idiom::Pad, "bgmain.png", "bgmain.png", {1024, 768}},
+        {Device::Idiom::Phone, "bgmain", "bgmain~iphone.png", {480, 320}},
+        {Device::Idiom::Pad, "back.png", "back.png", {30, 22}},
+        {Device::Idiom::Phone, "back.png", "back.png", {30, 22}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.idiom == Device::Idiom::Pad ? " on the tablet" : " on the phone"));
+        Device::setIdiom(c.idiom);
+        const auto image = Image::named(c.name);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->name(), c.name);
+        EXPECT_EQ(std::filesystem::path(image->path()).filename(), c.file);
+        EXPECT_EQ(image->size(), c.size);
+    }
+    Device::setIdiom(Device::Idiom::Phone);
 }
 
 TEST_F(ControlsTest, PicturesFromBytesKnowTheirSizeAndBadBytesGiveNone)

@@ -104,6 +104,32 @@ TEST(TextTest, OneLineLabelTruncatesWithAnEllipsisAndAligns)
     EXPECT_DOUBLE_EQ(label.drawnLines()[0].origin.x, (80 - lines[0].width) / 2);
 }
 
+// The kept size must follow every change that alters the measure, each step
+// measured after the one before, so a size kept too long shows.
+TEST(TextTest, LabelTextSizeFollowsItsTextAndFont)
+{
+    Label label(Rect{0, 0, 80, 20});
+    EXPECT_EQ(label.textSize(), (Size{0, 0}));
+    const struct {
+        const char* text;
+        Font font;
+    } steps[] = {
+        {"Người chơi 1", Font::systemFont(12)},
+        {"Người chơi 1 đã vào", Font::systemFont(12)},
+        {"Người chơi 1 đã vào", Font::boldSystemFont(12)},
+        {"Người chơi 1 đã vào", Font::boldSystemFont(20)},
+        {"", Font::boldSystemFont(20)},
+        {"Ok", Font::systemFont(9)},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        label.setText(step.text);
+        label.setFont(step.font);
+        EXPECT_EQ(label.textSize(), step.font.sizeOf(step.text));
+        EXPECT_EQ(label.textSize(), step.font.sizeOf(step.text)); // asked again, kept
+    }
+}
+
 } // namespace
 
 namespace {

@@ -948,7 +948,7 @@ std::vector<platform::Rect> GameCardView::bubbleObstacles(int32_t bubble)
 platform::Rect GameCardView::textExtent(const platform::Label& label)
 {
     const platform::Rect frame = label.frame();
-    const double width = std::min(frame.width(), label.font().sizeOf(label.text()).width);
+    const double width = std::min(frame.width(), label.textSize().width);
     switch (label.textAlignment()) {
     case platform::TextAlignment::Center: return { frame.midX() - width / 2, frame.minY(), width, frame.height() };
     case platform::TextAlignment::Right: return { frame.maxX() - width, frame.minY(), width, frame.height() };

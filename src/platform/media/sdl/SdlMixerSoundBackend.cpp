@@ -1,6 +1,7 @@
 #include "platform/media/sdl/SdlMixerSoundBackend.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SharedLibrary.h"
 
 #include <SDL.h>
@@ -8,6 +9,8 @@
 
 #include <dlfcn.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <variant>
 
@@ -35,8 +38,8 @@ void holdBackAlsaErrors(bool holdBack)
     dlclose(alsa);
 }
 
-// SDL_mixer and its decoders are opened with the audio device, which the
-// program does after its first frame, so they do not delay it.
+// SDL_mixer and its decoders are opened with the audio device, when the first
+// sound plays, so they do not delay the start.
 struct Mixer {
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
@@ -49,6 +52,8 @@ struct Mixer {
     decltype(&Mix_FreeMusic) FreeMusic = nullptr;
     decltype(&Mix_PlayMusic) PlayMusic = nullptr;
     decltype(&Mix_HaltMusic) HaltMusic = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_PlayingMusic) PlayingMusic = nullptr;
 };
 
 // The functions, or why they cannot be had. Never destroyed: a backend held
@@ -64,7 +69,8 @@ const std::variant<Mixer, std::string>& mixer()
             || !library.bind(mix.FreeChunk, "Mix_FreeChunk") || !library.bind(mix.PlayChannel, "Mix_PlayChannel")
             || !library.bind(mix.HaltChannel, "Mix_HaltChannel") || !library.bind(mix.LoadMUS, "Mix_LoadMUS")
             || !library.bind(mix.FreeMusic, "Mix_FreeMusic") || !library.bind(mix.PlayMusic, "Mix_PlayMusic")
-            || !library.bind(mix.HaltMusic, "Mix_HaltMusic"))
+            || !library.bind(mix.HaltMusic, "Mix_HaltMusic") || !library.bind(mix.Playing, "Mix_Playing")
+            || !library.bind(mix.PlayingMusic, "Mix_PlayingMusic"))
             return library.error();
         return mix;
     }());
@@ -77,17 +83,45 @@ const Mixer& mix()
     return std::get<Mixer>(mixer());
 }
 
+// A WAV file is checked where the mixer would decode it, by SDL's own reader,
+// so that one that cannot play is refused when it is registered even while the
+// device is closed. Other kinds are decoded when the device opens.
+bool readsAsSound(const std::filesystem::path& file)
+{
+    auto extension = file.extension().string();
+    for (auto& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".wav")
+        return true;
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &spec, &samples, &length))
+        return false;
+    SDL_FreeWAV(samples);
+    return true;
+}
+
 } // namespace
 
-SdlMixerSoundBackend::SdlMixerSoundBackend()
+SdlMixerSoundBackend::SdlMixerSoundBackend(double idleSeconds) : SdlMixerSoundBackend(RunLoop::main(), idleSeconds) {}
+
+SdlMixerSoundBackend::SdlMixerSoundBackend(RunLoop& loop, double idleSeconds)
+    : m_keeper({[this] { return openDevice(); }, [this] { closeDevice(); }, [this] { return isPlaying(); }}, loop, idleSeconds)
+{
+}
+
+SdlMixerSoundBackend::~SdlMixerSoundBackend() = default;
+
+bool SdlMixerSoundBackend::openDevice()
 {
     if (const auto* reason = std::get_if<std::string>(&mixer())) {
         Log::format("Sound: no audio output (%s); the program is silent", reason->c_str());
-        return;
+        return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::format("Sound: no audio output (%s); the program is silent", SDL_GetError());
-        return;
+        return false;
     }
     holdBackAlsaErrors(true);
     const int opened = mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024);
@@ -95,76 +129,118 @@ SdlMixerSoundBackend::SdlMixerSoundBackend()
     if (opened != 0) {
         Log::format("Sound: no audio output (%s); the program is silent", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     mix().AllocateChannels(16);
-    m_open = true;
+    for (auto file = m_soundFiles.begin(); file != m_soundFiles.end();) {
+        if (Mix_Chunk* chunk = mix().LoadWAV(file->second.c_str())) {
+            m_chunks[file->first] = chunk;
+            ++file;
+        } else {
+            Log::format("Sound %s cannot be played", file->second.c_str());
+            file = m_soundFiles.erase(file);
+        }
+    }
+    if (m_musicFile) {
+        m_music = mix().LoadMUS(m_musicFile->c_str());
+        if (!m_music)
+            Log::format("Music %s cannot be played", m_musicFile->c_str());
+    }
+    return true;
 }
 
-SdlMixerSoundBackend::~SdlMixerSoundBackend()
+// Only after silence: what was decoded goes with the device, to be decoded
+// again into whatever format it has when it opens next.
+void SdlMixerSoundBackend::closeDevice()
 {
-    if (!m_open)
-        return;
     mix().HaltChannel(-1);
     mix().HaltMusic();
     for (auto& [id, chunk] : m_chunks)
         mix().FreeChunk(chunk);
+    m_chunks.clear();
     if (m_music)
         mix().FreeMusic(m_music);
+    m_music = nullptr;
     mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlMixerSoundBackend::isPlaying() const
+{
+    return mix().Playing(-1) > 0 || mix().PlayingMusic() != 0;
+}
+
 bool SdlMixerSoundBackend::loadSound(std::uint32_t id, const std::filesystem::path& file)
 {
-    std::lock_guard lock(m_mutex);
-    if (!m_open)
-        return true;
-    Mix_Chunk* chunk = mix().LoadWAV(file.c_str());
-    if (!chunk)
-        return false;
-    if (auto old = m_chunks.find(id); old != m_chunks.end())
-        mix().FreeChunk(old->second);
-    m_chunks[id] = chunk;
-    return true;
+    bool loaded = true;
+    m_keeper.inspect([&](bool open) {
+        if (open) {
+            Mix_Chunk* chunk = mix().LoadWAV(file.c_str());
+            if (!chunk) {
+                loaded = false;
+                return;
+            }
+            if (auto old = m_chunks.find(id); old != m_chunks.end())
+                mix().FreeChunk(old->second);
+            m_chunks[id] = chunk;
+        } else if (!readsAsSound(file)) {
+            loaded = false;
+            return;
+        }
+        m_soundFiles[id] = file;
+    });
+    return loaded;
 }
 
 void SdlMixerSoundBackend::playSound(std::uint32_t id)
 {
-    std::lock_guard lock(m_mutex);
-    auto found = m_chunks.find(id);
-    if (m_open && found != m_chunks.end())
-        mix().PlayChannel(-1, found->second, 0); // every channel busy: this sound is skipped
+    m_keeper.use([&] {
+        auto found = m_chunks.find(id);
+        if (found != m_chunks.end())
+            mix().PlayChannel(-1, found->second, 0); // every channel busy: this sound is skipped
+    });
 }
 
 bool SdlMixerSoundBackend::loadMusic(const std::filesystem::path& file)
 {
-    std::lock_guard lock(m_mutex);
-    if (!m_open)
-        return true;
-    Mix_Music* music = mix().LoadMUS(file.c_str());
-    if (!music)
-        return false;
-    if (m_music) {
-        mix().HaltMusic();
-        mix().FreeMusic(m_music);
-    }
-    m_music = music;
-    return true;
+    bool loaded = true;
+    m_keeper.inspect([&](bool open) {
+        if (!open) {
+            if (readsAsSound(file))
+                m_musicFile = file;
+            else
+                loaded = false;
+            return;
+        }
+        Mix_Music* music = mix().LoadMUS(file.c_str());
+        if (!music) {
+            loaded = false;
+            return;
+        }
+        if (m_music) {
+            mix().HaltMusic();
+            mix().FreeMusic(m_music);
+        }
+        m_music = music;
+        m_musicFile = file;
+    });
+    return loaded;
 }
 
 void SdlMixerSoundBackend::playMusic(int loops)
 {
-    std::lock_guard lock(m_mutex);
-    if (m_open && m_music)
-        mix().PlayMusic(m_music, loops < 0 ? -1 : loops + 1);
+    m_keeper.use([&] {
+        if (m_music)
+            mix().PlayMusic(m_music, loops < 0 ? -1 : loops + 1);
+    });
 }
 
 void SdlMixerSoundBackend::stopMusic()
 {
-    std::lock_guard lock(m_mutex);
-    if (m_open)
-        mix().HaltMusic();
+    m_keeper.inspect([&](bool open) {
+        if (open)
+            mix().HaltMusic();
+    });
 }
 
 } // namespace platform

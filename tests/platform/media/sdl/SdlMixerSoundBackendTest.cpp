@@ -1,3 +1,5 @@
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/media/AudioPlayer.h"
 #include "platform/media/SystemSound.h"
 #include "platform/media/sdl/SdlMixerSoundBackend.h"
@@ -58,7 +60,6 @@ protected:
 TEST_F(SdlMixerSoundBackendTest, DecodesPlaysAndRefusesWhatItCannotDecode)
 {
     auto backend = std::make_shared<SdlMixerSoundBackend>();
-    ASSERT_TRUE(backend->isOpen());
     auto& sound = SystemSound::shared();
     sound.resetForTesting();
     sound.setSoundDirectory(dir.path());
@@ -67,8 +68,11 @@ TEST_F(SdlMixerSoundBackendTest, DecodesPlaysAndRefusesWhatItCannotDecode)
     const auto drop = sound.createSystemSoundID("t_drop", "wav");
     EXPECT_NE(drop, 0u);
     EXPECT_EQ(sound.createSystemSoundID("broken", "wav"), 0u);
+    EXPECT_FALSE(backend->isOpen()) << "the device opens with the first sound, not before";
     for (int i = 0; i < 40; ++i) // more than there are channels
         sound.playSystemSound(drop);
+    ASSERT_TRUE(backend->isOpen());
+    EXPECT_EQ(sound.createSystemSoundID("broken", "wav"), 0u) << "refused by the open device too";
     sound.playSystemSound(SystemSound::vibrateSoundID);
 
     AudioPlayer music(dir / "t_drop.wav", backend);
@@ -91,6 +95,8 @@ TEST_F(SdlMixerSoundBackendTest, ABackendHeldUntilTheProgramEndsClosesTheDeviceW
         {
             static std::shared_ptr<SdlMixerSoundBackend> keptUntilExit;
             keptUntilExit = std::make_shared<SdlMixerSoundBackend>();
+            keptUntilExit->loadSound(1, dir / "t_drop.wav");
+            keptUntilExit->playSound(1);
             std::exit(keptUntilExit->isOpen() ? 0 : 3);
         },
         testing::ExitedWithCode(0), "");
@@ -100,12 +106,41 @@ TEST_F(SdlMixerSoundBackendTest, WithoutAnAudioDeviceEverythingIsSilentButAccept
 {
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     SdlMixerSoundBackend backend;
-    EXPECT_FALSE(backend.isOpen());
     EXPECT_TRUE(backend.loadSound(1, dir / "t_drop.wav"));
     backend.playSound(1);
+    EXPECT_FALSE(backend.isOpen());
     EXPECT_TRUE(backend.loadMusic(dir / "t_drop.wav"));
     backend.playMusic(-1);
     backend.stopMusic();
+}
+
+// The device goes once nothing has sounded for the idle time, and the next
+// sound opens it again and plays, its decoded sounds made anew.
+TEST_F(SdlMixerSoundBackendTest, ClosesAfterSilenceAndReopensForTheNextSound)
+{
+    platform::ManualClock clock;
+    platform::RunLoop loop(clock);
+    SdlMixerSoundBackend backend(loop, 2);
+    ASSERT_TRUE(backend.loadSound(1, dir / "t_drop.wav"));
+    ASSERT_TRUE(backend.loadMusic(dir / "t_drop.wav"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        backend.playSound(1);
+        ASSERT_TRUE(backend.isOpen());
+        // The tenth of a second of sound ends in real time; the silence after it on the test's clock.
+        ASSERT_TRUE(loop.waitUntil([&] {
+            clock.advanceBy(0.5);
+            loop.runUntilIdle();
+            return !backend.isOpen();
+        }, 10));
+    }
+    backend.playMusic(-1);
+    EXPECT_TRUE(backend.isOpen());
+    loop.advance(30);
+    EXPECT_TRUE(backend.isOpen()) << "endless music keeps it open";
+    backend.stopMusic();
+    loop.advance(5);
+    EXPECT_FALSE(backend.isOpen());
 }
 
 } // namespace
