@@ -21,10 +21,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries the client links (SDL2 and its image, ttf and mixer libraries,
-# the C++ runtime) are read from the program by dpkg-shlibdeps. libcurl and
-# libsecret are opened by name when first used, and the font is found at run
-# time, so those are named here.
+# The libraries the client links (SDL2 and its image and ttf libraries, ICU,
+# the C++ runtime) are read from the program by dpkg-shlibdeps. SDL2's mixer,
+# libcurl and libsecret are opened by name when first used, and the font is
+# found at run time, so those are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, libsecret-1-0, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, libcurl4, libsecret-1-0, fonts-dejavu-core")
 include(CPack)

@@ -111,6 +111,7 @@ TEST_F(PopupEscapeTest, APopupWithoutAShownCancelStaysAndCoversThoseBehind)
 TEST_F(PopupEscapeTest, EscapeClosesEveryPopupThatHasACancel)
 {
     const std::set<std::string> withoutCancel{"IntoBoard", "PasswordIntoBoard", "menuGame", "napGate", "PhongCapView"};
+    std::set<std::string> notShown;
     for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
         Device::setIdiom(idiom);
         for (const auto& className : ScreenRegistry::classNames()) {
@@ -122,6 +123,10 @@ TEST_F(PopupEscapeTest, EscapeClosesEveryPopupThatHasACancel)
             screen->view().addSubview(popup->rootView());
             popup->slideIn();
             advance(0.5);
+            if (!isUp(*popup)) {
+                notShown.insert(className);
+                continue;
+            }
             const bool closes = !withoutCancel.contains(className);
             EXPECT_EQ(PopupEscape::closeFrontmost(ui.window()), closes);
             advance(0.5);
@@ -129,6 +134,8 @@ TEST_F(PopupEscapeTest, EscapeClosesEveryPopupThatHasACancel)
             popup->rootView()->removeFromSuperview();
         }
     }
+    // The sheet of the automatic play shows only with a message, which no table gave it here.
+    EXPECT_EQ(notShown, std::set<std::string>{"menuAuto"});
 }
 
 } // namespace
