@@ -19,6 +19,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -306,11 +307,17 @@ void VuroOnlineAppDelegate::refreshBalance()
     const auto me = UIController::myInfo();
     const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable();
     m_lblBalance->setHidden(!shown);
+    m_lblWindowTitle->setFrame({0, 0, barWidth(), kBarHeight});
     if (!shown)
         return;
     const std::string money = Util::format("%@ %@",
         { Util::formatNumber(me->money()), Resources::getInstance().textOrEmpty("VURO_zel") });
-    m_lblBalance->setText(m_balanceTraits.balanceWithName ? Util::format("%@ · %@", { me->name(), money }) : money);
+    // The phone's bar has room for the money only.
+    const bool withName = m_balanceTraits.balanceWithName && platform::Device::isPad();
+    m_lblBalance->setText(withName ? Util::format("%@ · %@", { me->name(), money }) : money);
+    // The title stays centred in the bar and keeps clear of the balance.
+    const double inset = kMenuButtonWidth + 8 + m_lblBalance->font().widthOf(m_lblBalance->text());
+    m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, barWidth() - 2 * inset), kBarHeight});
 }
 
 void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)

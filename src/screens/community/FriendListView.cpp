@@ -174,7 +174,7 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     // ends, now that the avatar before them is larger.
     content.addSubview(CommunityRow::label({{m(55), 0}, {pad ? 900.0 - m(55) + 55 : 350.0, m(21)}}, m.boldSystemFont(16),
         platform::Color::white(), platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label({{m(55), m(17)}, {pad ? 300.0 : 184.0, m(21)}}, m.boldSystemFont(16),
+    content.addSubview(CommunityRow::label({{m(55), m(15)}, {pad ? 300.0 : 184.0, m(21)}}, m.boldSystemFont(16),
         platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
@@ -188,8 +188,8 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     // The bubble's tail points at the avatar from beside it, and its foot stops
     // at the separator.
     if (!status.empty())
-        content.addSubview(CommunityRow::bubble({{m(52), m(37)}, {size.width, m(19)}}, "friend_chat.png"));
-    statusLabel->setFrame({{m(60), m(38)}, {size.width - m(10), m(17)}});
+        content.addSubview(CommunityRow::bubble({{m(52), m(35)}, {size.width, m(21)}}, "friend_chat.png"));
+    statusLabel->setFrame({{m(60), m(35)}, {size.width - m(10), m(20)}});
     content.addSubview(std::move(statusLabel));
     content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);

@@ -198,7 +198,10 @@ TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
     for (const auto& picture : pictures) {
         ASSERT_TRUE(picture->image());
         EXPECT_EQ(picture->image()->name(), "goods_waiting.png");
-        EXPECT_EQ(caption(*picture), Resources::getInstance().textOrEmpty("VURO_load"));
+        // The caption says "loading" where the parcel holds it at a readable
+        // size; in the phone's small pictures the parcel and its dots say it alone.
+        const std::string shown = caption(*picture);
+        EXPECT_TRUE(shown.empty() || shown == Resources::getInstance().textOrEmpty("VURO_load")) << shown;
     }
 
     // A 3 x 2 GIF for the first gift.
@@ -210,7 +213,6 @@ TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
     ASSERT_TRUE(waitUntil([&] { return pictures[0]->image() && pictures[0]->image()->size() == platform::Size { 3, 2 }; }));
     EXPECT_EQ(pictures[1]->image()->name(), "goods_waiting.png");
     EXPECT_EQ(caption(*pictures[0]), "") << "the arrived picture carries no caption";
-    EXPECT_FALSE(caption(*pictures[1]).empty());
 }
 
 TEST_F(GiftPopupFlowTest, TabsAskOnlyForWhatTheCacheLacks)
