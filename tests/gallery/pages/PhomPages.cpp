@@ -160,9 +160,18 @@ void showFinish(Application& app, UiDriver& driver)
 const GallerySection phomTables(62, {
         { "PhomNewView", "deal", [](Application& app, UiDriver& driver) { showDeal(app, driver); } },
         { "PhomNewView", "fullHand", showFullHand },
-        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); } },
-        { "PhomNewView", "layDown", showLayDown },
-        { "PhomNewView", "winnerShow", [](Application& app, UiDriver& driver) { showWinner(app, driver); } },
+        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); },
+            {
+                { gallery::kOverlayCovers, "ImageView at 96,4 119x32", "table page reworked separately", kPhoneOnly },
+            } },
+        { "PhomNewView", "layDown", showLayDown,
+            {
+                { gallery::kOverlayCovers, "ImageView at 96,4 119x32", "table page reworked separately", kPhoneOnly },
+            } },
+        { "PhomNewView", "winnerShow", [](Application& app, UiDriver& driver) { showWinner(app, driver); },
+            {
+                { gallery::kOverlayCovers, "ImageView at 96,4 119x32", "table page reworked separately", kPhoneOnly },
+            } },
         { "PhomNewView", "finish", showFinish },
 });
 

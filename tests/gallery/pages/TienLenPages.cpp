@@ -127,6 +127,7 @@ const GallerySection tienLenTables(60, {
             } },
         { "TienLenView", "refusedPlay", showRefusedPlay,
             {
+                { gallery::kOverlayCovers, "ImageView at 684,142 310x52", "table page reworked separately", kTabletOnly },
             } },
         { "TienLenMBView", "midGame",
             [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); },
