@@ -172,8 +172,19 @@ void ScenarioRunner::start(const Scenario& scenario)
         {{"Server", run.server.host()}, {"Port", run.server.port()}, {"LinkServer", run.http.url("/servers.txt")},
             {"LinkEvent", run.http.url("/event.html")}, {"LinkTerm", run.http.url("/term.html")},
             {"LinkGuide", run.http.url("/guide.html")}, {"InternetProbe", run.http.url("/probe.txt")}});
+    // The desktop's browser opener is a stand-in that notes the address, so a
+    // tile that opens a page behaves the same on every machine and starts no browser.
+    const fs::path tools = run.folder / "bin";
+    fs::create_directories(tools);
+    {
+        std::ofstream opener(tools / "xdg-open");
+        opener << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << (run.folder / "opened.txt").string() << "\"\n";
+    }
+    fs::permissions(tools / "xdg-open", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    const char* path = std::getenv("PATH");
     const fs::path socket = run.folder / "automation.sock";
     std::map<std::string, std::string> environment{
+        {"PATH", tools.string() + ":" + (path ? path : "/usr/bin:/bin")},
         {"VURO_AUTOMATION", socket.string()},
         {"VURO_RESOURCES", resources.string()},
         // No desktop session here: the client keeps this run's passwords in memory.
@@ -488,6 +499,21 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
             throw StepFailed("the client still runs " + seconds + " s later");
         if (!m_run->client->endedWell())
             throw StepFailed("the client ended with " + m_run->client->howItEnded());
+    } else if (what == "browser") {
+        // The stand-in opener notes each address it is given, one a line.
+        const std::string& page = word(words, 2, "the page's path");
+        const auto deadline = Clock::now() + std::chrono::duration<double>(m_options.timeout);
+        for (;;) {
+            std::ifstream opened(m_run->folder / "opened.txt");
+            std::string line;
+            while (std::getline(opened, line)) {
+                if (line.size() >= page.size() && line.compare(line.size() - page.size(), page.size(), page) == 0)
+                    return;
+            }
+            if (Clock::now() > deadline)
+                throw StepFailed("the browser was not asked for a page ending in " + page);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     } else if (what == "screen") {
         const std::string& name = word(words, 2, "the screen's class");
         waitFor("screen", [&](const nlohmann::json& a) { return a["screen"] == name; }, "screen " + name + " on top");
