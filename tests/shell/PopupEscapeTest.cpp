@@ -105,12 +105,10 @@ TEST_F(PopupEscapeTest, APopupWithoutAShownCancelStaysAndCoversThoseBehind)
 }
 
 // Every popup, from its own layout file on the phone and the tablet: Escape
-// closes it, but for those whose layouts give them no cancel or close button
-// (a choice that must be made, the chess promotion, and popups that close by
-// their own actions only).
+// closes it, but for the chess promotion, a choice that must be made.
 TEST_F(PopupEscapeTest, EscapeClosesEveryPopupThatHasACancel)
 {
-    const std::set<std::string> withoutCancel{"IntoBoard", "PasswordIntoBoard", "menuGame", "napGate", "PhongCapView"};
+    const std::set<std::string> withoutCancel{"PhongCapView"};
     std::set<std::string> notShown;
     for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
         Device::setIdiom(idiom);

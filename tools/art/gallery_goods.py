@@ -91,6 +91,40 @@ def ticket():
     return img
 
 
+def wool_hat():
+    img, d = canvas((30, 60, 90, 255))
+    # The bobble, the knitted crown in stripes, and the folded brim.
+    d.ellipse([38, 10, 58, 30], fill=(245, 245, 240, 255), outline=(170, 170, 160, 255), width=2)
+    d.chord([18, 24, 78, 92], 180, 360, fill=(200, 40, 50, 255), outline=(110, 10, 20, 255), width=2)
+    for y in (38, 48):
+        d.line([(24, y), (72, y)], fill=(245, 245, 240, 255), width=3)
+    d.rounded_rectangle([14, 56, 82, 72], radius=5, fill=(160, 20, 35, 255), outline=(110, 10, 20, 255), width=2)
+    for x in range(20, 80, 8):
+        d.line([(x, 58), (x, 70)], fill=(120, 10, 25, 255), width=2)
+    return img
+
+
+def sunglasses():
+    img, d = canvas((30, 60, 90, 255))
+    d.line([(12, 40), (84, 40)], fill=(30, 30, 30, 255), width=4)
+    for x in (14, 52):
+        d.rounded_rectangle([x, 38, x + 30, 62], radius=10, fill=(20, 20, 30, 255), outline=(200, 170, 60, 255), width=2)
+        d.line([(x + 6, 44), (x + 14, 44)], fill=(140, 160, 200, 255), width=2)
+    d.arc([40, 34, 56, 50], 200, 340, fill=(200, 170, 60, 255), width=3)
+    return img
+
+
+def scarf():
+    img, d = canvas((30, 60, 90, 255))
+    d.rounded_rectangle([16, 22, 80, 42], radius=8, fill=(40, 130, 80, 255), outline=(15, 70, 40, 255), width=2)
+    d.polygon([(52, 36), (68, 36), (72, 82), (56, 82)], fill=(40, 130, 80, 255), outline=(15, 70, 40, 255))
+    for y in (48, 62):
+        d.line([(55, y), (70, y)], fill=(240, 220, 120, 255), width=3)
+    for x in range(57, 72, 4):
+        d.line([(x, 82), (x, 88)], fill=(15, 70, 40, 255), width=2)
+    return img
+
+
 PICTURES = {
     "shirt_blue.png": lambda: shirt((60, 130, 220, 255), (230, 240, 255, 255)),
     "suit.png": suit,
@@ -105,6 +139,9 @@ PICTURES = {
     "bouquet.png": bouquet,
     "cake.png": cake,
     "ticket.png": ticket,
+    "wool_hat.png": wool_hat,
+    "sunglasses.png": sunglasses,
+    "scarf.png": scarf,
 }
 
 

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Draws the pictures of the lobby's screens: the board grid's tables, seats
-and lock, the room list's level badges, heading bar and fill meter, and the
-buttons and panel the lobby screens share.
+and lock, the room list's level badges, heading bar and fill meter, the
+buttons and panel the lobby screens share, the popups' close button, the side
+menu's backdrop, the owned goods' row plate, the profile's level bar and the
+sheet the guide and terms pages are written on.
 
 Run by hand from the repository root when the art changes:
     /usr/bin/python3 tools/art/lobby_screens.py
@@ -293,6 +295,120 @@ def new_badges():
         save(img, name, w, h)
 
 
+def close_button(name, pressed, w=52):
+    """The round close button of a popup's header band: a white cross on a dark
+    disc in the panel's gold rim, a little darker when pressed."""
+    h = w
+    k = w / 52
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.ellipse(s(2 * k, 3 * k, w - 2 * k, h - k), fill=(0, 0, 0, 110))
+    body = (120, 24, 30, 255) if pressed else (176, 40, 44, 255)
+    d.ellipse(s(2 * k, 2 * k, w - 2 * k, h - 2 * k), fill=(240, 196, 72, 255))
+    d.ellipse(s(5 * k, 5 * k, w - 5 * k, h - 5 * k), fill=body)
+    if not pressed:
+        shine = canvas(w, h)
+        ImageDraw.Draw(shine).ellipse(s(10 * k, 7 * k, w - 10 * k, h / 2), fill=(255, 255, 255, 60))
+        img = Image.alpha_composite(img, shine)
+        d = ImageDraw.Draw(img)
+    m = 17 * k
+    for a, b in (((m, m), (w - m, h - m)), ((w - m, m), (m, h - m))):
+        d.line(s(*a, *b), fill=(255, 255, 255, 255), width=round(5 * k * SS))
+    save(img, name, w, h)
+
+
+def side_menu(name, w, h, radius):
+    """The side menu's backdrop: the popups' navy body with their gold rim down
+    its open side, darkening downward, with an inner light line and a fine
+    diagonal weave, so its entries sit on a panel rather than on black."""
+    img = canvas(w, h)
+    body = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(body)
+    top, bottom = (26, 62, 120), (10, 24, 56)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        c = tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,)
+        d.line([(0, y), (w * SS, y)], fill=c)
+    mask = Image.new("L", img.size, 0)
+    # Rounded on the left only: the right edge is the window's.
+    ImageDraw.Draw(mask).rounded_rectangle(s(0, 0, w + radius, h), radius=radius * SS, fill=255)
+    body.putalpha(mask)
+    weave = canvas(w, h)
+    wd = ImageDraw.Draw(weave)
+    for x in range(-h, w, 6):
+        wd.line(s(x, 0, x + h, h), fill=(255, 255, 255, 10), width=SS)
+    weave.putalpha(Image.composite(weave.getchannel("A"), Image.new("L", img.size, 0), mask))
+    body = Image.alpha_composite(body, weave)
+    rim = canvas(w, h)
+    rd = ImageDraw.Draw(rim)
+    rd.rounded_rectangle(s(1, 1, w + radius, h - 1), radius=radius * SS, outline=(240, 196, 72, 255), width=3 * SS)
+    rd.rounded_rectangle(s(5, 5, w + radius, h - 5), radius=(radius - 3) * SS, outline=(120, 170, 240, 70), width=SS)
+    body = Image.alpha_composite(body, rim)
+    save(body, name, w, h)
+
+
+def goods_row(name, w, h, radius):
+    """The plate of one owned good's row in the profile's goods panel: a shade
+    lighter than the panel's body, with a light rim, and a darker well at the
+    left for the good's picture."""
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=radius * SS, fill=(32, 70, 130, 255), outline=(84, 124, 196, 255), width=SS)
+    well = h - 8
+    d.rounded_rectangle(s(4, 4, 4 + well, 4 + well), radius=(radius - 2) * SS, fill=(12, 30, 62, 255), outline=(240, 196, 72, 255), width=2 * SS)
+    save(img, name, w, h)
+
+
+def level_bar(track_name, fill_name, w, h):
+    """The profile's level bar: a dark groove in a gold rim, and the fill laid
+    in it (cut at the level's progress by the client): gold running to amber,
+    with a shine along its top and a notch every tenth."""
+    r = h / 2
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(0.5, 0.5, w - 0.5, h - 0.5), radius=r * SS, fill=(10, 22, 46, 255), outline=(240, 196, 72, 255), width=max(1, round(h / 8)) * SS)
+    save(img, track_name, w, h)
+    fill = canvas(w, h)
+    d = ImageDraw.Draw(fill)
+    inset = max(1.5, h / 6)
+    left, right = (255, 214, 70), (236, 120, 20)
+    for x in range(w * SS):
+        t = x / (w * SS - 1)
+        c = tuple(int(left[i] + (right[i] - left[i]) * t) for i in range(3)) + (255,)
+        d.line([(x, 0), (x, h * SS)], fill=c)
+    mask = Image.new("L", fill.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(s(inset, inset, w - inset, h - inset), radius=(r - inset) * SS, fill=255)
+    fill.putalpha(mask)
+    shine = canvas(w, h)
+    sd = ImageDraw.Draw(shine)
+    sd.rounded_rectangle(s(inset + r / 2, inset + 0.5, w - inset - r / 2, h / 2), radius=(h / 4) * SS, fill=(255, 255, 255, 90))
+    for i in range(1, 10):
+        x = w * i / 10
+        sd.line(s(x, inset + 1, x, h - inset - 1), fill=(120, 50, 0, 110), width=SS)
+    save(Image.alpha_composite(fill, Image.composite(shine, canvas(w, h), mask)), fill_name, w, h)
+
+
+def guide_page(name, w, h, radius):
+    """The sheet the guide and terms pages are written on: warm paper, lighter
+    at its middle, in the popups' gold rim with a fine inner rule."""
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(0, 0, w, h), radius=radius * SS, fill=(240, 196, 72, 255))
+    paper = canvas(w, h)
+    pd = ImageDraw.Draw(paper)
+    edge, middle = (236, 226, 200), (252, 248, 236)
+    for y in range(h * SS):
+        t = abs(y / (h * SS - 1) - 0.5) * 2
+        c = tuple(int(middle[i] + (edge[i] - middle[i]) * t * t) for i in range(3)) + (255,)
+        pd.line([(0, y), (w * SS, y)], fill=c)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(s(4, 4, w - 4, h - 4), radius=(radius - 3) * SS, fill=255)
+    img.paste(paper, (0, 0), mask)
+    rule = canvas(w, h)
+    ImageDraw.Draw(rule).rounded_rectangle(s(8, 8, w - 8, h - 8), radius=(radius - 6) * SS, outline=(196, 150, 60, 150), width=SS)
+    save(Image.alpha_composite(img, rule), name, w, h)
+
+
 def main():
     rounded_button("btn-lobby.png", (52, 132, 222), (20, 64, 150), (200, 225, 255, 255), thin_shine=True)
     rounded_button("btn-lobby-down.png", (22, 70, 160), (14, 44, 110), (140, 170, 220, 255))
@@ -317,6 +433,18 @@ def main():
     games_tile("icon-trochoi.png", "TRÒ CHƠI")
     games_tile("icon-games.png", "GAMES")
     new_badges()
+    close_button("btn-close.png", False)
+    close_button("btn-close-down.png", True)
+    close_button("btn-close~iphone.png", False, 30)
+    close_button("btn-close-down~iphone.png", True, 30)
+    side_menu("side-menu.png", 240, 738, 18)
+    side_menu("side-menu~iphone.png", 120, 290, 10)
+    goods_row("goods-row.png", 700, 104, 12)
+    goods_row("goods-row~iphone.png", 380, 60, 8)
+    level_bar("level-track.png", "level-fill.png", 500, 16)
+    level_bar("level-track~iphone.png", "level-fill~iphone.png", 300, 12)
+    guide_page("guide-page.png", 880, 500, 18)
+    guide_page("guide-page~iphone.png", 440, 250, 12)
 
 
 if __name__ == "__main__":

@@ -31,7 +31,9 @@ WebView::PageLoader& pageLoader()
 
 } // namespace
 
-WebView::WebView(const Rect& frame) : View(frame) {}
+// A page is white unless given a background of its own; a clear one shows the
+// picture it lies on.
+WebView::WebView(const Rect& frame) : View(frame) { setBackgroundColor(Color::white()); }
 
 WebView::~WebView() = default;
 
@@ -125,7 +127,6 @@ void WebView::drawRect(GraphicsContext& context, const Rect& rect)
     // The margin grows with the text, as on a page zoomed in.
     const double kMargin = 8 * m_font.pointSize() / kDefaultFontSize;
     const Font& font = m_font;
-    context.fillRect(rect, Color::white());
     double y = rect.minY() + kMargin;
     for (const auto& line : TextLayout::lines(m_text, font, rect.width() - 2 * kMargin)) {
         if (y > rect.maxY())

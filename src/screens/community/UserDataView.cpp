@@ -178,19 +178,38 @@ void UserDataView::updateViewWithUserData(const User& user)
         user.provinceId() == kNoProvince ? profileText("VURO_unknow") : Province::getProviceNameWithId(user.provinceId()));
     if (m_lblPercentValue)
         m_lblPercentValue->setText(Util::format("%d%%", {user.percent()}));
-    if (m_scrollView) {
-        auto bar = std::make_shared<platform::ProgressView>(levelBarFrame());
-        const double progress = user.percent() / 100.0;
-        bar->setProgress(progress);
-        bar->setProgressTintColor(progress > 0.9 ? platform::Color::red()
-                : progress > 0.5                 ? platform::Color::yellow()
-                                                 : platform::Color::rgb(27, 175, 57));
-        m_scrollView->addSubview(std::move(bar));
-    }
+    if (m_scrollView)
+        showLevelBar(user.percent() / 100.0);
     for (const auto& [field, value] : {std::pair {m_txtDay, int {user.birthDay()}},
              std::pair {m_txtMonth, int {user.birthMonth()}}, std::pair {m_txtYear, int {user.birthYear()}}})
         if (field)
             field->setText(std::to_string(value));
+}
+
+// The level bar is drawn: a groove, and the gold fill cut at the progress. One
+// bar, made again with each profile.
+void UserDataView::showLevelBar(double progress)
+{
+    if (m_levelBar)
+        m_levelBar->removeFromSuperview();
+    m_levelBar = std::make_shared<platform::ProgressView>(levelBarFrame());
+    m_levelBar->setProgress(progress);
+    m_levelBar->setProgressTintColor(platform::Color::clear());
+    m_levelBar->setTrackTintColor(platform::Color::clear());
+    const platform::Rect bounds = m_levelBar->bounds();
+    auto track = std::make_shared<platform::ImageView>(bounds);
+    track->setImage(platform::Image::namedOrStandIn("level-track.png"));
+    track->setContentMode(platform::ContentMode::ScaleToFill);
+    auto filled = std::make_shared<platform::View>(m_levelBar->filledRect());
+    filled->setBackgroundColor(platform::Color::clear());
+    filled->setClipsToBounds(true);
+    auto fill = std::make_shared<platform::ImageView>(bounds);
+    fill->setImage(platform::Image::namedOrStandIn("level-fill.png"));
+    fill->setContentMode(platform::ContentMode::ScaleToFill);
+    filled->addSubview(std::move(fill));
+    m_levelBar->addSubview(std::move(track));
+    m_levelBar->addSubview(std::move(filled));
+    m_scrollView->addSubview(m_levelBar);
 }
 
 // On the phone the bar lies beside its percentage at 80, 60. The tablet's
@@ -198,7 +217,7 @@ void UserDataView::updateViewWithUserData(const User& user)
 // the column of the values, in proportion.
 platform::Rect UserDataView::levelBarFrame() const
 {
-    const platform::Rect phone {{80, 60}, {300, 8}};
+    const platform::Rect phone {{80, 58}, {300, 12}};
     if (!Util::isPad() || !m_lblPercentValue || !m_btnMoney || !m_lblPercentValue->superview()
         || !m_btnMoney->superview())
         return phone;

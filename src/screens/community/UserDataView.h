@@ -14,6 +14,7 @@ class Button;
 class Control;
 class ImageView;
 class Label;
+class ProgressView;
 class ScrollView;
 class SegmentedControl;
 class TextField;
@@ -64,6 +65,7 @@ public:
 
 private:
     platform::Rect levelBarFrame() const;
+    void showLevelBar(double progress);
     bool isTextButton(const platform::Button* button) const;
     void openEditorFor(platform::Button& tapped);
     void sendRecord();
@@ -86,6 +88,7 @@ private:
     std::shared_ptr<platform::TextField> m_closedEditor;
     std::shared_ptr<platform::SegmentedControl> m_genderControl;
     std::shared_ptr<platform::ScrollView> m_scrollView;
+    std::shared_ptr<platform::ProgressView> m_levelBar;
     std::shared_ptr<User> m_userData = std::make_shared<User>();
     platform::Button* m_btnSelected = nullptr;
     std::function<void()> m_showProvinces;

@@ -10,6 +10,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/WebView.h"
 
 namespace {
@@ -29,6 +30,7 @@ const platform::InterfaceTable& EventView::eventViewInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("EventView", &VuroViewController::vuroInterfaceTable())
               .outlet("webView", &EventView::m_webView)
+              .outlet("imgPage", &EventView::m_imgPage)
               .outlet("tvEvent", &EventView::m_tvEvent)
               .action("doRefresh", &EventView::doRefresh);
     return table;
@@ -37,8 +39,7 @@ const platform::InterfaceTable& EventView::eventViewInterfaceTable()
 void EventView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    if (m_webView)
-        m_webView->setHidden(true);
+    showPageSheet(false);
     if (m_tvEvent)
         m_tvEvent->setHidden(true);
 }
@@ -92,11 +93,19 @@ void EventView::showHtml(const std::string& html)
         m_webView->setFont(platform::Font::systemFont(
             platform::WebView::kDefaultFontSize * (Util::isPad() ? kTabletTextScale : 1.0)));
         m_webView->loadHTMLString(html);
-        m_webView->setHidden(false);
+        showPageSheet(true);
     }
     hideLoadingScreen();
     if (m_tvEvent)
         m_tvEvent->setHidden(true);
+}
+
+void EventView::showPageSheet(bool shown)
+{
+    if (m_webView)
+        m_webView->setHidden(!shown);
+    if (m_imgPage)
+        m_imgPage->setHidden(!shown);
 }
 
 void EventView::showEventWithInfo(const std::string& info)
@@ -105,8 +114,7 @@ void EventView::showEventWithInfo(const std::string& info)
         m_tvEvent->setText(info);
         m_tvEvent->setHidden(false);
     }
-    if (m_webView)
-        m_webView->setHidden(true);
+    showPageSheet(false);
     hideLoadingScreen();
 }
 

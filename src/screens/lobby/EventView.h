@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform {
+class ImageView;
 class HttpFetch;
 class TextView;
 class WebView;
@@ -46,6 +47,9 @@ private:
     void showHtml(const std::string& html);
 
     std::shared_ptr<platform::WebView> m_webView;
+    // The sheet the page is written on, shown with it.
+    std::shared_ptr<platform::ImageView> m_imgPage;
+    void showPageSheet(bool shown);
     std::shared_ptr<platform::TextView> m_tvEvent;
     std::unique_ptr<platform::HttpFetch> m_fetch;
 };

@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -243,15 +244,17 @@ void GameView::viewDidAppear(bool animated)
     for (std::size_t i = 0; i < icons.size() && i < m_centres.size(); ++i) {
         if (!icons[i])
             continue;
-        // The animation holds its icon, and reaches the list only while it lives:
-        // a list closed before its icons land leaves nothing dangling.
+        // The completion reaches the icon and the list only while they live: the
+        // icon holds its animation, so an icon it held would never go with a
+        // client that ends while it flies.
         auto icon = icons[i]->shared_from_this();
         const platform::Point home = m_centres[i];
         const bool startsBadge = icons[i] == lastGame;
         platform::View::animateWithDuration(kEntranceDuration, {.allowUserInteraction = true, .layoutSubviews = true},
             [icon, home] { icon->setCenter(home); },
-            [this, alive = lifetime(), icon, startsBadge](bool) {
-                icon->setAlpha(1);
+            [this, alive = lifetime(), landing = std::weak_ptr<platform::View>(icon), startsBadge](bool) {
+                if (auto landed = landing.lock())
+                    landed->setAlpha(1);
                 if (startsBadge && !alive.expired())
                     animationImageNew();
             });

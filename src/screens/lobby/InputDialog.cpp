@@ -39,8 +39,10 @@ void InputDialog::viewWillAppear(bool animated)
         m_lblTitle->setText(text("VURO_forgetPass"));
     if (m_btnCancel)
         m_btnCancel->setTitle(text("VURO_cancel"));
-    if (m_txtInput)
+    if (m_txtInput) {
+        m_txtInput->setPlaceholder(text("VURO_nick"));
         m_txtInput->becomeFirstResponder();
+    }
     moveAboveKeyboard();
 }
 
@@ -52,7 +54,7 @@ void InputDialog::moveAboveKeyboard()
     if (!panel)
         return;
     platform::View::beginAnimations("moveAboveKeyboard");
-    panel->setFrame({{0, Util::isPad() ? kTabletPanelY : kPhonePanelY}, panel->frame().size});
+    panel->setFrame({{panel->frame().origin.x, Util::isPad() ? kTabletPanelY : kPhonePanelY}, panel->frame().size});
     platform::View::commitAnimations();
 }
 

@@ -21,7 +21,9 @@
 #include "platform/ui/NavigationController.h"
 #include "screens/lobby/LobbyTitle.h"
 
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,8 +157,9 @@ void MainView::viewDidAppear(bool animated)
     VuroViewController::viewDidAppear(animated);
     const bool pad = platform::Device::isPad();
     for (int group = 1; group <= 4; ++group) {
-        // The animation holds its tiles, so a menu closed before the tiles land
-        // leaves nothing dangling for the completion.
+        // The completion reaches the tiles only while they live: the tiles hold
+        // their animation, so tiles it held would never go with a client that
+        // ends while they fly.
         std::vector<std::shared_ptr<platform::View>> pair;
         std::vector<platform::Point> places;
         for (const auto& tile : kTiles) {
@@ -171,9 +174,11 @@ void MainView::viewDidAppear(bool animated)
                 for (std::size_t i = 0; i < pair.size(); ++i)
                     pair[i]->setCenter(places[i]);
             },
-            [pair](bool) {
-                for (const auto& view : pair)
-                    view->setAlpha(1);
+            [landing = std::vector<std::weak_ptr<platform::View>>(pair.begin(), pair.end())](bool) {
+                for (const auto& tile : landing) {
+                    if (auto view = tile.lock())
+                        view->setAlpha(1);
+                }
             });
     }
     if (auto games = m_vieGames)

@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -16,6 +17,7 @@ const platform::InterfaceTable& PasswordIntoBoard::passwordInterfaceTable()
         = platform::InterfaceTable("PasswordIntoBoard", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("lblTitle", &PasswordIntoBoard::m_lblTitle)
               .outlet("txtPassword", &PasswordIntoBoard::m_txtPassword)
+              .outlet("btnCancel", &PasswordIntoBoard::m_btnCancel)
               .action("textFieldBeginEditting", &PasswordIntoBoard::textFieldBeginEditting)
               .action("textFieldDoneEditting", &PasswordIntoBoard::textFieldDoneEditting)
               .action("doOK", &PasswordIntoBoard::doOK);
@@ -27,6 +29,8 @@ void PasswordIntoBoard::viewWillAppear(bool animated)
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (m_lblTitle)
         m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_passForBoard"));
+    if (m_btnCancel)
+        m_btnCancel->setTitle(Resources::getInstance().textOrEmpty("VURO_cancel"));
     if (m_txtPassword)
         m_txtPassword->becomeFirstResponder();
     moveUp();
@@ -42,7 +46,7 @@ void PasswordIntoBoard::moveUp()
     const platform::Rect frame = panel->frame();
     const double y = platform::Device::isPad() ? 200 : frame.origin.y - 30;
     platform::View::beginAnimations(kPresentAnimation);
-    panel->setFrame({0, y, frame.size.width, frame.size.height});
+    panel->setFrame({frame.origin.x, y, frame.size.width, frame.size.height});
     platform::View::commitAnimations();
 }
 

@@ -7,6 +7,7 @@
 class BoardView;
 
 namespace platform {
+class Button;
 class Control;
 class Label;
 class TextField;
@@ -38,4 +39,5 @@ private:
     std::weak_ptr<BoardView> m_grid;
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::TextField> m_txtPassword;
+    std::shared_ptr<platform::Button> m_btnCancel;
 };

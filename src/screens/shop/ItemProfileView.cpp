@@ -38,6 +38,7 @@ const platform::InterfaceTable& ItemProfileView::itemProfileInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("ItemProfileView", &customUIActionSheetInterfaceTable())
               .outlet("tbvItem", &ItemProfileView::m_tbvItem)
+              .outlet("lblTitle", &ItemProfileView::m_lblTitle)
               .action("close", &ItemProfileView::close);
     return table;
 }
@@ -47,6 +48,10 @@ void ItemProfileView::observeList(const char* notificationName)
     // The list is asked for next; until it comes the panel waits visibly.
     showLoadingScreen();
     const std::string name = notificationName;
+    if (m_lblTitle) {
+        const char* title = name == kReloadMyAvatars ? "VURO_avatar" : name == kReloadMyItems ? "VURO_items" : "VURO_EventItem";
+        m_lblTitle->setText(Resources::getInstance().textOrEmpty(title));
+    }
     auto& center = platform::NotificationCenter::defaultCenter();
     if (name == kReloadMyAvatars)
         center.addObserver(this, name, [this](const platform::Notification& n) { reloadDataAvatar(n); });
@@ -140,7 +145,7 @@ int ItemProfileView::tableViewNumberOfRowsInSection(platform::TableView&, int) {
 
 std::optional<double> ItemProfileView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return platform::Device::isPad() ? kTabletRowHeight : 50.0;
+    return platform::Device::isPad() ? kTabletRowHeight : kPhoneRowHeight;
 }
 
 std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtIndexPath(
@@ -175,16 +180,25 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
         second = m_events[row].description();
     }
     auto& content = cell->contentView();
-    // The tablet's row is the phone's in proportion.
-    const double k = platform::Device::isPad() ? kTabletRowHeight / 50.0 : 1.0;
-    auto picture = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 50 * k, 50 * k});
-    // Fitted to its frame: a good's picture as the server sends it is larger
+    // A plate per good: its picture in the plate's well at the left, its name
+    // and description beside it.
+    const bool pad = platform::Device::isPad();
+    const double rowHeight = pad ? kTabletRowHeight : kPhoneRowHeight;
+    const double gap = pad ? 4 : 2;
+    const double width = table.bounds().size.width;
+    const double plate = rowHeight - 2 * gap;
+    content.addSubview(ShopCells::picture({0, gap, width, plate}, "goods-row.png"));
+    const double inset = pad ? 10 : 7;
+    auto picture = std::make_shared<platform::ImageView>(platform::Rect {inset, gap + inset, plate - 2 * inset, plate - 2 * inset});
+    // Fitted to its well: a good's picture as the server sends it is larger
     // than the row and, centred at its own size, covers the names beside it.
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignGoodsId(pictureId, picture);
     content.addSubview(picture);
-    content.addSubview(ShopCells::label({55 * k, 0, 250 * k, 21 * k}, first, platform::Color::white(), 16 * k));
-    content.addSubview(ShopCells::label({55 * k, 22 * k, 300 * k, 21 * k}, second, platform::Color::white(0.75), 14 * k));
+    const double textX = plate + (pad ? 18 : 10);
+    const double textWidth = width - textX - (pad ? 56 : 32);
+    content.addSubview(ShopCells::label({textX, gap + plate * 0.14, textWidth, plate * 0.38}, first, platform::Color::white(), pad ? 26 : 15));
+    content.addSubview(ShopCells::label({textX, gap + plate * 0.54, textWidth, plate * 0.32}, second, platform::Color::white(0.8), pad ? 20 : 12));
     return cell;
 }
 

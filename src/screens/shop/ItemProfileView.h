@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace platform {
+class Label;
 struct Notification;
 class TableView;
 } // namespace platform
@@ -61,7 +62,9 @@ public:
     static const platform::InterfaceTable& itemProfileInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return itemProfileInterfaceTable(); }
 
-    static constexpr double kTabletRowHeight = 96;
+    // A row: the plate (goods-row.png, drawn at each device's size) and the gap below it.
+    static constexpr double kPhoneRowHeight = 64;
+    static constexpr double kTabletRowHeight = 112;
 
 private:
     void showList(const std::string& name);
@@ -72,4 +75,5 @@ private:
     std::vector<Asset> m_events;
     int32_t m_row = 0;
     std::shared_ptr<platform::TableView> m_tbvItem;
+    std::shared_ptr<platform::Label> m_lblTitle;
 };

@@ -1,5 +1,6 @@
 #include "screens/shop/LottoHistoryView.h"
 
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Device.h"
@@ -14,7 +15,7 @@ VURO_REGISTER_SCREEN(LottoHistoryView)
 namespace {
 
 // The tablet's rows fill its wider list, taller in proportion.
-platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {384, 48} : platform::Size {180, 20}; }
+platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {420, 44} : platform::Size {220, 20}; }
 
 } // namespace
 
@@ -23,6 +24,7 @@ const platform::InterfaceTable& LottoHistoryView::lottoHistoryInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("LottoHistoryView", &customUIActionSheetInterfaceTable())
               .outlet("tblHistory", &LottoHistoryView::m_tblHistory)
+              .outlet("lblTitle", &LottoHistoryView::m_lblTitle)
               .action("close", &LottoHistoryView::close);
     return table;
 }
@@ -30,6 +32,8 @@ const platform::InterfaceTable& LottoHistoryView::lottoHistoryInterfaceTable()
 void LottoHistoryView::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
+    if (m_lblTitle)
+        m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
     if (m_tblHistory) {
         m_tblHistory->setDataSource(this);
         m_tblHistory->setDelegate(this);

@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace platform {
+class Label;
 class TableView;
-}
+} // namespace platform
 
 // The recent lottery results, newest first; opening it asks for them afresh.
 class LottoHistoryView : public CustomUIActionSheetViewController,
@@ -39,4 +40,5 @@ public:
 private:
     std::vector<LottoResult> m_lottoHistory;
     std::shared_ptr<platform::TableView> m_tblHistory;
+    std::shared_ptr<platform::Label> m_lblTitle;
 };

@@ -10,7 +10,7 @@ platform::Point SheetLift::raise(platform::View* sheet, double phoneY, double ta
         return {};
     const platform::Rect frame = sheet->frame();
     platform::View::beginAnimations(CustomUIActionSheetViewController::kPresentAnimation);
-    sheet->setFrame({0, platform::Device::isPad() ? tabletY : phoneY, frame.size.width, frame.size.height});
+    sheet->setFrame({frame.origin.x, platform::Device::isPad() ? tabletY : phoneY, frame.size.width, frame.size.height});
     platform::View::commitAnimations();
     return frame.origin;
 }

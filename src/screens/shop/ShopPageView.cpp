@@ -61,16 +61,17 @@ void ShopPageView::viewDidLoad()
 ShopPageView::RowFrames ShopPageView::rowFrames(bool avatars, bool pad)
 {
     // The tablet's row is the phone's in proportion: a larger picture, larger
-    // texts, and the price ending clear of the row's marker.
+    // texts, and the price ending clear of the row's marker. The picture keeps
+    // clear of the row's edges, the price stands level with the name.
     if (avatars) {
         return pad ? RowFrames {{124, 14, 500, 40}, {620, 14, 300, 40}, {124, 62, 560, 36}, {12, 10, 100, 100}, 26,
                                 platform::TextAlignment::Right, kTabletTextScale}
-                   : RowFrames {{55, 0, 250, 21}, {310, 0, 160, 20}, {55, 22, 300, 21}, {0, 0, 50, 50}, 14,
+                   : RowFrames {{62, 4, 230, 21}, {292, 4, 140, 21}, {62, 25, 230, 21}, {8, 4, 42, 42}, 14,
                          platform::TextAlignment::Right, 1};
     }
     return pad ? RowFrames {{124, 38, 500, 44}, {620, 38, 300, 44}, {}, {12, 10, 100, 100}, 28,
                             platform::TextAlignment::Right, kTabletTextScale}
-               : RowFrames {{55, 15, 350, 21}, {310, 0, 184, 21}, {}, {0, 0, 50, 50}, 16, platform::TextAlignment::Left, 1};
+               : RowFrames {{62, 14, 230, 22}, {292, 14, 140, 22}, {}, {8, 4, 42, 42}, 16, platform::TextAlignment::Right, 1};
 }
 
 int ShopPageView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_rows.size()); }

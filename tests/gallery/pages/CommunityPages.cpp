@@ -277,10 +277,7 @@ const GallerySection communityPages(40, {
                 profile->showProvinces({{1, "Hà Nội"}, {7, "Hải Phòng"}, {9, "Thừa Thiên Huế"}, {24, "Đà Nẵng"},
                     {50, "TP Hồ Chí Minh"}, {60, "Cần Thơ"}, {61, "Cà Mau"}});
                 driver.advance(1.0);
-            },
-            {
-                { gallery::kPhoneProportions, "View at 0,84 1024x600", "not reworked in this change: the province picker keeps its phone panel scaled to the tablet", kTabletOnly },
-            } },
+            }},
         {"ProfileView", "changePassword",
             [](Application& app, UiDriver& driver) {
                 auto profile = openProfile(app, driver);

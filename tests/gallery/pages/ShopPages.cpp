@@ -108,8 +108,10 @@ void itemShop(Application& app, UiDriver& driver)
     }
     Resources::getInstance().setItemsOfCategory(items, AvatarShopView::kItemCategory, AvatarShopView::kItemGender, 0, 2);
     pushed(app, driver, std::make_shared<AvatarShopView>(1));
-    // One item's picture comes while the page is shown; the others still wait.
-    goodsPictureArrives(9071, "ticket.png");
+    // The items' pictures come while the page is shown.
+    goodsPictureArrives(9071, "wool_hat.png");
+    goodsPictureArrives(9072, "sunglasses.png");
+    goodsPictureArrives(9073, "scarf.png");
     driver.advance(0.5);
 }
 
@@ -178,9 +180,7 @@ const GallerySection shop(40, {
          }},
         {"AvatarShopView", "", avatarShop},
         {"AvatarShopView", "items", itemShop},
-        {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); },
-            {
-            } },
+        {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); }},
         {"MoneyView", "card",
             [](Application& app, UiDriver& driver) {
                 auto money = moneyWithList(app, driver);
@@ -203,43 +203,19 @@ const GallerySection shop(40, {
                 money->reloadDataLottoHistory(lottoResults());
                 money->reloadDataMyHistory(lottoBets());
                 driver.advance(2.5);
-            },
-            {
-                { gallery::kBehindHeaderBand, "TableView at 50,92 170x130", "not reworked in this change: the compact lottery panel's table headings start in its title band", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "ImageView at 50,92 170x20", "not reworked in this change: the compact lottery panel's table headings start in its title band", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "Label \"Các kết quả trước\"", "not reworked in this change: the compact lottery panel's table headings start in its title band" },
-                { gallery::kBehindHeaderBand, "TableView at 225,92 240x130", "not reworked in this change: the compact lottery panel's table headings start in its title band", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "ImageView at 225,92 240x20", "not reworked in this change: the compact lottery panel's table headings start in its title band", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "Label \"Các lần mua trước\"", "not reworked in this change: the compact lottery panel's table headings start in its title band" },
-                { gallery::kBehindHeaderBand, "TableView at 107,221 363x312", "not reworked in this change: the compact lottery panel's table headings start in its title band", kTabletOnly },
-                { gallery::kBehindHeaderBand, "ImageView at 107,221 362x44", "not reworked in this change: the compact lottery panel's table headings start in its title band", kTabletOnly },
-                { gallery::kBehindHeaderBand, "TableView at 480,221 512x312", "not reworked in this change: the compact lottery panel's table headings start in its title band", kTabletOnly },
-                { gallery::kBehindHeaderBand, "ImageView at 480,221 512x44", "not reworked in this change: the compact lottery panel's table headings start in its title band", kTabletOnly },
-            } },
-        {"LottoView", "", [](Application& app, UiDriver& driver) { lottoWithRound(app, driver); },
-            {
-            } },
+            }},
+        {"LottoView", "", [](Application& app, UiDriver& driver) { lottoWithRound(app, driver); }},
         {"LottoView", "bets",
             [](Application& app, UiDriver& driver) {
                 auto lotto = lottoWithRound(app, driver);
                 lotto->showBoughtNumber(12, 1500);
                 driver.tap(*lotto->numberButton(12));
-            },
-            {
-                { gallery::kBehindHeaderBand, "TextView at 110,96 260x110", "not reworked in this change: the lottery popups keep their phone panels scaled to the tablet", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "TextView at 235,230 555x264", "not reworked in this change: the lottery popups keep their phone panels scaled to the tablet", kTabletOnly },
-                { gallery::kPhoneProportions, "View at 0,144 1024x480", "not reworked in this change: the lottery popups keep their phone panels scaled to the tablet", kTabletOnly },
             }},
         {"LottoView", "results",
             [](Application& app, UiDriver& driver) {
                 auto lotto = lottoWithRound(app, driver);
                 lotto->clickKetqua();
                 lotto->showLottoHistory(lottoResults());
-            },
-            {
-                { gallery::kBehindHeaderBand, "TableView at 150,60 180x170", "not reworked in this change: the lottery popups keep their phone panels scaled to the tablet", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "TableView at 320,144 384x408", "not reworked in this change: the lottery popups keep their phone panels scaled to the tablet", kTabletOnly },
-                { gallery::kPhoneProportions, "View at 0,120 1024x528", "not reworked in this change: the lottery popups keep their phone panels scaled to the tablet", kTabletOnly },
             }},
         // The owned goods and the pending receipts are panels of the profile's
         // tabs, never screens of their own: their pages are the profile's.
@@ -256,13 +232,6 @@ const GallerySection shop(40, {
                 platform::NotificationCenter::defaultCenter().postNotificationName(
                     ItemProfileView::kReloadMyAvatars, myAvatars());
                 driver.advance(1.0);
-            },
-            {
-                { gallery::kBehindHeaderBand, "TableView at 40,55 400x180", "not reworked in this change: the owned goods panel's rows start in its title band and keep phone sizes", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "ImageView at 40,55 50x50", "not reworked in this change: the owned goods panel's rows start in its title band and keep phone sizes", kPhoneOnly },
-                { gallery::kBehindHeaderBand, "TableView at 85,132 853x432", "not reworked in this change: the owned goods panel's rows start in its title band and keep phone sizes", kTabletOnly },
-                { gallery::kBehindHeaderBand, "ImageView at 85,228 96x96", "not reworked in this change: the owned goods panel's rows start in its title band and keep phone sizes", kTabletOnly },
-                { gallery::kBehindHeaderBand, "Label \"Vest lịch lãm\"", "not reworked in this change: the owned goods panel's rows start in its title band and keep phone sizes", kTabletOnly },
             }},
 });
 

@@ -140,10 +140,7 @@ void tapBoardTile(BoardView& grid, UiDriver& driver, std::size_t index)
 const GallerySection signInAndLobby(10, {
         // The sign-in screens.
         {"LoginView", "", [](Application&, UiDriver&) {}},
-        {"LoginView", "forgotPassword", [](Application&, UiDriver& driver) { signIn(driver).onForgotPassword(); },
-            {
-                { gallery::kPhoneProportions, "View at 0,200 1024x200", "not reworked in this change: the input dialog keeps its phone panel scaled to the tablet", kTabletOnly },
-            } },
+        {"LoginView", "forgotPassword", [](Application&, UiDriver& driver) { signIn(driver).onForgotPassword(); }},
         {"ServerView", "",
             [](Application& app, UiDriver& driver) {
                 keep("serverdata", "Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;");
@@ -183,9 +180,7 @@ const GallerySection signInAndLobby(10, {
                 if (menu)
                     menu->showSendAdminView();
                 driver.advance(1.0);
-            },
-            {
-            } },
+            }},
         {"MainView", "unreadMail",
             [](Application& app, UiDriver& driver) {
                 showMainView(app, driver);
@@ -201,23 +196,14 @@ const GallerySection signInAndLobby(10, {
             [](Application& app, UiDriver& driver) {
                 showGameView(app, driver);
                 openSideMenu(app, driver);
-            },
-            {
-            } },
-        {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); },
-            {
-                { gallery::kPhoneProportions, "View at 0,219 1024x330", "not reworked in this change: the game menu keeps its phone panel scaled to the tablet", kTabletOnly },
-            } },
+            }},
+        {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); }},
         {"GameView", "IntoBoard",
             [](Application& app, UiDriver& driver) {
                 auto games = showGameMenu(app, driver);
                 if (auto into = driver.outlet<platform::Button>(*games->mnuGame(), "btnIntoBoard"))
                     driver.tap(*into);
                 driver.advance(1.0);
-            },
-            {
-                { gallery::kBehindHeaderBand, "TextField \"Phòng\"", "not reworked in this change: the entry-by-number popup's fields start in its panel's title band", kPhoneOnly },
-                { gallery::kPhoneProportions, "View at 0,189 1024x330", "not reworked in this change: the entry-by-number popup's fields start in its panel's title band", kTabletOnly },
             }},
         {"RoomView", "", {}},
         {"BoardView", "", [](Application& app, UiDriver& driver) { showBoards(app, driver); }},
@@ -225,9 +211,6 @@ const GallerySection signInAndLobby(10, {
             [](Application& app, UiDriver& driver) {
                 auto grid = showBoards(app, driver);
                 tapBoardTile(*grid, driver, 7); // board 8: locked, three players, a stake the player has
-            },
-            {
-                { gallery::kPhoneProportions, "View at 0,200 1024x220", "not reworked in this change: the board password popup keeps its phone panel scaled to the tablet", kTabletOnly },
             }},
 });
 
