@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 #include <array>
@@ -129,10 +130,13 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     std::array<platform::Point, 4> waiting {};
     for (int32_t seat = 0; seat < 4; ++seat)
         waiting[static_cast<size_t>(seat)] = table->lblName(seat)->center();
+    const platform::Rect waitingFelt = table->imgBoard()->frame();
     startGame(kLooseHand);
     deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
     ASSERT_TRUE(table->isZoom());
-    ASSERT_NE(table->lblName(2)->center(), waiting[2]);
+    // The playing layout widens the felt; each name stays beside its avatar.
+    ASSERT_NE(table->imgBoard()->frame(), waitingFelt);
+    EXPECT_EQ(table->lblName(2)->center(), waiting[2]);
 
     auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
     ASSERT_TRUE(exit);
@@ -142,6 +146,7 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     EXPECT_FALSE(table->isZoom());
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(table->lblName(seat)->center(), waiting[static_cast<size_t>(seat)]) << "seat " << seat;
+    EXPECT_EQ(table->imgBoard()->frame(), waitingFelt);
     EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
 }
 
