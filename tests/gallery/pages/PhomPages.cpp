@@ -69,7 +69,8 @@ std::shared_ptr<PhomNewView> showDeal(Application& app, UiDriver& driver)
     if (!table)
         return nullptr;
     table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 49 }, kAn, kAn);
-    driver.advance(1.6);
+    // Two ticks of the turn clock: An's name is in the shown half of its blink.
+    driver.advance(2.6);
     return table;
 }
 
