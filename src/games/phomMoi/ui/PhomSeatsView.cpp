@@ -22,8 +22,8 @@ const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomt
     "p_phomtext_06.png", "p_phomtext_04.png" };
 
 // A result drawn over the avatar, large enough for its word to read.
-constexpr double kResultSidePhone = 34;
-constexpr double kResultSideTablet = 72;
+constexpr double kResultSidePhone = 38;
+constexpr double kResultSideTablet = 76;
 
 } // namespace
 
