@@ -73,8 +73,6 @@ void PhomSeatsView::zoomIn()
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.6);
-    if (!m_metrics.pad && m_table.imgBoard())
-        m_table.imgBoard()->setFrame({ 30, 20, 420, 240 });
     platform::View::commitAnimations();
     if (drawPile())
         drawPile()->setHidden(false);
@@ -95,8 +93,6 @@ void PhomSeatsView::zoomOut()
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.6);
-    if (!m_metrics.pad && m_table.imgBoard())
-        m_table.imgBoard()->setFrame({ 66, 65, 350, 170 });
     platform::View::commitAnimations();
     if (drawPile())
         drawPile()->setHidden(true);

@@ -15,9 +15,9 @@ namespace platform {
 class View;
 }
 
-// The seats of the Phỏm table as the game goes: the two layouts (the felt and the
-// draw pile; each name stays beside its avatar in both, so that a player sees who
-// sits where), the result marks and score badges by seat, the money flying
+// The seats of the Phỏm table as the game goes: the two layouts (the draw pile
+// shown or not; the felt under every seat and row, and each name beside its
+// avatar, stay where they are in both, so that a player sees who sits where), the result marks and score badges by seat, the money flying
 // between a seat and the table, and where a seat's gifts lie on a tablet.
 class PhomSeatsView {
 public:

@@ -24,10 +24,10 @@ struct Band {
 // beside his name, clear of a raised card of the hand; the side seats' towards
 // the middle below their avatars; the top seat's left of its avatar.
 constexpr std::array<Band, 4> kDiscardBands { {
-    { Anchor::Left, 142, 200, 296, 500 },
-    { Anchor::Right, 392, 108, 828, 250 },
+    { Anchor::Left, 144, 200, 296, 500 },
+    { Anchor::Right, 386, 108, 820, 250 },
     { Anchor::Right, 164, 62, 372, 140 },
-    { Anchor::Left, 88, 108, 196, 250 },
+    { Anchor::Left, 92, 108, 196, 250 },
 } };
 
 // Laid-down sets and eaten cards by display seat: the user's ending left of the
@@ -35,9 +35,9 @@ constexpr std::array<Band, 4> kDiscardBands { {
 // seat's right of its name.
 constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Right, 396, 200, 840, 500 },
-    { Anchor::Right, 396, 154, 840, 362 },
+    { Anchor::Right, 394, 154, 840, 362 },
     { Anchor::Left, 278, 62, 616, 140 },
-    { Anchor::Left, 4, 154, 12, 362 },
+    { Anchor::Left, 8, 154, 16, 362 },
 } };
 
 // `offset`: from the row's first card's left edge to this card's; `extent`: the

@@ -31,7 +31,7 @@ public:
         double rowScale = 0.55;
         // From one table card's left edge to the next one's, and the extra room
         // between two laid-down sets.
-        int32_t rowStep = 12;
+        int32_t rowStep = 11;
         int32_t groupGap = 8;
     };
     static Metrics phone() { return {}; }

@@ -49,7 +49,7 @@ struct RowCase {
 };
 
 // Table cards are 0.55 of the hand's size (33x44 on a phone, 66x88 on a tablet)
-// and lie 12 (22) points apart, each seat's rows in bands beside its seat.
+// and lie 11 (22) points apart, each seat's rows in bands beside its seat.
 TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
 {
     const auto phone = PhomTableGeometry::phone();
@@ -57,19 +57,19 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     const RowCase cases[] = {
         // The user's discards run right from beside his name, above a raised card of
         // the hand; his sets end left of the action buttons.
-        { "the user's one discard", phone, 0, 0, 1, { 158, 200 }, { 379, 200 } },
-        { "the user's first of four", phone, 0, 0, 4, { 158, 200 }, { 343, 200 } },
-        { "the user's last of four", phone, 0, 3, 4, { 194, 200 }, { 379, 200 } },
+        { "the user's one discard", phone, 0, 0, 1, { 160, 200 }, { 379, 200 } },
+        { "the user's first of four", phone, 0, 0, 4, { 160, 200 }, { 346, 200 } },
+        { "the user's last of four", phone, 0, 3, 4, { 193, 200 }, { 379, 200 } },
         // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 375, 108 }, { 379, 154 } },
-        { "the right seat's first", phone, 1, 0, 4, { 339, 108 }, { 343, 154 } },
+        { "the right seat's newest", phone, 1, 3, 4, { 369, 108 }, { 377, 154 } },
+        { "the right seat's first", phone, 1, 0, 4, { 336, 108 }, { 344, 154 } },
         // The top seat's discards end left of its avatar, its sets start right of its name.
-        { "the top seat's first", phone, 2, 0, 4, { 111, 62 }, { 294, 62 } },
-        { "the top seat's last", phone, 2, 3, 4, { 147, 62 }, { 330, 62 } },
-        { "the left seat", phone, 3, 3, 4, { 140, 108 }, { 56, 154 } },
+        { "the top seat's first", phone, 2, 0, 4, { 114, 62 }, { 294, 62 } },
+        { "the top seat's last", phone, 2, 3, 4, { 147, 62 }, { 327, 62 } },
+        { "the left seat", phone, 3, 3, 4, { 141, 108 }, { 57, 154 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 807, 500 } },
         { "the top seat on a tablet", tablet, 2, 0, 1, { 339, 140 }, { 649, 140 } },
-        { "the right seat on a tablet", tablet, 1, 0, 1, { 795, 250 }, { 807, 362 } },
+        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 807, 362 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,15 +78,15 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     }
     // Two sets of three laid down by the user lie 8 points further apart than the
     // cards within a set, the whole row still ending left of the buttons.
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 311, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 335, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 355, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 316, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 338, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 357, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 379, 200 }));
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 375, 108 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 104, 108 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 369, 108 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 108 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
 }
 

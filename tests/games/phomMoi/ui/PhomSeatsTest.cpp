@@ -10,7 +10,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Rect.h"
 
 #include <algorithm>
 #include <array>
@@ -130,12 +129,11 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     std::array<platform::Point, 4> waiting {};
     for (int32_t seat = 0; seat < 4; ++seat)
         waiting[static_cast<size_t>(seat)] = table->lblName(seat)->center();
-    const platform::Rect waitingFelt = table->imgBoard()->frame();
     startGame(kLooseHand);
     deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
     ASSERT_TRUE(table->isZoom());
-    // The playing layout widens the felt; each name stays beside its avatar.
-    ASSERT_NE(table->imgBoard()->frame(), waitingFelt);
+    // The playing layout shows the draw pile; each name stays beside its avatar.
+    ASSERT_FALSE(table->outletNamed("imgBaiTi")->isHidden());
     EXPECT_EQ(table->lblName(2)->center(), waiting[2]);
 
     auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
@@ -146,7 +144,7 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     EXPECT_FALSE(table->isZoom());
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(table->lblName(seat)->center(), waiting[static_cast<size_t>(seat)]) << "seat " << seat;
-    EXPECT_EQ(table->imgBoard()->frame(), waitingFelt);
+    EXPECT_TRUE(table->outletNamed("imgBaiTi")->isHidden());
     EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
 }
 
