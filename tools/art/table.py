@@ -29,7 +29,7 @@ def fit_text(text, face, colour, w, h, stroke=0, stroke_fill=None):
                       Image.Resampling.LANCZOS)
 
 
-def medal(text, face_colour, rim_colour, text_colour, ribbon=None):
+def medal(text, face_colour, rim_colour, text_colour, ribbon=None, text_box=None):
     c = Canvas(MARK, MARK)
     if ribbon:
         c.polygon([(20, 36), (30, 40), (24, 62), (18, 56), (12, 58)], fill=rgba(ribbon))
@@ -39,7 +39,8 @@ def medal(text, face_colour, rim_colour, text_colour, ribbon=None):
     for i in range(10):
         t = i / 9
         c.circle(32 - t, 28.5 - t, 21 * (1 - 0.35 * t), fill=mix(rgba(face_colour), WHITE, 0.35 * t))
-    words = fit_text(text, font(SANS_CONDENSED_BOLD, 120), rgba(text_colour), 36, 22 if len(text) > 1 else 26)
+    box = text_box or (36, 22 if len(text) > 1 else 26)
+    words = fit_text(text, font(SANS_CONDENSED_BOLD, 120), rgba(text_colour), *box)
     c.paste_centred(words, 32, 29.5)
     c.shadow(1.2, offset=(0, 1), opacity=0.5)
     return c.result()
@@ -123,8 +124,10 @@ def generate(folder, made):
     results = {2: places[0], 3: places[1], 4: places[2],
                5: ("\u00d9", "#ff5a4a", "#b3161b", "#fff3b0", "#f2c230"),
                6: ("\u0110\u1ec0N", "#8a6bd1", "#4b2f8f", "#ffffff", None)}
+    # The Phom results are drawn over a player's avatar: the word fills the face.
     for n, (text, face, rim, ink, ribbon) in results.items():
-        save(medal(text, face, rim, ink, ribbon), folder, "p_phomtext_%02d.png" % n, made)
+        box = (44, 27) if n == 6 else None
+        save(medal(text, face, rim, ink, ribbon, box), folder, "p_phomtext_%02d.png" % n, made)
     save(money(1, 32), folder, "moneyicon3.png", made)
     save(money(2, 40), folder, "moneyicon4.png", made)
     save(money(3, 48), folder, "moneyicon1.png", made)

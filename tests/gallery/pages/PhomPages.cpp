@@ -69,7 +69,8 @@ std::shared_ptr<PhomNewView> showDeal(Application& app, UiDriver& driver)
     if (!table)
         return nullptr;
     table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 49 }, kAn, kAn);
-    driver.advance(1.6);
+    // Two ticks of the turn clock: An's name is in the shown half of its blink.
+    driver.advance(2.6);
     return table;
 }
 
@@ -127,7 +128,8 @@ void showLayDown(Application& app, UiDriver& driver)
     if (!table)
         return;
     table->onHaPhom(laidDown({ 16, 17, 18, 24, 28, 32 }), false);
-    driver.advance(1.2);
+    // One more tick of the turn clock: the user's name is in the shown half of its blink.
+    driver.advance(2.2);
 }
 
 // The user discards and Dung shows a full hand with it: his ten cards on the table.
@@ -138,7 +140,8 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
         return nullptr;
     table->onFire(kMe, kDung, 45, 1);
     table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 40, 41, 42 }), 10);
-    driver.advance(1.0);
+    // One more tick of the turn clock: Dung's name is in the shown half of its blink.
+    driver.advance(2.0);
     return table;
 }
 
@@ -160,18 +163,9 @@ void showFinish(Application& app, UiDriver& driver)
 const GallerySection phomTables(62, {
         { "PhomNewView", "deal", [](Application& app, UiDriver& driver) { showDeal(app, driver); } },
         { "PhomNewView", "fullHand", showFullHand },
-        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); },
-            {
-                { gallery::kOverlayCovers, "ImageView at 96,4 119x32", "table page reworked separately", kPhoneOnly },
-            } },
-        { "PhomNewView", "layDown", showLayDown,
-            {
-                { gallery::kOverlayCovers, "ImageView at 96,4 119x32", "table page reworked separately", kPhoneOnly },
-            } },
-        { "PhomNewView", "winnerShow", [](Application& app, UiDriver& driver) { showWinner(app, driver); },
-            {
-                { gallery::kOverlayCovers, "ImageView at 96,4 119x32", "table page reworked separately", kPhoneOnly },
-            } },
+        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); } },
+        { "PhomNewView", "layDown", showLayDown },
+        { "PhomNewView", "winnerShow", [](Application& app, UiDriver& driver) { showWinner(app, driver); } },
         { "PhomNewView", "finish", showFinish },
 });
 

@@ -21,6 +21,10 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomSeatsView::kSeats; }
 const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
     "p_phomtext_06.png", "p_phomtext_04.png" };
 
+// A result drawn over the avatar, large enough for its word to read.
+constexpr double kResultSidePhone = 38;
+constexpr double kResultSideTablet = 76;
+
 } // namespace
 
 PhomSeatsView::PhomSeatsView(PhomNewView& table, const PhomTableGeometry::Metrics& metrics)
@@ -30,11 +34,11 @@ PhomSeatsView::PhomSeatsView(PhomNewView& table, const PhomTableGeometry::Metric
 
 std::shared_ptr<platform::View> PhomSeatsView::drawPile() const { return m_table.outletNamed("imgBaiTi"); }
 
-void PhomSeatsView::saveNamePlaces()
+void PhomSeatsView::saveMarkPlaces()
 {
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto label = m_table.lblName(seat))
-            m_namePoint[static_cast<size_t>(seat)] = label->center();
+        if (auto mark = m_table.okMark(seat))
+            m_markFrame[static_cast<size_t>(seat)] = mark->frame();
     }
 }
 
@@ -47,6 +51,12 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
         if (s == seat && kind >= 0 && static_cast<size_t>(kind) < kResultPictures.size()) {
             mark->setImage(platform::Image::namedOrStandIn(kResultPictures[static_cast<size_t>(kind)]));
             mark->setHidden(false);
+            const double side = m_metrics.pad ? kResultSideTablet : kResultSidePhone;
+            mark->setFrame({ 0, 0, side, side });
+            if (auto avatar = m_table.ava(s))
+                mark->setCenter(avatar->center());
+        } else if (s == seat) {
+            mark->setFrame(m_markFrame[static_cast<size_t>(s)]);
         }
         m_table.view().bringSubviewToFront(*mark);
     }
@@ -63,20 +73,6 @@ void PhomSeatsView::zoomIn()
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.6);
-    if (!m_metrics.pad && m_table.imgBoard())
-        m_table.imgBoard()->setFrame({ 30, 20, 420, 240 });
-    // The names move onto the table, round the draw pile.
-    const std::array<platform::Point, kSeats> names = m_metrics.pad
-        ? std::array<platform::Point, kSeats> { { { 510, 440 }, { 680, 350 }, { 510, 260 }, { 340, 350 } } }
-        : std::array<platform::Point, kSeats> { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } };
-    const std::array<platform::TextAlignment, kSeats> alignments { platform::TextAlignment::Center,
-        platform::TextAlignment::Left, platform::TextAlignment::Center, platform::TextAlignment::Right };
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto label = m_table.lblName(seat)) {
-            label->setCenter(names[static_cast<size_t>(seat)]);
-            label->setTextAlignment(alignments[static_cast<size_t>(seat)]);
-        }
-    }
     platform::View::commitAnimations();
     if (drawPile())
         drawPile()->setHidden(false);
@@ -97,14 +93,6 @@ void PhomSeatsView::zoomOut()
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.6);
-    if (!m_metrics.pad && m_table.imgBoard())
-        m_table.imgBoard()->setFrame({ 66, 65, 350, 170 });
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto label = m_table.lblName(seat)) {
-            label->setCenter(m_namePoint[static_cast<size_t>(seat)]);
-            label->setTextAlignment(platform::TextAlignment::Center);
-        }
-    }
     platform::View::commitAnimations();
     if (drawPile())
         drawPile()->setHidden(true);

@@ -2,6 +2,7 @@
 
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <array>
 #include <cstdint>
@@ -14,25 +15,27 @@ namespace platform {
 class View;
 }
 
-// The seats of the Phỏm table as the game goes: the two layouts (the names moved
-// onto the table round the draw pile while a game runs, back beside their seats
-// while the table waits), the result marks and score badges by seat, the money
-// flying between a seat and the table, and where a seat's gifts lie on a tablet.
+// The seats of the Phỏm table as the game goes: the two layouts (the draw pile
+// shown or not; the felt under every seat and row, and each name beside its
+// avatar, stay where they are in both, so that a player sees who sits where), the result marks and score badges by seat, the money flying
+// between a seat and the table, and where a seat's gifts lie on a tablet.
 class PhomSeatsView {
 public:
     static constexpr int32_t kSeats = 4;
 
     PhomSeatsView(PhomNewView& table, const PhomTableGeometry::Metrics& metrics);
 
-    // Keeps where the layout puts the four names, for the waiting layout.
-    void saveNamePlaces();
+    // Keeps where the layout puts the four marks, for the owner and ready marks
+    // after a result took the mark.
+    void saveMarkPlaces();
     bool isZoom() const { return m_isZoom; }
     void setZoomed(bool zoomed) { m_isZoom = zoomed; }
     // The playing layout.
     void zoomIn();
     // The waiting layout.
     void zoomOut();
-    // The result picture of `kind` on the seat's mark (-1: none), every mark above the cards.
+    // The result picture of `kind` on the seat's mark (-1: none), every mark above
+    // the cards; a result is drawn large over the seat's avatar.
     void showResultMark(int32_t seat, int32_t kind);
     void showPoint(int32_t seat, const std::string& text);
     void removePoints();
@@ -46,5 +49,5 @@ private:
     PhomNewView& m_table;
     const PhomTableGeometry::Metrics& m_metrics;
     bool m_isZoom = false;
-    std::array<platform::Point, kSeats> m_namePoint {};
+    std::array<platform::Rect, kSeats> m_markFrame {};
 };

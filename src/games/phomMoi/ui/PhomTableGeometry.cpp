@@ -7,60 +7,62 @@ namespace {
 
 platform::Point at(int32_t x, int32_t y) { return { static_cast<double>(x), static_cast<double>(y) }; }
 
-// How a row lies in its band: from a left edge to the right, ending at a right
-// edge, or centred on an x.
-enum class Anchor { Left, Right, Centre };
+// How a row lies in its band: from a left edge to the right, or ending at a right edge.
+enum class Anchor { Left, Right };
 
 struct Band {
     Anchor anchor;
-    // The left edge, the right edge or the centre, by anchor; on the phone.
+    // The left or the right edge, by anchor, and the centre line of the band; on the phone.
     int32_t x;
-    // The centre line of the band; on the phone.
     int32_t y;
     // The same on the tablet.
     int32_t padX;
     int32_t padY;
 };
 
-// Discards (and a seat's leftover cards at the end) by display seat. The user's
-// row keeps its place just above the hand, centred under the draw pile.
+// Discards (and a seat's leftover cards at the end) by display seat: the user's
+// beside his name, clear of a raised card of the hand; the side seats' towards
+// the middle below their avatars; the top seat's left of its avatar.
 constexpr std::array<Band, 4> kDiscardBands { {
-    { Anchor::Centre, 240, 230, 512, 520 },
-    { Anchor::Right, 476, 128, 1016, 307 },
-    { Anchor::Left, 150, 58, 320, 139 },
-    { Anchor::Left, 4, 128, 9, 307 },
+    { Anchor::Left, 144, 200, 296, 500 },
+    { Anchor::Right, 386, 108, 820, 250 },
+    { Anchor::Right, 164, 62, 372, 140 },
+    { Anchor::Left, 92, 108, 196, 250 },
 } };
 
-// Laid-down sets and eaten cards by display seat.
+// Laid-down sets and eaten cards by display seat: the user's ending left of the
+// action buttons, the side seats' a band lower than their discards, the top
+// seat's right of its name.
 constexpr std::array<Band, 4> kSetBands { {
-    { Anchor::Left, 276, 216, 600, 520 },
-    { Anchor::Left, 276, 170, 589, 420 },
-    { Anchor::Right, 340, 58, 725, 139 },
-    { Anchor::Left, 4, 170, 9, 420 },
+    { Anchor::Right, 396, 200, 840, 500 },
+    { Anchor::Right, 394, 154, 840, 362 },
+    { Anchor::Left, 278, 62, 616, 140 },
+    { Anchor::Left, 8, 154, 16, 362 },
 } };
 
-int32_t rowCardWidth(const PhomTableGeometry::Metrics& m)
+// `offset`: from the row's first card's left edge to this card's; `extent`: the
+// whole row's width.
+platform::Point placeInBand(const PhomTableGeometry::Metrics& m, const Band& band, int32_t offset, int32_t extent)
 {
-    return static_cast<int32_t>(m.cardWidth * PhomTableGeometry::kRowScale);
-}
-
-platform::Point placeInBand(const PhomTableGeometry::Metrics& m, const Band& band, int32_t k, int32_t n)
-{
-    const int32_t step = PhomTableGeometry::rowStep(m);
-    const int32_t w = rowCardWidth(m);
+    const int32_t w = PhomTableGeometry::rowCardWidth(m);
     const int32_t x0 = m.pad ? band.padX : band.x;
     const int32_t y = m.pad ? band.padY : band.y;
-    switch (band.anchor) {
-    case Anchor::Left: return at(x0 + w / 2 + k * step, y);
-    case Anchor::Right: return at(x0 - w / 2 - (n - 1 - k) * step, y);
-    case Anchor::Centre: break;
-    }
-    return at(x0 - (n / 2 - k) * step, y);
+    const int32_t left = band.anchor == Anchor::Left ? x0 : x0 - extent;
+    return at(left + offset + w / 2, y);
+}
+
+int32_t rowExtent(const PhomTableGeometry::Metrics& m, int32_t n, int32_t groups)
+{
+    return PhomTableGeometry::rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep + (groups > 1 ? groups - 1 : 0) * m.groupGap;
 }
 
 } // namespace
 
-int32_t PhomTableGeometry::rowStep(const Metrics& m) { return m.pad ? 20 : 10; }
+int32_t PhomTableGeometry::rowStep(const Metrics& m) { return m.rowStep; }
+
+int32_t PhomTableGeometry::rowCardWidth(const Metrics& m) { return static_cast<int32_t>(m.cardWidth * m.rowScale); }
+
+int32_t PhomTableGeometry::rowCardHeight(const Metrics& m) { return static_cast<int32_t>(m.cardHeight * m.rowScale); }
 
 PhomTableGeometry::HandRow PhomTableGeometry::handRow(const Metrics& m, int32_t n)
 {
@@ -82,7 +84,7 @@ platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, 
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], k, n);
+    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], k * m.rowStep, rowExtent(m, n, 1));
 }
 
 platform::Point PhomTableGeometry::discardStart(const Metrics& m, int32_t seat)
@@ -95,16 +97,17 @@ platform::Point PhomTableGeometry::discardStart(const Metrics& m, int32_t seat)
     }
 }
 
-platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n)
+platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
+    int32_t groups)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k, n);
+    return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k * m.rowStep + group * m.groupGap, rowExtent(m, n, groups));
 }
 
 platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], 0, n > 0 ? n : 1);
+    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], 0, rowExtent(m, n > 0 ? n : 1, 1));
 }

@@ -9,10 +9,12 @@
 // the eaten cards share) and the first slot of the discard row. Integer
 // arithmetic throughout, as the rows are laid out in whole points.
 //
-// The cards on the table are drawn at `rowScale` of the hand's size, each seat's
-// rows in bands of their own beside its avatar, name and money, so that a full
-// table (ten cards shown by a winner, leftovers beside laid-down sets) stays
-// inside the window and clear of the seats, the toolbar and the action buttons.
+// The cards on the table are drawn at the device's `rowScale` of the hand's size,
+// each seat's rows in bands of their own beside its avatar, name and money, so
+// that a full table (ten cards shown by a winner, leftovers beside laid-down
+// sets) stays inside the window and clear of the seats, the toolbar, the action
+// buttons and a raised card of the hand. Laid-down sets lie a gap apart, so that
+// each reads as its own group.
 class PhomTableGeometry {
 public:
     struct Metrics {
@@ -25,9 +27,15 @@ public:
         // The line between the table and the user's hand.
         int32_t limitYAtSeat0 = 190;
         bool pad = false;
+        // A table card against a card of the hand.
+        double rowScale = 0.55;
+        // From one table card's left edge to the next one's, and the extra room
+        // between two laid-down sets.
+        int32_t rowStep = 11;
+        int32_t groupGap = 8;
     };
     static Metrics phone() { return {}; }
-    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true }; }
+    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true, 0.55, 22, 16 }; }
 
     struct HandRow {
         int32_t firstLeft = 0;
@@ -36,8 +44,6 @@ public:
     };
     static constexpr int32_t kOffsetLeft = 30;
     static constexpr int32_t kOffsetRight = 60;
-    // The size of a card on the table against one in the hand.
-    static constexpr double kRowScale = 0.5;
 
     // n cards: centred without overlap when they fit, else squeezed from the left margin.
     static HandRow handRow(const Metrics& m, int32_t n);
@@ -46,9 +52,14 @@ public:
     static platform::Point discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved = false);
     // Where a seat's newest discard flies in from (seat 0 starts where the card left the hand).
     static platform::Point discardStart(const Metrics& m, int32_t seat);
-    static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n);
+    // Card k of n, in set `group` of `groups` (a gap between two sets).
+    static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group = 0,
+        int32_t groups = 1);
     // The slot the next card of a seat's discard row takes, where an eaten card flies from.
     static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n);
     // The step between the cards of a row on the table.
     static int32_t rowStep(const Metrics& m);
+    // The width and height of a card on the table.
+    static int32_t rowCardWidth(const Metrics& m);
+    static int32_t rowCardHeight(const Metrics& m);
 };

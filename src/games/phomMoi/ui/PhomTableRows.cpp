@@ -3,6 +3,7 @@
 #include "app/PlaySound.h"
 #include "app/Resources.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "games/phomMoi/ui/PhomMeldGroups.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Color.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/ViewController.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -67,7 +70,7 @@ void PhomTableRows::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size
     card->setTag(tag);
     // The rows on the table are drawn smaller than the hand, so that every seat's
     // rows fit beside its seat.
-    card->setTransform(platform::AffineTransform::scale(PhomTableGeometry::kRowScale, PhomTableGeometry::kRowScale));
+    card->setTransform(platform::AffineTransform::scale(m_metrics.rowScale, m_metrics.rowScale));
     platform::View& table = m_table.view();
     table.insertSubview(card, std::min(stackAt, table.subviews().size()));
 }
@@ -133,12 +136,21 @@ void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
     std::optional<platform::Point> allFrom;
     if (seat == 1)
         allFrom = PhomTableGeometry::discardStart(m_metrics, 1);
+    // Each set lies a gap apart from the next.
+    std::vector<int8_t> ids;
+    for (const auto& card : cards)
+        ids.push_back(card->cardID());
+    const std::vector<int32_t> groups = PhomMeldGroups::split(ids);
+    const int32_t groupCount = groups.empty() ? 1 : groups.back() + 1;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_laidDown[s],
             .stackBase = kLaidDownStack[s],
             .tag = kTagLaidDown,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
+            .place =
+                [&](int32_t k, int32_t n) {
+                    return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n, groups[static_cast<size_t>(k)], groupCount);
+                },
             .newestFrom = std::nullopt,
             .allFrom = allFrom,
             .overlaysOnTop = false });

@@ -48,38 +48,45 @@ struct RowCase {
     platform::Point laidDown;
 };
 
-// Table cards are half the hand's size (30x40 on a phone, 60x80 on a tablet)
-// and lie 10 (20) points apart, each seat's rows in bands beside its seat.
+// Table cards are 0.55 of the hand's size (33x44 on a phone, 66x88 on a tablet)
+// and lie 11 (22) points apart, each seat's rows in bands beside its seat.
 TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
 {
     const auto phone = PhomTableGeometry::phone();
     const auto tablet = PhomTableGeometry::tablet();
     const RowCase cases[] = {
-        // The user's discards stay centred just above the hand; his sets lie to their right.
-        { "the user's one discard", phone, 0, 0, 1, { 240, 230 }, { 291, 216 } },
-        { "the user's first of four", phone, 0, 0, 4, { 220, 230 }, { 291, 216 } },
-        { "the user's last of four", phone, 0, 3, 4, { 250, 230 }, { 321, 216 } },
-        // The right seat's discards end at the window's edge, its sets start left of the buttons.
-        { "the right seat's newest", phone, 1, 3, 4, { 461, 128 }, { 321, 170 } },
-        { "the right seat's first", phone, 1, 0, 4, { 431, 128 }, { 291, 170 } },
-        // The top seat's discards run right from beside its money, its sets end at 340.
-        { "the top seat's first", phone, 2, 0, 4, { 165, 58 }, { 295, 58 } },
-        { "the top seat's last", phone, 2, 3, 4, { 195, 58 }, { 325, 58 } },
-        { "the left seat", phone, 3, 3, 4, { 49, 128 }, { 49, 170 } },
-        { "the user's row on a tablet", tablet, 0, 0, 1, { 512, 520 }, { 630, 520 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 350, 139 }, { 695, 139 } },
-        { "the right seat on a tablet", tablet, 1, 0, 1, { 986, 307 }, { 619, 420 } },
+        // The user's discards run right from beside his name, above a raised card of
+        // the hand; his sets end left of the action buttons.
+        { "the user's one discard", phone, 0, 0, 1, { 160, 200 }, { 379, 200 } },
+        { "the user's first of four", phone, 0, 0, 4, { 160, 200 }, { 346, 200 } },
+        { "the user's last of four", phone, 0, 3, 4, { 193, 200 }, { 379, 200 } },
+        // The right seat's discards end left of its name, its sets a band lower.
+        { "the right seat's newest", phone, 1, 3, 4, { 369, 108 }, { 377, 154 } },
+        { "the right seat's first", phone, 1, 0, 4, { 336, 108 }, { 344, 154 } },
+        // The top seat's discards end left of its avatar, its sets start right of its name.
+        { "the top seat's first", phone, 2, 0, 4, { 114, 62 }, { 294, 62 } },
+        { "the top seat's last", phone, 2, 3, 4, { 147, 62 }, { 327, 62 } },
+        { "the left seat", phone, 3, 3, 4, { 141, 108 }, { 57, 154 } },
+        { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 807, 500 } },
+        { "the top seat on a tablet", tablet, 2, 0, 1, { 339, 140 }, { 649, 140 } },
+        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 807, 362 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n), c.discard);
         EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, c.n), c.laidDown);
     }
+    // Two sets of three laid down by the user lie 8 points further apart than the
+    // cards within a set, the whole row still ending left of the buttons.
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 316, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 338, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 357, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 379, 200 }));
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 461, 128 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 19, 128 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 369, 108 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 108 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
 }
 
@@ -89,8 +96,8 @@ TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
 {
     for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
         SCOPED_TRACE(m.pad ? "tablet" : "phone");
-        const double halfW = m.cardWidth * PhomTableGeometry::kRowScale / 2;
-        const double halfH = m.cardHeight * PhomTableGeometry::kRowScale / 2;
+        const double halfW = PhomTableGeometry::rowCardWidth(m) / 2.0;
+        const double halfH = PhomTableGeometry::rowCardHeight(m) / 2.0;
         struct Box {
             double left, top, right, bottom;
         };

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 
@@ -61,6 +62,7 @@ protected:
 TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
 {
     joinTable();
+    const platform::Rect markAtRest = table->okMark(0)->frame();
     EXPECT_EQ(table->lblName(0)->text(), "binh");
     EXPECT_EQ(table->lblName(2)->text(), "cuong");
     EXPECT_EQ(table->lblName(3)->text(), "an");
@@ -110,7 +112,7 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     deliver(moveReply(kMe, kCuong, k2Suit3, 0), [&] { return !contains(handIds(), k2Suit3); });
     ASSERT_EQ(table->firedCards(0).size(), 1u);
     driver.advance(0.5);
-    EXPECT_EQ(table->firedCards(0)[0]->center(), (platform::Point { 240, 230 }));
+    EXPECT_EQ(table->firedCards(0)[0]->center(), (platform::Point { 160, 200 }));
 
     // Round two: the others discard, the user draws the 6 of suit 1.
     othersDiscard(5, 12, 0);
@@ -176,6 +178,15 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     deliver(tableReply(PhomNewMessageHandler::SC_U).int32(kCuong).byte(1).byte(0).byte(1).byte(2).byte(3).byte(4)
                 .byte(8).byte(12).byte(40).byte(41).byte(42),
         [&] { return table->phomCards(2).size() == 10; });
+    // His ten cards lie as their three sets (four aces, 2-3-4 of spades, three
+    // jacks), a wider step from one set to the next than within a set.
+    driver.advance(0.5);
+    const auto& shown = table->phomCards(2);
+    const auto stepAfter = [&](size_t k) { return shown[k + 1]->center().x - shown[k]->center().x; };
+    EXPECT_EQ(stepAfter(2), stepAfter(0));
+    EXPECT_GT(stepAfter(3), stepAfter(0));
+    EXPECT_EQ(stepAfter(5), stepAfter(4));
+    EXPECT_GT(stepAfter(6), stepAfter(5));
     deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
     EXPECT_EQ(table->denBai(), 0);
     deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kMe).int32(35).int32(0).byte(2).byte(44).byte(45),
@@ -189,12 +200,16 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     EXPECT_EQ(table->okMark(2)->image(), platform::Image::namedOrStandIn("p_phomtext_05.png"));
     EXPECT_EQ(table->okMark(0)->image(), platform::Image::namedOrStandIn("p_phomtext_06.png"));
     EXPECT_FALSE(table->okMark(2)->isHidden());
+    // A result is drawn larger than the owner's and ready marks, over the avatar.
+    EXPECT_EQ(table->okMark(0)->center(), table->ava(0)->center());
+    EXPECT_GT(table->okMark(0)->frame().size.width, markAtRest.size.width);
     EXPECT_EQ(mainTitle(), text("VURO_continuee"));
 
     // Continue clears the table and asks for ready again.
     tapMainButton();
     EXPECT_EQ(mainTitle(), text("VURO_ready"));
     EXPECT_TRUE(table->btnPoint(0)->isHidden());
+    EXPECT_EQ(table->okMark(0)->frame(), markAtRest);
     EXPECT_TRUE(table->myHand().empty() || table->myHand().front()->superview() == nullptr);
 }
 

@@ -132,7 +132,9 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     startGame(kLooseHand);
     deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
     ASSERT_TRUE(table->isZoom());
-    ASSERT_NE(table->lblName(2)->center(), waiting[2]);
+    // The playing layout shows the draw pile; each name stays beside its avatar.
+    ASSERT_FALSE(table->outletNamed("imgBaiTi")->isHidden());
+    EXPECT_EQ(table->lblName(2)->center(), waiting[2]);
 
     auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
     ASSERT_TRUE(exit);
@@ -142,6 +144,7 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     EXPECT_FALSE(table->isZoom());
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(table->lblName(seat)->center(), waiting[static_cast<size_t>(seat)]) << "seat " << seat;
+    EXPECT_TRUE(table->outletNamed("imgBaiTi")->isHidden());
     EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// How a seat's laid-down cards fall into sets on the table. The server sends a
+// player's sets as one list of ids, so the sets are read back from the cards:
+// in order, a set runs while the cards share a rank, or while they share a suit
+// and step one rank up (or down). A card that joins no set (one sent onto a set
+// laid down earlier) stands as a group of its own.
+class PhomMeldGroups {
+public:
+    // The group of each card, counting from 0.
+    static std::vector<int32_t> split(const std::vector<int8_t>& ids);
+};

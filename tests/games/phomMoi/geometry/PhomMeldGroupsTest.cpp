@@ -1,0 +1,37 @@
+#include "games/phomMoi/ui/PhomMeldGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Ids are 4 x rank + suit, the ace rank 0 and spades suit 0.
+struct GroupCase {
+    const char* name;
+    std::vector<int8_t> ids;
+    std::vector<int32_t> groups;
+};
+
+TEST(PhomMeldGroupsTest, LaidDownCardsFallIntoTheirSets)
+{
+    const GroupCase cases[] = {
+        { "three fives then a spade run", { 16, 17, 18, 24, 28, 32 }, { 0, 0, 0, 1, 1, 1 } },
+        { "four aces, a run from the two, three jacks", { 0, 1, 2, 3, 4, 8, 12, 40, 41, 42 },
+            { 0, 0, 0, 0, 1, 1, 1, 2, 2, 2 } },
+        { "a run going down", { 32, 28, 24 }, { 0, 0, 0 } },
+        // A rank set is not continued by a card of the next rank in the last card's suit.
+        { "three sixes then the seven of hearts", { 20, 21, 22, 26 }, { 0, 0, 0, 1 } },
+        // A run is not continued by a card of the same rank.
+        { "a heart run then a second five", { 18, 22, 26, 25 }, { 0, 0, 0, 1 } },
+        { "a run that turns back", { 4, 8, 4 }, { 0, 0, 1 } },
+        { "a card sent onto an earlier set", { 16, 17, 18, 24, 28, 32, 19 }, { 0, 0, 0, 1, 1, 1, 2 } },
+        { "nothing laid down", {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PhomMeldGroups::split(c.ids), c.groups);
+    }
+}
+
+} // namespace
