@@ -112,9 +112,8 @@ endfunction()
 # static objects made by <target>_code), so classes that register themselves
 # (view classes for layout files, screens) are kept although no code names them.
 # SCREENS: a folder of screens; WHOLE, and part of `screens`, which the client
-# and the tests link to have every screen. Screens each keep small helpers of
-# their own (text(), setLabel()) under the same names, so they are compiled file
-# by file, never in unity batches.
+# and the tests link to have every screen. A screen whose small helpers of its own
+# (text(), setLabel()) share their names with another screen's is listed ALONE.
 # GAME: the folder that registers a game (VURO_REGISTER_GAME); WHOLE, and part of
 # `games`, which the tests link to know every game without its screens.
 function(vuro_library name)
@@ -135,7 +134,6 @@ function(vuro_library name)
   endif()
   if(A_SCREENS)
     target_link_libraries(screens INTERFACE ${name})
-    set_property(TARGET ${code} PROPERTY UNITY_BUILD OFF)
   endif()
   vuro_defer_unity_batches(${code})
 endfunction()
