@@ -5,6 +5,8 @@
 #include "platform/ui/Label.h"
 #include "transport/MobileClient.h"
 
+#include <algorithm>
+
 using platform::Point;
 using platform::Rect;
 
@@ -20,7 +22,11 @@ protected:
     static Point menuCentre(VuroViewController& screen) { return screen.viewMenu()->presentation().center; }
     static bool hasLottoEntry(VuroViewController& screen)
     {
-        return !screen.viewMenu()->subviewsOfKind<platform::ImageView>().empty();
+        // The menu's backdrop is a picture too: the entry is the one with the lottery's icon.
+        const auto pictures = screen.viewMenu()->subviewsOfKind<platform::ImageView>();
+        return std::any_of(pictures.begin(), pictures.end(), [](const auto& picture) {
+            return picture->image() && picture->image()->name() == "icon-lotto.png";
+        });
     }
     std::string menuPicture() const
     {
