@@ -93,6 +93,14 @@ void TwoPlayerTableScreen::fitColumnCaption(
     shrinkCaptionToFit(label, wrappedSize);
 }
 
+// A caption under a top icon: on one line at its size, else on the two its
+// box holds, before any shrinking.
+void TwoPlayerTableScreen::fitCaptionInItsBox(platform::Label& label)
+{
+    const double size = label.font().pointSize();
+    fitColumnCaption(label, size, size, label.bounds().size.height);
+}
+
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
 std::string TwoPlayerTableScreen::zelText(int64_t amount)
@@ -191,11 +199,11 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
     VuroViewController::viewWillAppear(animated);
     if (m_lblExit) {
         m_lblExit->setText(tableText("VURO_exitBoard"));
-        shrinkCaptionToFit(*m_lblExit, m_lblExit->font().pointSize());
+        fitCaptionInItsBox(*m_lblExit);
     }
     if (m_lblChat) {
         m_lblChat->setText(tableText("VURO_chat"));
-        shrinkCaptionToFit(*m_lblChat, m_lblChat->font().pointSize());
+        fitCaptionInItsBox(*m_lblChat);
     }
     if (m_btnCuoc) {
         m_btnCuoc->setFrame(stakeButtonFrame(false));
@@ -1097,7 +1105,8 @@ TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubb
         return { { centre.x - (w + 50) / 2, centre.y - 16, w + 50, 32 }, w + 50 <= 160 ? "ccchat5.png" : "ccchat4.png",
             { (w + 100) / 2, 14 } };
     }
-    const platform::Point origin = bubble == 0 ? point(pad, { 90, 630 }, { 65, 200 }) : point(pad, { 90, 40 }, { 65, 20 });
+    // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
+    const platform::Point origin = bubble == 0 ? point(pad, { 118, 630 }, { 65, 200 }) : point(pad, { 118, 40 }, { 65, 20 });
     const double limit = bubble == 0 ? 180 : 160;
     return { { origin.x, origin.y, w + 50, 40 }, w + 50 <= limit ? "ccchat2.png" : "ccchat1.png", { (w + 50) / 2 + 6, 17 } };
 }

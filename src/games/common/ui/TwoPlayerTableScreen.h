@@ -277,6 +277,7 @@ protected:
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else
     // two at `wrappedSize` in the label's whole height.
     static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
+    static void fitCaptionInItsBox(platform::Label& label);
 
 private:
     void closeQuestionsOfTheGame();
