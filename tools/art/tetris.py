@@ -11,6 +11,9 @@ row's y, which lines it up with the top of the opponent's stack; the rest runs
 off the bottom of the screen.
 
 The table around the board (an upright 320 x 480 screen):
+- "tetris_bg_side.png" the backdrop's colours alone, 8 x 480, stretched over the
+  whole window behind the table, so that where the window is wider or taller
+  than the table it goes on in the same colours instead of black bars.
 - "tetris_bg.png" the table's backdrop, 320 x 480, and "tetris_board.png" the
   well behind the cells, 188 x 368 (the ten columns and twenty rows of 18
   points with a rim).
@@ -123,10 +126,20 @@ def bar():
     return c.result()
 
 
+BACKDROP_TOP, BACKDROP_BOTTOM = "#1b2a4a", "#0b1020"
+
+
+def side_backdrop():
+    w, h = 8, 480
+    c = Canvas(w, h)
+    c.paste(vertical_gradient(w, h, rgba(BACKDROP_TOP), rgba(BACKDROP_BOTTOM)), 0, 0)
+    return c.result()
+
+
 def backdrop():
     w, h = 320, 480
     c = Canvas(w, h)
-    c.paste(vertical_gradient(w, h, rgba("#1b2a4a"), rgba("#0b1020")), 0, 0)
+    c.paste(vertical_gradient(w, h, rgba(BACKDROP_TOP), rgba(BACKDROP_BOTTOM)), 0, 0)
     # The strip of the seats and the stake.
     top = c.layer()
     top.rounded(2, 2, w - 2, 104, 10, fill=rgba("#000000"))
@@ -171,6 +184,7 @@ def small_icon(colour, symbol):
 
 
 def generate(folder, made):
+    save(side_backdrop(), folder, "tetris_bg_side.png", made)
     save(backdrop(), folder, "tetris_bg.png", made)
     save(well(), folder, "tetris_board.png", made)
     save(start_button(False), folder, "tetris_batdau.png", made)

@@ -73,17 +73,23 @@ void settleMoney(GameCardView& table, std::initializer_list<std::pair<int32_t, i
     }
 }
 
+// Cards are numbered rank * 4 + suit, ranks from the ace (0) to the king (12),
+// suits spades, clubs, diamonds, hearts.
+//
 // Ba cây mid-game: the hands dealt, the user's first card revealed, Dung's
-// whole hand shown, a score in a bubble and the clock running.
+// whole hand shown (jack, queen and king: three court cards, "ba tây"), a
+// score in a bubble and the clock running.
+// The user holds 5, 2, 2 (9 points); An, the dealer, 3, 6, 9 (8 points); Cuong
+// 4, 7, king (1 point).
 std::shared_ptr<BaiCaoView> baiCaoMidGame(Application& app, UiDriver& driver)
 {
     auto table = seatTable<BaiCaoView>(app, driver, GameController::Game::BaiCao);
     if (!table)
         return nullptr;
-    table->startWithInterval(30, { 17, 4, 30 });
+    table->startWithInterval(30, { 17, 4, 5 });
     driver.advance(2.2);
     table->moveWithPlayerId(42, { 17, 255, 255 });
-    table->moveWithPlayerId(11, { 44, 45, 2 });
+    table->moveWithPlayerId(11, { 40, 45, 50 });
     table->onChatFromWithId(11, {}, "Ba tây!");
     driver.advance(0.4);
     return table;
@@ -95,16 +101,19 @@ void showBaiCaoResults(Application& app, UiDriver& driver)
     if (!table)
         return;
     table->stopGame();
-    table->showCardsWithPlayers(4, { { 42, { 17, 4, 30 } }, { 7, { 8, 21, 33 } }, { 11, { 44, 45, 2 } },
+    table->showCardsWithPlayers(4, { { 42, { 17, 4, 5 } }, { 7, { 8, 21, 33 } }, { 11, { 40, 45, 50 } },
                                         { 9, { 12, 26, 51 } } });
-    table->onChatFromWithId(42, {}, "7 nút");
+    table->onChatFromWithId(42, {}, "9 nút");
     driver.advance(3.2);
-    settleMoney(*table, { { 42, 5000 }, { 7, 7000 }, { 11, -2000 }, { 9, -10000 } });
+    // Each player against the dealer: the user's 9 and Dung's three court cards
+    // beat his 8, Cuong's 1 loses; the dealer pays and takes the bets.
+    settleMoney(*table, { { 42, 5000 }, { 7, 3000 }, { 11, 2000 }, { 9, -10000 } });
     driver.advance(0.5);
 }
 
-// Xì dách mid-game: the user has drawn a third card, Cuong's turn blinks and
-// the dealer announces it, Dung's checked hand is shown.
+// Xì dách mid-game: the user has drawn a third card (2, jack, 4: 16 points)
+// and stood, Cuong's turn blinks and the dealer announces it, Dung's checked
+// hand is shown (queen, 8, ace: 19 points).
 std::shared_ptr<XiZachView> xiZachMidGame(Application& app, UiDriver& driver)
 {
     auto table = seatTable<XiZachView>(app, driver, GameController::Game::XiZach);
@@ -127,17 +136,21 @@ void showXiZachResults(Application& app, UiDriver& driver)
     if (!table)
         return;
     table->stopGame();
+    // The dealer An stands on 7 and 10 (17 points); Cuong holds an ace and a
+    // king, a xì dách, paid double; the user's 16 loses, Dung's 19 wins.
     ShownHand mine { 42, 3, { 5, 40, 12, -1, -1 } };
-    ShownHand an { 7, 2, { 1, 36, -1, -1, -1 } };
-    ShownHand cuong { 9, 2, { 20, 48, -1, -1, -1 } };
+    ShownHand an { 7, 2, { 24, 37, -1, -1, -1 } };
+    ShownHand cuong { 9, 2, { 2, 49, -1, -1, -1 } };
     table->showCardsWithPlayers(3, { mine, an, cuong });
     table->onChatFromWithId(9, {}, "Xì dách!");
     driver.advance(3.2);
-    settleMoney(*table, { { 42, 5000 }, { 9, 20000 }, { 7, -25000 }, { 11, 0 } });
+    settleMoney(*table, { { 42, -5000 }, { 9, 20000 }, { 11, 2000 }, { 7, -17000 } });
     driver.advance(0.5);
 }
 
-// Xì dách with every hand full: five cards for the user and for each player.
+// Xì dách with the hands full: the user (2, jack, ace, 2, 3: 18 points in five
+// cards, the most a hand may hold) and Dung have drawn their five, Cuong his
+// fourth and his turn runs on; the dealer An draws last.
 void showXiZachFullHands(Application& app, UiDriver& driver)
 {
     auto table = seatTable<XiZachView>(app, driver, GameController::Game::XiZach);
@@ -145,13 +158,18 @@ void showXiZachFullHands(Application& app, UiDriver& driver)
         return;
     table->startWithInterval(20, 42, { 5, 40 });
     driver.advance(1.6);
-    for (int8_t id : { 12, 13, 14 }) {
+    for (int8_t id : { 0, 6, 8 })
         table->getCardWithPlayerId(42, id);
+    driver.advance(0.5);
+    table->getRemainTimeWithPlayerId(11, 15);
+    for (int k = 0; k < 3; ++k)
         table->getCardWithPlayerId(11, -1);
+    // The dealer's notice of Dung's turn has gone when Cuong's comes.
+    driver.advance(4.0);
+    table->getRemainTimeWithPlayerId(9, 15);
+    for (int k = 0; k < 2; ++k)
         table->getCardWithPlayerId(9, -1);
-        table->getCardWithPlayerId(7, -1);
-        driver.advance(0.5);
-    }
+    driver.advance(0.7);
 }
 
 const GallerySection baCayXiZachTables(61, {

@@ -81,7 +81,6 @@ void playSomeMoves(UiDriver& driver)
 const GallerySection caro(41, {
     { "CaroView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
             } },
     { "CaroView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -89,8 +88,6 @@ const GallerySection caro(41, {
             playSomeMoves(driver);
         },
         {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 182x40", "table page reworked separately", kTabletOnly },
             } },
 });
 

@@ -100,7 +100,6 @@ std::shared_ptr<CoTuongView> offerDraw(UiDriver& driver)
 const GallerySection coTuong(40, {
     { "CoTuongView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
             } },
     { "CoTuongView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -108,8 +107,6 @@ const GallerySection coTuong(40, {
             playSomeMoves(driver);
         },
         {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
             } },
     { "CoTuongView", "drawOffered",
         [](Application&, UiDriver& driver) {
@@ -118,8 +115,6 @@ const GallerySection coTuong(40, {
             offerDraw(driver);
         },
         {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
             } },
     { "CoTuongView", "drawRefused",
         [](Application&, UiDriver& driver) {
@@ -132,8 +127,6 @@ const GallerySection coTuong(40, {
             driver.advance(0.5);
         },
         {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
             } },
 });
 

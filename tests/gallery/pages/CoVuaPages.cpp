@@ -5,9 +5,12 @@
 #include "games/common/ui/GameController.h"
 #include "games/covua/network/CoVuaLogicHandler.h"
 #include "games/covua/network/CoVuaMessageHandler.h"
+#include "games/covua/rules/CoVuaBoard.h"
 #include "games/covua/ui/CoVuaView.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -92,11 +95,52 @@ void playSomeMoves(UiDriver& driver)
     driver.advance(0.5);
 }
 
+// The user's a-pawn runs up the board and takes on b7 while Anna's h-pawn takes
+// on g2: his pawn stands one step from promotion, with a8 and c8 to take. Each
+// of the user's moves is one the board's own rules offer his piece (they mark
+// the targets of the user's pieces only); Anna's mirror his.
+void pushPawnToPromotion(UiDriver& driver)
+{
+    auto& events = CoVuaLogicHandler::getInstance();
+    events.onStartGame(kRoom, kBoard, kMe, 60, 600, 600);
+    driver.advance(0.5);
+    const struct {
+        int32_t who;
+        int8_t from, to;
+        int32_t next;
+        int32_t quota;
+    } moves[] = {
+        { kMe, sq('a', 2), sq('a', 4), kAnna, 596 },
+        { kAnna, sq('h', 7), sq('h', 5), kMe, 593 },
+        { kMe, sq('a', 4), sq('a', 5), kAnna, 590 },
+        { kAnna, sq('h', 5), sq('h', 4), kMe, 587 },
+        { kMe, sq('a', 5), sq('a', 6), kAnna, 583 },
+        { kAnna, sq('h', 4), sq('h', 3), kMe, 581 },
+        { kMe, sq('a', 6), sq('b', 7), kAnna, 575 },
+        { kAnna, sq('h', 3), sq('g', 2), kMe, 572 },
+    };
+    for (const auto& m : moves) {
+        auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screen(GameController::Game::CoVua));
+        if (!table) {
+            ADD_FAILURE() << "no chess table";
+            return;
+        }
+        if (m.who == kMe) {
+            games::covua::CoVuaBoard rules = table->board();
+            const auto from = rules.squareOfCode(m.from);
+            const auto to = rules.squareOfCode(m.to);
+            ASSERT_TRUE(from && to);
+            rules.checkListCanMove(from->row, from->column, m.who);
+            EXPECT_TRUE(rules.listCanMove(to->row, to->column)) << int(m.from) << " to " << int(m.to);
+        }
+        events.onMove(m.who, m.from, m.to, m.next, m.quota);
+        driver.advance(0.6);
+    }
+}
+
 const GallerySection coVua(41, {
     { "CoVuaView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-                { gallery::kTextTooSmall, "Label \"Rời bàn\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
             } },
     { "CoVuaView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -104,19 +148,16 @@ const GallerySection coVua(41, {
             playSomeMoves(driver);
         },
         {
-                { gallery::kTextTooSmall, "Label \"Rời bàn\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 183x40", "table page reworked separately", kTabletOnly },
             } },
     { "CoVuaView", "promotion",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
-            playSomeMoves(driver);
+            pushPawnToPromotion(driver);
             CoVuaLogicHandler::getInstance().fElevate(kMe);
             driver.advance(1.0);
         },
             {
-                { gallery::kPhoneProportions, "View at 0,294 1024x180", "table page reworked separately", kTabletOnly },
+                { gallery::kPhoneProportions, "View at 0,294 1024x180", "the promotion picker keeps the phone's strip on the tablet: not yet redrawn", kTabletOnly },
             }},
 });
 

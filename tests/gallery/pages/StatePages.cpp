@@ -227,11 +227,72 @@ void startGame(GameController::Game game, UiDriver& driver)
     driver.advance(1.0);
 }
 
-// Anna gives the game up: the table shows the user's win.
+// A few moves of an opening, each the mover's own, so that a game that ends
+// ends on a board that was played. The falling-block well empties at a game's
+// end whatever was in it.
+void playOpening(GameController::Game game, UiDriver& driver)
+{
+    const auto cotuongSquare = [](int column, int rowFromTop) { return int8_t((column + 3) + 16 * (rowFromTop + 3)); };
+    const auto chessSquare = [](char file, int rank) { return int8_t(10 * (file - 'a') + rank - 1); };
+    switch (game) {
+    case GameController::Game::CoTuong: {
+        const struct {
+            int32_t who;
+            int8_t from, to;
+            int32_t next;
+        } moves[] = {
+            { kMe, cotuongSquare(1, 7), cotuongSquare(4, 7), kAnna },
+            { kAnna, cotuongSquare(7, 0), cotuongSquare(6, 2), kMe },
+            { kMe, cotuongSquare(7, 9), cotuongSquare(6, 7), kAnna },
+            { kAnna, cotuongSquare(6, 3), cotuongSquare(6, 4), kMe },
+        };
+        int32_t remain = 590000;
+        for (const auto& m : moves) {
+            CoTuongLogicHandler::getInstance().onMoveCaroWithRoomId(kRoom, kBoard, m.who, m.from, m.to, m.next, remain -= 7000);
+            driver.advance(0.5);
+        }
+        break;
+    }
+    case GameController::Game::CoVua: {
+        const struct {
+            int32_t who;
+            int8_t from, to;
+            int32_t next;
+        } moves[] = {
+            { kMe, chessSquare('e', 2), chessSquare('e', 4), kAnna },
+            { kAnna, chessSquare('e', 7), chessSquare('e', 5), kMe },
+            { kMe, chessSquare('g', 1), chessSquare('f', 3), kAnna },
+            { kAnna, chessSquare('b', 8), chessSquare('c', 6), kMe },
+            { kMe, chessSquare('f', 1), chessSquare('c', 4), kAnna },
+        };
+        int32_t quota = 596;
+        for (const auto& m : moves) {
+            CoVuaLogicHandler::getInstance().onMove(m.who, m.from, m.to, m.next, quota -= 5);
+            driver.advance(0.6);
+        }
+        break;
+    }
+    case GameController::Game::Caro: {
+        const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 10, 9 }, { 11, 9 }, { 8, 10 }, { 9, 10 }, { 11, 11 } };
+        int32_t mover = kMe;
+        for (const auto& cell : cells) {
+            const int32_t next = mover == kMe ? kAnna : kMe;
+            CaroLogicHandler::getInstance().onMoveCaroWithRoomId(kRoom, kBoard, mover, cell[0], cell[1], next);
+            driver.advance(0.6);
+            mover = next;
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+// Anna gives the game up after a few moves: the table shows the user's win.
 void gameEnd(GameController::Game game, UiDriver& driver)
 {
     auto& events = seatAtTwoPlayerTable(game, driver);
     startGame(game, driver);
+    playOpening(game, driver);
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     driver.advance(0.5);
     events.onWantLoseWithRoomId(kRoom, kBoard, kAnna);
@@ -398,27 +459,15 @@ const GallerySection statePagesSection(70, {
         // The end of a game at each two-player table.
         { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoTuong, driver); },
             {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 143x40", "table page reworked separately", kTabletOnly },
             } },
         { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoVua, driver); },
             {
-                { gallery::kTextTooSmall, "Label \"Rời bàn\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 143x40", "table page reworked separately", kTabletOnly },
             } },
         { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Caro, driver); },
             {
-                { gallery::kTextTooSmall, "Label \"Trò chuyện\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 90,40 143x40", "table page reworked separately", kTabletOnly },
             } },
         { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Tetris, driver); },
             {
-                { gallery::kTextTooSmall, "Label \"Đặt mật khẩu bàn\"", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 73,29 136x38", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 179,147 122x30", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 195,50 298x83", "table page reworked separately", kTabletOnly },
-                { gallery::kOverlayCovers, "ImageView at 426,308 266x67", "table page reworked separately", kTabletOnly },
             } },
         // The notice ticker running across the top bar.
         { "MainView", "notice",

@@ -97,7 +97,6 @@ void playSomePieces(UiDriver& driver)
 const GallerySection tetris(44, {
     { "TetrisView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
-                { gallery::kTextTooSmall, "Label \"Đặt mật khẩu bàn\"", "table page reworked separately", kPhoneOnly },
             } },
     { "TetrisView", "midgame",
         [](Application&, UiDriver& driver) {
@@ -105,8 +104,6 @@ const GallerySection tetris(44, {
             playSomePieces(driver);
         },
         {
-                { gallery::kOverlayCovers, "ImageView at 73,29 101x38", "table page reworked separately", kPhoneOnly },
-                { gallery::kOverlayCovers, "ImageView at 195,50 221x83", "table page reworked separately", kTabletOnly },
             } },
 });
 

@@ -8,10 +8,15 @@
 #include "games/tienlen/network/TienLenMessageHandler.h"
 #include "games/tienlen/ui/TienLenView.h"
 #include "games/tienlenMB/network/TienLenMBMessageHandler.h"
+#include "games/tienlenMB/rules/CardMBUtils.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +35,8 @@ std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t
     seat->setIsReady(ready);
     return seat;
 }
+
+const std::vector<uint8_t> kUsersHand { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 };
 
 // The southern table seated with the user and three players, at the deal.
 std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, GameController::Game game, double dealt)
@@ -53,9 +60,27 @@ std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, Gam
     if (!table)
         return nullptr;
     table->setIsFirstMatch(false);
-    table->startWithWhoMoveFirst(11, 30, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
+    table->startWithWhoMoveFirst(11, 30, kUsersHand);
     driver.advance(dealt);
     return table;
+}
+
+// The top player's straight of four: at the southern table any suits; at the
+// northern one, whose rules take only a straight of one suit, the first such
+// run from the same low card that the rules accept and the user does not hold.
+std::vector<uint8_t> topPlayersStraight(GameController::Game game, const std::vector<uint8_t>& usersHand)
+{
+    if (game != GameController::Game::TienLenMB)
+        return { 16, 20, 25, 30 };
+    for (uint8_t low = 16; low + 12 < 48; ++low) {
+        const std::vector<uint8_t> run { low, uint8_t(low + 4), uint8_t(low + 8), uint8_t(low + 12) };
+        const bool free = std::none_of(run.begin(), run.end(),
+            [&](uint8_t card) { return std::find(usersHand.begin(), usersHand.end(), card) != usersHand.end(); });
+        if (free && games::CardMBUtils::isSanh(run))
+            return run;
+    }
+    ADD_FAILURE() << "the northern rules take no straight here";
+    return {};
 }
 
 // A table in the middle of a game: the user's hand dealt with two cards raised,
@@ -66,7 +91,7 @@ std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, Gam
     auto table = seatAndDeal(app, driver, game, 1.6);
     if (!table)
         return nullptr;
-    table->moveWithPlayerId(11, std::vector<uint8_t> { 16, 20, 25, 30 }, 9);
+    table->moveWithPlayerId(11, topPlayersStraight(game, kUsersHand), 9);
     table->skipWithWho(9, 42, false);
     table->onChatFromWithId(7, {}, "Đánh nhanh lên nào!");
     const auto hand = table->myHand();
@@ -92,7 +117,7 @@ void showResults(Application& app, UiDriver& driver)
     table->finishWithWho(42, 3, 0, 0);
     table->onChatFromWithId(42, {}, "Về bét -3000");
     table->stopGame();
-    table->showCardsWithWho(42, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
+    table->showCardsWithWho(42, kUsersHand);
     table->showFlyTextWirhFromId(42, -3000);
     table->showFlyTextWirhFromId(11, 3000);
     driver.advance(0.5);
@@ -105,7 +130,7 @@ void showRefusedPlay(Application& app, UiDriver& driver)
     auto table = seatAndDeal(app, driver, GameController::Game::TienLen, 1.6);
     if (!table)
         return;
-    table->moveWithPlayerId(11, std::vector<uint8_t> { 16, 20, 25, 30 }, 9);
+    table->moveWithPlayerId(11, topPlayersStraight(GameController::Game::TienLen, kUsersHand), 9);
     table->skipWithWho(9, 42, false);
     table->onChatFromWithId(11, {}, "Chơi thêm ván nữa nhé!");
     table->showChatWithSeat(4, Resources::getInstance().textOrEmpty("VURO_notSameOrSmaller"));

@@ -1,5 +1,6 @@
 #include "platform/desktop/ViewRenderer.h"
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -84,6 +85,30 @@ TEST_F(ViewRendererTest, TextIsDrawnAtTheScreensPixelSizeInTheLabelsColour)
     EXPECT_TRUE(key->bold);
     EXPECT_EQ(key->pixelSize, 28);
     EXPECT_EQ(batches[0].corners()[0].color, (Rgba{255, 255, 0, 255}));
+}
+
+// A label in a view scaled up is drawn from glyphs of the size it shows, kept to
+// quarter steps and at most four times the window's; one scaled down keeps the
+// window's size.
+TEST_F(ViewRendererTest, TextInAScaledViewIsDrawnAtTheSizeItShows)
+{
+    const struct {
+        double viewScale;
+        int pixelSize;
+    } cases[] = { { 2.4, 35 }, { 1.0, 14 }, { 0.5, 14 }, { 10, 56 } };
+    for (const auto& c : cases) {
+        auto stage = std::make_shared<View>(Rect{0, 0, 200, 30});
+        stage->setTransform(AffineTransform::scale(c.viewScale, c.viewScale));
+        auto label = std::make_shared<Label>(Rect{0, 0, 200, 30});
+        label->setText("Rời bàn");
+        label->setFont(Font::systemFont(14));
+        stage->addSubview(label);
+        const auto& batches = render(*stage).batches();
+        ASSERT_EQ(batches.size(), 1u) << c.viewScale;
+        const auto* key = std::get_if<TextKey>(&batches[0].texture);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->pixelSize, c.pixelSize) << c.viewScale;
+    }
 }
 
 TEST_F(ViewRendererTest, StretchablePictureKeepsItsCapsAtNaturalSize)

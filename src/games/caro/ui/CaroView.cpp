@@ -170,7 +170,6 @@ void CaroView::startWithMoveFirst(int32_t firstMoverId, int32_t intervalMs)
         mark->setImage(playsX ? m_board->imgX() : m_board->imgO());
         mark->setHidden(!shown[seat / 2]);
     }
-    alignTimersToBottom();
     if (auto start = btnStart()) {
         start->setHidden(true);
         moveStakeTo(start->frame());
@@ -183,12 +182,6 @@ void CaroView::prepareBoardForGame(int32_t)
         return;
     m_board->reset();
     m_board->initXO();
-}
-
-void CaroView::moveWithWho(int32_t moverId, int32_t x, int32_t y, int32_t nextMoverId)
-{
-    TwoPlayerTableScreen::moveWithWho(moverId, x, y, nextMoverId);
-    alignTimersToBottom();
 }
 
 void CaroView::playMoveOnBoard(int32_t x, int32_t y)
@@ -218,14 +211,6 @@ void CaroView::moveStakeTo(const platform::Rect& frame)
     if (!stake)
         return;
     platform::View::animateWithDuration(0.5, [stake, frame] { stake->setFrame(frame); });
-}
-
-void CaroView::alignTimersToBottom()
-{
-    for (int32_t seat : { 0, 2 }) {
-        if (auto timer = imgTimer(seat))
-            timer->setContentMode(platform::ContentMode::Bottom);
-    }
 }
 
 void CaroView::createRightButtonsWithKindOf(int32_t kind)

@@ -41,7 +41,6 @@ public:
     void setKindOfStart(int32_t kind) override;
     void startWithMoveFirst(int32_t firstMoverId, int32_t intervalMs) override;
     void startWithMoveFirst(int32_t firstMoverId, int32_t intervalMs, bool firstGame) override;
-    void moveWithWho(int32_t moverId, int32_t x, int32_t y, int32_t nextMoverId) override;
     void moveAndWinWithWhoWin(int32_t whoWin, int8_t x, int8_t y, int8_t winX, int8_t winY, int8_t winDx,
         int8_t winDy) override;
     void closeBoardWithInfo(const std::string& text) override;
@@ -69,7 +68,6 @@ private:
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, void (CaroView::*action)(),
         std::shared_ptr<platform::Button>* keep);
     void moveStakeTo(const platform::Rect& frame);
-    void alignTimersToBottom();
 
     CaroIntents m_intents;
     std::shared_ptr<CaroBoard> m_board;

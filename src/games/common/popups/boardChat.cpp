@@ -38,9 +38,14 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 {
     if (tetris)
         return { 20.0 + 30 * (n % 9), 170.0 + 24 * (n / 9) };
-    const int perRow = pad ? 26 : 13;
-    return { 30.0 + 30 * (n % perRow), (pad ? 320.0 : 80.0) + 24 * (n / perRow) };
+    // The tablet's row runs under the history, as wide as it, with icons a
+    // finger can hit.
+    if (pad)
+        return { kPadGridLeft + kPadGridStep * (n % kPadPerRow), kPadGridTop + kPadGridRowStep * (n / kPadPerRow) };
+    return { 30.0 + 30 * (n % 13), 80.0 + 24 * (n / 13) };
 }
+
+double boardChat::emoticonSide(bool tetris, bool pad) { return pad && !tetris ? kPadIconSide : 24; }
 
 void boardChat::viewDidLoad()
 {
@@ -64,18 +69,28 @@ void boardChat::initChatView()
     const bool tetris = GameRegistry::currentHas(&GameInfo::upright);
     // The tablet's falling-block panel is the phone's drawn 2.4 times as large.
     const double scale = tetris && Util::isPad() ? 2.4 : 1;
+    const double side = emoticonSide(tetris, Util::isPad());
     const auto& emotions = Resources::getInstance().xDictEmotion();
+    double bottom = 0;
     for (size_t n = 0; n < emotions.size(); ++n) {
         const platform::Point origin = emoticonOrigin(static_cast<int>(n), tetris, Util::isPad());
         auto button = std::make_shared<platform::Button>(
-            platform::Rect { origin.x * scale, origin.y * scale, 24 * scale, 24 * scale });
+            platform::Rect { origin.x * scale, origin.y * scale, side * scale, side * scale });
+        bottom = std::max(bottom, button->frame().maxY());
         button->setImage(platform::Image::namedOrStandIn(emotions[n].second));
-        if (scale != 1)
+        if (scale != 1 || side != 24)
             button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Fill);
         button->setTag(kEmoticonTagBase + static_cast<int>(n));
         button->addTarget(static_cast<const void*>(this), "onClickEmotion:",
             [this](platform::Control& sender) { onClickEmotion(sender); }, platform::ControlEvent::TouchUpInside);
         panel->addSubview(button);
+    }
+    // The tablet's panel ends a margin below the last row of icons.
+    if (Util::isPad() && !tetris && bottom > 0) {
+        const double height = bottom + kPadGridBottomMargin;
+        panel->setFrame({ panel->frame().origin, { panel->frame().width(), height } });
+        if (m_imgBg)
+            m_imgBg->setFrame({ m_imgBg->frame().origin, { m_imgBg->frame().width(), height } });
     }
 }
 

@@ -34,9 +34,18 @@ public:
     static constexpr std::size_t kSendLimit = 100;
     static constexpr int kEmoticonTagBase = 1000;
     static constexpr double kRowHeight = 15;
+    // The tablet's grid of emoticons, in points of its panel.
+    static constexpr int kPadPerRow = 16;
+    static constexpr double kPadIconSide = 44;
+    static constexpr double kPadGridLeft = 40;
+    static constexpr double kPadGridTop = 320;
+    static constexpr double kPadGridStep = 60;
+    static constexpr double kPadGridRowStep = 52;
+    static constexpr double kPadGridBottomMargin = 26;
 
-    // Where emoticon `n` of the grid goes.
+    // Where emoticon `n` of the grid goes, and the side of its square.
     static platform::Point emoticonOrigin(int n, bool tetris, bool pad);
+    static double emoticonSide(bool tetris, bool pad);
 
     std::vector<Chat>& historyChat() override { return m_historyChat; }
     void setHistoryChat(std::vector<Chat> lines) { m_historyChat = std::move(lines); }

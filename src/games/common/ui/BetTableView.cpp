@@ -17,6 +17,7 @@
 #include "platform/ui/ProgressView.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -32,9 +33,29 @@ constexpr platform::Rect kBetTablet[4] { { 440, 484, 140, 24 }, { 650, 412, 140,
 constexpr size_t kBetLabelIndex = 21;
 
 // The centre of each other seat's hand row (seats 1 right, 2 top, 3 left): below
-// the side seats' money and right of the top seat's name, with room for five cards.
-constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 421, 176 }, { 420, 60 }, { 59, 176 } };
-constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 900, 424 }, { 700, 140 }, { 124, 424 } };
+// the side seats' money, and at the top centre for the top seat, whose mark,
+// avatar and name stand left of it; with room for five cards.
+constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 421, 176 }, { 240, 60 }, { 59, 176 } };
+constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 900, 424 }, { 512, 140 }, { 124, 424 } };
+
+// The top seat of these tables, left of its hand: the ready mark, the avatar in
+// its frame, then the name over the money.
+struct TopSeat {
+    platform::Rect mark;
+    platform::Rect frame;
+    platform::Rect avatar;
+    platform::Rect name;
+    platform::Rect money;
+    // Where the seat's bubble stands when nothing nearer is free: right of the hand.
+    platform::Point bubble;
+};
+constexpr TopSeat kTopSeatPhone { { 44, 45, 30, 30 }, { 78, 41, 40, 40 }, { 82, 45, 32, 32 }, { 122, 43, 68, 16 },
+    { 122, 59, 68, 14 }, { 300, 42 } };
+constexpr TopSeat kTopSeatTablet { { 108, 100, 56, 56 }, { 170, 91, 85, 96 }, { 179, 101, 68, 77 },
+    { 264, 96, 130, 38 }, { 264, 134, 130, 34 }, { 640, 110 } };
+// The top seat's gifts line up right of its hand.
+constexpr double kTopGiftsPhone = 300;
+constexpr double kTopGiftsTablet = 640;
 constexpr double kOtherCardScalePhone = 0.5;
 constexpr double kOtherCardScaleTablet = 0.6;
 
@@ -52,6 +73,29 @@ int32_t BetTableView::myId() const
 }
 
 // --- view lifecycle ---
+
+void BetTableView::viewDidLoad()
+{
+    GameCardView::viewDidLoad();
+    // The top player's hand lies at the top centre, so his seat moves to its left.
+    const TopSeat& top = Util::isPad() ? kTopSeatTablet : kTopSeatPhone;
+    const std::pair<const char*, platform::Rect> places[] { { "ok2", top.mark }, { "btnSeat2", top.frame },
+        { "ava2", top.avatar }, { "lblName2", top.name }, { "lblMoney2", top.money },
+        { "btnInfo2", top.name.unionWith(top.money) } };
+    for (const auto& [name, frame] : places) {
+        if (auto seatView = outletNamed(name))
+            seatView->setFrame(frame);
+    }
+    if (auto bubble = chatBubble(2))
+        bubble->setFrame({ top.bubble, bubble->frame().size });
+}
+
+platform::Point BetTableView::giftSlot(int32_t seat, int k) const
+{
+    if (seat != 2)
+        return GameCardView::giftSlot(seat, k);
+    return Util::isPad() ? platform::Point { kTopGiftsTablet + 30.0 * k, 140 } : platform::Point { kTopGiftsPhone + 30.0 * k, 58 };
+}
 
 void BetTableView::viewWillAppear(bool animated)
 {

@@ -31,6 +31,7 @@ public:
     using CardViews = std::vector<std::shared_ptr<BCCardView>>;
 
     // --- view lifecycle ---
+    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void resetView() override;
@@ -97,6 +98,7 @@ protected:
     // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart,
     // the row centred where the seat keeps its hand.
     static platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step);
+    platform::Point giftSlot(int32_t displaySeat, int k) const override;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
 

@@ -93,6 +93,14 @@ void TwoPlayerTableScreen::fitColumnCaption(
     shrinkCaptionToFit(label, wrappedSize);
 }
 
+// A caption under a top icon: on one line at its size, else on the two its
+// box holds, before any shrinking.
+void TwoPlayerTableScreen::fitCaptionInItsBox(platform::Label& label)
+{
+    const double size = label.font().pointSize();
+    fitColumnCaption(label, size, size, label.bounds().size.height);
+}
+
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
 std::string TwoPlayerTableScreen::zelText(int64_t amount)
@@ -191,11 +199,11 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
     VuroViewController::viewWillAppear(animated);
     if (m_lblExit) {
         m_lblExit->setText(tableText("VURO_exitBoard"));
-        shrinkCaptionToFit(*m_lblExit, m_lblExit->font().pointSize());
+        fitCaptionInItsBox(*m_lblExit);
     }
     if (m_lblChat) {
         m_lblChat->setText(tableText("VURO_chat"));
-        shrinkCaptionToFit(*m_lblChat, m_lblChat->font().pointSize());
+        fitCaptionInItsBox(*m_lblChat);
     }
     if (m_btnCuoc) {
         m_btnCuoc->setFrame(stakeButtonFrame(false));
@@ -1066,7 +1074,9 @@ void TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
         label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
     if (!label) {
         label = std::make_shared<CustomLabel>();
-        label->setFont(platform::Font::systemFont(14));
+        // The tablet's bubbles are drawn larger, but for a table drawn scaled.
+        const bool scaled = Util::isPad() && &tableView() == &view();
+        label->setFont(platform::Font::systemFont(14 * (scaled ? kTabletBubbleScale : 1)));
         label->setBackgroundColor(platform::Color::clear());
         label->setTextAlignment(platform::TextAlignment::Center);
         label->setContentMode(platform::ContentMode::Center);
@@ -1076,7 +1086,7 @@ void TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
     const double w = label->font().sizeOf(text).width;
     const bool system = bubble == 2;
     const BubblePlace place = bubblePlace(bubble, w);
-    label->setFrame({ 0, 0, w + 50, place.frame.size.height });
+    label->setFrame({ 0, 0, place.frame.size.width, place.frame.size.height });
     chat->setFrame(place.frame);
     if (system) {
         chat->setImage(tablePicture(place.picture)->stretchable(16, 12));
@@ -1092,14 +1102,20 @@ void TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
 {
     const bool pad = Util::isPad();
+    const double k = pad ? kTabletBubbleScale : 1;
     if (bubble == 2) {
-        const platform::Point centre = point(pad, { 514, 384 }, { 240, 160 });
-        return { { centre.x - (w + 50) / 2, centre.y - 16, w + 50, 32 }, w + 50 <= 160 ? "ccchat5.png" : "ccchat4.png",
-            { (w + 100) / 2, 14 } };
+        // On the tablet a short notice stands in the left column, under the
+        // stake and the lottery button, off the board; a long one at the middle.
+        const bool inColumn = pad && w + 50 * k <= kTabletColumnNoticeWidth;
+        const platform::Point centre = inColumn ? kTabletColumnNotice : point(pad, { 514, 384 }, { 240, 160 });
+        return { { centre.x - (w + 50 * k) / 2, centre.y - 16 * k, w + 50 * k, 32 * k },
+            w + 50 * k <= 160 * k ? "ccchat5.png" : "ccchat4.png", { (w + 100 * k) / 2, 14 * k } };
     }
-    const platform::Point origin = bubble == 0 ? point(pad, { 90, 630 }, { 65, 200 }) : point(pad, { 90, 40 }, { 65, 20 });
-    const double limit = bubble == 0 ? 180 : 160;
-    return { { origin.x, origin.y, w + 50, 40 }, w + 50 <= limit ? "ccchat2.png" : "ccchat1.png", { (w + 50) / 2 + 6, 17 } };
+    // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
+    const platform::Point origin = bubble == 0 ? point(pad, { 118, 630 }, { 65, 200 }) : point(pad, { 118, 8 }, { 65, 20 });
+    const double limit = (bubble == 0 ? 180 : 160) * k;
+    return { { origin.x, origin.y, w + 50 * k, 40 * k }, w + 50 * k <= limit ? "ccchat2.png" : "ccchat1.png",
+        { (w + 50 * k) / 2 + 6 * k, 17 * k } };
 }
 
 platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const

@@ -50,6 +50,10 @@ public:
     static constexpr double kBubbleSeconds = 3.0;
     static constexpr double kBlinkSeconds = 0.2;
     static constexpr double kClockSeconds = 1.0;
+    // How much larger the tablet draws the bubbles and the result notice.
+    static constexpr double kTabletBubbleScale = 1.4;
+    static constexpr platform::Point kTabletColumnNotice { 100, 510 };
+    static constexpr double kTabletColumnNoticeWidth = 196;
     static constexpr size_t kGiftsPerPlayer = 4;
 
     // --- table state (the scalars are read by the reading thread as well) ---
@@ -277,6 +281,7 @@ protected:
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else
     // two at `wrappedSize` in the label's whole height.
     static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
+    static void fitCaptionInItsBox(platform::Label& label);
 
 private:
     void closeQuestionsOfTheGame();

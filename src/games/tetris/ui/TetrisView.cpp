@@ -12,6 +12,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -30,6 +31,14 @@ namespace {
 constexpr double kSlide = 0.5;
 // Wider bubbles than this take the long picture.
 constexpr double kShortBubble = 160;
+// The seats' bubbles: their top just under the strip of the seats and the
+// stake, their height clear of the preview below, and their sides.
+constexpr double kUnderSeats = 104;
+constexpr double kSeatBubbleHeight = 36;
+constexpr double kBubbleInset = 4;
+constexpr double kWellRight = 256;
+// The height of a column caption of two lines, above the next icon.
+constexpr double kCaptionTwoLines = 28;
 
 } // namespace
 
@@ -77,6 +86,12 @@ platform::View& TetrisView::tableView() { return m_stage ? *m_stage : view(); }
 void TetrisView::viewDidLoad()
 {
     TwoPlayerTableScreen::viewDidLoad();
+    // Behind the table, the backdrop's colours run on to the window's edges.
+    m_windowBackdrop = std::make_shared<platform::ImageView>(view().bounds());
+    m_windowBackdrop->setImage(platform::Image::namedOrStandIn("tetris_bg_side.png"));
+    m_windowBackdrop->setContentMode(platform::ContentMode::ScaleToFill);
+    m_windowBackdrop->setUserInteractionEnabled(false);
+    view().insertSubview(m_windowBackdrop, 0);
     fitStageToScreen();
     m_painter = std::make_unique<TetrisPainter>(tableView());
 }
@@ -88,6 +103,8 @@ void TetrisView::fitStageToScreen()
     // The upright table as large as the screen holds it, in its middle: the whole
     // upright screen once the window has turned, else the landscape screen's height.
     const platform::Size screen = view().bounds().size;
+    if (m_windowBackdrop)
+        m_windowBackdrop->setFrame(view().bounds());
     const platform::Rect shown = TetrisGeometry::kShown;
     const double scale = std::min(screen.width / shown.size.width, screen.height / shown.size.height);
     // The stage's centre lies this far from the centre of what must show.
@@ -239,11 +256,13 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
         platform::ControlEvent::TouchUpInside);
     column->addSubview(button);
-    auto caption = std::make_shared<platform::Label>(Rect { 0, captionY, 80, 18 });
+    // A caption too long for one line takes two, at a size still read on the
+    // phone's smaller stage.
+    auto caption = std::make_shared<platform::Label>(Rect { 0, captionY, 80, kCaptionTwoLines });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setText(tableText(captionKey));
-    shrinkCaptionToFit(*caption, 12);
+    fitColumnCaption(*caption, 12, 11, 18);
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     if (y > 0)
@@ -324,16 +343,20 @@ TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double
 {
     const double width = w + 50;
     if (bubble == 2) {
-        // The middle notice keeps the place it has on the landscape tables.
+        // The middle notice stands in the middle of the well, clear of the
+        // seats, the stake and the buttons round it.
         const bool own = platform::Image::named("caro-khung-chat-5.png") != nullptr;
         const char* picture = width <= kShortBubble ? (own ? "caro-khung-chat-5.png" : "ccchat5.png")
                                                     : (own ? "caro-khung-chat-4.png" : "ccchat4.png");
-        return { { 240 - width / 2, 160 - 16, width, 32 }, picture, { (w + 100) / 2, 14 } };
+        const platform::Point middle = TetrisGeometry::kBoardCentre;
+        return { { middle.x - width / 2, middle.y - 16, width, 32 }, picture, { (w + 100) / 2, 14 } };
     }
+    // A seat's bubble hangs under the strip of the seats on that player's side,
+    // over the top rows of the well, where it hides neither name nor money; the
+    // opponent's sits left, the user's right, inside the well's edge.
     const bool wide = width > kShortBubble;
-    Rect frame = bubble == 0 ? Rect { 200, 10, width, 40 } : Rect { 65, 20, width, 40 };
-    if (bubble == 0 && wide)
-        frame.origin = { 160 - width / 2, 30 - 20 };
+    const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width) : kBubbleInset;
+    const Rect frame { x, kUnderSeats, width, kSeatBubbleHeight };
     return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
 }
 

@@ -135,6 +135,7 @@ private:
     int8_t m_customInterval = 1;
 
     std::shared_ptr<platform::View> m_stage;
+    std::shared_ptr<platform::ImageView> m_windowBackdrop;
     std::shared_ptr<platform::Button> m_viewCuoc;
     std::shared_ptr<platform::ImageView> m_bgBorderBoard;
     std::shared_ptr<platform::ImageView> m_backGround;

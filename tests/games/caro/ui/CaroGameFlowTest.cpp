@@ -91,7 +91,10 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(stoneName(9, 9), table->board()->imgX()->name());
     EXPECT_EQ(table->turn(), kAnna);
     EXPECT_FALSE(table->imgTimer(2)->isHidden());
-    EXPECT_EQ(table->imgTimer(2)->contentMode(), platform::ContentMode::Bottom);
+    // The ring fits its view, which rings the avatar: drawn at its own size it
+    // stood twice the avatar's width and ran off the window.
+    EXPECT_EQ(table->imgTimer(2)->contentMode(), platform::ContentMode::ScaleToFill);
+    EXPECT_EQ(table->imgTimer(2)->center(), table->outletNamed("ava2")->center());
     driver.advance(0.6);
     EXPECT_FALSE(table->board()->viewCaroBoard()->borderCurrentCell()->isHidden());
     EXPECT_EQ(table->board()->viewCaroBoard()->borderCurrentCell()->center(),

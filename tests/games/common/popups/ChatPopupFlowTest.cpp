@@ -181,7 +181,9 @@ TEST(ChatLimitTest, ALimitNeverSplitsACharacter)
 TEST(ChatGridTest, EmoticonsFillRowsByDevice)
 {
     EXPECT_EQ(boardChat::emoticonOrigin(13, false, false), (platform::Point { 30, 104 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(26, false, true), (platform::Point { 30, 344 }));
+    // The tablet's row is as wide as the history above it, sixteen icons of 44 points.
+    EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 320 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 372 }));
     EXPECT_EQ(boardChat::emoticonOrigin(9, true, false), (platform::Point { 20, 194 }));
 }
 

@@ -20,20 +20,32 @@ protected:
     }
 };
 
-// The seats' bubbles sit where the upright table puts them, with its own
-// pictures: a short line of mine at x 200, a long one centred at (160, 30).
+// The seats' bubbles hang under the strip of the seats, the opponent's at the
+// left and mine at the right, over no name or money, with the upright table's
+// own pictures; a long line of mine keeps inside the table.
 TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
 {
     joinTable(/*annaOwns=*/true);
     table->showChatWithSeat(0, "ok");
     table->showChatWithSeat(1, "ok");
     EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-2.png");
-    EXPECT_EQ(table->chatBubble(0)->frame().origin, (platform::Point { 200, 10 }));
-    EXPECT_EQ(table->chatBubble(1)->frame().origin, (platform::Point { 65, 20 }));
+    const platform::Rect mine = table->chatBubble(0)->frame();
+    const platform::Rect theirs = table->chatBubble(1)->frame();
+    EXPECT_EQ(theirs.origin, (platform::Point { 4, 104 }));
+    EXPECT_EQ(mine.minY(), 104);
+    EXPECT_EQ(mine.maxX(), 256);
+    for (int32_t seat : { 0, 2 }) {
+        for (const auto& label : { table->lblName(seat), table->lblMoney(seat) }) {
+            ASSERT_TRUE(label);
+            EXPECT_FALSE(mine.intersects(label->frame())) << label->text();
+            EXPECT_FALSE(theirs.intersects(label->frame())) << label->text();
+        }
+    }
     driver.advance(6.0);
     table->showChatWithSeat(0, "một câu trò chuyện dài hơn bong bóng nhỏ");
     EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-1.png");
-    EXPECT_EQ(table->chatBubble(0)->center(), (platform::Point { 160, 30 }));
+    EXPECT_GE(table->chatBubble(0)->frame().minX(), 4);
+    EXPECT_EQ(table->chatBubble(0)->frame().minY(), 104);
     EXPECT_EQ(table->chatBubble(0)->superview(), table->stage().get());
 }
 
