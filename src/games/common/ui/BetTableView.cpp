@@ -49,8 +49,8 @@ struct TopSeat {
     // Where the seat's bubble stands when nothing nearer is free: right of the hand.
     platform::Point bubble;
 };
-constexpr TopSeat kTopSeatPhone { { 44, 45, 30, 30 }, { 78, 41, 40, 40 }, { 82, 45, 32, 32 }, { 122, 43, 68, 16 },
-    { 122, 59, 68, 14 }, { 300, 42 } };
+constexpr TopSeat kTopSeatPhone { { 36, 45, 30, 30 }, { 70, 41, 40, 40 }, { 74, 45, 32, 32 }, { 114, 43, 68, 16 },
+    { 114, 59, 68, 14 }, { 300, 42 } };
 constexpr TopSeat kTopSeatTablet { { 108, 100, 56, 56 }, { 170, 91, 85, 96 }, { 179, 101, 68, 77 },
     { 264, 96, 130, 38 }, { 264, 134, 130, 34 }, { 640, 110 } };
 // The top seat's gifts line up right of its hand.
