@@ -32,7 +32,7 @@ std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t
 }
 
 // The southern table seated with the user and three players, at the deal.
-std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, GameController::Game game, double dealt)
+std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, int32_t game, double dealt)
 {
     GameController::resetForTesting();
     TienLenMessageHandler::registerWithGameController();
@@ -43,13 +43,13 @@ std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, Gam
     me->setName("binh");
     me->setMoney(152000);
     UIController::setMyInfo(me);
-    UIController::setGameType(GameController::gameId(game));
+    UIController::setGameType(game);
 
     GameController::showScreen(game, 2, 5, 7, 1000,
         { tienLenSeat(7, "an", 98000, true), tienLenSeat(42, "binh", 152000, true), tienLenSeat(11, "dung", 40500, true),
             tienLenSeat(9, "cuong", 73000, true) });
     driver.advance(1.0);
-    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screen(game));
+    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(game));
     if (!table)
         return nullptr;
     table->setIsFirstMatch(false);
@@ -61,7 +61,7 @@ std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, Gam
 // A table in the middle of a game: the user's hand dealt with two cards raised,
 // the top player's straight in the middle, a skip and a chat line in bubbles,
 // and the turn bar at the user's seat.
-std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, GameController::Game game)
+std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, int32_t game)
 {
     auto table = seatAndDeal(app, driver, game, 1.6);
     if (!table)
@@ -80,7 +80,7 @@ std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, Gam
 // together, the losers' hands shown and the money flying.
 void showResults(Application& app, UiDriver& driver)
 {
-    auto table = showMidGame(app, driver, GameController::Game::TienLen);
+    auto table = showMidGame(app, driver, TienLenMessageHandler::kGameId);
     if (!table)
         return;
     table->skipWithWho(42, 7, false);
@@ -102,7 +102,7 @@ void showResults(Application& app, UiDriver& driver)
 // while the player on the right chats a long line.
 void showRefusedPlay(Application& app, UiDriver& driver)
 {
-    auto table = seatAndDeal(app, driver, GameController::Game::TienLen, 1.6);
+    auto table = seatAndDeal(app, driver, TienLenMessageHandler::kGameId, 1.6);
     if (!table)
         return;
     table->moveWithPlayerId(11, std::vector<uint8_t> { 16, 20, 25, 30 }, 9);
@@ -114,12 +114,12 @@ void showRefusedPlay(Application& app, UiDriver& driver)
 
 const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame",
-            [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); },
+            [](Application& app, UiDriver& driver) { showMidGame(app, driver, TienLenMessageHandler::kGameId); },
             {
                 { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
             } },
         { "TienLenView", "deal",
-            [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, GameController::Game::TienLen, 0.5); },
+            [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, TienLenMessageHandler::kGameId, 0.5); },
             {
             } },
         { "TienLenView", "results", showResults,
@@ -130,7 +130,7 @@ const GallerySection tienLenTables(60, {
                 { gallery::kOverlayCovers, "ImageView at 684,142 310x52", "table page reworked separately", kTabletOnly },
             } },
         { "TienLenMBView", "midGame",
-            [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); },
+            [](Application& app, UiDriver& driver) { showMidGame(app, driver, TienLenMBMessageHandler::kGameId); },
             {
                 { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
             } },

@@ -5,6 +5,7 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "games/common/ui/TwoPlayerCommand.h"
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
@@ -17,23 +18,7 @@ namespace {
 
 constexpr int32_t kNobody = -1;
 
-// The commands as the lobby numbers them for every table.
-enum SharedCommand : int16_t {
-    SC_JOINBOARD_SUCCESS = 8,
-    SC_CHAT_FROM_BOARD = 9,
-    SC_KICK = 11,
-    SC_SOMEONE_JOINBOARD = 12,
-    SC_SOMEONE_LEAVEBOARD = 14,
-    SC_SOMEONE_READY = 16,
-    SC_SET_MONEY = 19,
-    SC_FORCE_LOSE = 23,
-    SC_OPPONENT_WANT_DRAW = 24,
-    SC_DRAW = 25,
-    SC_DENY_DRAW = 26,
-    SC_WANT_LOSE = 27,
-    SC_GAME_RESULT = 37,
-    SC_BUZZ = 103,
-};
+using C = TwoPlayerCommand;
 
 std::shared_ptr<Player> makeChessSeat() { return std::make_shared<ChessPlayer>(); }
 
@@ -86,7 +71,7 @@ void TwoPlayerTableEvents::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boa
             }
         }
         GameController::PlayerList list(players.begin(), players.end());
-        GameController::showScreen(m_game, roomId, boardId, ownerId, money, std::move(list));
+        GameController::showScreen(m_gameId, roomId, boardId, ownerId, money, std::move(list));
         for (const auto& player : players) {
             if (player->IDDB() == ownerId)
                 player->setIsReady(true);
@@ -118,7 +103,7 @@ void TwoPlayerTableEvents::onKickedWithRoomId(int8_t roomId, int8_t boardId, int
         if (kickedId != myUserId())
             return;
         // The server has already taken the user off the table: nothing is sent.
-        GameController::popTableScreen(m_game);
+        GameController::popTableScreen(m_gameId);
         UIController::setOkValue(DLG_KICKED);
         UIController::startOKDlg(text("VURO_youAreKicked"));
     });
@@ -308,8 +293,8 @@ bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) con
 {
     using R = SharedTableReader;
     switch (message.commandId()) {
-    case SC_JOINBOARD_SUCCESS: {
-        logRead(SC_JOINBOARD_SUCCESS, "SC_JOINBOARD_SUCCESS");
+    case C::SC_JOINBOARD_SUCCESS: {
+        logRead(C::SC_JOINBOARD_SUCCESS, "SC_JOINBOARD_SUCCESS");
         auto join = R::readJoinBoard(message, makeChessSeat);
         std::vector<std::shared_ptr<ChessPlayer>> players;
         players.reserve(join.seats.size());
@@ -321,77 +306,77 @@ bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) con
         onJoinGameSuccessWithRoomId(join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(players));
         return true;
     }
-    case SC_CHAT_FROM_BOARD: {
-        logRead(SC_CHAT_FROM_BOARD, "SC_CHAT_FROM_BOARD");
+    case C::SC_CHAT_FROM_BOARD: {
+        logRead(C::SC_CHAT_FROM_BOARD, "SC_CHAT_FROM_BOARD");
         const auto chat = R::readChatFromBoard(message);
         onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
         return true;
     }
-    case SC_KICK: {
-        logRead(SC_KICK, "SC_KICK");
+    case C::SC_KICK: {
+        logRead(C::SC_KICK, "SC_KICK");
         const auto kick = R::readTablePlayer(message);
         onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
         return true;
     }
-    case SC_SOMEONE_JOINBOARD: {
-        logRead(SC_SOMEONE_JOINBOARD, "SC_SOMEONE_JOINBOARD");
+    case C::SC_SOMEONE_JOINBOARD: {
+        logRead(C::SC_SOMEONE_JOINBOARD, "SC_SOMEONE_JOINBOARD");
         auto join = R::readSomeoneJoin(message, makeChessSeat);
         onSomeOneJoinBoardWithSeat(join.seat, asChessPlayer(join.player));
         return true;
     }
-    case SC_SOMEONE_LEAVEBOARD: {
-        logRead(SC_SOMEONE_LEAVEBOARD, "SC_SOMEONE_LEAVEBOARD");
+    case C::SC_SOMEONE_LEAVEBOARD: {
+        logRead(C::SC_SOMEONE_LEAVEBOARD, "SC_SOMEONE_LEAVEBOARD");
         const auto leave = R::readSomeoneLeave(message);
         onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
         return true;
     }
-    case SC_SOMEONE_READY: {
-        logRead(SC_SOMEONE_READY, "SC_SOMEONE_READY");
+    case C::SC_SOMEONE_READY: {
+        logRead(C::SC_SOMEONE_READY, "SC_SOMEONE_READY");
         const auto ready = R::readSomeoneReady(message);
         onSomeOneReadyWithWhoId(ready.userId, ready.ready);
         return true;
     }
-    case SC_SET_MONEY: {
-        logRead(SC_SET_MONEY, "SC_SET_MONEY");
+    case C::SC_SET_MONEY: {
+        logRead(C::SC_SET_MONEY, "SC_SET_MONEY");
         const auto stake = R::readSetMoney(message);
         onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
         return true;
     }
-    case SC_FORCE_LOSE: {
-        logRead(SC_FORCE_LOSE, "SC_FORCE_LOSE");
+    case C::SC_FORCE_LOSE: {
+        logRead(C::SC_FORCE_LOSE, "SC_FORCE_LOSE");
         const auto loss = R::readTablePlayer(message);
         onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
         return true;
     }
-    case SC_OPPONENT_WANT_DRAW: {
-        logRead(SC_OPPONENT_WANT_DRAW, "SC_OPPONENT_WANT_DRAW");
+    case C::SC_OPPONENT_WANT_DRAW: {
+        logRead(C::SC_OPPONENT_WANT_DRAW, "SC_OPPONENT_WANT_DRAW");
         const auto table = R::readTable(message);
         onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
-    case SC_DRAW: {
-        logRead(SC_DRAW, "SC_DRAW");
+    case C::SC_DRAW: {
+        logRead(C::SC_DRAW, "SC_DRAW");
         const auto table = R::readTable(message);
         onGameDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
-    case SC_DENY_DRAW: {
-        logRead(SC_DENY_DRAW, "SC_DENY_DRAW");
+    case C::SC_DENY_DRAW: {
+        logRead(C::SC_DENY_DRAW, "SC_DENY_DRAW");
         const auto table = R::readTable(message);
         onDenyDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
-    case SC_WANT_LOSE: {
-        logRead(SC_WANT_LOSE, "SC_WANT_LOSE");
+    case C::SC_WANT_LOSE: {
+        logRead(C::SC_WANT_LOSE, "SC_WANT_LOSE");
         const auto loss = R::readTablePlayer(message);
         onWantLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
         return true;
     }
-    case SC_GAME_RESULT:
-        logRead(SC_GAME_RESULT, "SC_GAME_RESULT");
+    case C::SC_GAME_RESULT:
+        logRead(C::SC_GAME_RESULT, "SC_GAME_RESULT");
         onMatchResult(R::readGameResult(message));
         return true;
-    case SC_BUZZ:
+    case C::SC_BUZZ:
         onBuzzWithContent(R::readBuzz(message));
         return true;
     default:
