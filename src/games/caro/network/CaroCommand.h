@@ -5,10 +5,9 @@
 #include <cstdint>
 
 // The command ids of a Caro table beyond the two-player tables' shared ones: its
-// winning move and its first game's start request.
+// winning move.
 struct CaroCommand : TwoPlayerCommand {
     static constexpr int16_t SC_MOVE_AND_WIN = 22;
-    static constexpr int16_t CS_START = 20;
 
     static constexpr int8_t kGameId = 1;
     // Cells per side of the board; a cell's column and row are 0..kBoardCells - 1.

@@ -9,6 +9,7 @@
 #include "transport/NamedException.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 TwoPlayerMessageHandler::TwoPlayerMessageHandler(int8_t gameId, const char* titleKey,
