@@ -13,22 +13,13 @@
 #include "transport/Message.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
 constexpr int32_t kNobody = -1;
 
-using C = TwoPlayerCommand;
-
-// The shared commands logged by name as they are read (a buzz is not).
-constexpr std::pair<int16_t, const char*> kLoggedCommands[] = { { C::SC_JOINBOARD_SUCCESS, "SC_JOINBOARD_SUCCESS" },
-    { C::SC_CHAT_FROM_BOARD, "SC_CHAT_FROM_BOARD" }, { C::SC_KICK, "SC_KICK" },
-    { C::SC_SOMEONE_JOINBOARD, "SC_SOMEONE_JOINBOARD" }, { C::SC_SOMEONE_LEAVEBOARD, "SC_SOMEONE_LEAVEBOARD" },
-    { C::SC_SOMEONE_READY, "SC_SOMEONE_READY" }, { C::SC_SET_MONEY, "SC_SET_MONEY" },
-    { C::SC_FORCE_LOSE, "SC_FORCE_LOSE" }, { C::SC_OPPONENT_WANT_DRAW, "SC_OPPONENT_WANT_DRAW" },
-    { C::SC_DRAW, "SC_DRAW" }, { C::SC_DENY_DRAW, "SC_DENY_DRAW" }, { C::SC_WANT_LOSE, "SC_WANT_LOSE" },
-    { C::SC_GAME_RESULT, "SC_GAME_RESULT" } };
+// The commands as the lobby numbers them for every two-player table.
+using enum TwoPlayerCommand::Id;
 
 std::shared_ptr<Player> makeChessSeat() { return std::make_shared<ChessPlayer>(); }
 
@@ -287,13 +278,10 @@ void TwoPlayerTableEvents::onBuzzWithContent(const std::string& content) const
     });
 }
 
-void TwoPlayerTableEvents::logRead(int16_t command) const
+void TwoPlayerTableEvents::logRead(int16_t command, const char* name) const
 {
     if (m_logLines.empty()) {
-        for (const auto& [id, name] : kLoggedCommands) {
-            if (id == command)
-                platform::Log::print(name);
-        }
+        platform::Log::print(name);
         return;
     }
     for (const auto& [id, line] : m_logLines) {
@@ -302,86 +290,94 @@ void TwoPlayerTableEvents::logRead(int16_t command) const
     }
 }
 
-void TwoPlayerTableEvents::readJoin(transport::Message& message) const
-{
-    auto join = SharedTableReader::readJoinBoard(message, makeChessSeat);
-    std::vector<std::shared_ptr<ChessPlayer>> players;
-    players.reserve(join.seats.size());
-    for (const auto& seat : join.seats) {
-        if (seat->IDDB() != kNobody && m_joinedNames == JoinedNames::LowerCase)
-            seat->setName(platform::TextCase::lowercase(seat->name()));
-        players.push_back(asChessPlayer(seat));
-    }
-    onJoinGameSuccessWithRoomId(join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(players));
-}
-
 bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) const
 {
     using R = SharedTableReader;
-    logRead(message.commandId());
     switch (message.commandId()) {
-    case C::SC_JOINBOARD_SUCCESS:
-        readJoin(message);
+    case SC_JOINBOARD_SUCCESS: {
+        logRead(SC_JOINBOARD_SUCCESS, "SC_JOINBOARD_SUCCESS");
+        auto join = R::readJoinBoard(message, makeChessSeat);
+        std::vector<std::shared_ptr<ChessPlayer>> players;
+        players.reserve(join.seats.size());
+        for (const auto& seat : join.seats) {
+            if (seat->IDDB() != kNobody && m_joinedNames == JoinedNames::LowerCase)
+                seat->setName(platform::TextCase::lowercase(seat->name()));
+            players.push_back(asChessPlayer(seat));
+        }
+        onJoinGameSuccessWithRoomId(join.table.roomId, join.table.boardId, join.ownerId, join.stake, std::move(players));
         return true;
-    case C::SC_CHAT_FROM_BOARD: {
+    }
+    case SC_CHAT_FROM_BOARD: {
+        logRead(SC_CHAT_FROM_BOARD, "SC_CHAT_FROM_BOARD");
         const auto chat = R::readChatFromBoard(message);
         onChatFromBoardWithRoomId(chat.table.roomId, chat.table.boardId, chat.text, chat.senderId);
         return true;
     }
-    case C::SC_KICK: {
+    case SC_KICK: {
+        logRead(SC_KICK, "SC_KICK");
         const auto kick = R::readTablePlayer(message);
         onKickedWithRoomId(kick.table.roomId, kick.table.boardId, kick.userId);
         return true;
     }
-    case C::SC_SOMEONE_JOINBOARD: {
+    case SC_SOMEONE_JOINBOARD: {
+        logRead(SC_SOMEONE_JOINBOARD, "SC_SOMEONE_JOINBOARD");
         auto join = R::readSomeoneJoin(message, makeChessSeat);
         onSomeOneJoinBoardWithSeat(join.seat, asChessPlayer(join.player));
         return true;
     }
-    case C::SC_SOMEONE_LEAVEBOARD: {
+    case SC_SOMEONE_LEAVEBOARD: {
+        logRead(SC_SOMEONE_LEAVEBOARD, "SC_SOMEONE_LEAVEBOARD");
         const auto leave = R::readSomeoneLeave(message);
         onSomeOneLeaveBoardWithLeave(leave.leftId, leave.newOwnerId);
         return true;
     }
-    case C::SC_SOMEONE_READY: {
+    case SC_SOMEONE_READY: {
+        logRead(SC_SOMEONE_READY, "SC_SOMEONE_READY");
         const auto ready = R::readSomeoneReady(message);
         onSomeOneReadyWithWhoId(ready.userId, ready.ready);
         return true;
     }
-    case C::SC_SET_MONEY: {
+    case SC_SET_MONEY: {
+        logRead(SC_SET_MONEY, "SC_SET_MONEY");
         const auto stake = R::readSetMoney(message);
         onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
         return true;
     }
-    case C::SC_FORCE_LOSE: {
+    case SC_FORCE_LOSE: {
+        logRead(SC_FORCE_LOSE, "SC_FORCE_LOSE");
         const auto loss = R::readTablePlayer(message);
         onForceLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
         return true;
     }
-    case C::SC_OPPONENT_WANT_DRAW: {
+    case SC_OPPONENT_WANT_DRAW: {
+        logRead(SC_OPPONENT_WANT_DRAW, "SC_OPPONENT_WANT_DRAW");
         const auto table = R::readTable(message);
         onOpponentWantDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
-    case C::SC_DRAW: {
+    case SC_DRAW: {
+        logRead(SC_DRAW, "SC_DRAW");
         const auto table = R::readTable(message);
         onGameDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
-    case C::SC_DENY_DRAW: {
+    case SC_DENY_DRAW: {
+        logRead(SC_DENY_DRAW, "SC_DENY_DRAW");
         const auto table = R::readTable(message);
         onDenyDrawWithRoomId(table.roomId, table.boardId);
         return true;
     }
-    case C::SC_WANT_LOSE: {
+    case SC_WANT_LOSE: {
+        logRead(SC_WANT_LOSE, "SC_WANT_LOSE");
         const auto loss = R::readTablePlayer(message);
         onWantLoseWithRoomId(loss.table.roomId, loss.table.boardId, loss.userId);
         return true;
     }
-    case C::SC_GAME_RESULT:
+    case SC_GAME_RESULT:
+        logRead(SC_GAME_RESULT, "SC_GAME_RESULT");
         onMatchResult(R::readGameResult(message));
         return true;
-    case C::SC_BUZZ:
+    case SC_BUZZ:
         onBuzzWithContent(R::readBuzz(message));
         return true;
     default:

@@ -90,9 +90,8 @@ protected:
         std::vector<MatchResultInfo>& results, const std::shared_ptr<TwoPlayerTableOperations>& screen);
 
 private:
-    // Logs that `command` was read: its name, or the game's own line for it.
-    void logRead(int16_t command) const;
-    void readJoin(transport::Message& message) const;
+    // Logs that `command` was read: `name`, or the game's own line for it.
+    void logRead(int16_t command, const char* name) const;
 
     int32_t m_gameId;
     bool m_resetReadyAfterResult;
