@@ -75,10 +75,10 @@ public:
 
     // Runs the input through `handler` (game `gameId`, registered by
     // `registrations`) after `join`, then `check` with the table screen of
-    // `game` and a message sink into the handler; the table is taken down after.
+    // the game and a message sink into the handler; the table is taken down after.
     template <class Table>
     static void run(const std::uint8_t* data, std::size_t size, IGameMessageHandler& handler,
-        GameController::Game game, std::int8_t gameId, std::initializer_list<Registration> registrations,
+        std::int8_t gameId, std::initializer_list<Registration> registrations,
         transport::Message join, const std::function<void(Table&, const Deliver&)>& check)
     {
         auto& loop = platform::RunLoop::main();
@@ -116,7 +116,7 @@ public:
             loop.advance(0.5);
         }
 
-        auto table = std::dynamic_pointer_cast<Table>(GameController::screen(game));
+        auto table = std::dynamic_pointer_cast<Table>(GameController::screenOfGameId(gameId));
         FUZZ_CHECK(table);
         check(*table, deliver);
 

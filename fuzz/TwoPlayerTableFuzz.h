@@ -36,8 +36,8 @@ public:
     static constexpr std::int16_t kJoinReply = 8;
     static constexpr std::int16_t kSetMoney = 19;
 
-    TwoPlayerTableFuzz(GameController::Game game, std::int8_t gameId, std::function<void()> registerHandler)
-        : m_game(game), m_gameId(gameId), m_registerHandler(std::move(registerHandler))
+    TwoPlayerTableFuzz(std::int8_t gameId, std::function<void()> registerHandler)
+        : m_gameId(gameId), m_registerHandler(std::move(registerHandler))
     {
     }
 
@@ -83,7 +83,7 @@ public:
         }
 
         // Still usable: the open table takes the next stake the server sets.
-        auto table = GameController::twoPlayerScreen(m_game);
+        auto table = GameController::twoPlayerScreenOfGameId(m_gameId);
         FUZZ_CHECK(table != nullptr);
         const auto open = GameController::openTable(m_gameId);
         FUZZ_CHECK(open.has_value());
@@ -123,7 +123,6 @@ private:
         return join;
     }
 
-    GameController::Game m_game;
     std::int8_t m_gameId;
     std::function<void()> m_registerHandler;
     std::unique_ptr<platform::ManualClock> m_clock;

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzing::CardTableFuzz::run<BaiCaoView>(data, size, *BaiCaoMessageHandler::getInstance(),
-        GameController::Game::BaiCao, BaiCaoMessageHandler::kGameId, { &BaiCaoMessageHandler::registerWithGameController },
+        BaiCaoMessageHandler::kGameId, { &BaiCaoMessageHandler::registerWithGameController },
         fuzzing::CardTableFuzz::fourSeatJoin(), [](BaiCaoView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
             FUZZ_CHECK(table.players().size() == 4);
             transport::Message start(BaiCaoMessageHandler::SC_START);

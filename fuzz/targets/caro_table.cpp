@@ -23,7 +23,7 @@ constexpr std::array<std::int16_t, 17> kCommands { C::SC_JOINBOARD_SUCCESS, C::S
 fuzzing::TwoPlayerTableFuzz& driver()
 {
     static fuzzing::TwoPlayerTableFuzz instance(
-        GameController::Game::Caro, C::kGameId, [] { CaroMessageHandler::registerWithGameController(); });
+        C::kGameId, [] { CaroMessageHandler::registerWithGameController(); });
     return instance;
 }
 

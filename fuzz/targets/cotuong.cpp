@@ -20,7 +20,7 @@ constexpr std::array<std::int16_t, 17> kCommands { C::SC_JOINBOARD_SUCCESS, C::S
 fuzzing::TwoPlayerTableFuzz& driver()
 {
     static fuzzing::TwoPlayerTableFuzz instance(
-        GameController::Game::CoTuong, C::kGameId, [] { CoTuongMessageHandler::registerWithGameController(); });
+        C::kGameId, [] { CoTuongMessageHandler::registerWithGameController(); });
     return instance;
 }
 

@@ -19,7 +19,7 @@ constexpr std::array<std::int16_t, 18> kCommands { 8, 9, 11, 12, 14, 16, 19, 23,
 fuzzing::TwoPlayerTableFuzz& driver()
 {
     static fuzzing::TwoPlayerTableFuzz instance(
-        GameController::Game::CoVua, C::kGameId, [] { CoVuaMessageHandler::registerWithGameController(); });
+        C::kGameId, [] { CoVuaMessageHandler::registerWithGameController(); });
     return instance;
 }
 

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzing::CardTableFuzz::run<PhomNewView>(data, size, *PhomNewMessageHandler::getInstance(),
-        GameController::Game::PhomNew, PhomNewMessageHandler::kGameId,
+        PhomNewMessageHandler::kGameId,
         { &PhomNewMessageHandler::registerWithGameController }, fuzzing::CardTableFuzz::fourSeatJoin(),
         [](PhomNewView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
             const auto& players = table.players();

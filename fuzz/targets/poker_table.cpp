@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    fuzzing::CardTableFuzz::run<PokerView>(data, size, *PokerMessageHandler::getInstance(), GameController::Game::Poker,
+    fuzzing::CardTableFuzz::run<PokerView>(data, size, *PokerMessageHandler::getInstance(),
         PokerMessageHandler::kPokerGame, { &PokerMessageHandler::registerWithGameController }, pokerJoin(),
         [](PokerView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
             transport::Message check(PokerMessageHandler::SC_MOVE);

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Still usable: the open table takes the next stake the server sets.
-    auto table = GameController::twoPlayerScreen(GameController::Game::Tetris);
+    auto table = GameController::twoPlayerScreenOfGameId(C::kGameId);
     FUZZ_CHECK(table != nullptr);
     const auto open = GameController::openTable(C::kGameId);
     FUZZ_CHECK(open.has_value());

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ? std::static_pointer_cast<TienLenMessageHandler>(TienLenMBMessageHandler::getInstance())
         : TienLenMessageHandler::getInstance();
     fuzzing::CardTableFuzz::run<TienLenView>(data + 1, size - 1, *handler,
-        northern ? GameController::Game::TienLenMB : GameController::Game::TienLen, northern ? 12 : 3,
+        northern ? 12 : 3,
         { &TienLenMessageHandler::registerWithGameController, &TienLenMBMessageHandler::registerWithGameController },
         fuzzing::CardTableFuzz::fourSeatJoin(), [](TienLenView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
             transport::Message move(TienLenMessageHandler::SC_MOVE);

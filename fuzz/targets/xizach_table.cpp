@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     fuzzing::CardTableFuzz::run<XiZachView>(data, size, *XiZachMessageHandler::getInstance(),
-        GameController::Game::XiZach, XiZachMessageHandler::kGameId, { &XiZachMessageHandler::registerWithGameController },
+        XiZachMessageHandler::kGameId, { &XiZachMessageHandler::registerWithGameController },
         fuzzing::CardTableFuzz::fourSeatJoin(), [](XiZachView& table, const fuzzing::CardTableFuzz::Deliver& deliver) {
             FUZZ_CHECK(table.players().size() == 4);
             transport::Message start(XiZachMessageHandler::SC_START);

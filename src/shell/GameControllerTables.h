@@ -75,7 +75,6 @@ private:
     }
     static std::shared_ptr<TwoPlayerTableOperations> twoPlayerTable(int gameId)
     {
-        const auto game = GameController::gameOfId(gameId);
-        return game ? GameController::twoPlayerScreen(*game) : nullptr;
+        return GameController::twoPlayerScreenOfGameId(gameId);
     }
 };

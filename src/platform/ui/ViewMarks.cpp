@@ -12,9 +12,11 @@ struct Marks {
     bool overflowed = false;
 };
 
+// Never destroyed: a view that a static owns (a dialog still up as the program
+// ends) forgets its mark after the other statics are gone.
 Marks& marks()
 {
-    static Marks marked;
+    static Marks& marked = *new Marks;
     return marked;
 }
 

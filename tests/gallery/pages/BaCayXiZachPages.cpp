@@ -33,7 +33,7 @@ std::shared_ptr<Player> seat(int32_t id, const std::string& name, int64_t money,
 // Seats the user (binh) at a table owned by An, with Cuong and Dung, and the
 // players' bets under their seats.
 template <class Table>
-std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, GameController::Game game)
+std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, int32_t game)
 {
     GameController::resetForTesting();
     BaiCaoMessageHandler::registerWithGameController();
@@ -44,12 +44,12 @@ std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, GameControl
     me->setName("binh");
     me->setMoney(152000);
     UIController::setMyInfo(me);
-    UIController::setGameType(GameController::gameId(game));
+    UIController::setGameType(game);
     GameController::showScreen(game, 2, 5, 7, 1000,
         { seat(7, "an", 98000, true), seat(42, "binh", 152000, true), seat(11, "dung", 40500, true),
             seat(9, "cuong", 73000, true) });
     driver.advance(1.0);
-    auto table = std::dynamic_pointer_cast<Table>(GameController::screen(game));
+    auto table = std::dynamic_pointer_cast<Table>(GameController::screenOfGameId(game));
     if (!table)
         return nullptr;
     table->setMoneyOnBoard(5000, 42);
@@ -83,7 +83,7 @@ void settleMoney(GameCardView& table, std::initializer_list<std::pair<int32_t, i
 // 4, 7, king (1 point).
 std::shared_ptr<BaiCaoView> baiCaoMidGame(Application& app, UiDriver& driver)
 {
-    auto table = seatTable<BaiCaoView>(app, driver, GameController::Game::BaiCao);
+    auto table = seatTable<BaiCaoView>(app, driver, BaiCaoMessageHandler::kGameId);
     if (!table)
         return nullptr;
     table->startWithInterval(30, { 17, 4, 5 });
@@ -116,7 +116,7 @@ void showBaiCaoResults(Application& app, UiDriver& driver)
 // hand is shown (queen, 8, ace: 19 points).
 std::shared_ptr<XiZachView> xiZachMidGame(Application& app, UiDriver& driver)
 {
-    auto table = seatTable<XiZachView>(app, driver, GameController::Game::XiZach);
+    auto table = seatTable<XiZachView>(app, driver, XiZachMessageHandler::kGameId);
     if (!table)
         return nullptr;
     table->startWithInterval(20, 42, { 5, 40 });
@@ -153,7 +153,7 @@ void showXiZachResults(Application& app, UiDriver& driver)
 // fourth and his turn runs on; the dealer An draws last.
 void showXiZachFullHands(Application& app, UiDriver& driver)
 {
-    auto table = seatTable<XiZachView>(app, driver, GameController::Game::XiZach);
+    auto table = seatTable<XiZachView>(app, driver, XiZachMessageHandler::kGameId);
     if (!table)
         return;
     table->startWithInterval(20, 42, { 5, 40 });
@@ -175,7 +175,7 @@ void showXiZachFullHands(Application& app, UiDriver& driver)
 const GallerySection baCayXiZachTables(61, {
         { "BaiCaoView", "deal",
             [](Application& app, UiDriver& driver) {
-                if (auto table = seatTable<BaiCaoView>(app, driver, GameController::Game::BaiCao)) {
+                if (auto table = seatTable<BaiCaoView>(app, driver, BaiCaoMessageHandler::kGameId)) {
                     table->startWithInterval(30, { 17, 4, 30 });
                     driver.advance(0.9);
                 }

@@ -1,6 +1,7 @@
 #include "gallery/GalleryPage.h"
 
 #include "app/UIController.h"
+#include "games/caro/network/CaroCommand.h"
 #include "games/caro/network/CaroLogicHandler.h"
 #include "games/caro/network/CaroMessageHandler.h"
 #include "app/ui/CustomUIScrollView.h"
@@ -63,7 +64,7 @@ void playSomeMoves(UiDriver& driver)
     auto& events = CaroLogicHandler::getInstance();
     events.onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true);
     driver.advance(0.5);
-    if (auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screen(GameController::Game::Caro)))
+    if (auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screenOfGameId(CaroCommand::kGameId)))
         caro->board()->scrollCaroBoard()->setZoomScale(0.5);
     const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 10, 9 }, { 11, 9 }, { 8, 10 }, { 9, 10 }, { 11, 11 },
         { 8, 8 }, { 12, 12 }, { 7, 11 }, { 9, 11 } };

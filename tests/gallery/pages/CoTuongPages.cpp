@@ -4,6 +4,7 @@
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
+#include "games/cotuong/network/CoTuongCommand.h"
 #include "games/cotuong/network/CoTuongMessageHandler.h"
 #include "games/cotuong/network/CoTuongLogicHandler.h"
 #include "games/cotuong/ui/CoTuongView.h"
@@ -90,7 +91,7 @@ std::shared_ptr<CoTuongView> offerDraw(UiDriver& driver)
     auto& events = CoTuongLogicHandler::getInstance();
     events.onMoveCaroWithRoomId(kRoom, kBoard, kAnna, square(1, 0), square(2, 2), kMe, 575000);
     driver.advance(0.5);
-    auto table = std::dynamic_pointer_cast<CoTuongView>(GameController::screen(GameController::Game::CoTuong));
+    auto table = std::dynamic_pointer_cast<CoTuongView>(GameController::screenOfGameId(CoTuongCommand::kGameId));
     if (table && table->btnDraw())
         driver.tap(*table->btnDraw());
     driver.advance(0.5);

@@ -3,6 +3,7 @@
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
+#include "games/covua/network/CoVuaCommand.h"
 #include "games/covua/network/CoVuaLogicHandler.h"
 #include "games/covua/network/CoVuaMessageHandler.h"
 #include "games/covua/rules/CoVuaBoard.h"
@@ -89,7 +90,7 @@ void playSomeMoves(UiDriver& driver)
     }
     events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay quá!", kAnna);
     driver.advance(0.5);
-    auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screen(GameController::Game::CoVua));
+    auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
     if (table)
         driver.tapAt(table->geometry().pieceCentre(4, 2));
     driver.advance(0.5);
@@ -120,7 +121,7 @@ void pushPawnToPromotion(UiDriver& driver)
         { kAnna, sq('h', 3), sq('g', 2), kMe, 572 },
     };
     for (const auto& m : moves) {
-        auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screen(GameController::Game::CoVua));
+        auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
         if (!table) {
             ADD_FAILURE() << "no chess table";
             return;

@@ -55,11 +55,11 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
     UIController::setMyInfo(me);
     UIController::setGameType(PhomNewMessageHandler::kGameId);
 
-    GameController::showScreen(GameController::Game::PhomNew, 2, 5, kAn, 1000,
+    GameController::showScreen(PhomNewMessageHandler::kGameId, 2, 5, kAn, 1000,
         { phomSeat(kAn, "an", 98000), phomSeat(kMe, "binh", 152000), phomSeat(kDung, "dung", 40500),
             phomSeat(kCuong, "cuong", 73000) });
     driver.advance(1.0);
-    return std::dynamic_pointer_cast<PhomNewView>(GameController::screen(GameController::Game::PhomNew));
+    return std::dynamic_pointer_cast<PhomNewView>(GameController::screenOfGameId(PhomNewMessageHandler::kGameId));
 }
 
 // The deal: nine cards grouped into two sets, An to discard first.

@@ -56,8 +56,8 @@ std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const s
             stacks.push_back(id == kMe ? 12500 : 1800 + 730 * (id % 7));
         }
     }
-    GameController::showPokerScreenWithRoom(2, 5, kAn, 100, players);
-    auto table = std::dynamic_pointer_cast<PokerView>(GameController::screen(GameController::Game::Poker));
+    GameController::showScreen(PokerMessageHandler::kPokerGame, 2, 5, kAn, 100, players);
+    auto table = std::dynamic_pointer_cast<PokerView>(GameController::screenOfGameId(PokerMessageHandler::kPokerGame));
     if (!table)
         return nullptr;
     table->resetSeat();

@@ -6,6 +6,7 @@
 #include "app/model/Asset.h"
 #include "app/model/Player.h"
 #include "app/model/RoomInfo.h"
+#include "games/caro/network/CaroCommand.h"
 #include "games/caro/network/CaroLogicHandler.h"
 #include "games/caro/network/CaroMessageHandler.h"
 #include "games/caro/ui/CaroBoard.h"
@@ -14,10 +15,13 @@
 #include "games/common/ui/GameCardView.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TwoPlayerTableScreen.h"
+#include "games/cotuong/network/CoTuongCommand.h"
 #include "games/cotuong/network/CoTuongLogicHandler.h"
 #include "games/cotuong/network/CoTuongMessageHandler.h"
+#include "games/covua/network/CoVuaCommand.h"
 #include "games/covua/network/CoVuaLogicHandler.h"
 #include "games/covua/network/CoVuaMessageHandler.h"
+#include "games/tetris/network/TetrisCommand.h"
 #include "games/tetris/network/TetrisLogicHandler.h"
 #include "games/tetris/network/TetrisMessageHandler.h"
 #include "games/common/ui/TienLenPlayer.h"
@@ -121,14 +125,14 @@ void openSideMenu(Application& app, UiDriver& driver)
 
 // A Tiến lên table whose game has just ended: each player has gone out in
 // turn, and the last one's cards are shown.
-void tienLenGameEnd(Application& app, UiDriver& driver, GameController::Game game)
+void tienLenGameEnd(Application& app, UiDriver& driver, int32_t game)
 {
     GameController::resetForTesting();
     TienLenMessageHandler::registerWithGameController();
     TienLenMBMessageHandler::registerWithGameController();
     GameController::setNavigationController(app.navigation());
     signedIn();
-    UIController::setGameType(GameController::gameId(game));
+    UIController::setGameType(game);
     GameTableScreen::PlayerList players;
     for (const auto& [id, name, money] : { std::tuple { 11, "an", 98000 }, { kMe, "minh", 125000 }, { 13, "dung", 40500 },
              { 14, "cuong", 73000 } }) {
@@ -141,7 +145,7 @@ void tienLenGameEnd(Application& app, UiDriver& driver, GameController::Game gam
     }
     GameController::showScreen(game, kRoom, kBoard, kMe, 1000, std::move(players));
     driver.advance(1.0);
-    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screen(game));
+    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(game));
     if (!table)
         return;
     table->setIsFirstMatch(false);
@@ -175,24 +179,24 @@ std::vector<std::shared_ptr<ChessPlayer>> twoSeats()
 
 // Minh (the user) owns table 8 of room 3 of a two-player game; Anna sits
 // opposite, ready. Each page starts with a new table.
-TwoPlayerTableEvents& seatAtTwoPlayerTable(GameController::Game game, UiDriver& driver)
+TwoPlayerTableEvents& seatAtTwoPlayerTable(int32_t game, UiDriver& driver)
 {
     GameController::resetForTesting();
     signedIn();
     TwoPlayerTableEvents* events = nullptr;
     switch (game) {
-    case GameController::Game::CoVua:
+    case CoVuaCommand::kGameId:
         CoVuaMessageHandler::registerWithGameController();
         UIController::setGameType(9);
         events = &CoVuaLogicHandler::getInstance().tableEvents();
         break;
-    case GameController::Game::Caro:
+    case CaroCommand::kGameId:
         CaroMessageHandler::registerWithGameController();
         CaroBoard::setSavedZoomScale(1.0);
         UIController::setGameType(1);
         events = &CaroLogicHandler::getInstance();
         break;
-    case GameController::Game::Tetris:
+    case TetrisCommand::kGameId:
         TetrisMessageHandler::registerWithGameController();
         UIController::setGameType(8);
         events = &TetrisLogicHandler::getInstance();
@@ -208,18 +212,18 @@ TwoPlayerTableEvents& seatAtTwoPlayerTable(GameController::Game game, UiDriver& 
     return *events;
 }
 
-std::shared_ptr<TwoPlayerTableScreen> twoPlayerTable(GameController::Game game)
+std::shared_ptr<TwoPlayerTableScreen> twoPlayerTable(int32_t game)
 {
-    return std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screen(game));
+    return std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screenOfGameId(game));
 }
 
 // The game starts with the user to move first.
-void startGame(GameController::Game game, UiDriver& driver)
+void startGame(int32_t game, UiDriver& driver)
 {
     switch (game) {
-    case GameController::Game::CoVua: CoVuaLogicHandler::getInstance().onStartGame(kRoom, kBoard, kMe, 60, 600, 600); break;
-    case GameController::Game::Caro: CaroLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true); break;
-    case GameController::Game::Tetris:
+    case CoVuaCommand::kGameId: CoVuaLogicHandler::getInstance().onStartGame(kRoom, kBoard, kMe, 60, 600, 600); break;
+    case CaroCommand::kGameId: CaroLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true); break;
+    case TetrisCommand::kGameId:
         TetrisLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, { 1, 0, 2, 3, 6, 4, 1, 5 });
         break;
     default: CoTuongLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 60000, 600000, 600000); break;
@@ -230,12 +234,12 @@ void startGame(GameController::Game game, UiDriver& driver)
 // A few moves of an opening, each the mover's own, so that a game that ends
 // ends on a board that was played. The falling-block well empties at a game's
 // end whatever was in it.
-void playOpening(GameController::Game game, UiDriver& driver)
+void playOpening(int32_t game, UiDriver& driver)
 {
     const auto cotuongSquare = [](int column, int rowFromTop) { return int8_t((column + 3) + 16 * (rowFromTop + 3)); };
     const auto chessSquare = [](char file, int rank) { return int8_t(10 * (file - 'a') + rank - 1); };
     switch (game) {
-    case GameController::Game::CoTuong: {
+    case CoTuongCommand::kGameId: {
         const struct {
             int32_t who;
             int8_t from, to;
@@ -253,7 +257,7 @@ void playOpening(GameController::Game game, UiDriver& driver)
         }
         break;
     }
-    case GameController::Game::CoVua: {
+    case CoVuaCommand::kGameId: {
         const struct {
             int32_t who;
             int8_t from, to;
@@ -272,7 +276,7 @@ void playOpening(GameController::Game game, UiDriver& driver)
         }
         break;
     }
-    case GameController::Game::Caro: {
+    case CaroCommand::kGameId: {
         const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 10, 9 }, { 11, 9 }, { 8, 10 }, { 9, 10 }, { 11, 11 } };
         int32_t mover = kMe;
         for (const auto& cell : cells) {
@@ -288,7 +292,7 @@ void playOpening(GameController::Game game, UiDriver& driver)
 }
 
 // Anna gives the game up after a few moves: the table shows the user's win.
-void gameEnd(GameController::Game game, UiDriver& driver)
+void gameEnd(int32_t game, UiDriver& driver)
 {
     auto& events = seatAtTwoPlayerTable(game, driver);
     startGame(game, driver);
@@ -303,8 +307,8 @@ void gameEnd(GameController::Game game, UiDriver& driver)
 template <class Open>
 void coTuongPopup(UiDriver& driver, Open open)
 {
-    seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
-    if (auto table = twoPlayerTable(GameController::Game::CoTuong))
+    seatAtTwoPlayerTable(CoTuongCommand::kGameId, driver);
+    if (auto table = twoPlayerTable(CoTuongCommand::kGameId))
         open(*table);
     driver.advance(1.0);
 }
@@ -312,8 +316,8 @@ void coTuongPopup(UiDriver& driver, Open open)
 template <class Open>
 void tetrisPopup(UiDriver& driver, Open open)
 {
-    seatAtTwoPlayerTable(GameController::Game::Tetris, driver);
-    if (auto table = std::dynamic_pointer_cast<TetrisView>(GameController::screen(GameController::Game::Tetris)))
+    seatAtTwoPlayerTable(TetrisCommand::kGameId, driver);
+    if (auto table = std::dynamic_pointer_cast<TetrisView>(GameController::screenOfGameId(TetrisCommand::kGameId)))
         open(*table);
     driver.advance(1.0);
 }
@@ -332,9 +336,9 @@ std::shared_ptr<GameCardView> tienLenTable(UiDriver& driver)
         player->setMoney(20000 + 1500 * id);
         players.push_back(player);
     }
-    GameController::showScreen(GameController::Game::TienLen, kRoom, kBoard, kMe, 500, std::move(players));
+    GameController::showScreen(TienLenMessageHandler::kGameId, kRoom, kBoard, kMe, 500, std::move(players));
     driver.advance(1.0);
-    return std::dynamic_pointer_cast<GameCardView>(GameController::screen(GameController::Game::TienLen));
+    return std::dynamic_pointer_cast<GameCardView>(GameController::screenOfGameId(TienLenMessageHandler::kGameId));
 }
 
 std::shared_ptr<ProfileView> profileOnTab(Application& app, UiDriver& driver, int tab)
@@ -457,16 +461,16 @@ const GallerySection statePagesSection(70, {
             {
             } },
         // The end of a game at each two-player table.
-        { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoTuong, driver); },
+        { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CoTuongCommand::kGameId, driver); },
             {
             } },
-        { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::CoVua, driver); },
+        { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CoVuaCommand::kGameId, driver); },
             {
             } },
-        { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Caro, driver); },
+        { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CaroCommand::kGameId, driver); },
             {
             } },
-        { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(GameController::Game::Tetris, driver); },
+        { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(TetrisCommand::kGameId, driver); },
             {
             } },
         // The notice ticker running across the top bar.
@@ -499,10 +503,10 @@ const GallerySection statePagesSection(70, {
             } },
         { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
         // The end of a game at the Tiến lên tables.
-        { "TienLenView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLen); },
+        { "TienLenView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, TienLenMessageHandler::kGameId); },
             {
             } },
-        { "TienLenMBView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, GameController::Game::TienLenMB); },
+        { "TienLenMBView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, TienLenMBMessageHandler::kGameId); },
             {
             } },
         // A sample of screens in English.
@@ -532,7 +536,7 @@ const GallerySection statePagesSection(70, {
         { "CoTuongView", "english",
             [](Application&, UiDriver& driver) {
                 inEnglish();
-                seatAtTwoPlayerTable(GameController::Game::CoTuong, driver);
+                seatAtTwoPlayerTable(CoTuongCommand::kGameId, driver);
             },
             {
             } },

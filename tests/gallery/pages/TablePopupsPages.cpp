@@ -8,6 +8,7 @@
 #include "games/common/popups/boardChat.h"
 #include "games/common/ui/GameCardView.h"
 #include "games/common/ui/GameController.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextField.h"
 #include "shell/Application.h"
@@ -49,9 +50,9 @@ std::shared_ptr<GameCardView> sitAtTable(
         player->setMoney(id == -1 ? 0 : 20000 + 1500 * id);
         players.push_back(player);
     }
-    GameController::showScreen(GameController::Game::TienLen, 3, 4, kGalleryMe, 500, std::move(players));
+    GameController::showScreen(TienLenMessageHandler::kGameId, 3, 4, kGalleryMe, 500, std::move(players));
     driver.advance(1.0);
-    return std::dynamic_pointer_cast<GameCardView>(GameController::screen(GameController::Game::TienLen));
+    return std::dynamic_pointer_cast<GameCardView>(GameController::screenOfGameId(TienLenMessageHandler::kGameId));
 }
 
 std::shared_ptr<GameCardView> fullTable(Application& app, UiDriver& driver)

@@ -3,6 +3,7 @@
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
+#include "games/tetris/network/TetrisCommand.h"
 #include "games/tetris/network/TetrisLogicHandler.h"
 #include "games/tetris/network/TetrisMessageHandler.h"
 #include "games/tetris/ui/TetrisView.h"
@@ -36,7 +37,7 @@ std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, i
 
 std::shared_ptr<TetrisView> table()
 {
-    return std::dynamic_pointer_cast<TetrisView>(GameController::screen(GameController::Game::Tetris));
+    return std::dynamic_pointer_cast<TetrisView>(GameController::screenOfGameId(TetrisCommand::kGameId));
 }
 
 // Minh (the user) owns table 8 of room 3; Anna sits opposite. The events go

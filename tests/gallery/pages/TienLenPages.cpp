@@ -39,7 +39,7 @@ std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t
 const std::vector<uint8_t> kUsersHand { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 };
 
 // The southern table seated with the user and three players, at the deal.
-std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, GameController::Game game, double dealt)
+std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, int32_t game, double dealt)
 {
     GameController::resetForTesting();
     TienLenMessageHandler::registerWithGameController();
@@ -50,13 +50,13 @@ std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, Gam
     me->setName("binh");
     me->setMoney(152000);
     UIController::setMyInfo(me);
-    UIController::setGameType(GameController::gameId(game));
+    UIController::setGameType(game);
 
     GameController::showScreen(game, 2, 5, 7, 1000,
         { tienLenSeat(7, "an", 98000, true), tienLenSeat(42, "binh", 152000, true), tienLenSeat(11, "dung", 40500, true),
             tienLenSeat(9, "cuong", 73000, true) });
     driver.advance(1.0);
-    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screen(game));
+    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(game));
     if (!table)
         return nullptr;
     table->setIsFirstMatch(false);
@@ -68,9 +68,9 @@ std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, Gam
 // The top player's straight of four: at the southern table any suits; at the
 // northern one, whose rules take only a straight of one suit, the first such
 // run from the same low card that the rules accept and the user does not hold.
-std::vector<uint8_t> topPlayersStraight(GameController::Game game, const std::vector<uint8_t>& usersHand)
+std::vector<uint8_t> topPlayersStraight(int32_t game, const std::vector<uint8_t>& usersHand)
 {
-    if (game != GameController::Game::TienLenMB)
+    if (game != TienLenMBMessageHandler::kGameId)
         return { 16, 20, 25, 30 };
     for (uint8_t low = 16; low + 12 < 48; ++low) {
         const std::vector<uint8_t> run { low, uint8_t(low + 4), uint8_t(low + 8), uint8_t(low + 12) };
@@ -86,7 +86,7 @@ std::vector<uint8_t> topPlayersStraight(GameController::Game game, const std::ve
 // A table in the middle of a game: the user's hand dealt with two cards raised,
 // the top player's straight in the middle, a skip and a chat line in bubbles,
 // and the turn bar at the user's seat.
-std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, GameController::Game game)
+std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, int32_t game)
 {
     auto table = seatAndDeal(app, driver, game, 1.6);
     if (!table)
@@ -105,7 +105,7 @@ std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, Gam
 // together, the losers' hands shown and the money flying.
 void showResults(Application& app, UiDriver& driver)
 {
-    auto table = showMidGame(app, driver, GameController::Game::TienLen);
+    auto table = showMidGame(app, driver, TienLenMessageHandler::kGameId);
     if (!table)
         return;
     table->skipWithWho(42, 7, false);
@@ -127,10 +127,10 @@ void showResults(Application& app, UiDriver& driver)
 // while the player on the right chats a long line.
 void showRefusedPlay(Application& app, UiDriver& driver)
 {
-    auto table = seatAndDeal(app, driver, GameController::Game::TienLen, 1.6);
+    auto table = seatAndDeal(app, driver, TienLenMessageHandler::kGameId, 1.6);
     if (!table)
         return;
-    table->moveWithPlayerId(11, topPlayersStraight(GameController::Game::TienLen, kUsersHand), 9);
+    table->moveWithPlayerId(11, topPlayersStraight(TienLenMessageHandler::kGameId, kUsersHand), 9);
     table->skipWithWho(9, 42, false);
     table->onChatFromWithId(11, {}, "Chơi thêm ván nữa nhé!");
     table->showChatWithSeat(4, Resources::getInstance().textOrEmpty("VURO_notSameOrSmaller"));
@@ -139,12 +139,12 @@ void showRefusedPlay(Application& app, UiDriver& driver)
 
 const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame",
-            [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLen); },
+            [](Application& app, UiDriver& driver) { showMidGame(app, driver, TienLenMessageHandler::kGameId); },
             {
                 { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
             } },
         { "TienLenView", "deal",
-            [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, GameController::Game::TienLen, 0.5); },
+            [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, TienLenMessageHandler::kGameId, 0.5); },
             {
             } },
         { "TienLenView", "results", showResults,
@@ -155,7 +155,7 @@ const GallerySection tienLenTables(60, {
                 { gallery::kOverlayCovers, "ImageView at 684,142 310x52", "table page reworked separately", kTabletOnly },
             } },
         { "TienLenMBView", "midGame",
-            [](Application& app, UiDriver& driver) { showMidGame(app, driver, GameController::Game::TienLenMB); },
+            [](Application& app, UiDriver& driver) { showMidGame(app, driver, TienLenMBMessageHandler::kGameId); },
             {
                 { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
             } },

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "games/baicao/network/BaiCaoLogicHandler.h"
 #include "games/baicao/network/PlayerCards.h"
-#include "games/common/ui/BetTableMessageHandler.h"
+#include "games/common/ui/BetGameMessageHandler.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
-
-class BaiCaoLogicHandler;
 
 // Reads the commands of a Ba cây table (game 11) on the reading thread and hands
-// the values to the logic handler. A command cut short is dropped whole with one
-// log line.
-class BaiCaoMessageHandler : public BetTableMessageHandler {
+// the values to the logic handler: the game-over and running-game reports as
+// every bet table reads them, each hand a user id and three cards; the start and
+// the reveals its own. A command cut short is dropped whole with one log line.
+class BaiCaoMessageHandler : public BetGameMessageHandler<BaiCaoLogicHandler, PlayerCards> {
 public:
     static std::shared_ptr<BaiCaoMessageHandler> getInstance();
     // Tests that reset GameController make the handler one it registers again;
@@ -30,10 +29,4 @@ private:
 
     void onStartGame(transport::Message& message) override;
     void onMove(transport::Message& message) override;
-    void onStopGame(transport::Message& message) override;
-    void onPlaying(transport::Message& message) override;
-    // A signed count byte (128 and up counts as none), then that many hands.
-    static std::vector<PlayerCards> readHands(transport::Message& message, int32_t count);
-
-    BaiCaoLogicHandler& baiCaoLogicHandler;
 };

@@ -14,7 +14,7 @@ CaroLogicHandler& CaroLogicHandler::getInstance()
     return instance;
 }
 
-CaroLogicHandler::CaroLogicHandler() : TwoPlayerTableEvents(GameController::Game::Caro, false) { }
+CaroLogicHandler::CaroLogicHandler() : TwoPlayerTableEvents(CaroCommand::kGameId, false) { }
 
 std::shared_ptr<CaroTableOperations> CaroLogicHandler::caroTable() const
 {

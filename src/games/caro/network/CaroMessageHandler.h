@@ -1,30 +1,18 @@
 #pragma once
 
-#include "lobby/IGameMessageHandler.h"
+#include "games/common/ui/TwoPlayerMessageHandler.h"
 
 #include <memory>
 
-class CaroLogicHandler;
-
 // Reads the commands of a Caro table on the reading thread while game 1 is the
-// current game, and hands the values to the logic handler.
-class CaroMessageHandler : public IGameMessageHandler {
+// current game: the shared ones through the two-player tables' reader, and the
+// game's own start, move and winning move, handed to the logic handler.
+class CaroMessageHandler : public TwoPlayerMessageHandler {
 public:
     static const std::shared_ptr<CaroMessageHandler>& getInstance();
     // Tests that reset GameController make the handler one it registers again;
     // otherwise the game's registration (GameRegistry) makes it known.
     static bool registerWithGameController();
 
-    bool isGameType(int8_t gameId) const override;
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
-
     CaroMessageHandler();
-
-private:
-    void readStart(transport::Message& message);
-    void readMove(transport::Message& message);
-    void readMoveAndWin(transport::Message& message);
-
-    CaroLogicHandler& gameLogicHandler;
 };

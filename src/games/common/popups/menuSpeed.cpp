@@ -2,13 +2,18 @@
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "games/common/ui/GameController.h"
+#include "games/common/popups/CurrentTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
 namespace {
 
-std::shared_ptr<TwoPlayerTableOperations> caroTable() { return GameController::twoPlayerScreen(GameController::Game::Caro); }
+// The Caro table the menu was opened on: the current game's.
+std::shared_ptr<TwoPlayerTableOperations> caroTable()
+{
+    const auto table = CurrentTable::ofCurrentGame();
+    return table ? table->twoPlayer : nullptr;
+}
 
 } // namespace
 

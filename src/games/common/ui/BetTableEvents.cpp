@@ -21,7 +21,7 @@ CardTableEvents::Options betTableOptions()
 
 } // namespace
 
-BetTableEvents::BetTableEvents(GameController::Game game) : CardTableEvents(game, betTableOptions()) { }
+BetTableEvents::BetTableEvents(int32_t gameId) : CardTableEvents(gameId, betTableOptions()) { }
 
 bool BetTableEvents::isGameScreen(CardTableScreen& table) const
 {

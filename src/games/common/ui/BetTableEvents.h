@@ -14,7 +14,7 @@ class CardTableScreen;
 // Each game's logic handler adds its own game events.
 class BetTableEvents : public CardTableEvents {
 protected:
-    explicit BetTableEvents(GameController::Game game);
+    explicit BetTableEvents(int32_t gameId);
 
 private:
     bool isGameScreen(CardTableScreen& table) const override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/ui/TwoPlayerCommand.h"
+
 #include <cstdint>
 
 namespace transport {
@@ -13,9 +15,9 @@ class Message;
 // are the lobby's.
 class BoardGameService {
 public:
-    static constexpr int16_t CS_MOVE = 21;
-    static constexpr int16_t CS_WANT_DRAW = 24;
-    static constexpr int16_t CS_WANT_LOSE = 27;
+    static constexpr int16_t CS_MOVE = TwoPlayerCommand::CS_MOVE;
+    static constexpr int16_t CS_WANT_DRAW = TwoPlayerCommand::CS_WANT_DRAW;
+    static constexpr int16_t CS_WANT_LOSE = TwoPlayerCommand::CS_WANT_LOSE;
 
     // The move's two fields as the game numbers them (squares, or a cell's column and row).
     void moveWithRoomId(int8_t roomId, int8_t boardId, int8_t first, int8_t second);

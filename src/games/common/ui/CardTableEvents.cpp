@@ -24,7 +24,7 @@ int32_t CardTableEvents::signedInId()
 
 std::shared_ptr<CardTableScreen> CardTableEvents::gameTable() const
 {
-    auto table = GameController::cardScreen(m_game);
+    auto table = GameController::cardScreenOfGameId(m_gameId);
     return table && isGameScreen(*table) ? table : nullptr;
 }
 
@@ -47,7 +47,7 @@ void CardTableEvents::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boardId,
 
 void CardTableEvents::joinGameSuccess(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
-    GameController::showScreen(m_game, roomId, boardId, ownerId, money, std::move(players));
+    GameController::showScreen(m_gameId, roomId, boardId, ownerId, money, std::move(players));
     auto table = gameTable();
     if (!table)
         return;
@@ -146,7 +146,7 @@ void CardTableEvents::callKick(int32_t kickedId)
     // Pops the table, or back to the screen beneath it when a screen lies above
     // it; when the table is not on the stack at all nothing is popped and the
     // user still learns why.
-    GameController::popTableScreen(m_game);
+    GameController::popTableScreen(m_gameId);
     UIController::setKinkOfDialog(DLG_KICKED);
     UIController::startOKDlg(Resources::getInstance().textOrEmpty("VURO_youAreKicked"));
     kickedOut(*table);

@@ -94,9 +94,8 @@ public:
     static constexpr double kLeaveHandOffSeconds = 5.0;
 
 protected:
-    CardTableEvents(GameController::Game game, Options options) : m_game(game), m_options(std::move(options)) { }
+    CardTableEvents(int32_t gameId, Options options) : m_gameId(gameId), m_options(std::move(options)) { }
 
-    GameController::Game game() const { return m_game; }
     bool isOpenTable(int8_t roomId, int8_t boardId) const { return m_openTable.isOpen(roomId, boardId); }
     static int32_t signedInId();
 
@@ -143,7 +142,7 @@ private:
     void logRead(int16_t command) const;
     std::shared_ptr<Player> makeSeat() const;
 
-    GameController::Game m_game;
+    int32_t m_gameId;
     Options m_options;
     // The table of the last join read on the reading thread.
     OpenTable m_openTable;
@@ -155,7 +154,7 @@ void CardTableEvents::onTable(Step step)
     platform::dispatchToMain([this, step = std::move(step)]() mutable {
         auto table = gameTable();
         if (!table) {
-            platform::Log::format("no table screen of game %d for a table event", GameController::gameId(m_game));
+            platform::Log::format("no table screen of game %d for a table event", int { m_gameId });
             return;
         }
         step(*table);

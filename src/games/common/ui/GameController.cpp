@@ -42,8 +42,6 @@ Slot* slotOf(int32_t gameId)
     return found == all.end() ? nullptr : &found->second;
 }
 
-Slot* slotOf(GameController::Game game) { return slotOf(static_cast<int32_t>(game)); }
-
 struct Handlers {
     // Until a test resets them, every game's handler is the registry's.
     bool fromRegistry = true;
@@ -99,9 +97,9 @@ void clearBoardGridGuard(platform::NavigationController& stack)
 
 } // namespace
 
-void GameController::setMessageHandler(Game game, HandlerGetter getter)
+void GameController::setMessageHandler(int32_t gameId, HandlerGetter getter)
 {
-    handlers().set[static_cast<int32_t>(game)] = std::move(getter);
+    handlers().set[gameId] = std::move(getter);
 }
 
 void GameController::startGame()
@@ -121,12 +119,13 @@ void GameController::startGame()
 
 void GameController::doPlayWithGameId(int32_t gameId) { GlobalService::getInstance().setGameType(gameId); }
 
-void GameController::showScreen(Game game, int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players)
+void GameController::showScreen(int32_t gameId, int8_t room, int8_t board, int32_t owner, int32_t money,
+    PlayerList players)
 {
-    const GameInfo* info = GameRegistry::find(static_cast<int32_t>(game));
-    Slot* found = slotOf(game);
+    const GameInfo* info = GameRegistry::find(gameId);
+    Slot* found = slotOf(gameId);
     if (!info || !found || !info->hasTable()) {
-        platform::Log::print("no table screen for game " + std::to_string(static_cast<int32_t>(game)));
+        platform::Log::print("no table screen for game " + std::to_string(gameId));
         return;
     }
     Slot& slot = *found;
@@ -167,27 +166,9 @@ void GameController::showScreen(Game game, int8_t room, int8_t board, int32_t ow
         clearBoardGridGuard(*stack);
 }
 
-#define VURO_SHOW(Name, GameName)                                                                                    \
-    void GameController::show##Name##ScreenWithRoom(int8_t room, int8_t board, int32_t owner, int32_t money,          \
-        PlayerList players)                                                                                          \
-    {                                                                                                                \
-        showScreen(Game::GameName, room, board, owner, money, std::move(players));                                   \
-    }
-VURO_SHOW(TienLen, TienLen)
-VURO_SHOW(TienLenMB, TienLenMB)
-VURO_SHOW(PhomNew, PhomNew)
-VURO_SHOW(CoTuong, CoTuong)
-VURO_SHOW(CoVua, CoVua)
-VURO_SHOW(BaiCao, BaiCao)
-VURO_SHOW(XiZach, XiZach)
-VURO_SHOW(Caro, Caro)
-VURO_SHOW(Tetris, Tetris)
-VURO_SHOW(Poker, Poker)
-#undef VURO_SHOW
-
-void GameController::popTableScreen(Game game)
+void GameController::popTableScreen(int32_t gameId)
 {
-    auto table = std::dynamic_pointer_cast<platform::ViewController>(screen(game));
+    auto table = std::dynamic_pointer_cast<platform::ViewController>(screenOfGameId(gameId));
     auto stack = navigation();
     if (!table || !stack)
         return;
@@ -206,12 +187,6 @@ void GameController::popTableScreen(Game game)
     }
 }
 
-std::shared_ptr<GameTableScreen> GameController::screen(Game game)
-{
-    const Slot* slot = slotOf(game);
-    return slot ? slot->screen : nullptr;
-}
-
 void GameController::releaseScreens()
 {
     for (auto& [id, slot] : slots())
@@ -226,22 +201,12 @@ void GameController::closeTables()
     }
 }
 
-std::shared_ptr<CardTableScreen> GameController::cardScreen(Game game)
-{
-    return std::dynamic_pointer_cast<CardTableScreen>(screen(game));
-}
-
-std::shared_ptr<TwoPlayerTableOperations> GameController::twoPlayerScreen(Game game)
-{
-    return std::dynamic_pointer_cast<TwoPlayerTableOperations>(screen(game));
-}
-
 std::shared_ptr<GameTableScreen> GameController::screenOfFamily(GameFamily family)
 {
     for (const GameInfo* game : GameRegistry::games()) {
         if (game->family != family)
             continue;
-        if (auto table = screen(static_cast<Game>(game->id)))
+        if (auto table = screenOfGameId(game->id))
             return table;
     }
     return nullptr;
@@ -249,16 +214,17 @@ std::shared_ptr<GameTableScreen> GameController::screenOfFamily(GameFamily famil
 
 std::shared_ptr<GameTableScreen> GameController::screenOfGameId(int gameId)
 {
-    const auto game = gameOfId(gameId);
-    return game ? screen(*game) : nullptr;
+    if (!hasTable(gameId))
+        return nullptr;
+    const Slot* slot = slotOf(gameId);
+    return slot ? slot->screen : nullptr;
 }
 
 std::optional<GameController::TableRoom> GameController::openTable(int gameId)
 {
-    const auto game = gameOfId(gameId);
-    if (!game)
+    if (!hasTable(gameId))
         return std::nullopt;
-    const Slot* slot = slotOf(*game);
+    const Slot* slot = slotOf(gameId);
     if (!slot)
         return std::nullopt;
     const uint32_t table = slot->table.load();
@@ -267,18 +233,10 @@ std::optional<GameController::TableRoom> GameController::openTable(int gameId)
     return TableRoom { int8_t(uint8_t(table >> 8)), int8_t(uint8_t(table)) };
 }
 
-std::optional<GameController::Game> GameController::gameOfId(int gameId)
+bool GameController::hasTable(int gameId)
 {
     const GameInfo* game = GameRegistry::findQuietly(gameId);
-    if (!game || !game->hasTable())
-        return std::nullopt;
-    return static_cast<Game>(gameId);
-}
-
-std::string_view GameController::screenClass(Game game)
-{
-    const GameInfo* info = GameRegistry::find(static_cast<int32_t>(game));
-    return info ? info->screenClass : std::string_view();
+    return game && game->hasTable();
 }
 
 void GameController::setNavigationController(std::shared_ptr<platform::NavigationController> navigation)
@@ -298,8 +256,8 @@ void GameController::resetForTesting()
     navigationOverride().reset();
 }
 
-void GameController::setScreenClassForTesting(Game game, std::string className)
+void GameController::setScreenClassForTesting(int32_t gameId, std::string className)
 {
-    if (Slot* slot = slotOf(game))
+    if (Slot* slot = slotOf(gameId))
         slot->classOverride = std::move(className);
 }

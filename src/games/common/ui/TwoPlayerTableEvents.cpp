@@ -5,6 +5,7 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "games/common/ui/TwoPlayerCommand.h"
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
@@ -17,23 +18,8 @@ namespace {
 
 constexpr int32_t kNobody = -1;
 
-// The commands as the lobby numbers them for every table.
-enum SharedCommand : int16_t {
-    SC_JOINBOARD_SUCCESS = 8,
-    SC_CHAT_FROM_BOARD = 9,
-    SC_KICK = 11,
-    SC_SOMEONE_JOINBOARD = 12,
-    SC_SOMEONE_LEAVEBOARD = 14,
-    SC_SOMEONE_READY = 16,
-    SC_SET_MONEY = 19,
-    SC_FORCE_LOSE = 23,
-    SC_OPPONENT_WANT_DRAW = 24,
-    SC_DRAW = 25,
-    SC_DENY_DRAW = 26,
-    SC_WANT_LOSE = 27,
-    SC_GAME_RESULT = 37,
-    SC_BUZZ = 103,
-};
+// The commands as the lobby numbers them for every two-player table.
+using enum TwoPlayerCommand::Id;
 
 std::shared_ptr<Player> makeChessSeat() { return std::make_shared<ChessPlayer>(); }
 
@@ -86,7 +72,7 @@ void TwoPlayerTableEvents::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boa
             }
         }
         GameController::PlayerList list(players.begin(), players.end());
-        GameController::showScreen(m_game, roomId, boardId, ownerId, money, std::move(list));
+        GameController::showScreen(m_gameId, roomId, boardId, ownerId, money, std::move(list));
         for (const auto& player : players) {
             if (player->IDDB() == ownerId)
                 player->setIsReady(true);
@@ -118,7 +104,7 @@ void TwoPlayerTableEvents::onKickedWithRoomId(int8_t roomId, int8_t boardId, int
         if (kickedId != myUserId())
             return;
         // The server has already taken the user off the table: nothing is sent.
-        GameController::popTableScreen(m_game);
+        GameController::popTableScreen(m_gameId);
         UIController::setOkValue(DLG_KICKED);
         UIController::startOKDlg(text("VURO_youAreKicked"));
     });

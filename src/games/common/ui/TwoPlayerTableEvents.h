@@ -34,9 +34,9 @@ public:
 
     // `resetReadyAfterResult`: the seats lose their readiness once a game's
     // report is shown (Cờ tướng, chess).
-    TwoPlayerTableEvents(GameController::Game game, bool resetReadyAfterResult,
+    TwoPlayerTableEvents(int32_t gameId, bool resetReadyAfterResult,
         JoinedNames joinedNames = JoinedNames::LowerCase, LogLines logLines = {})
-        : m_game(game), m_resetReadyAfterResult(resetReadyAfterResult), m_joinedNames(joinedNames),
+        : m_gameId(gameId), m_resetReadyAfterResult(resetReadyAfterResult), m_joinedNames(joinedNames),
           m_logLines(std::move(logLines))
     {
     }
@@ -48,7 +48,7 @@ public:
 
     // Whether the room and board name the table open in this game.
     bool isOpenTable(int8_t roomId, int8_t boardId) const;
-    std::shared_ptr<TwoPlayerTableOperations> table() const { return GameController::twoPlayerScreen(m_game); }
+    std::shared_ptr<TwoPlayerTableOperations> table() const { return GameController::twoPlayerScreenOfGameId(m_gameId); }
 
     virtual ~TwoPlayerTableEvents() = default;
 
@@ -93,7 +93,7 @@ private:
     // Logs that `command` was read: `name`, or the game's own line for it.
     void logRead(int16_t command, const char* name) const;
 
-    GameController::Game m_game;
+    int32_t m_gameId;
     bool m_resetReadyAfterResult;
     JoinedNames m_joinedNames;
     LogLines m_logLines;

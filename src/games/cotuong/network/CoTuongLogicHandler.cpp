@@ -3,6 +3,7 @@
 #include "app/PlaySound.h"
 #include "app/Util.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "games/cotuong/network/CoTuongCommand.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 
@@ -18,7 +19,7 @@ CoTuongLogicHandler& CoTuongLogicHandler::getInstance()
     return instance;
 }
 
-CoTuongLogicHandler::CoTuongLogicHandler() : TwoPlayerTableEvents(GameController::Game::CoTuong, true) { }
+CoTuongLogicHandler::CoTuongLogicHandler() : TwoPlayerTableEvents(CoTuongCommand::kGameId, true) { }
 
 void CoTuongLogicHandler::onStartGameWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMoveFirst, int32_t interval,
     int32_t ownerQuotaTime, int32_t clientQuotaTime)

@@ -1,19 +1,15 @@
 #pragma once
 
+#include "games/common/ui/TwoPlayerCommand.h"
+
 #include <cstdint>
 
-// The command ids of a chess table that are the game's own: its start, move,
-// check notice and promotion, and the requests it writes itself. The shared
-// table commands are read by TwoPlayerTableEvents.
-struct CoVuaCommand {
-    static constexpr int16_t SC_START = 20;
-    static constexpr int16_t SC_MOVE = 21;
+// The command ids of a chess table beyond the two-player tables' shared ones: its
+// check notice and promotion, and the promotion request it writes.
+struct CoVuaCommand : TwoPlayerCommand {
     static constexpr int16_t SC_PLAYING = 62;
     static constexpr int16_t SC_CHESS_COMMAND = 91;
 
-    static constexpr int16_t CS_MOVE = 21;
-    static constexpr int16_t CS_WANT_DRAW = 24;
-    static constexpr int16_t CS_WANT_LOSE = 27;
     static constexpr int16_t CS_CHESS_COMMAND = 91;
     static constexpr int8_t CS_SUB_CHESS_ELEVATE = 8;
 

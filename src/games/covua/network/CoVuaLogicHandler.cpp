@@ -4,6 +4,7 @@
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "games/covua/network/ChessTableOperations.h"
+#include "games/covua/network/CoVuaCommand.h"
 #include "platform/foundation/RunLoop.h"
 
 CoVuaLogicHandler& CoVuaLogicHandler::getInstance()
@@ -13,7 +14,7 @@ CoVuaLogicHandler& CoVuaLogicHandler::getInstance()
 }
 
 CoVuaLogicHandler::CoVuaLogicHandler()
-    : m_tableEvents(GameController::Game::CoVua, true, TwoPlayerTableEvents::JoinedNames::AsSent,
+    : m_tableEvents(CoVuaCommand::kGameId, true, TwoPlayerTableEvents::JoinedNames::AsSent,
           { { 8, "joined board" }, { 9, "chat from board" }, { 11, "Kick" }, { 14, "some one leave board" },
               { 16, "some one ready" }, { 19, "set money" } })
 {
@@ -21,7 +22,7 @@ CoVuaLogicHandler::CoVuaLogicHandler()
 
 std::shared_ptr<TwoPlayerTableOperations> CoVuaLogicHandler::table()
 {
-    return GameController::twoPlayerScreen(GameController::Game::CoVua);
+    return GameController::twoPlayerScreenOfGameId(CoVuaCommand::kGameId);
 }
 
 std::shared_ptr<ChessTableOperations> CoVuaLogicHandler::chessTable()

@@ -1,29 +1,19 @@
 #pragma once
 
-#include "lobby/IGameMessageHandler.h"
+#include "games/common/ui/TwoPlayerMessageHandler.h"
 
 #include <memory>
 
-class CoVuaLogicHandler;
-
 // Reads the commands of a chess table on the reading thread while game 9 is the
-// current game, and hands the values to the logic handler.
-class CoVuaMessageHandler : public IGameMessageHandler {
+// current game: the shared ones through the two-player tables' reader, and the
+// game's own start, move, check notice and promotion, handed to the logic
+// handler.
+class CoVuaMessageHandler : public TwoPlayerMessageHandler {
 public:
     static const std::shared_ptr<CoVuaMessageHandler>& getInstance();
     // Tests that reset GameController make the handler one it registers again;
     // otherwise the game's registration (GameRegistry) makes it known.
     static bool registerWithGameController();
 
-    bool isGameType(int8_t gameId) const override;
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
-
     CoVuaMessageHandler();
-
-private:
-    void readStart(transport::Message& message);
-    void readMove(transport::Message& message);
-
-    CoVuaLogicHandler& gameLogicHandler;
 };

@@ -29,7 +29,7 @@ void CoVuaService::sendMove(int8_t roomId, int8_t boardId, int8_t from, int8_t t
 
 void CoVuaService::sendIdElevate(int8_t piece)
 {
-    auto table = GameController::twoPlayerScreen(GameController::Game::CoVua);
+    auto table = GameController::twoPlayerScreenOfGameId(CoVuaCommand::kGameId);
     if (!table) {
         platform::Log::print("promotion without a chess table not sent");
         return;

@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "games/common/ui/GameController.h"
+#include "games/covua/network/CoVuaCommand.h"
 #include "games/covua/ui/CoVuaView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,7 +13,7 @@ namespace {
 
 std::shared_ptr<CoVuaView> chessTable()
 {
-    return std::dynamic_pointer_cast<CoVuaView>(GameController::screen(GameController::Game::CoVua));
+    return std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
 }
 
 } // namespace

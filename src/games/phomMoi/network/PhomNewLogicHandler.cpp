@@ -3,6 +3,7 @@
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
+#include "games/phomMoi/network/PhomNewMessageHandler.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ CardTableEvents::Options phomOptions()
 
 } // namespace
 
-PhomNewLogicHandler::PhomNewLogicHandler() : CardTableEvents(GameController::Game::PhomNew, phomOptions()) { }
+PhomNewLogicHandler::PhomNewLogicHandler() : CardTableEvents(PhomNewMessageHandler::kGameId, phomOptions()) { }
 
 PhomNewLogicHandler& PhomNewLogicHandler::getInstance()
 {

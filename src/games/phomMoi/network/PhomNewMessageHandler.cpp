@@ -69,7 +69,7 @@ std::shared_ptr<PhomNewMessageHandler> PhomNewMessageHandler::getInstance()
 
 void PhomNewMessageHandler::registerWithGameController()
 {
-    GameController::setMessageHandler(GameController::Game::PhomNew, [] { return getInstance(); });
+    GameController::setMessageHandler(kGameId, [] { return getInstance(); });
 }
 
 void PhomNewMessageHandler::onGameMessage(transport::Message& message)

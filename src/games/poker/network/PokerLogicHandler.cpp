@@ -3,6 +3,7 @@
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
+#include "games/poker/network/PokerMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 
 namespace {
@@ -25,7 +26,7 @@ CardTableEvents::Options pokerOptions()
 
 } // namespace
 
-PokerLogicHandler::PokerLogicHandler() : CardTableEvents(GameController::Game::Poker, pokerOptions()) { }
+PokerLogicHandler::PokerLogicHandler() : CardTableEvents(PokerMessageHandler::kPokerGame, pokerOptions()) { }
 
 PokerLogicHandler& PokerLogicHandler::getInstance()
 {

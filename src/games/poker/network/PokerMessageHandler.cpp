@@ -97,7 +97,7 @@ std::shared_ptr<PokerMessageHandler> PokerMessageHandler::getInstance()
 
 void PokerMessageHandler::registerWithGameController()
 {
-    GameController::setMessageHandler(GameController::Game::Poker, [] { return getInstance(); });
+    GameController::setMessageHandler(kPokerGame, [] { return getInstance(); });
 }
 
 void PokerMessageHandler::onGameMessage(transport::Message& message)

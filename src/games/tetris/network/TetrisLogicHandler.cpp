@@ -4,6 +4,7 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
+#include "games/tetris/network/TetrisCommand.h"
 #include "games/tetris/network/TetrisTable.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
@@ -14,7 +15,7 @@ TetrisLogicHandler& TetrisLogicHandler::getInstance()
     return instance;
 }
 
-TetrisLogicHandler::TetrisLogicHandler() : TwoPlayerTableEvents(GameController::Game::Tetris, false)
+TetrisLogicHandler::TetrisLogicHandler() : TwoPlayerTableEvents(TetrisCommand::kGameId, false)
 {
 }
 
@@ -29,7 +30,7 @@ void TetrisLogicHandler::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t board
     tableJoined(roomId, boardId);
     platform::dispatchToMain([this, roomId, boardId, ownerId, money, players = std::move(players)] {
         GameController::PlayerList list(players.begin(), players.end());
-        GameController::showTetrisScreenWithRoom(roomId, boardId, ownerId, money, std::move(list));
+        GameController::showScreen(TetrisCommand::kGameId, roomId, boardId, ownerId, money, std::move(list));
         const int32_t me = myUserId();
         for (const auto& player : players) {
             if (player->IDDB() == ownerId)

@@ -1,19 +1,13 @@
 #include "games/tetris/network/TetrisMessageHandler.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/Util.h"
-#include "games/common/ui/GameController.h"
 #include "games/tetris/network/TetrisCommand.h"
 #include "games/tetris/network/TetrisLogicHandler.h"
-#include "lobby/GlobalMessageHandler.h"
-#include "lobby/IBoardGridScreen.h"
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
 
 #include <algorithm>
+#include <vector>
 
 using platform::Log;
 using transport::Message;
@@ -29,66 +23,7 @@ std::vector<int8_t> readBytes(Message& message, int8_t count)
     return { raw.begin(), raw.end() };
 }
 
-} // namespace
-
-const std::shared_ptr<TetrisMessageHandler>& TetrisMessageHandler::getInstance()
-{
-    static const std::shared_ptr<TetrisMessageHandler> instance = std::make_shared<TetrisMessageHandler>();
-    return instance;
-}
-
-bool TetrisMessageHandler::registerWithGameController()
-{
-    GameController::setMessageHandler(GameController::Game::Tetris, [] { return getInstance(); });
-    return true;
-}
-
-TetrisMessageHandler::TetrisMessageHandler() : gameLogicHandler(TetrisLogicHandler::getInstance()) { }
-
-bool TetrisMessageHandler::isGameType(int8_t gameId) const { return gameId == C::kGameId; }
-
-void TetrisMessageHandler::onPostSetupGameType()
-{
-    GlobalMessageHandler::getInstance().setGameMessageHandler(getInstance());
-    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty("VURO_tetris") }));
-    IBoardGridScreen::setType(IBoardGridScreen::kTwoPlayers);
-}
-
-void TetrisMessageHandler::onMessage(Message& message)
-{
-    const int command = message.commandId();
-    Log::format("message id: %d", command);
-    try {
-        switch (command) {
-        case C::SC_JOINBOARD_SUCCESS:
-        case C::SC_CHAT_FROM_BOARD:
-        case C::SC_KICK:
-        case C::SC_SOMEONE_JOINBOARD:
-        case C::SC_SOMEONE_LEAVEBOARD:
-        case C::SC_SOMEONE_READY:
-        case C::SC_SET_MONEY:
-        case C::SC_FORCE_LOSE:
-        case C::SC_OPPONENT_WANT_DRAW:
-        case C::SC_GAME_RESULT:
-        case C::SC_BUZZ:
-            gameLogicHandler.onSharedTableMessage(message);
-            break;
-        case C::SC_START:
-            Log::print("SC_START");
-            readStart(message);
-            break;
-        case C::SC_TETRIS_COMMAND:
-            readTetrisCommand(message);
-            break;
-        default:
-            break;
-        }
-    } catch (const std::exception& e) {
-        Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
-    }
-}
-
-void TetrisMessageHandler::readStart(Message& message)
+void readStart(Message& message)
 {
     const auto table = SharedTableReader::readTable(message);
     const int8_t length = message.readByte();
@@ -105,11 +40,12 @@ void TetrisMessageHandler::readStart(Message& message)
         Log::print("tetris start naming an unknown shape refused");
         return;
     }
-    gameLogicHandler.onStartGameWithRoomId(table.roomId, table.boardId, bricks);
+    TetrisLogicHandler::getInstance().onStartGameWithRoomId(table.roomId, table.boardId, bricks);
 }
 
-void TetrisMessageHandler::readTetrisCommand(Message& message)
+void readTetrisCommand(Message& message)
 {
+    const auto& logic = TetrisLogicHandler::getInstance();
     const int8_t sub = message.readByte();
     Log::format("SC_TETRIS_COMMAND %d", sub);
     switch (sub) {
@@ -118,15 +54,31 @@ void TetrisMessageHandler::readTetrisCommand(Message& message)
         const int32_t userId = message.readInt();
         const int8_t count = message.readByte();
         const std::vector<int8_t> holes = count < 1 ? std::vector<int8_t> {} : readBytes(message, count);
-        gameLogicHandler.setRowsOfOpponentWithnDel(userId, rowsCleared);
-        gameLogicHandler.readRowAddWithUserId(userId, holes);
+        logic.setRowsOfOpponentWithnDel(userId, rowsCleared);
+        logic.readRowAddWithUserId(userId, holes);
         break;
     }
     case C::SC_TETRIS_HEIGHT:
-        gameLogicHandler.getHeightFromServerWithHeight(message.readByte());
+        logic.getHeightFromServerWithHeight(message.readByte());
         break;
     default:
-        gameLogicHandler.ReadLevelFromServerWithSpeed(message.readByte());
+        logic.ReadLevelFromServerWithSpeed(message.readByte());
         break;
     }
+}
+
+} // namespace
+
+const std::shared_ptr<TetrisMessageHandler>& TetrisMessageHandler::getInstance()
+{
+    return instance<TetrisMessageHandler>();
+}
+
+bool TetrisMessageHandler::registerWithGameController() { return registerInstance<TetrisMessageHandler>(C::kGameId); }
+
+TetrisMessageHandler::TetrisMessageHandler()
+    : TwoPlayerMessageHandler(C::kGameId, "VURO_tetris", TetrisLogicHandler::getInstance(),
+          { { C::SC_START, "SC_START", readStart }, { C::SC_TETRIS_COMMAND, nullptr, readTetrisCommand } },
+          IdLog::EveryCommand, { C::SC_DRAW, C::SC_DENY_DRAW, C::SC_WANT_LOSE })
+{
 }

@@ -1,29 +1,19 @@
 #pragma once
 
-#include "lobby/IGameMessageHandler.h"
+#include "games/common/ui/TwoPlayerMessageHandler.h"
 
 #include <memory>
 
-class TetrisLogicHandler;
-
 // Reads the commands of a falling-block table on the reading thread while game 8
-// is the current game, and hands the values to the logic handler.
-class TetrisMessageHandler : public IGameMessageHandler {
+// is the current game: the shared ones through the two-player tables' reader
+// (but the draw's answer and a resignation, which this game does not have), and
+// the game's own start and command 80, handed to the logic handler.
+class TetrisMessageHandler : public TwoPlayerMessageHandler {
 public:
     static const std::shared_ptr<TetrisMessageHandler>& getInstance();
     // Tests that reset GameController make the handler one it registers again;
     // otherwise the game's registration (GameRegistry) makes it known.
     static bool registerWithGameController();
 
-    bool isGameType(int8_t gameId) const override;
-    void onMessage(transport::Message& message) override;
-    void onPostSetupGameType() override;
-
     TetrisMessageHandler();
-
-private:
-    void readStart(transport::Message& message);
-    void readTetrisCommand(transport::Message& message);
-
-    TetrisLogicHandler& gameLogicHandler;
 };

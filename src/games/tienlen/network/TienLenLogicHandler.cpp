@@ -5,6 +5,7 @@
 #include "app/Util.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/TienLenPlayer.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
 #include "games/tienlen/network/TienLenScreen.h"
 #include "games/tienlen/network/TienLenService.h"
 #include "games/tienlen/rules/CardUtils.h"
@@ -30,14 +31,14 @@ CardTableEvents::Options tienLenOptions(bool southernLogs)
 
 } // namespace
 
-TienLenLogicHandler::TienLenLogicHandler(GameController::Game game, bool southernLogs)
-    : CardTableEvents(game, tienLenOptions(southernLogs)), m_southernLogs(southernLogs)
+TienLenLogicHandler::TienLenLogicHandler(int32_t gameId, bool southernLogs)
+    : CardTableEvents(gameId, tienLenOptions(southernLogs)), m_southernLogs(southernLogs)
 {
 }
 
 TienLenLogicHandler& TienLenLogicHandler::getInstance()
 {
-    static TienLenLogicHandler instance(GameController::Game::TienLen, true);
+    static TienLenLogicHandler instance(TienLenMessageHandler::kGameId, true);
     return instance;
 }
 

@@ -34,7 +34,7 @@ public:
 
 protected:
     // `southernLogs`: the southern table's extra debug lines and "my id".
-    TienLenLogicHandler(GameController::Game game, bool southernLogs);
+    TienLenLogicHandler(int32_t gameId, bool southernLogs);
 
     // The variant's differences.
     // Whether the first-match flag is raised when others join or leave and

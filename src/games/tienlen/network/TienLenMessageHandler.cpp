@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int8_t kSouthernGame = 3;
-
 // A count on the wire is one unsigned byte; the list it counts must follow whole.
 std::vector<uint8_t> readCountedCards(transport::Message& message)
 {
@@ -29,13 +27,13 @@ TienLenMessageHandler::TienLenMessageHandler(TienLenLogicHandler& logic, int8_t 
 std::shared_ptr<TienLenMessageHandler> TienLenMessageHandler::getInstance()
 {
     static const std::shared_ptr<TienLenMessageHandler> instance(
-        new TienLenMessageHandler(TienLenLogicHandler::getInstance(), kSouthernGame));
+        new TienLenMessageHandler(TienLenLogicHandler::getInstance(), kGameId));
     return instance;
 }
 
 void TienLenMessageHandler::registerWithGameController()
 {
-    GameController::setMessageHandler(GameController::Game::TienLen, [] { return getInstance(); });
+    GameController::setMessageHandler(kGameId, [] { return getInstance(); });
 }
 
 void TienLenMessageHandler::onGameMessage(transport::Message& message)

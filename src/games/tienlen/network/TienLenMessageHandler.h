@@ -17,6 +17,7 @@ public:
     // otherwise the game's registration (GameRegistry) makes it known.
     static void registerWithGameController();
 
+    static constexpr int8_t kGameId = 3;
     static constexpr int16_t SC_START = 20;
     static constexpr int16_t SC_MOVE = 21;
     static constexpr int16_t SC_SKIP = 49;

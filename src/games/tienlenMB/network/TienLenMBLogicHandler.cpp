@@ -2,10 +2,11 @@
 
 #include "app/UIController.h"
 #include "games/tienlen/rules/TienLenIds.h"
+#include "games/tienlenMB/network/TienLenMBMessageHandler.h"
 #include "games/tienlenMB/network/TienLenMBService.h"
 #include "games/tienlenMB/rules/CardMBUtils.h"
 
-TienLenMBLogicHandler::TienLenMBLogicHandler() : TienLenLogicHandler(GameController::Game::TienLenMB, false) { }
+TienLenMBLogicHandler::TienLenMBLogicHandler() : TienLenLogicHandler(TienLenMBMessageHandler::kGameId, false) { }
 
 TienLenMBLogicHandler& TienLenMBLogicHandler::getInstance()
 {

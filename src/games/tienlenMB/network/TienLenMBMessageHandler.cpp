@@ -3,12 +3,8 @@
 #include "games/common/ui/GameController.h"
 #include "games/tienlenMB/network/TienLenMBLogicHandler.h"
 
-namespace {
-constexpr int8_t kNorthernGame = 12;
-}
-
 TienLenMBMessageHandler::TienLenMBMessageHandler()
-    : TienLenMessageHandler(TienLenMBLogicHandler::getInstance(), kNorthernGame)
+    : TienLenMessageHandler(TienLenMBLogicHandler::getInstance(), kGameId)
 {
 }
 
@@ -20,6 +16,6 @@ std::shared_ptr<TienLenMBMessageHandler> TienLenMBMessageHandler::getInstance()
 
 void TienLenMBMessageHandler::registerWithGameController()
 {
-    GameController::setMessageHandler(GameController::Game::TienLenMB, [] { return getInstance(); });
+    GameController::setMessageHandler(kGameId, [] { return getInstance(); });
 }
 

@@ -9,6 +9,8 @@ public:
     static std::shared_ptr<TienLenMBMessageHandler> getInstance();
     static void registerWithGameController();
 
+    static constexpr int8_t kGameId = 12;
+
 private:
     TienLenMBMessageHandler();
 };

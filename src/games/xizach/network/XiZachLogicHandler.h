@@ -1,18 +1,18 @@
 #pragma once
 
-#include "games/common/ui/BetTableEvents.h"
+#include "games/common/ui/BetGameEvents.h"
 #include "games/xizach/network/ShownHand.h"
+#include "games/xizach/network/XiZachScreen.h"
 
 #include <cstdint>
 #include <vector>
 
-class XiZachScreen;
-
 // Carries the Xì dách events the message handler read to the table screen: the
-// shared ones of the bet tables, and the start, drawn cards, turns, shown hands,
-// the end of a game and a running game met on joining. Card ids cross to the
-// main thread as plain ids; the screen makes the views there.
-class XiZachLogicHandler : public BetTableEvents {
+// shared ones of the bet tables, the shown hands, the end of a game and a running
+// game met on joining as Ba cây takes them too, and the game's own start, drawn
+// cards and turns. Card ids cross to the main thread as plain ids; the screen
+// makes the views there.
+class XiZachLogicHandler : public BetGameEvents<XiZachScreen, ShownHand> {
 public:
     static XiZachLogicHandler& getInstance();
 
@@ -20,15 +20,7 @@ public:
         int8_t interval);
     void onGetCardWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMove, int8_t card);
     void onGetRemainTimeWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMove, int8_t remainTime);
-    void onMoveWithRoomId(int8_t roomId, int8_t boardId, int32_t whoMove, std::vector<uint8_t> cards);
-    // The end of a game applies to the open table whatever it names.
-    void onStopGameWithRoomId(int8_t roomId, int8_t boardId, int32_t countPlayer, std::vector<ShownHand> cards);
-    void onPlayingWithRoomId(int8_t roomId, int8_t boardId, int8_t interval, int32_t countPlayer,
-        std::vector<ShownHand> cards);
 
 private:
-    XiZachLogicHandler() : BetTableEvents(GameController::Game::XiZach) { }
-
-    template <class Step>
-    void onXiZach(Step step);
+    XiZachLogicHandler();
 };

@@ -1,6 +1,5 @@
 #include "games/xizach/network/XiZachMessageHandler.h"
 
-#include "games/xizach/network/XiZachLogicHandler.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/ReadByteField.h"
 #include "lobby/SharedTableReader.h"
@@ -8,6 +7,28 @@
 #include "transport/Message.h"
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+ShownHand readShownHand(transport::Message& message)
+{
+    ShownHand hand;
+    hand.userId = message.readInt();
+    const int8_t announced = readByteField(message);
+    if (announced > static_cast<int8_t>(ShownHand::kMaxCards))
+        platform::Log::format("the hand of user %d names %d cards; the first %zu are kept", hand.userId, announced,
+            ShownHand::kMaxCards);
+    hand.count = std::clamp<int32_t>(announced, 0, static_cast<int32_t>(ShownHand::kMaxCards));
+    for (int32_t k = 0; k < announced; ++k) {
+        const int8_t card = readByteField(message);
+        if (k < hand.count)
+            hand.cards[static_cast<size_t>(k)] = card;
+    }
+    return hand;
+}
+
+} // namespace
 
 std::shared_ptr<XiZachMessageHandler> XiZachMessageHandler::getInstance()
 {
@@ -18,13 +39,17 @@ std::shared_ptr<XiZachMessageHandler> XiZachMessageHandler::getInstance()
 
 void XiZachMessageHandler::registerWithGameController()
 {
-    GameController::setMessageHandler(GameController::Game::XiZach, [] { return getInstance(); });
+    GameController::setMessageHandler(kGameId, [] { return getInstance(); });
 }
 
-
 XiZachMessageHandler::XiZachMessageHandler(XiZachLogicHandler& logic)
-    : BetTableMessageHandler(kGameId, "VURO_xiZach", logic), xiZachLogicHandler(logic)
+    : BetGameMessageHandler(kGameId, "VURO_xiZach", logic, readShownHand)
 {
+}
+
+std::vector<ShownHand> XiZachMessageHandler::readShownHands(transport::Message& message, int32_t count)
+{
+    return readHands(message, count, readShownHand);
 }
 
 void XiZachMessageHandler::onStartGame(transport::Message& message)
@@ -35,7 +60,7 @@ void XiZachMessageHandler::onStartGame(transport::Message& message)
     std::vector<int8_t> cards;
     for (int i = 0; i < 2; ++i)
         cards.push_back(readByteField(message));
-    xiZachLogicHandler.onStartGameWithRoomId(table.roomId, table.boardId, whoMove, std::move(cards), interval);
+    logic().onStartGameWithRoomId(table.roomId, table.boardId, whoMove, std::move(cards), interval);
 }
 
 void XiZachMessageHandler::onMove(transport::Message& message)
@@ -47,12 +72,12 @@ void XiZachMessageHandler::onMove(transport::Message& message)
     switch (type) {
     case kCardDrawn: {
         const int8_t card = readByteField(message);
-        xiZachLogicHandler.onGetCardWithRoomId(table.roomId, table.boardId, who, card);
+        logic().onGetCardWithRoomId(table.roomId, table.boardId, who, card);
         break;
     }
     case kTurnBegins: {
         const int8_t seconds = readByteField(message);
-        xiZachLogicHandler.onGetRemainTimeWithRoomId(table.roomId, table.boardId, who, seconds);
+        logic().onGetRemainTimeWithRoomId(table.roomId, table.boardId, who, seconds);
         break;
     }
     case kCardsShown: {
@@ -60,47 +85,9 @@ void XiZachMessageHandler::onMove(transport::Message& message)
         std::vector<uint8_t> cards;
         for (int i = 0; i < count; ++i)
             cards.push_back(static_cast<uint8_t>(readByteField(message)));
-        xiZachLogicHandler.onMoveWithRoomId(table.roomId, table.boardId, who, std::move(cards));
+        logic().onMoveWithRoomId(table.roomId, table.boardId, who, std::move(cards));
         break;
     }
     default: break;
     }
-}
-
-std::vector<ShownHand> XiZachMessageHandler::readShownHands(transport::Message& message, int32_t count)
-{
-    std::vector<ShownHand> hands;
-    for (int32_t i = 0; i < count; ++i) {
-        ShownHand hand;
-        hand.userId = message.readInt();
-        const int8_t announced = readByteField(message);
-        if (announced > static_cast<int8_t>(ShownHand::kMaxCards))
-            platform::Log::format("the hand of user %d names %d cards; the first %zu are kept", hand.userId, announced,
-                ShownHand::kMaxCards);
-        hand.count = std::clamp<int32_t>(announced, 0, static_cast<int32_t>(ShownHand::kMaxCards));
-        for (int32_t k = 0; k < announced; ++k) {
-            const int8_t card = readByteField(message);
-            if (k < hand.count)
-                hand.cards[static_cast<size_t>(k)] = card;
-        }
-        hands.push_back(hand);
-    }
-    return hands;
-}
-
-void XiZachMessageHandler::onStopGame(transport::Message& message)
-{
-    const auto table = SharedTableReader::readTable(message);
-    const int8_t count = readByteField(message);
-    auto hands = readShownHands(message, count);
-    xiZachLogicHandler.onStopGameWithRoomId(table.roomId, table.boardId, count, std::move(hands));
-}
-
-void XiZachMessageHandler::onPlaying(transport::Message& message)
-{
-    const auto table = SharedTableReader::readTable(message);
-    const int8_t interval = readByteField(message);
-    const int8_t count = readByteField(message);
-    auto hands = readShownHands(message, count);
-    xiZachLogicHandler.onPlayingWithRoomId(table.roomId, table.boardId, interval, count, std::move(hands));
 }

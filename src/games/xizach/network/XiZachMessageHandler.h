@@ -1,18 +1,19 @@
 #pragma once
 
+#include "games/common/ui/BetGameMessageHandler.h"
 #include "games/xizach/network/ShownHand.h"
-#include "games/common/ui/BetTableMessageHandler.h"
+#include "games/xizach/network/XiZachLogicHandler.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class XiZachLogicHandler;
-
 // Reads the commands of a Xì dách table (game 2) on the reading thread and
-// hands the values to the logic handler. A command cut short is dropped whole
+// hands the values to the logic handler: the game-over and running-game reports
+// as every bet table reads them, each hand a user id, a card count and the
+// cards; the start and the moves its own. A command cut short is dropped whole
 // with one log line.
-class XiZachMessageHandler : public BetTableMessageHandler {
+class XiZachMessageHandler : public BetGameMessageHandler<XiZachLogicHandler, ShownHand> {
 public:
     static std::shared_ptr<XiZachMessageHandler> getInstance();
     // Tests that reset GameController make the handler one it registers again;
@@ -40,8 +41,4 @@ private:
 
     void onStartGame(transport::Message& message) override;
     void onMove(transport::Message& message) override;
-    void onStopGame(transport::Message& message) override;
-    void onPlaying(transport::Message& message) override;
-
-    XiZachLogicHandler& xiZachLogicHandler;
 };

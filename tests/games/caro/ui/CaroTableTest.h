@@ -19,7 +19,7 @@
 // room 3, ready to join board 8, whose other player is Anna (id 12). Each test
 // starts at the first zoom scale.
 class CaroTableTest
-    : public TwoPlayerTableFlowTest<CaroView, CaroMessageHandler, GameController::Game::Caro, CaroCommand::kGameId> {
+    : public TwoPlayerTableFlowTest<CaroView, CaroMessageHandler, CaroCommand::kGameId> {
 protected:
     using C = CaroCommand;
 

@@ -27,7 +27,7 @@ TablePopupsFlowTest::TablePopupsFlowTest()
     for (const GameInfo* game : GameRegistry::games()) {
         const bool twoPlayer = game->family == GameFamily::TwoPlayerBoard;
         GameController::setScreenClassForTesting(
-            static_cast<GameController::Game>(game->id), twoPlayer ? "PopupTwoPlayerTable" : "PopupCardTable");
+            game->id, twoPlayer ? "PopupTwoPlayerTable" : "PopupCardTable");
     }
     transport::MobileClient::resetForTesting();
     application = std::make_unique<Application>(driver.window());
@@ -78,22 +78,20 @@ std::shared_ptr<PopupCardTable> TablePopupsFlowTest::joinCardTable(
     int game, int8_t room, int8_t board, int32_t owner, std::initializer_list<int32_t> ids)
 {
     UIController::setGameType(game);
-    const auto which = GameController::gameOfId(game);
-    EXPECT_TRUE(which);
-    GameController::showScreen(*which, room, board, owner, 100, seats(ids));
+    EXPECT_TRUE(GameController::hasTable(game));
+    GameController::showScreen(game, room, board, owner, 100, seats(ids));
     settle();
-    return std::dynamic_pointer_cast<PopupCardTable>(GameController::screen(*which));
+    return std::dynamic_pointer_cast<PopupCardTable>(GameController::screenOfGameId(game));
 }
 
 std::shared_ptr<PopupTwoPlayerTable> TablePopupsFlowTest::joinTwoPlayerTable(
     int game, int8_t room, int8_t board, int32_t owner, std::initializer_list<int32_t> ids)
 {
     UIController::setGameType(game);
-    const auto which = GameController::gameOfId(game);
-    EXPECT_TRUE(which);
-    GameController::showScreen(*which, room, board, owner, 0, seats(ids));
+    EXPECT_TRUE(GameController::hasTable(game));
+    GameController::showScreen(game, room, board, owner, 0, seats(ids));
     settle();
-    return std::dynamic_pointer_cast<PopupTwoPlayerTable>(GameController::screen(*which));
+    return std::dynamic_pointer_cast<PopupTwoPlayerTable>(GameController::screenOfGameId(game));
 }
 
 bool TablePopupsFlowTest::isOpen(const platform::ViewController& popup, const platform::ViewController& table)

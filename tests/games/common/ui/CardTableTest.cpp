@@ -38,7 +38,7 @@ CardTableTest::CardTableTest()
     GlobalLogicHandler::getInstance().resetForTesting();
     GameController::resetForTesting();
     for (const GameInfo* game : GameRegistry::games())
-        GameController::setScreenClassForTesting(static_cast<GameController::Game>(game->id), "TestCardTable");
+        GameController::setScreenClassForTesting(game->id, "TestCardTable");
 
     transport::MobileClient::resetForTesting();
     GlobalService::setIP(server.host());
@@ -90,9 +90,8 @@ std::shared_ptr<TestCardTable> CardTableTest::join(
     int8_t room, int8_t board, int32_t owner, int32_t stake, std::initializer_list<int32_t> ids, int game)
 {
     UIController::setGameType(game);
-    const auto which = GameController::gameOfId(game);
-    EXPECT_TRUE(which);
-    GameController::showScreen(*which, room, board, owner, stake, seats(ids));
+    EXPECT_TRUE(GameController::hasTable(game));
+    GameController::showScreen(game, room, board, owner, stake, seats(ids));
     ui->advance(1.0);
-    return std::dynamic_pointer_cast<TestCardTable>(GameController::screen(*which));
+    return std::dynamic_pointer_cast<TestCardTable>(GameController::screenOfGameId(game));
 }

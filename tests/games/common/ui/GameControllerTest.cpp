@@ -9,13 +9,11 @@
 
 namespace {
 
-using Game = GameController::Game;
-
 class GameControllerTest : public CardTableTest { };
 
 TEST_F(GameControllerTest, AJoinMakesTheTableOnceAndReusesItOnTheNextJoin)
 {
-    EXPECT_EQ(GameController::getBaiCaoView(), nullptr);
+    EXPECT_EQ(GameController::cardScreenOfGameId(11), nullptr);
     EXPECT_FALSE(GameController::openTable(11));
 
     auto first = join(3, 7, kMe, 500, { kMe, 8 });
@@ -57,11 +55,11 @@ TEST_F(GameControllerTest, EachGameHasItsOwnTable)
     auto baiCao = join(1, 1, kMe, 100, { kMe }, 11);
     auto xiZach = join(1, 1, kMe, 100, { kMe }, 2);
     EXPECT_NE(baiCao, xiZach);
-    EXPECT_EQ(GameController::getBaiCaoView(), baiCao);
-    EXPECT_EQ(GameController::getXiZachView(), xiZach);
-    EXPECT_EQ(GameController::getTienLenView(), nullptr);
+    EXPECT_EQ(GameController::cardScreenOfGameId(11), baiCao);
+    EXPECT_EQ(GameController::cardScreenOfGameId(2), xiZach);
+    EXPECT_EQ(GameController::cardScreenOfGameId(3), nullptr);
     EXPECT_EQ(GameController::screenOfGameId(7), nullptr);
-    EXPECT_FALSE(GameController::gameOfId(7));
+    EXPECT_FALSE(GameController::hasTable(7));
 }
 
 TEST_F(GameControllerTest, TheCardTablesWithTheirStakeAtTheJoinGetItBeforeTheyAreShown)
@@ -86,9 +84,9 @@ TEST_F(GameControllerTest, RegistersTheHandlersThatExistInTheFixedOrder)
     auto poker = std::make_shared<NamedHandler>(4);
     auto tienLen = std::make_shared<NamedHandler>(3);
     auto caro = std::make_shared<NamedHandler>(1);
-    GameController::setMessageHandler(Game::Poker, [poker] { return poker; });
-    GameController::setMessageHandler(Game::Caro, [caro] { return caro; });
-    GameController::setMessageHandler(Game::TienLen, [tienLen] { return tienLen; });
+    GameController::setMessageHandler(4, [poker] { return poker; });
+    GameController::setMessageHandler(1, [caro] { return caro; });
+    GameController::setMessageHandler(3, [tienLen] { return tienLen; });
     GameController::startGame();
     const auto handlers = GlobalLogicHandler::getGameMessageHandlers();
     ASSERT_EQ(handlers.size(), 3u);

@@ -23,7 +23,7 @@
 // Minh (id 7) with the game chosen by the server's reply, on the board grid of
 // room 3, joining board 8, whose other player is Anna (id 12). `View` is the
 // game's table screen and `Handler` its message handler.
-template <class View, class Handler, GameController::Game kGame, int8_t kGameId>
+template <class View, class Handler, int8_t kGameId>
 class TwoPlayerTableFlowTest : public LobbyFlowTest {
 protected:
     static constexpr int8_t kRoom = 3;
@@ -114,9 +114,9 @@ protected:
     // Waits for the table screen the join reply opens.
     void waitForTable()
     {
-        ASSERT_TRUE(waitUntil([] { return GameController::screen(kGame) != nullptr; }));
+        ASSERT_TRUE(waitUntil([] { return GameController::screenOfGameId(kGameId) != nullptr; }));
         settle();
-        table = std::dynamic_pointer_cast<View>(GameController::screen(kGame));
+        table = std::dynamic_pointer_cast<View>(GameController::screenOfGameId(kGameId));
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(driver.topScreen(), table.get());
     }

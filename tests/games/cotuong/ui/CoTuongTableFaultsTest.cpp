@@ -1,6 +1,7 @@
 #include "CoTuongTableTest.h"
 
 #include "games/common/ui/ChessPlayer.h"
+#include "games/cotuong/network/CoTuongCommand.h"
 #include "platform/ui/Button.h"
 
 #include <future>
@@ -224,9 +225,9 @@ TEST_F(CoTuongTableFaultsTest, JoinReplyBuzzAndAnOpponentLeavingDuringAGame)
     reply.int32(-1);
     reply.int32(kMe).utf("Minh").int64(kMoney).int16(1).int32(120).boolean(false);
     send(reply);
-    ASSERT_TRUE(waitUntil([] { return GameController::screen(GameController::Game::CoTuong) != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return GameController::screenOfGameId(CoTuongCommand::kGameId) != nullptr; }));
     settle();
-    table = std::dynamic_pointer_cast<CoTuongView>(GameController::screen(GameController::Game::CoTuong));
+    table = std::dynamic_pointer_cast<CoTuongView>(GameController::screenOfGameId(CoTuongCommand::kGameId));
     ASSERT_EQ(table->players().size(), 3u);
     EXPECT_EQ(table->players()[0]->name(), "anna");
     EXPECT_EQ(table->players()[1]->IDDB(), -1);

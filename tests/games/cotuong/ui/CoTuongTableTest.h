@@ -15,7 +15,7 @@
 // The client signed in as Minh (id 7) with Cờ tướng chosen, on the board grid of
 // room 3, ready to join board 8, whose other player is Anna (id 12).
 class CoTuongTableTest
-    : public TwoPlayerTableFlowTest<CoTuongView, CoTuongMessageHandler, GameController::Game::CoTuong, CoTuongCommand::kGameId> {
+    : public TwoPlayerTableFlowTest<CoTuongView, CoTuongMessageHandler, CoTuongCommand::kGameId> {
 protected:
     using C = CoTuongCommand;
 

@@ -19,9 +19,9 @@
 
 // The two-player table flow with chess chosen.
 class CoVuaTableTest
-    : public TwoPlayerTableFlowTest<CoVuaView, CoVuaMessageHandler, GameController::Game::CoVua, CoVuaCommand::kGameId> {
+    : public TwoPlayerTableFlowTest<CoVuaView, CoVuaMessageHandler, CoVuaCommand::kGameId> {
 protected:
-    using Flow = TwoPlayerTableFlowTest<CoVuaView, CoVuaMessageHandler, GameController::Game::CoVua, CoVuaCommand::kGameId>;
+    using Flow = TwoPlayerTableFlowTest<CoVuaView, CoVuaMessageHandler, CoVuaCommand::kGameId>;
     using C = CoVuaCommand;
     static constexpr int16_t SC_SOMEONE_READY = 16;
     static constexpr int16_t SC_FORCE_LOSE = 23;

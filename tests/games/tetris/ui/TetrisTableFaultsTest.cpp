@@ -43,6 +43,23 @@ TEST_F(TetrisTableFaultsTest, UnplayableStartIsRefusedWithALogLine)
     EXPECT_EQ(table->engine().gameBlock()->shape(), 3);
 }
 
+// The falling-block game has neither a draw nor a resignation: the board games'
+// reports of a draw, of a refused draw offer and of a resignation are left
+// unread, and the running game goes on.
+TEST_F(TetrisTableFaultsTest, DrawAndResignationReportsLeaveTheGameRunning)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(start({ 0, 1 }), [&] { return table->engine().isRunning(); });
+    for (const int16_t command : { C::SC_DRAW, C::SC_DENY_DRAW, C::SC_WANT_LOSE }) {
+        SCOPED_TRACE(command);
+        ReplyBytes report(command);
+        report.byte(kRoom).byte(kBoard).int32(kAnna);
+        deliverThenProbe(report);
+        EXPECT_TRUE(table->isInBoard());
+        EXPECT_TRUE(table->engine().isRunning());
+    }
+}
+
 // Garbage that arrives between games has no board to go into: it is dropped
 // with a log line, and the next game starts from an empty board.
 TEST_F(TetrisTableFaultsTest, GarbageWhileNoGameRunsIsDropped)

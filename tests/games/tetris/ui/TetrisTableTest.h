@@ -91,9 +91,9 @@ protected:
         reply.int32(kAnna).utf("Anna").int64(9000).int16(3).int32(250).boolean(annaReady);
         reply.int32(kMe).utf("Minh").int64(kMoney).int16(1).int32(120).boolean(false);
         send(reply);
-        ASSERT_TRUE(waitUntil([] { return GameController::screen(GameController::Game::Tetris) != nullptr; }));
+        ASSERT_TRUE(waitUntil([] { return GameController::screenOfGameId(TetrisCommand::kGameId) != nullptr; }));
         settle();
-        table = std::dynamic_pointer_cast<TetrisView>(GameController::screen(GameController::Game::Tetris));
+        table = std::dynamic_pointer_cast<TetrisView>(GameController::screenOfGameId(TetrisCommand::kGameId));
         ASSERT_NE(table, nullptr);
         ASSERT_EQ(driver.topScreen(), table.get());
     }

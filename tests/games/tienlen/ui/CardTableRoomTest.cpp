@@ -70,24 +70,24 @@ std::shared_ptr<Player> seat(int32_t id, const std::string& name)
 
 // Seats the user with An (the owner), Dung and Cuong at a full table of `game`.
 template <class Table, class Record>
-std::shared_ptr<Table> sitDown(UiDriver& driver, GameController::Game game)
+std::shared_ptr<Table> sitDown(UiDriver& driver, int32_t game)
 {
     auto me = std::make_shared<Player>();
     me->setIDDB(kMe);
     me->setName("binh");
     me->setMoney(152000);
     UIController::setMyInfo(me);
-    UIController::setGameType(GameController::gameId(game));
+    UIController::setGameType(game);
     GameController::showScreen(game, 2, 5, kAn, 1000,
         { seat<Record>(kAn, "an"), seat<Record>(kMe, "binh"), seat<Record>(kDung, "dung"),
             seat<Record>(kCuong, "cuong") });
     driver.advance(1.0);
-    return std::dynamic_pointer_cast<Table>(GameController::screen(game));
+    return std::dynamic_pointer_cast<Table>(GameController::screenOfGameId(game));
 }
 
 const std::vector<uint8_t> kThirteen { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 };
 
-std::shared_ptr<TienLenView> tienLenDealt(UiDriver& driver, GameController::Game game, double dealSeconds)
+std::shared_ptr<TienLenView> tienLenDealt(UiDriver& driver, int32_t game, double dealSeconds)
 {
     auto table = sitDown<TienLenView, TienLenPlayer>(driver, game);
     table->setIsFirstMatch(false);
@@ -97,7 +97,7 @@ std::shared_ptr<TienLenView> tienLenDealt(UiDriver& driver, GameController::Game
 }
 
 // A full hand with two cards raised, a four-card run in the middle.
-std::shared_ptr<TienLenView> tienLenMidGame(UiDriver& driver, GameController::Game game)
+std::shared_ptr<TienLenView> tienLenMidGame(UiDriver& driver, int32_t game)
 {
     auto table = tienLenDealt(driver, game, 2.0);
     table->moveWithPlayerId(kDung, std::vector<uint8_t> { 16, 20, 25, 30 }, kCuong);
@@ -114,7 +114,7 @@ std::shared_ptr<TienLenView> tienLenMidGame(UiDriver& driver, GameController::Ga
 // The end: places, money in bubbles and flying, and two hands of many cards shown.
 void tienLenResults(UiDriver& driver)
 {
-    auto table = tienLenMidGame(driver, GameController::Game::TienLen);
+    auto table = tienLenMidGame(driver, TienLenMessageHandler::kGameId);
     table->skipWithWho(kMe, kAn, false);
     table->skipWithWho(kAn, kDung, true);
     table->finishWithWho(kDung, 0, 0, 10);
@@ -134,7 +134,7 @@ void tienLenResults(UiDriver& driver)
 // hand is laid out at once, every card of it shown.
 void tienLenPlayBeforeTheDealEnds(UiDriver& driver)
 {
-    auto table = tienLenDealt(driver, GameController::Game::TienLenMB, 1.15);
+    auto table = tienLenDealt(driver, TienLenMBMessageHandler::kGameId, 1.15);
     table->moveWithPlayerId(kMe, std::vector<uint8_t> { kThirteen.front() }, kDung);
     driver.advance(2.0);
 
@@ -150,7 +150,7 @@ void placeBets(BetTableView& table)
 
 std::shared_ptr<BaiCaoView> baiCaoDealt(UiDriver& driver)
 {
-    auto table = sitDown<BaiCaoView, BaiCaoPlayer>(driver, GameController::Game::BaiCao);
+    auto table = sitDown<BaiCaoView, BaiCaoPlayer>(driver, BaiCaoMessageHandler::kGameId);
     placeBets(*table);
     table->startWithInterval(30, { 17, 4, 30 });
     driver.advance(2.5);
@@ -172,7 +172,7 @@ void baiCaoResults(UiDriver& driver)
 // Five cards in the user's hand and in Dung's, as many as a hand holds.
 std::shared_ptr<XiZachView> xiZachFullHands(UiDriver& driver)
 {
-    auto table = sitDown<XiZachView, BaiCaoPlayer>(driver, GameController::Game::XiZach);
+    auto table = sitDown<XiZachView, BaiCaoPlayer>(driver, XiZachMessageHandler::kGameId);
     placeBets(*table);
     table->startWithInterval(20, kMe, { 5, 40 });
     driver.advance(2.0);
@@ -208,11 +208,11 @@ struct TableState {
 const std::vector<TableState>& tableStates()
 {
     static const std::vector<TableState> states {
-        { "TienLenDeal", [](UiDriver& d) { tienLenDealt(d, GameController::Game::TienLen, 0.45); } },
-        { "TienLenFullHand", [](UiDriver& d) { tienLenDealt(d, GameController::Game::TienLen, 2.0); } },
-        { "TienLenMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLen); } },
+        { "TienLenDeal", [](UiDriver& d) { tienLenDealt(d, TienLenMessageHandler::kGameId, 0.45); } },
+        { "TienLenFullHand", [](UiDriver& d) { tienLenDealt(d, TienLenMessageHandler::kGameId, 2.0); } },
+        { "TienLenMidGame", [](UiDriver& d) { tienLenMidGame(d, TienLenMessageHandler::kGameId); } },
         { "TienLenResults", tienLenResults },
-        { "TienLenMBMidGame", [](UiDriver& d) { tienLenMidGame(d, GameController::Game::TienLenMB); } },
+        { "TienLenMBMidGame", [](UiDriver& d) { tienLenMidGame(d, TienLenMBMessageHandler::kGameId); } },
         { "TienLenPlayBeforeTheDealEnds", tienLenPlayBeforeTheDealEnds },
         { "BaiCaoDeal", [](UiDriver& d) { baiCaoDealt(d); } },
         { "BaiCaoResults", baiCaoResults },

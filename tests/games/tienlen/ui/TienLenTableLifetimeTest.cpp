@@ -2,6 +2,7 @@
 
 #include "app/UIController.h"
 #include "games/common/ui/GameController.h"
+#include "games/tienlen/network/TienLenMessageHandler.h"
 #include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/AlertView.h"
@@ -64,12 +65,12 @@ protected:
 TEST_F(TienLenTableLifetimeTest, TheTableScreenGoesWithTheApplication)
 {
     joinTable(kSouthern);
-    ASSERT_NE(GameController::getTienLenView(), nullptr);
+    ASSERT_NE(GameController::cardScreenOfGameId(TienLenMessageHandler::kGameId), nullptr);
 
     application.reset();
     table = nullptr;
 
-    EXPECT_EQ(GameController::getTienLenView(), nullptr);
+    EXPECT_EQ(GameController::cardScreenOfGameId(TienLenMessageHandler::kGameId), nullptr);
 }
 
 // The connection drops during the user's turn: the turn's clock must not skip
@@ -84,7 +85,7 @@ TEST_F(TienLenTableLifetimeTest, ADroppedConnectionEndsTheTableAndItsClock)
     deliver(startReply({0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49}, kMe), [&] { return table->isStartGame(); });
     waitForDeal();
     ASSERT_TRUE(server.takeRequestsBeforeBarrier());
-    std::weak_ptr<GameTableScreen> oldTable = GameController::screen(GameController::Game::TienLen);
+    std::weak_ptr<GameTableScreen> oldTable = GameController::screenOfGameId(TienLenMessageHandler::kGameId);
 
     server.dropClient();
     ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 1 && driver.visibleAlert(); }));
