@@ -305,7 +305,9 @@ void VuroOnlineAppDelegate::refreshBalance()
     if (!m_lblBalance)
         return;
     const auto me = UIController::myInfo();
-    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable();
+    // A running notice crosses the whole bar: the balance comes back when it ends.
+    const bool noticeRuns = m_lblServerInfo && !m_lblServerInfo->isHidden();
+    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable() && !noticeRuns;
     m_lblBalance->setHidden(!shown);
     m_lblWindowTitle->setFrame({0, 0, barWidth(), kBarHeight});
     if (!shown)
@@ -354,6 +356,7 @@ void VuroOnlineAppDelegate::startEvent(const std::string& text)
 
     m_lblServerInfo->setHidden(false);
     m_lblWindowTitle->setHidden(true);
+    refreshBalance();
     m_lblServerInfo->setText(text);
     const double width = m_lblServerInfo->font().sizeOf(text).width;
     m_lenEvent = static_cast<float>(width);
@@ -420,6 +423,7 @@ void VuroOnlineAppDelegate::stopEvent()
     }
     m_lblServerInfo->setHidden(true);
     m_lblWindowTitle->setHidden(false);
+    refreshBalance();
 }
 
 int8_t VuroOnlineAppDelegate::providerCode(const nlohmann::json& info)

@@ -1,8 +1,11 @@
 #include "ShellTest.h"
 
+#include "app/model/Player.h"
 #include "platform/ui/Label.h"
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 using platform::Point;
 
@@ -163,3 +166,26 @@ TEST_F(TickerTest, TheNoticeIsClippedLeftOfTheMenuButton)
 }
 
 } // namespace
+
+TEST_F(TickerTest, ANoticeTakesTheBalancesPlaceUntilItHasRun)
+{
+    auto me = std::make_shared<Player>();
+    me->setName("binh");
+    me->setMoney(125000);
+    UIController::setMyInfo(me);
+    push(ScreenKind::Main);
+    const auto& balance = delegate->lblBalance();
+    ASSERT_FALSE(balance->isHidden()) << "the main menu shows the balance";
+
+    const double run = runOf(widthOf(notice));
+    delegate->startEventWithiOS4(notice);
+    EXPECT_TRUE(balance->isHidden()) << "the notice would be written over it";
+    me->setMoney(126000);
+    delegate->refreshBalance();
+    EXPECT_TRUE(balance->isHidden()) << "a new balance waits for the notice to end";
+    advance(run);
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(balance->isHidden());
+    EXPECT_NE(balance->text().find("126,000"), std::string::npos) << balance->text();
+    UIController::setMyInfo(nullptr);
+}
