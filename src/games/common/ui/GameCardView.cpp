@@ -9,11 +9,11 @@
 #include "app/Util.h"
 #include "app/PlayerDetailPopup.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/GameController.h"
-#include "games/common/ui/TableChatText.h"
+#include "games/common/ui/ReadyRequest.h"
+#include "games/common/ui/TableChatLog.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableGiftPopup.h"
 #include "games/common/ui/TableIntent.h"
@@ -21,14 +21,11 @@
 #include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/TableLeave.h"
 #include "games/common/ui/TurnClock.h"
-#include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/Timer.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/EdgeInsets.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -36,7 +33,6 @@
 #include "platform/ui/ProgressView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -57,10 +53,18 @@ int32_t myId()
     return me ? me->IDDB() : kEmptySeat;
 }
 
+// The outlet of seat or bubble `index`, none outside the row.
+template <class View, size_t N>
+std::shared_ptr<View> outletAt(const std::array<std::shared_ptr<View>, N>& row, int32_t index)
+{
+    return index >= 0 && index < static_cast<int32_t>(N) ? row[static_cast<size_t>(index)] : nullptr;
+}
+
 } // namespace
 
 GameCardView::GameCardView(std::string interfaceName)
     : VuroViewController(std::move(interfaceName))
+    , m_clock({ [this] { return beginClockTick(); }, [this] { clockRanOut(); } })
     , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true })
     , m_bubbleLayout({ [this]() -> platform::View& { return view(); }, [this](int32_t bubble) { return chatBubble(bubble); },
           [this](int32_t seat) { return seatWidgets(seat); },
@@ -125,38 +129,32 @@ const platform::InterfaceTable& GameCardView::gameCardInterfaceTable()
 
 std::shared_ptr<platform::Button> GameCardView::btnSeat(int32_t seat) const
 {
-    const std::array<std::shared_ptr<platform::Button>, 4> all { m_btnSeat0, m_btnSeat1, m_btnSeat2, m_btnSeat3 };
-    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+    return outletAt<platform::Button, 4>({ m_btnSeat0, m_btnSeat1, m_btnSeat2, m_btnSeat3 }, seat);
 }
 
 std::shared_ptr<platform::ImageView> GameCardView::okMark(int32_t seat) const
 {
-    const std::array<std::shared_ptr<platform::ImageView>, 4> all { m_ok0, m_ok1, m_ok2, m_ok3 };
-    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+    return outletAt<platform::ImageView, 4>({ m_ok0, m_ok1, m_ok2, m_ok3 }, seat);
 }
 
 std::shared_ptr<platform::ImageView> GameCardView::ava(int32_t seat) const
 {
-    const std::array<std::shared_ptr<platform::ImageView>, 4> all { m_ava0, m_ava1, m_ava2, m_ava3 };
-    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+    return outletAt<platform::ImageView, 4>({ m_ava0, m_ava1, m_ava2, m_ava3 }, seat);
 }
 
 std::shared_ptr<platform::Label> GameCardView::lblName(int32_t seat) const
 {
-    const std::array<std::shared_ptr<platform::Label>, 4> all { m_lblName0, m_lblName1, m_lblName2, m_lblName3 };
-    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+    return outletAt<platform::Label, 4>({ m_lblName0, m_lblName1, m_lblName2, m_lblName3 }, seat);
 }
 
 std::shared_ptr<platform::Label> GameCardView::lblMoney(int32_t seat) const
 {
-    const std::array<std::shared_ptr<platform::Label>, 4> all { m_lblMoney0, m_lblMoney1, m_lblMoney2, m_lblMoney3 };
-    return seat >= 0 && seat < 4 ? all[seat] : nullptr;
+    return outletAt<platform::Label, 4>({ m_lblMoney0, m_lblMoney1, m_lblMoney2, m_lblMoney3 }, seat);
 }
 
 std::shared_ptr<platform::ImageView> GameCardView::chatBubble(int32_t bubble) const
 {
-    const std::array<std::shared_ptr<platform::ImageView>, kBubbles> all { m_chat0, m_chat1, m_chat2, m_chat3, m_chat4 };
-    return bubble >= 0 && bubble < kBubbles ? all[bubble] : nullptr;
+    return outletAt<platform::ImageView, kBubbles>({ m_chat0, m_chat1, m_chat2, m_chat3, m_chat4 }, bubble);
 }
 
 ShellTraits GameCardView::shellTraits() const
@@ -173,7 +171,7 @@ ShellTraits GameCardView::shellTraits() const
 void GameCardView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    m_turnBar.create(view());
+    m_clock.bar().create(view());
     m_screenHeight = UIController::screenHeight() - (Util::isPad() ? kOwnSeatRowTablet : kOwnSeatRowPhone);
     m_popups.make({ "menuSetup", "menuCuoc", "menuSoNguoi", "menuPassword", "menuAuto", "PlayerDetailView", "menuMoiBan",
         "boardChat", "menuPlayer", "menuGift" });
@@ -233,8 +231,7 @@ void GameCardView::resetView()
     m_bubbles.clearPending();
     for (int32_t seat = 0; seat <= 4; ++seat)
         unsetSeatInfoWithSeat(seat);
-    m_turnBar.hide();
-    m_dieTime = 0;
+    m_clock.clear();
     formatStakeButton(money());
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<CardView>(subview))
@@ -278,16 +275,16 @@ void GameCardView::resetSeat()
 
 void GameCardView::centreTurnBarOnCurrentPlayer()
 {
-    if (!m_turnBar.isShown())
+    if (!m_clock.bar().isShown())
         return;
     if (const int32_t seat = getSeatFromID(currentPlayer()); seat >= 0)
-        m_turnBar.moveTo(CardTableSpots::turnBar(seat));
+        m_clock.bar().moveTo(CardTableSpots::turnBar(seat));
 }
 
 TableSeats::Seat GameCardView::seatWidgets(int32_t seat) const
 {
-    const std::array<std::shared_ptr<platform::Button>, 4> info { m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 };
-    return { ava(seat), okMark(seat), lblName(seat), lblMoney(seat), seat >= 0 && seat < 4 ? info[seat] : nullptr };
+    return { ava(seat), okMark(seat), lblName(seat), lblMoney(seat),
+        outletAt<platform::Button, 4>({ m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3 }, seat) };
 }
 
 const TableSeats::Look& GameCardView::seatLook()
@@ -565,21 +562,10 @@ void GameCardView::setMoneyOnBoard(int32_t stake)
 
 void GameCardView::doReady()
 {
-    if (disableReady()) {
-        UIController::startOKDlg(Util::format("%@", { text("VURO_boardPlayingNoReady") }));
-        return;
-    }
-    if (m_indexOfMe < 0 || m_indexOfMe >= static_cast<int32_t>(m_players.size()) || !m_players[m_indexOfMe]) {
-        platform::Log::print("ready without a seat of the user ignored");
-        return;
-    }
-    const bool ready = !m_players[m_indexOfMe]->isReady();
-    auto me = UIController::myInfo();
-    if (ready && (!me || me->money() < money())) {
-        UIController::startOKDlg(text("VURO_koDuTienCuoc"));
-        return;
-    }
-    performIntent("ready", m_tableIntents.onReady, ready);
+    const bool seated = m_indexOfMe >= 0 && m_indexOfMe < static_cast<int32_t>(m_players.size());
+    const auto ready = ReadyRequest::next(disableReady(), seated ? m_players[m_indexOfMe].get() : nullptr, money(), "VURO_koDuTienCuoc");
+    if (ready)
+        performIntent("ready", m_tableIntents.onReady, *ready);
 }
 
 void GameCardView::clickStartGame()
@@ -608,9 +594,7 @@ void GameCardView::tapStart(StartButton::Kind kind)
 void GameCardView::stopGame()
 {
     closeSkipQuestion();
-    m_calls.cancel("clock");
-    m_turnBar.hide();
-    m_dieTime = 0;
+    m_clock.stop();
     setIsStartGame(false);
     setIsGameEnd(true);
     if (auto me = UIController::myInfo())
@@ -625,12 +609,11 @@ void GameCardView::startTurnWithPlayer(int32_t userId)
     if (userId != myId())
         closeSkipQuestion();
     if (!TurnClock::isTimed(interval())) {
-        m_turnBar.hide();
-        m_dieTime = 0;
+        m_clock.clear();
         return;
     }
     setTimerWithSeat(getSeatFromID(userId));
-    m_dieTime = TurnClock::dieTimeFor(platform::RunLoop::main().clock().now(), interval());
+    m_clock.beginTurn(interval());
     platform::dispatchToMain([alive = m_calls.alive(), this] {
         if (!alive.expired())
             startTimer(1);
@@ -639,41 +622,26 @@ void GameCardView::startTurnWithPlayer(int32_t userId)
 
 void GameCardView::setTimerWithSeat(int32_t seat)
 {
-    m_turnBar.stop();
+    m_clock.bar().stop();
     if (!TurnClock::isTimed(interval()))
         return;
-    m_turnBar.run(seat >= 0 && seat < 4 ? CardTableSpots::turnBar(seat) : barCentreWithoutSeat(), interval());
+    m_clock.bar().run(seat >= 0 && seat < 4 ? CardTableSpots::turnBar(seat) : barCentreWithoutSeat(), interval());
 }
 
 void GameCardView::startTimer(int32_t go)
 {
-    if (go != 1)
-        return;
-    m_calls.cancel("clock");
-    showPlayerTime();
+    if (go == 1)
+        m_clock.restart();
 }
 
-void GameCardView::showPlayerTime()
+void GameCardView::clockRanOut()
 {
-    if (!beginClockTick())
-        return;
-    m_currentTime = static_cast<int64_t>(platform::RunLoop::main().clock().now());
-    const auto tick = TurnClock::tick(m_currentTime, m_dieTime);
-    if (tick.beep)
-        PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
-    if (tick.expired)
-        turnTimeRanOut();
-    if (tick.expired || m_dieTime == 0) {
-        if (tick.expired && skipsWhenTimeRunsOut() && currentPlayer() == myId()) {
-            skipWithRoomId(roomId(), boardId());
-            setCurrentPlayer(-1);
-            closeSkipQuestion();
-        }
-        m_dieTime = 0;
-        if (const auto& bar = m_turnBar.bar())
-            bar->setHidden(true);
+    turnTimeRanOut();
+    if (skipsWhenTimeRunsOut() && currentPlayer() == myId()) {
+        skipWithRoomId(roomId(), boardId());
+        setCurrentPlayer(-1);
+        closeSkipQuestion();
     }
-    m_calls.perform("clock", 1.0, [this] { showPlayerTime(); });
 }
 
 void GameCardView::skipWithRoomId(int8_t roomId, int8_t boardId)
@@ -699,13 +667,8 @@ bool GameCardView::onChatFromWithId(int32_t userId, const std::string&, const st
         auto player = playerAtSeat(seat);
         if (player && player->IDDB() == userId && userId != kEmptySeat) {
             showChatWithSeat(seat, line);
-            auto chat = std::dynamic_pointer_cast<TableChatPopup>(chatDialog());
-            if (chat && userId > 0) {
-                Chat entry;
-                entry.setName(getPlayerNameFromID(userId));
-                entry.setContent(line);
-                chat->historyChat().push_back(std::move(entry));
-            }
+            if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(chatDialog()))
+                TableChatLog::record(chat->historyChat(), userId, getPlayerNameFromID(userId), line);
             return true;
         }
     }
@@ -714,12 +677,8 @@ bool GameCardView::onChatFromWithId(int32_t userId, const std::string&, const st
 
 void GameCardView::onChatFromMeWithText(const std::string& line)
 {
-    const std::string trimmed = TableChatText::trimmed(line);
-    if (trimmed.empty())
-        return;
-    performIntent("chat", m_tableIntents.onChat, trimmed);
-    auto me = UIController::myInfo();
-    onChatFromWithId(myId(), me ? me->name() : std::string {}, trimmed);
+    TableChatLog::sendMine(line, [this](const std::string& text) { performIntent("chat", m_tableIntents.onChat, text); },
+        [this](int32_t userId, const std::string& name, const std::string& text) { onChatFromWithId(userId, name, text); });
 }
 
 void GameCardView::onBuzzWithContent(const std::string& line)

@@ -12,7 +12,7 @@
 #include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
 #include "games/common/ui/TableSeats.h"
-#include "games/common/ui/TurnBar.h"
+#include "games/common/ui/TableClock.h"
 #include "lobby/ITableMoneyScreen.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
@@ -76,7 +76,7 @@ public:
     const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
     const SeatRotation::Seats& seats() const { return m_seats; }
     int32_t indexOfMe() const { return m_indexOfMe; }
-    int64_t dieTime() const { return m_dieTime; }
+    int64_t dieTime() const { return m_clock.dieTime(); }
     int32_t screenHeight() const { return m_screenHeight; }
 
     // What the user's requests go through; the game sets it as it makes the table.
@@ -135,8 +135,8 @@ public:
     // seats were laid out again).
     void centreTurnBarOnCurrentPlayer();
     void startTimer(int32_t go);
-    void showPlayerTime();
-    float limitProgress() const { return m_turnBar.progress(); }
+    void showPlayerTime() { m_clock.tick(); }
+    float limitProgress() const { return m_clock.bar().progress(); }
     // The skip request sent when the user's time runs out, on a table whose
     // skipsWhenTimeRunsOut() says so; that table sends it through its own service.
     virtual void skipWithRoomId(int8_t roomId, int8_t boardId);
@@ -199,7 +199,7 @@ public:
     // Outlets the games and tests reach.
     const std::shared_ptr<platform::Button>& btnStart() const { return m_btnStart; }
     const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
-    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_turnBar.bar(); }
+    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_clock.bar().bar(); }
     std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> ava(int32_t displaySeat) const;
@@ -273,6 +273,7 @@ private:
     platform::Point barCentre(int32_t seat) const;
     double drawBubble(int32_t bubble, const std::string& text);
     void tapStart(StartButton::Kind kind);
+    void clockRanOut();
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };
@@ -289,14 +290,11 @@ private:
     SeatRotation::Seats m_seats { -1, -1, -1, -1 };
     int32_t m_indexOfMe = -1;
     int32_t m_screenHeight = 0;
-    int64_t m_dieTime = 0;
-    int64_t m_currentTime = 0;
     TableGifts<int32_t> m_gifts;
     MoneyFlyText m_flyTexts;
 
     CardTableIntents m_tableIntents;
     TablePopups m_popups;
-    TurnBar m_turnBar;
     platform::DelayedCalls m_calls;
 
     // Outlets.
@@ -312,6 +310,7 @@ private:
     std::shared_ptr<platform::ImageView> m_imgBoard, m_imgMoney;
     std::shared_ptr<platform::View> m_bottomMenuView;
 
+    TableClock m_clock;
     StartButton m_start;
     CardBubbleLayout m_bubbleLayout;
     ChatBubbles m_bubbles;

@@ -24,6 +24,8 @@ platform::Color barColour(int band)
 
 } // namespace
 
+TurnBar::TurnBar() = default;
+
 TurnBar::~TurnBar() { stop(); }
 
 void TurnBar::create(platform::View& host)

@@ -15,7 +15,7 @@ class View;
 // empties over the turn's seconds, green, then orange, then red.
 class TurnBar {
 public:
-    TurnBar() = default;
+    TurnBar();
     ~TurnBar();
     TurnBar(const TurnBar&) = delete;
     TurnBar& operator=(const TurnBar&) = delete;

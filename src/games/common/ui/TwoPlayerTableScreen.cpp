@@ -11,7 +11,8 @@
 #include "app/ui/CustomLabel.h"
 #include "app/ui/RowMetrics.h"
 #include "games/common/ui/TableChatPopup.h"
-#include "games/common/ui/TableChatText.h"
+#include "games/common/ui/ReadyRequest.h"
+#include "games/common/ui/TableChatLog.h"
 #include "games/common/ui/TableGiftPopup.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TableLeave.h"
@@ -433,22 +434,10 @@ void TwoPlayerTableScreen::sendStartRequest() { performIntent("start", m_tableIn
 
 void TwoPlayerTableScreen::doReady()
 {
-    if (isInBoard()) {
-        UIController::startOKDlg(Util::format("%@", { tableText("VURO_boardPlayingNoReady") }));
+    const auto ready = ReadyRequest::next(isInBoard(), myEntry().get(), dmoney(), "VURO_youCantReadyLessMoney");
+    if (!ready)
         return;
-    }
-    auto mine = myEntry();
-    if (!mine) {
-        platform::Log::print("ready without a seat of the user ignored");
-        return;
-    }
-    const bool ready = !mine->isReady();
-    auto me = UIController::myInfo();
-    if (ready && (!me || me->money() < dmoney())) {
-        UIController::startOKDlg(tableText("VURO_youCantReadyLessMoney"));
-        return;
-    }
-    performIntent("ready", m_tableIntents.onReady, ready);
+    performIntent("ready", m_tableIntents.onReady, *ready);
     setKindOfStart(kPleaseWait);
 }
 
@@ -816,12 +805,8 @@ void TwoPlayerTableScreen::unSetInvatingOnChair()
 
 void TwoPlayerTableScreen::onChatFromMeWithText(const std::string& text)
 {
-    const std::string trimmed = TableChatText::trimmed(text);
-    if (trimmed.empty())
-        return;
-    performIntent("chat", m_tableIntents.onChat, trimmed);
-    auto me = UIController::myInfo();
-    onChatFromWithId(myId(), me ? me->name() : std::string {}, trimmed);
+    TableChatLog::sendMine(text, [this](const std::string& line) { performIntent("chat", m_tableIntents.onChat, line); },
+        [this](int32_t userId, const std::string& name, const std::string& line) { onChatFromWithId(userId, name, line); });
 }
 
 bool TwoPlayerTableScreen::onChatFromWithId(int32_t userId, const std::string&, const std::string& text)
@@ -853,12 +838,7 @@ std::vector<Chat>& TwoPlayerTableScreen::chatHistory() const
 void TwoPlayerTableScreen::addChatLine(int32_t bubble, int32_t userId, const std::string& text)
 {
     showChatWithSeat(bubble, text);
-    if (userId > 0) {
-        Chat line;
-        line.setName(findNameWithId(userId));
-        line.setContent(text);
-        chatHistory().push_back(std::move(line));
-    }
+    TableChatLog::record(chatHistory(), userId, findNameWithId(userId), text);
 }
 
 std::shared_ptr<const platform::Image> TwoPlayerTableScreen::tablePicture(std::string_view name) const
