@@ -50,6 +50,12 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return placeBubble(bubble, text); }, false })
+    , m_clock({ [this](int32_t seat) { return imgTimer(seat); }, [this] { return isInBoard(); },
+          [this](const std::string& time) { m_start.showClock(time); } })
+    , m_drawResign({ [this] { return turn() == myId(); }, [this] { return isInBoard(); }, [this] { sendDrawOffer(); },
+          [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
+          [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
+          [this](const std::string& title) { setDrawButtonTitle(title); } })
 {
 }
 
@@ -185,7 +191,7 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
     m_dmoney.store(money);
     m_players = std::move(players);
     m_isInBoard.store(false);
-    closeQuestionsOfTheGame();
+    TwoPlayerDrawResign::closeQuestions();
     setOwnerWithNewOwner(ownerId);
     setMoney(money);
     if (m_lblQuotaTime0)
@@ -481,7 +487,7 @@ void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t even
     setTurn(firstMoverId);
     const int32_t seconds = turnSecondsOf(eventInterval);
     setInterval(seconds);
-    m_dieTime.store(seconds);
+    m_clock.setSecondsLeft(seconds);
     setIsDrawing(false);
     setIsLosing(false);
     const bool userFirst = firstMoverId == myId();
@@ -518,50 +524,6 @@ void TwoPlayerTableScreen::setQuotaForPlayers()
     }
 }
 
-void TwoPlayerTableScreen::setTimerWithSeat(int32_t seat)
-{
-    for (int32_t each : { 0, 2 }) {
-        if (auto timer = imgTimer(each)) {
-            timer->stopAnimating();
-            timer->setHidden(true);
-            timer->setAnimationImages({});
-        }
-    }
-    if (seat != 0 && seat != 2)
-        return;
-    auto timer = imgTimer(seat);
-    if (!timer)
-        return;
-    std::vector<std::shared_ptr<const platform::Image>> frames;
-    for (const auto& picture : Resources::getInstance().arrayImgCRTimer())
-        frames.push_back(picture);
-    timer->setAnimationImages(std::move(frames));
-    timer->setAnimationDuration(interval());
-    timer->setContentMode(platform::ContentMode::ScaleToFill);
-    timer->setAnimationRepeatCount(0);
-    timer->startAnimating();
-    timer->setHidden(false);
-}
-
-void TwoPlayerTableScreen::remainTimer()
-{
-    // One tick pending at most: a game that starts within a second of the last
-    // one's end would otherwise run two clocks.
-    m_calls.cancel("clock");
-    if (!isInBoard())
-        return;
-    // The clock keeps ticking until the server ends a late turn, but it stops
-    // showing at 00:00 instead of counting into negative seconds.
-    const int64_t left = m_dieTime.fetch_sub(1) - 1;
-    if (left >= 0 && left <= 5)
-        PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
-    const int64_t shown = std::max<int64_t>(left, 0);
-    const int64_t minutes = shown / 60;
-    const int64_t seconds = shown % 60;
-    m_start.showClock(Util::format("%02d:%02d", { static_cast<int32_t>(minutes), static_cast<int32_t>(seconds) }));
-    m_calls.perform("clock", kClockSeconds, [this] { remainTimer(); });
-}
-
 void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId)
 {
     // A move that comes after the game's end (or before the next start) has no
@@ -570,7 +532,7 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
         platform::Log::format("move of user %d from %d to %d while no game runs; ignored", moverId, from, to);
         return;
     }
-    m_dieTime.store(interval());
+    m_clock.setSecondsLeft(interval());
     setTurn(nextMoverId);
     setQuotaForPlayers();
     setTimerWithSeat(nextMoverId == myId() ? 0 : 2);
@@ -581,23 +543,20 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
 void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
 {
     m_isInBoard.store(false);
-    closeQuestionsOfTheGame();
+    TwoPlayerDrawResign::closeQuestions();
     setIsDrawing(false);
     setIsLosing(false);
     setTurn(kEmptySeat);
     setInterval(0);
-    m_calls.cancel("clock");
+    m_clock.stop();
     setKindOfStart(kContinue);
     if (m_iconMoney)
         m_iconMoney->setHidden(false);
     for (int32_t seat : { 0, 2 }) {
         if (auto label = lblQuotaTime(seat))
             label->setHidden(true);
-        if (auto timer = imgTimer(seat)) {
-            timer->stopAnimating();
-            timer->setHidden(true);
-        }
     }
+    m_clock.stopRings();
     for (const auto& player : m_players) {
         if (player)
             player->setIsReady(false);
@@ -610,27 +569,6 @@ void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
     animationForButtonCuoc();
     if (m_btnLotto)
         m_btnLotto->setHidden(showsLottoDuringGame());
-}
-
-void TwoPlayerTableScreen::clickDraw()
-{
-    if (turn() != myId()) {
-        UIController::startOKDlg(tableText("VURO_not_allow_click_draw"));
-        return;
-    }
-    if (isDrawing())
-        return;
-    setIsDrawing(true);
-    sendDrawOffer();
-    setDrawButtonTitle(tableText("VURO_pleaseWait"));
-}
-
-void TwoPlayerTableScreen::clickLose()
-{
-    if (isLosing())
-        return;
-    UIController::setOkValue(DLG_RESIGN);
-    UIController::startCancelOkDlg(tableText("VURO_confirm_lose"), tableText("VURO_cancel"), tableText("VURO_OK"));
 }
 
 std::string TwoPlayerTableScreen::drawButtonTitle() const { return m_drawCaption ? m_drawCaption->text() : std::string {}; }
@@ -647,31 +585,13 @@ void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
     TwoPlayerColumn::retitle(m_loseCaption.get(), title);
 }
 
-// The draw and resignation questions answer for a running game only: after its
-// end they ask about nothing, and the server would get an answer with no game.
-void TwoPlayerTableScreen::closeQuestionsOfTheGame()
-{
-    UIController::closeDialogOfKind(DLG_DRAW_OFFER);
-    UIController::closeDialogOfKind(DLG_RESIGN);
-}
-
 void TwoPlayerTableScreen::answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept)
 {
-    if (!isInBoard()) {
-        platform::Log::format("draw answer on table %d/%d after the game; not sent", roomId, boardId);
-        return;
-    }
-    sendDrawAnswer(roomId, boardId, accept);
+    m_drawResign.answerDraw(roomId, boardId, accept);
 }
 
-void TwoPlayerTableScreen::requestLoseWithRoomId(int8_t roomId, int8_t boardId)
-{
-    if (!isInBoard()) {
-        platform::Log::format("resignation on table %d/%d after the game; not sent", roomId, boardId);
-        return;
-    }
-    sendResignation(roomId, boardId);
-}
+void TwoPlayerTableScreen::requestLoseWithRoomId(int8_t roomId, int8_t boardId) { m_drawResign.resign(roomId, boardId); }
+
 
 // --- right column and stake button ---
 

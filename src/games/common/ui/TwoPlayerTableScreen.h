@@ -11,9 +11,10 @@
 #include "games/common/ui/TablePopups.h"
 #include "games/common/ui/TableSeats.h"
 #include "games/common/ui/TwoPlayerColumn.h"
+#include "games/common/ui/TwoPlayerDrawResign.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
+#include "games/common/ui/TwoPlayerTurnClock.h"
 #include "lobby/ITableMoneyScreen.h"
-#include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
@@ -56,7 +57,7 @@ public:
     static constexpr int32_t kBubbles = 3;
     static constexpr double kBubbleSeconds = 3.0;
     static constexpr double kBlinkSeconds = StartButton::kBlinkSeconds;
-    static constexpr double kClockSeconds = 1.0;
+    static constexpr double kClockSeconds = TwoPlayerTurnClock::kTickSeconds;
     // How much larger the tablet draws the bubbles and the result notice.
     static constexpr double kTabletBubbleScale = 1.4;
     static constexpr platform::Point kTabletColumnNotice { 100, 510 };
@@ -75,11 +76,11 @@ public:
     void setIsGameEnd(bool end) override { m_isGameEnd.store(end); }
     bool isInBoard() const override { return m_isInBoard.load(); }
     int32_t turn() const override { return m_turn.load(); }
-    bool isDrawing() const { return m_isDrawing.load(); }
-    void setIsDrawing(bool drawing) override { m_isDrawing.store(drawing); }
-    bool isLosing() const { return m_isLosing.load(); }
-    void setIsLosing(bool losing) override { m_isLosing.store(losing); }
-    int64_t dieTime() const { return m_dieTime.load(); }
+    bool isDrawing() const { return m_drawResign.isDrawing(); }
+    void setIsDrawing(bool drawing) override { m_drawResign.setDrawing(drawing); }
+    bool isLosing() const { return m_drawResign.isLosing(); }
+    void setIsLosing(bool losing) override { m_drawResign.setLosing(losing); }
+    int64_t dieTime() const { return m_clock.secondsLeft(); }
     int32_t indexOfMe() const { return m_indexOfMe; }
 
     const PlayerList& players() const override { return m_players; }
@@ -130,11 +131,11 @@ public:
     void startWithMoveFirst(int32_t firstMoverId, int32_t interval) override;
     void moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId) override;
     void closeBoardWithInfo(const std::string& text) override;
-    void remainTimer();
+    void remainTimer() { m_clock.tick(); }
     void setQuotaForPlayers();
-    void setTimerWithSeat(int32_t seat);
-    void clickDraw();
-    void clickLose();
+    void setTimerWithSeat(int32_t seat) { m_clock.ringAt(seat, interval()); }
+    void clickDraw() { m_drawResign.clickDraw(); }
+    void clickLose() { m_drawResign.clickLose(); }
     void setDrawButtonTitle(const std::string& title) override;
     void setResignButtonTitle(const std::string& title) override;
     void answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept) override;
@@ -294,7 +295,6 @@ protected:
     }
 
 private:
-    void closeQuestionsOfTheGame();
     void restartBlink() { m_start.restartBlink(); }
     void removeGiftsOf(Player& player);
     double placeBubble(int32_t bubble, const std::string& text);
@@ -312,13 +312,10 @@ private:
     std::atomic<int32_t> m_ownerID { 0 };
     std::atomic<int32_t> m_interval { 0 };
     std::atomic<int32_t> m_turn { -1 };
-    std::atomic<int64_t> m_dieTime { 0 };
     std::atomic<bool> m_isInBoard { false };
     std::shared_ptr<platform::Label> m_drawCaption;
     std::shared_ptr<platform::Label> m_loseCaption;
     std::atomic<bool> m_isGameEnd { false };
-    std::atomic<bool> m_isDrawing { false };
-    std::atomic<bool> m_isLosing { false };
 
     PlayerList m_players;
     int32_t m_indexOfMe = -1;
@@ -330,7 +327,6 @@ private:
     TablePopups m_popups;
     // The gift buttons beside each seated player, oldest first.
     TableGifts<const Player*> m_giftButtons;
-    platform::DelayedCalls m_calls;
 
     // Outlets.
     std::shared_ptr<platform::ImageView> m_chat0, m_chat2, m_chat4;
@@ -346,4 +342,6 @@ private:
     TableSeats::Look m_seatLook;
     StartButton m_start;
     ChatBubbles m_bubbles;
+    TwoPlayerTurnClock m_clock;
+    TwoPlayerDrawResign m_drawResign;
 };
