@@ -773,20 +773,8 @@ double TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text
     auto chat = chatBubble(bubble);
     // The tablet's bubbles are drawn larger, but for a table drawn scaled.
     const bool scaled = Util::isPad() && &tableView() == &view();
-    const platform::Font font = platform::Font::systemFont(14 * (scaled ? kTabletBubbleScale : 1));
-    auto label = ChatBubbles::labelOf(*chat, { font, platform::TextAlignment::Center, false, true });
-    label->setText(text);
-    const double w = label->font().sizeOf(text).width;
-    const BubblePlace place = bubblePlace(bubble, w);
-    label->setFrame({ 0, 0, place.frame.size.width, place.frame.size.height });
-    chat->setFrame(place.frame);
-    if (bubble == 2) {
-        chat->setImage(tablePicture(place.picture)->stretchable(16, 12));
-    } else {
-        chat->setImage(tablePicture(place.picture)->stretchable(24, 15));
-        label->setTextAlignment(platform::TextAlignment::Left);
-    }
-    label->setCenter(place.labelCentre);
+    TwoPlayerBubbleLook::draw(*chat, bubble, text, scaled, [this, bubble](double w) { return bubblePlace(bubble, w); },
+        [this](std::string_view name) { return tablePicture(name); });
     tableView().bringSubviewToFront(*chat);
     chat->setHidden(false);
     return kBubbleSeconds;
@@ -794,21 +782,7 @@ double TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text
 
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
 {
-    const bool pad = Util::isPad();
-    const double k = pad ? kTabletBubbleScale : 1;
-    if (bubble == 2) {
-        // On the tablet a short notice stands in the left column, under the
-        // stake and the lottery button, off the board; a long one at the middle.
-        const bool inColumn = pad && w + 50 * k <= kTabletColumnNoticeWidth;
-        const platform::Point centre = inColumn ? kTabletColumnNotice : point(pad, { 514, 384 }, { 240, 160 });
-        return { { centre.x - (w + 50 * k) / 2, centre.y - 16 * k, w + 50 * k, 32 * k },
-            w + 50 * k <= 160 * k ? "ccchat5.png" : "ccchat4.png", { (w + 100 * k) / 2, 14 * k } };
-    }
-    // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
-    const platform::Point origin = bubble == 0 ? point(pad, { 118, 630 }, { 65, 200 }) : point(pad, { 118, 8 }, { 65, 20 });
-    const double limit = (bubble == 0 ? 180 : 160) * k;
-    return { { origin.x, origin.y, w + 50 * k, 40 * k }, w + 50 * k <= limit ? "ccchat2.png" : "ccchat1.png",
-        { (w + 50 * k) / 2 + 6 * k, 17 * k } };
+    return TwoPlayerBubbleLook::placeFor(bubble, w);
 }
 
 platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const

@@ -10,6 +10,7 @@
 #include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
 #include "games/common/ui/TableSeats.h"
+#include "games/common/ui/TwoPlayerBubbleLook.h"
 #include "games/common/ui/TwoPlayerColumn.h"
 #include "games/common/ui/TwoPlayerDrawResign.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
@@ -58,10 +59,6 @@ public:
     static constexpr double kBubbleSeconds = 3.0;
     static constexpr double kBlinkSeconds = StartButton::kBlinkSeconds;
     static constexpr double kClockSeconds = TwoPlayerTurnClock::kTickSeconds;
-    // How much larger the tablet draws the bubbles and the result notice.
-    static constexpr double kTabletBubbleScale = 1.4;
-    static constexpr platform::Point kTabletColumnNotice { 100, 510 };
-    static constexpr double kTabletColumnNoticeWidth = 196;
     static constexpr size_t kGiftsPerPlayer = TableGifts<const Player*>::kPerPlayer;
 
     // --- table state (the scalars are read by the reading thread as well) ---
@@ -244,11 +241,7 @@ protected:
     virtual void presentPopup(const std::string& className);
     // Where a chat bubble of text `width` points wide sits: its frame, its
     // picture, and the centre of its label.
-    struct BubblePlace {
-        platform::Rect frame;
-        std::string picture;
-        platform::Point labelCentre;
-    };
+    using BubblePlace = TwoPlayerBubbleLook::Place;
     virtual BubblePlace bubblePlace(int32_t bubble, double width) const;
     // The centre of a player's `slot`-th gift (from 1), and where a new gift
     // starts from.
