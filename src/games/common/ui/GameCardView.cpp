@@ -80,6 +80,10 @@ GameCardView::GameCardView(std::string interfaceName)
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return drawBubble(bubble, text); }, true })
+    , m_seatMarks({ [this](int32_t seat) { return playerAtSeat(seat); },
+          [this](int32_t seat) { return SeatRotation::isOccupied(m_players, m_seats, seat); },
+          [this](int32_t seat) { return okMark(seat); }, [this](int32_t seat) { return btnSeat(seat); },
+          [this] { return ownerID(); } })
 {
 }
 
@@ -366,29 +370,11 @@ void GameCardView::resetReady()
         createBottomMenu(isMeOwner() ? 1 : 2);
 }
 
-void GameCardView::setInvatingOnChair()
-{
-    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        if (auto button = btnSeat(seat))
-            button->setTitle(SeatRotation::isOccupied(m_players, m_seats, seat) ? std::string {} : text("VURO_invite"));
-    }
-}
+void GameCardView::setInvatingOnChair() { m_seatMarks.invite(text("VURO_invite")); }
 
-void GameCardView::unSetInvatingOnChair()
-{
-    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        if (auto button = btnSeat(seat))
-            button->setTitle(std::string {});
-    }
-}
+void GameCardView::unSetInvatingOnChair() { m_seatMarks.clearInvitations(); }
 
-void GameCardView::setHiddenButtonSeat(bool hidden)
-{
-    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        if (auto button = btnSeat(seat))
-            button->setHidden(hidden && SeatRotation::isOccupied(m_players, m_seats, seat));
-    }
-}
+void GameCardView::setHiddenButtonSeat(bool hidden) { m_seatMarks.hideButtonsOfTheSeated(hidden); }
 
 int32_t GameCardView::getSeatFromID(int32_t userId) const
 {
@@ -424,22 +410,7 @@ std::shared_ptr<Player> GameCardView::playerWithId(int32_t userId) const
 
 bool GameCardView::isMeOwner() const { return myId() != kEmptySeat && myId() == ownerID(); }
 
-void GameCardView::showOKImageWithMode(int32_t mode)
-{
-    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        auto mark = okMark(seat);
-        if (!mark)
-            continue;
-        auto player = playerAtSeat(seat);
-        const bool occupied = player && player->IDDB() != kEmptySeat;
-        const bool owner = occupied && player->IDDB() == ownerID();
-        mark->setHidden(mode == 0 || !occupied || (!owner && !player->isReady()));
-        if (owner)
-            mark->setImage(platform::Image::namedOrStandIn("boss.png"));
-        else if (occupied)
-            mark->setImage(platform::Image::namedOrStandIn("ready.png"));
-    }
-}
+void GameCardView::showOKImageWithMode(int32_t mode) { m_seatMarks.showMarks(mode); }
 
 void GameCardView::showPlayerDetail(platform::Control& seatButton)
 {

@@ -2,6 +2,7 @@
 
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/CardBubbleLayout.h"
+#include "games/common/ui/CardSeatMarks.h"
 #include "games/common/ui/CardTableIntents.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/ChatBubbles.h"
@@ -314,4 +315,5 @@ private:
     StartButton m_start;
     CardBubbleLayout m_bubbleLayout;
     ChatBubbles m_bubbles;
+    CardSeatMarks m_seatMarks;
 };
