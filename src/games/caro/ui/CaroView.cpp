@@ -12,16 +12,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextCase.h"
 
 #include <algorithm>
 #include <map>
-
-namespace {
-
-std::string caroText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
-
-} // namespace
 
 CaroView::CaroView() : TwoPlayerTableScreen("CaroView") { }
 
@@ -135,8 +128,7 @@ void CaroView::setKindOfStart(int32_t kind)
 
 void CaroView::clickCaroStart(platform::Control& sender)
 {
-    auto start = btnStart();
-    if (start && start->titleLabel().text() == platform::TextCase::uppercase(caroText("VURO_continuee"))) {
+    if (btnStart() && startKind() == StartButton::Kind::Continue) {
         if (m_board)
             m_board->reset();
         if (auto stake = btnCuoc())

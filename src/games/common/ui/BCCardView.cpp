@@ -3,7 +3,6 @@
 #include "app/GameRegistry.h"
 #include "app/UIController.h"
 #include "games/common/ui/BCCardTable.h"
-#include "games/common/ui/GameController.h"
 #include "platform/ui/BasicAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -60,13 +59,11 @@ void BCCardView::turnFaceUp(int8_t faceId)
 
 void BCCardView::touchesEnded(const platform::Touches&, const platform::Event&)
 {
-    const int game = UIController::gameType();
-    auto* table = dynamic_cast<BCCardTable*>(GameController::screenOfGameId(game).get());
-    const bool cardGame = GameRegistry::isFamily(game, GameFamily::BetTable);
-    if (!table || !cardGame)
+    const bool cardGame = GameRegistry::isFamily(UIController::gameType(), GameFamily::BetTable);
+    if (!m_table || !cardGame)
         return;
     if (isTouch())
-        table->doFireWithCardId(cardID());
+        m_table->doFireWithCardId(cardID());
     else
-        table->xetBaiWithPlayer(playerID());
+        m_table->xetBaiWithPlayer(playerID());
 }

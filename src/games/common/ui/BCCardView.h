@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+class BCCardTable;
+
 namespace platform {
 class ImageView;
 }
@@ -29,6 +31,9 @@ public:
     // cover); the 3-D turn runs only where the system of old did it.
     void turnFaceUp(int8_t faceId);
 
+    // The table the card tells of a tap: the user's card is played, another
+    // player's hand is looked at. A card with none ignores taps.
+    void setTable(BCCardTable* table) { m_table = table; }
     void touchesEnded(const platform::Touches& touches, const platform::Event& event) override;
 
     static constexpr double kTurnSeconds = 0.3;
@@ -38,6 +43,7 @@ public:
 private:
     std::shared_ptr<platform::ImageView> layPicture(const std::string& name);
 
+    BCCardTable* m_table = nullptr;
     bool m_isTouch = false;
     std::shared_ptr<platform::ImageView> m_cover;
     std::shared_ptr<platform::ImageView> m_face;

@@ -384,10 +384,10 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
         games::SeatCards::CardList hand;
         if (record->IDDB() == myId()) {
             for (int8_t id : myCards)
-                hand.push_back(std::make_shared<BCCardView>(id, true, myId(), isBaiCao));
+                hand.push_back(tableCard(id, myId(), isBaiCao));
         } else if (record->IDDB() != -1) {
             for (size_t i = 0; i < othersCards; ++i)
-                hand.push_back(std::make_shared<BCCardView>(-1, true, record->IDDB(), isBaiCao));
+                hand.push_back(tableCard(-1, record->IDDB(), isBaiCao));
         }
         record->setCards(std::move(hand));
     }
@@ -426,6 +426,13 @@ platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32
     const auto& rows = Util::isPad() ? kOtherHandTablet : kOtherHandPhone;
     const platform::Point centre = rows[std::clamp(seat, 1, 3)];
     return { centre.x + (k - (count - 1) / 2.0) * step, centre.y };
+}
+
+std::shared_ptr<BCCardView> BetTableView::tableCard(int8_t cardId, int32_t playerId, bool isBaiCao)
+{
+    auto card = std::make_shared<BCCardView>(cardId, true, playerId, isBaiCao);
+    card->setTable(this);
+    return card;
 }
 
 void BetTableView::placeAtDealOrigin(const std::shared_ptr<BCCardView>& card)

@@ -131,6 +131,8 @@ protected:
     void raiseButtons();
     // Inserts a card at the table centre just below the system bubble.
     void placeAtDealOrigin(const std::shared_ptr<BCCardView>& card);
+    // A card of this table, which it tells of taps on it.
+    std::shared_ptr<BCCardView> tableCard(int8_t cardId, int32_t playerId, bool isBaiCao);
     // The player of `userId`'s display seat, or -1.
     std::shared_ptr<BaiCaoPlayer> recordWithId(int32_t userId) const;
     int32_t myId() const;

@@ -247,8 +247,15 @@ bool CardTableEvents::onSharedTableMessage(transport::Message& message)
         logRead(command);
         onBuzzWithContent(R::readBuzz(message));
         return true;
-    default: break;
+    default: return onOptionalTableMessage(message);
     }
+}
+
+// The shared commands a game reads only where its options say so.
+bool CardTableEvents::onOptionalTableMessage(transport::Message& message)
+{
+    using R = SharedTableReader;
+    const int16_t command = message.commandId();
     if (command == LobbyCommand::SC_SOMEONE_READY && reads(kReady)) {
         logRead(command);
         const auto ready = R::readSomeoneReady(message);

@@ -134,6 +134,7 @@ protected:
     virtual void moveRefused(CardTableScreen& /*table*/, const std::string& /*info*/) { }
 
 private:
+    bool onOptionalTableMessage(transport::Message& message);
     template <class Step>
     void onTable(Step step);
     void joinGameSuccess(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players);

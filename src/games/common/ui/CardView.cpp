@@ -1,9 +1,7 @@
 #include "games/common/ui/CardView.h"
 
 #include "app/GameRegistry.h"
-#include "app/UIController.h"
 #include "app/Util.h"
-#include "games/common/ui/GameController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
@@ -81,10 +79,6 @@ void CardView::setSelected()
 
 void CardView::didToggle()
 {
-    // The four-seat tables check the cards picked (Phỏm's cards do it their own way).
-    const int game = UIController::gameType();
-    if (!GameRegistry::isFamily(game, GameFamily::FourSeatCards))
-        return;
-    if (auto table = GameController::cardScreenOfGameId(game))
-        table->checkValidSelectedCards();
+    if (m_onToggle)
+        m_onToggle();
 }

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 class Image;
@@ -14,7 +16,7 @@ class Image;
 
 // A card of the Tiến lên tables (and the base of the ace-low card views): the
 // face picture filling the view, the card's id, suit, rank and colour, and the
-// raise-and-lower toggle that tells the open table.
+// raise-and-lower toggle that tells the table that made it.
 class CardView : public platform::View, public games::Card {
 public:
     using RankTable = std::array<uint8_t, games::CardId::kRanks>;
@@ -37,8 +39,10 @@ public:
     static constexpr double kToggleSeconds = 0.1;
 
     // The user's toggle: moves the card 15 points up or down (the flag changes
-    // at once, the movement takes 0.1 s), then tells the open table.
+    // at once, the movement takes 0.1 s), then tells the card's table.
     void setSelected() override;
+    // What the toggle tells the table that made the card; nothing by default.
+    void setOnToggle(std::function<void()> onToggle) { m_onToggle = std::move(onToggle); }
 
     const std::optional<RankTable>& cardMapping() const { return m_cardMapping; }
     const std::shared_ptr<const platform::Image>& picture() const { return m_picture; }
@@ -50,13 +54,14 @@ protected:
     CardView(int8_t cardID, std::shared_ptr<const platform::Image> picture, double scale, bool withRankTable);
 
     void moveForToggle();
-    // Tells the open table after a toggle.
-    virtual void didToggle();
+    // Tells the card's table after a toggle.
+    void didToggle();
 
 private:
     void build(std::shared_ptr<const platform::Image> picture, double scale, bool withRankTable);
 
     std::shared_ptr<const platform::Image> m_picture;
     std::optional<RankTable> m_cardMapping;
+    std::function<void()> m_onToggle;
     platform::Point m_oldCenter {};
 };

@@ -1,9 +1,7 @@
 #include "games/common/ui/CardViewPhom.h"
 
 #include "app/GameRegistry.h"
-#include "app/UIController.h"
 #include "app/Util.h"
-#include "games/common/ui/GameController.h"
 #include "platform/ui/Image.h"
 
 #include <string>
@@ -28,14 +26,4 @@ double scaleForGame() { return GameRegistry::currentIsFamily(GameFamily::Poker) 
 CardViewPhom::CardViewPhom(int8_t cardID, bool withRankTable, int32_t playerID)
     : CardView(cardID, aceLowPicture(cardID), scaleForGame(), withRankTable), m_marks(cardID, playerID)
 {
-}
-
-void CardViewPhom::didToggle()
-{
-    // Of the four-seat tables only Phỏm lays its cards out with these.
-    const int game = UIController::gameType();
-    if (!GameRegistry::isFamily(game, GameFamily::FourSeatCards))
-        return;
-    if (auto table = GameController::cardScreenOfGameId(game))
-        table->doSelect();
 }

@@ -33,9 +33,6 @@ public:
     platform::Point gestureStartPoint() const { return m_gestureStartPoint; }
     void setGestureStartPoint(platform::Point point) { m_gestureStartPoint = point; }
 
-protected:
-    void didToggle() override;
-
 private:
     games::CardPhom m_marks;
     bool m_isDrap = false;

@@ -1,9 +1,19 @@
 #pragma once
 
 #include "app/ui/VuroViewController.h"
+#include "games/common/ui/CardBubbleLayout.h"
+#include "games/common/ui/CardSeatMarks.h"
 #include "games/common/ui/CardTableIntents.h"
 #include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/ChatBubbles.h"
+#include "games/common/ui/MoneyLabel.h"
+#include "games/common/ui/MoneyFlyText.h"
 #include "games/common/ui/SeatRotation.h"
+#include "games/common/ui/StartButton.h"
+#include "games/common/ui/TableGifts.h"
+#include "games/common/ui/TablePopups.h"
+#include "games/common/ui/TableSeats.h"
+#include "games/common/ui/TableClock.h"
 #include "lobby/ITableMoneyScreen.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
@@ -11,6 +21,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,11 +73,11 @@ public:
     void setPlayers(PlayerList players) override { m_players = std::move(players); }
     std::shared_ptr<Player> CurrentControlPlayer() const override { return m_currentControlPlayer; }
     void setCurrentControlPlayer(std::shared_ptr<Player> player) override { m_currentControlPlayer = std::move(player); }
-    static constexpr int32_t kBubbles = 5;
-    const std::array<std::string, kBubbles>& chatPlayers() const { return m_chatPlayers; }
+    static constexpr int32_t kBubbles = CardBubbleLayout::kBubbles;
+    const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
     const SeatRotation::Seats& seats() const { return m_seats; }
     int32_t indexOfMe() const { return m_indexOfMe; }
-    int64_t dieTime() const { return m_dieTime; }
+    int64_t dieTime() const { return m_clock.dieTime(); }
     int32_t screenHeight() const { return m_screenHeight; }
 
     // What the user's requests go through; the game sets it as it makes the table.
@@ -107,7 +118,9 @@ public:
     void doReady() override;
     void doStartGame() override { }
     void clickStartGame() override;
-    void changeBackgroundOfStart();
+    void changeBackgroundOfStart() { m_start.blinkStep(); }
+    // What the start button offers now.
+    StartButton::Kind startKind() const { return m_start.kind(); }
     virtual void clickAutomaticSelectedCards() { }
     // The start button for the user's role: 1 the owner's start, 2 ready.
     virtual void createBottomMenu(int32_t menuKind);
@@ -123,8 +136,8 @@ public:
     // seats were laid out again).
     void centreTurnBarOnCurrentPlayer();
     void startTimer(int32_t go);
-    void showPlayerTime();
-    float limitProgress() const { return m_limitProgress; }
+    void showPlayerTime() { m_clock.tick(); }
+    float limitProgress() const { return m_clock.bar().progress(); }
     // The skip request sent when the user's time runs out, on a table whose
     // skipsWhenTimeRunsOut() says so; that table sends it through its own service.
     virtual void skipWithRoomId(int8_t roomId, int8_t boardId);
@@ -133,8 +146,8 @@ public:
     bool onChatFromWithId(int32_t userId, const std::string& name, const std::string& text) override;
     void onChatFromMeWithText(const std::string& text) override;
     void showChatWithSeat(int32_t bubble, const std::string& text) override;
-    void showChatAtSeat(int32_t bubble);
-    void hideChat(int32_t bubble);
+    void showChatAtSeat(int32_t bubble) { m_bubbles.showNext(bubble); }
+    void hideChat(int32_t bubble) { m_bubbles.hide(bubble); }
     void onBuzzWithContent(const std::string& text) override;
     static constexpr double kSeatBubbleSeconds = 3.0;
     static constexpr double kSystemBubbleSeconds = 4.0;
@@ -152,7 +165,7 @@ public:
     void clickGiftDetail(platform::Control& giftButton);
     void showGiftView() override;
     void onRequestDetail(const PlayerCard& card) override;
-    static constexpr size_t kGiftsPerPlayer = 4;
+    static constexpr size_t kGiftsPerPlayer = TableGifts<int32_t>::kPerPlayer;
     std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
 
     // --- popups ---
@@ -166,16 +179,16 @@ public:
     void showSetupPassword() override;
     // Kicks the user whose id the sender carries in its tag.
     void kickPlayer(platform::Control& sender);
-    const std::shared_ptr<platform::ViewController>& mnuSetup() const { return m_mnuSetup; }
-    const std::shared_ptr<platform::ViewController>& mnuCuoc() const { return m_mnuCuoc; }
-    const std::shared_ptr<platform::ViewController>& mnuSoNguoi() const { return m_mnuSoNguoi; }
-    const std::shared_ptr<platform::ViewController>& mnuPassword() const { return m_mnuPassword; }
-    const std::shared_ptr<platform::ViewController>& mnuAuto() const { return m_mnuAuto; }
-    const std::shared_ptr<platform::ViewController>& mnuInviting() const { return m_mnuInviting; }
-    const std::shared_ptr<platform::ViewController>& chatDialog() const { return m_chatDialog; }
-    const std::shared_ptr<platform::ViewController>& optionView() const { return m_optionView; }
-    const std::shared_ptr<platform::ViewController>& viewGift() const { return m_viewGift; }
-    const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_playerDetail; }
+    const std::shared_ptr<platform::ViewController>& mnuSetup() const { return m_popups.get("menuSetup"); }
+    const std::shared_ptr<platform::ViewController>& mnuCuoc() const { return m_popups.get("menuCuoc"); }
+    const std::shared_ptr<platform::ViewController>& mnuSoNguoi() const { return m_popups.get("menuSoNguoi"); }
+    const std::shared_ptr<platform::ViewController>& mnuPassword() const { return m_popups.get("menuPassword"); }
+    const std::shared_ptr<platform::ViewController>& mnuAuto() const { return m_popups.get("menuAuto"); }
+    const std::shared_ptr<platform::ViewController>& mnuInviting() const { return m_popups.get("menuMoiBan"); }
+    const std::shared_ptr<platform::ViewController>& chatDialog() const { return m_popups.get("boardChat"); }
+    const std::shared_ptr<platform::ViewController>& optionView() const { return m_popups.get("menuPlayer"); }
+    const std::shared_ptr<platform::ViewController>& viewGift() const { return m_popups.get("menuGift"); }
+    const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_popups.get("PlayerDetailView"); }
 
     // --- skipping, leaving, the table picture ---
     void doSkip();
@@ -187,7 +200,7 @@ public:
     // Outlets the games and tests reach.
     const std::shared_ptr<platform::Button>& btnStart() const { return m_btnStart; }
     const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
-    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_progressTimer; }
+    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_clock.bar().bar(); }
     std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> ava(int32_t displaySeat) const;
@@ -195,7 +208,10 @@ public:
     std::shared_ptr<platform::Label> lblMoney(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
     std::shared_ptr<platform::ImageView> imgBoard() const { return m_imgBoard; }
-    const std::string& startImageName() const { return m_startImageName; }
+    const std::string& startImageName() const { return m_start.pictureName(); }
+    // The toggle of a card of this table's hand: four-seat tables check the
+    // cards picked; others do nothing.
+    std::function<void()> cardToggle();
 
     static const platform::InterfaceTable& gameCardInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return gameCardInterfaceTable(); }
@@ -204,6 +220,9 @@ protected:
     // The title of start-button kind `kind`; nothing leaves the title as it is.
     // The kinds 3 and 4 are each game's.
     virtual std::optional<std::string> startTitleForKind(int32_t kind) const;
+    // What a tap on start-button kind `kind` does: start, ready, unready and
+    // continue are the table's; the others are the game's own.
+    virtual StartButton::Kind startRoleOfKind(int32_t kind) const;
     // The Tiến lên tables draw the only other player at the top seat.
     virtual bool movesLoneOpponentToTop() const { return false; }
     // The table shows the stake button and the stake picture (the owner's stake,
@@ -218,7 +237,7 @@ protected:
     std::shared_ptr<Player> playerWithId(int32_t userId) const;
     bool isMeOwner() const;
     // A seat's money as the seats show it: grouped by thousands, with the currency.
-    static std::string seatMoneyText(int64_t money);
+    static std::string seatMoneyText(int64_t money) { return MoneyLabel::text(money); }
     // A tick of the turn clock begins; false stops the clock without a tick.
     virtual bool beginClockTick() { return true; }
     // The timed turn on the clock has just run out.
@@ -233,11 +252,11 @@ protected:
     // it as usual.
     void showResultWithSeat(int32_t bubble, const std::string& line);
     // Keeps the flying money texts over cards that land while they fly.
-    void raiseFlyTexts();
+    void raiseFlyTexts() { m_flyTexts.raise(view()); }
     // Moves each bubble shown off the cards, seats and buttons, to its own
     // place when that is free, else to a free spot beside its seat.
-    void keepBubblesClearOfCards();
-    void placeBubbleClearOfTable(int32_t bubble);
+    void keepBubblesClearOfCards() { m_bubbleLayout.placeAllClearOfTable(); }
+    void placeBubbleClearOfTable(int32_t bubble) { m_bubbleLayout.placeClearOfTable(bubble); }
     // Leaves the table's screen; the board grid beneath, if that is what shows
     // now, gets this table's room.
     void popTableToBoardGrid();
@@ -245,19 +264,17 @@ protected:
 private:
     // A skip question still open when the user's turn is over asks about nothing.
     void closeSkipQuestion();
-    std::vector<platform::Rect> cardFrames();
-    std::vector<platform::Rect> bubbleObstacles(int32_t bubble);
-    std::optional<platform::Rect> seatBlock(int32_t seat) const;
-    // Places one bubble; whether its spot covers nothing.
-    bool placeBubbleOnce(int32_t bubble);
-    static platform::Rect textExtent(const platform::Label& label);
-    void titleStart(const std::string& title);
-    void restartBlink();
-    void stopBarTimer();
-    void removeGiftButtons();
+    void restartBlink() { m_start.restartBlink(); }
     void formatStakeButton(int32_t stake);
     // Adds the popup's view over the table and lets it slide in.
-    void openPopup(const std::shared_ptr<platform::ViewController>& popup);
+    void openPopup(const std::string& className) { m_popups.present(className, view()); }
+    TableSeats::Seat seatWidgets(int32_t seat) const;
+    static const TableSeats::Look& seatLook();
+    // Where the turn bar of a display seat runs (-1: none).
+    platform::Point barCentre(int32_t seat) const;
+    double drawBubble(int32_t bubble, const std::string& text);
+    void tapStart(StartButton::Kind kind);
+    void clockRanOut();
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };
@@ -272,24 +289,13 @@ private:
     PlayerList m_players;
     std::shared_ptr<Player> m_currentControlPlayer;
     SeatRotation::Seats m_seats { -1, -1, -1, -1 };
-    std::array<std::string, kBubbles> m_chatPlayers;
-    // Where each bubble stands by the layout, before it moves off what it would cover.
-    std::array<platform::Point, kBubbles> m_bubbleHome {};
     int32_t m_indexOfMe = -1;
     int32_t m_screenHeight = 0;
-    int64_t m_dieTime = 0;
-    int64_t m_currentTime = 0;
-    float m_limitProgress = 1.0f;
-    float m_limitStep = 0;
-    std::string m_startImageName;
-    std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
-    std::vector<std::shared_ptr<platform::Label>> m_flyTexts;
+    TableGifts<int32_t> m_gifts;
+    MoneyFlyText m_flyTexts;
 
     CardTableIntents m_tableIntents;
-    std::shared_ptr<platform::ViewController> m_mnuSetup, m_mnuCuoc, m_mnuSoNguoi, m_mnuPassword, m_mnuAuto;
-    std::shared_ptr<platform::ViewController> m_playerDetail, m_mnuInviting, m_chatDialog, m_optionView, m_viewGift;
-
-    std::unique_ptr<platform::Timer> m_limitTimer;
+    TablePopups m_popups;
     platform::DelayedCalls m_calls;
 
     // Outlets.
@@ -304,5 +310,10 @@ private:
     std::shared_ptr<platform::Button> m_btnConfig, m_btnInvite, m_btnChat, m_btnMail;
     std::shared_ptr<platform::ImageView> m_imgBoard, m_imgMoney;
     std::shared_ptr<platform::View> m_bottomMenuView;
-    std::shared_ptr<platform::ProgressView> m_progressTimer;
+
+    TableClock m_clock;
+    StartButton m_start;
+    CardBubbleLayout m_bubbleLayout;
+    ChatBubbles m_bubbles;
+    CardSeatMarks m_seatMarks;
 };

@@ -343,6 +343,16 @@ bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) con
         onOwnerSetMoneyWithRoomId(stake.table.roomId, stake.table.boardId, stake.money);
         return true;
     }
+    default: return onGameEndMessage(message);
+    }
+}
+
+// The commands of a game's end: a forced loss, draw offers and answers, a
+// resignation, the result, and the buzz.
+bool TwoPlayerTableEvents::onGameEndMessage(transport::Message& message) const
+{
+    using R = SharedTableReader;
+    switch (message.commandId()) {
     case SC_FORCE_LOSE: {
         logRead(SC_FORCE_LOSE, "SC_FORCE_LOSE");
         const auto loss = R::readTablePlayer(message);

@@ -90,6 +90,7 @@ protected:
         std::vector<MatchResultInfo>& results, const std::shared_ptr<TwoPlayerTableOperations>& screen);
 
 private:
+    bool onGameEndMessage(transport::Message& message) const;
     // Logs that `command` was read: `name`, or the game's own line for it.
     void logRead(int16_t command, const char* name) const;
 

@@ -11,9 +11,11 @@
 #include "app/ui/CustomLabel.h"
 #include "app/ui/RowMetrics.h"
 #include "games/common/ui/TableChatPopup.h"
-#include "games/common/ui/TableChatText.h"
+#include "games/common/ui/ReadyRequest.h"
+#include "games/common/ui/TableChatLog.h"
 #include "games/common/ui/TableGiftPopup.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/common/ui/TableLeave.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -31,23 +33,7 @@
 
 namespace {
 
-// The stake button's font: its own size, or smaller until the stake fits the
-// button's width (a large stake in the narrow idle button of the phone).
-platform::Font stakeFont(const std::string& title, double width, bool idle)
-{
-    const bool pad = Util::isPad();
-    double size = idle ? (pad ? 15 : 13) : (pad ? 15 : 10);
-    const auto font = [idle](double points) {
-        return idle ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);
-    };
-    while (size > 8 && font(size).widthOf(title) > width - 6)
-        size -= 0.5;
-    return font(size);
-}
-
 constexpr int32_t kEmptySeat = -1;
-const char* const kStartPicture = "button_chuc_nang.png";
-const char* const kBlinkPicture = "button_chuc_nang2.png";
 
 std::string upperCased(std::string_view s) { return platform::TextCase::uppercase(s); }
 
@@ -55,60 +41,23 @@ platform::Point point(bool pad, platform::Point tablet, platform::Point phone) {
 
 } // namespace
 
-// Long captions (Vietnamese ones above all) are set a size smaller until they
-// fit their label, down to 8 points.
-void TwoPlayerTableScreen::shrinkCaptionToFit(platform::Label& label, double pointSize)
-{
-    double size = pointSize;
-    while (size > 8 && platform::Font::systemFont(size).sizeOf(label.text()).width > label.bounds().size.width)
-        size -= 0.5;
-    label.setFont(platform::Font::systemFont(size));
-}
-
-
-void TwoPlayerTableScreen::fitColumnCaption(
-    platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
-{
-    // One line at the full size, else two lines at the smaller size, else as
-    // small as one line needs. A one-line caption keeps to its own height.
-    const platform::Size box = label.bounds().size;
-    const auto oneLine = [&] {
-        label.setNumberOfLines(1);
-        const platform::Rect frame = label.frame();
-        label.setFrame({ frame.origin.x, frame.origin.y, frame.size.width, oneLineHeight });
-    };
-    if (platform::Font::systemFont(pointSize).sizeOf(label.text()).width <= box.width) {
-        oneLine();
-        label.setFont(platform::Font::systemFont(pointSize));
-        return;
-    }
-    const platform::Font wrapped = platform::Font::systemFont(wrappedSize);
-    const platform::Size two = wrapped.sizeOf(label.text(), { box.width, 1000 });
-    if (two.width <= box.width && two.height <= box.height && two.height <= 2.5 * wrapped.lineHeight()) {
-        label.setNumberOfLines(2);
-        label.setFont(wrapped);
-        return;
-    }
-    oneLine();
-    shrinkCaptionToFit(label, wrappedSize);
-}
-
-// A caption under a top icon: on one line at its size, else on the two its
-// box holds, before any shrinking.
-void TwoPlayerTableScreen::fitCaptionInItsBox(platform::Label& label)
-{
-    const double size = label.font().pointSize();
-    fitColumnCaption(label, size, size, label.bounds().size.height);
-}
-
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-std::string TwoPlayerTableScreen::zelText(int64_t amount)
+TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
+    : VuroViewController(std::move(interfaceName))
+    , m_seatLook { [this](std::string_view name) { return tablePicture(name); }, false, false, true }
+    , m_start(m_btnStart, { [this](std::string_view name) { return tablePicture(name); }, false })
+    , m_bubbles(kBubbles,
+          { [this](int32_t bubble) { return chatBubble(bubble); },
+              [this](int32_t bubble, const std::string& text) { return placeBubble(bubble, text); }, false })
+    , m_clock({ [this](int32_t seat) { return imgTimer(seat); }, [this] { return isInBoard(); },
+          [this](const std::string& time) { m_start.showClock(time); } })
+    , m_drawResign({ [this] { return turn() == myId(); }, [this] { return isInBoard(); }, [this] { sendDrawOffer(); },
+          [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
+          [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
+          [this](const std::string& title) { setDrawButtonTitle(title); } })
 {
-    return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") });
 }
-
-TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName) : VuroViewController(std::move(interfaceName)) { }
 
 TwoPlayerTableScreen::~TwoPlayerTableScreen() = default;
 
@@ -149,11 +98,7 @@ std::shared_ptr<platform::ImageView> TwoPlayerTableScreen::chatBubble(int32_t bu
 
 std::shared_ptr<platform::ViewController> TwoPlayerTableScreen::popup(const std::string& className) const
 {
-    for (const auto& [name, screen] : m_popups) {
-        if (name == className)
-            return screen;
-    }
-    return nullptr;
+    return m_popups.get(className);
 }
 
 int32_t TwoPlayerTableScreen::myId() const
@@ -199,24 +144,25 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
     VuroViewController::viewWillAppear(animated);
     if (m_lblExit) {
         m_lblExit->setText(tableText("VURO_exitBoard"));
-        fitCaptionInItsBox(*m_lblExit);
+        TwoPlayerColumn::fitCaptionInItsBox(*m_lblExit);
     }
     if (m_lblChat) {
         m_lblChat->setText(tableText("VURO_chat"));
-        fitCaptionInItsBox(*m_lblChat);
+        TwoPlayerColumn::fitCaptionInItsBox(*m_lblChat);
     }
     if (m_btnCuoc) {
         m_btnCuoc->setFrame(stakeButtonFrame(false));
-        m_btnCuoc->titleLabel().setFont(stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(false).size.width, true));
+        m_btnCuoc->titleLabel().setFont(
+            TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(false).size.width, true));
     }
     // Matches neither blink picture, so the next blink step shows the first.
-    m_startImageName = "buton_chuc_nang.png";
+    m_start.setPictureName("buton_chuc_nang.png");
 }
 
 void TwoPlayerTableScreen::viewWillDisappear(bool animated)
 {
     chatHistory().clear();
-    m_calls.cancel("blink");
+    m_start.stopBlink();
     for (const auto& player : m_players) {
         if (player)
             removeGiftsOf(*player);
@@ -228,10 +174,7 @@ void TwoPlayerTableScreen::createPopups()
 {
     // The table popups belong to another part of the client; a class that is not
     // built yet logs its name once and its button does nothing.
-    for (const char* name : { "menuCuoc", "menuPassword", "PlayerDetailView", "menuMoiBan", "boardChat", "menuPlayer",
-             "menuGift" }) {
-        m_popups.emplace_back(name, ScreenRegistry::make(name));
-    }
+    m_popups.make({ "menuCuoc", "menuPassword", "PlayerDetailView", "menuMoiBan", "boardChat", "menuPlayer", "menuGift" });
 }
 
 // --- seats ---
@@ -248,7 +191,7 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
     m_dmoney.store(money);
     m_players = std::move(players);
     m_isInBoard.store(false);
-    closeQuestionsOfTheGame();
+    TwoPlayerDrawResign::closeQuestions();
     setOwnerWithNewOwner(ownerId);
     setMoney(money);
     if (m_lblQuotaTime0)
@@ -280,63 +223,24 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
         unSetInvatingOnChair();
 }
 
+TableSeats::Seat TwoPlayerTableScreen::seatWidgets(int32_t seat) const
+{
+    return { seat == 0 ? m_ava0 : m_ava2, okMark(seat), lblName(seat), lblMoney(seat), btnSeat(seat) };
+}
+
 void TwoPlayerTableScreen::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
 {
     if (seat != 0 && seat != 2)
         return;
     unsetSeatInfoWithSeat(seat);
-    if (!player)
-        return;
-    auto avatar = seat == 0 ? m_ava0 : m_ava2;
-    if (avatar) {
-        Resources::getInstance().assignAvatarId(player->avatar(), avatar);
-        avatar->setHidden(false);
-    }
-    if (auto button = btnSeat(seat))
-        button->titleLabel().setText(std::to_string(player->IDDB()));
-    if (auto label = lblName(seat)) {
-        label->setText(player->name());
-        label->setHidden(false);
-    }
-    if (auto label = lblMoney(seat)) {
-        label->setText(zelText(player->money()));
-        label->setHidden(false);
-    }
-    if (auto mark = okMark(seat)) {
-        if (player->IDDB() == ownerID()) {
-            mark->setImage(tablePicture("boss.png"));
-            mark->setHidden(false);
-        } else if (player->isReady()) {
-            mark->setImage(tablePicture("ready.png"));
-            mark->setHidden(false);
-        }
-    }
+    if (player)
+        TableSeats::show(seatWidgets(seat), *player, ownerID(), seatLook());
 }
 
 void TwoPlayerTableScreen::unsetSeatInfoWithSeat(int32_t seat)
 {
-    if (seat != 0 && seat != 2)
-        return;
-    if (auto button = btnSeat(seat))
-        button->titleLabel().setText({});
-    if (auto label = lblName(seat)) {
-        label->setText({});
-        label->setHidden(true);
-    }
-    if (auto label = lblMoney(seat)) {
-        label->setText({});
-        label->setHidden(true);
-    }
-    if (auto mark = okMark(seat)) {
-        mark->setImage(nullptr);
-        mark->setHidden(true);
-    }
-    auto avatar = seat == 0 ? m_ava0 : m_ava2;
-    if (avatar) {
-        avatar->setHidden(true);
-        if (seat == 2)
-            avatar->setImage(nullptr);
-    }
+    if (seat == 0 || seat == 2)
+        TableSeats::clear(seatWidgets(seat), seatLook(), seat == 2);
 }
 
 void TwoPlayerTableScreen::redrawSeats()
@@ -372,7 +276,7 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
     if (m_btnCuoc) {
         m_btnCuoc->setTitle(zelText(stake));
         const bool idle = !isInBoard();
-        m_btnCuoc->titleLabel().setFont(stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(!idle).size.width, idle));
+        m_btnCuoc->titleLabel().setFont(TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(!idle).size.width, idle));
     }
     for (const auto& player : m_players) {
         if (player)
@@ -470,66 +374,42 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
 {
     if (m_btnStart) {
         std::string title;
-        bool tappable = true;
+        StartButton::Kind shown = StartButton::Kind::PleaseWait;
         switch (kind) {
-        case kStart: title = upperCased(tableText("VURO_start")); break;
-        case kReady: title = upperCased(tableText("VURO_ready")); break;
-        case kCancel: title = upperCased(tableText("VURO_cancel")); break;
-        case kContinue: title = upperCased(tableText("VURO_continuee")); break;
+        case kStart: title = upperCased(tableText("VURO_start")), shown = StartButton::Kind::Start; break;
+        case kReady: title = upperCased(tableText("VURO_ready")), shown = StartButton::Kind::Ready; break;
+        case kCancel: title = upperCased(tableText("VURO_cancel")), shown = StartButton::Kind::Unready; break;
+        case kContinue: title = upperCased(tableText("VURO_continuee")), shown = StartButton::Kind::Continue; break;
         case kStake: {
             const int32_t stake = dmoney();
             title = std::to_string(stake).size() < 7 ? Util::format("%@ zel", { Util::formatNumber(stake) })
                                                      : Util::formatNumber(stake);
-            tappable = false;
+            shown = StartButton::Kind::Stake;
             break;
         }
-        default:
-            title = tableText("VURO_pleaseWait");
-            tappable = false;
-            break;
+        default: title = tableText("VURO_pleaseWait"); break;
         }
-        m_btnStart->setTitle(title);
+        m_start.show(shown, title);
         m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(tableFontSize(11))
                                                         : platform::Font::systemFont(tableFontSize(15)));
-        m_btnStart->setUserInteractionEnabled(tappable);
+        m_btnStart->setUserInteractionEnabled(shown != StartButton::Kind::Stake && shown != StartButton::Kind::PleaseWait);
     }
     restartBlink();
-}
-
-void TwoPlayerTableScreen::restartBlink()
-{
-    m_calls.cancel("blink");
-    changeBackgroundOfStart();
-}
-
-void TwoPlayerTableScreen::changeBackgroundOfStart()
-{
-    if (!m_btnStart)
-        return;
-    const std::string& title = m_btnStart->titleLabel().text();
-    const bool blinks = title == upperCased(tableText("VURO_start")) || title == upperCased(tableText("VURO_ready"))
-        || title == upperCased(tableText("VURO_continuee"));
-    if (!blinks) {
-        m_btnStart->setBackgroundImage(tablePicture(kStartPicture));
-        return;
-    }
-    m_startImageName = m_startImageName == kStartPicture ? kBlinkPicture : kStartPicture;
-    m_btnStart->setBackgroundImage(tablePicture(m_startImageName));
-    m_calls.perform("blink", kBlinkSeconds, [this] { changeBackgroundOfStart(); });
 }
 
 void TwoPlayerTableScreen::clickStartGame(platform::Control&)
 {
     if (!m_btnStart)
         return;
-    const std::string& title = m_btnStart->titleLabel().text();
-    if (title == upperCased(tableText("VURO_start"))) {
+    switch (m_start.kind()) {
+    case StartButton::Kind::Start:
         if (isMeOwner())
             doStartGame();
-    } else if (title == upperCased(tableText("VURO_ready")) || title == upperCased(tableText("VURO_cancel"))) {
-        doReady();
-    } else if (title == upperCased(tableText("VURO_continuee"))) {
-        resetView(false);
+        break;
+    case StartButton::Kind::Ready:
+    case StartButton::Kind::Unready: doReady(); break;
+    case StartButton::Kind::Continue: resetView(false); break;
+    default: break;
     }
 }
 
@@ -560,28 +440,16 @@ void TwoPlayerTableScreen::sendStartRequest() { performIntent("start", m_tableIn
 
 void TwoPlayerTableScreen::doReady()
 {
-    if (isInBoard()) {
-        UIController::startOKDlg(Util::format("%@", { tableText("VURO_boardPlayingNoReady") }));
+    const auto ready = ReadyRequest::next(isInBoard(), myEntry().get(), dmoney(), "VURO_youCantReadyLessMoney");
+    if (!ready)
         return;
-    }
-    auto mine = myEntry();
-    if (!mine) {
-        platform::Log::print("ready without a seat of the user ignored");
-        return;
-    }
-    const bool ready = !mine->isReady();
-    auto me = UIController::myInfo();
-    if (ready && (!me || me->money() < dmoney())) {
-        UIController::startOKDlg(tableText("VURO_youCantReadyLessMoney"));
-        return;
-    }
-    performIntent("ready", m_tableIntents.onReady, ready);
+    performIntent("ready", m_tableIntents.onReady, *ready);
     setKindOfStart(kPleaseWait);
 }
 
 void TwoPlayerTableScreen::resetView(bool keepControls)
 {
-    m_chatPlayers = {};
+    m_bubbles.clearPending();
     clearBoard();
     if (!keepControls) {
         setKindOfStart(isMeOwner() ? kStart : kReady);
@@ -603,19 +471,11 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
     const bool ready = me && me->isReady();
     if (!isInBoard() && (!ready || isMeOwner())) {
         performIntent("leave", m_tableIntents.onLeave);
-        if (auto* delegate = VuroOnlineAppDelegate::sharedDelegate()) {
-            if (delegate->lblServerInfo() && delegate->lblServerInfo()->isHidden() && delegate->lblWindowTitle())
-                delegate->lblWindowTitle()->setHidden(false);
-        }
-        if (auto* navigation = navigationController()) {
-            navigation->popViewController(true);
-            if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
-                grid->setRoomId(roomID());
-        }
+        TableLeave::showWindowTitle(false);
+        TableLeave::backToGrid(navigationController(), roomID());
         return;
     }
-    UIController::setOkValue(DLG_LEAVE_TABLE);
-    UIController::startCancelOkDlg(tableText("VURO_doYouWantExit"), tableText("VURO_cancel"), tableText("VURO_OK"));
+    TableLeave::askToLeave();
 }
 
 // --- the game ---
@@ -627,7 +487,7 @@ void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t even
     setTurn(firstMoverId);
     const int32_t seconds = turnSecondsOf(eventInterval);
     setInterval(seconds);
-    m_dieTime.store(seconds);
+    m_clock.setSecondsLeft(seconds);
     setIsDrawing(false);
     setIsLosing(false);
     const bool userFirst = firstMoverId == myId();
@@ -664,51 +524,6 @@ void TwoPlayerTableScreen::setQuotaForPlayers()
     }
 }
 
-void TwoPlayerTableScreen::setTimerWithSeat(int32_t seat)
-{
-    for (int32_t each : { 0, 2 }) {
-        if (auto timer = imgTimer(each)) {
-            timer->stopAnimating();
-            timer->setHidden(true);
-            timer->setAnimationImages({});
-        }
-    }
-    if (seat != 0 && seat != 2)
-        return;
-    auto timer = imgTimer(seat);
-    if (!timer)
-        return;
-    std::vector<std::shared_ptr<const platform::Image>> frames;
-    for (const auto& picture : Resources::getInstance().arrayImgCRTimer())
-        frames.push_back(picture);
-    timer->setAnimationImages(std::move(frames));
-    timer->setAnimationDuration(interval());
-    timer->setContentMode(platform::ContentMode::ScaleToFill);
-    timer->setAnimationRepeatCount(0);
-    timer->startAnimating();
-    timer->setHidden(false);
-}
-
-void TwoPlayerTableScreen::remainTimer()
-{
-    // One tick pending at most: a game that starts within a second of the last
-    // one's end would otherwise run two clocks.
-    m_calls.cancel("clock");
-    if (!isInBoard())
-        return;
-    // The clock keeps ticking until the server ends a late turn, but it stops
-    // showing at 00:00 instead of counting into negative seconds.
-    const int64_t left = m_dieTime.fetch_sub(1) - 1;
-    if (left >= 0 && left <= 5)
-        PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
-    const int64_t shown = std::max<int64_t>(left, 0);
-    const int64_t minutes = shown / 60;
-    const int64_t seconds = shown % 60;
-    if (m_btnStart)
-        m_btnStart->setTitle(Util::format("%02d:%02d", { static_cast<int32_t>(minutes), static_cast<int32_t>(seconds) }));
-    m_calls.perform("clock", kClockSeconds, [this] { remainTimer(); });
-}
-
 void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId)
 {
     // A move that comes after the game's end (or before the next start) has no
@@ -717,7 +532,7 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
         platform::Log::format("move of user %d from %d to %d while no game runs; ignored", moverId, from, to);
         return;
     }
-    m_dieTime.store(interval());
+    m_clock.setSecondsLeft(interval());
     setTurn(nextMoverId);
     setQuotaForPlayers();
     setTimerWithSeat(nextMoverId == myId() ? 0 : 2);
@@ -728,23 +543,20 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
 void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
 {
     m_isInBoard.store(false);
-    closeQuestionsOfTheGame();
+    TwoPlayerDrawResign::closeQuestions();
     setIsDrawing(false);
     setIsLosing(false);
     setTurn(kEmptySeat);
     setInterval(0);
-    m_calls.cancel("clock");
+    m_clock.stop();
     setKindOfStart(kContinue);
     if (m_iconMoney)
         m_iconMoney->setHidden(false);
     for (int32_t seat : { 0, 2 }) {
         if (auto label = lblQuotaTime(seat))
             label->setHidden(true);
-        if (auto timer = imgTimer(seat)) {
-            timer->stopAnimating();
-            timer->setHidden(true);
-        }
     }
+    m_clock.stopRings();
     for (const auto& player : m_players) {
         if (player)
             player->setIsReady(false);
@@ -759,40 +571,6 @@ void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
         m_btnLotto->setHidden(showsLottoDuringGame());
 }
 
-void TwoPlayerTableScreen::clickDraw()
-{
-    if (turn() != myId()) {
-        UIController::startOKDlg(tableText("VURO_not_allow_click_draw"));
-        return;
-    }
-    if (isDrawing())
-        return;
-    setIsDrawing(true);
-    sendDrawOffer();
-    setDrawButtonTitle(tableText("VURO_pleaseWait"));
-}
-
-void TwoPlayerTableScreen::clickLose()
-{
-    if (isLosing())
-        return;
-    UIController::setOkValue(DLG_RESIGN);
-    UIController::startCancelOkDlg(tableText("VURO_confirm_lose"), tableText("VURO_cancel"), tableText("VURO_OK"));
-}
-
-// The row's caption under its icon says what the button does: a title on the
-// button itself would lie over the icon and past the window's edge.
-void TwoPlayerTableScreen::retitleColumnCaption(platform::Label* caption, const std::string& title)
-{
-    if (!caption)
-        return;
-    const auto& m = RowMetrics::forDevice();
-    const platform::Rect frame = caption->frame();
-    caption->setFrame({ frame.origin.x, frame.origin.y, frame.size.width, m(26) });
-    caption->setText(title);
-    fitColumnCaption(*caption, m(12), m(10), m(18));
-}
-
 std::string TwoPlayerTableScreen::drawButtonTitle() const { return m_drawCaption ? m_drawCaption->text() : std::string {}; }
 
 std::string TwoPlayerTableScreen::resignButtonTitle() const
@@ -800,35 +578,20 @@ std::string TwoPlayerTableScreen::resignButtonTitle() const
     return m_loseCaption ? m_loseCaption->text() : std::string {};
 }
 
-void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title) { retitleColumnCaption(m_drawCaption.get(), title); }
+void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title) { TwoPlayerColumn::retitle(m_drawCaption.get(), title); }
 
-void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title) { retitleColumnCaption(m_loseCaption.get(), title); }
-
-// The draw and resignation questions answer for a running game only: after its
-// end they ask about nothing, and the server would get an answer with no game.
-void TwoPlayerTableScreen::closeQuestionsOfTheGame()
+void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
 {
-    UIController::closeDialogOfKind(DLG_DRAW_OFFER);
-    UIController::closeDialogOfKind(DLG_RESIGN);
+    TwoPlayerColumn::retitle(m_loseCaption.get(), title);
 }
 
 void TwoPlayerTableScreen::answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept)
 {
-    if (!isInBoard()) {
-        platform::Log::format("draw answer on table %d/%d after the game; not sent", roomId, boardId);
-        return;
-    }
-    sendDrawAnswer(roomId, boardId, accept);
+    m_drawResign.answerDraw(roomId, boardId, accept);
 }
 
-void TwoPlayerTableScreen::requestLoseWithRoomId(int8_t roomId, int8_t boardId)
-{
-    if (!isInBoard()) {
-        platform::Log::format("resignation on table %d/%d after the game; not sent", roomId, boardId);
-        return;
-    }
-    sendResignation(roomId, boardId);
-}
+void TwoPlayerTableScreen::requestLoseWithRoomId(int8_t roomId, int8_t boardId) { m_drawResign.resign(roomId, boardId); }
+
 
 // --- right column and stake button ---
 
@@ -852,44 +615,21 @@ void TwoPlayerTableScreen::createRightButtonsWithKindOf(int32_t kind)
 TwoPlayerTableScreen::ColumnRow TwoPlayerTableScreen::addColumnPictureAndCaption(
     int32_t row, std::shared_ptr<const platform::Image> picture, const char* captionKey)
 {
-    // The rows' places are the table's; what a row holds is sized for the
-    // device. The icon and its caption share the column's middle; a narrow
-    // column (the chess table's) gets a narrower caption, never one past the
-    // window's edge.
-    const auto& m = RowMetrics::forDevice();
-    const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    const double width = std::min(m(80), m_viewRight->bounds().size.width);
-    auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
-    image->setImage(std::move(picture));
-    image->setUserInteractionEnabled(false);
-    m_viewRight->addSubview(image);
-    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(36), width, m(26) });
-    caption->setBackgroundColor(platform::Color::clear());
-    caption->setTextAlignment(platform::TextAlignment::Center);
-    caption->setTextColor(m_lblExit ? m_lblExit->textColor() : platform::Color::white());
-    caption->setText(tableText(captionKey));
-    fitColumnCaption(*caption, m(12), m(10), m(18));
-    caption->setUserInteractionEnabled(false);
-    m_viewRight->addSubview(caption);
+    const ColumnRow placed = TwoPlayerColumn::addPictureAndCaption(*m_viewRight, row, std::move(picture),
+        tableText(captionKey), m_lblExit ? m_lblExit->textColor() : platform::Color::white());
     const std::string_view key = captionKey;
     if (key == "VURO_pleaseDraw")
-        m_drawCaption = caption;
+        m_drawCaption = placed.caption;
     else if (key == "VURO_pleaseLose")
-        m_loseCaption = caption;
-    return { y, width, caption };
+        m_loseCaption = placed.caption;
+    return placed;
 }
 
 void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
     void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep)
 {
-    const auto& m = RowMetrics::forDevice();
     const ColumnRow placed = addColumnPictureAndCaption(row, tablePicture(picture), captionKey);
-    auto button = std::make_shared<platform::Button>(platform::Rect { m(buttonX), placed.top, m(80), m(50) });
-    button->setShowsTouchWhenHighlighted(true);
-    button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
-    button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
-        platform::ControlEvent::TouchUpInside);
-    m_viewRight->addSubview(button);
+    auto button = TwoPlayerColumn::addButton(*m_viewRight, placed, buttonX, *this, captionKey, [this, action] { (this->*action)(); });
     if (keep)
         *keep = button;
 }
@@ -900,7 +640,7 @@ void TwoPlayerTableScreen::animationForButtonCuoc()
         return;
     const bool playing = isInBoard();
     const platform::Rect frame = stakeButtonFrame(playing);
-    const platform::Font font = stakeFont(m_btnCuoc->currentTitle().value_or(""), frame.size.width, !playing);
+    const platform::Font font = TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), frame.size.width, !playing);
     platform::AnimationOptions options;
     options.curve = platform::AnimationCurve::EaseIn;
     platform::View::animateWithDuration(0.6, options, [this, frame] { m_btnCuoc->setFrame(frame); });
@@ -931,12 +671,9 @@ platform::Rect TwoPlayerTableScreen::idleStakeFrame()
 void TwoPlayerTableScreen::presentPopup(const std::string& className)
 {
     auto shown = popup(className);
-    if (!shown) {
+    if (!shown)
         ScreenRegistry::isBuilt(className);
-        return;
-    }
-    tableView().addSubview(shown->rootView());
-    shown->viewWillAppear(false);
+    TablePopups::open(shown, tableView());
 }
 
 void TwoPlayerTableScreen::clickSetMoney()
@@ -988,12 +725,8 @@ void TwoPlayerTableScreen::unSetInvatingOnChair()
 
 void TwoPlayerTableScreen::onChatFromMeWithText(const std::string& text)
 {
-    const std::string trimmed = TableChatText::trimmed(text);
-    if (trimmed.empty())
-        return;
-    performIntent("chat", m_tableIntents.onChat, trimmed);
-    auto me = UIController::myInfo();
-    onChatFromWithId(myId(), me ? me->name() : std::string {}, trimmed);
+    TableChatLog::sendMine(text, [this](const std::string& line) { performIntent("chat", m_tableIntents.onChat, line); },
+        [this](int32_t userId, const std::string& name, const std::string& line) { onChatFromWithId(userId, name, line); });
 }
 
 bool TwoPlayerTableScreen::onChatFromWithId(int32_t userId, const std::string&, const std::string& text)
@@ -1025,12 +758,7 @@ std::vector<Chat>& TwoPlayerTableScreen::chatHistory() const
 void TwoPlayerTableScreen::addChatLine(int32_t bubble, int32_t userId, const std::string& text)
 {
     showChatWithSeat(bubble, text);
-    if (userId > 0) {
-        Chat line;
-        line.setName(findNameWithId(userId));
-        line.setContent(text);
-        chatHistory().push_back(std::move(line));
-    }
+    TableChatLog::record(chatHistory(), userId, findNameWithId(userId), text);
 }
 
 std::shared_ptr<const platform::Image> TwoPlayerTableScreen::tablePicture(std::string_view name) const
@@ -1038,84 +766,23 @@ std::shared_ptr<const platform::Image> TwoPlayerTableScreen::tablePicture(std::s
     return platform::Image::namedOrStandIn(pictureNamed(name));
 }
 
-void TwoPlayerTableScreen::showChatWithSeat(int32_t bubble, const std::string& text)
-{
-    if (bubble < 0 || bubble >= kBubbles) {
-        platform::Log::format("chat for bubble %d ignored", bubble);
-        return;
-    }
-    std::string& pending = m_chatPlayers[bubble];
-    pending = pending.empty() ? text : Util::format("%@, %@", { pending, text });
-    auto chat = chatBubble(bubble);
-    if (chat && chat->isHidden())
-        showChatAtSeat(bubble);
-}
+void TwoPlayerTableScreen::showChatWithSeat(int32_t bubble, const std::string& text) { m_bubbles.add(bubble, text); }
 
-void TwoPlayerTableScreen::showChatAtSeat(int32_t bubble)
+double TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
 {
     auto chat = chatBubble(bubble);
-    if (!chat)
-        return;
-    std::string& pending = m_chatPlayers[bubble];
-    if (pending.empty()) {
-        hideChat(bubble);
-        return;
-    }
-    placeBubble(bubble, pending);
-    pending.clear();
-    m_calls.perform("bubble" + std::to_string(bubble), kBubbleSeconds, [this, bubble] { showChatAtSeat(bubble); });
-}
-
-void TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
-{
-    auto chat = chatBubble(bubble);
-    std::shared_ptr<CustomLabel> label;
-    if (!chat->subviews().empty())
-        label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
-    if (!label) {
-        label = std::make_shared<CustomLabel>();
-        // The tablet's bubbles are drawn larger, but for a table drawn scaled.
-        const bool scaled = Util::isPad() && &tableView() == &view();
-        label->setFont(platform::Font::systemFont(14 * (scaled ? kTabletBubbleScale : 1)));
-        label->setBackgroundColor(platform::Color::clear());
-        label->setTextAlignment(platform::TextAlignment::Center);
-        label->setContentMode(platform::ContentMode::Center);
-        chat->addSubview(label);
-    }
-    label->setText(text);
-    const double w = label->font().sizeOf(text).width;
-    const bool system = bubble == 2;
-    const BubblePlace place = bubblePlace(bubble, w);
-    label->setFrame({ 0, 0, place.frame.size.width, place.frame.size.height });
-    chat->setFrame(place.frame);
-    if (system) {
-        chat->setImage(tablePicture(place.picture)->stretchable(16, 12));
-    } else {
-        chat->setImage(tablePicture(place.picture)->stretchable(24, 15));
-        label->setTextAlignment(platform::TextAlignment::Left);
-    }
-    label->setCenter(place.labelCentre);
+    // The tablet's bubbles are drawn larger, but for a table drawn scaled.
+    const bool scaled = Util::isPad() && &tableView() == &view();
+    TwoPlayerBubbleLook::draw(*chat, bubble, text, scaled, [this, bubble](double w) { return bubblePlace(bubble, w); },
+        [this](std::string_view name) { return tablePicture(name); });
     tableView().bringSubviewToFront(*chat);
     chat->setHidden(false);
+    return kBubbleSeconds;
 }
 
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
 {
-    const bool pad = Util::isPad();
-    const double k = pad ? kTabletBubbleScale : 1;
-    if (bubble == 2) {
-        // On the tablet a short notice stands in the left column, under the
-        // stake and the lottery button, off the board; a long one at the middle.
-        const bool inColumn = pad && w + 50 * k <= kTabletColumnNoticeWidth;
-        const platform::Point centre = inColumn ? kTabletColumnNotice : point(pad, { 514, 384 }, { 240, 160 });
-        return { { centre.x - (w + 50 * k) / 2, centre.y - 16 * k, w + 50 * k, 32 * k },
-            w + 50 * k <= 160 * k ? "ccchat5.png" : "ccchat4.png", { (w + 100 * k) / 2, 14 * k } };
-    }
-    // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
-    const platform::Point origin = bubble == 0 ? point(pad, { 118, 630 }, { 65, 200 }) : point(pad, { 118, 8 }, { 65, 20 });
-    const double limit = (bubble == 0 ? 180 : 160) * k;
-    return { { origin.x, origin.y, w + 50 * k, 40 * k }, w + 50 * k <= limit ? "ccchat2.png" : "ccchat1.png",
-        { (w + 50 * k) / 2 + 6 * k, 17 * k } };
+    return TwoPlayerBubbleLook::placeFor(bubble, w);
 }
 
 platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const
@@ -1129,12 +796,6 @@ platform::Point TwoPlayerTableScreen::giftStart(bool fromMe) const
     // The gift's top-left corner starts there on these tables.
     const platform::Point corner = fromMe ? point(Util::isPad(), { 80, 625 }, { 40, 260 }) : point(Util::isPad(), { 80, 80 }, { 40, 60 });
     return { corner.x + 15, corner.y + 15 };
-}
-
-void TwoPlayerTableScreen::hideChat(int32_t bubble)
-{
-    if (auto chat = chatBubble(bubble))
-        chat->setHidden(true);
 }
 
 void TwoPlayerTableScreen::onBuzzWithContent(const std::string& text)
@@ -1168,22 +829,14 @@ void TwoPlayerTableScreen::onShowItemsWithGift(ItemsOfCategory items)
 
 void TwoPlayerTableScreen::removeGiftsOf(Player& player)
 {
-    auto it = m_giftButtons.find(&player);
-    if (it != m_giftButtons.end()) {
-        for (const auto& button : it->second)
-            button->removeFromSuperview();
-        m_giftButtons.erase(it);
-    }
+    m_giftButtons.erase(&player);
     player.gifts().clear();
 }
 
 std::vector<std::shared_ptr<platform::Button>> TwoPlayerTableScreen::giftButtonsOf(int32_t userId) const
 {
     auto player = getPlayerWithID(userId);
-    if (!player)
-        return {};
-    auto it = m_giftButtons.find(player.get());
-    return it == m_giftButtons.end() ? std::vector<std::shared_ptr<platform::Button>> {} : it->second;
+    return player ? m_giftButtons.stackOf(player.get()) : std::vector<std::shared_ptr<platform::Button>> {};
 }
 
 void TwoPlayerTableScreen::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
@@ -1197,31 +850,16 @@ void TwoPlayerTableScreen::onShowGift(int32_t itemId, int32_t fromUserId, int32_
         platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);
         return;
     }
-    auto& shown = m_giftButtons[receiver.get()];
-    if (shown.size() >= kGiftsPerPlayer) {
-        for (const auto& button : shown)
-            button->removeFromSuperview();
-        if (!receiver->gifts().empty())
-            receiver->gifts().erase(receiver->gifts().begin());
-        shown.erase(shown.begin());
+    if (m_giftButtons.makeRoom(receiver.get(), *receiver))
         addGiftOnBoardWithPlayer(receiver);
-    }
-    auto button = std::make_shared<platform::Button>();
-    const Picture picture = Resources::getInstance().getExistedImageWithKey(itemId);
-    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift"));
-    button->setTag(fromUserId);
-    button->addTarget(*this, "clickGiftDetail:",
-        [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
-    tableView().addSubview(button);
-    shown.push_back(button);
-    receiver->gifts().push_back({ itemId, fromUserId });
-    const auto n = static_cast<double>(receiver->gifts().size());
-    button->setFrame({ 0, 0, 30, 30 });
-    button->setCenter(giftStart(fromUserId == myId()));
-    platform::View::beginAnimations("gift");
-    platform::View::setAnimationDuration(1.0);
-    button->setCenter(giftSlot(toUserId == myId(), n));
-    platform::View::commitAnimations();
+    auto button = m_giftButtons.add(receiver.get(), *receiver, itemId, fromUserId, "gift", tableView(),
+        [this](platform::Button& gift) {
+            gift.addTarget(*this, "clickGiftDetail:", [this](platform::Control& sender) { clickGiftDetail(sender); },
+                platform::ControlEvent::TouchUpInside);
+        });
+    const platform::Point start = giftStart(fromUserId == myId());
+    TableGifts<const Player*>::fly(*button, { start.x - 15, start.y - 15 },
+        giftSlot(toUserId == myId(), static_cast<double>(receiver->gifts().size())));
 }
 
 void TwoPlayerTableScreen::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player)
@@ -1229,12 +867,8 @@ void TwoPlayerTableScreen::addGiftOnBoardWithPlayer(const std::shared_ptr<Player
     if (!player)
         return;
     const bool mine = player->IDDB() == myId();
-    int i = 0;
-    for (const auto& button : giftButtonsOf(player->IDDB())) {
-        ++i;
-        button->setCenter(giftSlot(mine, i));
-        tableView().addSubview(button);
-    }
+    if (auto seated = getPlayerWithID(player->IDDB()))
+        m_giftButtons.lay(seated.get(), tableView(), [this, mine](int k) { return giftSlot(mine, k); });
 }
 
 void TwoPlayerTableScreen::clickGiftDetail(platform::Control& giftButton)
@@ -1243,8 +877,4 @@ void TwoPlayerTableScreen::clickGiftDetail(platform::Control& giftButton)
     UIController::startOKDlg(Util::format("%@ %@", { findNameWithId(giftButton.tag()), tableText("VURO_whoGift") }));
 }
 
-void TwoPlayerTableScreen::updateMoneyWithUserId(int32_t, int64_t money)
-{
-    if (m_lblMoney0)
-        m_lblMoney0->setText(zelText(money));
-}
+void TwoPlayerTableScreen::updateMoneyWithUserId(int32_t, int64_t money) { MoneyLabel::show(m_lblMoney0, money); }

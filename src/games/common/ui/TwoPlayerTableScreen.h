@@ -3,10 +3,19 @@
 #include "app/model/Chat.h"
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/BoardTableIntents.h"
+#include "games/common/ui/ChatBubbles.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "games/common/ui/MoneyLabel.h"
+#include "games/common/ui/StartButton.h"
+#include "games/common/ui/TableGifts.h"
+#include "games/common/ui/TablePopups.h"
+#include "games/common/ui/TableSeats.h"
+#include "games/common/ui/TwoPlayerBubbleLook.h"
+#include "games/common/ui/TwoPlayerColumn.h"
+#include "games/common/ui/TwoPlayerDrawResign.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
+#include "games/common/ui/TwoPlayerTurnClock.h"
 #include "lobby/ITableMoneyScreen.h"
-#include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
@@ -48,13 +57,9 @@ public:
     // Bubbles: the user's, the opponent's, the system's in the middle.
     static constexpr int32_t kBubbles = 3;
     static constexpr double kBubbleSeconds = 3.0;
-    static constexpr double kBlinkSeconds = 0.2;
-    static constexpr double kClockSeconds = 1.0;
-    // How much larger the tablet draws the bubbles and the result notice.
-    static constexpr double kTabletBubbleScale = 1.4;
-    static constexpr platform::Point kTabletColumnNotice { 100, 510 };
-    static constexpr double kTabletColumnNoticeWidth = 196;
-    static constexpr size_t kGiftsPerPlayer = 4;
+    static constexpr double kBlinkSeconds = StartButton::kBlinkSeconds;
+    static constexpr double kClockSeconds = TwoPlayerTurnClock::kTickSeconds;
+    static constexpr size_t kGiftsPerPlayer = TableGifts<const Player*>::kPerPlayer;
 
     // --- table state (the scalars are read by the reading thread as well) ---
     int8_t roomID() const override { return m_roomID.load(); }
@@ -68,22 +73,24 @@ public:
     void setIsGameEnd(bool end) override { m_isGameEnd.store(end); }
     bool isInBoard() const override { return m_isInBoard.load(); }
     int32_t turn() const override { return m_turn.load(); }
-    bool isDrawing() const { return m_isDrawing.load(); }
-    void setIsDrawing(bool drawing) override { m_isDrawing.store(drawing); }
-    bool isLosing() const { return m_isLosing.load(); }
-    void setIsLosing(bool losing) override { m_isLosing.store(losing); }
-    int64_t dieTime() const { return m_dieTime.load(); }
+    bool isDrawing() const { return m_drawResign.isDrawing(); }
+    void setIsDrawing(bool drawing) override { m_drawResign.setDrawing(drawing); }
+    bool isLosing() const { return m_drawResign.isLosing(); }
+    void setIsLosing(bool losing) override { m_drawResign.setLosing(losing); }
+    int64_t dieTime() const { return m_clock.secondsLeft(); }
     int32_t indexOfMe() const { return m_indexOfMe; }
 
     const PlayerList& players() const override { return m_players; }
     void setPlayers(PlayerList players) override { m_players = std::move(players); }
     std::shared_ptr<Player> CurrentControlPlayer() const override { return m_currentControlPlayer; }
     void setCurrentControlPlayer(std::shared_ptr<Player> player) override { m_currentControlPlayer = std::move(player); }
-    const std::array<std::string, kBubbles>& chatPlayers() const { return m_chatPlayers; }
+    const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
     // The table chat, oldest first, as the chat popup shows it; emptied when the
     // table goes out of sight.
     const std::vector<Chat>& historyChat() const { return chatHistory(); }
-    const std::string& startImageName() const { return m_startImageName; }
+    const std::string& startImageName() const { return m_start.pictureName(); }
+    // What the start button offers now.
+    StartButton::Kind startKind() const { return m_start.kind(); }
 
     // --- view lifecycle ---
     void viewDidLoad() override;
@@ -106,7 +113,7 @@ public:
     void setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) override;
     void playerLeaveWithId(int32_t userId) override;
     void setKindOfStart(int32_t kind) override;
-    void changeBackgroundOfStart();
+    void changeBackgroundOfStart() { m_start.blinkStep(); }
     virtual void clickStartGame(platform::Control& sender);
     void doStartGame() override;
     void doReady() override;
@@ -121,11 +128,11 @@ public:
     void startWithMoveFirst(int32_t firstMoverId, int32_t interval) override;
     void moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId) override;
     void closeBoardWithInfo(const std::string& text) override;
-    void remainTimer();
+    void remainTimer() { m_clock.tick(); }
     void setQuotaForPlayers();
-    void setTimerWithSeat(int32_t seat);
-    void clickDraw();
-    void clickLose();
+    void setTimerWithSeat(int32_t seat) { m_clock.ringAt(seat, interval()); }
+    void clickDraw() { m_drawResign.clickDraw(); }
+    void clickLose() { m_drawResign.clickLose(); }
     void setDrawButtonTitle(const std::string& title) override;
     void setResignButtonTitle(const std::string& title) override;
     void answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept) override;
@@ -150,8 +157,8 @@ public:
     // that is not the user's to the opponent's.
     bool onChatWithFromId(int32_t userId, const std::string& name, const std::string& text);
     void showChatWithSeat(int32_t bubble, const std::string& text) override;
-    void showChatAtSeat(int32_t bubble);
-    void hideChat(int32_t bubble);
+    void showChatAtSeat(int32_t bubble) { m_bubbles.showNext(bubble); }
+    void hideChat(int32_t bubble) { m_bubbles.hide(bubble); }
     void onBuzzWithContent(const std::string& text) override;
 
     // --- player card, gifts, money ---
@@ -234,11 +241,7 @@ protected:
     virtual void presentPopup(const std::string& className);
     // Where a chat bubble of text `width` points wide sits: its frame, its
     // picture, and the centre of its label.
-    struct BubblePlace {
-        platform::Rect frame;
-        std::string picture;
-        platform::Point labelCentre;
-    };
+    using BubblePlace = TwoPlayerBubbleLook::Place;
     virtual BubblePlace bubblePlace(int32_t bubble, double width) const;
     // The centre of a player's `slot`-th gift (from 1), and where a new gift
     // starts from.
@@ -267,28 +270,29 @@ protected:
     void setColumnKind(int32_t kind) { m_columnKind = kind; }
     // The table's text of `key`, and a stake or money in "1,000 zel" form.
     static std::string tableText(std::string_view key);
-    static std::string zelText(int64_t amount);
-    static void shrinkCaptionToFit(platform::Label& label, double pointSize);
+    static std::string zelText(int64_t amount) { return MoneyLabel::text(amount); }
+    static void shrinkCaptionToFit(platform::Label& label, double pointSize)
+    {
+        TwoPlayerColumn::shrinkCaptionToFit(label, pointSize);
+    }
     // The picture and the caption of the right column's row `row`, centred in
     // the column and taking no touches; the row's button goes over or under them.
-    struct ColumnRow {
-        double top;
-        double width;
-        std::shared_ptr<platform::Label> caption;
-    };
+    using ColumnRow = TwoPlayerColumn::Row;
     ColumnRow addColumnPictureAndCaption(
         int32_t row, std::shared_ptr<const platform::Image> picture, const char* captionKey);
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else
     // two at `wrappedSize` in the label's whole height.
-    static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
-    static void fitCaptionInItsBox(platform::Label& label);
+    static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
+    {
+        TwoPlayerColumn::fitCaption(label, pointSize, wrappedSize, oneLineHeight);
+    }
 
 private:
-    void closeQuestionsOfTheGame();
-    static void retitleColumnCaption(platform::Label* caption, const std::string& title);
-    void restartBlink();
+    void restartBlink() { m_start.restartBlink(); }
     void removeGiftsOf(Player& player);
-    void placeBubble(int32_t bubble, const std::string& text);
+    double placeBubble(int32_t bubble, const std::string& text);
+    TableSeats::Seat seatWidgets(int32_t seat) const;
+    const TableSeats::Look& seatLook() const { return m_seatLook; }
     void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
     std::shared_ptr<const platform::Image> tablePicture(std::string_view name) const;
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
@@ -301,27 +305,21 @@ private:
     std::atomic<int32_t> m_ownerID { 0 };
     std::atomic<int32_t> m_interval { 0 };
     std::atomic<int32_t> m_turn { -1 };
-    std::atomic<int64_t> m_dieTime { 0 };
     std::atomic<bool> m_isInBoard { false };
     std::shared_ptr<platform::Label> m_drawCaption;
     std::shared_ptr<platform::Label> m_loseCaption;
     std::atomic<bool> m_isGameEnd { false };
-    std::atomic<bool> m_isDrawing { false };
-    std::atomic<bool> m_isLosing { false };
 
     PlayerList m_players;
     int32_t m_indexOfMe = -1;
     std::shared_ptr<Player> m_currentControlPlayer;
-    std::array<std::string, kBubbles> m_chatPlayers;
     std::vector<Chat> m_chatHistory;
     std::vector<Chat>& chatHistory() const;
     mutable std::vector<Chat> m_historyChat;
-    std::string m_startImageName;
     int32_t m_columnKind = kOwnerIdle;
-    std::vector<std::pair<std::string, std::shared_ptr<platform::ViewController>>> m_popups;
+    TablePopups m_popups;
     // The gift buttons beside each seated player, oldest first.
-    std::map<const Player*, std::vector<std::shared_ptr<platform::Button>>> m_giftButtons;
-    platform::DelayedCalls m_calls;
+    TableGifts<const Player*> m_giftButtons;
 
     // Outlets.
     std::shared_ptr<platform::ImageView> m_chat0, m_chat2, m_chat4;
@@ -333,4 +331,10 @@ private:
     std::shared_ptr<platform::ImageView> m_iconMoney;
     std::shared_ptr<platform::View> m_viewRight;
     std::shared_ptr<platform::Button> m_btnDraw, m_btnLose;
+
+    TableSeats::Look m_seatLook;
+    StartButton m_start;
+    ChatBubbles m_bubbles;
+    TwoPlayerTurnClock m_clock;
+    TwoPlayerDrawResign m_drawResign;
 };

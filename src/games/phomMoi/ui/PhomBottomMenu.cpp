@@ -34,6 +34,17 @@ std::optional<std::string> PhomBottomMenu::titleForKind(int32_t kind)
     }
 }
 
+StartButton::Kind PhomBottomMenu::roleOfKind(int32_t kind)
+{
+    switch (kind) {
+    case 0: return StartButton::Kind::Start;
+    case 1: return StartButton::Kind::Ready;
+    case 2: return StartButton::Kind::Unready;
+    case 8: return StartButton::Kind::Continue;
+    default: return StartButton::Kind::GameOwn;
+    }
+}
+
 void PhomBottomMenu::show(int32_t menuKind)
 {
     auto config = m_table.btnConfigButton();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "games/common/ui/StartButton.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@ public:
 
     // The main button's title for a kind of command; none for a kind without one.
     static std::optional<std::string> titleForKind(int32_t kind);
+    // What a tap on the kind does as the table sees it: start, ready, unready
+    // and continue are the table's, the others Phỏm's own.
+    static StartButton::Kind roleOfKind(int32_t kind);
     // Shows the buttons of a menu kind: 1 the owner's start, 2 ready, 3 discard,
     // 4 continue, 6 eat or draw, 7 lay down, 8 send; any other hides the main button.
     void show(int32_t menuKind);

@@ -2,6 +2,8 @@
 
 #include "app/PlaySound.h"
 #include "app/Resources.h"
+#include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
@@ -60,6 +62,8 @@ std::shared_ptr<games::CardPhom> PhomHandView::add(int8_t cardId, int32_t owner)
     card->setIsPhom(true);
     auto view = std::make_shared<CardViewPhom>(cardId, false, owner);
     view->setIsPhom(true);
+    if (auto* table = dynamic_cast<CardTableScreen*>(&m_table))
+        view->setOnToggle(CardToggle::selects(*table));
     view->setUserInteractionEnabled(false);
     m_handViews[cardId] = std::move(view);
     m_hand.myCards().push_back(card);

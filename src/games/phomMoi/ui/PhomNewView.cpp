@@ -679,6 +679,8 @@ void PhomNewView::resetCard(int32_t mode)
 
 std::optional<std::string> PhomNewView::startTitleForKind(int32_t kind) const { return PhomBottomMenu::titleForKind(kind); }
 
+StartButton::Kind PhomNewView::startRoleOfKind(int32_t kind) const { return PhomBottomMenu::roleOfKind(kind); }
+
 void PhomNewView::setKindOfStart(int32_t kind)
 {
     m_kindOfStart = kind;

@@ -148,6 +148,7 @@ public:
 
 protected:
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
+    StartButton::Kind startRoleOfKind(int32_t kind) const override;
     bool beginClockTick() override;
     void turnTimeRanOut() override;
     platform::Point giftSlot(int32_t displaySeat, int k) const override;

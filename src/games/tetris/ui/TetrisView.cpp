@@ -17,7 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TextCase.h"
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
@@ -154,8 +153,7 @@ void TetrisView::setKindOfStart(int32_t kind)
 
 void TetrisView::clickStartGame(platform::Control& sender)
 {
-    if (btnStart() && m_viewCuoc
-        && btnStart()->titleLabel().text() == platform::TextCase::uppercase(tableText("VURO_continuee")))
+    if (btnStart() && m_viewCuoc && startKind() == StartButton::Kind::Continue)
         m_viewCuoc->setHidden(false);
     TwoPlayerTableScreen::clickStartGame(sender);
 }

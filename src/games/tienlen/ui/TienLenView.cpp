@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TienLenPlayer.h"
@@ -472,7 +473,7 @@ void TienLenView::setCurrentCardsWithCardIDs(std::span<const uint8_t> ids, int32
     m_currentCards.clear();
     m_currentCardsValue.assign(ids.begin(), ids.end());
     for (uint8_t id : ids) {
-        auto card = std::make_shared<CardView>(static_cast<int8_t>(id));
+        auto card = handCard(static_cast<int8_t>(id));
         card->setCenter(start);
         m_currentCards.push_back(std::move(card));
     }
@@ -516,6 +517,13 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start,
         card->setUserInteractionEnabled(false);
     }
     keepBubblesClearOfCards();
+}
+
+std::shared_ptr<CardView> TienLenView::handCard(int8_t id)
+{
+    auto card = std::make_shared<CardView>(id);
+    card->setOnToggle(CardToggle::checksSelection(*this));
+    return card;
 }
 
 // --- the buttons ---
@@ -639,7 +647,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
 
     CardViews dealt;
     for (uint8_t id : cards)
-        dealt.push_back(std::make_shared<CardView>(static_cast<int8_t>(id)));
+        dealt.push_back(handCard(static_cast<int8_t>(id)));
     sortWithCards(dealt);
     for (const auto& record : players()) {
         if (!record)
@@ -813,7 +821,7 @@ void TienLenView::showCardsWithWho(int32_t who, std::span<const uint8_t> cards)
     sortIds(sorted);
     m_cardShows.clear();
     for (uint8_t id : sorted)
-        m_cardShows.push_back(std::make_shared<CardView>(static_cast<int8_t>(id)));
+        m_cardShows.push_back(handCard(static_cast<int8_t>(id)));
     if (who == signedInUserId()) {
         for (const auto& subview : std::vector(view().subviews())) {
             if (std::dynamic_pointer_cast<CardView>(subview) && containsId(sorted, static_cast<int8_t>(subview->tag())))

@@ -115,6 +115,8 @@ protected:
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
 
 private:
+    // A card of this table, which it tells of the user's toggles.
+    std::shared_ptr<CardView> handCard(int8_t id);
     std::shared_ptr<TienLenPlayer> myRecord() const;
     int32_t seatOf(int32_t userId) const;
     void bringBubblesToFront(int32_t last);

@@ -300,7 +300,7 @@ void XiZachView::rutBaiWithCardId(int8_t cardId, int32_t playerId)
         return;
     }
     PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
-    auto card = std::make_shared<BCCardView>(cardId, true, playerId, false);
+    auto card = tableCard(cardId, playerId, false);
     placeAtDealOrigin(card);
     const auto hand = cardsAtSeat(seat);
     const double step = cardStep(seat);

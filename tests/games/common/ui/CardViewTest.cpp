@@ -2,6 +2,7 @@
 
 #include "app/UIController.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "platform/ui/Image.h"
 
@@ -67,6 +68,7 @@ TEST_F(CardViewTest, TheToggleRaisesAndLowersTheCardAndTellsTheOpenTable)
 {
     auto table = join(1, 1, kMe, 100, { kMe }, 3);
     auto card = std::make_shared<CardView>(int8_t(12));
+    card->setOnToggle(CardToggle::checksSelection(*table));
     table->view().addSubview(card);
     const auto start = card->center();
     card->setSelected();
@@ -91,6 +93,7 @@ TEST_F(CardViewTest, APhomCardToggleTellsThePhomTable)
 {
     auto table = join(1, 1, kMe, 100, { kMe }, 13);
     CardViewPhom card(9, false, kMe);
+    card.setOnToggle(CardToggle::selects(*table));
     EXPECT_EQ(card.playerID(), kMe);
     card.setSelected();
     EXPECT_TRUE(card.isSelected());

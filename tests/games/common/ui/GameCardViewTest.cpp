@@ -118,6 +118,31 @@ TEST_F(GameCardViewTest, StartTitleTappedByAPlayerWhoIsNotTheOwnerDoesNothing)
     EXPECT_FALSE(table->btnStart()->isHidden());
 }
 
+// The tap acts on what the button offers, whatever words it shows: a title
+// retranslated, or the words of another kind, change nothing.
+TEST_F(GameCardViewTest, ATapOnTheStartButtonFollowsItsKindNotItsWords)
+{
+    me->setMoney(5000);
+    auto table = join(3, 4, 8, 100, { 8, kMe });
+    table->setKindOfStart(1);
+    table->btnStart()->setTitle(text("VURO_start"));
+    table->btnStart()->titleLabel().setText(text("VURO_start"));
+    ui->tap(*table->btnStart());
+    auto request = server.expectRequest(16);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->readByte(), 3);
+    EXPECT_EQ(request->readByte(), 4);
+    EXPECT_EQ(request->readBool(), 1);
+    EXPECT_TRUE(table->btnStart()->isHidden());
+
+    // Continue, shown with the ready words, sends nothing.
+    table->setKindOfStart(5);
+    table->btnStart()->titleLabel().setText(text("VURO_ready"));
+    ui->tap(*table->btnStart());
+    EXPECT_FALSE(server.expectRequest(16, 0.2));
+    EXPECT_FALSE(table->btnStart()->isHidden());
+}
+
 TEST_F(GameCardViewTest, ReadyIsSentOnlyWithTheMoneyForTheStake)
 {
     struct Case {

@@ -1,0 +1,251 @@
+#include "games/common/ui/CardBubbleLayout.h"
+
+#include "app/Util.h"
+#include "app/ui/CustomLabel.h"
+#include "games/common/ui/BubblePlacement.h"
+#include "games/common/ui/CardView.h"
+#include "games/common/ui/ChatBubbles.h"
+#include "games/common/ui/SeatRotation.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBubbleLeftCap = 24;
+constexpr int kBubbleTopCap = 15;
+// The seats' bubble pictures, by the bottom corner their tail leaves from.
+constexpr const char* kTailLeftBubble = "friend_chat.png";
+constexpr const char* kTailRightBubble = "me_chat1.png";
+// The widest text a seat's bubble shows, and how far the right seat's bubble
+// stands from the right edge. On the phone the side seats' bubbles share one
+// row, so they stand nearer the edges and stay narrow enough never to meet.
+constexpr double kBubbleTextWidthPhone = 194;
+constexpr double kBubbleTextWidthTablet = 360;
+constexpr double kRightBubbleMarginPhone = 4;
+// The system bubble stands alone in the middle of the table: its widest text
+// takes most of the window, so that the table's own notices show whole.
+constexpr double kSystemBubbleTextWidthPhone = 400;
+constexpr double kSystemBubbleTextWidthTablet = 760;
+constexpr double kRightBubbleMarginTablet = 55;
+// A bubble's height: on the phone it fits the row under the user's hand.
+constexpr double kBubbleHeightPhone = 32;
+constexpr double kBubbleHeightTablet = 52;
+// The bubbles' text: on the tablet in proportion to its seats' names.
+constexpr double kBubbleFontPhone = 14;
+constexpr double kBubbleFontTablet = 20;
+
+} // namespace
+
+void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
+{
+    auto chat = m_table.bubble(bubble);
+    if (!chat)
+        return;
+    const bool system = bubble == kSystemBubble;
+    const char* picture = system ? "admin_chat.png" : (bubble == 1 ? kTailRightBubble : kTailLeftBubble);
+    chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
+    const bool pad = Util::isPad();
+    auto label = ChatBubbles::labelOf(*chat,
+        { platform::Font::systemFont(pad ? kBubbleFontTablet : kBubbleFontPhone),
+            bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center, true, false });
+    label->setText(text);
+    const double widest = system ? (pad ? kSystemBubbleTextWidthTablet : kSystemBubbleTextWidthPhone)
+                                 : (pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone);
+    const platform::Size size
+        = platform::Font::boldSystemFont(pad ? kBubbleFontTablet : kBubbleFontPhone).sizeOf(text, { widest, 10000 });
+    const double w = std::min(widest, size.width + 8.0 * label->numOfEmos());
+    const double height = pad ? kBubbleHeightTablet : kBubbleHeightPhone;
+    label->setFrame({ 20, 0, w + 40, height });
+    platform::Rect frame = chat->frame();
+    frame.size = { w + 40, height };
+    const double screenWidth = pad ? 1024 : 480;
+    if (bubble == 1)
+        frame.origin.x = screenWidth - (w + 40 + (pad ? kRightBubbleMarginTablet : kRightBubbleMarginPhone));
+    // A long line keeps its bubble inside the window.
+    frame.origin.x = std::min(frame.origin.x, screenWidth - frame.size.width);
+    if (system)
+        frame.origin = { 0, 0 };
+    chat->setFrame(frame);
+    if (system) {
+        chat->setCenter(pad ? platform::Point { 512, 384 } : platform::Point { 240, 140 });
+        label->setCenter({ (w + 40) / 2, height / 2 });
+    } else if (bubble >= 1) {
+        label->setCenter({ (w + 100) / 2, height / 2 });
+    }
+    m_home[static_cast<size_t>(bubble)] = chat->frame().origin;
+    chat->setHidden(false);
+    placeClearOfTable(bubble);
+    if (bubble == 0 || system)
+        m_table.view().bringSubviewToFront(*chat);
+}
+
+std::vector<platform::Rect> CardBubbleLayout::cardFrames() const
+{
+    std::vector<platform::Rect> frames;
+    for (const auto& subview : m_table.view().subviews()) {
+        if (!subview->isHidden() && subview->alpha() > 0 && std::dynamic_pointer_cast<CardView>(subview))
+            frames.push_back(subview->frame());
+    }
+    return frames;
+}
+
+// What a bubble must not cover besides the cards: the seats' avatars, the
+// text of their names, money and bets, the buttons, the turn bar and the other
+// bubbles shown. The table picture, the clear information buttons over the
+// names, the flying amounts and any popup over the whole table do not count.
+std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble) const
+{
+    std::vector<platform::Rect> frames;
+    platform::View& view = m_table.view();
+    const platform::Rect window = view.bounds();
+    const auto own = m_table.bubble(bubble);
+    const auto buttonBar = m_table.buttonBar();
+    for (const auto& subview : view.subviews()) {
+        if (subview->isHidden() || subview->alpha() <= 0 || subview == own || m_table.mayCover(subview))
+            continue;
+        if (std::dynamic_pointer_cast<CardView>(subview))
+            continue;
+        const platform::Rect frame = subview->frame();
+        if (frame.width() >= window.width() && frame.height() >= window.height())
+            continue;
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
+            if (!label->text().empty())
+                frames.push_back(textExtent(*label));
+            continue;
+        }
+        if (subview == buttonBar) {
+            for (const auto& child : subview->subviews()) {
+                if (!child->isHidden())
+                    frames.push_back(child->frame().offsetBy(frame.minX(), frame.minY()));
+            }
+            continue;
+        }
+        frames.push_back(frame);
+    }
+    return frames;
+}
+
+platform::Rect CardBubbleLayout::textExtent(const platform::Label& label)
+{
+    const platform::Rect frame = label.frame();
+    const double width = std::min(frame.width(), label.textSize().width);
+    switch (label.textAlignment()) {
+    case platform::TextAlignment::Center: return { frame.midX() - width / 2, frame.minY(), width, frame.height() };
+    case platform::TextAlignment::Right: return { frame.maxX() - width, frame.minY(), width, frame.height() };
+    default: return { frame.minX(), frame.minY(), width, frame.height() };
+    }
+}
+
+// The seat's avatar with its mark (ready, owner) and the text of its name and money.
+std::optional<platform::Rect> CardBubbleLayout::seatBlock(int32_t seat) const
+{
+    std::optional<platform::Rect> block;
+    const auto add = [&block](const platform::Rect& rect) { block = block ? block->unionWith(rect) : rect; };
+    const TableSeats::Seat widgets = m_table.seat(seat);
+    if (widgets.avatar && !widgets.avatar->isHidden())
+        add(widgets.avatar->frame());
+    if (widgets.mark && !widgets.mark->isHidden() && widgets.mark->image())
+        add(widgets.mark->frame());
+    for (const auto& label : { widgets.name, widgets.money }) {
+        if (label && !label->isHidden() && !label->text().empty())
+            add(textExtent(*label));
+    }
+    return block;
+}
+
+void CardBubbleLayout::placeClearOfTable(int32_t bubble)
+{
+    if (placeOnce(bubble))
+        return;
+    // Every spot is taken: the other bubbles move aside where they can, to a
+    // free spot of their own, and this one looks again.
+    for (int32_t other = 0; other < kBubbles; ++other) {
+        if (other != bubble)
+            placeOnce(other);
+    }
+    placeOnce(bubble);
+}
+
+void CardBubbleLayout::placeAllClearOfTable()
+{
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble)
+        placeClearOfTable(bubble);
+}
+
+// A seat's bubble stands by the seat it speaks for, else beside the seat with
+// the cards laid next to it, else where the layout puts it. A spot over another
+// seat's avatar or name would make the line look as if that player said it:
+// such spots are left out, and when every spot is, the bubble stays where the
+// layout puts it by its own seat.
+std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platform::Size size, double gap,
+    const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block) const
+{
+    std::vector<platform::Point> origins;
+    const platform::Point home = m_home[static_cast<size_t>(bubble)];
+    if (block) {
+        origins = BubblePlacement::besideBlock(*block, size, gap);
+        platform::Rect withCards = *block;
+        for (const auto& card : cards) {
+            if (card.intersects(block->insetBy(-3 * gap, -3 * gap)))
+                withCards = withCards.unionWith(card);
+        }
+        if (withCards != *block) {
+            const auto beside = BubblePlacement::besideBlock(withCards, size, gap);
+            origins.insert(origins.end(), beside.begin(), beside.end());
+        }
+    }
+    origins.push_back(home);
+    std::vector<platform::Rect> others;
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (seat == bubble)
+            continue;
+        if (const auto otherBlock = seatBlock(seat))
+            others.push_back(*otherBlock);
+    }
+    const platform::Rect window = m_table.view().bounds();
+    std::erase_if(origins, [&](platform::Point origin) {
+        const platform::Rect frame = BubblePlacement::insideWindow(origin, size, window);
+        return std::any_of(others.begin(), others.end(), [&](const platform::Rect& other) { return frame.intersects(other); });
+    });
+    if (origins.empty())
+        origins.push_back(home);
+    return origins;
+}
+
+bool CardBubbleLayout::placeOnce(int32_t bubble)
+{
+    auto chat = m_table.bubble(bubble);
+    if (!chat || chat->isHidden())
+        return true;
+    const platform::Size size = chat->frame().size;
+    const platform::Point home = m_home[static_cast<size_t>(bubble)];
+    std::vector<platform::Point> origins;
+    const double gap = Util::isPad() ? 8 : 2;
+    const auto cards = cardFrames();
+    const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
+    if (bubble == kSystemBubble) {
+        // The system bubble keeps to the middle of the table, above or below what lies there.
+        origins.push_back(home);
+        for (int step = 1; step <= 4; ++step) {
+            origins.push_back({ home.x, home.y - step * (size.height + gap) / 2 });
+            origins.push_back({ home.x, home.y + step * (size.height + gap) / 2 });
+        }
+    } else {
+        origins = seatOrigins(bubble, size, gap, cards, block);
+    }
+    const BubblePlacement::Obstacles obstacles { cards, this->obstacles(bubble) };
+    const platform::Rect frame = BubblePlacement::choose(origins, size, m_table.view().bounds(), obstacles);
+    chat->setFrame(frame);
+    // The tail, at a bottom corner of the picture, points at the seat that speaks.
+    if (block && frame.midX() != block->midX()) {
+        const char* picture = frame.midX() < block->midX() ? kTailRightBubble : kTailLeftBubble;
+        if (!chat->image() || chat->image()->name() != picture)
+            chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
+    }
+    return !BubblePlacement::coversAny(frame, obstacles);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "games/common/ui/TableSeats.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class ImageView;
+class Label;
+class View;
+} // namespace platform
+
+// Where the chat bubbles of a four-seat card table stand: each seat's bubble
+// (0 bottom, 1 right, 2 top, 3 left) by its seat, the system's (4) in the
+// middle of the table, each moved off the cards, seats and buttons to a free
+// spot, its tail pointing at the seat that speaks.
+class CardBubbleLayout {
+public:
+    static constexpr int32_t kBubbles = 5;
+    static constexpr int32_t kSystemBubble = 4;
+
+    // What the layout reads of its table.
+    struct Table {
+        std::function<platform::View&()> view;
+        std::function<std::shared_ptr<platform::ImageView>(int32_t bubble)> bubble;
+        std::function<TableSeats::Seat(int32_t seat)> seat;
+        // Views a bubble may cover (the table picture, the clear buttons over
+        // the names, the amounts flying).
+        std::function<bool(const std::shared_ptr<platform::View>&)> mayCover;
+        // The bar of buttons under the user's hand, whose buttons count one by one.
+        std::function<std::shared_ptr<platform::View>()> buttonBar;
+    };
+
+    explicit CardBubbleLayout(Table table) : m_table(std::move(table)) { }
+
+    // Draws `text` in the bubble, shows it at its place and moves it off what
+    // it would cover.
+    void draw(int32_t bubble, const std::string& text);
+    // Moves a bubble shown off the cards, seats and buttons, to its own place
+    // when that is free, else to a free spot beside its seat.
+    void placeClearOfTable(int32_t bubble);
+    void placeAllClearOfTable();
+
+private:
+    std::vector<platform::Rect> cardFrames() const;
+    std::vector<platform::Rect> obstacles(int32_t bubble) const;
+    std::optional<platform::Rect> seatBlock(int32_t seat) const;
+    std::vector<platform::Point> seatOrigins(int32_t bubble, platform::Size size, double gap,
+        const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block) const;
+    // Places one bubble; whether its spot covers nothing.
+    bool placeOnce(int32_t bubble);
+    static platform::Rect textExtent(const platform::Label& label);
+
+    Table m_table;
+    // Where each bubble stands by the layout, before it moves off what it would cover.
+    std::array<platform::Point, kBubbles> m_home {};
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+
+#include <cstdint>
+
+// Where things stand on the four-seat card tables, by display seat (0 bottom,
+// 1 right, 2 top, 3 left), on the phone or the tablet.
+class CardTableSpots {
+public:
+    // The turn bar beside the seat's avatar, towards the table.
+    static platform::Point turnBar(int32_t seat);
+    // Where a seat's money flies from or to.
+    static platform::Point moneyText(int32_t seat);
+    // Where a gift from the seat starts.
+    static platform::Point giftStart(int32_t seat);
+    // The k-th gift (from 1, oldest first) beside the seat.
+    static platform::Point giftCentre(int32_t seat, int k);
+    // The middle of the table, where money flies to or from.
+    static platform::Point tableCentre();
+    // The table picture on the phone: one size whether or not a game runs,
+    // between the seats and above the user's hand.
+    static constexpr platform::Rect kPhoneTable { 60, 82, 360, 124 };
+};

@@ -1,0 +1,39 @@
+#include "games/common/ui/StartButton.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+void StartButton::show(Kind kind, const std::string& title)
+{
+    m_kind = kind;
+    if (m_button)
+        m_button->setTitle(title);
+}
+
+void StartButton::showClock(const std::string& text)
+{
+    m_kind = Kind::Clock;
+    if (m_button)
+        m_button->setTitle(text);
+}
+
+void StartButton::restartBlink()
+{
+    m_calls.cancel("blink");
+    blinkStep();
+}
+
+void StartButton::blinkStep()
+{
+    if (!m_button)
+        return;
+    if (!blinks(m_kind)) {
+        if (m_look.restRemembered)
+            m_pictureName = kRestPicture;
+        m_button->setBackgroundImage(m_look.picture(kRestPicture));
+        return;
+    }
+    m_pictureName = m_pictureName == kRestPicture ? kBlinkPicture : kRestPicture;
+    m_button->setBackgroundImage(m_look.picture(m_pictureName));
+    m_calls.perform("blink", kBlinkSeconds, [this] { blinkStep(); });
+}

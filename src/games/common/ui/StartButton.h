@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/foundation/DelayedCalls.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+class Button;
+class Image;
+} // namespace platform
+
+// The table's main button between and during games. It keeps what it offers as
+// a kind; the table draws the kind's title, and a tap acts on the kind, never on
+// the words shown. The kinds that invite a tap (start, ready, continue) blink.
+class StartButton {
+public:
+    enum class Kind {
+        // Nothing shown yet.
+        None,
+        Start,
+        Ready,
+        // Withdraws the user's ready.
+        Unready,
+        Continue,
+        // The stake, for reading only.
+        Stake,
+        PleaseWait,
+        // The running turn clock in the button.
+        Clock,
+        // A kind of the game's own (play, skip, draw a card...).
+        GameOwn,
+    };
+
+    static constexpr const char* kRestPicture = "button_chuc_nang.png";
+    static constexpr const char* kBlinkPicture = "button_chuc_nang2.png";
+    static constexpr double kBlinkSeconds = 0.2;
+
+    // How a family draws the blink: its picture of a name, and whether a button
+    // at rest remembers the rest picture as the last blink step shown.
+    struct Look {
+        std::function<std::shared_ptr<const platform::Image>(std::string_view)> picture;
+        bool restRemembered = false;
+    };
+
+    // Drives the table's outlet `button`, which the layout may fill later.
+    StartButton(const std::shared_ptr<platform::Button>& button, Look look) : m_look(std::move(look)), m_button(button) { }
+    StartButton(const StartButton&) = delete;
+    StartButton& operator=(const StartButton&) = delete;
+
+    const std::shared_ptr<platform::Button>& button() const { return m_button; }
+    Kind kind() const { return m_kind; }
+    static bool blinks(Kind kind) { return kind == Kind::Start || kind == Kind::Ready || kind == Kind::Continue; }
+
+    // Shows `title` for `kind`; the blink is the caller's to restart.
+    void show(Kind kind, const std::string& title);
+    // The turn clock's text in the button; the blink runs out by itself.
+    void showClock(const std::string& text);
+
+    const std::string& pictureName() const { return m_pictureName; }
+    void setPictureName(std::string name) { m_pictureName = std::move(name); }
+    void restartBlink();
+    // One blink step, and the next one while the kind blinks.
+    void blinkStep();
+    void stopBlink() { m_calls.cancel("blink"); }
+
+private:
+    Look m_look;
+    const std::shared_ptr<platform::Button>& m_button;
+    Kind m_kind = Kind::None;
+    std::string m_pictureName;
+    platform::DelayedCalls m_calls;
+};

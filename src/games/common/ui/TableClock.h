@@ -1,0 +1,42 @@
+#pragma once
+
+#include "games/common/ui/TurnBar.h"
+#include "platform/foundation/DelayedCalls.h"
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+// The turn clock of the card tables: when the timed turn runs out, the bar
+// beside the seat on turn, and a tick a second that beeps in the last seconds.
+class TableClock {
+public:
+    struct Steps {
+        // A tick begins; false stops the clock without a tick.
+        std::function<bool()> begin;
+        // The timed turn has just run out.
+        std::function<void()> ranOut;
+    };
+
+    explicit TableClock(Steps steps) : m_steps(std::move(steps)) { }
+
+    TurnBar& bar() { return m_bar; }
+    const TurnBar& bar() const { return m_bar; }
+    int64_t dieTime() const { return m_dieTime; }
+
+    // A timed turn of `seconds` begins now.
+    void beginTurn(int32_t seconds);
+    // No turn runs: no time, no bar.
+    void clear();
+    // Stops the ticks, the time and the bar.
+    void stop();
+    // Ticks now and then every second.
+    void restart();
+    void tick();
+
+private:
+    Steps m_steps;
+    TurnBar m_bar;
+    int64_t m_dieTime = 0;
+    platform::DelayedCalls m_calls;
+};

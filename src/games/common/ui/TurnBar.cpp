@@ -1,0 +1,84 @@
+#include "games/common/ui/TurnBar.h"
+
+#include "app/Util.h"
+#include "games/common/ui/TurnClock.h"
+#include "platform/foundation/Timer.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+platform::Color barColour(int band)
+{
+    switch (band) {
+    case 0: return platform::Color::rgb(27, 175, 57);
+    case 1: return platform::Color::rgb(255, 165, 0);
+    default: return platform::Color::rgb(255, 0, 0);
+    }
+}
+
+} // namespace
+
+TurnBar::TurnBar() = default;
+
+TurnBar::~TurnBar() { stop(); }
+
+void TurnBar::create(platform::View& host)
+{
+    const platform::Rect frame = Util::isPad() ? platform::Rect { 200, 142, 100, 12 } : platform::Rect { 200, 142, 80, 6 };
+    m_bar = std::make_shared<platform::ProgressView>(frame);
+    m_bar->setHidden(true);
+    host.addSubview(m_bar);
+}
+
+bool TurnBar::isShown() const { return m_bar && !m_bar->isHidden(); }
+
+void TurnBar::stop()
+{
+    if (m_timer)
+        m_timer->invalidate();
+    m_timer.reset();
+}
+
+void TurnBar::hide()
+{
+    stop();
+    if (m_bar)
+        m_bar->setHidden(true);
+}
+
+void TurnBar::moveTo(platform::Point centre)
+{
+    if (m_bar)
+        m_bar->setCenter(centre);
+}
+
+void TurnBar::run(platform::Point centre, int32_t seconds)
+{
+    stop();
+    if (!m_bar)
+        return;
+    m_progress = 1.0f;
+    m_bar->setProgressTintColor(barColour(0));
+    m_bar->setProgress(1.0);
+    m_bar->setCenter(centre);
+    m_bar->setHidden(false);
+    m_step = TurnClock::barStep(seconds);
+    m_timer = platform::Timer::scheduled(TurnClock::kBarStepSeconds, true, [this] {
+        m_progress -= m_step;
+        m_bar->setProgressTintColor(barColour(TurnClock::band(m_progress)));
+        // A step takes a fraction of a point off the bar, and the screen fills
+        // whole points of it: the bar is given the whole points it shows, so
+        // that only a step that changes them costs a frame.
+        const double width = m_bar->bounds().size.width;
+        const double left = std::max(0.0f, m_progress);
+        m_bar->setProgress(width > 0 ? std::floor(left * width) / width : left);
+        if (m_progress <= 0)
+            stop();
+    });
+}

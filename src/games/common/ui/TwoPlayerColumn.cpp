@@ -1,0 +1,118 @@
+#include "games/common/ui/TwoPlayerColumn.h"
+
+#include "app/Util.h"
+#include "app/ui/RowMetrics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+#include <utility>
+
+platform::Font TwoPlayerColumn::stakeFont(const std::string& title, double width, bool idle)
+{
+    const bool pad = Util::isPad();
+    double size = idle ? (pad ? 15 : 13) : (pad ? 15 : 10);
+    const auto font = [idle](double points) {
+        return idle ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);
+    };
+    while (size > 8 && font(size).widthOf(title) > width - 6)
+        size -= 0.5;
+    return font(size);
+}
+
+// Long captions (Vietnamese ones above all) are set a size smaller until they
+// fit their label, down to 8 points.
+void TwoPlayerColumn::shrinkCaptionToFit(platform::Label& label, double pointSize)
+{
+    double size = pointSize;
+    while (size > 8 && platform::Font::systemFont(size).sizeOf(label.text()).width > label.bounds().size.width)
+        size -= 0.5;
+    label.setFont(platform::Font::systemFont(size));
+}
+
+void TwoPlayerColumn::fitCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
+{
+    // One line at the full size, else two lines at the smaller size, else as
+    // small as one line needs. A one-line caption keeps to its own height.
+    const platform::Size box = label.bounds().size;
+    const auto oneLine = [&] {
+        label.setNumberOfLines(1);
+        const platform::Rect frame = label.frame();
+        label.setFrame({ frame.origin.x, frame.origin.y, frame.size.width, oneLineHeight });
+    };
+    if (platform::Font::systemFont(pointSize).sizeOf(label.text()).width <= box.width) {
+        oneLine();
+        label.setFont(platform::Font::systemFont(pointSize));
+        return;
+    }
+    const platform::Font wrapped = platform::Font::systemFont(wrappedSize);
+    const platform::Size two = wrapped.sizeOf(label.text(), { box.width, 1000 });
+    if (two.width <= box.width && two.height <= box.height && two.height <= 2.5 * wrapped.lineHeight()) {
+        label.setNumberOfLines(2);
+        label.setFont(wrapped);
+        return;
+    }
+    oneLine();
+    shrinkCaptionToFit(label, wrappedSize);
+}
+
+void TwoPlayerColumn::fitCaptionInItsBox(platform::Label& label)
+{
+    const double size = label.font().pointSize();
+    fitCaption(label, size, size, label.bounds().size.height);
+}
+
+// The row's caption under its icon says what the button does: a title on the
+// button itself would lie over the icon and past the window's edge.
+void TwoPlayerColumn::retitle(platform::Label* caption, const std::string& title)
+{
+    if (!caption)
+        return;
+    const auto& m = RowMetrics::forDevice();
+    const platform::Rect frame = caption->frame();
+    caption->setFrame({ frame.origin.x, frame.origin.y, frame.size.width, m(26) });
+    caption->setText(title);
+    fitCaption(*caption, m(12), m(10), m(18));
+}
+
+TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& column, int32_t row,
+    std::shared_ptr<const platform::Image> picture, const std::string& captionText, platform::Color captionColour)
+{
+    // The rows' places are the table's; what a row holds is sized for the
+    // device. The icon and its caption share the column's middle; a narrow
+    // column (the chess table's) gets a narrower caption, never one past the
+    // window's edge.
+    const auto& m = RowMetrics::forDevice();
+    const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
+    const double width = std::min(m(80), column.bounds().size.width);
+    auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
+    image->setImage(std::move(picture));
+    image->setUserInteractionEnabled(false);
+    column.addSubview(image);
+    auto caption = std::make_shared<platform::Label>(platform::Rect { 0, y + m(36), width, m(26) });
+    caption->setBackgroundColor(platform::Color::clear());
+    caption->setTextAlignment(platform::TextAlignment::Center);
+    caption->setTextColor(captionColour);
+    caption->setText(captionText);
+    fitCaption(*caption, m(12), m(10), m(18));
+    caption->setUserInteractionEnabled(false);
+    column.addSubview(caption);
+    return { y, width, caption };
+}
+
+std::shared_ptr<platform::Button> TwoPlayerColumn::addButton(platform::View& column, const Row& row, int32_t buttonX,
+    const platform::Responder& target, const char* action, std::function<void()> tap)
+{
+    const auto& m = RowMetrics::forDevice();
+    auto button = std::make_shared<platform::Button>(platform::Rect { m(buttonX), row.top, m(80), m(50) });
+    button->setShowsTouchWhenHighlighted(true);
+    button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
+    button->addTarget(target, action, [tap = std::move(tap)](platform::Control&) { tap(); },
+        platform::ControlEvent::TouchUpInside);
+    column.addSubview(button);
+    return button;
+}
