@@ -84,12 +84,24 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
         m_table.view().bringSubviewToFront(*chat);
 }
 
-std::vector<platform::Rect> CardBubbleLayout::cardFrames() const
+CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
+{
+    Kinds kinds;
+    for (const auto& subview : m_table.view().subviews()) {
+        if (std::dynamic_pointer_cast<CardView>(subview))
+            kinds.cards.push_back(subview);
+        else if (!m_table.mayCover(subview))
+            kinds.others.emplace_back(subview, std::dynamic_pointer_cast<platform::Label>(subview));
+    }
+    return kinds;
+}
+
+std::vector<platform::Rect> CardBubbleLayout::cardFrames(const Kinds& kinds) const
 {
     std::vector<platform::Rect> frames;
-    for (const auto& subview : m_table.view().subviews()) {
-        if (!subview->isHidden() && subview->alpha() > 0 && std::dynamic_pointer_cast<CardView>(subview))
-            frames.push_back(subview->frame());
+    for (const auto& card : kinds.cards) {
+        if (!card->isHidden() && card->alpha() > 0)
+            frames.push_back(card->frame());
     }
     return frames;
 }
@@ -98,22 +110,19 @@ std::vector<platform::Rect> CardBubbleLayout::cardFrames() const
 // text of their names, money and bets, the buttons, the turn bar and the other
 // bubbles shown. The table picture, the clear information buttons over the
 // names, the flying amounts and any popup over the whole table do not count.
-std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble) const
+std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble, const Kinds& kinds) const
 {
     std::vector<platform::Rect> frames;
-    platform::View& view = m_table.view();
-    const platform::Rect window = view.bounds();
+    const platform::Rect window = m_table.view().bounds();
     const auto own = m_table.bubble(bubble);
     const auto buttonBar = m_table.buttonBar();
-    for (const auto& subview : view.subviews()) {
-        if (subview->isHidden() || subview->alpha() <= 0 || subview == own || m_table.mayCover(subview))
-            continue;
-        if (std::dynamic_pointer_cast<CardView>(subview))
+    for (const auto& [subview, label] : kinds.others) {
+        if (subview->isHidden() || subview->alpha() <= 0 || subview == own)
             continue;
         const platform::Rect frame = subview->frame();
         if (frame.width() >= window.width() && frame.height() >= window.height())
             continue;
-        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
+        if (label) {
             if (!label->text().empty())
                 frames.push_back(textExtent(*label));
             continue;
@@ -158,23 +167,26 @@ std::optional<platform::Rect> CardBubbleLayout::seatBlock(int32_t seat) const
     return block;
 }
 
-void CardBubbleLayout::placeClearOfTable(int32_t bubble)
+void CardBubbleLayout::placeClearOfTable(int32_t bubble) { placeClearOfTable(bubble, kinds()); }
+
+void CardBubbleLayout::placeClearOfTable(int32_t bubble, const Kinds& kinds)
 {
-    if (placeOnce(bubble))
+    if (placeOnce(bubble, kinds))
         return;
     // Every spot is taken: the other bubbles move aside where they can, to a
     // free spot of their own, and this one looks again.
     for (int32_t other = 0; other < kBubbles; ++other) {
         if (other != bubble)
-            placeOnce(other);
+            placeOnce(other, kinds);
     }
-    placeOnce(bubble);
+    placeOnce(bubble, kinds);
 }
 
 void CardBubbleLayout::placeAllClearOfTable()
 {
+    const Kinds sorted = kinds();
     for (int32_t bubble = 0; bubble < kBubbles; ++bubble)
-        placeClearOfTable(bubble);
+        placeClearOfTable(bubble, sorted);
 }
 
 // A seat's bubble stands by the seat it speaks for, else beside the seat with
@@ -217,7 +229,7 @@ std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platf
     return origins;
 }
 
-bool CardBubbleLayout::placeOnce(int32_t bubble)
+bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
 {
     auto chat = m_table.bubble(bubble);
     if (!chat || chat->isHidden())
@@ -226,7 +238,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble)
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
     std::vector<platform::Point> origins;
     const double gap = Util::isPad() ? 8 : 2;
-    const auto cards = cardFrames();
+    const auto cards = cardFrames(kinds);
     const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
     if (bubble == kSystemBubble) {
         // The system bubble keeps to the middle of the table, above or below what lies there.
@@ -238,7 +250,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble)
     } else {
         origins = seatOrigins(bubble, size, gap, cards, block);
     }
-    const BubblePlacement::Obstacles obstacles { cards, this->obstacles(bubble) };
+    const BubblePlacement::Obstacles obstacles { cards, this->obstacles(bubble, kinds) };
     const platform::Rect frame = BubblePlacement::choose(origins, size, m_table.view().bounds(), obstacles);
     chat->setFrame(frame);
     // The tail, at a bottom corner of the picture, points at the seat that speaks.

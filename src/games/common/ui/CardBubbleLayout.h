@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -50,13 +51,22 @@ public:
     void placeAllClearOfTable();
 
 private:
-    std::vector<platform::Rect> cardFrames() const;
-    std::vector<platform::Rect> obstacles(int32_t bubble) const;
+    // The table's views sorted once for a placement: its cards, and the other
+    // views a bubble must not cover with the labels among them. Placing five
+    // bubbles then asks each view's class once, not once for every bubble.
+    struct Kinds {
+        std::vector<std::shared_ptr<platform::View>> cards;
+        std::vector<std::pair<std::shared_ptr<platform::View>, std::shared_ptr<platform::Label>>> others;
+    };
+    Kinds kinds() const;
+    void placeClearOfTable(int32_t bubble, const Kinds& kinds);
+    std::vector<platform::Rect> cardFrames(const Kinds& kinds) const;
+    std::vector<platform::Rect> obstacles(int32_t bubble, const Kinds& kinds) const;
     std::optional<platform::Rect> seatBlock(int32_t seat) const;
     std::vector<platform::Point> seatOrigins(int32_t bubble, platform::Size size, double gap,
         const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block) const;
     // Places one bubble; whether its spot covers nothing.
-    bool placeOnce(int32_t bubble);
+    bool placeOnce(int32_t bubble, const Kinds& kinds);
     static platform::Rect textExtent(const platform::Label& label);
 
     Table m_table;
