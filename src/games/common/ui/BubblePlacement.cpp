@@ -43,6 +43,9 @@ platform::Rect BubblePlacement::choose(const std::vector<platform::Point>& origi
     for (const auto& origin : origins) {
         const platform::Rect frame = insideWindow(origin, size, window);
         const double cards = overlapWith(frame, obstacles.cards);
+        // A spot over more card than the best so far can be neither free nor better.
+        if (cards > bestCards)
+            continue;
         const double others = overlapWith(frame, obstacles.others);
         if (cards == 0 && others == 0)
             return frame;

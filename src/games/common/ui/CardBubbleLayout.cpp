@@ -84,57 +84,65 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
         m_table.view().bringSubviewToFront(*chat);
 }
 
-CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
-{
-    Kinds kinds;
-    for (const auto& subview : m_table.view().subviews()) {
-        if (std::dynamic_pointer_cast<CardView>(subview))
-            kinds.cards.push_back(subview);
-        else if (!m_table.mayCover(subview))
-            kinds.others.emplace_back(subview, std::dynamic_pointer_cast<platform::Label>(subview));
-    }
-    return kinds;
-}
-
-std::vector<platform::Rect> CardBubbleLayout::cardFrames(const Kinds& kinds) const
-{
-    std::vector<platform::Rect> frames;
-    for (const auto& card : kinds.cards) {
-        if (!card->isHidden() && card->alpha() > 0)
-            frames.push_back(card->frame());
-    }
-    return frames;
-}
-
 // What a bubble must not cover besides the cards: the seats' avatars, the
 // text of their names, money and bets, the buttons, the turn bar and the other
 // bubbles shown. The table picture, the clear information buttons over the
 // names, the flying amounts and any popup over the whole table do not count.
-std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble, const Kinds& kinds) const
+CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
 {
-    std::vector<platform::Rect> frames;
-    const platform::Rect window = m_table.view().bounds();
-    const auto own = m_table.bubble(bubble);
+    Kinds kinds;
+    platform::View& view = m_table.view();
+    const platform::Rect window = view.bounds();
+    std::vector<std::shared_ptr<platform::View>> bubbles;
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
+        if (auto chat = m_table.bubble(bubble))
+            bubbles.push_back(std::move(chat));
+    }
     const auto buttonBar = m_table.buttonBar();
-    for (const auto& [subview, label] : kinds.others) {
-        if (subview->isHidden() || subview->alpha() <= 0 || subview == own)
+    for (const auto& subview : view.subviews()) {
+        if (std::find(bubbles.begin(), bubbles.end(), subview) != bubbles.end()) {
+            kinds.bubbles.push_back(subview);
+            continue;
+        }
+        if (subview->isHidden() || subview->alpha() <= 0)
+            continue;
+        if (std::dynamic_pointer_cast<CardView>(subview)) {
+            kinds.cards.push_back(subview->frame());
+            continue;
+        }
+        if (m_table.mayCover(subview))
             continue;
         const platform::Rect frame = subview->frame();
         if (frame.width() >= window.width() && frame.height() >= window.height())
             continue;
-        if (label) {
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
             if (!label->text().empty())
-                frames.push_back(textExtent(*label));
+                kinds.fixed.push_back(textExtent(*label));
             continue;
         }
         if (subview == buttonBar) {
             for (const auto& child : subview->subviews()) {
                 if (!child->isHidden())
-                    frames.push_back(child->frame().offsetBy(frame.minX(), frame.minY()));
+                    kinds.fixed.push_back(child->frame().offsetBy(frame.minX(), frame.minY()));
             }
             continue;
         }
-        frames.push_back(frame);
+        kinds.fixed.push_back(frame);
+    }
+    return kinds;
+}
+
+std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble, const Kinds& kinds) const
+{
+    std::vector<platform::Rect> frames = kinds.fixed;
+    const platform::Rect window = m_table.view().bounds();
+    const auto own = m_table.bubble(bubble);
+    for (const auto& other : kinds.bubbles) {
+        if (other == own || other->isHidden() || other->alpha() <= 0 || m_table.mayCover(other))
+            continue;
+        const platform::Rect frame = other->frame();
+        if (frame.width() < window.width() || frame.height() < window.height())
+            frames.push_back(frame);
     }
     return frames;
 }
@@ -238,7 +246,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
     std::vector<platform::Point> origins;
     const double gap = Util::isPad() ? 8 : 2;
-    const auto cards = cardFrames(kinds);
+    const auto& cards = kinds.cards;
     const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
     if (bubble == kSystemBubble) {
         // The system bubble keeps to the middle of the table, above or below what lies there.

@@ -51,16 +51,16 @@ public:
     void placeAllClearOfTable();
 
 private:
-    // The table's views sorted once for a placement: its cards, and the other
-    // views a bubble must not cover with the labels among them. Placing five
-    // bubbles then asks each view's class once, not once for every bubble.
+    // What a placement reads of the table, taken once for all five bubbles:
+    // the cards' frames and what else a bubble must not cover, which stay put
+    // while the bubbles move, and the bubbles themselves, read as they move.
     struct Kinds {
-        std::vector<std::shared_ptr<platform::View>> cards;
-        std::vector<std::pair<std::shared_ptr<platform::View>, std::shared_ptr<platform::Label>>> others;
+        std::vector<platform::Rect> cards;
+        std::vector<platform::Rect> fixed;
+        std::vector<std::shared_ptr<platform::View>> bubbles;
     };
     Kinds kinds() const;
     void placeClearOfTable(int32_t bubble, const Kinds& kinds);
-    std::vector<platform::Rect> cardFrames(const Kinds& kinds) const;
     std::vector<platform::Rect> obstacles(int32_t bubble, const Kinds& kinds) const;
     std::optional<platform::Rect> seatBlock(int32_t seat) const;
     std::vector<platform::Point> seatOrigins(int32_t bubble, platform::Size size, double gap,
