@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 
 #include "app/model/Player.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 #include <cmath>
