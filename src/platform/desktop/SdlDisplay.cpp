@@ -328,14 +328,7 @@ void SdlDisplay::drawChanges()
         if (whole) {
             SDL_RenderPresent(m_renderer);
         } else {
-            // Only what changed goes to the screen.
-            SDL_RenderFlush(m_renderer);
-            std::vector<SDL_Rect> rects;
-            for (const DamageTracker::Area& area : m_drawnAreas)
-                rects.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
-            if (!(m_x11 && m_x11->update(rects))
-                && SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
-                SDL_RenderPresent(m_renderer);
+            presentDrawnAreas();
         }
     }
     m_textures->endFrame();
@@ -433,18 +426,24 @@ bool SdlDisplay::drawOnly(const std::vector<View*>& marked)
         const bool written = takeScreenshot(capture.path);
         RunLoop::main().post([done = std::move(capture.done), written] { done(written); });
     }
-    if (!m_drawnAreas.empty()) {
-        SDL_RenderFlush(m_renderer);
-        std::vector<SDL_Rect> rects;
-        for (const DamageTracker::Area& area : m_drawnAreas)
-            rects.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
-        if (!(m_x11 && m_x11->update(rects))
-            && SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
-            SDL_RenderPresent(m_renderer);
-    }
+    if (!m_drawnAreas.empty())
+        presentDrawnAreas();
     m_textures->endFrame();
     m_scheduler.didDraw(now(), View::displayGeneration());
     return true;
+}
+
+// Only what changed goes to the screen: straight to X11 where it can, else
+// through SDL's window surface, else the whole frame.
+void SdlDisplay::presentDrawnAreas()
+{
+    SDL_RenderFlush(m_renderer);
+    std::vector<SDL_Rect> rects;
+    for (const DamageTracker::Area& area : m_drawnAreas)
+        rects.push_back({area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0});
+    if (!(m_x11 && m_x11->update(rects))
+        && SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
+        SDL_RenderPresent(m_renderer);
 }
 
 void SdlDisplay::captureNextFrame(std::filesystem::path path, std::function<void(bool written)> done)

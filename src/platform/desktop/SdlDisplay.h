@@ -89,6 +89,7 @@ private:
     // is all that can look different; false, having changed nothing shown,
     // when the whole tree must be drawn.
     bool drawOnly(const std::vector<View*>& views);
+    void presentDrawnAreas();
     bool takeScreenshot(const std::filesystem::path& path);
     void handle(const SDL_Event& event);
     void handleKey(const SDL_Event& event);
