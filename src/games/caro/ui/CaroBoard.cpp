@@ -36,6 +36,9 @@ CaroBoard::CaroBoard(const platform::Rect& frame, const TwoPlayerTableOperations
     m_scrollCaroBoard->setScrollEnabled(true);
     m_scrollCaroBoard->setDelegate(this);
     m_scrollCaroBoard->setContentSize({ double(side), double(side) });
+    // The board's frame shows where it ends: bars would lie over its last cells.
+    m_scrollCaroBoard->setShowsVerticalScrollIndicator(false);
+    m_scrollCaroBoard->setShowsHorizontalScrollIndicator(false);
     m_scrollCaroBoard->addSubview(m_viewCaroBoard);
     addSubview(m_scrollCaroBoard);
 
