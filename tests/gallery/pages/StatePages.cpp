@@ -231,72 +231,12 @@ void startGame(int32_t game, UiDriver& driver)
     driver.advance(1.0);
 }
 
-// A few moves of an opening, each the mover's own, so that a game that ends
-// ends on a board that was played. The falling-block well empties at a game's
-// end whatever was in it.
-void playOpening(int32_t game, UiDriver& driver)
-{
-    const auto cotuongSquare = [](int column, int rowFromTop) { return int8_t((column + 3) + 16 * (rowFromTop + 3)); };
-    const auto chessSquare = [](char file, int rank) { return int8_t(10 * (file - 'a') + rank - 1); };
-    switch (game) {
-    case CoTuongCommand::kGameId: {
-        const struct {
-            int32_t who;
-            int8_t from, to;
-            int32_t next;
-        } moves[] = {
-            { kMe, cotuongSquare(1, 7), cotuongSquare(4, 7), kAnna },
-            { kAnna, cotuongSquare(7, 0), cotuongSquare(6, 2), kMe },
-            { kMe, cotuongSquare(7, 9), cotuongSquare(6, 7), kAnna },
-            { kAnna, cotuongSquare(6, 3), cotuongSquare(6, 4), kMe },
-        };
-        int32_t remain = 590000;
-        for (const auto& m : moves) {
-            CoTuongLogicHandler::getInstance().onMoveCaroWithRoomId(kRoom, kBoard, m.who, m.from, m.to, m.next, remain -= 7000);
-            driver.advance(0.5);
-        }
-        break;
-    }
-    case CoVuaCommand::kGameId: {
-        const struct {
-            int32_t who;
-            int8_t from, to;
-            int32_t next;
-        } moves[] = {
-            { kMe, chessSquare('e', 2), chessSquare('e', 4), kAnna },
-            { kAnna, chessSquare('e', 7), chessSquare('e', 5), kMe },
-            { kMe, chessSquare('g', 1), chessSquare('f', 3), kAnna },
-            { kAnna, chessSquare('b', 8), chessSquare('c', 6), kMe },
-            { kMe, chessSquare('f', 1), chessSquare('c', 4), kAnna },
-        };
-        int32_t quota = 596;
-        for (const auto& m : moves) {
-            CoVuaLogicHandler::getInstance().onMove(m.who, m.from, m.to, m.next, quota -= 5);
-            driver.advance(0.6);
-        }
-        break;
-    }
-    case CaroCommand::kGameId: {
-        const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 10, 9 }, { 11, 9 }, { 8, 10 }, { 9, 10 }, { 11, 11 } };
-        int32_t mover = kMe;
-        for (const auto& cell : cells) {
-            const int32_t next = mover == kMe ? kAnna : kMe;
-            CaroLogicHandler::getInstance().onMoveCaroWithRoomId(kRoom, kBoard, mover, cell[0], cell[1], next);
-            driver.advance(0.6);
-            mover = next;
-        }
-        break;
-    }
-    default: break;
-    }
-}
-
-// Anna gives the game up after a few moves: the table shows the user's win.
+// Anna gives the game up: the table shows the user's win. The falling-block
+// well empties at a game's end whatever was in it.
 void gameEnd(int32_t game, UiDriver& driver)
 {
     auto& events = seatAtTwoPlayerTable(game, driver);
     startGame(game, driver);
-    playOpening(game, driver);
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     driver.advance(0.5);
     events.onWantLoseWithRoomId(kRoom, kBoard, kAnna);
@@ -460,16 +400,8 @@ const GallerySection statePagesSection(70, {
             },
             {
             } },
-        // The end of a game at each two-player table.
-        { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CoTuongCommand::kGameId, driver); },
-            {
-            } },
-        { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CoVuaCommand::kGameId, driver); },
-            {
-            } },
-        { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CaroCommand::kGameId, driver); },
-            {
-            } },
+        // The end of a game at the falling-block table (the board games end on
+        // their own pages, with games played to their end).
         { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(TetrisCommand::kGameId, driver); },
             {
             } },
