@@ -217,32 +217,6 @@ std::shared_ptr<TwoPlayerTableScreen> twoPlayerTable(int32_t game)
     return std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screenOfGameId(game));
 }
 
-// The game starts with the user to move first.
-void startGame(int32_t game, UiDriver& driver)
-{
-    switch (game) {
-    case CoVuaCommand::kGameId: CoVuaLogicHandler::getInstance().onStartGame(kRoom, kBoard, kMe, 60, 600, 600); break;
-    case CaroCommand::kGameId: CaroLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true); break;
-    case TetrisCommand::kGameId:
-        TetrisLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, { 1, 0, 2, 3, 6, 4, 1, 5 });
-        break;
-    default: CoTuongLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 60000, 600000, 600000); break;
-    }
-    driver.advance(1.0);
-}
-
-// Anna gives the game up: the table shows the user's win. The falling-block
-// well empties at a game's end whatever was in it.
-void gameEnd(int32_t game, UiDriver& driver)
-{
-    auto& events = seatAtTwoPlayerTable(game, driver);
-    startGame(game, driver);
-    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
-    driver.advance(0.5);
-    events.onWantLoseWithRoomId(kRoom, kBoard, kAnna);
-    driver.advance(1.0);
-}
-
 // A popup of the Cờ tướng table, opened as its button opens it.
 template <class Open>
 void coTuongPopup(UiDriver& driver, Open open)
@@ -398,11 +372,6 @@ const GallerySection statePagesSection(70, {
                     t.clickChatBoardOfMe(chat);
                 });
             },
-            {
-            } },
-        // The end of a game at the falling-block table (the board games end on
-        // their own pages, with games played to their end).
-        { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(TetrisCommand::kGameId, driver); },
             {
             } },
         // The notice ticker running across the top bar.
