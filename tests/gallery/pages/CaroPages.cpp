@@ -66,6 +66,19 @@ void seatAtTable(UiDriver& driver)
     driver.advance(1.0);
 }
 
+// The user drags the board until cell (x, y) is in the middle of the view.
+void lookAt(int32_t x, int32_t y, UiDriver& driver)
+{
+    auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screenOfGameId(CaroCommand::kGameId));
+    if (!caro || !caro->board())
+        return;
+    auto& scroll = *caro->board()->scrollCaroBoard();
+    const platform::Point middle = CaroUtils::convertBoardPointToScreenPointWithX(x, y);
+    const platform::Size seen = scroll.bounds().size;
+    scroll.setContentOffset({ middle.x * scroll.zoomScale() - seen.width / 2, middle.y * scroll.zoomScale() - seen.height / 2 });
+    driver.advance(0.1);
+}
+
 // A game in its middle: eleven stones, and Anna's chat.
 void playSomeMoves(UiDriver& driver)
 {
@@ -81,6 +94,7 @@ void playSomeMoves(UiDriver& driver)
         driver.advance(0.6);
         mover = next;
     }
+    lookAt(10, 10, driver);
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay đấy!", kAnna);
     driver.advance(0.5);
 }
@@ -123,14 +137,10 @@ void playToFive(UiDriver& driver)
         driver.advance(0.6);
         mover = next;
     }
+    // The user drags the board to look the whole game over before his last move.
+    lookAt(9, 9, driver);
     auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screenOfGameId(CaroCommand::kGameId));
     ASSERT_TRUE(caro && caro->board());
-    // The user drags the board to look the whole game over before his last move.
-    auto& scroll = *caro->board()->scrollCaroBoard();
-    const platform::Point middle = CaroUtils::convertBoardPointToScreenPointWithX(9, 9);
-    const platform::Size seen = scroll.bounds().size;
-    scroll.setContentOffset({ middle.x * scroll.zoomScale() - seen.width / 2, middle.y * scroll.zoomScale() - seen.height / 2 });
-    driver.advance(0.1);
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     driver.advance(0.2);
     events.onMoveAndWinWithRoomId(kRoom, kBoard, kMe, 6, 8, 10, 8, 1, 0);
