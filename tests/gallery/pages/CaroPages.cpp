@@ -141,11 +141,11 @@ void playToFive(UiDriver& driver)
     lookAt(9, 9, driver);
     auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screenOfGameId(CaroCommand::kGameId));
     ASSERT_TRUE(caro && caro->board());
-    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
-    driver.advance(0.2);
     events.onMoveAndWinWithRoomId(kRoom, kBoard, kMe, 6, 8, 10, 8, 1, 0);
     driver.advance(0.3);
     reportWin(events, driver);
+    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
+    driver.advance(0.3);
     // Five of the user's stones in the row, each one played by him.
     for (int8_t x = 6; x <= 10; ++x) {
         const CaroCell* cell = caro->board()->getCellWithX(x, 8);

@@ -165,8 +165,6 @@ void playToMate(UiDriver& driver)
         else
             events.onMoveCaroWithRoomId(kRoom, kBoard, m.who, from, to, m.who == kMe ? kAnna : kMe, m.remain);
         driver.advance(0.6);
-        if (m.who == kAnna && &m == &moves[5])
-            events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     }
     auto table = std::dynamic_pointer_cast<CoTuongView>(GameController::screenOfGameId(CoTuongCommand::kGameId));
     ASSERT_TRUE(table && table->board());
@@ -211,6 +209,8 @@ const GallerySection coTuong(40, {
             playToMate(driver);
             driver.advance(0.3);
             reportWin(CoTuongLogicHandler::getInstance(), driver);
+            CoTuongLogicHandler::getInstance().onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
+            driver.advance(0.3);
         },
         {
             } },

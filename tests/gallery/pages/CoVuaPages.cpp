@@ -201,11 +201,11 @@ void playScholarsMate(UiDriver& driver)
         events.onMove(m.who, m.from, m.to, m.next, m.quota);
         driver.advance(0.6);
     }
-    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
-    driver.advance(0.2);
     events.tableEvents().onWantLoseWithRoomId(kRoom, kBoard, kAnna);
     driver.advance(0.3);
     reportWin(events.tableEvents(), driver);
+    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
+    driver.advance(0.3);
 }
 
 const GallerySection coVua(41, {
