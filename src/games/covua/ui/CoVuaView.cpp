@@ -327,15 +327,9 @@ void CoVuaView::doFire()
 
 // --- stake button and the game's requests ---
 
-platform::Rect CoVuaView::stakeButtonFrame(bool playing) const
-{
-    const bool pad = Util::isPad();
-    // On the tablet the stake keeps its place under the coin: lower down it
-    // stood on the window's edge.
-    if (playing && !pad)
-        return platform::Rect { 10, 122, 80, 45 };
-    return TwoPlayerTableScreen::idleStakeFrame();
-}
+// The stake keeps its place under the coin while a game runs: moved, it stood
+// on the window's edge on the tablet and on the board's on the phone.
+platform::Rect CoVuaView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
 
 TwoPlayerTableScreen::BubblePlace CoVuaView::bubblePlace(int32_t bubble, double width) const
 {
