@@ -497,7 +497,7 @@ StartButton::Kind GameCardView::startRoleOfKind(int32_t kind) const
 void GameCardView::setKindOfStart(int32_t kind)
 {
     if (auto title = startTitleForKind(kind)) {
-        m_start.show(startRoleOfKind(kind), *title);
+        m_start.show(startRoleOfKind(kind), *title, kind);
         if (m_btnStart)
             m_btnStart->titleLabel().setText(*title);
     }
@@ -541,25 +541,13 @@ void GameCardView::doReady()
 
 void GameCardView::clickStartGame()
 {
-    if (m_btnStart)
-        tapStart(m_start.kind());
-}
-
-void GameCardView::tapStart(StartButton::Kind kind)
-{
-    switch (kind) {
-    case StartButton::Kind::Start:
-        if (isMeOwner())
-            doStartGame();
-        break;
-    case StartButton::Kind::Ready:
-    case StartButton::Kind::Unready:
+    if (!m_btnStart)
+        return;
+    const auto ready = [this] {
         doReady();
         m_btnStart->setHidden(true);
-        break;
-    case StartButton::Kind::Continue: resetCard(1); break;
-    default: break;
-    }
+    };
+    m_start.tap(isMeOwner(), { [this] { doStartGame(); }, ready, [this] { resetCard(1); } });
 }
 
 void GameCardView::stopGame()

@@ -119,8 +119,11 @@ public:
     void doStartGame() override { }
     void clickStartGame() override;
     void changeBackgroundOfStart() { m_start.blinkStep(); }
-    // What the start button offers now.
+    // What the start button offers now, and whether that is the game's own kind
+    // `ownKind` (its number for setKindOfStart).
     StartButton::Kind startKind() const { return m_start.kind(); }
+    int32_t startOwnKind() const { return m_start.ownKind(); }
+    bool startOffers(int32_t ownKind) const { return m_start.offersOwn(ownKind); }
     virtual void clickAutomaticSelectedCards() { }
     // The start button for the user's role: 1 the owner's start, 2 ready.
     virtual void createBottomMenu(int32_t menuKind);
@@ -273,7 +276,6 @@ private:
     // Where the turn bar of a display seat runs (-1: none).
     platform::Point barCentre(int32_t seat) const;
     double drawBubble(int32_t bubble, const std::string& text);
-    void tapStart(StartButton::Kind kind);
     void clockRanOut();
 
     std::atomic<int8_t> m_roomId { 0 };

@@ -389,7 +389,7 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         }
         default: title = tableText("VURO_pleaseWait"); break;
         }
-        m_start.show(shown, title);
+        m_start.show(shown, title, kind);
         m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(tableFontSize(11))
                                                         : platform::Font::systemFont(tableFontSize(15)));
         m_btnStart->setUserInteractionEnabled(shown != StartButton::Kind::Stake && shown != StartButton::Kind::PleaseWait);
@@ -399,18 +399,8 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
 
 void TwoPlayerTableScreen::clickStartGame(platform::Control&)
 {
-    if (!m_btnStart)
-        return;
-    switch (m_start.kind()) {
-    case StartButton::Kind::Start:
-        if (isMeOwner())
-            doStartGame();
-        break;
-    case StartButton::Kind::Ready:
-    case StartButton::Kind::Unready: doReady(); break;
-    case StartButton::Kind::Continue: resetView(false); break;
-    default: break;
-    }
+    if (m_btnStart)
+        m_start.tap(isMeOwner(), { [this] { doStartGame(); }, [this] { doReady(); }, [this] { resetView(false); } });
 }
 
 void TwoPlayerTableScreen::doStartGame()
