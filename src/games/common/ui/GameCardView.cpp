@@ -84,6 +84,14 @@ GameCardView::GameCardView(std::string interfaceName)
           [this](int32_t seat) { return SeatRotation::isOccupied(m_players, m_seats, seat); },
           [this](int32_t seat) { return okMark(seat); }, [this](int32_t seat) { return btnSeat(seat); },
           [this] { return ownerID(); } })
+    , m_readiness({ [this]() -> const PlayerList& { return m_players; },
+          [this](int32_t seat) { return playerAtSeat(seat); }, [this](int32_t seat) { return okMark(seat); },
+          [this] { return ownerID(); }, [this](int32_t kind) { setKindOfStart(kind); },
+          [this] {
+              if (isGameEnd())
+                  createBottomMenu(isMeOwner() ? 1 : 2);
+          },
+          [this] { showOKImageWithMode(2); } })
 {
 }
 
@@ -342,33 +350,11 @@ void GameCardView::playerLeaveWithId(int32_t userId)
 
 void GameCardView::setReadyWithPlayerId(int32_t userId, bool isReady)
 {
-    auto player = playerWithId(userId);
-    if (!player) {
-        platform::Log::format("ready of user %d, who is not seated, ignored", userId);
-        return;
-    }
-    player->setIsReady(isReady);
-    PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
-    // The owner's main button starts the game: a ready report about the owner
-    // must not turn it into a ready button he could not start with.
-    if (userId == myId() && !isMeOwner()) {
-        setKindOfStart(isReady ? 2 : 1);
-        if (m_btnStart)
-            m_btnStart->setHidden(false);
-    }
-    showOKImageWithMode(2);
+    if (m_readiness.readyReported(userId, isReady) && m_btnStart)
+        m_btnStart->setHidden(false);
 }
 
-void GameCardView::resetReady()
-{
-    for (const auto& player : m_players) {
-        if (player)
-            player->setIsReady(player->IDDB() != kEmptySeat && player->IDDB() == ownerID());
-    }
-    showOKImageWithMode(2);
-    if (isGameEnd())
-        createBottomMenu(isMeOwner() ? 1 : 2);
-}
+void GameCardView::resetReady() { m_readiness.resetAll(); }
 
 void GameCardView::setInvatingOnChair() { m_seatMarks.invite(text("VURO_invite")); }
 
@@ -399,13 +385,7 @@ std::shared_ptr<Player> GameCardView::playerAtSeat(int32_t seat) const
 
 std::shared_ptr<Player> GameCardView::playerWithId(int32_t userId) const
 {
-    if (userId == kEmptySeat)
-        return nullptr;
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId)
-            return player;
-    }
-    return nullptr;
+    return SeatRotation::playerWithId(m_players, userId);
 }
 
 bool GameCardView::isMeOwner() const { return myId() != kEmptySeat && myId() == ownerID(); }
@@ -455,44 +435,23 @@ void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
 void GameCardView::setOwnerWithNewOwner(int32_t ownerId)
 {
     setOwnerID(ownerId);
-    if (auto owner = playerWithId(ownerId))
-        owner->setIsReady(true);
-    if (isGameEnd())
-        createBottomMenu(isMeOwner() ? 1 : 2);
+    m_readiness.ownerChanged(ownerId);
     restartBlink();
 }
 
 void GameCardView::createBottomMenu(int32_t menuKind)
 {
     if (menuKind == 1) {
-        setKindOfStart(0);
+        setKindOfStart(CardTableReadiness::kStart);
         return;
     }
     auto me = m_indexOfMe >= 0 && m_indexOfMe < static_cast<int32_t>(m_players.size()) ? m_players[m_indexOfMe] : nullptr;
-    setKindOfStart(me && me->isReady() ? 2 : 1);
+    setKindOfStart(me && me->isReady() ? CardTableReadiness::kUnready : CardTableReadiness::kReady);
 }
 
-std::optional<std::string> GameCardView::startTitleForKind(int32_t kind) const
-{
-    switch (kind) {
-    case 0: return text("VURO_start");
-    case 1: return text("VURO_ready");
-    case 2: return text("VURO_noReady");
-    case 5: return text("VURO_continuee");
-    default: return std::nullopt;
-    }
-}
+std::optional<std::string> GameCardView::startTitleForKind(int32_t kind) const { return CardTableReadiness::titleOf(kind); }
 
-StartButton::Kind GameCardView::startRoleOfKind(int32_t kind) const
-{
-    switch (kind) {
-    case 0: return StartButton::Kind::Start;
-    case 1: return StartButton::Kind::Ready;
-    case 2: return StartButton::Kind::Unready;
-    case 5: return StartButton::Kind::Continue;
-    default: return StartButton::Kind::GameOwn;
-    }
-}
+StartButton::Kind GameCardView::startRoleOfKind(int32_t kind) const { return CardTableReadiness::roleOf(kind); }
 
 void GameCardView::setKindOfStart(int32_t kind)
 {
@@ -520,15 +479,7 @@ void GameCardView::setMoneyOnBoard(int32_t stake)
     // must be kept or a player could ready up against the old one.
     setMoney(stake);
     formatStakeButton(stake);
-    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        auto player = playerAtSeat(seat);
-        if (!player || player->IDDB() == ownerID())
-            continue;
-        player->setIsReady(false);
-        if (auto mark = okMark(seat))
-            mark->setHidden(true);
-    }
-    setKindOfStart(isMeOwner() ? 0 : 1);
+    m_readiness.stakeChanged();
 }
 
 void GameCardView::doReady()

@@ -4,6 +4,7 @@
 #include "games/common/ui/CardBubbleLayout.h"
 #include "games/common/ui/CardSeatMarks.h"
 #include "games/common/ui/CardTableIntents.h"
+#include "games/common/ui/CardTableReadiness.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/ChatBubbles.h"
 #include "games/common/ui/MoneyLabel.h"
@@ -318,4 +319,5 @@ private:
     CardBubbleLayout m_bubbleLayout;
     ChatBubbles m_bubbles;
     CardSeatMarks m_seatMarks;
+    CardTableReadiness m_readiness;
 };
