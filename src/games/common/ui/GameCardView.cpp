@@ -84,6 +84,10 @@ GameCardView::GameCardView(std::string interfaceName)
           [this](int32_t seat) { return SeatRotation::isOccupied(m_players, m_seats, seat); },
           [this](int32_t seat) { return okMark(seat); }, [this](int32_t seat) { return btnSeat(seat); },
           [this] { return ownerID(); } })
+    , m_seatTaps({ [this](int32_t seat) { return m_seatMarks.invites(seat); },
+          [this](int32_t seat) { return playerAtSeat(seat); },
+          [this](std::shared_ptr<Player> player) { m_currentControlPlayer = std::move(player); },
+          [this](const std::string& className) { openPopup(className); } })
     , m_readiness({ [this]() -> const PlayerList& { return m_players; },
           [this](int32_t seat) { return playerAtSeat(seat); }, [this](int32_t seat) { return okMark(seat); },
           [this] { return ownerID(); }, [this](int32_t kind) { setKindOfStart(kind); },
@@ -394,18 +398,8 @@ void GameCardView::showOKImageWithMode(int32_t mode) { m_seatMarks.showMarks(mod
 
 void GameCardView::showPlayerDetail(platform::Control& seatButton)
 {
-    auto* button = dynamic_cast<platform::Button*>(&seatButton);
-    if (!button)
-        return;
-    const auto title = button->titleForState(platform::ControlStates::Normal);
-    if (!title || title->empty()) {
-        m_currentControlPlayer = playerAtSeat(button->tag());
-        if (!m_currentControlPlayer || m_currentControlPlayer->IDDB() == kEmptySeat)
-            return;
-        openPopup("menuPlayer");
-        return;
-    }
-    openPopup("menuMoiBan");
+    if (dynamic_cast<platform::Button*>(&seatButton))
+        m_seatTaps.tap(seatButton.tag());
 }
 
 void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)

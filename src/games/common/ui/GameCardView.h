@@ -13,6 +13,7 @@
 #include "games/common/ui/StartButton.h"
 #include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
+#include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
 #include "games/common/ui/TableClock.h"
 #include "lobby/ITableMoneyScreen.h"
@@ -319,5 +320,6 @@ private:
     CardBubbleLayout m_bubbleLayout;
     ChatBubbles m_bubbles;
     CardSeatMarks m_seatMarks;
+    TableSeatTaps m_seatTaps;
     CardTableReadiness m_readiness;
 };

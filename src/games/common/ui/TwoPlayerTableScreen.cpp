@@ -56,6 +56,14 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
           [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
           [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
           [this](const std::string& title) { setDrawButtonTitle(title); } })
+    , m_seatTaps({ [this](int32_t seat) { return seat != 0 && m_opponentSeatInvites; },
+          [this](int32_t seat) -> std::shared_ptr<Player> {
+              if (seat == 0)
+                  return UIController::myInfo();
+              return opponentEntry();
+          },
+          [this](std::shared_ptr<Player> player) { setCurrentControlPlayer(std::move(player)); },
+          [this](const std::string& className) { presentPopup(className); } })
 {
 }
 
@@ -677,30 +685,17 @@ void TwoPlayerTableScreen::clickInvite() { presentPopup("menuMoiBan"); }
 void TwoPlayerTableScreen::clickChatBoardOfMe(platform::Control&) { presentPopup("boardChat"); }
 void TwoPlayerTableScreen::showGiftView() { presentPopup("menuGift"); }
 
-void TwoPlayerTableScreen::clickViewPlayer(platform::Control& sender)
-{
-    auto* button = dynamic_cast<platform::Button*>(&sender);
-    if (button && !button->titleLabel().text().empty() && button->titleLabel().text() == tableText("VURO_invite")) {
-        presentPopup("menuMoiBan");
-        return;
-    }
-    std::shared_ptr<Player> chosen;
-    if (sender.tag() == 0)
-        chosen = UIController::myInfo();
-    else
-        chosen = opponentEntry();
-    setCurrentControlPlayer(chosen);
-    if (!chosen || chosen->IDDB() == kEmptySeat)
-        return;
-    presentPopup("menuPlayer");
-}
+void TwoPlayerTableScreen::clickViewPlayer(platform::Control& sender) { m_seatTaps.tap(sender.tag()); }
 
 void TwoPlayerTableScreen::setInvatingOnChair()
 {
     auto opponent = opponentEntry();
     const bool empty = !opponent || opponent->IDDB() == kEmptySeat;
-    if (m_btnSeat2)
-        m_btnSeat2->setTitle(empty ? tableText("VURO_invite") : std::string {});
+    if (m_btnSeat2) {
+        const std::string invite = empty ? tableText("VURO_invite") : std::string {};
+        m_btnSeat2->setTitle(invite);
+        m_opponentSeatInvites = !invite.empty();
+    }
 }
 
 void TwoPlayerTableScreen::unSetInvatingOnChair()
@@ -709,6 +704,8 @@ void TwoPlayerTableScreen::unSetInvatingOnChair()
         if (auto button = btnSeat(seat))
             button->setTitle(std::string {});
     }
+    if (m_btnSeat2)
+        m_opponentSeatInvites = false;
 }
 
 // --- chat ---

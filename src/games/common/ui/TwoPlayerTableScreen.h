@@ -9,6 +9,7 @@
 #include "games/common/ui/StartButton.h"
 #include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
+#include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
 #include "games/common/ui/TwoPlayerBubbleLook.h"
 #include "games/common/ui/TwoPlayerColumn.h"
@@ -318,6 +319,8 @@ private:
     mutable std::vector<Chat> m_historyChat;
     int32_t m_columnKind = kOwnerIdle;
     TablePopups m_popups;
+    // Whether the opponent's seat button offers an invitation now.
+    bool m_opponentSeatInvites = false;
     // The gift buttons beside each seated player, oldest first.
     TableGifts<const Player*> m_giftButtons;
 
@@ -337,4 +340,5 @@ private:
     ChatBubbles m_bubbles;
     TwoPlayerTurnClock m_clock;
     TwoPlayerDrawResign m_drawResign;
+    TableSeatTaps m_seatTaps;
 };
