@@ -404,22 +404,12 @@ void GameCardView::showPlayerDetail(platform::Control& seatButton)
 
 void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
 {
-    auto* button = dynamic_cast<platform::Button*>(&infoButton);
-    if (!button)
+    const auto userId = TableSeats::idOn(infoButton);
+    if (!userId)
         return;
-    const auto title = button->titleForState(platform::ControlStates::Normal);
-    if (!title || title->empty())
-        return;
-    int32_t userId = 0;
-    try {
-        userId = std::stoi(*title);
-    } catch (const std::exception&) {
-        platform::Log::print("information button without a user id ignored");
-        return;
-    }
-    performIntent("player info", m_tableIntents.onPlayerInfo, userId);
+    performIntent("player info", m_tableIntents.onPlayerInfo, *userId);
     for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId)
+        if (player && player->IDDB() == *userId)
             PlayerInfo::setAva(static_cast<int16_t>(player->avatar()));
     }
 }
