@@ -84,6 +84,10 @@ GameCardView::GameCardView(std::string interfaceName)
           [this](int32_t seat) { return SeatRotation::isOccupied(m_players, m_seats, seat); },
           [this](int32_t seat) { return okMark(seat); }, [this](int32_t seat) { return btnSeat(seat); },
           [this] { return ownerID(); } })
+    , m_gifts({ [this]() -> platform::View& { return view(); }, [this](int32_t userId) { return playerWithId(userId); },
+          [this](int32_t userId) { return getSeatFromID(userId); },
+          [this](int32_t userId) { return getPlayerNameFromID(userId); },
+          [this](int32_t seat, int k) { return giftSlot(seat, k); } })
     , m_seatTaps({ [this](int32_t seat) { return m_seatMarks.invites(seat); },
           [this](int32_t seat) { return playerAtSeat(seat); },
           [this](std::shared_ptr<Player> player) { m_currentControlPlayer = std::move(player); },
@@ -220,12 +224,7 @@ void GameCardView::viewWillDisappear(bool animated)
     if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(chatDialog()))
         chat->historyChat().clear();
     m_start.stopBlink();
-    m_gifts.removeFromView();
-    m_gifts.clear();
-    for (const auto& player : m_players) {
-        if (player)
-            player->gifts().clear();
-    }
+    m_gifts.clear(m_players);
     VuroViewController::viewWillDisappear(animated);
 }
 
@@ -282,11 +281,7 @@ void GameCardView::resetSeat()
         setInvatingOnChair();
     else
         unSetInvatingOnChair();
-    m_gifts.removeFromView();
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() != kEmptySeat)
-            addGiftOnBoardWithPlayer(player);
-    }
+    m_gifts.layAgain(m_players);
 }
 
 void GameCardView::centreTurnBarOnCurrentPlayer()
@@ -343,9 +338,7 @@ void GameCardView::playerLeaveWithId(int32_t userId)
         platform::Log::format("user %d left, but is not seated", userId);
         return;
     }
-    m_gifts.removeFromView();
-    m_gifts.forget(userId);
-    player->gifts().clear();
+    m_gifts.forget(*player);
     player->setIDDB(kEmptySeat);
     player->setIsReady(false);
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
@@ -634,36 +627,9 @@ void GameCardView::onRequestDetail(const PlayerCard& card)
     detail->updateViewWithData(card);
 }
 
-std::vector<std::shared_ptr<platform::Button>> GameCardView::giftButtonsOf(int32_t userId) const
-{
-    return m_gifts.stackOf(userId);
-}
-
 void GameCardView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
-    auto receiver = playerWithId(toUserId);
-    const int32_t toSeat = getSeatFromID(toUserId);
-    if (!receiver || toSeat < 0) {
-        platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);
-        return;
-    }
-    if (m_gifts.makeRoom(toUserId, *receiver))
-        addGiftOnBoardWithPlayer(receiver);
-    auto button = m_gifts.add(toUserId, *receiver, itemId, fromUserId, "gift.png", view(), [this](platform::Button& gift) {
-        gift.addTarget(static_cast<const void*>(this), "clickGiftDetail:",
-            [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
-    });
-    const int32_t fromSeat = getSeatFromID(fromUserId);
-    TableGifts<int32_t>::fly(*button, CardTableSpots::giftStart(fromSeat >= 0 ? fromSeat : toSeat),
-        giftSlot(toSeat, static_cast<int>(m_gifts.sizeOf(toUserId))));
-}
-
-void GameCardView::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player)
-{
-    if (!player || !m_gifts.has(player->IDDB()))
-        return;
-    const int32_t seat = getSeatFromID(player->IDDB());
-    m_gifts.lay(player->IDDB(), view(), [this, seat](int k) { return giftSlot(seat, k); }, seat >= 0);
+    m_gifts.show(itemId, fromUserId, toUserId);
 }
 
 platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const
@@ -674,12 +640,6 @@ platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const
 platform::Point GameCardView::barCentreWithoutSeat() const
 {
     return m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 };
-}
-
-void GameCardView::clickGiftDetail(platform::Control& giftButton)
-{
-    UIController::setKinkOfDialog(DLG_NONE);
-    UIController::startOKDlg(Util::format("%@ %@", { getPlayerNameFromID(giftButton.tag()), text("VURO_whoGift") }));
 }
 
 // --- skipping, leaving, the table picture ---

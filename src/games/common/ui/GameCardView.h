@@ -3,6 +3,7 @@
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/CardBubbleLayout.h"
 #include "games/common/ui/CardSeatMarks.h"
+#include "games/common/ui/CardTableGifts.h"
 #include "games/common/ui/CardTableIntents.h"
 #include "games/common/ui/CardTableReadiness.h"
 #include "games/common/ui/CardTableScreen.h"
@@ -11,7 +12,6 @@
 #include "games/common/ui/MoneyFlyText.h"
 #include "games/common/ui/SeatRotation.h"
 #include "games/common/ui/StartButton.h"
-#include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
 #include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
@@ -166,12 +166,10 @@ public:
     void onShowListGift(std::vector<CategoryShopInfo> categories) override;
     void onShowItemsWithGift(ItemsOfCategory items) override;
     void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId) override;
-    void addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player);
-    void clickGiftDetail(platform::Control& giftButton);
     void showGiftView() override;
     void onRequestDetail(const PlayerCard& card) override;
-    static constexpr size_t kGiftsPerPlayer = TableGifts<int32_t>::kPerPlayer;
-    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+    static constexpr size_t kGiftsPerPlayer = CardTableGifts::kPerPlayer;
+    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const { return m_gifts.stackOf(userId); }
 
     // --- popups ---
     void clickInviting();
@@ -295,7 +293,6 @@ private:
     SeatRotation::Seats m_seats { -1, -1, -1, -1 };
     int32_t m_indexOfMe = -1;
     int32_t m_screenHeight = 0;
-    TableGifts<int32_t> m_gifts;
     MoneyFlyText m_flyTexts;
 
     CardTableIntents m_tableIntents;
@@ -320,6 +317,7 @@ private:
     CardBubbleLayout m_bubbleLayout;
     ChatBubbles m_bubbles;
     CardSeatMarks m_seatMarks;
+    CardTableGifts m_gifts;
     TableSeatTaps m_seatTaps;
     CardTableReadiness m_readiness;
 };
