@@ -1,6 +1,5 @@
 #include "games/common/ui/GameCardView.h"
 
-#include "app/DialogKind.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
 #include "app/PlaySound.h"
@@ -20,10 +19,8 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/TableLeave.h"
-#include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
@@ -64,7 +61,9 @@ std::shared_ptr<View> outletAt(const std::array<std::shared_ptr<View>, N>& row, 
 
 GameCardView::GameCardView(std::string interfaceName)
     : VuroViewController(std::move(interfaceName))
-    , m_clock({ [this] { return beginClockTick(); }, [this] { clockRanOut(); } })
+    , m_turn({ [this] { return interval(); }, [this](int32_t userId) { return getSeatFromID(userId); },
+          [this] { return barCentreWithoutSeat(); }, [this] { return beginClockTick(); }, [this] { turnTimeRanOut(); },
+          [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWithRoomId(roomId(), boardId()); } })
     , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true })
     , m_bubbleLayout({ [this]() -> platform::View& { return view(); }, [this](int32_t bubble) { return chatBubble(bubble); },
           [this](int32_t seat) { return seatWidgets(seat); },
@@ -191,7 +190,7 @@ ShellTraits GameCardView::shellTraits() const
 void GameCardView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    m_clock.bar().create(view());
+    m_turn.clock().bar().create(view());
     m_screenHeight = UIController::screenHeight() - (Util::isPad() ? kOwnSeatRowTablet : kOwnSeatRowPhone);
     m_popups.make({ "menuSetup", "menuCuoc", "menuSoNguoi", "menuPassword", "menuAuto", "PlayerDetailView", "menuMoiBan",
         "boardChat", "menuPlayer", "menuGift" });
@@ -238,7 +237,7 @@ void GameCardView::resetView()
         delegate->stopEvent();
     setIsStartGame(false);
     setIsGameEnd(true);
-    closeSkipQuestion();
+    CardTurn::closeSkipQuestion();
     m_players.clear();
     m_currentControlPlayer.reset();
     m_seats = { -1, -1, -1, -1 };
@@ -246,7 +245,7 @@ void GameCardView::resetView()
     m_bubbles.clearPending();
     for (int32_t seat = 0; seat <= 4; ++seat)
         unsetSeatInfoWithSeat(seat);
-    m_clock.clear();
+    m_turn.clock().clear();
     formatStakeButton(money());
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<CardView>(subview))
@@ -282,14 +281,6 @@ void GameCardView::resetSeat()
     else
         unSetInvatingOnChair();
     m_gifts.layAgain(m_players);
-}
-
-void GameCardView::centreTurnBarOnCurrentPlayer()
-{
-    if (!m_clock.bar().isShown())
-        return;
-    if (const int32_t seat = getSeatFromID(currentPlayer()); seat >= 0)
-        m_clock.bar().moveTo(CardTableSpots::turnBar(seat));
 }
 
 TableSeats::Seat GameCardView::seatWidgets(int32_t seat) const
@@ -480,8 +471,8 @@ void GameCardView::clickStartGame()
 
 void GameCardView::stopGame()
 {
-    closeSkipQuestion();
-    m_clock.stop();
+    CardTurn::closeSkipQuestion();
+    m_turn.clock().stop();
     setIsStartGame(false);
     setIsGameEnd(true);
     if (auto me = UIController::myInfo())
@@ -489,47 +480,6 @@ void GameCardView::stopGame()
 }
 
 // --- turn bar and clock ---
-
-void GameCardView::startTurnWithPlayer(int32_t userId)
-{
-    setCurrentPlayer(userId);
-    if (userId != myId())
-        closeSkipQuestion();
-    if (!TurnClock::isTimed(interval())) {
-        m_clock.clear();
-        return;
-    }
-    setTimerWithSeat(getSeatFromID(userId));
-    m_clock.beginTurn(interval());
-    platform::dispatchToMain([alive = m_calls.alive(), this] {
-        if (!alive.expired())
-            startTimer(1);
-    });
-}
-
-void GameCardView::setTimerWithSeat(int32_t seat)
-{
-    m_clock.bar().stop();
-    if (!TurnClock::isTimed(interval()))
-        return;
-    m_clock.bar().run(seat >= 0 && seat < 4 ? CardTableSpots::turnBar(seat) : barCentreWithoutSeat(), interval());
-}
-
-void GameCardView::startTimer(int32_t go)
-{
-    if (go == 1)
-        m_clock.restart();
-}
-
-void GameCardView::clockRanOut()
-{
-    turnTimeRanOut();
-    if (skipsWhenTimeRunsOut() && currentPlayer() == myId()) {
-        skipWithRoomId(roomId(), boardId());
-        setCurrentPlayer(-1);
-        closeSkipQuestion();
-    }
-}
 
 void GameCardView::skipWithRoomId(int8_t roomId, int8_t boardId)
 {
@@ -644,23 +594,14 @@ platform::Point GameCardView::barCentreWithoutSeat() const
 
 // --- skipping, leaving, the table picture ---
 
-void GameCardView::doSkip()
-{
-    // The kind the dialog handler acts on when OK is pressed.
-    UIController::setOkValue(DLG_SKIP_TURN);
-    UIController::startCancelOkDlg(text("VURO_doYouWantSkip"), text("VURO_cancel"), text("VURO_OK"));
-}
-
 void GameCardView::skipConfirmedWithRoomId(int8_t roomId, int8_t boardId)
 {
-    if (isGameEnd() || currentPlayer() != myId() || myId() == kEmptySeat) {
+    if (isGameEnd() || !m_turn.isMine()) {
         platform::Log::format("skip on table %d/%d confirmed after the user's turn; not sent", roomId, boardId);
         return;
     }
     skipWithRoomId(roomId, boardId);
 }
-
-void GameCardView::closeSkipQuestion() { UIController::closeDialogOfKind(DLG_SKIP_TURN); }
 
 void GameCardView::clickLeaveBoard()
 {

@@ -7,6 +7,7 @@
 #include "games/common/ui/CardTableIntents.h"
 #include "games/common/ui/CardTableReadiness.h"
 #include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/CardTurn.h"
 #include "games/common/ui/ChatBubbles.h"
 #include "games/common/ui/MoneyLabel.h"
 #include "games/common/ui/MoneyFlyText.h"
@@ -15,9 +16,7 @@
 #include "games/common/ui/TablePopups.h"
 #include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
-#include "games/common/ui/TableClock.h"
 #include "lobby/ITableMoneyScreen.h"
-#include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
@@ -62,8 +61,8 @@ public:
     void setOwnerID(int32_t ownerID) override { m_ownerID.store(ownerID); }
     int32_t interval() const override { return m_interval.load(); }
     void setInterval(int32_t seconds) override { m_interval.store(seconds); }
-    int32_t currentPlayer() const { return m_currentPlayer.load(); }
-    void setCurrentPlayer(int32_t userId) { m_currentPlayer.store(userId); }
+    int32_t currentPlayer() const { return m_turn.current(); }
+    void setCurrentPlayer(int32_t userId) { m_turn.setCurrent(userId); }
     bool isStartGame() const { return m_isStartGame.load(); }
     void setIsStartGame(bool start) { m_isStartGame.store(start); }
     bool isGameEnd() const override { return m_isGameEnd.load(); }
@@ -79,7 +78,7 @@ public:
     const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
     const SeatRotation::Seats& seats() const { return m_seats; }
     int32_t indexOfMe() const { return m_indexOfMe; }
-    int64_t dieTime() const { return m_clock.dieTime(); }
+    int64_t dieTime() const { return m_turn.clock().dieTime(); }
     int32_t screenHeight() const { return m_screenHeight; }
 
     // What the user's requests go through; the game sets it as it makes the table.
@@ -135,14 +134,18 @@ public:
     // --- turn bar and clock ---
     // A turn begins: the clock and bar run for `interval()` seconds, or not at all
     // for an untimed turn.
-    void startTurnWithPlayer(int32_t userId);
-    void setTimerWithSeat(int32_t displaySeat);
+    void startTurnWithPlayer(int32_t userId) { m_turn.begin(userId); }
+    void setTimerWithSeat(int32_t displaySeat) { m_turn.runBarAt(displaySeat); }
     // The running turn bar moves to the seat of the player on turn (after the
     // seats were laid out again).
-    void centreTurnBarOnCurrentPlayer();
-    void startTimer(int32_t go);
-    void showPlayerTime() { m_clock.tick(); }
-    float limitProgress() const { return m_clock.bar().progress(); }
+    void centreTurnBarOnCurrentPlayer() { m_turn.centreBar(); }
+    void startTimer(int32_t go)
+    {
+        if (go == 1)
+            m_turn.clock().restart();
+    }
+    void showPlayerTime() { m_turn.clock().tick(); }
+    float limitProgress() const { return m_turn.clock().bar().progress(); }
     // The skip request sent when the user's time runs out, on a table whose
     // skipsWhenTimeRunsOut() says so; that table sends it through its own service.
     virtual void skipWithRoomId(int8_t roomId, int8_t boardId);
@@ -194,7 +197,7 @@ public:
     const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_popups.get("PlayerDetailView"); }
 
     // --- skipping, leaving, the table picture ---
-    void doSkip();
+    void doSkip() { CardTurn::askSkip(); }
     // The skip the user confirmed: sent only while the turn is still the user's.
     void skipConfirmedWithRoomId(int8_t roomId, int8_t boardId);
     void clickLeaveBoard() override;
@@ -203,7 +206,7 @@ public:
     // Outlets the games and tests reach.
     const std::shared_ptr<platform::Button>& btnStart() const { return m_btnStart; }
     const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
-    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_clock.bar().bar(); }
+    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_turn.clock().bar().bar(); }
     std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> ava(int32_t displaySeat) const;
@@ -265,8 +268,6 @@ protected:
     void popTableToBoardGrid();
 
 private:
-    // A skip question still open when the user's turn is over asks about nothing.
-    void closeSkipQuestion();
     void restartBlink() { m_start.restartBlink(); }
     void formatStakeButton(int32_t stake);
     // Adds the popup's view over the table and lets it slide in.
@@ -276,14 +277,12 @@ private:
     // Where the turn bar of a display seat runs (-1: none).
     platform::Point barCentre(int32_t seat) const;
     double drawBubble(int32_t bubble, const std::string& text);
-    void clockRanOut();
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };
     std::atomic<int32_t> m_money { 0 };
     std::atomic<int32_t> m_ownerID { 0 };
     std::atomic<int32_t> m_interval { 0 };
-    std::atomic<int32_t> m_currentPlayer { -1 };
     std::atomic<bool> m_isStartGame { false };
     std::atomic<bool> m_isGameEnd { true };
     std::atomic<bool> m_disableReady { false };
@@ -297,7 +296,6 @@ private:
 
     CardTableIntents m_tableIntents;
     TablePopups m_popups;
-    platform::DelayedCalls m_calls;
 
     // Outlets.
     std::shared_ptr<platform::ImageView> m_ava0, m_ava1, m_ava2, m_ava3;
@@ -312,7 +310,7 @@ private:
     std::shared_ptr<platform::ImageView> m_imgBoard, m_imgMoney;
     std::shared_ptr<platform::View> m_bottomMenuView;
 
-    TableClock m_clock;
+    CardTurn m_turn;
     StartButton m_start;
     CardBubbleLayout m_bubbleLayout;
     ChatBubbles m_bubbles;
