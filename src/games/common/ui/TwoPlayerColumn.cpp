@@ -12,18 +12,6 @@
 #include <algorithm>
 #include <utility>
 
-platform::Font TwoPlayerColumn::stakeFont(const std::string& title, double width, bool idle)
-{
-    const bool pad = Util::isPad();
-    double size = idle ? (pad ? 15 : 13) : (pad ? 15 : 10);
-    const auto font = [idle](double points) {
-        return idle ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);
-    };
-    while (size > 8 && font(size).widthOf(title) > width - 6)
-        size -= 0.5;
-    return font(size);
-}
-
 // Long captions (Vietnamese ones above all) are set a size smaller until they
 // fit their label, down to 8 points.
 void TwoPlayerColumn::shrinkCaptionToFit(platform::Label& label, double pointSize)

@@ -56,6 +56,7 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
           [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
           [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
           [this](const std::string& title) { setDrawButtonTitle(title); } })
+    , m_stake(m_btnCuoc, [this](bool playing) { return stakeButtonFrame(playing); })
     , m_seatTaps({ [this](int32_t seat) { return seat != 0 && m_opponentSeatInvites; },
           [this](int32_t seat) -> std::shared_ptr<Player> {
               if (seat == 0)
@@ -158,11 +159,7 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
         m_lblChat->setText(tableText("VURO_chat"));
         TwoPlayerColumn::fitCaptionInItsBox(*m_lblChat);
     }
-    if (m_btnCuoc) {
-        m_btnCuoc->setFrame(stakeButtonFrame(false));
-        m_btnCuoc->titleLabel().setFont(
-            TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(false).size.width, true));
-    }
+    m_stake.placeIdle();
     // Matches neither blink picture, so the next blink step shows the first.
     m_start.setPictureName("buton_chuc_nang.png");
 }
@@ -281,11 +278,7 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
     Util::callRung();
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     m_dmoney.store(stake);
-    if (m_btnCuoc) {
-        m_btnCuoc->setTitle(zelText(stake));
-        const bool idle = !isInBoard();
-        m_btnCuoc->titleLabel().setFont(TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(!idle).size.width, idle));
-    }
+    m_stake.showStake(stake, isInBoard());
     for (const auto& player : m_players) {
         if (player)
             player->setIsReady(false);
@@ -388,13 +381,7 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         case kReady: title = upperCased(tableText("VURO_ready")), shown = StartButton::Kind::Ready; break;
         case kCancel: title = upperCased(tableText("VURO_cancel")), shown = StartButton::Kind::Unready; break;
         case kContinue: title = upperCased(tableText("VURO_continuee")), shown = StartButton::Kind::Continue; break;
-        case kStake: {
-            const int32_t stake = dmoney();
-            title = std::to_string(stake).size() < 7 ? Util::format("%@ zel", { Util::formatNumber(stake) })
-                                                     : Util::formatNumber(stake);
-            shown = StartButton::Kind::Stake;
-            break;
-        }
+        case kStake: title = TwoPlayerStakeButton::startTitle(dmoney()), shown = StartButton::Kind::Stake; break;
         default: title = tableText("VURO_pleaseWait"); break;
         }
         m_start.show(shown, title, kind);
@@ -632,38 +619,15 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
         *keep = button;
 }
 
-void TwoPlayerTableScreen::animationForButtonCuoc()
-{
-    if (!m_btnCuoc)
-        return;
-    const bool playing = isInBoard();
-    const platform::Rect frame = stakeButtonFrame(playing);
-    const platform::Font font = TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), frame.size.width, !playing);
-    platform::AnimationOptions options;
-    options.curve = platform::AnimationCurve::EaseIn;
-    platform::View::animateWithDuration(0.6, options, [this, frame] { m_btnCuoc->setFrame(frame); });
-    m_btnCuoc->titleLabel().setFont(font);
-}
-
 platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
 {
-    const bool pad = Util::isPad();
-    if (playing)
-        return pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
-    return idleStakeFrame();
+    return playing ? TwoPlayerStakeButton::playingFrame() : idleStakeFrame();
 }
 
 double TwoPlayerTableScreen::tableFontSize(double phoneSize) const
 {
     // The tablet's buttons are about twice the phone's; their titles half again.
     return Util::isPad() ? phoneSize * 1.5 : phoneSize;
-}
-
-platform::Rect TwoPlayerTableScreen::idleStakeFrame()
-{
-    // With the coin over it. On the board the button hid pieces and the river's
-    // words of the Cờ tướng board, and the result notice lay over it.
-    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 104, 76, 46 };
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)

@@ -14,6 +14,7 @@
 #include "games/common/ui/TwoPlayerBubbleLook.h"
 #include "games/common/ui/TwoPlayerColumn.h"
 #include "games/common/ui/TwoPlayerDrawResign.h"
+#include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "games/common/ui/TwoPlayerTurnClock.h"
 #include "lobby/ITableMoneyScreen.h"
@@ -142,7 +143,8 @@ public:
     // --- right column, stake button, popups ---
     // A game with its own column replaces it whole (see setColumnButtons).
     virtual void createRightButtonsWithKindOf(int32_t kind);
-    void animationForButtonCuoc();
+    // The stake button moves to its place for a game that runs or not.
+    void animationForButtonCuoc() { m_stake.moveFor(isInBoard()); }
     virtual void clickSetMoney();
     void clickSetPass();
     void clickInvite();
@@ -227,7 +229,7 @@ protected:
     // Where the stake button stands between games and while one runs.
     virtual platform::Rect stakeButtonFrame(bool playing) const;
     // The stake button outside a game: in the left column under the top seat.
-    static platform::Rect idleStakeFrame();
+    static platform::Rect idleStakeFrame() { return TwoPlayerStakeButton::idleFrame(); }
     // A title size given for the phone, at the device's size.
     virtual double tableFontSize(double phoneSize) const;
     // The name of the player to move next changed (none: -1 or not seated).
@@ -340,5 +342,6 @@ private:
     ChatBubbles m_bubbles;
     TwoPlayerTurnClock m_clock;
     TwoPlayerDrawResign m_drawResign;
+    TwoPlayerStakeButton m_stake;
     TableSeatTaps m_seatTaps;
 };
