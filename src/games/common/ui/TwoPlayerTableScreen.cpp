@@ -37,8 +37,6 @@ constexpr int32_t kEmptySeat = -1;
 
 std::string upperCased(std::string_view s) { return platform::TextCase::uppercase(s); }
 
-platform::Point point(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
-
 } // namespace
 
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
@@ -57,6 +55,9 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
           [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
           [this](const std::string& title) { setDrawButtonTitle(title); } })
     , m_stake(m_btnCuoc, [this](bool playing) { return stakeButtonFrame(playing); })
+    , m_gifts({ [this]() -> platform::View& { return tableView(); }, [this]() -> const PlayerList& { return players(); },
+          [this](int32_t userId) -> std::shared_ptr<Player> { return getPlayerWithID(userId); },
+          [this](bool mine, double slot) { return giftSlot(mine, slot); }, [this](bool fromMe) { return giftStart(fromMe); } })
     , m_seatTaps({ [this](int32_t seat) { return seat != 0 && m_opponentSeatInvites; },
           [this](int32_t seat) -> std::shared_ptr<Player> {
               if (seat == 0)
@@ -170,7 +171,7 @@ void TwoPlayerTableScreen::viewWillDisappear(bool animated)
     m_start.stopBlink();
     for (const auto& player : m_players) {
         if (player)
-            removeGiftsOf(*player);
+            m_gifts.erase(*player);
     }
     VuroViewController::viewWillDisappear(animated);
 }
@@ -189,7 +190,7 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
     for (const auto& player : m_players) {
         if (player)
-            removeGiftsOf(*player);
+            m_gifts.erase(*player);
     }
     m_roomID.store(roomId);
     m_boardID.store(boardId);
@@ -217,7 +218,7 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
         } else {
             setSeatInfoWithSeat(2, player);
         }
-        removeGiftsOf(*player);
+        m_gifts.erase(*player);
     }
     if (m_indexOfMe < 0)
         platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, me);
@@ -340,7 +341,7 @@ void TwoPlayerTableScreen::playerLeaveWithId(int32_t userId)
     for (const auto& player : m_players) {
         if (player && player->IDDB() == userId) {
             player->setIDDB(kEmptySeat);
-            removeGiftsOf(*player);
+            m_gifts.erase(*player);
         }
     }
     if (auto me = myEntry())
@@ -736,18 +737,9 @@ TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubb
     return TwoPlayerBubbleLook::placeFor(bubble, w);
 }
 
-platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const
-{
-    const bool pad = Util::isPad();
-    return { pad ? 125.0 : 90.0, mine ? 30.0 * slot + (pad ? 615 : 180) : 30.0 * slot - 10 };
-}
+platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const { return TwoPlayerGifts::slotBesideSeat(mine, slot); }
 
-platform::Point TwoPlayerTableScreen::giftStart(bool fromMe) const
-{
-    // The gift's top-left corner starts there on these tables.
-    const platform::Point corner = fromMe ? point(Util::isPad(), { 80, 625 }, { 40, 260 }) : point(Util::isPad(), { 80, 80 }, { 40, 60 });
-    return { corner.x + 15, corner.y + 15 };
-}
+platform::Point TwoPlayerTableScreen::giftStart(bool fromMe) const { return TwoPlayerGifts::startBesideSeat(fromMe); }
 
 void TwoPlayerTableScreen::onBuzzWithContent(const std::string& text)
 {
@@ -778,54 +770,9 @@ void TwoPlayerTableScreen::onShowItemsWithGift(ItemsOfCategory items)
         gifts->onShowItemsWithGift(std::move(items));
 }
 
-void TwoPlayerTableScreen::removeGiftsOf(Player& player)
-{
-    m_giftButtons.erase(&player);
-    player.gifts().clear();
-}
-
-std::vector<std::shared_ptr<platform::Button>> TwoPlayerTableScreen::giftButtonsOf(int32_t userId) const
-{
-    auto player = getPlayerWithID(userId);
-    return player ? m_giftButtons.stackOf(player.get()) : std::vector<std::shared_ptr<platform::Button>> {};
-}
-
 void TwoPlayerTableScreen::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
-    std::shared_ptr<Player> receiver;
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == toUserId && toUserId != kEmptySeat)
-            receiver = player;
-    }
-    if (!receiver) {
-        platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);
-        return;
-    }
-    if (m_giftButtons.makeRoom(receiver.get(), *receiver))
-        addGiftOnBoardWithPlayer(receiver);
-    auto button = m_giftButtons.add(receiver.get(), *receiver, itemId, fromUserId, "gift", tableView(),
-        [this](platform::Button& gift) {
-            gift.addTarget(*this, "clickGiftDetail:", [this](platform::Control& sender) { clickGiftDetail(sender); },
-                platform::ControlEvent::TouchUpInside);
-        });
-    const platform::Point start = giftStart(fromUserId == myId());
-    TableGifts<const Player*>::fly(*button, { start.x - 15, start.y - 15 },
-        giftSlot(toUserId == myId(), static_cast<double>(receiver->gifts().size())));
-}
-
-void TwoPlayerTableScreen::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player)
-{
-    if (!player)
-        return;
-    const bool mine = player->IDDB() == myId();
-    if (auto seated = getPlayerWithID(player->IDDB()))
-        m_giftButtons.lay(seated.get(), tableView(), [this, mine](int k) { return giftSlot(mine, k); });
-}
-
-void TwoPlayerTableScreen::clickGiftDetail(platform::Control& giftButton)
-{
-    UIController::setOkValue(DLG_NONE);
-    UIController::startOKDlg(Util::format("%@ %@", { findNameWithId(giftButton.tag()), tableText("VURO_whoGift") }));
+    m_gifts.show(itemId, fromUserId, toUserId);
 }
 
 void TwoPlayerTableScreen::updateMoneyWithUserId(int32_t, int64_t money) { MoneyLabel::show(m_lblMoney0, money); }

@@ -7,13 +7,13 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/MoneyLabel.h"
 #include "games/common/ui/StartButton.h"
-#include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
 #include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
 #include "games/common/ui/TwoPlayerBubbleLook.h"
 #include "games/common/ui/TwoPlayerColumn.h"
 #include "games/common/ui/TwoPlayerDrawResign.h"
+#include "games/common/ui/TwoPlayerGifts.h"
 #include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "games/common/ui/TwoPlayerTurnClock.h"
@@ -61,7 +61,7 @@ public:
     static constexpr double kBubbleSeconds = 3.0;
     static constexpr double kBlinkSeconds = StartButton::kBlinkSeconds;
     static constexpr double kClockSeconds = TwoPlayerTurnClock::kTickSeconds;
-    static constexpr size_t kGiftsPerPlayer = TableGifts<const Player*>::kPerPlayer;
+    static constexpr size_t kGiftsPerPlayer = TwoPlayerGifts::kPerPlayer;
 
     // --- table state (the scalars are read by the reading thread as well) ---
     int8_t roomID() const override { return m_roomID.load(); }
@@ -170,9 +170,7 @@ public:
     void onShowListGift(std::vector<CategoryShopInfo> categories) override;
     void onShowItemsWithGift(ItemsOfCategory items) override;
     void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId) override;
-    void addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player);
-    void clickGiftDetail(platform::Control& giftButton);
-    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const { return m_gifts.stackOf(userId); }
     void updateMoneyWithUserId(int32_t userId, int64_t money) override;
 
     // Outlets the games and tests reach.
@@ -292,7 +290,6 @@ protected:
 
 private:
     void restartBlink() { m_start.restartBlink(); }
-    void removeGiftsOf(Player& player);
     double placeBubble(int32_t bubble, const std::string& text);
     TableSeats::Seat seatWidgets(int32_t seat) const;
     const TableSeats::Look& seatLook() const { return m_seatLook; }
@@ -323,8 +320,6 @@ private:
     TablePopups m_popups;
     // Whether the opponent's seat button offers an invitation now.
     bool m_opponentSeatInvites = false;
-    // The gift buttons beside each seated player, oldest first.
-    TableGifts<const Player*> m_giftButtons;
 
     // Outlets.
     std::shared_ptr<platform::ImageView> m_chat0, m_chat2, m_chat4;
@@ -343,5 +338,6 @@ private:
     TwoPlayerTurnClock m_clock;
     TwoPlayerDrawResign m_drawResign;
     TwoPlayerStakeButton m_stake;
+    TwoPlayerGifts m_gifts;
     TableSeatTaps m_seatTaps;
 };
