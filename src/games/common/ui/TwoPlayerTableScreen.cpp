@@ -48,7 +48,9 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return placeBubble(bubble, text); }, false })
-    , m_clock({ [this](int32_t seat) { return imgTimer(seat); }, [this] { return isInBoard(); },
+    , m_round({ [this]() -> const PlayerList& { return players(); }, [this](int32_t seat) { return imgTimer(seat); },
+          [this](int32_t seat) { return lblQuotaTime(seat); },
+          [this](int32_t quota) { return quotaMillisecondsOf(quota); },
           [this](const std::string& time) { m_start.showClock(time); } })
     , m_drawResign({ [this] { return turn() == myId(); }, [this] { return isInBoard(); }, [this] { sendDrawOffer(); },
           [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
@@ -196,14 +198,11 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
     m_boardID.store(boardId);
     m_dmoney.store(money);
     m_players = std::move(players);
-    m_isInBoard.store(false);
+    m_round.setRunning(false);
     TwoPlayerDrawResign::closeQuestions();
     setOwnerWithNewOwner(ownerId);
     setMoney(money);
-    if (m_lblQuotaTime0)
-        m_lblQuotaTime0->setHidden(true);
-    if (m_lblQuotaTime2)
-        m_lblQuotaTime2->setHidden(true);
+    m_round.showQuotaLabels(false);
     m_indexOfMe = -1;
     const int32_t me = myId();
     for (size_t i = 0; i < m_players.size(); ++i) {
@@ -469,45 +468,22 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
 void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t eventInterval)
 {
     Util::callRung();
-    m_isInBoard.store(true);
-    setTurn(firstMoverId);
-    const int32_t seconds = turnSecondsOf(eventInterval);
-    setInterval(seconds);
-    m_clock.setSecondsLeft(seconds);
+    const bool userFirst = m_round.begin(firstMoverId, turnSecondsOf(eventInterval));
     setIsDrawing(false);
     setIsLosing(false);
-    const bool userFirst = firstMoverId == myId();
-    setTimerWithSeat(userFirst ? 0 : 2);
     createRightButtonsWithKindOf(userFirst ? kFirstMover : kSecondMover);
     if (m_iconMoney)
         m_iconMoney->setHidden(true);
     resetView(true);
     prepareBoardForGame(firstMoverId);
-    setTimerWithSeat(userFirst ? 0 : 2);
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))
             mark->setHidden(true);
-        if (auto label = lblQuotaTime(seat))
-            label->setHidden(false);
     }
-    setQuotaForPlayers();
-    remainTimer();
+    m_round.run();
     animationForButtonCuoc();
     if (m_btnLotto)
         m_btnLotto->setHidden(!showsLottoDuringGame());
-}
-
-void TwoPlayerTableScreen::setQuotaForPlayers()
-{
-    const int32_t me = myId();
-    for (const auto& entry : m_players) {
-        auto player = std::dynamic_pointer_cast<ChessPlayer>(entry);
-        if (!player)
-            continue;
-        if (auto label = lblQuotaTime(player->IDDB() == me ? 0 : 2))
-            label->setText(Util::convertIntToQuotaTime(static_cast<int32_t>(
-                std::clamp<int64_t>(quotaMillisecondsOf(player->quotaTime()), 0, INT32_MAX))));
-    }
 }
 
 void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId)
@@ -518,32 +494,21 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
         platform::Log::format("move of user %d from %d to %d while no game runs; ignored", moverId, from, to);
         return;
     }
-    m_clock.setSecondsLeft(interval());
-    setTurn(nextMoverId);
-    setQuotaForPlayers();
-    setTimerWithSeat(nextMoverId == myId() ? 0 : 2);
+    m_round.pass(nextMoverId);
     playReportedMove(moverId, from, to, nextMoverId);
     nextMoverChanged(nextMoverId == kEmptySeat ? nullptr : getPlayerWithID(nextMoverId));
 }
 
 void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
 {
-    m_isInBoard.store(false);
+    m_round.end();
     TwoPlayerDrawResign::closeQuestions();
     setIsDrawing(false);
     setIsLosing(false);
-    setTurn(kEmptySeat);
-    setInterval(0);
-    m_clock.stop();
     setKindOfStart(kContinue);
     if (m_iconMoney)
         m_iconMoney->setHidden(false);
-    for (int32_t seat : { 0, 2 }) {
-        if (auto label = lblQuotaTime(seat))
-            label->setHidden(true);
-    }
-    m_clock.stopRings();
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player)
             player->setIsReady(false);
     }

@@ -14,9 +14,9 @@
 #include "games/common/ui/TwoPlayerColumn.h"
 #include "games/common/ui/TwoPlayerDrawResign.h"
 #include "games/common/ui/TwoPlayerGifts.h"
+#include "games/common/ui/TwoPlayerRound.h"
 #include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
-#include "games/common/ui/TwoPlayerTurnClock.h"
 #include "lobby/ITableMoneyScreen.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
@@ -60,7 +60,7 @@ public:
     static constexpr int32_t kBubbles = 3;
     static constexpr double kBubbleSeconds = 3.0;
     static constexpr double kBlinkSeconds = StartButton::kBlinkSeconds;
-    static constexpr double kClockSeconds = TwoPlayerTurnClock::kTickSeconds;
+    static constexpr double kClockSeconds = TwoPlayerRound::kTickSeconds;
     static constexpr size_t kGiftsPerPlayer = TwoPlayerGifts::kPerPlayer;
 
     // --- table state (the scalars are read by the reading thread as well) ---
@@ -69,17 +69,17 @@ public:
     int32_t dmoney() const override { return m_dmoney.load(); }
     int32_t ownerID() const override { return m_ownerID.load(); }
     void setOwnerID(int32_t ownerID) override { m_ownerID.store(ownerID); }
-    int32_t interval() const override { return m_interval.load(); }
-    void setInterval(int32_t seconds) override { m_interval.store(seconds); }
+    int32_t interval() const override { return m_round.interval(); }
+    void setInterval(int32_t seconds) override { m_round.setInterval(seconds); }
     bool isGameEnd() const override { return m_isGameEnd.load(); }
     void setIsGameEnd(bool end) override { m_isGameEnd.store(end); }
-    bool isInBoard() const override { return m_isInBoard.load(); }
-    int32_t turn() const override { return m_turn.load(); }
+    bool isInBoard() const override { return m_round.isRunning(); }
+    int32_t turn() const override { return m_round.turn(); }
     bool isDrawing() const { return m_drawResign.isDrawing(); }
     void setIsDrawing(bool drawing) override { m_drawResign.setDrawing(drawing); }
     bool isLosing() const { return m_drawResign.isLosing(); }
     void setIsLosing(bool losing) override { m_drawResign.setLosing(losing); }
-    int64_t dieTime() const { return m_clock.secondsLeft(); }
+    int64_t dieTime() const { return m_round.secondsLeft(); }
     int32_t indexOfMe() const { return m_indexOfMe; }
 
     const PlayerList& players() const override { return m_players; }
@@ -130,9 +130,9 @@ public:
     void startWithMoveFirst(int32_t firstMoverId, int32_t interval) override;
     void moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId) override;
     void closeBoardWithInfo(const std::string& text) override;
-    void remainTimer() { m_clock.tick(); }
-    void setQuotaForPlayers();
-    void setTimerWithSeat(int32_t seat) { m_clock.ringAt(seat, interval()); }
+    void remainTimer() { m_round.tick(); }
+    void setQuotaForPlayers() { m_round.showQuotas(); }
+    void setTimerWithSeat(int32_t seat) { m_round.ringAt(seat); }
     void clickDraw() { m_drawResign.clickDraw(); }
     void clickLose() { m_drawResign.clickLose(); }
     void setDrawButtonTitle(const std::string& title) override;
@@ -257,7 +257,7 @@ protected:
     std::shared_ptr<ChessPlayer> myEntry() const;
     // The entry of the other player: the last one that is not the user's.
     std::shared_ptr<ChessPlayer> opponentEntry() const;
-    void setTurn(int32_t userId) { m_turn.store(userId); }
+    void setTurn(int32_t userId) { m_round.setTurn(userId); }
     // For a game's own right-hand column: the kind it shows, and its draw and
     // resign buttons (null where the kind has none).
     void setColumnButtons(int32_t kind, std::shared_ptr<platform::Button> draw, std::shared_ptr<platform::Button> lose)
@@ -267,7 +267,7 @@ protected:
         m_btnLose = std::move(lose);
     }
     // For a game that starts without a first mover (the falling-block table).
-    void setIsInBoard(bool inBoard) { m_isInBoard.store(inBoard); }
+    void setIsInBoard(bool inBoard) { m_round.setRunning(inBoard); }
     void setColumnKind(int32_t kind) { m_columnKind = kind; }
     // The table's text of `key`, and a stake or money in "1,000 zel" form.
     static std::string tableText(std::string_view key);
@@ -303,9 +303,6 @@ private:
     std::atomic<int8_t> m_boardID { 0 };
     std::atomic<int32_t> m_dmoney { 0 };
     std::atomic<int32_t> m_ownerID { 0 };
-    std::atomic<int32_t> m_interval { 0 };
-    std::atomic<int32_t> m_turn { -1 };
-    std::atomic<bool> m_isInBoard { false };
     std::shared_ptr<platform::Label> m_drawCaption;
     std::shared_ptr<platform::Label> m_loseCaption;
     std::atomic<bool> m_isGameEnd { false };
@@ -335,7 +332,7 @@ private:
     TableSeats::Look m_seatLook;
     StartButton m_start;
     ChatBubbles m_bubbles;
-    TwoPlayerTurnClock m_clock;
+    TwoPlayerRound m_round;
     TwoPlayerDrawResign m_drawResign;
     TwoPlayerStakeButton m_stake;
     TwoPlayerGifts m_gifts;
