@@ -43,7 +43,9 @@ std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resou
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     : VuroViewController(std::move(interfaceName))
-    , m_seatLook { [this](std::string_view name) { return tablePicture(name); }, false, false, true }
+    , m_seats({ [this](int32_t seat) { return seatWidgets(seat); }, [this] { return ownerID(); },
+                  [this](int32_t seat) { unsetSeatInfoWithSeat(seat); } },
+          { [this](std::string_view name) { return tablePicture(name); }, false, false, true })
     , m_start(m_btnStart, { [this](std::string_view name) { return tablePicture(name); }, false })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
@@ -119,24 +121,6 @@ int32_t TwoPlayerTableScreen::myId() const
     return me ? me->IDDB() : kEmptySeat;
 }
 
-std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::myEntry() const
-{
-    if (m_indexOfMe < 0 || m_indexOfMe >= static_cast<int32_t>(m_players.size()))
-        return nullptr;
-    return std::dynamic_pointer_cast<ChessPlayer>(m_players[m_indexOfMe]);
-}
-
-std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::opponentEntry() const
-{
-    std::shared_ptr<ChessPlayer> found;
-    const int32_t me = myId();
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() != me)
-            found = std::dynamic_pointer_cast<ChessPlayer>(player);
-    }
-    return found;
-}
-
 // --- view lifecycle ---
 
 void TwoPlayerTableScreen::viewDidLoad()
@@ -171,7 +155,7 @@ void TwoPlayerTableScreen::viewWillDisappear(bool animated)
 {
     chatHistory().clear();
     m_start.stopBlink();
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player)
             m_gifts.erase(*player);
     }
@@ -190,37 +174,26 @@ void TwoPlayerTableScreen::createPopups()
 void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
-    for (const auto& player : m_players) {
+    for (const auto& player : this->players()) {
         if (player)
             m_gifts.erase(*player);
     }
     m_roomID.store(roomId);
     m_boardID.store(boardId);
     m_dmoney.store(money);
-    m_players = std::move(players);
+    m_seats.setPlayers(std::move(players));
     m_round.setRunning(false);
     TwoPlayerDrawResign::closeQuestions();
     setOwnerWithNewOwner(ownerId);
     setMoney(money);
     m_round.showQuotaLabels(false);
-    m_indexOfMe = -1;
-    const int32_t me = myId();
-    for (size_t i = 0; i < m_players.size(); ++i) {
-        const auto& player = m_players[i];
-        if (!player)
-            continue;
-        if (player->IDDB() == me) {
-            m_indexOfMe = static_cast<int32_t>(i);
-            setSeatInfoWithSeat(0, player);
-        } else if (player->IDDB() == kEmptySeat) {
-            unsetSeatInfoWithSeat(2);
-        } else {
-            setSeatInfoWithSeat(2, player);
-        }
-        m_gifts.erase(*player);
+    const bool listed = m_seats.seatEveryone();
+    for (const auto& player : this->players()) {
+        if (player)
+            m_gifts.erase(*player);
     }
-    if (m_indexOfMe < 0)
-        platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, me);
+    if (!listed)
+        platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, myId());
     resetView(false);
     if (isInBoard())
         setInvatingOnChair();
@@ -233,38 +206,12 @@ TableSeats::Seat TwoPlayerTableScreen::seatWidgets(int32_t seat) const
     return { seat == 0 ? m_ava0 : m_ava2, okMark(seat), lblName(seat), lblMoney(seat), btnSeat(seat) };
 }
 
-void TwoPlayerTableScreen::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
-{
-    if (seat != 0 && seat != 2)
-        return;
-    unsetSeatInfoWithSeat(seat);
-    if (player)
-        TableSeats::show(seatWidgets(seat), *player, ownerID(), seatLook());
-}
-
-void TwoPlayerTableScreen::unsetSeatInfoWithSeat(int32_t seat)
-{
-    if (seat == 0 || seat == 2)
-        TableSeats::clear(seatWidgets(seat), seatLook(), seat == 2);
-}
-
-void TwoPlayerTableScreen::redrawSeats()
-{
-    const int32_t me = myId();
-    for (const auto& player : m_players) {
-        if (!player)
-            continue;
-        if (player->IDDB() == me)
-            setSeatInfoWithSeat(0, player);
-        else if (player->IDDB() != kEmptySeat)
-            setSeatInfoWithSeat(2, player);
-    }
-}
+void TwoPlayerTableScreen::unsetSeatInfoWithSeat(int32_t seat) { m_seats.clear(seat); }
 
 void TwoPlayerTableScreen::setOwnerWithNewOwner(int32_t ownerId)
 {
     setOwnerID(ownerId);
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player && player->IDDB() == ownerId) {
             player->setIsReady(true);
             break;
@@ -279,7 +226,7 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     m_dmoney.store(stake);
     m_stake.showStake(stake, isInBoard());
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player)
             player->setIsReady(false);
     }
@@ -289,7 +236,7 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
 
 void TwoPlayerTableScreen::resetReady()
 {
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player)
             player->setIsReady(false);
     }
@@ -318,49 +265,20 @@ void TwoPlayerTableScreen::setReadyWithId(int32_t userId, bool isReady)
     }
 }
 
-void TwoPlayerTableScreen::setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player)
-{
-    if (!player || index < 0 || index >= static_cast<int32_t>(m_players.size())) {
-        platform::Log::format("join at seat %d of a table of %zu seats ignored", index, m_players.size());
-        return;
-    }
-    if (index == m_indexOfMe) {
-        platform::Log::format("join at the user's own seat %d ignored", index);
-        return;
-    }
-    m_players[index] = player;
-    setSeatInfoWithSeat(2, player);
-}
+void TwoPlayerTableScreen::setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) { m_seats.join(index, player); }
 
 void TwoPlayerTableScreen::playerLeaveWithId(int32_t userId)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
     if (userId == kEmptySeat)
         return;
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId) {
-            player->setIDDB(kEmptySeat);
-            m_gifts.erase(*player);
-        }
-    }
-    if (auto me = myEntry())
-        setSeatInfoWithSeat(0, me);
-    unsetSeatInfoWithSeat(2);
+    m_seats.leave(userId, [this](Player& player) { m_gifts.erase(player); });
     createRightButtonsWithKindOf(kOwnerIdle);
     resetView(true);
     if (isInBoard())
         setInvatingOnChair();
     else
         unSetInvatingOnChair();
-}
-
-std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::getPlayerWithID(int32_t userId) const
-{
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId)
-            return std::dynamic_pointer_cast<ChessPlayer>(player);
-    }
-    return nullptr;
 }
 
 std::string TwoPlayerTableScreen::findNameWithId(int32_t userId) const
@@ -401,7 +319,7 @@ void TwoPlayerTableScreen::clickStartGame(platform::Control&)
 void TwoPlayerTableScreen::doStartGame()
 {
     const int32_t me = myId();
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (!player || player->IDDB() == kEmptySeat)
             return;
         if (player->IDDB() != me && !player->isReady())

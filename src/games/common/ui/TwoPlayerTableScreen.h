@@ -15,6 +15,7 @@
 #include "games/common/ui/TwoPlayerDrawResign.h"
 #include "games/common/ui/TwoPlayerGifts.h"
 #include "games/common/ui/TwoPlayerRound.h"
+#include "games/common/ui/TwoPlayerSeats.h"
 #include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "lobby/ITableMoneyScreen.h"
@@ -80,10 +81,10 @@ public:
     bool isLosing() const { return m_drawResign.isLosing(); }
     void setIsLosing(bool losing) override { m_drawResign.setLosing(losing); }
     int64_t dieTime() const { return m_round.secondsLeft(); }
-    int32_t indexOfMe() const { return m_indexOfMe; }
+    int32_t indexOfMe() const { return m_seats.indexOfMe(); }
 
-    const PlayerList& players() const override { return m_players; }
-    void setPlayers(PlayerList players) override { m_players = std::move(players); }
+    const PlayerList& players() const override { return m_seats.players(); }
+    void setPlayers(PlayerList players) override { m_seats.setPlayers(std::move(players)); }
     std::shared_ptr<Player> CurrentControlPlayer() const override { return m_currentControlPlayer; }
     void setCurrentControlPlayer(std::shared_ptr<Player> player) override { m_currentControlPlayer = std::move(player); }
     const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
@@ -105,12 +106,12 @@ public:
 
     // --- seats, owner, stake, ready, start, leave ---
     void setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
-    void setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player);
+    void setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player) { m_seats.show(seat, player); }
     void unsetSeatInfoWithSeat(int32_t seat) override;
     void setOwnerWithNewOwner(int32_t ownerId) override;
     void setMoney(int32_t stake) override;
     void resetReady() override;
-    void redrawSeats() override;
+    void redrawSeats() override { m_seats.redraw(); }
     void setReadyWithId(int32_t userId, bool isReady) override;
     void setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) override;
     void playerLeaveWithId(int32_t userId) override;
@@ -122,7 +123,7 @@ public:
     virtual void resetView(bool keepControls);
     void doLeaveBoard(platform::Control& sender);
     void switchToMe() override { m_chatHistory.clear(); }
-    std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t userId) const override;
+    std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t userId) const override { return m_seats.withId(userId); }
     std::string findNameWithId(int32_t userId) const override;
     std::string getPlayerNameFromID(int32_t userId) const override { return findNameWithId(userId); }
 
@@ -254,9 +255,9 @@ protected:
 
     int32_t myId() const;
     bool isMeOwner() const { return myId() == ownerID(); }
-    std::shared_ptr<ChessPlayer> myEntry() const;
+    std::shared_ptr<ChessPlayer> myEntry() const { return m_seats.mine(); }
     // The entry of the other player: the last one that is not the user's.
-    std::shared_ptr<ChessPlayer> opponentEntry() const;
+    std::shared_ptr<ChessPlayer> opponentEntry() const { return m_seats.opponent(); }
     void setTurn(int32_t userId) { m_round.setTurn(userId); }
     // For a game's own right-hand column: the kind it shows, and its draw and
     // resign buttons (null where the kind has none).
@@ -292,7 +293,6 @@ private:
     void restartBlink() { m_start.restartBlink(); }
     double placeBubble(int32_t bubble, const std::string& text);
     TableSeats::Seat seatWidgets(int32_t seat) const;
-    const TableSeats::Look& seatLook() const { return m_seatLook; }
     void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
     std::shared_ptr<const platform::Image> tablePicture(std::string_view name) const;
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
@@ -307,8 +307,6 @@ private:
     std::shared_ptr<platform::Label> m_loseCaption;
     std::atomic<bool> m_isGameEnd { false };
 
-    PlayerList m_players;
-    int32_t m_indexOfMe = -1;
     std::shared_ptr<Player> m_currentControlPlayer;
     std::vector<Chat> m_chatHistory;
     std::vector<Chat>& chatHistory() const;
@@ -329,7 +327,7 @@ private:
     std::shared_ptr<platform::View> m_viewRight;
     std::shared_ptr<platform::Button> m_btnDraw, m_btnLose;
 
-    TableSeats::Look m_seatLook;
+    TwoPlayerSeats m_seats;
     StartButton m_start;
     ChatBubbles m_bubbles;
     TwoPlayerRound m_round;
