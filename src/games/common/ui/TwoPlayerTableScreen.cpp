@@ -1,6 +1,5 @@
 #include "games/common/ui/TwoPlayerTableScreen.h"
 
-#include "app/DialogKind.h"
 #include "app/PlayerDetailPopup.h"
 #include "app/PlaySound.h"
 #include "app/Resources.h"
@@ -27,7 +26,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextCase.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
