@@ -158,10 +158,12 @@ void UserDataView::updateViewWithUserData(const User& user)
     showLoadingScreen();
     drawAvatar();
     *m_userData = user;
-    if (!user.status().empty())
+    if (!user.status().empty()) {
         showStatusLabel(user.status(), false);
-    else
+    } else {
         setTitle(m_btnStatus, statusPrompt());
+        m_statusAsks = m_btnStatus != nullptr;
+    }
     setTitle(m_btnName, platform::UserDefaults::standardUserDefaults().stringForKey("VURO_LOGIN_USERNAME").value_or(""));
     auto me = UIController::myInfo();
     setTitle(m_btnMoney, Util::format("%@ %@", {Util::formatNumber(me ? me->money() : 0), profileText("VURO_zel")}));
@@ -438,7 +440,7 @@ void UserDataView::updateStatus(platform::Control& sender)
     m_statusField = std::make_shared<platform::TextField>(
         platform::Rect {{bounds.origin.x + 100, bounds.origin.y + 28}, bounds.size});
     const std::string title = button->titleForState(platform::ControlStates::Normal).value_or("");
-    if (button == m_btnStatus.get() && title == statusPrompt())
+    if (button == m_btnStatus.get() && m_statusAsks)
         m_statusField->setPlaceholder(statusPrompt());
     else
         m_statusField->setText(title);
@@ -466,6 +468,7 @@ bool UserDataView::textFieldShouldReturn(platform::TextField& field)
         if (&edited == m_btnStatus.get()) {
             m_userData->setStatus(text == statusPrompt() ? std::string() : text);
             m_btnStatus->setTitle(std::string());
+            m_statusAsks = false;
             showStatusLabel(text.empty() ? statusPrompt() : text, true);
             GlobalService::getInstance().updateStatusWithStatus(m_userData->status());
         } else if (&edited == m_btnBirthYear.get()) {

@@ -95,4 +95,6 @@ private:
     std::function<void()> m_onGenderChanged;
     int m_selectedGender = 0;
     bool m_loadUsing = false;
+    // The status button asks what the user is thinking: he has no status yet.
+    bool m_statusAsks = false;
 };

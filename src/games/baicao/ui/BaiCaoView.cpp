@@ -10,6 +10,7 @@
 #include "games/common/ui/TableIntent.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
@@ -89,7 +90,7 @@ void BaiCaoView::setCurrentCardsWithCardIDs(const Hand& cards, int32_t count, in
     if (allUp) {
         if (auto button = btnStart())
             button->setHidden(true);
-        setSecondButton(false, nullptr);
+        setSecondButton(false, std::nullopt);
     }
 }
 

@@ -70,6 +70,7 @@ void menuPlayer::viewWillAppear(bool animated)
         if (*button)
             (*button)->setTitle(title);
     }
+    m_kicks = m_btnKick != nullptr;
 
     if (auto table = CurrentTable::ofCurrentGame()) {
         auto tapped = table->screen->CurrentControlPlayer();
@@ -99,8 +100,10 @@ void menuPlayer::layOut(Case seatCase)
     case Case::OwnerIdleTable: layout = { { true, true, true, true, true }, 200 }; break;
     case Case::Other: layout = { { false, true, true, true, true }, 170 }; break;
     }
-    if (seatCase == Case::OwnPokerSeat && m_btnKick)
+    if (seatCase == Case::OwnPokerSeat && m_btnKick) {
         m_btnKick->setTitle(Resources::getInstance().textOrEmpty("VURO_standUp"));
+        m_kicks = false;
+    }
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
     const double centreX = Util::isPad() ? 512 : 240;
@@ -122,10 +125,7 @@ void menuPlayer::layOut(Case seatCase)
 void menuPlayer::doKick()
 {
     auto table = CurrentTable::ofCurrentGame();
-    const bool kickTitle = m_btnKick
-        && m_btnKick->titleForState(platform::ControlStates::Normal).value_or("")
-            == Resources::getInstance().textOrEmpty("VURO_kick");
-    if (!kickTitle) {
+    if (!m_kicks) {
         // Only the Poker table offers standing up, whichever game is current.
         if (auto poker = std::dynamic_pointer_cast<CardTableScreen>(GameController::screenOfFamily(GameFamily::Poker)))
             poker->doStandUp();

@@ -43,4 +43,6 @@ private:
 
     std::shared_ptr<platform::ImageView> m_imgBg;
     std::shared_ptr<platform::Button> m_btnKick, m_btnViewInfo, m_btnAddFriend, m_btnPresentGift, m_btnBuzz;
+    // Whether the first button kicks (else it stands the user up at Poker).
+    bool m_kicks = false;
 };

@@ -235,7 +235,7 @@ void BetTableView::doStartGame()
 
 std::optional<std::string> BetTableView::startTitleForKind(int32_t kind) const
 {
-    if (kind == 3)
+    if (kind == kTurnStart)
         return tableText(turnStartKey());
     return GameCardView::startTitleForKind(kind);
 }
@@ -244,25 +244,25 @@ void BetTableView::createBottomMenu(int32_t menuKind)
 {
     switch (menuKind) {
     case 1:
-        setKindOfStart(0);
-        setSecondButton(true, "VURO_option");
+        setKindOfStart(CardTableReadiness::kStart);
+        setSecondButton(true, SecondButton::Settings);
         break;
     case 2:
-        setKindOfStart(1);
-        setSecondButton(true, "VURO_dat_cuoc");
+        setKindOfStart(CardTableReadiness::kReady);
+        setSecondButton(true, SecondButton::Stake);
         break;
     case 3:
-        setKindOfStart(3);
-        setSecondButton(true, turnSecondKey());
+        setKindOfStart(kTurnStart);
+        setSecondButton(true, SecondButton::TurnSecond);
         break;
     case 4:
-        setKindOfStart(5);
-        setSecondButton(false, nullptr);
+        setKindOfStart(CardTableReadiness::kContinue);
+        setSecondButton(false, std::nullopt);
         break;
     default:
         if (auto button = btnStart())
             button->setHidden(true);
-        setSecondButton(false, nullptr);
+        setSecondButton(false, std::nullopt);
         break;
     }
 }
@@ -270,21 +270,17 @@ void BetTableView::createBottomMenu(int32_t menuKind)
 void BetTableView::clickStartGame()
 {
     GameCardView::clickStartGame();
-    auto button = btnStart();
-    if (button && button->titleLabel().text() == tableText(turnStartKey()))
+    if (btnStart() && startOffers(kTurnStart))
         doTurnStart();
 }
 
 void BetTableView::clickAutomaticSelectedCards()
 {
-    auto button = btnAutoSelected();
-    const std::string title = button ? button->titleForState(platform::ControlStates::Normal).value_or("") : "";
-    if (title == tableText(turnSecondKey()))
-        doTurnSecond();
-    else if (title == tableText("VURO_option"))
-        clickConfig();
-    else
-        showCuoc();
+    switch (m_secondButton) {
+    case SecondButton::TurnSecond: doTurnSecond(); break;
+    case SecondButton::Settings: clickConfig(); break;
+    case SecondButton::Stake: showCuoc(); break;
+    }
 }
 
 void BetTableView::resetCard(int32_t clearCards)
@@ -506,14 +502,23 @@ void BetTableView::startClock(int32_t seconds)
     startTurnWithPlayer(-1);
 }
 
-void BetTableView::setSecondButton(bool shown, const char* titleKey)
+void BetTableView::setSecondButton(bool shown, std::optional<SecondButton> kind)
 {
     auto button = btnAutoSelected();
     if (!button)
         return;
-    if (titleKey)
-        button->setTitle(tableText(titleKey));
+    if (kind)
+        titleSecondButton(*button, *kind);
     button->setHidden(!shown);
+}
+
+void BetTableView::titleSecondButton(platform::Button& button, SecondButton kind)
+{
+    const char* key = kind == SecondButton::TurnSecond ? turnSecondKey()
+        : kind == SecondButton::Stake                  ? "VURO_dat_cuoc"
+                                                       : "VURO_option";
+    button.setTitle(tableText(key));
+    m_secondButton = kind;
 }
 
 void BetTableView::showTopUpAndLottery(bool shown)
@@ -530,7 +535,7 @@ void BetTableView::finishGame()
     if (progressTimer())
         progressTimer()->setHidden(true);
     if (auto button = btnAutoSelected())
-        button->setTitle(tableText("VURO_option"));
+        titleSecondButton(*button, SecondButton::Settings);
     animationBoard();
     setHiddenButtonSeat(false);
     showTopUpAndLottery(true);

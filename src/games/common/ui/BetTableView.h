@@ -47,6 +47,12 @@ public:
     void setModeWithHas(bool has) override { setIsStartGame(has); }
 
     // --- buttons ---
+    // The start button's own kind of these tables: the game's action on the
+    // user's turn (turnStartKey()).
+    static constexpr int32_t kTurnStart = 3;
+    // What the button beside the start button offers: the table's settings, the
+    // stake, or the game's second action on the user's turn (turnSecondKey()).
+    enum class SecondButton { Settings, Stake, TurnSecond };
     // 1 no game and the user owns the table, 2 no game and he does not, 3 the
     // user's turn in a game, 4 the game has ended; anything else hides both.
     void createBottomMenu(int32_t menuKind) override;
@@ -120,7 +126,8 @@ protected:
     void turnCardsFaceUp(const std::vector<uint8_t>& cards, int32_t count, int32_t displaySeat);
     // The table's clock: the bar at the table centre and the once-a-second tick.
     void startClock(int32_t seconds);
-    void setSecondButton(bool shown, const char* titleKey);
+    // Shows or hides the second button; `kind` retitles it, none keeps it.
+    void setSecondButton(bool shown, std::optional<SecondButton> kind);
     void showTopUpAndLottery(bool shown);
     // The shared steps of a game's end, after the table's own bottom menu.
     void finishGame();
@@ -138,6 +145,9 @@ protected:
     int32_t myId() const;
 
 private:
+    void titleSecondButton(platform::Button& button, SecondButton kind);
+
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
     DealCursor m_deal;
+    SecondButton m_secondButton = SecondButton::Settings;
 };

@@ -33,20 +33,30 @@ void CardSeatMarks::showMarks(int32_t mode) const
     }
 }
 
-void CardSeatMarks::invite(const std::string& invite) const
+void CardSeatMarks::invite(const std::string& invite)
 {
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        if (auto button = m_seats.buttonOf(seat))
-            button->setTitle(m_seats.occupied(seat) ? std::string {} : invite);
+        if (auto button = m_seats.buttonOf(seat)) {
+            const bool offered = !m_seats.occupied(seat) && !invite.empty();
+            button->setTitle(offered ? invite : std::string {});
+            m_invites[static_cast<size_t>(seat)] = offered;
+        }
     }
 }
 
-void CardSeatMarks::clearInvitations() const
+void CardSeatMarks::clearInvitations()
 {
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        if (auto button = m_seats.buttonOf(seat))
+        if (auto button = m_seats.buttonOf(seat)) {
             button->setTitle(std::string {});
+            m_invites[static_cast<size_t>(seat)] = false;
+        }
     }
+}
+
+bool CardSeatMarks::invites(int32_t seat) const
+{
+    return seat >= 0 && seat < static_cast<int32_t>(m_invites.size()) && m_invites[static_cast<size_t>(seat)];
 }
 
 void CardSeatMarks::hideButtonsOfTheSeated(bool hidden) const

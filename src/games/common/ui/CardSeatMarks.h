@@ -1,5 +1,8 @@
 #pragma once
 
+#include "games/common/ui/SeatRotation.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,11 +33,14 @@ public:
     // Mode 0 hides every mark; any other shows the owner's and the ready players'.
     void showMarks(int32_t mode) const;
     // The empty seats' buttons say `invite`, the others nothing.
-    void invite(const std::string& invite) const;
-    void clearInvitations() const;
+    void invite(const std::string& invite);
+    void clearInvitations();
+    // Whether the seat's button offers an invitation now (says one).
+    bool invites(int32_t seat) const;
     // Hides the buttons over the seated, or shows them again.
     void hideButtonsOfTheSeated(bool hidden) const;
 
 private:
     Seats m_seats;
+    std::array<bool, SeatRotation::kDisplaySeats> m_invites {};
 };

@@ -1,6 +1,5 @@
 #include "games/common/ui/GameCardView.h"
 
-#include "app/DialogKind.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
 #include "app/PlaySound.h"
@@ -20,10 +19,8 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/TableLeave.h"
-#include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
@@ -64,7 +61,9 @@ std::shared_ptr<View> outletAt(const std::array<std::shared_ptr<View>, N>& row, 
 
 GameCardView::GameCardView(std::string interfaceName)
     : VuroViewController(std::move(interfaceName))
-    , m_clock({ [this] { return beginClockTick(); }, [this] { clockRanOut(); } })
+    , m_turn({ [this] { return interval(); }, [this](int32_t userId) { return getSeatFromID(userId); },
+          [this] { return barCentreWithoutSeat(); }, [this] { return beginClockTick(); }, [this] { turnTimeRanOut(); },
+          [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWithRoomId(roomId(), boardId()); } })
     , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true })
     , m_bubbleLayout({ [this]() -> platform::View& { return view(); }, [this](int32_t bubble) { return chatBubble(bubble); },
           [this](int32_t seat) { return seatWidgets(seat); },
@@ -84,6 +83,22 @@ GameCardView::GameCardView(std::string interfaceName)
           [this](int32_t seat) { return SeatRotation::isOccupied(m_players, m_seats, seat); },
           [this](int32_t seat) { return okMark(seat); }, [this](int32_t seat) { return btnSeat(seat); },
           [this] { return ownerID(); } })
+    , m_gifts({ [this]() -> platform::View& { return view(); }, [this](int32_t userId) { return playerWithId(userId); },
+          [this](int32_t userId) { return getSeatFromID(userId); },
+          [this](int32_t userId) { return getPlayerNameFromID(userId); },
+          [this](int32_t seat, int k) { return giftSlot(seat, k); } })
+    , m_seatTaps({ [this](int32_t seat) { return m_seatMarks.invites(seat); },
+          [this](int32_t seat) { return playerAtSeat(seat); },
+          [this](std::shared_ptr<Player> player) { m_currentControlPlayer = std::move(player); },
+          [this](const std::string& className) { openPopup(className); } })
+    , m_readiness({ [this]() -> const PlayerList& { return m_players; },
+          [this](int32_t seat) { return playerAtSeat(seat); }, [this](int32_t seat) { return okMark(seat); },
+          [this] { return ownerID(); }, [this](int32_t kind) { setKindOfStart(kind); },
+          [this] {
+              if (isGameEnd())
+                  createBottomMenu(isMeOwner() ? 1 : 2);
+          },
+          [this] { showOKImageWithMode(2); } })
 {
 }
 
@@ -175,7 +190,7 @@ ShellTraits GameCardView::shellTraits() const
 void GameCardView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    m_clock.bar().create(view());
+    m_turn.clock().bar().create(view());
     m_screenHeight = UIController::screenHeight() - (Util::isPad() ? kOwnSeatRowTablet : kOwnSeatRowPhone);
     m_popups.make({ "menuSetup", "menuCuoc", "menuSoNguoi", "menuPassword", "menuAuto", "PlayerDetailView", "menuMoiBan",
         "boardChat", "menuPlayer", "menuGift" });
@@ -208,12 +223,7 @@ void GameCardView::viewWillDisappear(bool animated)
     if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(chatDialog()))
         chat->historyChat().clear();
     m_start.stopBlink();
-    m_gifts.removeFromView();
-    m_gifts.clear();
-    for (const auto& player : m_players) {
-        if (player)
-            player->gifts().clear();
-    }
+    m_gifts.clear(m_players);
     VuroViewController::viewWillDisappear(animated);
 }
 
@@ -227,7 +237,7 @@ void GameCardView::resetView()
         delegate->stopEvent();
     setIsStartGame(false);
     setIsGameEnd(true);
-    closeSkipQuestion();
+    CardTurn::closeSkipQuestion();
     m_players.clear();
     m_currentControlPlayer.reset();
     m_seats = { -1, -1, -1, -1 };
@@ -235,7 +245,7 @@ void GameCardView::resetView()
     m_bubbles.clearPending();
     for (int32_t seat = 0; seat <= 4; ++seat)
         unsetSeatInfoWithSeat(seat);
-    m_clock.clear();
+    m_turn.clock().clear();
     formatStakeButton(money());
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<CardView>(subview))
@@ -270,19 +280,7 @@ void GameCardView::resetSeat()
         setInvatingOnChair();
     else
         unSetInvatingOnChair();
-    m_gifts.removeFromView();
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() != kEmptySeat)
-            addGiftOnBoardWithPlayer(player);
-    }
-}
-
-void GameCardView::centreTurnBarOnCurrentPlayer()
-{
-    if (!m_clock.bar().isShown())
-        return;
-    if (const int32_t seat = getSeatFromID(currentPlayer()); seat >= 0)
-        m_clock.bar().moveTo(CardTableSpots::turnBar(seat));
+    m_gifts.layAgain(m_players);
 }
 
 TableSeats::Seat GameCardView::seatWidgets(int32_t seat) const
@@ -331,9 +329,7 @@ void GameCardView::playerLeaveWithId(int32_t userId)
         platform::Log::format("user %d left, but is not seated", userId);
         return;
     }
-    m_gifts.removeFromView();
-    m_gifts.forget(userId);
-    player->gifts().clear();
+    m_gifts.forget(*player);
     player->setIDDB(kEmptySeat);
     player->setIsReady(false);
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
@@ -342,33 +338,11 @@ void GameCardView::playerLeaveWithId(int32_t userId)
 
 void GameCardView::setReadyWithPlayerId(int32_t userId, bool isReady)
 {
-    auto player = playerWithId(userId);
-    if (!player) {
-        platform::Log::format("ready of user %d, who is not seated, ignored", userId);
-        return;
-    }
-    player->setIsReady(isReady);
-    PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
-    // The owner's main button starts the game: a ready report about the owner
-    // must not turn it into a ready button he could not start with.
-    if (userId == myId() && !isMeOwner()) {
-        setKindOfStart(isReady ? 2 : 1);
-        if (m_btnStart)
-            m_btnStart->setHidden(false);
-    }
-    showOKImageWithMode(2);
+    if (m_readiness.readyReported(userId, isReady) && m_btnStart)
+        m_btnStart->setHidden(false);
 }
 
-void GameCardView::resetReady()
-{
-    for (const auto& player : m_players) {
-        if (player)
-            player->setIsReady(player->IDDB() != kEmptySeat && player->IDDB() == ownerID());
-    }
-    showOKImageWithMode(2);
-    if (isGameEnd())
-        createBottomMenu(isMeOwner() ? 1 : 2);
-}
+void GameCardView::resetReady() { m_readiness.resetAll(); }
 
 void GameCardView::setInvatingOnChair() { m_seatMarks.invite(text("VURO_invite")); }
 
@@ -399,13 +373,7 @@ std::shared_ptr<Player> GameCardView::playerAtSeat(int32_t seat) const
 
 std::shared_ptr<Player> GameCardView::playerWithId(int32_t userId) const
 {
-    if (userId == kEmptySeat)
-        return nullptr;
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId)
-            return player;
-    }
-    return nullptr;
+    return SeatRotation::playerWithId(m_players, userId);
 }
 
 bool GameCardView::isMeOwner() const { return myId() != kEmptySeat && myId() == ownerID(); }
@@ -414,38 +382,18 @@ void GameCardView::showOKImageWithMode(int32_t mode) { m_seatMarks.showMarks(mod
 
 void GameCardView::showPlayerDetail(platform::Control& seatButton)
 {
-    auto* button = dynamic_cast<platform::Button*>(&seatButton);
-    if (!button)
-        return;
-    const auto title = button->titleForState(platform::ControlStates::Normal);
-    if (!title || title->empty()) {
-        m_currentControlPlayer = playerAtSeat(button->tag());
-        if (!m_currentControlPlayer || m_currentControlPlayer->IDDB() == kEmptySeat)
-            return;
-        openPopup("menuPlayer");
-        return;
-    }
-    openPopup("menuMoiBan");
+    if (dynamic_cast<platform::Button*>(&seatButton))
+        m_seatTaps.tap(seatButton.tag());
 }
 
 void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
 {
-    auto* button = dynamic_cast<platform::Button*>(&infoButton);
-    if (!button)
+    const auto userId = TableSeats::idOn(infoButton);
+    if (!userId)
         return;
-    const auto title = button->titleForState(platform::ControlStates::Normal);
-    if (!title || title->empty())
-        return;
-    int32_t userId = 0;
-    try {
-        userId = std::stoi(*title);
-    } catch (const std::exception&) {
-        platform::Log::print("information button without a user id ignored");
-        return;
-    }
-    performIntent("player info", m_tableIntents.onPlayerInfo, userId);
+    performIntent("player info", m_tableIntents.onPlayerInfo, *userId);
     for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId)
+        if (player && player->IDDB() == *userId)
             PlayerInfo::setAva(static_cast<int16_t>(player->avatar()));
     }
 }
@@ -455,49 +403,28 @@ void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
 void GameCardView::setOwnerWithNewOwner(int32_t ownerId)
 {
     setOwnerID(ownerId);
-    if (auto owner = playerWithId(ownerId))
-        owner->setIsReady(true);
-    if (isGameEnd())
-        createBottomMenu(isMeOwner() ? 1 : 2);
+    m_readiness.ownerChanged(ownerId);
     restartBlink();
 }
 
 void GameCardView::createBottomMenu(int32_t menuKind)
 {
     if (menuKind == 1) {
-        setKindOfStart(0);
+        setKindOfStart(CardTableReadiness::kStart);
         return;
     }
     auto me = m_indexOfMe >= 0 && m_indexOfMe < static_cast<int32_t>(m_players.size()) ? m_players[m_indexOfMe] : nullptr;
-    setKindOfStart(me && me->isReady() ? 2 : 1);
+    setKindOfStart(me && me->isReady() ? CardTableReadiness::kUnready : CardTableReadiness::kReady);
 }
 
-std::optional<std::string> GameCardView::startTitleForKind(int32_t kind) const
-{
-    switch (kind) {
-    case 0: return text("VURO_start");
-    case 1: return text("VURO_ready");
-    case 2: return text("VURO_noReady");
-    case 5: return text("VURO_continuee");
-    default: return std::nullopt;
-    }
-}
+std::optional<std::string> GameCardView::startTitleForKind(int32_t kind) const { return CardTableReadiness::titleOf(kind); }
 
-StartButton::Kind GameCardView::startRoleOfKind(int32_t kind) const
-{
-    switch (kind) {
-    case 0: return StartButton::Kind::Start;
-    case 1: return StartButton::Kind::Ready;
-    case 2: return StartButton::Kind::Unready;
-    case 5: return StartButton::Kind::Continue;
-    default: return StartButton::Kind::GameOwn;
-    }
-}
+StartButton::Kind GameCardView::startRoleOfKind(int32_t kind) const { return CardTableReadiness::roleOf(kind); }
 
 void GameCardView::setKindOfStart(int32_t kind)
 {
     if (auto title = startTitleForKind(kind)) {
-        m_start.show(startRoleOfKind(kind), *title);
+        m_start.show(startRoleOfKind(kind), *title, kind);
         if (m_btnStart)
             m_btnStart->titleLabel().setText(*title);
     }
@@ -520,15 +447,7 @@ void GameCardView::setMoneyOnBoard(int32_t stake)
     // must be kept or a player could ready up against the old one.
     setMoney(stake);
     formatStakeButton(stake);
-    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        auto player = playerAtSeat(seat);
-        if (!player || player->IDDB() == ownerID())
-            continue;
-        player->setIsReady(false);
-        if (auto mark = okMark(seat))
-            mark->setHidden(true);
-    }
-    setKindOfStart(isMeOwner() ? 0 : 1);
+    m_readiness.stakeChanged();
 }
 
 void GameCardView::doReady()
@@ -541,31 +460,19 @@ void GameCardView::doReady()
 
 void GameCardView::clickStartGame()
 {
-    if (m_btnStart)
-        tapStart(m_start.kind());
-}
-
-void GameCardView::tapStart(StartButton::Kind kind)
-{
-    switch (kind) {
-    case StartButton::Kind::Start:
-        if (isMeOwner())
-            doStartGame();
-        break;
-    case StartButton::Kind::Ready:
-    case StartButton::Kind::Unready:
+    if (!m_btnStart)
+        return;
+    const auto ready = [this] {
         doReady();
         m_btnStart->setHidden(true);
-        break;
-    case StartButton::Kind::Continue: resetCard(1); break;
-    default: break;
-    }
+    };
+    m_start.tap(isMeOwner(), { [this] { doStartGame(); }, ready, [this] { resetCard(1); } });
 }
 
 void GameCardView::stopGame()
 {
-    closeSkipQuestion();
-    m_clock.stop();
+    CardTurn::closeSkipQuestion();
+    m_turn.clock().stop();
     setIsStartGame(false);
     setIsGameEnd(true);
     if (auto me = UIController::myInfo())
@@ -573,47 +480,6 @@ void GameCardView::stopGame()
 }
 
 // --- turn bar and clock ---
-
-void GameCardView::startTurnWithPlayer(int32_t userId)
-{
-    setCurrentPlayer(userId);
-    if (userId != myId())
-        closeSkipQuestion();
-    if (!TurnClock::isTimed(interval())) {
-        m_clock.clear();
-        return;
-    }
-    setTimerWithSeat(getSeatFromID(userId));
-    m_clock.beginTurn(interval());
-    platform::dispatchToMain([alive = m_calls.alive(), this] {
-        if (!alive.expired())
-            startTimer(1);
-    });
-}
-
-void GameCardView::setTimerWithSeat(int32_t seat)
-{
-    m_clock.bar().stop();
-    if (!TurnClock::isTimed(interval()))
-        return;
-    m_clock.bar().run(seat >= 0 && seat < 4 ? CardTableSpots::turnBar(seat) : barCentreWithoutSeat(), interval());
-}
-
-void GameCardView::startTimer(int32_t go)
-{
-    if (go == 1)
-        m_clock.restart();
-}
-
-void GameCardView::clockRanOut()
-{
-    turnTimeRanOut();
-    if (skipsWhenTimeRunsOut() && currentPlayer() == myId()) {
-        skipWithRoomId(roomId(), boardId());
-        setCurrentPlayer(-1);
-        closeSkipQuestion();
-    }
-}
 
 void GameCardView::skipWithRoomId(int8_t roomId, int8_t boardId)
 {
@@ -711,36 +577,9 @@ void GameCardView::onRequestDetail(const PlayerCard& card)
     detail->updateViewWithData(card);
 }
 
-std::vector<std::shared_ptr<platform::Button>> GameCardView::giftButtonsOf(int32_t userId) const
-{
-    return m_gifts.stackOf(userId);
-}
-
 void GameCardView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
-    auto receiver = playerWithId(toUserId);
-    const int32_t toSeat = getSeatFromID(toUserId);
-    if (!receiver || toSeat < 0) {
-        platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);
-        return;
-    }
-    if (m_gifts.makeRoom(toUserId, *receiver))
-        addGiftOnBoardWithPlayer(receiver);
-    auto button = m_gifts.add(toUserId, *receiver, itemId, fromUserId, "gift.png", view(), [this](platform::Button& gift) {
-        gift.addTarget(static_cast<const void*>(this), "clickGiftDetail:",
-            [this](platform::Control& sender) { clickGiftDetail(sender); }, platform::ControlEvent::TouchUpInside);
-    });
-    const int32_t fromSeat = getSeatFromID(fromUserId);
-    TableGifts<int32_t>::fly(*button, CardTableSpots::giftStart(fromSeat >= 0 ? fromSeat : toSeat),
-        giftSlot(toSeat, static_cast<int>(m_gifts.sizeOf(toUserId))));
-}
-
-void GameCardView::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player)
-{
-    if (!player || !m_gifts.has(player->IDDB()))
-        return;
-    const int32_t seat = getSeatFromID(player->IDDB());
-    m_gifts.lay(player->IDDB(), view(), [this, seat](int k) { return giftSlot(seat, k); }, seat >= 0);
+    m_gifts.show(itemId, fromUserId, toUserId);
 }
 
 platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const
@@ -753,31 +592,16 @@ platform::Point GameCardView::barCentreWithoutSeat() const
     return m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 };
 }
 
-void GameCardView::clickGiftDetail(platform::Control& giftButton)
-{
-    UIController::setKinkOfDialog(DLG_NONE);
-    UIController::startOKDlg(Util::format("%@ %@", { getPlayerNameFromID(giftButton.tag()), text("VURO_whoGift") }));
-}
-
 // --- skipping, leaving, the table picture ---
-
-void GameCardView::doSkip()
-{
-    // The kind the dialog handler acts on when OK is pressed.
-    UIController::setOkValue(DLG_SKIP_TURN);
-    UIController::startCancelOkDlg(text("VURO_doYouWantSkip"), text("VURO_cancel"), text("VURO_OK"));
-}
 
 void GameCardView::skipConfirmedWithRoomId(int8_t roomId, int8_t boardId)
 {
-    if (isGameEnd() || currentPlayer() != myId() || myId() == kEmptySeat) {
+    if (isGameEnd() || !m_turn.isMine()) {
         platform::Log::format("skip on table %d/%d confirmed after the user's turn; not sent", roomId, boardId);
         return;
     }
     skipWithRoomId(roomId, boardId);
 }
-
-void GameCardView::closeSkipQuestion() { UIController::closeDialogOfKind(DLG_SKIP_TURN); }
 
 void GameCardView::clickLeaveBoard()
 {

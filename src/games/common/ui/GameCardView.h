@@ -3,19 +3,20 @@
 #include "app/ui/VuroViewController.h"
 #include "games/common/ui/CardBubbleLayout.h"
 #include "games/common/ui/CardSeatMarks.h"
+#include "games/common/ui/CardTableGifts.h"
 #include "games/common/ui/CardTableIntents.h"
+#include "games/common/ui/CardTableReadiness.h"
 #include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/CardTurn.h"
 #include "games/common/ui/ChatBubbles.h"
 #include "games/common/ui/MoneyLabel.h"
 #include "games/common/ui/MoneyFlyText.h"
 #include "games/common/ui/SeatRotation.h"
 #include "games/common/ui/StartButton.h"
-#include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
+#include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
-#include "games/common/ui/TableClock.h"
 #include "lobby/ITableMoneyScreen.h"
-#include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
@@ -60,8 +61,8 @@ public:
     void setOwnerID(int32_t ownerID) override { m_ownerID.store(ownerID); }
     int32_t interval() const override { return m_interval.load(); }
     void setInterval(int32_t seconds) override { m_interval.store(seconds); }
-    int32_t currentPlayer() const { return m_currentPlayer.load(); }
-    void setCurrentPlayer(int32_t userId) { m_currentPlayer.store(userId); }
+    int32_t currentPlayer() const { return m_turn.current(); }
+    void setCurrentPlayer(int32_t userId) { m_turn.setCurrent(userId); }
     bool isStartGame() const { return m_isStartGame.load(); }
     void setIsStartGame(bool start) { m_isStartGame.store(start); }
     bool isGameEnd() const override { return m_isGameEnd.load(); }
@@ -77,7 +78,7 @@ public:
     const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
     const SeatRotation::Seats& seats() const { return m_seats; }
     int32_t indexOfMe() const { return m_indexOfMe; }
-    int64_t dieTime() const { return m_clock.dieTime(); }
+    int64_t dieTime() const { return m_turn.clock().dieTime(); }
     int32_t screenHeight() const { return m_screenHeight; }
 
     // What the user's requests go through; the game sets it as it makes the table.
@@ -119,8 +120,11 @@ public:
     void doStartGame() override { }
     void clickStartGame() override;
     void changeBackgroundOfStart() { m_start.blinkStep(); }
-    // What the start button offers now.
+    // What the start button offers now, and whether that is the game's own kind
+    // `ownKind` (its number for setKindOfStart).
     StartButton::Kind startKind() const { return m_start.kind(); }
+    int32_t startOwnKind() const { return m_start.ownKind(); }
+    bool startOffers(int32_t ownKind) const { return m_start.offersOwn(ownKind); }
     virtual void clickAutomaticSelectedCards() { }
     // The start button for the user's role: 1 the owner's start, 2 ready.
     virtual void createBottomMenu(int32_t menuKind);
@@ -130,14 +134,18 @@ public:
     // --- turn bar and clock ---
     // A turn begins: the clock and bar run for `interval()` seconds, or not at all
     // for an untimed turn.
-    void startTurnWithPlayer(int32_t userId);
-    void setTimerWithSeat(int32_t displaySeat);
+    void startTurnWithPlayer(int32_t userId) { m_turn.begin(userId); }
+    void setTimerWithSeat(int32_t displaySeat) { m_turn.runBarAt(displaySeat); }
     // The running turn bar moves to the seat of the player on turn (after the
     // seats were laid out again).
-    void centreTurnBarOnCurrentPlayer();
-    void startTimer(int32_t go);
-    void showPlayerTime() { m_clock.tick(); }
-    float limitProgress() const { return m_clock.bar().progress(); }
+    void centreTurnBarOnCurrentPlayer() { m_turn.centreBar(); }
+    void startTimer(int32_t go)
+    {
+        if (go == 1)
+            m_turn.clock().restart();
+    }
+    void showPlayerTime() { m_turn.clock().tick(); }
+    float limitProgress() const { return m_turn.clock().bar().progress(); }
     // The skip request sent when the user's time runs out, on a table whose
     // skipsWhenTimeRunsOut() says so; that table sends it through its own service.
     virtual void skipWithRoomId(int8_t roomId, int8_t boardId);
@@ -161,12 +169,10 @@ public:
     void onShowListGift(std::vector<CategoryShopInfo> categories) override;
     void onShowItemsWithGift(ItemsOfCategory items) override;
     void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId) override;
-    void addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player);
-    void clickGiftDetail(platform::Control& giftButton);
     void showGiftView() override;
     void onRequestDetail(const PlayerCard& card) override;
-    static constexpr size_t kGiftsPerPlayer = TableGifts<int32_t>::kPerPlayer;
-    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+    static constexpr size_t kGiftsPerPlayer = CardTableGifts::kPerPlayer;
+    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const { return m_gifts.stackOf(userId); }
 
     // --- popups ---
     void clickInviting();
@@ -191,7 +197,7 @@ public:
     const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_popups.get("PlayerDetailView"); }
 
     // --- skipping, leaving, the table picture ---
-    void doSkip();
+    void doSkip() { CardTurn::askSkip(); }
     // The skip the user confirmed: sent only while the turn is still the user's.
     void skipConfirmedWithRoomId(int8_t roomId, int8_t boardId);
     void clickLeaveBoard() override;
@@ -200,7 +206,7 @@ public:
     // Outlets the games and tests reach.
     const std::shared_ptr<platform::Button>& btnStart() const { return m_btnStart; }
     const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
-    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_clock.bar().bar(); }
+    const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_turn.clock().bar().bar(); }
     std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> ava(int32_t displaySeat) const;
@@ -262,8 +268,6 @@ protected:
     void popTableToBoardGrid();
 
 private:
-    // A skip question still open when the user's turn is over asks about nothing.
-    void closeSkipQuestion();
     void restartBlink() { m_start.restartBlink(); }
     void formatStakeButton(int32_t stake);
     // Adds the popup's view over the table and lets it slide in.
@@ -273,15 +277,12 @@ private:
     // Where the turn bar of a display seat runs (-1: none).
     platform::Point barCentre(int32_t seat) const;
     double drawBubble(int32_t bubble, const std::string& text);
-    void tapStart(StartButton::Kind kind);
-    void clockRanOut();
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };
     std::atomic<int32_t> m_money { 0 };
     std::atomic<int32_t> m_ownerID { 0 };
     std::atomic<int32_t> m_interval { 0 };
-    std::atomic<int32_t> m_currentPlayer { -1 };
     std::atomic<bool> m_isStartGame { false };
     std::atomic<bool> m_isGameEnd { true };
     std::atomic<bool> m_disableReady { false };
@@ -291,12 +292,10 @@ private:
     SeatRotation::Seats m_seats { -1, -1, -1, -1 };
     int32_t m_indexOfMe = -1;
     int32_t m_screenHeight = 0;
-    TableGifts<int32_t> m_gifts;
     MoneyFlyText m_flyTexts;
 
     CardTableIntents m_tableIntents;
     TablePopups m_popups;
-    platform::DelayedCalls m_calls;
 
     // Outlets.
     std::shared_ptr<platform::ImageView> m_ava0, m_ava1, m_ava2, m_ava3;
@@ -311,9 +310,12 @@ private:
     std::shared_ptr<platform::ImageView> m_imgBoard, m_imgMoney;
     std::shared_ptr<platform::View> m_bottomMenuView;
 
-    TableClock m_clock;
+    CardTurn m_turn;
     StartButton m_start;
     CardBubbleLayout m_bubbleLayout;
     ChatBubbles m_bubbles;
     CardSeatMarks m_seatMarks;
+    CardTableGifts m_gifts;
+    TableSeatTaps m_seatTaps;
+    CardTableReadiness m_readiness;
 };

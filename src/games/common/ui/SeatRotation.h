@@ -31,4 +31,7 @@ public:
 
     // The index of the user in `players`, or kNone.
     static int32_t indexOf(const PlayerList& players, int32_t userId);
+    // The entry of the user in `players`; null for one not listed, or the id of
+    // an empty seat.
+    static std::shared_ptr<Player> playerWithId(const PlayerList& players, int32_t userId);
 };

@@ -3,9 +3,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
-void StartButton::show(Kind kind, const std::string& title)
+void StartButton::show(Kind kind, const std::string& title, int32_t ownKind)
 {
     m_kind = kind;
+    m_ownKind = ownKind;
     if (m_button)
         m_button->setTitle(title);
 }
@@ -13,8 +14,23 @@ void StartButton::show(Kind kind, const std::string& title)
 void StartButton::showClock(const std::string& text)
 {
     m_kind = Kind::Clock;
+    m_ownKind = kNoOwnKind;
     if (m_button)
         m_button->setTitle(text);
+}
+
+void StartButton::tap(bool owner, const Taps& taps) const
+{
+    switch (m_kind) {
+    case Kind::Start:
+        if (owner)
+            taps.start();
+        break;
+    case Kind::Ready:
+    case Kind::Unready: taps.ready(); break;
+    case Kind::Continue: taps.carryOn(); break;
+    default: break;
+    }
 }
 
 void StartButton::restartBlink()

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DelayedCalls.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,9 @@ public:
         GameOwn,
     };
 
+    // The game's own number of a kind, for a button that offers none of its own.
+    static constexpr int32_t kNoOwnKind = -1;
+
     static constexpr const char* kRestPicture = "button_chuc_nang.png";
     static constexpr const char* kBlinkPicture = "button_chuc_nang2.png";
     static constexpr double kBlinkSeconds = 0.2;
@@ -55,10 +59,27 @@ public:
     Kind kind() const { return m_kind; }
     static bool blinks(Kind kind) { return kind == Kind::Start || kind == Kind::Ready || kind == Kind::Continue; }
 
-    // Shows `title` for `kind`; the blink is the caller's to restart.
-    void show(Kind kind, const std::string& title);
+    // Which of the game's own kinds a GameOwn button offers (the game's number
+    // for it); kNoOwnKind for the table's kinds.
+    int32_t ownKind() const { return m_kind == Kind::GameOwn ? m_ownKind : kNoOwnKind; }
+    bool offersOwn(int32_t ownKind) const { return m_kind == Kind::GameOwn && m_ownKind == ownKind; }
+
+    // Shows `title` for `kind`; `ownKind` names a GameOwn kind for the game. The
+    // blink is the caller's to restart.
+    void show(Kind kind, const std::string& title, int32_t ownKind = kNoOwnKind);
     // The turn clock's text in the button; the blink runs out by itself.
     void showClock(const std::string& text);
+
+    // What a tap on the table's kinds does; the game's own kinds are the game's.
+    struct Taps {
+        std::function<void()> start;
+        // Ready and unready alike send the user's next ready state.
+        std::function<void()> ready;
+        // The table of the game that ended makes way for the next.
+        std::function<void()> carryOn;
+    };
+    // Only the owner (`owner`) starts a game.
+    void tap(bool owner, const Taps& taps) const;
 
     const std::string& pictureName() const { return m_pictureName; }
     void setPictureName(std::string name) { m_pictureName = std::move(name); }
@@ -71,6 +92,7 @@ private:
     Look m_look;
     const std::shared_ptr<platform::Button>& m_button;
     Kind m_kind = Kind::None;
+    int32_t m_ownKind = kNoOwnKind;
     std::string m_pictureName;
     platform::DelayedCalls m_calls;
 };

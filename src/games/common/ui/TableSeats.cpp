@@ -2,10 +2,12 @@
 
 #include "app/Resources.h"
 #include "games/common/ui/MoneyLabel.h"
+#include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <exception>
 #include <string>
 
 namespace {
@@ -64,5 +66,19 @@ void TableSeats::clear(const Seat& seat, const Look& look, bool dropAvatar)
         seat.avatar->setHidden(true);
         if (dropAvatar)
             seat.avatar->setImage(nullptr);
+    }
+}
+
+std::optional<int32_t> TableSeats::idOn(const platform::Control& idButton)
+{
+    const auto* button = dynamic_cast<const platform::Button*>(&idButton);
+    const auto title = button ? button->titleForState(platform::ControlStates::Normal) : std::nullopt;
+    if (!title || title->empty())
+        return std::nullopt;
+    try {
+        return std::stoi(*title);
+    } catch (const std::exception&) {
+        platform::Log::print("information button without a user id ignored");
+        return std::nullopt;
     }
 }

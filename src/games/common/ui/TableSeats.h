@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace platform {
 class Button;
+class Control;
 class Image;
 class ImageView;
 class Label;
@@ -42,4 +44,7 @@ public:
     static void show(const Seat& seat, const Player& player, int32_t ownerId, const Look& look);
     // Empties the seat; `dropAvatar` drops its avatar's picture too.
     static void clear(const Seat& seat, const Look& look, bool dropAvatar = false);
+    // The user id a seat's id button carries in its title; none for a button of
+    // an empty seat, or a sender that carries no id (logged).
+    static std::optional<int32_t> idOn(const platform::Control& idButton);
 };

@@ -12,17 +12,6 @@
 #include <algorithm>
 #include <utility>
 
-platform::Font TwoPlayerColumn::stakeFont(const std::string& title, double width, bool idle)
-{
-    const bool pad = Util::isPad();
-    // Read at a glance on the tablet's large button as on the phone's.
-    double size = idle ? (pad ? 22 : 14) : (pad ? 20 : 13);
-    const auto font = [](double points) { return platform::Font::boldSystemFont(points); };
-    while (size > 8 && font(size).widthOf(title) > width - 6)
-        size -= 0.5;
-    return font(size);
-}
-
 // A caption's size on one line and on two: read on the phone, and on the
 // tablet the size of the captions of the icons above the column.
 double TwoPlayerColumn::captionSize() { return Util::isPad() ? 20 : 12; }

@@ -47,7 +47,4 @@ public:
     // A caption under a top icon: on one line at its size, else on the two its
     // box holds, before any shrinking.
     static void fitCaptionInItsBox(platform::Label& label);
-    // The stake button's font: its own size, or smaller until the stake fits the
-    // button's width (a large stake in the narrow idle button of the phone).
-    static platform::Font stakeFont(const std::string& title, double width, bool idle);
 };

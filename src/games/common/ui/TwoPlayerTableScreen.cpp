@@ -1,6 +1,5 @@
 #include "games/common/ui/TwoPlayerTableScreen.h"
 
-#include "app/DialogKind.h"
 #include "app/PlayerDetailPopup.h"
 #include "app/PlaySound.h"
 #include "app/Resources.h"
@@ -27,7 +26,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextCase.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -37,25 +35,39 @@ constexpr int32_t kEmptySeat = -1;
 
 std::string upperCased(std::string_view s) { return platform::TextCase::uppercase(s); }
 
-platform::Point point(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
-
 } // namespace
 
 std::string TwoPlayerTableScreen::tableText(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
 TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     : VuroViewController(std::move(interfaceName))
-    , m_seatLook { [this](std::string_view name) { return tablePicture(name); }, false, false, true }
+    , m_seats({ [this](int32_t seat) { return seatWidgets(seat); }, [this] { return ownerID(); },
+                  [this](int32_t seat) { unsetSeatInfoWithSeat(seat); } },
+          { [this](std::string_view name) { return tablePicture(name); }, false, false, true })
     , m_start(m_btnStart, { [this](std::string_view name) { return tablePicture(name); }, false })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return placeBubble(bubble, text); }, false })
-    , m_clock({ [this](int32_t seat) { return imgTimer(seat); }, [this] { return isInBoard(); },
+    , m_round({ [this]() -> const PlayerList& { return players(); }, [this](int32_t seat) { return imgTimer(seat); },
+          [this](int32_t seat) { return lblQuotaTime(seat); },
+          [this](int32_t quota) { return quotaMillisecondsOf(quota); },
           [this](const std::string& time) { m_start.showClock(time); } })
     , m_drawResign({ [this] { return turn() == myId(); }, [this] { return isInBoard(); }, [this] { sendDrawOffer(); },
           [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
           [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
           [this](const std::string& title) { setDrawButtonTitle(title); } })
+    , m_stake(m_btnCuoc, [this](bool playing) { return stakeButtonFrame(playing); })
+    , m_gifts({ [this]() -> platform::View& { return tableView(); }, [this]() -> const PlayerList& { return players(); },
+          [this](int32_t userId) -> std::shared_ptr<Player> { return getPlayerWithID(userId); },
+          [this](bool mine, double slot) { return giftSlot(mine, slot); }, [this](bool fromMe) { return giftStart(fromMe); } })
+    , m_seatTaps({ [this](int32_t seat) { return seat != 0 && m_opponentSeatInvites; },
+          [this](int32_t seat) -> std::shared_ptr<Player> {
+              if (seat == 0)
+                  return UIController::myInfo();
+              return opponentEntry();
+          },
+          [this](std::shared_ptr<Player> player) { setCurrentControlPlayer(std::move(player)); },
+          [this](const std::string& className) { presentPopup(className); } })
 {
 }
 
@@ -107,24 +119,6 @@ int32_t TwoPlayerTableScreen::myId() const
     return me ? me->IDDB() : kEmptySeat;
 }
 
-std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::myEntry() const
-{
-    if (m_indexOfMe < 0 || m_indexOfMe >= static_cast<int32_t>(m_players.size()))
-        return nullptr;
-    return std::dynamic_pointer_cast<ChessPlayer>(m_players[m_indexOfMe]);
-}
-
-std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::opponentEntry() const
-{
-    std::shared_ptr<ChessPlayer> found;
-    const int32_t me = myId();
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() != me)
-            found = std::dynamic_pointer_cast<ChessPlayer>(player);
-    }
-    return found;
-}
-
 // --- view lifecycle ---
 
 void TwoPlayerTableScreen::viewDidLoad()
@@ -150,11 +144,7 @@ void TwoPlayerTableScreen::viewWillAppear(bool animated)
         m_lblChat->setText(tableText("VURO_chat"));
         TwoPlayerColumn::fitCaptionInItsBox(*m_lblChat);
     }
-    if (m_btnCuoc) {
-        m_btnCuoc->setFrame(stakeButtonFrame(false));
-        m_btnCuoc->titleLabel().setFont(
-            TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(false).size.width, true));
-    }
+    m_stake.placeIdle();
     // Matches neither blink picture, so the next blink step shows the first.
     m_start.setPictureName("buton_chuc_nang.png");
 }
@@ -163,9 +153,9 @@ void TwoPlayerTableScreen::viewWillDisappear(bool animated)
 {
     chatHistory().clear();
     m_start.stopBlink();
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player)
-            removeGiftsOf(*player);
+            m_gifts.erase(*player);
     }
     VuroViewController::viewWillDisappear(animated);
 }
@@ -182,40 +172,26 @@ void TwoPlayerTableScreen::createPopups()
 void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
-    for (const auto& player : m_players) {
+    for (const auto& player : this->players()) {
         if (player)
-            removeGiftsOf(*player);
+            m_gifts.erase(*player);
     }
     m_roomID.store(roomId);
     m_boardID.store(boardId);
     m_dmoney.store(money);
-    m_players = std::move(players);
-    m_isInBoard.store(false);
+    m_seats.setPlayers(std::move(players));
+    m_round.setRunning(false);
     TwoPlayerDrawResign::closeQuestions();
     setOwnerWithNewOwner(ownerId);
     setMoney(money);
-    if (m_lblQuotaTime0)
-        m_lblQuotaTime0->setHidden(true);
-    if (m_lblQuotaTime2)
-        m_lblQuotaTime2->setHidden(true);
-    m_indexOfMe = -1;
-    const int32_t me = myId();
-    for (size_t i = 0; i < m_players.size(); ++i) {
-        const auto& player = m_players[i];
-        if (!player)
-            continue;
-        if (player->IDDB() == me) {
-            m_indexOfMe = static_cast<int32_t>(i);
-            setSeatInfoWithSeat(0, player);
-        } else if (player->IDDB() == kEmptySeat) {
-            unsetSeatInfoWithSeat(2);
-        } else {
-            setSeatInfoWithSeat(2, player);
-        }
-        removeGiftsOf(*player);
+    m_round.showQuotaLabels(false);
+    const bool listed = m_seats.seatEveryone();
+    for (const auto& player : this->players()) {
+        if (player)
+            m_gifts.erase(*player);
     }
-    if (m_indexOfMe < 0)
-        platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, me);
+    if (!listed)
+        platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, myId());
     resetView(false);
     if (isInBoard())
         setInvatingOnChair();
@@ -228,38 +204,12 @@ TableSeats::Seat TwoPlayerTableScreen::seatWidgets(int32_t seat) const
     return { seat == 0 ? m_ava0 : m_ava2, okMark(seat), lblName(seat), lblMoney(seat), btnSeat(seat) };
 }
 
-void TwoPlayerTableScreen::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
-{
-    if (seat != 0 && seat != 2)
-        return;
-    unsetSeatInfoWithSeat(seat);
-    if (player)
-        TableSeats::show(seatWidgets(seat), *player, ownerID(), seatLook());
-}
-
-void TwoPlayerTableScreen::unsetSeatInfoWithSeat(int32_t seat)
-{
-    if (seat == 0 || seat == 2)
-        TableSeats::clear(seatWidgets(seat), seatLook(), seat == 2);
-}
-
-void TwoPlayerTableScreen::redrawSeats()
-{
-    const int32_t me = myId();
-    for (const auto& player : m_players) {
-        if (!player)
-            continue;
-        if (player->IDDB() == me)
-            setSeatInfoWithSeat(0, player);
-        else if (player->IDDB() != kEmptySeat)
-            setSeatInfoWithSeat(2, player);
-    }
-}
+void TwoPlayerTableScreen::unsetSeatInfoWithSeat(int32_t seat) { m_seats.clear(seat); }
 
 void TwoPlayerTableScreen::setOwnerWithNewOwner(int32_t ownerId)
 {
     setOwnerID(ownerId);
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player && player->IDDB() == ownerId) {
             player->setIsReady(true);
             break;
@@ -273,12 +223,8 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
     Util::callRung();
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     m_dmoney.store(stake);
-    if (m_btnCuoc) {
-        m_btnCuoc->setTitle(zelText(stake));
-        const bool idle = !isInBoard();
-        m_btnCuoc->titleLabel().setFont(TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), stakeButtonFrame(!idle).size.width, idle));
-    }
-    for (const auto& player : m_players) {
+    m_stake.showStake(stake, isInBoard());
+    for (const auto& player : players()) {
         if (player)
             player->setIsReady(false);
     }
@@ -288,7 +234,7 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
 
 void TwoPlayerTableScreen::resetReady()
 {
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player)
             player->setIsReady(false);
     }
@@ -317,49 +263,20 @@ void TwoPlayerTableScreen::setReadyWithId(int32_t userId, bool isReady)
     }
 }
 
-void TwoPlayerTableScreen::setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player)
-{
-    if (!player || index < 0 || index >= static_cast<int32_t>(m_players.size())) {
-        platform::Log::format("join at seat %d of a table of %zu seats ignored", index, m_players.size());
-        return;
-    }
-    if (index == m_indexOfMe) {
-        platform::Log::format("join at the user's own seat %d ignored", index);
-        return;
-    }
-    m_players[index] = player;
-    setSeatInfoWithSeat(2, player);
-}
+void TwoPlayerTableScreen::setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) { m_seats.join(index, player); }
 
 void TwoPlayerTableScreen::playerLeaveWithId(int32_t userId)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
     if (userId == kEmptySeat)
         return;
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId) {
-            player->setIDDB(kEmptySeat);
-            removeGiftsOf(*player);
-        }
-    }
-    if (auto me = myEntry())
-        setSeatInfoWithSeat(0, me);
-    unsetSeatInfoWithSeat(2);
+    m_seats.leave(userId, [this](Player& player) { m_gifts.erase(player); });
     createRightButtonsWithKindOf(kOwnerIdle);
     resetView(true);
     if (isInBoard())
         setInvatingOnChair();
     else
         unSetInvatingOnChair();
-}
-
-std::shared_ptr<ChessPlayer> TwoPlayerTableScreen::getPlayerWithID(int32_t userId) const
-{
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == userId)
-            return std::dynamic_pointer_cast<ChessPlayer>(player);
-    }
-    return nullptr;
 }
 
 std::string TwoPlayerTableScreen::findNameWithId(int32_t userId) const
@@ -380,16 +297,10 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         case kReady: title = upperCased(tableText("VURO_ready")), shown = StartButton::Kind::Ready; break;
         case kCancel: title = upperCased(tableText("VURO_cancel")), shown = StartButton::Kind::Unready; break;
         case kContinue: title = upperCased(tableText("VURO_continuee")), shown = StartButton::Kind::Continue; break;
-        case kStake: {
-            const int32_t stake = dmoney();
-            title = std::to_string(stake).size() < 7 ? Util::format("%@ zel", { Util::formatNumber(stake) })
-                                                     : Util::formatNumber(stake);
-            shown = StartButton::Kind::Stake;
-            break;
-        }
+        case kStake: title = TwoPlayerStakeButton::startTitle(dmoney()), shown = StartButton::Kind::Stake; break;
         default: title = tableText("VURO_pleaseWait"); break;
         }
-        m_start.show(shown, title);
+        m_start.show(shown, title, kind);
         m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(tableFontSize(11))
                                                         : platform::Font::systemFont(tableFontSize(15)));
         m_btnStart->setUserInteractionEnabled(shown != StartButton::Kind::Stake && shown != StartButton::Kind::PleaseWait);
@@ -399,24 +310,14 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
 
 void TwoPlayerTableScreen::clickStartGame(platform::Control&)
 {
-    if (!m_btnStart)
-        return;
-    switch (m_start.kind()) {
-    case StartButton::Kind::Start:
-        if (isMeOwner())
-            doStartGame();
-        break;
-    case StartButton::Kind::Ready:
-    case StartButton::Kind::Unready: doReady(); break;
-    case StartButton::Kind::Continue: resetView(false); break;
-    default: break;
-    }
+    if (m_btnStart)
+        m_start.tap(isMeOwner(), { [this] { doStartGame(); }, [this] { doReady(); }, [this] { resetView(false); } });
 }
 
 void TwoPlayerTableScreen::doStartGame()
 {
     const int32_t me = myId();
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (!player || player->IDDB() == kEmptySeat)
             return;
         if (player->IDDB() != me && !player->isReady())
@@ -483,45 +384,22 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
 void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t eventInterval)
 {
     Util::callRung();
-    m_isInBoard.store(true);
-    setTurn(firstMoverId);
-    const int32_t seconds = turnSecondsOf(eventInterval);
-    setInterval(seconds);
-    m_clock.setSecondsLeft(seconds);
+    const bool userFirst = m_round.begin(firstMoverId, turnSecondsOf(eventInterval));
     setIsDrawing(false);
     setIsLosing(false);
-    const bool userFirst = firstMoverId == myId();
-    setTimerWithSeat(userFirst ? 0 : 2);
     createRightButtonsWithKindOf(userFirst ? kFirstMover : kSecondMover);
     if (m_iconMoney)
         m_iconMoney->setHidden(true);
     resetView(true);
     prepareBoardForGame(firstMoverId);
-    setTimerWithSeat(userFirst ? 0 : 2);
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))
             mark->setHidden(true);
-        if (auto label = lblQuotaTime(seat))
-            label->setHidden(false);
     }
-    setQuotaForPlayers();
-    remainTimer();
+    m_round.run();
     animationForButtonCuoc();
     if (m_btnLotto)
         m_btnLotto->setHidden(!showsLottoDuringGame());
-}
-
-void TwoPlayerTableScreen::setQuotaForPlayers()
-{
-    const int32_t me = myId();
-    for (const auto& entry : m_players) {
-        auto player = std::dynamic_pointer_cast<ChessPlayer>(entry);
-        if (!player)
-            continue;
-        if (auto label = lblQuotaTime(player->IDDB() == me ? 0 : 2))
-            label->setText(Util::convertIntToQuotaTime(static_cast<int32_t>(
-                std::clamp<int64_t>(quotaMillisecondsOf(player->quotaTime()), 0, INT32_MAX))));
-    }
 }
 
 void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId)
@@ -532,32 +410,21 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
         platform::Log::format("move of user %d from %d to %d while no game runs; ignored", moverId, from, to);
         return;
     }
-    m_clock.setSecondsLeft(interval());
-    setTurn(nextMoverId);
-    setQuotaForPlayers();
-    setTimerWithSeat(nextMoverId == myId() ? 0 : 2);
+    m_round.pass(nextMoverId);
     playReportedMove(moverId, from, to, nextMoverId);
     nextMoverChanged(nextMoverId == kEmptySeat ? nullptr : getPlayerWithID(nextMoverId));
 }
 
 void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
 {
-    m_isInBoard.store(false);
+    m_round.end();
     TwoPlayerDrawResign::closeQuestions();
     setIsDrawing(false);
     setIsLosing(false);
-    setTurn(kEmptySeat);
-    setInterval(0);
-    m_clock.stop();
     setKindOfStart(kContinue);
     if (m_iconMoney)
         m_iconMoney->setHidden(false);
-    for (int32_t seat : { 0, 2 }) {
-        if (auto label = lblQuotaTime(seat))
-            label->setHidden(true);
-    }
-    m_clock.stopRings();
-    for (const auto& player : m_players) {
+    for (const auto& player : players()) {
         if (player)
             player->setIsReady(false);
     }
@@ -634,38 +501,15 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
         *keep = button;
 }
 
-void TwoPlayerTableScreen::animationForButtonCuoc()
-{
-    if (!m_btnCuoc)
-        return;
-    const bool playing = isInBoard();
-    const platform::Rect frame = stakeButtonFrame(playing);
-    const platform::Font font = TwoPlayerColumn::stakeFont(m_btnCuoc->currentTitle().value_or(""), frame.size.width, !playing);
-    platform::AnimationOptions options;
-    options.curve = platform::AnimationCurve::EaseIn;
-    platform::View::animateWithDuration(0.6, options, [this, frame] { m_btnCuoc->setFrame(frame); });
-    m_btnCuoc->titleLabel().setFont(font);
-}
-
 platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
 {
-    const bool pad = Util::isPad();
-    if (playing)
-        return pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
-    return idleStakeFrame();
+    return playing ? TwoPlayerStakeButton::playingFrame() : idleStakeFrame();
 }
 
 double TwoPlayerTableScreen::tableFontSize(double phoneSize) const
 {
     // The tablet's buttons are about twice the phone's; their titles half again.
     return Util::isPad() ? phoneSize * 1.5 : phoneSize;
-}
-
-platform::Rect TwoPlayerTableScreen::idleStakeFrame()
-{
-    // With the coin over it. On the board the button hid pieces and the river's
-    // words of the Cờ tướng board, and the result notice lay over it.
-    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 104, 76, 46 };
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)
@@ -687,30 +531,17 @@ void TwoPlayerTableScreen::clickInvite() { presentPopup("menuMoiBan"); }
 void TwoPlayerTableScreen::clickChatBoardOfMe(platform::Control&) { presentPopup("boardChat"); }
 void TwoPlayerTableScreen::showGiftView() { presentPopup("menuGift"); }
 
-void TwoPlayerTableScreen::clickViewPlayer(platform::Control& sender)
-{
-    auto* button = dynamic_cast<platform::Button*>(&sender);
-    if (button && !button->titleLabel().text().empty() && button->titleLabel().text() == tableText("VURO_invite")) {
-        presentPopup("menuMoiBan");
-        return;
-    }
-    std::shared_ptr<Player> chosen;
-    if (sender.tag() == 0)
-        chosen = UIController::myInfo();
-    else
-        chosen = opponentEntry();
-    setCurrentControlPlayer(chosen);
-    if (!chosen || chosen->IDDB() == kEmptySeat)
-        return;
-    presentPopup("menuPlayer");
-}
+void TwoPlayerTableScreen::clickViewPlayer(platform::Control& sender) { m_seatTaps.tap(sender.tag()); }
 
 void TwoPlayerTableScreen::setInvatingOnChair()
 {
     auto opponent = opponentEntry();
     const bool empty = !opponent || opponent->IDDB() == kEmptySeat;
-    if (m_btnSeat2)
-        m_btnSeat2->setTitle(empty ? tableText("VURO_invite") : std::string {});
+    if (m_btnSeat2) {
+        const std::string invite = empty ? tableText("VURO_invite") : std::string {};
+        m_btnSeat2->setTitle(invite);
+        m_opponentSeatInvites = !invite.empty();
+    }
 }
 
 void TwoPlayerTableScreen::unSetInvatingOnChair()
@@ -719,6 +550,8 @@ void TwoPlayerTableScreen::unSetInvatingOnChair()
         if (auto button = btnSeat(seat))
             button->setTitle(std::string {});
     }
+    if (m_btnSeat2)
+        m_opponentSeatInvites = false;
 }
 
 // --- chat ---
@@ -785,18 +618,9 @@ TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubb
     return TwoPlayerBubbleLook::placeFor(bubble, w);
 }
 
-platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const
-{
-    const bool pad = Util::isPad();
-    return { pad ? 125.0 : 90.0, mine ? 30.0 * slot + (pad ? 615 : 180) : 30.0 * slot - 10 };
-}
+platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const { return TwoPlayerGifts::slotBesideSeat(mine, slot); }
 
-platform::Point TwoPlayerTableScreen::giftStart(bool fromMe) const
-{
-    // The gift's top-left corner starts there on these tables.
-    const platform::Point corner = fromMe ? point(Util::isPad(), { 80, 625 }, { 40, 260 }) : point(Util::isPad(), { 80, 80 }, { 40, 60 });
-    return { corner.x + 15, corner.y + 15 };
-}
+platform::Point TwoPlayerTableScreen::giftStart(bool fromMe) const { return TwoPlayerGifts::startBesideSeat(fromMe); }
 
 void TwoPlayerTableScreen::onBuzzWithContent(const std::string& text)
 {
@@ -827,54 +651,9 @@ void TwoPlayerTableScreen::onShowItemsWithGift(ItemsOfCategory items)
         gifts->onShowItemsWithGift(std::move(items));
 }
 
-void TwoPlayerTableScreen::removeGiftsOf(Player& player)
-{
-    m_giftButtons.erase(&player);
-    player.gifts().clear();
-}
-
-std::vector<std::shared_ptr<platform::Button>> TwoPlayerTableScreen::giftButtonsOf(int32_t userId) const
-{
-    auto player = getPlayerWithID(userId);
-    return player ? m_giftButtons.stackOf(player.get()) : std::vector<std::shared_ptr<platform::Button>> {};
-}
-
 void TwoPlayerTableScreen::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
-    std::shared_ptr<Player> receiver;
-    for (const auto& player : m_players) {
-        if (player && player->IDDB() == toUserId && toUserId != kEmptySeat)
-            receiver = player;
-    }
-    if (!receiver) {
-        platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);
-        return;
-    }
-    if (m_giftButtons.makeRoom(receiver.get(), *receiver))
-        addGiftOnBoardWithPlayer(receiver);
-    auto button = m_giftButtons.add(receiver.get(), *receiver, itemId, fromUserId, "gift", tableView(),
-        [this](platform::Button& gift) {
-            gift.addTarget(*this, "clickGiftDetail:", [this](platform::Control& sender) { clickGiftDetail(sender); },
-                platform::ControlEvent::TouchUpInside);
-        });
-    const platform::Point start = giftStart(fromUserId == myId());
-    TableGifts<const Player*>::fly(*button, { start.x - 15, start.y - 15 },
-        giftSlot(toUserId == myId(), static_cast<double>(receiver->gifts().size())));
-}
-
-void TwoPlayerTableScreen::addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player)
-{
-    if (!player)
-        return;
-    const bool mine = player->IDDB() == myId();
-    if (auto seated = getPlayerWithID(player->IDDB()))
-        m_giftButtons.lay(seated.get(), tableView(), [this, mine](int k) { return giftSlot(mine, k); });
-}
-
-void TwoPlayerTableScreen::clickGiftDetail(platform::Control& giftButton)
-{
-    UIController::setOkValue(DLG_NONE);
-    UIController::startOKDlg(Util::format("%@ %@", { findNameWithId(giftButton.tag()), tableText("VURO_whoGift") }));
+    m_gifts.show(itemId, fromUserId, toUserId);
 }
 
 void TwoPlayerTableScreen::updateMoneyWithUserId(int32_t, int64_t money) { MoneyLabel::show(m_lblMoney0, money); }

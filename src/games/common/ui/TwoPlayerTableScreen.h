@@ -7,14 +7,17 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/MoneyLabel.h"
 #include "games/common/ui/StartButton.h"
-#include "games/common/ui/TableGifts.h"
 #include "games/common/ui/TablePopups.h"
+#include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
 #include "games/common/ui/TwoPlayerBubbleLook.h"
 #include "games/common/ui/TwoPlayerColumn.h"
 #include "games/common/ui/TwoPlayerDrawResign.h"
+#include "games/common/ui/TwoPlayerGifts.h"
+#include "games/common/ui/TwoPlayerRound.h"
+#include "games/common/ui/TwoPlayerSeats.h"
+#include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
-#include "games/common/ui/TwoPlayerTurnClock.h"
 #include "lobby/ITableMoneyScreen.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
@@ -58,8 +61,8 @@ public:
     static constexpr int32_t kBubbles = 3;
     static constexpr double kBubbleSeconds = 3.0;
     static constexpr double kBlinkSeconds = StartButton::kBlinkSeconds;
-    static constexpr double kClockSeconds = TwoPlayerTurnClock::kTickSeconds;
-    static constexpr size_t kGiftsPerPlayer = TableGifts<const Player*>::kPerPlayer;
+    static constexpr double kClockSeconds = TwoPlayerRound::kTickSeconds;
+    static constexpr size_t kGiftsPerPlayer = TwoPlayerGifts::kPerPlayer;
 
     // --- table state (the scalars are read by the reading thread as well) ---
     int8_t roomID() const override { return m_roomID.load(); }
@@ -67,21 +70,21 @@ public:
     int32_t dmoney() const override { return m_dmoney.load(); }
     int32_t ownerID() const override { return m_ownerID.load(); }
     void setOwnerID(int32_t ownerID) override { m_ownerID.store(ownerID); }
-    int32_t interval() const override { return m_interval.load(); }
-    void setInterval(int32_t seconds) override { m_interval.store(seconds); }
+    int32_t interval() const override { return m_round.interval(); }
+    void setInterval(int32_t seconds) override { m_round.setInterval(seconds); }
     bool isGameEnd() const override { return m_isGameEnd.load(); }
     void setIsGameEnd(bool end) override { m_isGameEnd.store(end); }
-    bool isInBoard() const override { return m_isInBoard.load(); }
-    int32_t turn() const override { return m_turn.load(); }
+    bool isInBoard() const override { return m_round.isRunning(); }
+    int32_t turn() const override { return m_round.turn(); }
     bool isDrawing() const { return m_drawResign.isDrawing(); }
     void setIsDrawing(bool drawing) override { m_drawResign.setDrawing(drawing); }
     bool isLosing() const { return m_drawResign.isLosing(); }
     void setIsLosing(bool losing) override { m_drawResign.setLosing(losing); }
-    int64_t dieTime() const { return m_clock.secondsLeft(); }
-    int32_t indexOfMe() const { return m_indexOfMe; }
+    int64_t dieTime() const { return m_round.secondsLeft(); }
+    int32_t indexOfMe() const { return m_seats.indexOfMe(); }
 
-    const PlayerList& players() const override { return m_players; }
-    void setPlayers(PlayerList players) override { m_players = std::move(players); }
+    const PlayerList& players() const override { return m_seats.players(); }
+    void setPlayers(PlayerList players) override { m_seats.setPlayers(std::move(players)); }
     std::shared_ptr<Player> CurrentControlPlayer() const override { return m_currentControlPlayer; }
     void setCurrentControlPlayer(std::shared_ptr<Player> player) override { m_currentControlPlayer = std::move(player); }
     const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
@@ -103,12 +106,12 @@ public:
 
     // --- seats, owner, stake, ready, start, leave ---
     void setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players) override;
-    void setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player);
+    void setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player) { m_seats.show(seat, player); }
     void unsetSeatInfoWithSeat(int32_t seat) override;
     void setOwnerWithNewOwner(int32_t ownerId) override;
     void setMoney(int32_t stake) override;
     void resetReady() override;
-    void redrawSeats() override;
+    void redrawSeats() override { m_seats.redraw(); }
     void setReadyWithId(int32_t userId, bool isReady) override;
     void setAtSeat(int32_t index, std::shared_ptr<ChessPlayer> player) override;
     void playerLeaveWithId(int32_t userId) override;
@@ -120,7 +123,7 @@ public:
     virtual void resetView(bool keepControls);
     void doLeaveBoard(platform::Control& sender);
     void switchToMe() override { m_chatHistory.clear(); }
-    std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t userId) const override;
+    std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t userId) const override { return m_seats.withId(userId); }
     std::string findNameWithId(int32_t userId) const override;
     std::string getPlayerNameFromID(int32_t userId) const override { return findNameWithId(userId); }
 
@@ -128,9 +131,9 @@ public:
     void startWithMoveFirst(int32_t firstMoverId, int32_t interval) override;
     void moveWithWho(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId) override;
     void closeBoardWithInfo(const std::string& text) override;
-    void remainTimer() { m_clock.tick(); }
-    void setQuotaForPlayers();
-    void setTimerWithSeat(int32_t seat) { m_clock.ringAt(seat, interval()); }
+    void remainTimer() { m_round.tick(); }
+    void setQuotaForPlayers() { m_round.showQuotas(); }
+    void setTimerWithSeat(int32_t seat) { m_round.ringAt(seat); }
     void clickDraw() { m_drawResign.clickDraw(); }
     void clickLose() { m_drawResign.clickLose(); }
     void setDrawButtonTitle(const std::string& title) override;
@@ -141,7 +144,8 @@ public:
     // --- right column, stake button, popups ---
     // A game with its own column replaces it whole (see setColumnButtons).
     virtual void createRightButtonsWithKindOf(int32_t kind);
-    void animationForButtonCuoc();
+    // The stake button moves to its place for a game that runs or not.
+    void animationForButtonCuoc() { m_stake.moveFor(isInBoard()); }
     virtual void clickSetMoney();
     void clickSetPass();
     void clickInvite();
@@ -167,9 +171,7 @@ public:
     void onShowListGift(std::vector<CategoryShopInfo> categories) override;
     void onShowItemsWithGift(ItemsOfCategory items) override;
     void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId) override;
-    void addGiftOnBoardWithPlayer(const std::shared_ptr<Player>& player);
-    void clickGiftDetail(platform::Control& giftButton);
-    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
+    std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const { return m_gifts.stackOf(userId); }
     void updateMoneyWithUserId(int32_t userId, int64_t money) override;
 
     // Outlets the games and tests reach.
@@ -226,7 +228,7 @@ protected:
     // Where the stake button stands between games and while one runs.
     virtual platform::Rect stakeButtonFrame(bool playing) const;
     // The stake button outside a game: in the left column under the top seat.
-    static platform::Rect idleStakeFrame();
+    static platform::Rect idleStakeFrame() { return TwoPlayerStakeButton::idleFrame(); }
     // A title size given for the phone, at the device's size.
     virtual double tableFontSize(double phoneSize) const;
     // The name of the player to move next changed (none: -1 or not seated).
@@ -253,10 +255,10 @@ protected:
 
     int32_t myId() const;
     bool isMeOwner() const { return myId() == ownerID(); }
-    std::shared_ptr<ChessPlayer> myEntry() const;
+    std::shared_ptr<ChessPlayer> myEntry() const { return m_seats.mine(); }
     // The entry of the other player: the last one that is not the user's.
-    std::shared_ptr<ChessPlayer> opponentEntry() const;
-    void setTurn(int32_t userId) { m_turn.store(userId); }
+    std::shared_ptr<ChessPlayer> opponentEntry() const { return m_seats.opponent(); }
+    void setTurn(int32_t userId) { m_round.setTurn(userId); }
     // For a game's own right-hand column: the kind it shows, and its draw and
     // resign buttons (null where the kind has none).
     void setColumnButtons(int32_t kind, std::shared_ptr<platform::Button> draw, std::shared_ptr<platform::Button> lose)
@@ -266,7 +268,7 @@ protected:
         m_btnLose = std::move(lose);
     }
     // For a game that starts without a first mover (the falling-block table).
-    void setIsInBoard(bool inBoard) { m_isInBoard.store(inBoard); }
+    void setIsInBoard(bool inBoard) { m_round.setRunning(inBoard); }
     void setColumnKind(int32_t kind) { m_columnKind = kind; }
     // The table's text of `key`, and a stake or money in "1,000 zel" form.
     static std::string tableText(std::string_view key);
@@ -289,10 +291,8 @@ protected:
 
 private:
     void restartBlink() { m_start.restartBlink(); }
-    void removeGiftsOf(Player& player);
     double placeBubble(int32_t bubble, const std::string& text);
     TableSeats::Seat seatWidgets(int32_t seat) const;
-    const TableSeats::Look& seatLook() const { return m_seatLook; }
     void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
     std::shared_ptr<const platform::Image> tablePicture(std::string_view name) const;
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
@@ -303,23 +303,18 @@ private:
     std::atomic<int8_t> m_boardID { 0 };
     std::atomic<int32_t> m_dmoney { 0 };
     std::atomic<int32_t> m_ownerID { 0 };
-    std::atomic<int32_t> m_interval { 0 };
-    std::atomic<int32_t> m_turn { -1 };
-    std::atomic<bool> m_isInBoard { false };
     std::shared_ptr<platform::Label> m_drawCaption;
     std::shared_ptr<platform::Label> m_loseCaption;
     std::atomic<bool> m_isGameEnd { false };
 
-    PlayerList m_players;
-    int32_t m_indexOfMe = -1;
     std::shared_ptr<Player> m_currentControlPlayer;
     std::vector<Chat> m_chatHistory;
     std::vector<Chat>& chatHistory() const;
     mutable std::vector<Chat> m_historyChat;
     int32_t m_columnKind = kOwnerIdle;
     TablePopups m_popups;
-    // The gift buttons beside each seated player, oldest first.
-    TableGifts<const Player*> m_giftButtons;
+    // Whether the opponent's seat button offers an invitation now.
+    bool m_opponentSeatInvites = false;
 
     // Outlets.
     std::shared_ptr<platform::ImageView> m_chat0, m_chat2, m_chat4;
@@ -332,9 +327,12 @@ private:
     std::shared_ptr<platform::View> m_viewRight;
     std::shared_ptr<platform::Button> m_btnDraw, m_btnLose;
 
-    TableSeats::Look m_seatLook;
+    TwoPlayerSeats m_seats;
     StartButton m_start;
     ChatBubbles m_bubbles;
-    TwoPlayerTurnClock m_clock;
+    TwoPlayerRound m_round;
     TwoPlayerDrawResign m_drawResign;
+    TwoPlayerStakeButton m_stake;
+    TwoPlayerGifts m_gifts;
+    TableSeatTaps m_seatTaps;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "app/UIController.h"
+#include "games/common/ui/CardTableReadiness.h"
 #include "games/phomMoi/ui/PhomNewView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -21,27 +22,27 @@ int32_t signedInUserId()
 std::optional<std::string> PhomBottomMenu::titleForKind(int32_t kind)
 {
     switch (kind) {
-    case 0: return phomText("VURO_start");
-    case 1: return phomText("VURO_ready");
-    case 2: return phomText("VURO_noReady");
-    case 3: return phomText("VURO_discard");
-    case 5: return phomText("VURO_haPhom");
-    case 6: return phomText("VURO_eat");
-    case 7: return phomText("VURO_get");
-    case 8: return phomText("VURO_continuee");
-    case 9: return phomText("VURO_guiPhom");
+    case kStart: return phomText("VURO_start");
+    case kReady: return phomText("VURO_ready");
+    case kUnready: return phomText("VURO_noReady");
+    case kDiscard: return phomText("VURO_discard");
+    case kLayDown: return phomText("VURO_haPhom");
+    case kEat: return phomText("VURO_eat");
+    case kDraw: return phomText("VURO_get");
+    case kContinue: return phomText("VURO_continuee");
+    case kSend: return phomText("VURO_guiPhom");
     default: return std::nullopt;
     }
 }
 
 StartButton::Kind PhomBottomMenu::roleOfKind(int32_t kind)
 {
+    // Phỏm's continue is its 8; its 5, the continue of the other card tables,
+    // lays melds down.
     switch (kind) {
-    case 0: return StartButton::Kind::Start;
-    case 1: return StartButton::Kind::Ready;
-    case 2: return StartButton::Kind::Unready;
-    case 8: return StartButton::Kind::Continue;
-    default: return StartButton::Kind::GameOwn;
+    case kContinue: return StartButton::Kind::Continue;
+    case kLayDown: return StartButton::Kind::GameOwn;
+    default: return CardTableReadiness::roleOf(kind);
     }
 }
 
@@ -55,24 +56,22 @@ void PhomBottomMenu::show(int32_t menuKind)
     bool configShown = false;
     switch (menuKind) {
     case 1:
-        m_table.setKindOfStart(0);
+        m_table.setKindOfStart(kStart);
         showMain();
-        if (config)
-            config->setTitle(phomText("VURO_option"));
+        showConfig(Config::Settings);
         configShown = true;
         break;
-    case 2: m_table.setKindOfStart(1); showMain(); break;
-    case 3: m_table.setKindOfStart(3); showMain(); break;
-    case 4: m_table.setKindOfStart(8); showMain(); break;
+    case 2: m_table.setKindOfStart(kReady); showMain(); break;
+    case 3: m_table.setKindOfStart(kDiscard); showMain(); break;
+    case 4: m_table.setKindOfStart(kContinue); showMain(); break;
     case 6:
-        m_table.setKindOfStart(6);
+        m_table.setKindOfStart(kEat);
         showMain();
-        if (config)
-            config->setTitle(phomText("VURO_get"));
+        showConfig(Config::Draw);
         configShown = true;
         break;
-    case 7: m_table.setKindOfStart(5); showMain(); break;
-    case 8: m_table.setKindOfStart(9); showMain(); break;
+    case 7: m_table.setKindOfStart(kLayDown); showMain(); break;
+    case 8: m_table.setKindOfStart(kSend); showMain(); break;
     default:
         if (m_table.btnStart())
             m_table.btnStart()->setHidden(true);
@@ -82,41 +81,57 @@ void PhomBottomMenu::show(int32_t menuKind)
         config->setHidden(!configShown);
 }
 
-// The main button does what its title says.
+// The main button does what it offers.
 void PhomBottomMenu::pressMain()
 {
     if (!m_table.btnStart())
         return;
-    const std::string title = m_table.btnStart()->titleLabel().text();
-    if (title == phomText("VURO_start")) {
+    switch (m_table.startKind()) {
+    case StartButton::Kind::Start:
         if (m_table.ownerID() == signedInUserId())
             m_table.doStartGame();
-    } else if (title == phomText("VURO_ready") || title == phomText("VURO_noReady")) {
+        break;
+    case StartButton::Kind::Ready:
+    case StartButton::Kind::Unready:
         m_table.doReady();
         m_table.btnStart()->setHidden(true);
-    } else if (title == phomText("VURO_haPhom")) {
-        m_table.doHaPhom();
-    } else if (title == phomText("VURO_guiPhom")) {
-        m_table.doAddCard();
-    } else if (title == phomText("VURO_eat")) {
-        m_table.doEat();
-    } else if (title == phomText("VURO_discard")) {
-        m_table.doFire();
-    } else if (title == phomText("VURO_continuee")) {
+        break;
+    case StartButton::Kind::Continue:
         m_table.doContinue();
         m_table.resetCard(1);
+        break;
+    case StartButton::Kind::GameOwn: pressOwn(m_table.startOwnKind()); break;
+    default: break;
+    }
+}
+
+void PhomBottomMenu::pressOwn(int32_t kind)
+{
+    switch (kind) {
+    case kLayDown: m_table.doHaPhom(); break;
+    case kSend: m_table.doAddCard(); break;
+    case kEat: m_table.doEat(); break;
+    case kDiscard: m_table.doFire(); break;
+    default: break;
     }
 }
 
 // The second button draws while a draw is due, else opens the table's settings.
 void PhomBottomMenu::pressConfig()
 {
-    auto config = m_table.btnConfigButton();
-    if (config && config->titleForState(platform::ControlStates::Normal).value_or("") == phomText("VURO_get")) {
+    if (m_table.btnConfigButton() && m_config == Config::Draw) {
         m_table.doNhan();
         return;
     }
     m_table.clickConfig();
+}
+
+void PhomBottomMenu::showConfig(Config kind)
+{
+    if (auto config = m_table.btnConfigButton()) {
+        config->setTitle(phomText(kind == Config::Draw ? "VURO_get" : "VURO_option"));
+        m_config = kind;
+    }
 }
 
 void PhomBottomMenu::showAboveButtons(bool shown)

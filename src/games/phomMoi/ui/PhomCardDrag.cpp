@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "games/phomMoi/ui/PhomBottomMenu.h"
 #include "games/phomMoi/ui/PhomNewView.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
@@ -90,8 +91,7 @@ void PhomCardDrag::ended(const platform::Touches& touches)
         for (const auto& view : m_table.myHand())
             view->setIsSelected(false);
         card->setIsSelected(true);
-        if (m_table.btnStart() && m_table.btnStart()->titleForState(platform::ControlStates::Normal).value_or("")
-                == phomText("VURO_guiPhom")) {
+        if (m_table.btnStart() && m_table.startOffers(PhomBottomMenu::kSend)) {
             m_table.showChatWithSeat(4, phomText("VURO_CancelBeforeFire"));
             m_table.paintMyCards();
             return;

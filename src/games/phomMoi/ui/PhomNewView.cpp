@@ -99,8 +99,7 @@ void PhomNewView::viewWillAppear(bool animated)
     removePoint();
     if (m_btnSkip)
         m_btnSkip->setTitle(phomText("VURO_thoiGui"));
-    if (auto config = btnConfigButton())
-        config->setTitle(phomText("VURO_option"));
+    m_menu.showConfig(PhomBottomMenu::Config::Settings);
     // The stake shows on this table as on the Tiến lên ones.
     if (btnCuoc())
         btnCuoc()->setHidden(false);

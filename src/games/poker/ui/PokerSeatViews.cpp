@@ -24,15 +24,6 @@ namespace {
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// A seat button with a title is a free seat on offer, drawn as a dark tile; one
-// without is no more than the frame an avatar fills, so a free seat that
-// offers nothing leaves no empty tile on the table.
-void setSeatTitle(platform::Button& button, const std::string& title)
-{
-    button.setTitle(title);
-    button.setBackgroundColor(title.empty() ? platform::Color::clear() : platform::Color::rgb(0, 0, 0, 0x66 / 255.0));
-}
-
 } // namespace
 
 const char* PokerSeatViews::statusKey(int32_t code)
@@ -51,7 +42,7 @@ void PokerSeatViews::showAvaliableSeat()
         if (!playing[d]->isEmpty())
             continue;
         if (auto button = m_table.seatWidgets(static_cast<int32_t>(d)).btnSeat)
-            setSeatTitle(*button, text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite"));
+            titleSeat(static_cast<int32_t>(d), *button, text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite"));
     }
 }
 
@@ -63,7 +54,7 @@ void PokerSeatViews::setInvatingOnChair()
         if (!button)
             continue;
         const bool free = size_t(d) < playing.size() && playing[size_t(d)]->isEmpty();
-        setSeatTitle(*button, free ? text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite") : std::string());
+        titleSeat(d, *button, free ? text(m_table.isWatching() ? "VURO_sitdown" : "VURO_invite") : std::string());
     }
 }
 
@@ -71,8 +62,21 @@ void PokerSeatViews::unSetInvatingOnChair()
 {
     for (int32_t d = 0; d < PokerSeats::kDrawnSeats; ++d) {
         if (auto button = m_table.seatWidgets(d).btnSeat)
-            setSeatTitle(*button, std::string());
+            titleSeat(d, *button, std::string());
     }
+}
+
+bool PokerSeatViews::offers(int32_t displaySeat) const
+{
+    return displaySeat >= 0 && displaySeat < PokerSeats::kDrawnSeats && m_offered[static_cast<size_t>(displaySeat)];
+}
+
+void PokerSeatViews::titleSeat(int32_t displaySeat, platform::Button& button, const std::string& title)
+{
+    button.setTitle(title);
+    button.setBackgroundColor(title.empty() ? platform::Color::clear() : platform::Color::rgb(0, 0, 0, 0x66 / 255.0));
+    if (displaySeat >= 0 && displaySeat < PokerSeats::kDrawnSeats)
+        m_offered[static_cast<size_t>(displaySeat)] = !title.empty();
 }
 
 // --- the players in their seats ---

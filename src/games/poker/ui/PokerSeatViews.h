@@ -4,6 +4,7 @@
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +13,7 @@
 
 class PokerView;
 namespace platform {
+class Button;
 class ImageView;
 class Label;
 class View;
@@ -34,6 +36,8 @@ public:
     void showAvaliableSeat();
     void setInvatingOnChair();
     void unSetInvatingOnChair();
+    // Whether the display seat's button offers the seat now (sit down or invite).
+    bool offers(int32_t displaySeat) const;
 
     void drawAllPlayerInfo();
     void setSeatForPlayer(const Entry& entry);
@@ -72,11 +76,16 @@ public:
     void cancelAll() { m_calls.cancelAll(); }
 
 private:
+    // A seat button with a title is a free seat on offer, drawn as a dark tile;
+    // one without is no more than the frame an avatar fills, so a free seat that
+    // offers nothing leaves no empty tile on the table.
+    void titleSeat(int32_t displaySeat, platform::Button& button, const std::string& title);
     void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
         double delay);
 
     PokerView& m_table;
     platform::DelayedCalls m_calls;
+    std::array<bool, PokerSeats::kDrawnSeats> m_offered {};
     // The layout's width of each amount label (and of its bubble) seen so far.
     std::map<const platform::Label*, std::pair<double, double>> m_layoutWidths;
 };

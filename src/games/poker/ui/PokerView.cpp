@@ -428,10 +428,9 @@ std::string PokerView::getPlayerNameFromID(int32_t userId) const
 
 void PokerView::showPlayerDetail(platform::Control& seatButton)
 {
-    auto* button = dynamic_cast<platform::Button*>(&seatButton);
-    const std::string title = button ? button->titleForState(platform::ControlStates::Normal).value_or("") : "";
     const int32_t seat = seatButton.tag() - 1;
-    if (title.empty()) {
+    const bool offered = dynamic_cast<platform::Button*>(&seatButton) && m_seatViews.offers(seat);
+    if (!offered) {
         auto entry = m_seats.atDisplaySeat(seat);
         if (!entry || entry->isEmpty())
             return;

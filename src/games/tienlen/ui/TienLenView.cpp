@@ -230,14 +230,14 @@ bool TienLenView::checkValidSelectedCards()
     sortIds(m_selectedCards);
     m_selectedCardsType = typeOf(m_selectedCards);
     if (m_selectedCards.empty()) {
-        setKindOfStart(4);
+        setKindOfStart(kSkip);
         return false;
     }
     if (m_selectedCardsType != games::CardUtils::kNone) {
-        setKindOfStart(3);
+        setKindOfStart(kPlay);
         return true;
     }
-    setKindOfStart(4);
+    setKindOfStart(kSkip);
     return false;
 }
 
@@ -289,22 +289,18 @@ bool TienLenView::fireMyCards()
 void TienLenView::clickStartGame()
 {
     GameCardView::clickStartGame();
-    const auto& button = btnStart();
-    if (!button)
+    if (!btnStart())
         return;
-    const std::string title = button->titleForState(platform::ControlStates::Normal).value_or("");
-    if (title == tienLenText("VURO_fire"))
+    if (startOffers(kPlay))
         fireMyCards();
-    else if (title == tienLenText("VURO_skip"))
+    else if (startOffers(kSkip))
         doSkip();
 }
 
 void TienLenView::clickAutomaticSelectedCards()
 {
     GameCardView::clickAutomaticSelectedCards();
-    auto button = std::dynamic_pointer_cast<platform::Button>(outletNamed("btnAutoSelected"));
-    const std::string title = button ? button->titleForState(platform::ControlStates::Normal).value_or("") : "";
-    if (title == tienLenText("VURO_autoselect")) {
+    if (m_secondButton == SecondButton::AutoSelect) {
         if (auto me = myRecord()) {
             const std::vector<uint8_t> table = m_currentCardsValue;
             autoSelect(table, *me);
@@ -531,8 +527,8 @@ std::shared_ptr<CardView> TienLenView::handCard(int8_t id)
 std::optional<std::string> TienLenView::startTitleForKind(int32_t kind) const
 {
     switch (kind) {
-    case 3: return tienLenText("VURO_fire");
-    case 4: return tienLenText("VURO_skip");
+    case kPlay: return tienLenText("VURO_fire");
+    case kSkip: return tienLenText("VURO_skip");
     default: return GameCardView::startTitleForKind(kind);
     }
 }
@@ -541,7 +537,7 @@ void TienLenView::setKindOfStart(int32_t kind)
 {
     // Every toggle of a card asks for the play or skip title again; retitling the
     // button costs far more than the classification, so an unchanged one stays.
-    const bool playOrSkip = kind == 3 || kind == 4;
+    const bool playOrSkip = kind == kPlay || kind == kSkip;
     if (isStartGame() && playOrSkip && kind == m_kindOfStart)
         return;
     m_kindOfStart = kind;
@@ -559,10 +555,12 @@ void TienLenView::showMainButton(bool shown)
         btnStart()->setHidden(!shown);
 }
 
-void TienLenView::setAutoSelectTitle(const char* key)
+void TienLenView::showSecondButton(SecondButton kind)
 {
-    if (auto button = std::dynamic_pointer_cast<platform::Button>(outletNamed("btnAutoSelected")))
-        button->setTitle(tienLenText(key));
+    if (auto button = std::dynamic_pointer_cast<platform::Button>(outletNamed("btnAutoSelected"))) {
+        button->setTitle(tienLenText(kind == SecondButton::AutoSelect ? "VURO_autoselect" : "VURO_option"));
+        m_secondButton = kind;
+    }
 }
 
 void TienLenView::showAboveMenuButtons(bool shown)
@@ -584,7 +582,7 @@ void TienLenView::createBottomMenu(int32_t menuKind)
         setKindOfStart(1);
         autoShown = false;
         break;
-    case 3: setKindOfStart(4); break;
+    case 3: setKindOfStart(kSkip); break;
     case 4:
         setKindOfStart(5);
         autoShown = false;
@@ -666,7 +664,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
     paintMyCards(m_myCardsInGame, true, false);
     startTurnWithPlayer(whoFirst);
     animationBoard();
-    setAutoSelectTitle("VURO_autoselect");
+    showSecondButton(SecondButton::AutoSelect);
     showAboveMenuButtons(false);
 }
 
@@ -810,7 +808,7 @@ void TienLenView::stopGame()
     GameCardView::stopGame();
     if (progressTimer())
         progressTimer()->setHidden(true);
-    setAutoSelectTitle("VURO_option");
+    showSecondButton(SecondButton::Settings);
     animationBoard();
     showAboveMenuButtons(true);
 }

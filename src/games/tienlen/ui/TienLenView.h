@@ -26,6 +26,11 @@ public:
     ~TienLenView() override;
 
     using CardViews = std::vector<std::shared_ptr<CardView>>;
+    // The start button's own kinds of the Tiến lên tables: play the selection, or skip.
+    enum StartKind : int32_t { kPlay = 3, kSkip = 4 };
+    // What the button beside the start button offers: the table's settings, or
+    // the automatic selection during a game.
+    enum class SecondButton { Settings, AutoSelect };
 
     // --- view lifecycle ---
     void viewDidLoad() override;
@@ -122,7 +127,7 @@ private:
     void bringBubblesToFront(int32_t last);
     void removeCardViews();
     void showMainButton(bool shown);
-    void setAutoSelectTitle(const char* key);
+    void showSecondButton(SecondButton kind);
     void showAboveMenuButtons(bool shown);
     void animateEndedCards(const CardViews& cards, int32_t seat);
     void flyCardsToTable(const CardViews& cards, platform::Point start, bool shownAtEnd);
@@ -162,5 +167,6 @@ private:
     int32_t m_indexCard = 0;
     bool m_waitToPlayNextSound = false;
     int32_t m_kindOfStart = -1;
+    SecondButton m_secondButton = SecondButton::Settings;
     std::shared_ptr<platform::ViewController> m_menuSetup;
 };

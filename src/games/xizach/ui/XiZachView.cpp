@@ -9,6 +9,7 @@
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/common/ui/TableSeats.h"
 #include "games/common/ui/TurnClock.h"
 #include "games/common/ui/CardView.h"
 #include "platform/foundation/Log.h"
@@ -29,19 +30,6 @@ std::string xiZachText(const char* key) { return Resources::getInstance().textOr
 // Two passes round the table, the first card of every hand first.
 constexpr int32_t kFirstDealPass = 0;
 constexpr int32_t kLastDealPass = 1;
-
-std::optional<int32_t> idFromTitle(platform::Control& control)
-{
-    auto* button = dynamic_cast<platform::Button*>(&control);
-    const auto title = button ? button->titleForState(platform::ControlStates::Normal) : std::nullopt;
-    if (!title || title->empty())
-        return std::nullopt;
-    try {
-        return std::stoi(*title);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
 
 } // namespace
 
@@ -102,7 +90,7 @@ void XiZachView::resetView()
 
 void XiZachView::clickViewPlayerInfo(platform::Control& infoButton)
 {
-    const auto userId = idFromTitle(infoButton);
+    const auto userId = TableSeats::idOn(infoButton);
     if (!userId)
         return;
     if (isGameEnd()) {

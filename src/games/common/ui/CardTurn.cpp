@@ -1,0 +1,81 @@
+#include "games/common/ui/CardTurn.h"
+
+#include "app/DialogKind.h"
+#include "app/Resources.h"
+#include "app/UIController.h"
+#include "app/model/Player.h"
+#include "games/common/ui/CardTableSpots.h"
+#include "games/common/ui/TurnClock.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <string>
+#include <utility>
+
+CardTurn::CardTurn(Table table)
+    : m_table(std::move(table))
+    , m_clock({ [this] { return m_table.beginTick(); }, [this] { ranOut(); } })
+{
+}
+
+int32_t CardTurn::myId()
+{
+    auto me = UIController::myInfo();
+    return me ? me->IDDB() : kNobody;
+}
+
+bool CardTurn::isMine() const { return myId() != kNobody && current() == myId(); }
+
+void CardTurn::begin(int32_t userId)
+{
+    setCurrent(userId);
+    if (userId != myId())
+        closeSkipQuestion();
+    if (!TurnClock::isTimed(m_table.interval())) {
+        m_clock.clear();
+        return;
+    }
+    runBarAt(m_table.seatOf(userId));
+    m_clock.beginTurn(m_table.interval());
+    platform::dispatchToMain([alive = m_calls.alive(), this] {
+        if (!alive.expired())
+            m_clock.restart();
+    });
+}
+
+void CardTurn::runBarAt(int32_t seat)
+{
+    m_clock.bar().stop();
+    if (!TurnClock::isTimed(m_table.interval()))
+        return;
+    m_clock.bar().run(seat >= 0 && seat < 4 ? CardTableSpots::turnBar(seat) : m_table.centreWithoutSeat(),
+        m_table.interval());
+}
+
+void CardTurn::centreBar()
+{
+    if (!m_clock.bar().isShown())
+        return;
+    if (const int32_t seat = m_table.seatOf(current()); seat >= 0)
+        m_clock.bar().moveTo(CardTableSpots::turnBar(seat));
+}
+
+void CardTurn::askSkip()
+{
+    // The kind the dialog handler acts on when OK is pressed.
+    const auto& texts = Resources::getInstance();
+    UIController::setOkValue(DLG_SKIP_TURN);
+    UIController::startCancelOkDlg(
+        texts.textOrEmpty("VURO_doYouWantSkip"), texts.textOrEmpty("VURO_cancel"), texts.textOrEmpty("VURO_OK"));
+}
+
+void CardTurn::closeSkipQuestion() { UIController::closeDialogOfKind(DLG_SKIP_TURN); }
+
+void CardTurn::ranOut()
+{
+    m_table.ranOut();
+    if (m_table.skipsWhenTimeRunsOut() && current() == myId()) {
+        m_table.sendSkip();
+        setCurrent(kNobody);
+        closeSkipQuestion();
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "games/common/ui/TableClock.h"
+#include "platform/foundation/DelayedCalls.h"
+#include "platform/ui/Point.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+// The turn at a card table: who is on turn, the bar beside his seat and the
+// clock of a timed turn, and the user's skip, asked for or sent for him when
+// his time runs out at a table that does that.
+class CardTurn {
+public:
+    static constexpr int32_t kNobody = -1;
+
+    struct Table {
+        // The seconds of a turn; see TurnClock::isTimed.
+        std::function<int32_t()> interval;
+        // The display seat of a seated player, else -1.
+        std::function<int32_t(int32_t userId)> seatOf;
+        // Where the bar runs when it names no seat.
+        std::function<platform::Point()> centreWithoutSeat;
+        // A tick of the clock begins; false stops the clock without a tick.
+        std::function<bool()> beginTick;
+        // The timed turn has just run out: the game's part.
+        std::function<void()> ranOut;
+        // Whether the user's skip goes out when his time runs out, and sends it.
+        std::function<bool()> skipsWhenTimeRunsOut;
+        std::function<void()> sendSkip;
+    };
+
+    explicit CardTurn(Table table);
+
+    // Read by the reading thread as well.
+    int32_t current() const { return m_current.load(); }
+    void setCurrent(int32_t userId) { m_current.store(userId); }
+    // Whether the turn is the signed-in user's.
+    bool isMine() const;
+    TableClock& clock() { return m_clock; }
+    const TableClock& clock() const { return m_clock; }
+
+    // A turn begins: the clock and the bar run for the table's interval, or
+    // not at all for an untimed turn.
+    void begin(int32_t userId);
+    // The bar runs beside display seat `seat` (any other: the middle).
+    void runBarAt(int32_t seat);
+    // The running bar moves to the seat of the player on turn.
+    void centreBar();
+    // Asks the user whether to skip; the dialog handler acts on OK.
+    static void askSkip();
+    // A skip question still open when the user's turn is over asks about nothing.
+    static void closeSkipQuestion();
+
+private:
+    static int32_t myId();
+    void ranOut();
+
+    Table m_table;
+    std::atomic<int32_t> m_current { kNobody };
+    TableClock m_clock;
+    platform::DelayedCalls m_calls;
+};
