@@ -141,7 +141,7 @@ std::shared_ptr<MoneyView> moneyWithList(Application& app, UiDriver& driver)
 
 std::vector<LottoResult> lottoResults()
 {
-    return {{42, "Kỳ 14/12"}, {7, "Kỳ 13/12"}, {88, "Kỳ 12/12"}, {-1, ""}, {15, "Kỳ 10/12"}};
+    return {{42, "Kỳ 14/12"}, {7, "Kỳ 13/12"}, {88, "Kỳ 12/12"}, {31, "Kỳ 11/12"}, {15, "Kỳ 10/12"}};
 }
 
 std::vector<MyLotto> lottoBets()
