@@ -61,7 +61,8 @@ def envelope(name, paper, flap, mark):
     d.line(s(2, 5, w / 2, 13, w - 2, 5), fill=flap, width=2 * SS)
     if mark:
         d.ellipse(s(w - 10, 0, w - 1, 9), fill=mark, outline=(255, 255, 255, 255), width=SS)
-    save(img, name, w, h)
+    # Drawn at the tablet's size; the phone shows it at half.
+    save(img, name, 2 * w, 2 * h)
 
 
 def icon(name, draw, size=22):
