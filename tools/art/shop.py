@@ -9,13 +9,16 @@
 - "credit_card.png" (60 x 60): a pending store receipt.
 - "pokerMoney_up.png" (380 x 30): the heading strip of the lottery tables.
 - "shop_avatars.png" / "shop_items.png" (440 x 412): the shop's two entries,
-  glossy badges as the lobby's icons, drawn at the tablet's size.
+  glossy badges as the lobby's icons, drawn at the tablet's size; with
+  "shop_events.png", a star, the three kinds of goods the profile lists.
 - "goods_waiting.png" (48 x 48): a gift, shop item or owned item whose own
   picture is still on its way from the server: a pale parcel over three dots,
   plainly not a person, so a missing good is never taken for a missing avatar.
   Drawn at 120 and scaled down, small enough for the rows that show pictures at
   their own size.
 """
+
+import math
 
 from PIL import Image
 
@@ -103,7 +106,8 @@ def glossy_badge(w, h, top, bottom, radius):
 def entry(symbol):
     """The shop's two entries, drawn at the tablet's size (the phone shows
     them at half) in the lobby icons' glossy style: a person in a shirt for
-    the avatars, a wrapped present for the items."""
+    the avatars, a wrapped present for the items; and a star for the event
+    items the profile lists beside them."""
     w, h = 320, 300
     if symbol == "avatars":
         c = glossy_badge(w, h, "3f8fe0", "1a4a9a", 46)
@@ -117,6 +121,17 @@ def entry(symbol):
         figure.line([(144, 146), (160, 154), (176, 146)], fill=rgba("a0522d"), width=5, joint="curve")
         figure.shadow(4, offset=(0, 4), opacity=0.45)
         c.composite(figure)
+    elif symbol == "events":
+        c = glossy_badge(w, h, "9a5ad8", "4a1f8a", 46)
+        star = c.layer()
+        points = []
+        for i in range(10):
+            r = 100 if i % 2 == 0 else 44
+            a = math.pi / 2 + i * math.pi / 5
+            points.append((160 + r * math.cos(a), 158 - r * math.sin(a)))
+        star.polygon(points, fill=rgba("f0c040"))
+        star.shadow(4, offset=(0, 4), opacity=0.45)
+        c.composite(star)
     else:
         c = glossy_badge(w, h, "e0503a", "9a1f1a", 46)
         gift = c.layer()
@@ -157,4 +172,5 @@ def generate(folder, made):
     save(strip(), folder, "pokerMoney_up.png", made)
     save(entry("avatars"), folder, "shop_avatars.png", made)
     save(entry("items"), folder, "shop_items.png", made)
+    save(entry("events"), folder, "shop_events.png", made)
     save(goods_waiting().resize((48, 48), Image.LANCZOS), folder, "goods_waiting.png", made)

@@ -169,7 +169,13 @@ std::shared_ptr<LottoView> lottoWithRound(Application& app, UiDriver& driver)
 
 std::vector<Avatar> myAvatars()
 {
-    return {shopAvatar(9005, "Áo sơ mi xanh", 0, 1), shopAvatar(9006, "Vest lịch lãm", 0, 1)};
+    auto owned = [](int32_t id, const char* name, const char* description) {
+        auto avatar = shopAvatar(id, name, 0, 1);
+        avatar.setDesc(description);
+        return avatar;
+    };
+    return {owned(9005, "Áo sơ mi xanh", "Còn 12 ngày"), owned(9006, "Vest lịch lãm", "Còn 30 ngày"),
+        owned(9007, "Áo thun đỏ", "Còn 5 ngày"), owned(9008, "Áo len xám", "Còn 21 ngày")};
 }
 
 const GallerySection shop(40, {
@@ -227,6 +233,8 @@ const GallerySection shop(40, {
                     return;
                 GalleryPictures::arrives(9005, "shirt_blue.png");
                 GalleryPictures::arrives(9006, "suit.png");
+                GalleryPictures::arrives(9007, "shirt_red.png");
+                GalleryPictures::arrives(9008, "sweater.png");
                 panel->observeList(ItemProfileView::kReloadMyAvatars);
                 platform::NotificationCenter::defaultCenter().postNotificationName(
                     ItemProfileView::kReloadMyAvatars, myAvatars());
