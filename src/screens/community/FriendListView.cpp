@@ -379,12 +379,15 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
 
     const auto openPanels = static_cast<double>(m_listChatView.size());
     const double tabWidth = RowMetrics::forDevice()(kTabWidth);
-    const double tabHeight = RowMetrics::forDevice()(kTabHeight);
+    // As tall as the strip and in the list tab's type, so the tabs read as one row.
+    const double tabHeight = m_scrollView ? m_scrollView->bounds().size.height : RowMetrics::forDevice()(kTabHeight);
     auto tab = std::make_shared<platform::Button>(
         platform::Rect {{tabWidth * openPanels + tabsInStrip, 0}, {tabWidth, tabHeight}});
     tab->setTag(kTabHidden);
     tab->setTitle(other.name());
     tab->setTitleColor(platform::Color::white());
+    if (m_btnTabFriend)
+        tab->titleLabel().setFont(m_btnTabFriend->titleLabel().font());
     tab->setContentHorizontalAlignment(platform::Button::ContentAlignment::Center);
     if (m_btnTabFriend)
         setTabPicture(*m_btnTabFriend, "buttonFriend_nen.png");

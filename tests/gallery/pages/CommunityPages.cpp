@@ -296,7 +296,8 @@ const GallerySection communityPages(40, {
             [](Application& app, UiDriver& driver) {
                 auto list = openRichest(app, driver);
                 list->hideLoadingScreen();
-                list->onRequestDetail({"dai_gia_sg", 985000000, 1, 5400, 312, 120, 15, 4});
+                list->onRequestDetail(
+                    {"dai_gia_sg", 985000000, static_cast<int16_t>(GalleryPictures::avatar(4)), 5400, 312, 120, 15, 4});
                 driver.advance(1.0);
             },
             {
