@@ -131,8 +131,10 @@ std::shared_ptr<MoneyView> moneyWithList(Application& app, UiDriver& driver)
     const auto zel = [](int64_t amount) { return Util::formatNumber(amount) + " Zel"; };
     const auto dong = [](int64_t amount) { return Util::formatNumber(amount) + "đ"; };
     money->setListMoney({topUp(5, "Gói " + zel(100000) + " - " + dong(22000), "online.vuro.client.7"),
-        topUp(0, "Nạp qua tin nhắn " + dong(15000), "NAP ", "8077"), topUp(1, "Nạp " + zel(10000) + " từ tài khoản"),
-        topUp(2, "Thẻ cào Viettel, Mobifone, Vinaphone"), topUp(4, "Gọi tổng đài nạp tiền", "Gọi 19001234?", "19001234")});
+        topUp(5, "Gói " + zel(250000) + " - " + dong(49000), "online.vuro.client.8"),
+        topUp(0, "Tin nhắn " + dong(15000) + " được " + zel(12000), "NAP ", "8077"),
+        topUp(1, "Nạp " + zel(10000) + " từ tài khoản"), topUp(2, "Thẻ cào Viettel, Mobifone, Vinaphone"),
+        topUp(4, "Gọi tổng đài nạp tiền", "Gọi 19001234?", "19001234")});
     money->reloadTableView();
     money->hideLoadingScreen();
     return money;
@@ -189,7 +191,7 @@ const GallerySection shop(40, {
         {"MoneyView", "card",
             [](Application& app, UiDriver& driver) {
                 auto money = moneyWithList(app, driver);
-                money->tableViewDidSelectRowAtIndexPath(*money->tableView(), platform::IndexPath::forRow(3, 0));
+                money->tableViewDidSelectRowAtIndexPath(*money->tableView(), platform::IndexPath::forRow(4, 0));
             }},
         {"MoneyView", "transfer",
             [](Application& app, UiDriver& driver) { moneyWithList(app, driver)->doTangZel(); }},
