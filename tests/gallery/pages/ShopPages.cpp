@@ -199,8 +199,10 @@ const GallerySection shop(40, {
             [](Application& app, UiDriver& driver) {
                 auto money = moneyWithList(app, driver);
                 money->doHuongDan();
-                money->showInfoEvent("Nạp thẻ từ nay đến hết Chủ nhật được tặng thêm 10% Zel.\n"
-                                     "Gói nạp qua cửa hàng được cộng ngay khi thanh toán xong.");
+                money->showInfoEvent("Thẻ cào: chọn \"Thẻ cào\", nhập số seri và mã thẻ rồi bấm Đồng ý.\n"
+                                     "Tin nhắn: soạn NAP tên đăng nhập gửi 8077.\n"
+                                     "Gói nạp qua cửa hàng được cộng ngay khi thanh toán xong.\n"
+                                     "Từ nay đến hết Chủ nhật, nạp thẻ được tặng thêm 10% Zel.");
             }},
         {"MoneyView", "lottoPanel",
             [](Application& app, UiDriver& driver) {
