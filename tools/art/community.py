@@ -2,7 +2,7 @@
 """Draws the pictures of the community screens: the chat tabs of the friend
 list, the profile's tab bar and its field editor, the user's own chat bubble,
 the mailbox envelopes, the unread-message button, the small icons of the
-friend list's buttons, the ranking trophy and the background of the player card.
+friend list's buttons, the ranking trophy, the row chevron and the background of the player card.
 
 Run by hand from the repository root when the art changes:
     /usr/bin/python3 tools/art/community.py
@@ -61,7 +61,8 @@ def envelope(name, paper, flap, mark):
     d.line(s(2, 5, w / 2, 13, w - 2, 5), fill=flap, width=2 * SS)
     if mark:
         d.ellipse(s(w - 10, 0, w - 1, 9), fill=mark, outline=(255, 255, 255, 255), width=SS)
-    save(img, name, w, h)
+    # Drawn at the tablet's size; the phone shows it at half.
+    save(img, name, 2 * w, 2 * h)
 
 
 def icon(name, draw, size=22):
@@ -109,7 +110,18 @@ def trophy():
     d.pieslice(s(7, -6, 23, 20), 0, 180, fill=gold, outline=dark, width=SS)
     d.rectangle(s(13, 19, 17, 23), fill=dark)
     d.rounded_rectangle(s(8, 23, 22, 28), radius=SS, fill=gold, outline=dark, width=SS)
-    save(img, "icon-thanh-tich.png", w, h)
+    # Drawn at the tablet's size; the phone shows it at half.
+    save(img, "icon-thanh-tich.png", 2 * w, 2 * h)
+
+
+def chevron():
+    """"icon-next.png", 40 x 40 (20 points on a phone): the mark at the end of a
+    row that opens another screen."""
+    w = h = 20
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    d.line(s(7, 3, 14, 10, 7, 17), fill=(240, 206, 110, 255), width=3 * SS, joint="curve")
+    save(img, "icon-next.png", 2 * w, 2 * h)
 
 
 def unread_button():
@@ -187,6 +199,7 @@ def main():
     icon("icon_delete.png", delete)
     icon("icon_mailbox.png", mailbox)
     trophy()
+    chevron()
     # The profile's tab bar; its chosen tabs ("cua-hang1..3.png"), the Caro card
     # background and the online marks come from the table popups' and the shop's drawings.
     tab("profile_menu.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=440)

@@ -116,12 +116,44 @@ def sunglasses():
 
 def scarf():
     img, d = canvas((30, 60, 90, 255))
-    d.rounded_rectangle([16, 22, 80, 42], radius=8, fill=(40, 130, 80, 255), outline=(15, 70, 40, 255), width=2)
-    d.polygon([(52, 36), (68, 36), (72, 82), (56, 82)], fill=(40, 130, 80, 255), outline=(15, 70, 40, 255))
-    for y in (48, 62):
-        d.line([(55, y), (70, y)], fill=(240, 220, 120, 255), width=3)
-    for x in range(57, 72, 4):
-        d.line([(x, 82), (x, 88)], fill=(15, 70, 40, 255), width=2)
+    # A knitted scarf wound once round the neck, its two ends hanging down in
+    # stripes with a fringe.
+    green, dark, stripe = (40, 130, 80, 255), (15, 70, 40, 255), (240, 220, 120, 255)
+    d.ellipse([20, 16, 76, 44], fill=green, outline=dark, width=2)
+    d.ellipse([32, 22, 64, 36], fill=(30, 60, 90, 255))
+    for x0, tilt in ((34, -4), (52, 4)):
+        d.polygon([(x0, 36), (x0 + 14, 36), (x0 + 14 + tilt, 80), (x0 + tilt, 80)], fill=green, outline=dark)
+        for y in (50, 64):
+            d.line([(x0 + 1 + tilt * (y - 36) / 44, y), (x0 + 13 + tilt * (y - 36) / 44, y)], fill=stripe, width=3)
+        for x in range(x0 + tilt + 2, x0 + tilt + 14, 3):
+            d.line([(x, 80), (x, 87)], fill=dark, width=2)
+    return img
+
+
+def sweater():
+    img = shirt((130, 130, 140, 255), (90, 90, 100, 255))
+    d = ImageDraw.Draw(img)
+    for y in (52, 62, 72):
+        d.line([(30, y), (66, y)], fill=(105, 105, 115, 255), width=2)
+    return img
+
+
+def watch():
+    img, d = canvas((30, 60, 90, 255))
+    d.rounded_rectangle([38, 12, 58, 84], radius=6, fill=(90, 60, 40, 255), outline=(50, 30, 20, 255), width=2)
+    d.ellipse([26, 28, 70, 72], fill=(220, 190, 90, 255), outline=(140, 100, 20, 255), width=3)
+    d.ellipse([32, 34, 64, 66], fill=(250, 250, 245, 255))
+    d.line([(48, 50), (48, 38)], fill=(30, 30, 30, 255), width=3)
+    d.line([(48, 50), (58, 54)], fill=(30, 30, 30, 255), width=2)
+    return img
+
+
+def cap():
+    img, d = canvas((30, 60, 90, 255))
+    d.chord([20, 26, 76, 82], 180, 360, fill=(40, 90, 200, 255), outline=(15, 40, 110, 255), width=2)
+    d.rounded_rectangle([40, 50, 90, 62], radius=6, fill=(30, 70, 170, 255), outline=(15, 40, 110, 255), width=2)
+    d.line([(48, 27), (48, 54)], fill=(15, 40, 110, 255), width=2)
+    d.ellipse([44, 22, 52, 30], fill=(250, 250, 250, 255))
     return img
 
 
@@ -142,6 +174,10 @@ PICTURES = {
     "wool_hat.png": wool_hat,
     "sunglasses.png": sunglasses,
     "scarf.png": scarf,
+    "shirt_red.png": lambda: shirt((210, 45, 45, 255), (250, 250, 250, 255)),
+    "sweater.png": sweater,
+    "watch.png": watch,
+    "cap.png": cap,
 }
 
 

@@ -9,13 +9,16 @@
 - "credit_card.png" (60 x 60): a pending store receipt.
 - "pokerMoney_up.png" (380 x 30): the heading strip of the lottery tables.
 - "shop_avatars.png" / "shop_items.png" (440 x 412): the shop's two entries,
-  glossy badges as the lobby's icons, drawn at the tablet's size.
+  glossy badges as the lobby's icons, drawn at the tablet's size; with
+  "shop_events.png", a star, the three kinds of goods the profile lists.
 - "goods_waiting.png" (48 x 48): a gift, shop item or owned item whose own
   picture is still on its way from the server: a pale parcel over three dots,
   plainly not a person, so a missing good is never taken for a missing avatar.
   Drawn at 120 and scaled down, small enough for the rows that show pictures at
   their own size.
 """
+
+import math
 
 from PIL import Image
 
@@ -103,20 +106,50 @@ def glossy_badge(w, h, top, bottom, radius):
 def entry(symbol):
     """The shop's two entries, drawn at the tablet's size (the phone shows
     them at half) in the lobby icons' glossy style: a person in a shirt for
-    the avatars, a wrapped present for the items."""
+    the avatars, a wrapped present for the items; and a star for the event
+    items the profile lists beside them."""
     w, h = 320, 300
     if symbol == "avatars":
         c = glossy_badge(w, h, "3f8fe0", "1a4a9a", 46)
         figure = c.layer()
-        figure.rounded(88, 170, 232, 262, 44, fill=rgba("f0c040"))
-        figure.polygon([(160, 170), (140, 170), (160, 214), (180, 170)], fill=rgba("ffffff"))
-        figure.circle(160, 118, 50, fill=rgba("f6cfa8"))
-        figure.ellipse(108, 64, 212, 112, fill=rgba("4a2a14"))
-        figure.circle(142, 124, 6, fill=rgba("2a2a2a"))
-        figure.circle(178, 124, 6, fill=rgba("2a2a2a"))
-        figure.line([(144, 146), (160, 154), (176, 146)], fill=rgba("a0522d"), width=5, joint="curve")
+        skin, shade, hair = rgba("f6cfa8"), rgba("e2b088"), rgba("4a2a14")
+        # Shoulders in a shirt with an open collar and a row of buttons.
+        figure.rounded(78, 178, 242, 290, 52, fill=rgba("f0c040"))
+        figure.polygon([(160, 178), (126, 180), (160, 236), (194, 180)], fill=rgba("ffffff"))
+        figure.polygon([(160, 196), (140, 182), (160, 228), (180, 182)], fill=skin)
+        for y in (246, 266):
+            figure.circle(160, y, 5, fill=rgba("c89420"))
+        figure.rect(146, 150, 174, 190, fill=shade)
+        # Ears, the face, and the hair combed to one side.
+        figure.circle(108, 122, 13, fill=skin)
+        figure.circle(212, 122, 13, fill=skin)
+        figure.ellipse(110, 66, 210, 172, fill=skin)
+        figure.ellipse(106, 50, 214, 100, fill=hair)
+        figure.polygon([(106, 82), (124, 60), (196, 56), (214, 86), (188, 76), (150, 82), (116, 96)], fill=hair)
+        # Brows, eyes with a light in them, cheeks and a smile.
+        for x in (138, 182):
+            figure.line([(x - 11, 107), (x, 104), (x + 10, 106)], fill=hair, width=5, joint="curve")
+            figure.circle(x, 124, 7, fill=rgba("2a2a2a"))
+            figure.circle(x + 2, 121, 2, fill=rgba("ffffff"))
+        figure.line([(140, 145), (150, 153), (160, 156), (170, 153), (180, 145)], fill=rgba("a0522d"), width=5,
+                    joint="curve")
         figure.shadow(4, offset=(0, 4), opacity=0.45)
         c.composite(figure)
+        blush = c.layer()
+        for x in (128, 192):
+            blush.ellipse(x - 10, 136, x + 10, 146, fill=rgba("f08080"))
+        c.composite(blush, 90 / 255)
+    elif symbol == "events":
+        c = glossy_badge(w, h, "9a5ad8", "4a1f8a", 46)
+        star = c.layer()
+        points = []
+        for i in range(10):
+            r = 100 if i % 2 == 0 else 44
+            a = math.pi / 2 + i * math.pi / 5
+            points.append((160 + r * math.cos(a), 158 - r * math.sin(a)))
+        star.polygon(points, fill=rgba("f0c040"))
+        star.shadow(4, offset=(0, 4), opacity=0.45)
+        c.composite(star)
     else:
         c = glossy_badge(w, h, "e0503a", "9a1f1a", 46)
         gift = c.layer()
@@ -157,4 +190,5 @@ def generate(folder, made):
     save(strip(), folder, "pokerMoney_up.png", made)
     save(entry("avatars"), folder, "shop_avatars.png", made)
     save(entry("items"), folder, "shop_items.png", made)
+    save(entry("events"), folder, "shop_events.png", made)
     save(goods_waiting().resize((48, 48), Image.LANCZOS), folder, "goods_waiting.png", made)

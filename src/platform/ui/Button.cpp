@@ -111,6 +111,7 @@ void Button::setBackgroundImage(std::shared_ptr<const Image> image, ControlState
     if (slot == next)
         return;
     slot = std::move(next);
+    setNeedsLayout();
     setNeedsDisplay();
 }
 
@@ -135,6 +136,7 @@ void Button::setContentHorizontalAlignment(ContentAlignment alignment)
     m_titleLabel->setTextAlignment(alignment == ContentAlignment::Left ? TextAlignment::Left
             : alignment == ContentAlignment::Right                     ? TextAlignment::Right
                                                                        : TextAlignment::Center);
+    setNeedsLayout();
     setNeedsDisplay();
 }
 
@@ -151,7 +153,13 @@ void Button::refreshTitle()
 
 void Button::layoutSubviews()
 {
-    m_titleLabel->setFrame({0, 0, bounds().size.width, bounds().size.height});
+    const Size size = bounds().size;
+    // A title set against the left of a background picture keeps clear of the
+    // picture's rim, as a text field's text does.
+    const double inset = m_contentAlignment == ContentAlignment::Left && currentBackgroundImage()
+        ? std::max(kLeftTitleInset, size.height * 0.25)
+        : 0;
+    m_titleLabel->setFrame({inset, 0, std::max(0.0, size.width - 2 * inset), size.height});
 }
 
 Size Button::sizeThatFits(Size) const

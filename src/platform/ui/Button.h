@@ -55,6 +55,10 @@ public:
     void layoutSubviews() override;
     Size sizeThatFits(Size size) const override;
 
+    // How far a left-set title on a background picture stands from its edge,
+    // at the least; a taller button's more, in proportion.
+    static constexpr double kLeftTitleInset = 7;
+
 protected:
     void stateDidChange() override;
 

@@ -75,7 +75,8 @@ void TabBar::touchesEnded(const Touches& touches, const Event&)
 
 void TabBar::drawRect(GraphicsContext& context, const Rect&)
 {
-    const Font font = Font::boldSystemFont(12);
+    // The titles grow with a taller bar, from 12 points on a 20-point one.
+    const Font font = Font::boldSystemFont(std::clamp(bounds().height() * 0.6, 12.0, 24.0));
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const TabBarItem& item = *m_items[i];
         Rect r = itemRect(i);

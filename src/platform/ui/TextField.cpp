@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace platform {
 
 VURO_REGISTER_VIEW_CLASS(TextField)
@@ -298,13 +300,15 @@ void TextField::endTracking(const Touch& touch)
 void TextField::drawRect(GraphicsContext& context, const Rect& rect)
 {
     double padding = 0;
+    // A box's text keeps clear of its rim; a taller box's, further.
+    const double boxPadding = std::max(7.0, rect.height() * 0.2);
     if (m_background) {
         context.drawImage(*m_background, rect);
-        padding = 7;
+        padding = boxPadding;
     } else if (m_borderStyle == BorderStyle::RoundedRect) {
         context.fillRect(rect, Color::white());
         context.strokeRect(rect, 1, Color::gray());
-        padding = 7;
+        padding = boxPadding;
     } else if (m_borderStyle == BorderStyle::Line) {
         context.strokeRect(rect, 1, Color::black());
         padding = 3;

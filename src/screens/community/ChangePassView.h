@@ -35,7 +35,8 @@ public:
     static const platform::InterfaceTable& changePassViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return changePassViewInterfaceTable(); }
 
-    static constexpr double kPhonePanelY = 30;
+    // Just under the top bar, whose 30 points would hide the panel's rim.
+    static constexpr double kPhonePanelY = 36;
     static constexpr double kTabletPanelY = 200;
 
 private:

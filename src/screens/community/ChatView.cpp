@@ -68,13 +68,17 @@ void ChatView::buildEmoticonGrid()
 {
     if (!m_viewChat)
         return;
-    const int perRow = Util::isPad() ? 40 : 17;
+    const bool pad = Util::isPad();
+    const int perRow = pad ? 40 : 17;
+    // The tablet's are larger and further apart, in the strip's height.
+    const double size = pad ? kTabletEmoticonSize : kEmoticonSize;
+    const double step = size + (pad ? 12 : 4);
+    const double top = pad ? 8 : 2;
     const auto& emoticons = Resources::getInstance().xDictEmotion();
     for (std::size_t i = 0; i < emoticons.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto button = std::make_shared<platform::Button>(platform::Rect {
-            {(index % perRow) * (kEmoticonSize + 4) + 10, (index / perRow) * kEmoticonSize + 2},
-            {kEmoticonSize, kEmoticonSize}});
+        auto button = std::make_shared<platform::Button>(
+            platform::Rect {{(index % perRow) * step + 10, (index / perRow) * size + top}, {size, size}});
         button->setBackgroundImage(platform::Image::named(emoticons[i].second));
         button->setTag(kEmoticonTag + index);
         button->addTarget(*this, "onClickEmotion", [this](platform::Control& sender) { onClickEmotion(sender); },

@@ -70,6 +70,7 @@ public:
     static constexpr std::size_t kMaxLength = 50;
     static constexpr int kEmoticonTag = 1000;
     static constexpr double kEmoticonSize = 22;
+    static constexpr double kTabletEmoticonSize = 36;
 
 private:
     void buildEmoticonGrid();

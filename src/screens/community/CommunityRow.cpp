@@ -27,10 +27,9 @@ std::shared_ptr<platform::Label> CommunityRow::label(const platform::Rect& frame
 std::shared_ptr<platform::ImageView> CommunityRow::avatar(const platform::Rect& frame, int32_t avatarId)
 {
     auto made = std::make_shared<platform::ImageView>(frame);
-    // Centred at the picture's own size on the phone; the tablet's larger
-    // frame shows it enlarged rather than as a small picture in a large hole.
-    made->setContentMode(RowMetrics::forDevice().scale() > 1 ? platform::ContentMode::ScaleAspectFit
-                                                             : platform::ContentMode::Center);
+    // The server's pictures come in sizes of their own: each fills the frame
+    // it is given, whole.
+    made->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignAvatarId(avatarId, made);
     return made;
 }
@@ -48,6 +47,35 @@ std::shared_ptr<platform::ImageView> CommunityRow::bubble(const platform::Rect& 
     if (auto image = platform::Image::named(name))
         made->setImage(image->stretchable(kBubbleLeftCap, kBubbleTopCap));
     return made;
+}
+
+platform::Rect CommunityRow::bubbleBody(const platform::Rect& frame)
+{
+    // The caps keep their height in a frame that holds them and shrink
+    // together in a lower one, the tail with them.
+    const double caps = kBubblePictureHeight - 1;
+    const double tail = frame.size.height >= caps ? kBubbleTailHeight : kBubbleTailHeight * frame.size.height / caps;
+    const double rim = frame.size.height / kBubblePictureHeight;
+    return {frame.origin.x + 2 * rim, frame.origin.y + rim, frame.size.width - 4 * rim,
+        std::max(0.0, frame.size.height - tail - 2 * rim)};
+}
+
+void CommunityRow::centreIn(CustomLabel& label, const platform::Rect& area, platform::TextAlignment across)
+{
+    // The line height the label centres, and the height its words take.
+    const double centred = platform::Font::systemFont(14).sizeOf("a").height;
+    const double drawn = std::max(centred, label.font().sizeOf("a").height);
+    // Tall enough that the lowered line still lies inside the label.
+    const double height = 2 * drawn - centred;
+    const double top = area.origin.y + (area.size.height - drawn) / 2 - (drawn - centred);
+    label.setFrame({area.origin.x, top, area.size.width, height});
+    if (across == platform::TextAlignment::Left)
+        return;
+    double width = 0;
+    for (const auto& piece : label.drawnPieces())
+        width = std::max(width, piece.frame.maxX());
+    const double left = area.origin.x + std::max(0.0, (area.size.width - width) / 2);
+    label.setFrame({left, top, area.maxX() - left, height});
 }
 
 void CommunityRow::setOnlineAccessory(platform::TableViewCell& cell, bool online)

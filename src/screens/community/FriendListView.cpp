@@ -160,38 +160,36 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         buildMessageRow(*cell, *m_listMessage[row], path.row);
     // The separator lies under the row's texts.
     const auto& m = RowMetrics::forDevice();
-    cell->contentView().insertSubview(
-        CommunityRow::picture({{m(29), m(56)}, {Util::isPad() ? 880.0 : 422.0, m(4)}}, "line_server_list.png"), 0);
+    cell->contentView().insertSubview(CommunityRow::picture(m.rect(29, kRowHeight - 3, 422, 3), "line_server_list.png"), 0);
     return cell;
 }
 
 void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord)
 {
-    const bool pad = Util::isPad();
     const auto& m = RowMetrics::forDevice();
     auto& content = cell.contentView();
-    // The tablet's widths keep the right edges of their labels where the row
-    // ends, now that the avatar before them is larger.
-    content.addSubview(CommunityRow::label({{m(55), 0}, {pad ? 900.0 - m(55) + 55 : 350.0, m(21)}}, m.boldSystemFont(16),
-        platform::Color::white(), platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label({{m(55), m(15)}, {pad ? 300.0 : 184.0, m(21)}}, m.boldSystemFont(16),
-        platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
+    // The avatar stands clear of the list's edge; the name, the money and the
+    // status bubble are stacked beside it, each on a line of its own.
+    content.addSubview(CommunityRow::avatar(m.rect(6, 6, 52, 52), friendRecord.avatar()));
+    content.addSubview(CommunityRow::label(m.rect(68, 2, 350, 19), m.boldSystemFont(16), platform::Color::white(),
+        platform::TextAlignment::Left, friendRecord.name()));
+    content.addSubview(CommunityRow::label(m.rect(68, 19, 240, 18), m.boldSystemFont(14), platform::Color::yellow(),
+        platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
-    auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
-    // Dark words on the light bubble drawn under them.
-    statusLabel->setTextColor(platform::Color::black());
-    statusLabel->setTextAlignment(platform::TextAlignment::Center);
-    statusLabel->setFont(m.systemFont(12));
-    statusLabel->setBackgroundColor(platform::Color::clear());
-    statusLabel->setText(status);
-    const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
-    // The bubble's tail points at the avatar from beside it, and its foot stops
-    // at the separator.
-    if (!status.empty())
-        content.addSubview(CommunityRow::bubble({{m(52), m(35)}, {size.width, m(21)}}, "friend_chat.png"));
-    statusLabel->setFrame({{m(60), m(35)}, {size.width - m(10), m(20)}});
-    content.addSubview(std::move(statusLabel));
-    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
+    if (!status.empty()) {
+        auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
+        // Dark words on the light bubble drawn under them.
+        statusLabel->setTextColor(platform::Color::black());
+        statusLabel->setTextAlignment(platform::TextAlignment::Center);
+        statusLabel->setFont(m.systemFont(12));
+        statusLabel->setBackgroundColor(platform::Color::clear());
+        statusLabel->setText(status);
+        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
+        const platform::Rect bubble {m(64), m(37), size.width, m(25)};
+        content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
+        CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
+        content.addSubview(std::move(statusLabel));
+    }
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);
 }
 
@@ -201,25 +199,28 @@ void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMe
     // Only an entry of the mode's own kind shows its sender and text.
     const bool ownKind = entry.type() == m_viewType;
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::label(m.rect(20, 10, 40, 40), m.boldSystemFont(14),
-        platform::Color::white(), platform::TextAlignment::Left, Util::format("%d", {row + 1})));
-    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16),
-        platform::Color::white(), platform::TextAlignment::Left, ownKind ? entry.fromName() : std::string()));
+    content.addSubview(CommunityRow::label(m.rect(4, 24, 26, 24), m.boldSystemFont(14), platform::Color::white(),
+        platform::TextAlignment::Center, Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::label(m.rect(40, 2, 250, 20), m.boldSystemFont(16), platform::Color::white(),
+        platform::TextAlignment::Left, ownKind ? entry.fromName() : std::string()));
     if (entry.time() != 0) {
-        content.addSubview(CommunityRow::label(m.rect(250, 0, 200, 21), m.boldSystemFont(14),
-            platform::Color::gray(), platform::TextAlignment::Right, Util::getDateWithLong(entry.time())));
+        content.addSubview(CommunityRow::label(m.rect(250, 3, 160, 20), m.boldSystemFont(12),
+            platform::Color::rgb(170, 186, 204), platform::TextAlignment::Right, Util::getDateWithLong(entry.time())));
     }
+    const std::string message = ownKind ? entry.message() : std::string();
+    if (message.empty())
+        return;
     auto text = std::make_shared<CustomLabel>(platform::Rect {});
     text->setLineBreakMode(platform::LineBreakMode::WordWrap);
     text->setTextAlignment(platform::TextAlignment::Center);
     text->setFont(m.systemFont(12));
     text->setTextColor(platform::Color::black());
     text->setBackgroundColor(platform::Color::clear());
-    const std::string message = ownKind ? entry.message() : std::string();
     text->setText(message);
-    const double width = CommunityRow::bubbleSize(message, {m(440), m(24)}, *text).width;
-    content.addSubview(CommunityRow::bubble({{m(40), m(20)}, {width, m(40)}}, "friend_chat.png"));
-    text->setFrame({{m(50), m(26)}, {width, m(24)}});
+    const double width = CommunityRow::bubbleSize(message, {m(370), m(24)}, *text).width;
+    const platform::Rect bubble {m(36), m(23), width, m(38)};
+    content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
+    CommunityRow::centreIn(*text, CommunityRow::bubbleBody(bubble));
     content.addSubview(std::move(text));
 }
 
@@ -378,12 +379,15 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
 
     const auto openPanels = static_cast<double>(m_listChatView.size());
     const double tabWidth = RowMetrics::forDevice()(kTabWidth);
-    const double tabHeight = RowMetrics::forDevice()(kTabHeight);
+    // As tall as the strip and in the list tab's type, so the tabs read as one row.
+    const double tabHeight = m_scrollView ? m_scrollView->bounds().size.height : RowMetrics::forDevice()(kTabHeight);
     auto tab = std::make_shared<platform::Button>(
         platform::Rect {{tabWidth * openPanels + tabsInStrip, 0}, {tabWidth, tabHeight}});
     tab->setTag(kTabHidden);
     tab->setTitle(other.name());
     tab->setTitleColor(platform::Color::white());
+    if (m_btnTabFriend)
+        tab->titleLabel().setFont(m_btnTabFriend->titleLabel().font());
     tab->setContentHorizontalAlignment(platform::Button::ContentAlignment::Center);
     if (m_btnTabFriend)
         setTabPicture(*m_btnTabFriend, "buttonFriend_nen.png");

@@ -1,9 +1,12 @@
 #include "screens/community/InviteFriendView.h"
 
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -72,15 +75,27 @@ std::shared_ptr<platform::TableViewCell> InviteFriendView::tableViewCellForRowAt
     CommunityRow::clear(*cell);
     auto& content = cell->contentView();
     const auto& m = RowMetrics::forDevice();
-    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16),
-        platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    content.addSubview(CommunityRow::label(m.rect(55, 19, 184, 21), m.boldSystemFont(16),
-        platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(player.money())));
-    // The status starts beside the avatar, not under it.
-    content.addSubview(CommunityRow::label(m.rect(55, 40, 382, 20), m.systemFont(12),
-        platform::Color::white(), platform::TextAlignment::Left, player.userProfile().status()));
-    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), player.avatar()));
-    CommunityRow::setOnlineAccessory(*cell, player.isReady() != 0);
+    content.addSubview(CommunityRow::avatar(m.rect(6, 6, 52, 52), player.avatar()));
+    // Whether the player is online, on the avatar's corner.
+    content.addSubview(CommunityRow::picture(
+        m.rect(44, 44, 16, 16), player.isReady() != 0 ? "online.png" : "upline.png"));
+    content.addSubview(CommunityRow::label(m.rect(68, 3, 300, 19), m.boldSystemFont(16), platform::Color::white(),
+        platform::TextAlignment::Left, player.name()));
+    content.addSubview(CommunityRow::label(m.rect(68, 21, 240, 18), m.boldSystemFont(14), platform::Color::yellow(),
+        platform::TextAlignment::Left, CommunityRow::moneyText(player.money())));
+    content.addSubview(CommunityRow::label(m.rect(68, 40, 300, 18), m.systemFont(12),
+        platform::Color::rgb(200, 214, 232), platform::TextAlignment::Left, player.userProfile().status()));
+    content.addSubview(CommunityRow::picture(m.rect(29, kRowHeight - 3, 422, 3), "line_server_list.png"));
+    // The invitation a tap on the row sends, as a button the eye finds.
+    auto invite = std::make_shared<platform::Button>(m.rect(0, 0, 72, 30));
+    invite->setBackgroundImage(platform::Image::named("button_chuc_nang.png"));
+    invite->setTitle(Resources::getInstance().textOrEmpty("VURO_invite"));
+    invite->titleLabel().setFont(m.boldSystemFont(14));
+    invite->setTitleColor(platform::Color::white());
+    invite->setTag(path.row);
+    invite->addTarget(*this, "inviteRow",
+        [this](platform::Control& sender) { inviteRow(sender.tag()); }, platform::ControlEvent::TouchUpInside);
+    cell->setAccessoryView(std::move(invite));
     return cell;
 }
 
@@ -91,8 +106,13 @@ std::optional<double> InviteFriendView::tableViewHeightForRowAtIndexPath(platfor
 
 void InviteFriendView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)
 {
-    if (path.row < 0 || static_cast<std::size_t>(path.row) >= m_onlineList.size())
+    inviteRow(path.row);
+}
+
+void InviteFriendView::inviteRow(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= m_onlineList.size())
         return;
-    GlobalService::getInstance().requestInviteWithUserId(m_onlineList[static_cast<std::size_t>(path.row)].IDDB());
+    GlobalService::getInstance().requestInviteWithUserId(m_onlineList[static_cast<std::size_t>(row)].IDDB());
     doBack();
 }

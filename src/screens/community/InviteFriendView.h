@@ -41,11 +41,13 @@ public:
         platform::TableView& table, platform::IndexPath path) override;
     std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
+    // Invites the player of row `row` to the user's table and goes back to it.
+    void inviteRow(int row);
 
     static const platform::InterfaceTable& inviteFriendViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return inviteFriendViewInterfaceTable(); }
 
-    static constexpr double kRowHeight = 60;
+    static constexpr double kRowHeight = 64;
     static constexpr int32_t kFriends = 1;
 
 private:

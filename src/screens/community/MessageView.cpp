@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -39,6 +40,8 @@ const platform::InterfaceTable& MessageView::messageViewInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("MessageView", &VuroViewController::vuroInterfaceTable())
               .outlet("myTableView", &MessageView::m_myTableView)
+              .outlet("btnAdmin", &MessageView::m_btnAdmin)
+              .outlet("btnAds", &MessageView::m_btnAds)
               .outlet("lblNoMail", &MessageView::m_lblNoMail)
               .outlet("lblNhanTin", &MessageView::m_lblNhanTin)
               .outlet("lblAds", &MessageView::m_lblAds)
@@ -97,7 +100,18 @@ void MessageView::loadDataIntoTable()
         m_lblNoMail->setHidden(!m_listMessage.empty());
     if (m_myTableView)
         m_myTableView->reloadData();
+    markShownList();
     hideLoadingScreen();
+}
+
+void MessageView::markShownList()
+{
+    const std::pair<platform::Button*, int> lists[] = {{m_btnAdmin.get(), kServiceNotice}, {m_btnAds.get(), kAdvertisement}};
+    for (const auto& [button, type] : lists) {
+        if (button)
+            button->setBackgroundImage(
+                platform::Image::named(type == m_messageType ? "button_chuc_nang1.png" : "button_chuc_nang.png"));
+    }
 }
 
 void MessageView::showNoMailWhenEmpty()
@@ -126,17 +140,29 @@ int MessageView::tableViewNumberOfRowsInSection(platform::TableView&, int)
     return static_cast<int>(m_listMessage.size());
 }
 
+std::optional<double> MessageView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+{
+    return Util::isPad() ? kTabletRowHeight : kRowHeight;
+}
+
 std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
     const bool pad = Util::isPad();
+    const double height = pad ? kTabletRowHeight : kRowHeight;
+    const double width = table.bounds().size.width;
     auto cell = table.dequeueReusableCellWithIdentifier(kMessageCellIdentifier);
     if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kMessageCellIdentifier);
         auto separator = CommunityRow::picture(
-            pad ? platform::Rect {{20, 48}, {824, 2}} : platform::Rect {{10, 48}, {460, 2}}, "line_server_list.png");
+            pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, 48}, {460, 2}},
+            "line_server_list.png");
         separator->setTag(kSeparatorTag);
         cell->contentView().addSubview(std::move(separator));
+        // The envelope at the phone's size, in the tablet's proportion.
+        const double scale = pad ? 1.5 : 1;
+        cell->imageView().setFrame({10, (height - 22 * scale) / 2, 28 * scale, 22 * scale});
+        cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
     }
     const auto row = static_cast<std::size_t>(path.row);
     if (row >= m_listMessage.size() || !m_listMessage[row])
@@ -147,8 +173,7 @@ std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndex
     text.setText(shownText(entry.message()));
     text.setTextColor(platform::Color::white());
     text.setNumberOfLines(2);
-    if (!pad)
-        text.setFont(platform::Font::boldSystemFont(12));
+    text.setFont(platform::Font::boldSystemFont(pad ? 20 : 12));
     return cell;
 }
 

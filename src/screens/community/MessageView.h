@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace platform {
+class Button;
 class Label;
 class TableView;
 } // namespace platform
@@ -33,6 +34,8 @@ public:
     static constexpr int kAdvertisement = 4;
     static constexpr std::size_t kShownLength = 120;
     static constexpr double kRowHeight = 50;
+    // Taller on the tablet, for its two lines of larger text.
+    static constexpr double kTabletRowHeight = 84;
 
     int messageType() const { return m_messageType; }
     void setMessageType(int type) { m_messageType = type; }
@@ -61,10 +64,7 @@ public:
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override
-    {
-        return kRowHeight;
-    }
+    std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
     bool tableViewCanEditRowAtIndexPath(platform::TableView&, platform::IndexPath) override { return true; }
     void tableViewCommitEditingStyleForRowAtIndexPath(
@@ -81,9 +81,12 @@ public:
 private:
     void loadDataIntoTable();
     void showNoMailWhenEmpty();
+    void markShownList();
     void openConversations(int viewType);
 
     std::shared_ptr<platform::TableView> m_myTableView;
+    // The two lists shown in place; the one shown is marked.
+    std::shared_ptr<platform::Button> m_btnAdmin, m_btnAds;
     std::shared_ptr<platform::Label> m_lblNoMail, m_lblNhanTin, m_lblAds, m_lblAdmin, m_lblFriends, m_lblStrangers,
         m_lblSendMessage, m_lblDeleteAll;
     MessageList m_listMessage;

@@ -10,8 +10,9 @@
 #include <vector>
 
 namespace platform {
+class Label;
 class TableView;
-}
+} // namespace platform
 
 // The province picker of the profile: one row per province; choosing one hands
 // it to the profile's fields panel and slides the picker out.
@@ -26,26 +27,28 @@ public:
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
     // Who takes the chosen province (the fields panel shown at the time).
     void setOnChoose(std::function<void(const Province&)> chosen) { m_onChoose = std::move(chosen); }
+    // The province the user's record holds, marked in the list (-1: none).
+    int8_t selectedProvinceId() const { return m_selectedProvinceId; }
+    void setSelectedProvinceId(int8_t id) { m_selectedProvinceId = id; }
 
     void viewDidLoad() override;
 
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    // 25 points on the phone; the tablet's rows are taller in proportion.
+    // Taller than the 25 points of old, for a finger; the tablet's in proportion.
     std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
 
     static const platform::InterfaceTable& provinceViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return provinceViewInterfaceTable(); }
 
-    static constexpr double kRowHeight = 25;
-
-    static constexpr double kTabletRowHeight = 56;
-    static constexpr double kTabletFontSize = 26;
+    static constexpr double kRowHeight = 30;
 
 private:
+    std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::TableView> m_tableView;
+    int8_t m_selectedProvinceId = -1;
     std::vector<Province> m_listProvinces;
     std::function<void(const Province&)> m_onChoose;
 };

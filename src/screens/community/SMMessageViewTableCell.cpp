@@ -13,7 +13,7 @@ SMMessageViewTableCell::SMMessageViewTableCell(std::string reuseIdentifier)
     m_senderAndTimeLabel = std::make_shared<platform::Label>(
         platform::Rect {{m(10), m(10)}, {Util::isPad() ? 700.0 : 380.0, m(16)}});
     m_senderAndTimeLabel->setBackgroundColor(platform::Color::clear());
-    m_senderAndTimeLabel->setFont(m.systemFont(11));
+    m_senderAndTimeLabel->setFont(m.boldSystemFont(12));
     m_senderAndTimeLabel->setTextColor(platform::Color::lightGray());
     m_bgImageView = std::make_shared<platform::ImageView>(platform::Rect {});
     m_messageContentView = std::make_shared<CustomLabel>(platform::Rect {});

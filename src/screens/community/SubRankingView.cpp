@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/RunLoop.h"
@@ -29,7 +30,7 @@ const platform::InterfaceTable& SubRankingView::subRankingViewInterfaceTable()
     return table;
 }
 
-double SubRankingView::rowHeight() { return Util::isPad() ? kTabletRowHeight : 50; }
+double SubRankingView::rowHeight() { return RowMetrics::forDevice()(kRowHeight); }
 
 void SubRankingView::viewDidLoad()
 {
@@ -164,47 +165,33 @@ std::shared_ptr<platform::TableViewCell> SubRankingView::tableViewCellForRowAtIn
     const std::string info = m_subRankingType == kRichest
         ? CommunityRow::moneyText(player.money())
         : Util::format("Level: %d + %d%%", {player.level().lv(), player.level().percent()});
-    if (Util::isPad())
-        buildTabletRow(*cell, player, info, path.row, table.bounds().size.width);
-    else
-        buildPhoneRow(*cell, player, info, path.row, table.bounds().size.width);
+    buildRow(*cell, player, info, path.row, table.bounds().size.width);
     return cell;
 }
 
-void SubRankingView::buildPhoneRow(
+// The rank in front in large type (gold for the first three), the avatar,
+// then the name, the money or level and the status, over the row's width;
+// the tablet's row is the phone's in proportion.
+void SubRankingView::buildRow(
     platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width)
 {
-    auto& content = cell.contentView();
-    content.addSubview(CommunityRow::label({{55, 0}, {350, 21}}, platform::Font::boldSystemFont(14),
-        platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    // The status starts beside the avatar rather than under it.
-    content.addSubview(statusLabel({{55, 34}, {382, 20}}, 12, player));
-    content.addSubview(CommunityRow::label({{55, 16}, {184, 21}}, platform::Font::boldSystemFont(14),
-        platform::Color::yellow(), platform::TextAlignment::Left, info));
-    content.addSubview(CommunityRow::avatar({{0, 0}, {50, 50}}, player.avatar()));
-    // The rank ends inside the list, which is narrower than the window.
-    content.addSubview(CommunityRow::label({{0, 10}, {width - 10, 32}}, platform::Font::systemFont(16),
-        platform::Color::white(), platform::TextAlignment::Right, Util::format("%d", {row + 1})));
-    content.addSubview(CommunityRow::picture({{10, 48}, {460, 2}}, "line_server_list.png"));
-}
-
-// The tablet's row: the rank in front in large type (gold for the first
-// three), the avatar, then the name, the money or level and the status in
-// tablet sizes, over the row's whole width.
-void SubRankingView::buildTabletRow(
-    platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width)
-{
+    const auto& m = RowMetrics::forDevice();
     auto& content = cell.contentView();
     const auto gold = platform::Color::rgb(255, 204, 51);
-    content.addSubview(CommunityRow::label({{8, 20}, {84, 60}}, platform::Font::boldSystemFont(row < 3 ? 40 : 32),
-        row < 3 ? gold : platform::Color::white(), platform::TextAlignment::Center, Util::format("%d", {row + 1})));
-    content.addSubview(CommunityRow::avatar({{100, 8}, {84, 84}}, player.avatar()));
-    content.addSubview(CommunityRow::label({{204, 8}, {width - 224, 30}}, platform::Font::boldSystemFont(24),
+    const bool podium = row < 3;
+    content.addSubview(CommunityRow::label(m.rect(2, 10, 38, 34), m.boldSystemFont(podium ? 20 : 16),
+        podium ? gold : platform::Color::white(), platform::TextAlignment::Center, Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::avatar(m.rect(44, 5, 46, 46), player.avatar()));
+    const double textWidth = width - m(110);
+    content.addSubview(CommunityRow::label({m(100), m(3), textWidth, m(18)}, m.boldSystemFont(15),
         platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    content.addSubview(CommunityRow::label({{204, 38}, {width - 224, 28}}, platform::Font::boldSystemFont(22),
+    content.addSubview(CommunityRow::label({m(100), m(21), textWidth, m(16)}, m.boldSystemFont(13),
         platform::Color::yellow(), platform::TextAlignment::Left, info));
-    content.addSubview(statusLabel({{204, 68}, {width - 224, 24}}, 18, player));
-    content.addSubview(CommunityRow::picture({{10, kTabletRowHeight - 2}, {width - 20, 2}}, "line_server_list.png"));
+    const platform::Rect statusArea {m(100), m(37), textWidth, m(15)};
+    auto status = statusLabel(statusArea, m(11), player);
+    CommunityRow::centreIn(*status, statusArea, platform::TextAlignment::Left);
+    content.addSubview(std::move(status));
+    content.addSubview(CommunityRow::picture({m(10), m(kRowHeight) - m(2), width - m(20), m(2)}, "line_server_list.png"));
 }
 
 std::shared_ptr<CustomLabel> SubRankingView::statusLabel(const platform::Rect& frame, double fontSize, const Player& player)

@@ -69,14 +69,12 @@ public:
     // How far above the end of the rows the pull-up takes effect.
     static constexpr double kPullUpDistance = 220;
     static constexpr double kFooterHeight = 60;
-    // Taller than the phone's rows in proportion, for the tablet's larger type.
-    static constexpr double kTabletRowHeight = 100;
+    // A row's height on the phone; the tablet's is in proportion.
+    static constexpr double kRowHeight = 56;
 
 private:
     static double rowHeight();
-    static void buildPhoneRow(
-        platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width);
-    static void buildTabletRow(
+    static void buildRow(
         platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width);
     static std::shared_ptr<CustomLabel> statusLabel(const platform::Rect& frame, double fontSize, const Player& player);
     void askForPage();

@@ -28,10 +28,13 @@ public:
     static constexpr double kTabletPanelY = 200;
 
 protected:
-    void bind(std::shared_ptr<platform::Label> title, std::shared_ptr<platform::TextField> field)
+    // The field's hint is the text of `placeholderKey`.
+    void bind(std::shared_ptr<platform::Label> title, std::shared_ptr<platform::TextField> field,
+        const char* placeholderKey)
     {
         m_lblTitle = std::move(title);
         m_field = std::move(field);
+        m_placeholderKey = placeholderKey;
     }
 
 private:
@@ -39,4 +42,5 @@ private:
 
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::TextField> m_field;
+    const char* m_placeholderKey = nullptr;
 };

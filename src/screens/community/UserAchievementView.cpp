@@ -3,7 +3,6 @@
 #include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/Util.h"
 #include "app/ui/RowMetrics.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -86,18 +85,17 @@ std::optional<double> UserAchievementView::tableViewHeightForHeaderInSection(pla
     return RowMetrics::forDevice()(kHeaderHeight);
 }
 
-std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSection(platform::TableView&, int section)
+std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSection(
+    platform::TableView& table, int section)
 {
-    const bool pad = Util::isPad();
     const auto& m = RowMetrics::forDevice();
-    const platform::Rect frame {{0, 0}, {pad ? 1024.0 : 480.0, m(kHeaderHeight)}};
-    auto header = std::make_shared<platform::View>(frame);
-    header->addSubview(CommunityRow::picture(frame, "phong-tieu-de.png"));
+    const double width = table.bounds().size.width;
+    auto header = std::make_shared<platform::View>(platform::Rect {{0, 0}, {width, m(kHeaderHeight)}});
+    // The band stands clear of the list's edges, its game's name in the middle.
+    header->addSubview(CommunityRow::picture({{m(8), 0}, {width - m(16), m(kHeaderHeight)}}, "phong-tieu-de.png"));
     const auto index = static_cast<std::size_t>(section);
     const int32_t gameId = index < m_listGameId.size() ? m_listGameId[index] : 0;
-    // The tablet's larger heading keeps its centre.
-    const double headingCentre = pad ? 510 : 210;
-    header->addSubview(CommunityRow::label({{headingCentre - m(90), m(5)}, {m(180), m(30)}}, m.boldSystemFont(15),
+    header->addSubview(CommunityRow::label({{0, 0}, {width, m(kHeaderHeight)}}, m.boldSystemFont(15),
         platform::Color::rgb(170, 0, 0), platform::TextAlignment::Center,
         Resources::getInstance().textOrEmpty(gameTitleKey(gameId))));
     return header;
@@ -117,14 +115,22 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
     auto found = m_listGameAchivement.find(m_listGameId[section]);
     if (found == m_listGameAchivement.end())
         return cell;
+    // The five numbers side by side, each in a tile over its caption.
     const auto& m = RowMetrics::forDevice();
-    auto box = std::make_shared<platform::View>(platform::Rect {{20, 0}, {Util::isPad() ? 1024.0 : 480.0, m(180)}});
+    const double gap = m(8);
+    const double tileWidth = (table.bounds().size.width - 2 * m(12) - 4 * gap) / 5;
+    auto box = std::make_shared<platform::View>(platform::Rect {{0, 0}, {table.bounds().size.width, m(kRowHeight)}});
     for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
-        const double y = m(25) * static_cast<double>(i);
-        box->addSubview(CommunityRow::label({{0, y}, {m(150), m(22)}}, m.systemFont(15), platform::Color::white(),
-            platform::TextAlignment::Left, m_listDefineInfos[i - 1]));
-        box->addSubview(CommunityRow::label({{m(150), y}, {m(400), m(22)}}, m.systemFont(15),
-            platform::Color::white(), platform::TextAlignment::Left, std::to_string(found->second[i])));
+        const double x = m(12) + static_cast<double>(i - 1) * (tileWidth + gap);
+        auto tile = std::make_shared<platform::View>(platform::Rect {{x, m(8)}, {tileWidth, m(kRowHeight - 14)}});
+        tile->setBackgroundColor(platform::Color::rgb(8, 24, 56, 0.6));
+        tile->setCornerRadius(m(8));
+        tile->addSubview(CommunityRow::label({{0, m(6)}, {tileWidth, m(24)}}, m.boldSystemFont(20),
+            i == 1 ? platform::Color::rgb(255, 204, 51) : platform::Color::white(), platform::TextAlignment::Center,
+            std::to_string(found->second[i])));
+        tile->addSubview(CommunityRow::label({{0, m(32)}, {tileWidth, m(18)}}, m.systemFont(12),
+            platform::Color::rgb(200, 214, 232), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
+        box->addSubview(std::move(tile));
     }
     cell->contentView().addSubview(std::move(box));
     return cell;

@@ -42,7 +42,9 @@ public:
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView&, int section) override;
 
-    static constexpr double kRowHeight = 150;
+    // The phone's; the tablet's are in proportion. Lower than the 150 points of
+    // old: the five numbers stand side by side rather than one under another.
+    static constexpr double kRowHeight = 70;
     static constexpr double kHeaderHeight = 30;
 
     static const platform::InterfaceTable& userAchievementViewInterfaceTable();

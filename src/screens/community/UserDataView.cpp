@@ -15,6 +15,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
 #include "platform/ui/TextField.h"
+#include "screens/community/CommunityRow.h"
 
 #include <algorithm>
 #include <charconv>
@@ -78,6 +79,7 @@ const platform::InterfaceTable& UserDataView::userDataViewInterfaceTable()
               .outlet("lblCity", &UserDataView::m_lblCity)
               .outlet("lblPlayedTime", &UserDataView::m_lblPlayedTime)
               .outlet("lblPercentValue", &UserDataView::m_lblPercentValue)
+              .outlet("lblLevel", &UserDataView::m_lblLevel)
               .outlet("txtDay", &UserDataView::m_txtDay)
               .outlet("txtMonth", &UserDataView::m_txtMonth)
               .outlet("txtYear", &UserDataView::m_txtYear)
@@ -118,7 +120,8 @@ void UserDataView::changeLabelWithLanguage()
     const std::pair<std::shared_ptr<platform::Label>*, const char*> captions[] = {{&m_lblAddress, "VURO_address"},
         {&m_lblBirthYear, "VURO_birthday"}, {&m_lblCity, "VURO_City"}, {&m_lblFullname, "VURO_fullName"},
         {&m_lblGender, "VURO_Gender"}, {&m_lblIDNumber, "VURO_IDNumber"}, {&m_lblMoney, "VURO_money"},
-        {&m_lblName, "VURO_nick"}, {&m_lblPhone, "VURO_phone"}, {&m_lblPlayedTime, "VURO_playedTime"}};
+        {&m_lblName, "VURO_nick"}, {&m_lblPhone, "VURO_phone"}, {&m_lblPlayedTime, "VURO_playedTime"},
+        {&m_lblLevel, "VURO_level"}};
     for (const auto& [label, key] : captions)
         if (*label)
             (*label)->setText(profileText(key));
@@ -148,6 +151,10 @@ void UserDataView::showStatusLabel(const std::string& text, bool orange)
     const auto size = m_btnStatus->frame().size;
     auto label = std::make_shared<CustomLabel>(text, platform::Rect {{10, 0}, size});
     label->setBackgroundColor(platform::Color::clear());
+    // In the type of the button's prompt, its line centred in the field.
+    label->setFont(m_btnStatus->titleLabel().font());
+    CommunityRow::centreIn(*label, {size.height * 0.4, 0, size.width - size.height * 0.8, size.height},
+        platform::TextAlignment::Left);
     if (orange)
         label->setTextColor(platform::Color::orange());
     m_btnStatus->insertSubview(std::move(label), 0);
@@ -214,20 +221,19 @@ void UserDataView::showLevelBar(double progress)
     m_scrollView->addSubview(m_levelBar);
 }
 
-// On the phone the bar lies beside its percentage at 80, 60. The tablet's
-// fields stand elsewhere, so its bar is placed in the percentage's row, from
-// the column of the values, in proportion.
+// The bar lies in the row of its percentage, after it, to the end of the
+// column of the values (on the phone the Part's 80, 60 put it under the
+// captions' column, half over the level's caption).
 platform::Rect UserDataView::levelBarFrame() const
 {
-    const platform::Rect phone {{80, 58}, {300, 12}};
-    if (!Util::isPad() || !m_lblPercentValue || !m_btnMoney || !m_lblPercentValue->superview()
-        || !m_btnMoney->superview())
-        return phone;
+    const platform::Rect fallback {{80, 58}, {300, 12}};
+    if (!m_lblPercentValue || !m_btnMoney || !m_lblPercentValue->superview() || !m_btnMoney->superview())
+        return fallback;
     const auto percent = m_lblPercentValue->superview()->convertRectTo(m_lblPercentValue->frame(), m_scrollView.get());
     const auto values = m_btnMoney->superview()->convertRectTo(m_btnMoney->frame(), m_scrollView.get());
-    constexpr double kTabletBarHeight = 16;
-    constexpr double kTabletBarWidth = 500;
-    return {{values.minX(), percent.midY() - kTabletBarHeight / 2}, {kTabletBarWidth, kTabletBarHeight}};
+    const double height = Util::isPad() ? 16 : 12;
+    const double left = percent.maxX() + (Util::isPad() ? 10 : 4);
+    return {{left, percent.midY() - height / 2}, {std::max(0.0, values.maxX() - left), height}};
 }
 
 // --- Editing: one field at a time ---

@@ -83,7 +83,7 @@ private:
     std::shared_ptr<platform::Button> m_btnStatus, m_btnName, m_btnMoney, m_btnPlayedTime, m_btnFullname, m_btnAddress,
         m_btnIDNumber, m_btnPhone, m_btnBirthYear, m_btnGender, m_btnCity;
     std::shared_ptr<platform::Label> m_lblName, m_lblMoney, m_lblFullname, m_lblGender, m_lblBirthYear, m_lblAddress,
-        m_lblIDNumber, m_lblPhone, m_lblCity, m_lblPlayedTime, m_lblPercentValue;
+        m_lblIDNumber, m_lblPhone, m_lblCity, m_lblPlayedTime, m_lblPercentValue, m_lblLevel;
     std::shared_ptr<platform::TextField> m_txtDay, m_txtMonth, m_txtYear, m_txtTemp, m_statusField;
     std::shared_ptr<platform::TextField> m_closedEditor;
     std::shared_ptr<platform::SegmentedControl> m_genderControl;

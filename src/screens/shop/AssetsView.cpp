@@ -15,6 +15,8 @@
 #include "platform/ui/TableViewCell.h"
 #include "screens/shop/ItemProfileView.h"
 
+#include <iterator>
+
 VURO_REGISTER_SCREEN(AssetsView)
 
 namespace {
@@ -58,25 +60,39 @@ int AssetsView::tableViewNumberOfRowsInSection(platform::TableView&, int) { retu
 std::shared_ptr<platform::TableViewCell> AssetsView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
+    // Each kind of goods with the shop's picture for it, and the mark of the
+    // list it opens.
+    static const char* const kPictures[] = {"shop_avatars.png", "shop_items.png", "shop_events.png"};
+    const auto& m = RowMetrics::forDevice();
+    const double width = table.bounds().size.width;
     auto cell = table.dequeueReusableCellWithIdentifier(kAssetsCellIdentifier);
-    if (!cell)
+    if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle, kAssetsCellIdentifier);
+        auto next = std::make_shared<platform::ImageView>(
+            platform::Rect {width - m(34), m(kRowHeight - 20) / 2, m(20), m(20)});
+        next->setImage(platform::Image::named("icon-next.png"));
+        next->setContentMode(platform::ContentMode::ScaleAspectFit);
+        cell->contentView().addSubview(std::move(next));
+        auto line = std::make_shared<platform::ImageView>(platform::Rect {m(12), m(kRowHeight) - m(2), width - m(24), m(2)});
+        line->setImage(platform::Image::named("line_server_list.png"));
+        cell->contentView().addSubview(std::move(line));
+    }
     cell->setBackgroundColor(platform::Color::clear());
     if (path.row >= 0 && static_cast<std::size_t>(path.row) < m_myAssets.size()) {
-        cell->textLabel().setText(m_myAssets[static_cast<std::size_t>(path.row)]);
-        const auto& m = RowMetrics::forDevice();
-        cell->textLabel().setFont(m.systemFont(15));
+        const auto row = static_cast<std::size_t>(path.row);
+        cell->textLabel().setText(m_myAssets[row]);
+        cell->textLabel().setFont(m.boldSystemFont(16));
         cell->textLabel().setTextColor(platform::Color::white());
-        cell->imageView().setImage(platform::Image::namedOrStandIn("full.png"));
-        if (m.scale() > 1)
-            cell->imageView().setFrame(m.rect(10, 19.5, 10, 11));
+        cell->imageView().setImage(platform::Image::namedOrStandIn(kPictures[row % std::size(kPictures)]));
+        cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
+        cell->imageView().setFrame(m.rect(12, (kRowHeight - 44) / 2, 46, 44));
     }
     return cell;
 }
 
 std::optional<double> AssetsView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(50);
+    return RowMetrics::forDevice()(kRowHeight);
 }
 
 void AssetsView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)

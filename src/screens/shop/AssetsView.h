@@ -39,6 +39,9 @@ public:
     static const platform::InterfaceTable& assetsInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return assetsInterfaceTable(); }
 
+    // A row's height on the phone; the tablet's is in proportion.
+    static constexpr double kRowHeight = 60;
+
 private:
     std::vector<std::string> m_myAssets;
     std::vector<Asset> m_assets;

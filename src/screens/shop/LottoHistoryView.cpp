@@ -15,7 +15,7 @@ VURO_REGISTER_SCREEN(LottoHistoryView)
 namespace {
 
 // The tablet's rows fill its wider list, taller in proportion.
-platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {420, 44} : platform::Size {220, 20}; }
+platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {420, 44} : platform::Size {240, 20}; }
 
 } // namespace
 

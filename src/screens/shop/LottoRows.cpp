@@ -23,8 +23,8 @@ double LottoRows::fontOr(double fontSize)
 platform::Size LottoRows::panelSize(bool bets)
 {
     if (platform::Device::isPad())
-        return bets ? platform::Size {464, 44} : platform::Size {380, 44};
-    return bets ? platform::Size {220, 20} : platform::Size {170, 20};
+        return bets ? platform::Size {370, 44} : platform::Size {360, 44};
+    return bets ? platform::Size {204, 20} : platform::Size {200, 20};
 }
 
 std::shared_ptr<platform::View> LottoRows::header(platform::Size size, const char* titleKey, double fontSize)

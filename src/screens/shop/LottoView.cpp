@@ -29,14 +29,16 @@ std::string lottoText(const char* key) { return Resources::getInstance().textOrE
 
 constexpr const char* kMarkAction = "markBoughtNumber";
 
-// The grid: columns, button size and spacing on the phone and on the tablet.
+// The grid: columns, button size and spacing, the content's size and the
+// numbers' type on the phone and on the tablet. The phone's grid stands in the
+// middle of the window; the tablet's rows are close enough for all hundred
+// numbers to be seen at once.
 struct LottoGrid {
     int columns;
-    double size, left, columnStep, rowStep, contentWidth;
+    double size, left, columnStep, rowStep, contentWidth, contentHeight, fontSize;
 };
-constexpr LottoGrid kPhoneGrid {8, 50, 10, 60, 60, 480};
-constexpr LottoGrid kTabletGrid {12, 60, 20, 85, 80, 1024};
-constexpr double kGridContentHeight = 780;
+constexpr LottoGrid kPhoneGrid {8, 50, 5, 60, 60, 480, 780, 14};
+constexpr LottoGrid kTabletGrid {12, 58, 34, 82, 64, 1024, 576, 24};
 
 } // namespace
 
@@ -52,6 +54,8 @@ ShellTraits LottoView::shellTraits() const
 {
     ShellTraits traits;
     traits.lottoEntry = false;
+    // Bets are paid from the balance: it stays in sight.
+    traits.balance = true;
     return traits;
 }
 
@@ -62,6 +66,7 @@ const platform::InterfaceTable& LottoView::lottoInterfaceTable()
               .outlet("scrollView", &LottoView::m_scrollView)
               .outlet("btnClosesIn", &LottoView::m_btnClosesIn)
               .outlet("lblClosesIn", &LottoView::m_lblClosesIn)
+              .outlet("lblClosesInUnit", &LottoView::m_lblClosesInUnit)
               .outlet("btnLastWinning", &LottoView::m_btnLastWinning)
               .outlet("lblLastWinning", &LottoView::m_lblLastWinning)
               .outlet("btnKetqua", &LottoView::m_btnKetqua)
@@ -96,6 +101,9 @@ void LottoView::viewDidLoad()
         m_btnClosesIn->setHidden(true);
         m_btnClosesIn->setTitle("");
     }
+    // The unit of the countdown is seen with it.
+    if (m_lblClosesInUnit)
+        m_lblClosesInUnit->setHidden(true);
     m_isLoadListHistory = false;
 }
 
@@ -106,7 +114,8 @@ void LottoView::viewWillAppear(bool animated)
     const std::pair<platform::Label*, const char*> captions[] = {{m_lblGopY.get(), "VURO_Comment"},
         {m_lblGoiTroGiup.get(), "VURO_callHelp"}, {m_lblTangBanBe.get(), "VURO_tellFriend"},
         {m_lblKetqua.get(), "VURO_Result"}, {m_lblDangXuat.get(), "VURO_logout"},
-        {m_lblClosesIn.get(), "VURO_DrawClosesIn"}, {m_lblLastWinning.get(), "VURO_SoonerResultNumber"}};
+        {m_lblClosesIn.get(), "VURO_DrawClosesIn"}, {m_lblLastWinning.get(), "VURO_SoonerResultNumber"},
+        {m_lblClosesInUnit.get(), "VURO_seconds"}};
     for (const auto& [label, key] : captions) {
         if (label)
             label->setText(lottoText(key));
@@ -122,7 +131,7 @@ void LottoView::reloadData()
     platform::RunLoop::main().cancelAll(this, kMarkAction);
     m_scrollView->removeAllSubviews();
     const LottoGrid& grid = platform::Device::isPad() ? kTabletGrid : kPhoneGrid;
-    m_scrollView->setContentSize({grid.contentWidth, kGridContentHeight});
+    m_scrollView->setContentSize({grid.contentWidth, grid.contentHeight});
     for (int number = 0; number < kNumbers; ++number) {
         const int column = number % grid.columns;
         const int row = number / grid.columns;
@@ -130,7 +139,7 @@ void LottoView::reloadData()
             platform::Rect {grid.left + grid.columnStep * column, grid.rowStep * row, grid.size, grid.size});
         button->setBackgroundImage(platform::Image::namedOrStandIn("icon_dark.png"));
         button->setTitle(Util::format("%2d", {number}));
-        button->titleLabel().setFont(platform::Font::boldSystemFont(14));
+        button->titleLabel().setFont(platform::Font::boldSystemFont(grid.fontSize));
         button->setShowsTouchWhenHighlighted(true);
         button->addTarget(*this, "buyLottoNumber", [this](platform::Control& sender) { buyLottoNumber(sender); },
             platform::ControlEvent::TouchUpInside);
@@ -158,6 +167,8 @@ void LottoView::showTimer(int32_t seconds)
         m_btnClosesIn->setHidden(false);
         m_btnClosesIn->setTitle(std::to_string(seconds));
     }
+    if (m_lblClosesInUnit)
+        m_lblClosesInUnit->setHidden(false);
     m_mytimer = platform::Timer::scheduled(1.0, true, [this] { downLottoTimeEverySecond(); });
 }
 
@@ -179,6 +190,8 @@ void LottoView::downLottoTimeEverySecond()
     stopTimer();
     if (m_btnClosesIn)
         m_btnClosesIn->setHidden(true);
+    if (m_lblClosesInUnit)
+        m_lblClosesInUnit->setHidden(true);
     GlobalService::getInstance().requestTimeNextRound();
     GlobalService::getInstance().requestLottoHistory();
     newLotto();

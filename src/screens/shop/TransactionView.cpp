@@ -8,7 +8,6 @@
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -130,16 +129,15 @@ std::optional<double> TransactionView::tableViewHeightForHeaderInSection(platfor
     return RowMetrics::forDevice()(kHeaderHeight);
 }
 
-std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection(platform::TableView&, int)
+std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection(platform::TableView& table, int)
 {
-    const bool pad = platform::Device::isPad();
     const auto& m = RowMetrics::forDevice();
-    const double width = pad ? 1024 : 480;
+    const double width = table.bounds().size.width;
     const double height = m(kHeaderHeight);
     auto header = std::make_shared<platform::View>(platform::Rect {0, 0, width, height});
-    header->addSubview(ShopCells::picture({0, 0, width, height}, "phong-tieu-de.png"));
-    // The tablet's larger title keeps its centre and takes the width it needs.
-    header->addSubview(ShopCells::label(pad ? platform::Rect {210, m(5), 600, m(30)} : platform::Rect {50, 5, 300, 30},
+    // The band stands clear of the list's edges, its title in the middle.
+    header->addSubview(ShopCells::picture({m(8), 0, width - m(16), height}, "phong-tieu-de.png"));
+    header->addSubview(ShopCells::label({0, 0, width, height},
         Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::rgb(105, 0, 0), m(15),
         platform::TextAlignment::Center));
     return header;
@@ -158,13 +156,15 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     const auto& m = RowMetrics::forDevice();
     cell->textLabel().setText(pending.info());
     cell->textLabel().setTextColor(platform::Color::white());
-    cell->textLabel().setFont(m.boldSystemFont(18));
+    cell->textLabel().setFont(m.boldSystemFont(16));
     if (auto* detail = cell->detailTextLabel()) {
         detail->setText(shownDate(pending.dateString()));
         detail->setTextColor(platform::Color::white(0.75));
-        detail->setFont(m.systemFont(14));
+        detail->setFont(m.systemFont(13));
     }
     cell->imageView().setImage(platform::Image::namedOrStandIn("credit_card.png"));
+    cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
+    cell->imageView().setFrame(m.rect(12, (kRowHeight - 36) / 2, 36, 36));
     return cell;
 }
 

@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -18,9 +19,8 @@
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -32,8 +32,9 @@ void signedInWith(int64_t money)
     auto me = std::make_shared<Player>();
     me->setName("binh");
     me->setMoney(money);
-    me->setAvatar(5);
+    me->setAvatar(GalleryPictures::avatar(1));
     UIController::setMyInfo(me);
+    GalleryPictures::avatarsArrive();
     platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
 }
 
@@ -59,14 +60,6 @@ std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, std::shared_p
     return screen;
 }
 
-// The server's picture of good `id` arrives, from the gallery's sample goods.
-void goodsPictureArrives(int32_t id, const char* file)
-{
-    std::ifstream in(std::string("tests/gallery/goods/") + file, std::ios::binary);
-    const std::vector<uint8_t> bytes {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    Resources::getInstance().setAssetWithImage(bytes, id);
-}
-
 Avatar shopAvatar(int32_t id, const char* name, int32_t price, int32_t type)
 {
     Avatar avatar;
@@ -85,12 +78,15 @@ void avatarShop(Application& app, UiDriver& driver)
     Resources::getInstance().setAvatarsShopList({shopAvatar(9011, "Áo sơ mi xanh", 50000, 1),
                                                     shopAvatar(9012, "Vest lịch lãm", 180000, 1),
                                                     shopAvatar(9013, "Áo khoác da", 400000, 1),
-                                                    shopAvatar(9014, "Áo thun đỏ", 25000, 1)},
+                                                    shopAvatar(9014, "Áo thun đỏ", 25000, 1),
+                                                    shopAvatar(9015, "Áo len xám", 60000, 1)},
         0, 1, 3);
-    // Three goods' pictures have come; the last one's is still on its way.
-    goodsPictureArrives(9011, "shirt_blue.png");
-    goodsPictureArrives(9012, "suit.png");
-    goodsPictureArrives(9013, "jacket.png");
+    // The goods' pictures came with an earlier visit to the shop.
+    GalleryPictures::arrives(9011, "shirt_blue.png");
+    GalleryPictures::arrives(9012, "suit.png");
+    GalleryPictures::arrives(9013, "jacket.png");
+    GalleryPictures::arrives(9014, "shirt_red.png");
+    GalleryPictures::arrives(9015, "sweater.png");
     pushed(app, driver, std::make_shared<AvatarShopView>(0));
 }
 
@@ -99,7 +95,8 @@ void itemShop(Application& app, UiDriver& driver)
     signedInWith(8000);
     std::vector<ItemInfo> items;
     for (auto [id, name, price] : {std::tuple {9071, "Mũ len", 5000}, std::tuple {9072, "Kính râm", 12000},
-             std::tuple {9073, "Khăn quàng", 3000}}) {
+             std::tuple {9073, "Khăn quàng", 3000}, std::tuple {9074, "Đồng hồ", 15000},
+             std::tuple {9075, "Mũ lưỡi trai", 4000}}) {
         ItemInfo item;
         item.setItemId(id);
         item.setName(name);
@@ -109,9 +106,11 @@ void itemShop(Application& app, UiDriver& driver)
     Resources::getInstance().setItemsOfCategory(items, AvatarShopView::kItemCategory, AvatarShopView::kItemGender, 0, 2);
     pushed(app, driver, std::make_shared<AvatarShopView>(1));
     // The items' pictures come while the page is shown.
-    goodsPictureArrives(9071, "wool_hat.png");
-    goodsPictureArrives(9072, "sunglasses.png");
-    goodsPictureArrives(9073, "scarf.png");
+    GalleryPictures::arrives(9071, "wool_hat.png");
+    GalleryPictures::arrives(9072, "sunglasses.png");
+    GalleryPictures::arrives(9073, "scarf.png");
+    GalleryPictures::arrives(9074, "watch.png");
+    GalleryPictures::arrives(9075, "cap.png");
     driver.advance(0.5);
 }
 
@@ -132,8 +131,10 @@ std::shared_ptr<MoneyView> moneyWithList(Application& app, UiDriver& driver)
     const auto zel = [](int64_t amount) { return Util::formatNumber(amount) + " Zel"; };
     const auto dong = [](int64_t amount) { return Util::formatNumber(amount) + "đ"; };
     money->setListMoney({topUp(5, "Gói " + zel(100000) + " - " + dong(22000), "online.vuro.client.7"),
-        topUp(0, "Nạp qua tin nhắn " + dong(15000), "NAP ", "8077"), topUp(1, "Nạp " + zel(10000) + " từ tài khoản"),
-        topUp(2, "Thẻ cào Viettel, Mobifone, Vinaphone"), topUp(4, "Gọi tổng đài nạp tiền", "Gọi 19001234?", "19001234")});
+        topUp(5, "Gói " + zel(250000) + " - " + dong(49000), "online.vuro.client.8"),
+        topUp(0, "Tin nhắn " + dong(15000) + " được " + zel(12000), "NAP ", "8077"),
+        topUp(1, "Nạp " + zel(10000) + " từ tài khoản"), topUp(2, "Thẻ cào Viettel, Mobifone, Vinaphone"),
+        topUp(4, "Gọi tổng đài nạp tiền", "Gọi 19001234?", "19001234")});
     money->reloadTableView();
     money->hideLoadingScreen();
     return money;
@@ -141,7 +142,7 @@ std::shared_ptr<MoneyView> moneyWithList(Application& app, UiDriver& driver)
 
 std::vector<LottoResult> lottoResults()
 {
-    return {{42, "Kỳ 14/12"}, {7, "Kỳ 13/12"}, {88, "Kỳ 12/12"}, {-1, ""}, {15, "Kỳ 10/12"}};
+    return {{42, "Kỳ 14/12"}, {7, "Kỳ 13/12"}, {88, "Kỳ 12/12"}, {31, "Kỳ 11/12"}, {15, "Kỳ 10/12"}};
 }
 
 std::vector<MyLotto> lottoBets()
@@ -170,7 +171,13 @@ std::shared_ptr<LottoView> lottoWithRound(Application& app, UiDriver& driver)
 
 std::vector<Avatar> myAvatars()
 {
-    return {shopAvatar(9005, "Áo sơ mi xanh", 0, 1), shopAvatar(9006, "Vest lịch lãm", 0, 1)};
+    auto owned = [](int32_t id, const char* name, const char* description) {
+        auto avatar = shopAvatar(id, name, 0, 1);
+        avatar.setDesc(description);
+        return avatar;
+    };
+    return {owned(9005, "Áo sơ mi xanh", "Còn 12 ngày"), owned(9006, "Vest lịch lãm", "Còn 30 ngày"),
+        owned(9007, "Áo thun đỏ", "Còn 5 ngày"), owned(9008, "Áo len xám", "Còn 21 ngày")};
 }
 
 const GallerySection shop(40, {
@@ -184,7 +191,7 @@ const GallerySection shop(40, {
         {"MoneyView", "card",
             [](Application& app, UiDriver& driver) {
                 auto money = moneyWithList(app, driver);
-                money->tableViewDidSelectRowAtIndexPath(*money->tableView(), platform::IndexPath::forRow(3, 0));
+                money->tableViewDidSelectRowAtIndexPath(*money->tableView(), platform::IndexPath::forRow(4, 0));
             }},
         {"MoneyView", "transfer",
             [](Application& app, UiDriver& driver) { moneyWithList(app, driver)->doTangZel(); }},
@@ -192,8 +199,10 @@ const GallerySection shop(40, {
             [](Application& app, UiDriver& driver) {
                 auto money = moneyWithList(app, driver);
                 money->doHuongDan();
-                money->showInfoEvent("Nạp thẻ từ nay đến hết Chủ nhật được tặng thêm 10% Zel.\n"
-                                     "Gói nạp qua cửa hàng được cộng ngay khi thanh toán xong.");
+                money->showInfoEvent("Thẻ cào: chọn \"Thẻ cào\", nhập số seri và mã thẻ rồi bấm Đồng ý.\n"
+                                     "Tin nhắn: soạn NAP tên đăng nhập gửi 8077.\n"
+                                     "Gói nạp qua cửa hàng được cộng ngay khi thanh toán xong.\n"
+                                     "Từ nay đến hết Chủ nhật, nạp thẻ được tặng thêm 10% Zel.");
             }},
         {"MoneyView", "lottoPanel",
             [](Application& app, UiDriver& driver) {
@@ -226,8 +235,10 @@ const GallerySection shop(40, {
                 auto panel = std::dynamic_pointer_cast<ItemProfileView>(profile->itemProfileView());
                 if (!panel)
                     return;
-                goodsPictureArrives(9005, "shirt_blue.png");
-                goodsPictureArrives(9006, "suit.png");
+                GalleryPictures::arrives(9005, "shirt_blue.png");
+                GalleryPictures::arrives(9006, "suit.png");
+                GalleryPictures::arrives(9007, "shirt_red.png");
+                GalleryPictures::arrives(9008, "sweater.png");
                 panel->observeList(ItemProfileView::kReloadMyAvatars);
                 platform::NotificationCenter::defaultCenter().postNotificationName(
                     ItemProfileView::kReloadMyAvatars, myAvatars());

@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "app/model/Asset.h"
 #include "app/model/Player.h"
 #include "app/model/RoomInfo.h"
@@ -305,9 +306,11 @@ const GallerySection statePagesSection(70, {
             } },
         { "ProfileView", "transactions",
             [](Application& app, UiDriver& driver) {
-                PendingReceipts::add(PendingReceipts::entry("minh", "Gói 100.000 Zel", "UkVD", "Dec 14, 2026 10:00"));
+                // The packages as the top-up list names them, money in the client's one form.
+                const auto package = [](int64_t zel) { return "Gói " + Util::formatNumber(zel) + " Zel"; };
+                PendingReceipts::add(PendingReceipts::entry("minh", package(100000), "UkVD", "Dec 14, 2026 10:00"));
                 // Kept in the store's form and in the client's own: listed in one.
-                PendingReceipts::add(PendingReceipts::entry("minh", "Gói 50.000 Zel", "WFla", "21:45 13/12/2026"));
+                PendingReceipts::add(PendingReceipts::entry("minh", package(50000), "WFla", "21:45 13/12/2026"));
                 profileOnTab(app, driver, ProfileView::kReceiptsTab);
             },
             {

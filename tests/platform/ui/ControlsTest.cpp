@@ -75,6 +75,29 @@ TEST_F(ControlsTest, ButtonPicturesSetAgainLeaveTheDisplayAlone)
     EXPECT_EQ(button.currentImage(), nullptr);
 }
 
+// A title set against the left of a background picture stands clear of the
+// picture's rim, further on a taller button; other titles span the button.
+TEST_F(ControlsTest, AButtonsLeftSetTitleKeepsClearOfItsPicturesRim)
+{
+    struct Case {
+        Button::ContentAlignment alignment;
+        bool picture;
+        double height;
+        double inset;
+    };
+    for (const auto& c : {Case {Button::ContentAlignment::Left, true, 24, 7}, Case {Button::ContentAlignment::Left, true, 60, 15},
+             Case {Button::ContentAlignment::Left, false, 24, 0}, Case {Button::ContentAlignment::Center, true, 24, 0}}) {
+        SCOPED_TRACE(c.height);
+        Button button(Rect {0, 0, 280, c.height});
+        button.setTitle("Nguyễn Văn Bình");
+        button.setContentHorizontalAlignment(c.alignment);
+        if (c.picture)
+            button.setBackgroundImage(Image::blank({400, 30}, "box.png"));
+        button.layoutIfNeeded();
+        EXPECT_EQ(button.titleLabel().frame(), (Rect {c.inset, 0, 280 - 2 * c.inset, c.height}));
+    }
+}
+
 TEST_F(ControlsTest, ImageViewSaysWhenItsNextPictureIsDue)
 {
     ImageView badge(Rect{0, 0, 40, 40});

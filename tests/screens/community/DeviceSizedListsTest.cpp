@@ -204,10 +204,14 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
             std::vector<platform::Label*> labels;
             collectLabels(*cell, labels);
             ASSERT_FALSE(labels.empty());
+            // The row's avatar: its largest square picture.
             const platform::View* avatar = nullptr;
-            for (const auto& part : cell->contentView().subviews())
-                if (dynamic_cast<platform::ImageView*>(part.get()) && part->frame().origin == platform::Point {0, 0})
+            for (const auto& part : cell->contentView().subviews()) {
+                const auto size = part->frame().size;
+                if (dynamic_cast<platform::ImageView*>(part.get()) && size.width == size.height
+                    && (!avatar || size.width > avatar->frame().size.width))
                     avatar = part.get();
+            }
             for (auto* label : labels) {
                 measure.largestText = std::max(measure.largestText, label->font().pointSize());
                 const auto frame = label->superview()->convertRectTo(textFrame(*label), cell.get());

@@ -7,6 +7,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/RefreshTableHeaderView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "screens/community/InviteFriendView.h"
 #include "screens/community/PlayerDetailView.h"
 #include "screens/community/RankingView.h"
@@ -55,6 +57,33 @@ TEST_F(InviteAndRankingFlowTest, InvitingAnOnlineFriendToTheTable)
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->readInt(), 13);
     EXPECT_EQ(driver.navigationStack().size(), depth - 1) << "back to the table";
+}
+
+// Each row's invite button invites the player of its own row, as a tap on the
+// row does, and goes back to the table.
+TEST_F(InviteAndRankingFlowTest, ARowsInviteButtonInvitesThatRowsPlayer)
+{
+    signInAsBinh();
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        auto invite = openInvitation(2);
+        ASSERT_TRUE(server.send(
+            listedPlayers(ReplyBytes(LobbyCommand::SC_GET_LIST).byte(2), {{21, "an"}, {22, "bao"}}).received()));
+        ASSERT_TRUE(waitUntil([&] { return invite->onlineList().size() == 2; }));
+        settle();
+        auto cell = invite->myTableView()->cellForRowAtIndexPath(platform::IndexPath::forRow(row, 0));
+        ASSERT_TRUE(cell);
+        auto* button = dynamic_cast<platform::Button*>(cell->accessoryView().get());
+        ASSERT_NE(button, nullptr) << "the row has no invite button";
+        EXPECT_EQ(button->currentTitle(), text("VURO_invite"));
+        const auto depth = driver.navigationStack().size();
+        ASSERT_TRUE(driver.tap(*button));
+        settle();
+        auto asked = request(LobbyCommand::CS_INVITE);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->readInt(), row == 0 ? 21 : 22);
+        EXPECT_EQ(driver.navigationStack().size(), depth - 1) << "back to the table";
+    }
 }
 
 TEST_F(InviteAndRankingFlowTest, AnInvitationRowShowsThePlayerATapInvitesAfterTheListIsReplaced)

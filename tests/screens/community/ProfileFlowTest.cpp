@@ -3,8 +3,12 @@
 #include "app/model/Province.h"
 #include "platform/foundation/CredentialStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/SegmentedControl.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "screens/community/ChangePassView.h"
 #include "screens/community/ProfileView.h"
 #include "screens/community/ProvinceView.h"
@@ -159,6 +163,35 @@ TEST_F(ProfileFlowTest, EditingTheNameTheStatusAndTheProvinceAndSavingThem)
     settle();
     EXPECT_EQ(expectSave().province, 9);
     EXPECT_EQ(title("btnCity"), "Huế");
+}
+
+// The picker marks the province the profile holds, and that one only.
+TEST_F(ProfileFlowTest, TheProvincePickerMarksTheProfilesProvince)
+{
+    Province::setList({{1, "Hà Nội"}, {7, "Hải Phòng"}, {9, "Huế"}});
+    openProfile();
+    driver.advance(2.5);
+    ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
+    sendProfile("");
+    fields().scrollView()->setContentOffset({0, 140});
+    settle();
+    driver.tap(fieldButton("btnCity"));
+    settle();
+    expectSave();
+    auto& table = *profile->proView()->tableView();
+    ASSERT_EQ(table.numberOfRowsInSection(0), 3);
+    for (const int row : {0, 1, 2}) {
+        SCOPED_TRACE(row);
+        auto cell = table.cellForRowAtIndexPath(platform::IndexPath::forRow(row, 0));
+        ASSERT_TRUE(cell);
+        bool marked = false;
+        for (const auto& part : cell->contentView().subviews()) {
+            auto* picture = dynamic_cast<platform::ImageView*>(part.get());
+            if (picture && !picture->isHidden() && picture->image() && picture->image()->name() == "check.png")
+                marked = true;
+        }
+        EXPECT_EQ(marked, row == 1) << "Hải Phòng, the profile's province, is row 1";
+    }
 }
 
 TEST_F(ProfileFlowTest, ChoosingTheGenderSendsOnlyAChange)

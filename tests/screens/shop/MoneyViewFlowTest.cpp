@@ -1,6 +1,7 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
 #include "app/Util.h"
 #include "lobby/PendingReceipts.h"
 #include "lobby/StorePurchaseManager.h"
@@ -17,6 +18,9 @@
 #include "screens/shop/napGate.h"
 #include "support/ConfigurationOverride.h"
 #include "support/HttpTestServer.h"
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -245,6 +249,36 @@ TEST_F(MoneyViewFlowTest, aTransferBelowTheLowestAmountIsRefusedAndOneAboveIsSen
     ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
     EXPECT_EQ(alertMessage(), "Đã chuyển 10.000");
     EXPECT_EQ(UIController::myInfo()->money(), 4000);
+}
+
+// The card and transfer popups, lifted for a keyboard, stop short of the top
+// bar: their rim and title stay in sight.
+TEST_F(MoneyViewFlowTest, theLiftedPopupsStayUnderTheTopBar)
+{
+    openMoney(everyKindOfEntry());
+    struct Case {
+        const char* popup;
+        std::function<platform::View*()> open;
+    };
+    const std::vector<Case> cases = {
+        {"card",
+            [&] {
+                tapRow(2);
+                return money->gateView()->actionSheetView().get();
+            }},
+        {"transfer",
+            [&] {
+                money->doTangZel();
+                return money->transferMoney()->actionSheetView().get();
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        auto* sheet = c.open();
+        settle(1.0);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_GT(sheet->frame().minY(), VuroOnlineAppDelegate::kBarHeight);
+    }
 }
 
 TEST_F(MoneyViewFlowTest, theGuideShowsTheServersText)
