@@ -783,6 +783,10 @@ void TienLenView::updateMoneyForPlayer(int32_t userId, int32_t amount)
         if (record && record->IDDB() == userId && userId != -1) {
             record->addMoney(amount);
             setSeatInfoWithSeat(seat, record);
+            // The money of a game's end comes after the places: the seat keeps
+            // its place until the table is cleared.
+            if (isGameEnd() && record->finishPosition() >= 0 && record->finishPosition() < kFinishPlaces)
+                setImagePositionWithPosition(record->finishPosition(), seat);
             return;
         }
     }
@@ -850,4 +854,8 @@ void TienLenView::resetCard(int32_t clearCards)
     if (auto record = myRecord())
         record->setCards({});
     m_myCardsInGame.clear();
+    for (const auto& record : players()) {
+        if (record)
+            record->setFinishPosition(-1);
+    }
 }
