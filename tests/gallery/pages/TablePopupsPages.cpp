@@ -100,7 +100,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kPhoneProportions, "View at -307,204 1638x360", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuGift",
             [](Application& app, UiDriver& driver) {
@@ -131,19 +130,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kMoneyFormat, "Label \"500$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"750$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1000$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1250$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1500$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1750$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2000$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2250$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2500$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2750$\"", "table page reworked separately" },
-                { gallery::kOutsidePanel, "Button \"Hoa\"", "table page reworked separately" },
-                { gallery::kOutsidePanel, "Button \"Vui\"", "table page reworked separately" },
-                { gallery::kOutsidePanel, "Button \"Bánh\"", "table page reworked separately" },
             } },
         {"TienLenView", "boardChat",
             [](Application& app, UiDriver& driver) {
@@ -163,17 +149,14 @@ const GallerySection tablePopups(40, {
                 driver.type("2000");
             },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuSetup",
             [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSetup(), driver); },
             {
-                { gallery::kPhoneProportions, "View at 0,234 1024x300", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuSoNguoi",
             [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSoNguoi(), driver); },
             {
-                { gallery::kPhoneProportions, "View at 0,234 1024x300", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuPassword",
             [](Application& app, UiDriver& driver) {
@@ -182,7 +165,6 @@ const GallerySection tablePopups(40, {
                 driver.type("1234");
             },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuSpeed",
             [](Application& app, UiDriver& driver) {
@@ -190,7 +172,6 @@ const GallerySection tablePopups(40, {
                 openOverTable(*table, ScreenRegistry::make("menuSpeed"), driver);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,234 1024x300", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuMoiBan",
             [](Application& app, UiDriver& driver) {
@@ -198,7 +179,6 @@ const GallerySection tablePopups(40, {
                 openOverTable(*table, table->mnuInviting(), driver);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,274 1024x220", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "PlayerInfo",
             [](Application& app, UiDriver& driver) {
@@ -210,7 +190,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,279 1024x210", "table page reworked separately", kTabletOnly },
             } },
 });
 

@@ -14,7 +14,8 @@ void KeyboardPanel::moveTo(const std::shared_ptr<platform::View>& panel, double 
     if (!panel)
         return;
     const platform::Size size = panel->frame().size;
+    const double x = panel->superview() ? (panel->superview()->bounds().width() - size.width) / 2 : 0;
     platform::View::beginAnimations(CustomUIActionSheetViewController::kPresentAnimation);
-    panel->setFrame({ { 0, y }, size });
+    panel->setFrame({ { x, y }, size });
     platform::View::commitAnimations();
 }

@@ -14,7 +14,8 @@ struct KeyboardPanel {
     static double openingY();
     // The lift when editing begins: the tablet and phone heights whatever the game.
     static double editingY();
-    // Moves the panel to x 0 and `y`, keeping its size, as the slide-in's
+    // Moves the panel to `y`, keeping its size and centred across the screen
+    // it covers (a panel as wide as the screen stands at x 0), as the slide-in's
     // animation does.
     static void moveTo(const std::shared_ptr<platform::View>& panel, double y);
 };

@@ -30,7 +30,10 @@ protected:
         settle();
         auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
         ASSERT_TRUE(popup && isOpen(*popup, *table));
-        EXPECT_EQ(popup->actionSheetView()->frame().origin, (platform::Point { 0, 30 }));
+        // Lifted over the keyboard, centred across the table.
+        const platform::Rect panel = popup->actionSheetView()->frame();
+        EXPECT_EQ(panel.origin.y, 30);
+        EXPECT_EQ(panel.midX(), table->view().bounds().midX());
         driver.type(amount);
         driver.pressReturn();
         settle();
