@@ -175,7 +175,6 @@ void showRefusedPlay(Application& app, UiDriver& driver)
     }
     ASSERT_LT(turn, game.steps().size()) << "the user never holds a lower single on his turn";
     play(*table, driver, game, 0, turn);
-    table->onChatFromWithId(kDung, {}, "Chơi thêm ván nữa nhé!");
     select(*table, { game.handAfter(kMe, turn).front() });
     driver.advance(0.3);
     if (table->btnStart())

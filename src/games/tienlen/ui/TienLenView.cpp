@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/ui/StakeCaption.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/rules/CardUtils.h"
@@ -71,6 +72,7 @@ void TienLenView::autoSelect(std::span<const uint8_t> table, TienLenPlayer& play
 void TienLenView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
+    StakeCaption::addOver(btnCuoc(), view());
     // On the tablet the hand keeps off the window's edges.
     m_offsetLeft = Util::isPad() ? kHandMarginTablet : 0;
     m_offsetRight = m_offsetLeft;
