@@ -32,7 +32,8 @@ public:
     // The empty seats' buttons say `invite`, the others nothing.
     void invite(const std::string& invite) const;
     void clearInvitations() const;
-    // Hides the buttons over the seated, or shows them again.
+    // Takes the taps from the buttons over the seated, or gives them back; the
+    // buttons stay drawn, as the frames of the avatars.
     void hideButtonsOfTheSeated(bool hidden) const;
 
 private:
