@@ -271,6 +271,14 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
             origins.push_back({ home.x, home.y - step * (size.height + gap) / 2 });
             origins.push_back({ home.x, home.y + step * (size.height + gap) / 2 });
         }
+        // Else beside the middle, left or right, level with its place or a step off it.
+        for (int step = 1; step <= 3; ++step) {
+            for (const double rows : { 0.0, -0.5, 0.5, -1.0, 1.0 }) {
+                const double dy = rows * (size.height + gap);
+                origins.push_back({ home.x - step * size.width / 2, home.y + dy });
+                origins.push_back({ home.x + step * size.width / 2, home.y + dy });
+            }
+        }
     } else {
         origins = seatOrigins(bubble, size, gap, cards, block);
     }
