@@ -357,15 +357,12 @@ const GallerySection statePagesSection(70, {
         // Popups over the two-player tables.
         { "CoTuongView", "menuCuoc", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetMoney(); }); },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "menuPassword", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetPass(); }); },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "menuMoiBan", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickInvite(); }); },
             {
-                { gallery::kPhoneProportions, "View at 0,274 1024x220", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "boardChat",
             [](Application&, UiDriver& driver) {
