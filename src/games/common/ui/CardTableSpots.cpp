@@ -38,10 +38,10 @@ platform::Point CardTableSpots::giftCentre(int32_t seat, int k)
     const bool pad = Util::isPad();
     switch (seat) {
     // The user's gifts line up in the seat's row after its money, and the top
-    // seat's run left from its avatar: never over a hand or a name.
+    // seat's after its name and money too: never over a hand or a name.
     case 0: return pad ? platform::Point { step + 510, 724 } : platform::Point { step + 215, 304 };
     case 1: return pad ? platform::Point { 860, step + 285 } : platform::Point { 390, step + 70 };
-    case 2: return pad ? platform::Point { 430 - step, 150 } : platform::Point { 190 - step, 58 };
+    case 2: return pad ? platform::Point { 730 + step, 150 } : platform::Point { 352 + step, 58 };
     default: return pad ? platform::Point { 125, step + 285 } : platform::Point { 80, step + 70 };
     }
 }
