@@ -112,10 +112,13 @@ const GallerySection tablePopups(40, {
                 fun.setCategoryId(22), fun.setName("Vui");
                 cakes.setCategoryId(23), cakes.setName("Bánh");
                 table->onShowListGift({ flowers, fun, cakes });
+                // The eight flowers of the shop, each its own picture.
+                const char* const pictures[] = { "rose.png", "rose_pink.png", "rose_yellow.png", "rose_white.png",
+                    "tulip_red.png", "tulip_purple.png", "sunflower.png", "bouquet.png" };
                 ItemsOfCategory items;
                 items.setCategoryId(21);
-                items.setTotalPage(2);
-                for (int i = 0; i < 10; ++i) {
+                items.setTotalPage(1);
+                for (int i = 0; i < 8; ++i) {
                     ItemInfo item;
                     item.setItemId(300 + i);
                     item.setPrice(500 + 250 * i);
@@ -123,9 +126,7 @@ const GallerySection tablePopups(40, {
                 }
                 table->onShowItemsWithGift(items);
                 // The gifts' pictures come from the server after the page.
-                const char* const pictures[] = { "rose.png", "rose_pink.png", "rose_yellow.png", "rose_white.png",
-                    "tulip_red.png", "tulip_purple.png", "sunflower.png", "bouquet.png", "rose.png", "bouquet.png" };
-                for (int i = 0; i < 10; ++i)
+                for (int i = 0; i < 8; ++i)
                     goodsPictureArrives(300 + i, pictures[i]);
                 driver.advance(1.0);
             },

@@ -7,7 +7,7 @@
 
 double KeyboardPanel::openingY() { return GameRegistry::currentHas(&GameInfo::upright) ? 180 : editingY(); }
 
-double KeyboardPanel::editingY() { return Util::isPad() ? 200 : 30; }
+double KeyboardPanel::editingY() { return Util::isPad() ? 200 : kPhoneEditingY; }
 
 void KeyboardPanel::moveTo(const std::shared_ptr<platform::View>& panel, double y)
 {

@@ -1,6 +1,7 @@
 #include "TablePopupsFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "games/common/popups/KeyboardPanel.h"
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/ILottoScreen.h"
 #include "platform/ui/AlertView.h"
@@ -32,7 +33,7 @@ protected:
         ASSERT_TRUE(popup && isOpen(*popup, *table));
         // Lifted over the keyboard, centred across the table.
         const platform::Rect panel = popup->actionSheetView()->frame();
-        EXPECT_EQ(panel.origin.y, 30);
+        EXPECT_EQ(panel.origin.y, KeyboardPanel::kPhoneEditingY);
         EXPECT_EQ(panel.midX(), table->view().bounds().midX());
         driver.type(amount);
         driver.pressReturn();
