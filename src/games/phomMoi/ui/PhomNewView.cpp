@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "app/model/Chat.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "games/common/ui/StakeCaption.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/common/ui/TurnClock.h"
@@ -87,6 +88,7 @@ std::shared_ptr<platform::Button> PhomNewView::btnPoint(int32_t seat) const
 void PhomNewView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
+    StakeCaption::addOver(btnCuoc(), view());
     m_metrics = Util::isPad() ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
