@@ -38,7 +38,7 @@ constexpr size_t kBetLabelIndex = 21;
 // The centre of each other seat's hand row (seats 1 right, 2 top, 3 left): below
 // the side seats' money, and at the top centre for the top seat, whose mark,
 // avatar and name stand left of it; with room for five cards.
-constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 421, 176 }, { 240, 60 }, { 59, 176 } };
+constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 411, 176 }, { 240, 60 }, { 69, 176 } };
 constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 900, 424 }, { 512, 140 }, { 124, 424 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
