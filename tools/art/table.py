@@ -6,6 +6,9 @@
   64 x 64 so that one view serves them all (32 points on a phone).
 - Money icons by the table's stake: "moneyicon3.png" (16 points),
   "moneyicon4.png" (20) and "moneyicon1.png" (24), drawn at twice that.
+- The seat frame "seat_frame.png" (96 x 96), stretched to a seat's button: a
+  dark felt tile in a gold rim that frames the avatar laid over its middle, and
+  that an empty seat on offer ("invite", "sit down") shows with its title.
 - The main button "button_chuc_nang.png", its blink picture
   "button_chuc_nang2.png" and the menu buttons "button_chuc_nang1.png",
   stretched to their buttons.
@@ -95,6 +98,27 @@ def money(count, size):
     return c.result()
 
 
+def seat_frame():
+    size = 96
+    c = Canvas(size, size)
+    gold, deep = rgba("#d9b45a"), rgba("#7a5a18")
+    c.rounded(0, 0, size, size, 14, fill=deep)
+    c.rounded(1.5, 1.5, size - 1.5, size - 1.5, 13, fill=gold)
+    felt = Canvas(size, size)
+    felt.image.alpha_composite(vertical_gradient(size, size, rgba("#22603f"), rgba("#0b2c1c")))
+    inside = Canvas(size, size)
+    inside.rounded(5, 5, size - 5, size - 5, 10, fill=WHITE)
+    felt.clip_to(inside)
+    c.composite(felt)
+    rim = c.layer()
+    rim.rounded(7, 7, size - 7, size - 7, 8, outline=mix(gold, WHITE, 0.25), width=1.2)
+    c.composite(rim, 0.55)
+    gloss = c.layer()
+    gloss.rounded(9, 8, size - 9, 26, 6, fill=WHITE)
+    c.composite(gloss, 0.08)
+    return c.result()
+
+
 def button(top, bottom, edge):
     w, h = 120, 44
     c = Canvas(w, h)
@@ -113,14 +137,16 @@ def button(top, bottom, edge):
 
 
 def generate(folder, made):
+    save(seat_frame(), folder, "seat_frame.png", made)
     save(crown(), folder, "boss.png", made)
     save(tick(), folder, "ready.png", made)
     places = [("NH\u1ea4T", "#ffd84a", "#c8961a", "#6b4200", "#d83a3a"),
               ("NH\u00cc", "#e6ebf2", "#9aa4b2", "#364150", "#3a6ad8"),
               ("BA", "#e7a36a", "#a8602a", "#4e2608", "#2f9a4a"),
               ("B\u00c9T", "#b9bec6", "#6e747c", "#2a2e33", None)]
+    # The place is read at a glance on a 30-point mark: its word fills the face.
     for n, (text, face, rim, ink, ribbon) in enumerate(places):
-        save(medal(text, face, rim, ink, ribbon), folder, "p%d.png" % n, made)
+        save(medal(text, face, rim, ink, ribbon, (48, 30) if len(text) > 2 else (40, 30)), folder, "p%d.png" % n, made)
     results = {2: places[0], 3: places[1], 4: places[2],
                5: ("\u00d9", "#ff5a4a", "#b3161b", "#fff3b0", "#f2c230"),
                6: ("\u0110\u1ec0N", "#8a6bd1", "#4b2f8f", "#ffffff", None)}

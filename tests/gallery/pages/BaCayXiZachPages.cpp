@@ -112,8 +112,8 @@ void showBaiCaoResults(Application& app, UiDriver& driver)
 }
 
 // Xì dách mid-game: the user has drawn a third card (2, jack, 4: 16 points)
-// and stood, Cuong's turn blinks and the dealer announces it, Dung's checked
-// hand is shown (queen, 8, ace: 19 points).
+// and stood, Dung has drawn a third card too, and Cuong's turn blinks while
+// the dealer announces it.
 std::shared_ptr<XiZachView> xiZachMidGame(Application& app, UiDriver& driver)
 {
     auto table = seatTable<XiZachView>(app, driver, XiZachMessageHandler::kGameId);
@@ -124,7 +124,6 @@ std::shared_ptr<XiZachView> xiZachMidGame(Application& app, UiDriver& driver)
     table->getCardWithPlayerId(42, 12);
     table->getCardWithPlayerId(11, -1);
     driver.advance(0.5);
-    table->moveWithPlayerId(11, { 44, 30, 3 });
     table->getRemainTimeWithPlayerId(9, 15);
     driver.advance(0.7);
     return table;
@@ -135,16 +134,19 @@ void showXiZachResults(Application& app, UiDriver& driver)
     auto table = xiZachMidGame(app, driver);
     if (!table)
         return;
+    // Cuong draws a third card and stands; the dealer An stands on 7 and 10.
+    table->getCardWithPlayerId(9, -1);
+    driver.advance(0.5);
     table->stopGame();
-    // The dealer An stands on 7 and 10 (17 points); Cuong holds an ace and a
-    // king, a xì dách, paid double; the user's 16 loses, Dung's 19 wins.
+    // Every hand turns up: the dealer's 17; Cuong's 9, 6, 5 (20) and Dung's
+    // queen, 8, ace (19) beat it, the user's 16 loses.
     ShownHand mine { 42, 3, { 5, 40, 12, -1, -1 } };
     ShownHand an { 7, 2, { 24, 37, -1, -1, -1 } };
-    ShownHand cuong { 9, 2, { 2, 49, -1, -1, -1 } };
-    table->showCardsWithPlayers(3, { mine, an, cuong });
-    table->onChatFromWithId(9, {}, "Xì dách!");
+    ShownHand cuong { 9, 3, { 32, 22, 17, -1, -1 } };
+    ShownHand dung { 11, 3, { 44, 30, 3, -1, -1 } };
+    table->showCardsWithPlayers(4, { mine, an, cuong, dung });
     driver.advance(3.2);
-    settleMoney(*table, { { 42, -5000 }, { 9, 20000 }, { 11, 2000 }, { 7, -17000 } });
+    settleMoney(*table, { { 42, -5000 }, { 9, 10000 }, { 11, 2000 }, { 7, -7000 } });
     driver.advance(0.5);
 }
 

@@ -42,6 +42,15 @@ PhomNewScreen::LaidDown laidDown(std::vector<int8_t> ids)
     return slots;
 }
 
+// Raises the card of the user's hand with this id, as a tap does.
+void raise(PhomNewView& table, int8_t id)
+{
+    for (const auto& card : table.myHand()) {
+        if (card->cardID() == id)
+            card->setSelected();
+    }
+}
+
 // Joins the table of the pages below: An, the user, Dung and Cuong, all ready.
 std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
 {
@@ -62,13 +71,22 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
     return std::dynamic_pointer_cast<PhomNewView>(GameController::screenOfGameId(PhomNewMessageHandler::kGameId));
 }
 
+// One game, dealt and played through the pages below. Card ids are rank * 4 +
+// suit, aces low, suits spades, clubs, diamonds, hearts. An deals himself ten
+// and discards first; the others hold nine:
+// - the user: 5♠ 5♣ 5♦, 6♠ 7♠ 8♠, 2♥, Q♦, K♦;
+// - An: 9♠, 10♠ 10♣ 10♦, 7♥, Q♥, K♥, 4♦, 3♥, 6♣ (he draws 9♥);
+// - Dung: the four aces, 2♠ 3♠ 4♠, J♣, K♣ (he draws 2♣ and lets it go);
+// - Cuong: 3♣ 4♣, 6♦, 3♦, 5♥, 7♦, 10♥, Q♠, K♠.
+const std::vector<uint8_t> kUsersDeal { 16, 17, 18, 20, 24, 28, 7, 46, 50 };
+
 // The deal: nine cards grouped into two sets, An to discard first.
 std::shared_ptr<PhomNewView> showDeal(Application& app, UiDriver& driver)
 {
     auto table = showTable(app, driver);
     if (!table)
         return nullptr;
-    table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 49 }, kAn, kAn);
+    table->start(30, kUsersDeal, kAn, kAn);
     // Two ticks of the turn clock: An's name is in the shown half of its blink.
     driver.advance(2.6);
     return table;
@@ -81,7 +99,7 @@ void showFullHand(Application& app, UiDriver& driver)
     auto table = showTable(app, driver);
     if (!table)
         return;
-    table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 49, 51 }, kMe, kMe);
+    table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 50, 51 }, kMe, kMe);
     driver.advance(1.6);
     // The side seats talk while the user thinks.
     table->onChatFromWithId(kAn, {}, "Nhanh lên!");
@@ -89,9 +107,11 @@ void showFullHand(Application& app, UiDriver& driver)
     driver.advance(0.4);
 }
 
-// A game in its second round: every seat has discarded, Cuong has eaten a card,
-// An has laid down three 10s, the user has eaten the 9 of spades into a run and
-// holds his hand grouped into two sets with a card raised, and it is his turn.
+// The game in its second round: An discarded the 9♠, which the user ate into
+// his run of spades; the user let the 2♥ go, Dung the 2♣, which Cuong ate with
+// his 3♣ 4♣; Cuong discarded the 6♦; An drew, laid his three 10s down and
+// discarded the 7♥; the user has drawn the Q♣ and holds a card raised to
+// discard.
 std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
 {
     auto table = showDeal(app, driver);
@@ -105,18 +125,18 @@ std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
     table->doEat();
     table->onEatCard(true, 2, kAn, 0);
     driver.advance(1.0);
-    table->myHand().back()->setSelected();
+    raise(*table, 7);
     table->doFire();
     table->onFire(kMe, kDung, 7, 0);
     table->onFire(kDung, kCuong, 5, 0);
     table->onEatCard(true, 2, kAn, 0);
     table->onFire(kCuong, kAn, 22, 0);
     table->onHaPhom(laidDown({ 36, 37, 38 }), false);
-    table->onFire(kAn, kMe, 12, 0);
+    table->onFire(kAn, kMe, 27, 0);
     table->onGetCard(45);
     driver.advance(1.2);
-    table->onChatFromWithId(kCuong, {}, "Ù rồi nhé!");
-    table->myHand()[4]->setSelected();
+    table->onChatFromWithId(kCuong, {}, "Đánh nhanh lên!");
+    raise(*table, 45);
     driver.advance(0.4);
     return table;
 }
@@ -132,31 +152,32 @@ void showLayDown(Application& app, UiDriver& driver)
     driver.advance(2.2);
 }
 
-// The user discards and Dung shows a full hand with it: his ten cards on the table.
+// The user discards the Q♣ and Dung takes it into J♣ Q♣ K♣ for a full hand:
+// his ten cards on the table.
 std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
 {
     auto table = showMidGame(app, driver);
     if (!table)
         return nullptr;
     table->onFire(kMe, kDung, 45, 1);
-    table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 40, 41, 42 }), 10);
+    table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 41, 45, 49 }), 10);
     // One more tick of the turn clock: Dung's name is in the shown half of its blink.
     driver.advance(2.0);
     return table;
 }
 
-// The same game at its end: the user pays for all, and every player's
-// remaining cards and score are on the table.
+// The same game at its end: the user, whose discard gave Dung his full hand,
+// pays for all; every other player's remaining cards and points are on the table.
 void showFinish(Application& app, UiDriver& driver)
 {
     auto table = showWinner(app, driver);
     if (!table)
         return;
     table->onDenBai(kDung, 500);
-    table->onFinish(35, { 44, 45, 46 }, kMe);
-    table->onFinish(12, { 47, 51 }, kAn);
-    table->onFinish(20, { 48, 50, 43 }, kDung);
-    table->onFinish(0, {}, kCuong);
+    table->onFinish(25, { 46, 50 }, kMe);
+    table->onFinish(47, { 11, 14, 21, 35, 47, 51 }, kAn);
+    table->onFinish(0, {}, kDung);
+    table->onFinish(50, { 10, 19, 26, 39, 44, 48 }, kCuong);
     driver.advance(1.0);
 }
 

@@ -103,8 +103,8 @@ std::shared_ptr<PokerView> showHand(Application& app, UiDriver& driver)
 }
 
 // Every drawn seat taken and a seventh player at a seat not drawn; the cards
-// dealt, the dealer, the blinds and an ante on their avatars, and bets of four
-// digits in front of the players.
+// dealt, the dealer and the blinds marked on their seats, and the first round
+// of bets in front of the players: Hoa raises, the user calls, Em raises again.
 void showDealt(Application& app, UiDriver& driver)
 {
     auto table = openTable(app, driver, { kMe, kEm, kAn, kCuong, kDung, kGiang, kHoa, -1, -1, -1 });
@@ -118,8 +118,6 @@ void showDealt(Application& app, UiDriver& driver)
     start.bigID = kGiang;
     start.money = 50;
     start.firstUserID = kHoa;
-    start.userID = { kAn };
-    start.userStack = { 3990 };
     table->start(start);
     driver.advance(5.0);
     table->onRaiseWithCurUser(kHoa, 1200, 2000, kMe, { 5, 3, 2, 6 });
@@ -154,8 +152,6 @@ void showShowdown(Application& app, UiDriver& driver)
     table->onShowdownWithExp(10, "PAIR", kMe, 250, 0, { 49, 51, 0, 4, 38, 0, 51 });
     table->onResult({ kEm, kMe }, { 6030, 11000 });
     driver.advance(1.3);
-    table->showChatWithSeat(4, "em: FOUR OF A KIND");
-    driver.advance(0.1);
 }
 
 // The chat list open between the top seats, the newest line on top, emoticons drawn.

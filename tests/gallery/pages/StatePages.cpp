@@ -11,7 +11,6 @@
 #include "games/caro/network/CaroLogicHandler.h"
 #include "games/caro/network/CaroMessageHandler.h"
 #include "games/caro/ui/CaroBoard.h"
-#include "games/common/popups/menuAuto.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameCardView.h"
 #include "games/common/ui/GameController.h"
@@ -25,16 +24,12 @@
 #include "games/tetris/network/TetrisCommand.h"
 #include "games/tetris/network/TetrisLogicHandler.h"
 #include "games/tetris/network/TetrisMessageHandler.h"
-#include "games/common/ui/TienLenPlayer.h"
 #include "games/tetris/ui/TetrisView.h"
 #include "games/tienlen/network/TienLenMessageHandler.h"
-#include "games/tienlen/ui/TienLenView.h"
-#include "games/tienlenMB/network/TienLenMBMessageHandler.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/community/ProfileView.h"
 #include "screens/lobby/LoginView.h"
@@ -47,7 +42,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <tuple>
 #include <memory>
 #include <vector>
 
@@ -121,44 +115,6 @@ void showRooms(Application& app, UiDriver& driver)
 void openSideMenu(Application& app, UiDriver& driver)
 {
     driver.tap(*app.delegate().btnMenu());
-    driver.advance(1.0);
-}
-
-// A Tiến lên table whose game has just ended: each player has gone out in
-// turn, and the last one's cards are shown.
-void tienLenGameEnd(Application& app, UiDriver& driver, int32_t game)
-{
-    GameController::resetForTesting();
-    TienLenMessageHandler::registerWithGameController();
-    TienLenMBMessageHandler::registerWithGameController();
-    GameController::setNavigationController(app.navigation());
-    signedIn();
-    UIController::setGameType(game);
-    GameTableScreen::PlayerList players;
-    for (const auto& [id, name, money] : { std::tuple { 11, "an", 98000 }, { kMe, "minh", 125000 }, { 13, "dung", 40500 },
-             { 14, "cuong", 73000 } }) {
-        auto player = std::make_shared<TienLenPlayer>();
-        player->setIDDB(id);
-        player->setName(name);
-        player->setMoney(money);
-        player->setIsReady(true);
-        players.push_back(player);
-    }
-    GameController::showScreen(game, kRoom, kBoard, kMe, 1000, std::move(players));
-    driver.advance(1.0);
-    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(game));
-    if (!table)
-        return;
-    table->setIsFirstMatch(false);
-    table->startWithWhoMoveFirst(13, 30, std::vector<uint8_t> { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 });
-    driver.advance(1.6);
-    table->moveWithPlayerId(13, std::vector<uint8_t> { 16, 20, 25, 30 }, 14);
-    driver.advance(0.5);
-    table->finishWithWho(13, 0, 3000, 10);
-    table->finishWithWho(kMe, 1, 1000, 5);
-    table->finishWithWho(11, 2, -1000, 2);
-    table->finishWithWho(14, 3, -3000, 1);
-    table->stopGame();
     driver.advance(1.0);
 }
 
@@ -315,39 +271,15 @@ const GallerySection statePagesSection(70, {
             },
             {
             } },
-        { "TienLenView", "menuAutoMessage",
-            [](Application&, UiDriver& driver) {
-                auto table = tienLenTable(driver);
-                auto sheet = std::dynamic_pointer_cast<menuAuto>(table->mnuAuto());
-                if (!sheet) {
-                    ADD_FAILURE() << "the table has no message sheet";
-                    return;
-                }
-                table->view().addSubview(sheet->view().shared_from_this());
-                if (!sheet->lblColor()) {
-                    ADD_FAILURE() << "the message sheet has no label";
-                    return;
-                }
-                // The message first: the sheet does not open without one.
-                sheet->lblColor()->setText("Hùng đang được máy chơi thay");
-                sheet->viewWillAppear(false);
-                driver.advance(1.0);
-            },
-            {
-                { gallery::kPhoneProportions, "View at 0,304 1024x160", "table page reworked separately", kTabletOnly },
-            } },
         // Popups over the two-player tables.
         { "CoTuongView", "menuCuoc", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetMoney(); }); },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "menuPassword", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetPass(); }); },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "menuMoiBan", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickInvite(); }); },
             {
-                { gallery::kPhoneProportions, "View at 0,274 1024x220", "table page reworked separately", kTabletOnly },
             } },
         { "CoTuongView", "boardChat",
             [](Application&, UiDriver& driver) {
@@ -406,13 +338,6 @@ const GallerySection statePagesSection(70, {
             {
             } },
         { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
-        // The end of a game at the Tiến lên tables.
-        { "TienLenView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, TienLenMessageHandler::kGameId); },
-            {
-            } },
-        { "TienLenMBView", "gameEnd", [](Application& app, UiDriver& driver) { tienLenGameEnd(app, driver, TienLenMBMessageHandler::kGameId); },
-            {
-            } },
         // A sample of screens in English.
         // The sign-in screen switches as its language button does.
         { "LoginView", "english",

@@ -100,7 +100,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kPhoneProportions, "View at -307,204 1638x360", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuGift",
             [](Application& app, UiDriver& driver) {
@@ -113,10 +112,13 @@ const GallerySection tablePopups(40, {
                 fun.setCategoryId(22), fun.setName("Vui");
                 cakes.setCategoryId(23), cakes.setName("Bánh");
                 table->onShowListGift({ flowers, fun, cakes });
+                // The eight flowers of the shop, each its own picture.
+                const char* const pictures[] = { "rose.png", "rose_pink.png", "rose_yellow.png", "rose_white.png",
+                    "tulip_red.png", "tulip_purple.png", "sunflower.png", "bouquet.png" };
                 ItemsOfCategory items;
                 items.setCategoryId(21);
-                items.setTotalPage(2);
-                for (int i = 0; i < 10; ++i) {
+                items.setTotalPage(1);
+                for (int i = 0; i < 8; ++i) {
                     ItemInfo item;
                     item.setItemId(300 + i);
                     item.setPrice(500 + 250 * i);
@@ -124,26 +126,11 @@ const GallerySection tablePopups(40, {
                 }
                 table->onShowItemsWithGift(items);
                 // The gifts' pictures come from the server after the page.
-                const char* const pictures[] = { "rose.png", "rose_pink.png", "rose_yellow.png", "rose_white.png",
-                    "tulip_red.png", "tulip_purple.png", "sunflower.png", "bouquet.png", "rose.png", "bouquet.png" };
-                for (int i = 0; i < 10; ++i)
+                for (int i = 0; i < 8; ++i)
                     goodsPictureArrives(300 + i, pictures[i]);
                 driver.advance(1.0);
             },
             {
-                { gallery::kMoneyFormat, "Label \"500$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"750$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1000$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1250$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1500$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"1750$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2000$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2250$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2500$\"", "table page reworked separately" },
-                { gallery::kMoneyFormat, "Label \"2750$\"", "table page reworked separately" },
-                { gallery::kOutsidePanel, "Button \"Hoa\"", "table page reworked separately" },
-                { gallery::kOutsidePanel, "Button \"Vui\"", "table page reworked separately" },
-                { gallery::kOutsidePanel, "Button \"Bánh\"", "table page reworked separately" },
             } },
         {"TienLenView", "boardChat",
             [](Application& app, UiDriver& driver) {
@@ -163,17 +150,14 @@ const GallerySection tablePopups(40, {
                 driver.type("2000");
             },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuSetup",
             [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSetup(), driver); },
             {
-                { gallery::kPhoneProportions, "View at 0,234 1024x300", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuSoNguoi",
             [](Application& app, UiDriver& driver) { auto table = fullTable(app, driver); openOverTable(*table, table->mnuSoNguoi(), driver); },
             {
-                { gallery::kPhoneProportions, "View at 0,234 1024x300", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuPassword",
             [](Application& app, UiDriver& driver) {
@@ -182,7 +166,6 @@ const GallerySection tablePopups(40, {
                 driver.type("1234");
             },
             {
-                { gallery::kPhoneProportions, "View at 0,200 1024x260", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuSpeed",
             [](Application& app, UiDriver& driver) {
@@ -190,7 +173,6 @@ const GallerySection tablePopups(40, {
                 openOverTable(*table, ScreenRegistry::make("menuSpeed"), driver);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,234 1024x300", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "menuMoiBan",
             [](Application& app, UiDriver& driver) {
@@ -198,7 +180,6 @@ const GallerySection tablePopups(40, {
                 openOverTable(*table, table->mnuInviting(), driver);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,274 1024x220", "table page reworked separately", kTabletOnly },
             } },
         {"TienLenView", "PlayerInfo",
             [](Application& app, UiDriver& driver) {
@@ -210,7 +191,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,279 1024x210", "table page reworked separately", kTabletOnly },
             } },
 });
 

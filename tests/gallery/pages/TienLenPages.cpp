@@ -1,14 +1,17 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/games/TienLenGame.h"
 
-#include "app/Resources.h"
 #include "app/UIController.h"
+#include "app/Util.h"
+#include "games/common/popups/menuAuto.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/network/TienLenMessageHandler.h"
 #include "games/tienlen/ui/TienLenView.h"
 #include "games/tienlenMB/network/TienLenMBMessageHandler.h"
-#include "games/tienlenMB/rules/CardMBUtils.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
@@ -16,149 +19,219 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+// The Tiến lên tables in play. Every state is a game the table's own rules
+// played out (TienLenGame), told to the table as the server tells it.
+namespace tienLenPages {
 namespace {
 
 using testing_support::UiDriver;
+using Variant = TienLenGame::Variant;
 
-std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t money, bool ready)
+constexpr int32_t kAn = 7, kMe = 42, kDung = 11, kCuong = 9;
+// Server seats in turn order: the user sits second, so An plays before him,
+// Dung after him and Cuong across the table.
+constexpr std::array<int32_t, TienLenGame::kPlayers> kTurnOrder { kAn, kMe, kDung, kCuong };
+constexpr int32_t kStake = 1000;
+// Time between two steps of play, as players take it.
+constexpr double kStepSeconds = 0.8;
+
+int32_t gameId(Variant variant)
+{
+    return variant == Variant::Southern ? TienLenMessageHandler::kGameId : TienLenMBMessageHandler::kGameId;
+}
+
+std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t money)
 {
     auto seat = std::make_shared<TienLenPlayer>();
     seat->setIDDB(id);
     seat->setName(name);
     seat->setMoney(money);
     seat->setAvatar(static_cast<int16_t>(id % 4));
-    seat->setIsReady(ready);
+    seat->setIsReady(true);
     return seat;
 }
 
-const std::vector<uint8_t> kUsersHand { 1, 6, 9, 14, 18, 22, 23, 27, 31, 36, 40, 47, 51 };
-
-// The southern table seated with the user and three players, at the deal.
-std::shared_ptr<TienLenView> seatAndDeal(Application& app, UiDriver& driver, int32_t game, double dealt)
+// The table of An (its owner) with the user, Dung and Cuong seated and ready.
+std::shared_ptr<TienLenView> seatTable(Application& app, UiDriver& driver, Variant variant)
 {
     GameController::resetForTesting();
     TienLenMessageHandler::registerWithGameController();
     TienLenMBMessageHandler::registerWithGameController();
     GameController::setNavigationController(app.navigation());
     auto me = std::make_shared<Player>();
-    me->setIDDB(42);
+    me->setIDDB(kMe);
     me->setName("binh");
     me->setMoney(152000);
     UIController::setMyInfo(me);
-    UIController::setGameType(game);
+    UIController::setGameType(gameId(variant));
 
-    GameController::showScreen(game, 2, 5, 7, 1000,
-        { tienLenSeat(7, "an", 98000, true), tienLenSeat(42, "binh", 152000, true), tienLenSeat(11, "dung", 40500, true),
-            tienLenSeat(9, "cuong", 73000, true) });
+    GameController::showScreen(gameId(variant), 2, 5, kAn, kStake,
+        { tienLenSeat(kAn, "an", 98000), tienLenSeat(kMe, "binh", 152000), tienLenSeat(kDung, "dung", 40500),
+            tienLenSeat(kCuong, "cuong", 73000) });
     driver.advance(1.0);
-    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(game));
+    auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(gameId(variant)));
+    if (table)
+        table->setIsFirstMatch(false);
+    return table;
+}
+
+// The game is dealt: the user's thirteen cards fly in for `dealt` seconds.
+std::shared_ptr<TienLenView> deal(Application& app, UiDriver& driver, const TienLenGame& game, Variant variant,
+    double dealt = 1.6)
+{
+    auto table = seatTable(app, driver, variant);
     if (!table)
         return nullptr;
-    table->setIsFirstMatch(false);
-    table->startWithWhoMoveFirst(11, 30, kUsersHand);
+    table->startWithWhoMoveFirst(game.first(), 30, game.dealt(kMe));
     driver.advance(dealt);
     return table;
 }
 
-// The top player's straight of four: at the southern table any suits; at the
-// northern one, whose rules take only a straight of one suit, the first such
-// run from the same low card that the rules accept and the user does not hold.
-std::vector<uint8_t> topPlayersStraight(int32_t game, const std::vector<uint8_t>& usersHand)
+// Steps [from, to) of the game, each as its command reaches the table.
+void play(TienLenView& table, UiDriver& driver, const TienLenGame& game, size_t from, size_t to)
 {
-    if (game != TienLenMBMessageHandler::kGameId)
-        return { 16, 20, 25, 30 };
-    for (uint8_t low = 16; low + 12 < 48; ++low) {
-        const std::vector<uint8_t> run { low, uint8_t(low + 4), uint8_t(low + 8), uint8_t(low + 12) };
-        const bool free = std::none_of(run.begin(), run.end(),
-            [&](uint8_t card) { return std::find(usersHand.begin(), usersHand.end(), card) != usersHand.end(); });
-        if (free && games::CardMBUtils::isSanh(run))
-            return run;
+    const auto& steps = game.steps();
+    for (size_t i = from; i < to && i < steps.size(); ++i) {
+        const auto& step = steps[i];
+        switch (step.kind) {
+        case TienLenGame::Kind::Move: table.moveWithPlayerId(step.who, step.cards, step.next); break;
+        case TienLenGame::Kind::Skip: table.skipWithWho(step.who, step.next, step.clears); break;
+        case TienLenGame::Kind::Finish: table.finishWithWho(step.who, step.place, 0, 10 - 3 * step.place); break;
+        }
+        driver.advance(kStepSeconds);
     }
-    ADD_FAILURE() << "the northern rules take no straight here";
-    return {};
 }
 
-// A table in the middle of a game: the user's hand dealt with two cards raised,
-// the top player's straight in the middle, a skip and a chat line in bubbles,
-// and the turn bar at the user's seat.
-std::shared_ptr<TienLenView> showMidGame(Application& app, UiDriver& driver, int32_t game)
+// Raises the user's cards with these ids, as the user's taps do.
+void select(TienLenView& table, const std::vector<uint8_t>& ids)
 {
-    auto table = seatAndDeal(app, driver, game, 1.6);
-    if (!table)
-        return nullptr;
-    table->moveWithPlayerId(11, topPlayersStraight(game, kUsersHand), 9);
-    table->skipWithWho(9, 42, false);
-    table->onChatFromWithId(7, {}, "Đánh nhanh lên nào!");
-    const auto hand = table->myHand();
-    hand[7]->setSelected();
-    hand[8]->setSelected();
-    driver.advance(0.4);
-    return table;
+    for (const auto& card : table.myHand()) {
+        if (std::ranges::find(ids, static_cast<uint8_t>(card->cardID())) != ids.end())
+            card->setSelected();
+    }
 }
 
-// The end of a game: skips still in the bubbles, the places and money arriving
-// together, the losers' hands shown and the money flying.
-void showResults(Application& app, UiDriver& driver)
+// The money each place wins or loses, in stakes (the first takes from the
+// last, the second from the third), and how the table names the place.
+struct Place {
+    int32_t stakes;
+    const char* name;
+};
+constexpr Place kPlaces[] = { { 2, "Nhất" }, { 1, "Nhì" }, { -1, "Ba" }, { -2, "Bét" } };
+
+// The end of the game: the last player's cards laid face up, and each player's
+// money for his place said, flown and added, as the server sends them.
+void endGame(TienLenView& table, const TienLenGame& game)
 {
-    auto table = showMidGame(app, driver, TienLenMessageHandler::kGameId);
+    table.stopGame();
+    table.showCardsWithWho(game.last(), game.handAfter(game.last(), game.steps().size()));
+    for (const auto& step : game.steps()) {
+        if (step.kind != TienLenGame::Kind::Finish)
+            continue;
+        const Place& place = kPlaces[step.place];
+        const int32_t amount = place.stakes * kStake;
+        const std::string said = std::string(place.name) + (amount > 0 ? " +" : " ") + Util::formatNumber(amount);
+        table.onChatFromWithId(step.who, {}, said);
+        table.showFlyTextWirhFromId(step.who, amount);
+        table.updateMoneyForPlayer(step.who, amount);
+    }
+}
+
+// The user's turn to answer the combination on the table, with the combination
+// the rules find for him raised: the main button offers to play it.
+void showMidGame(Application& app, UiDriver& driver, Variant variant, uint32_t seed, size_t from)
+{
+    const TienLenGame game(variant, seed, kTurnOrder, kDung);
+    auto table = deal(app, driver, game, variant);
     if (!table)
         return;
-    table->skipWithWho(42, 7, false);
-    table->skipWithWho(7, 11, true);
-    table->finishWithWho(11, 0, 0, 10);
-    table->onChatFromWithId(11, {}, "Nhất +3000");
-    table->finishWithWho(9, 1, 0, 2);
-    table->finishWithWho(7, 2, 0, 0);
-    table->finishWithWho(42, 3, 0, 0);
-    table->onChatFromWithId(42, {}, "Về bét -3000");
-    table->stopGame();
-    table->showCardsWithWho(42, kUsersHand);
-    table->showFlyTextWirhFromId(42, -3000);
-    table->showFlyTextWirhFromId(11, 3000);
-    driver.advance(0.5);
+    const size_t turn = game.answerAt(kMe, from);
+    ASSERT_LT(turn, game.steps().size()) << "the user never answers in this game";
+    play(*table, driver, game, 0, turn);
+    table->onChatFromWithId(kAn, {}, "Đánh nhanh lên nào!");
+    select(*table, game.steps()[turn].cards);
+    driver.advance(0.4);
 }
 
-// The user's turn with a play the table refuses, told in the system bubble,
-// while the player on the right chats a long line.
+// The user's turn on a single card: he plays a lower one, and the table says why
+// it refuses it while his card stays raised.
 void showRefusedPlay(Application& app, UiDriver& driver)
 {
-    auto table = seatAndDeal(app, driver, TienLenMessageHandler::kGameId, 1.6);
+    const TienLenGame game(Variant::Southern, 8, kTurnOrder, kDung);
+    auto table = deal(app, driver, game, Variant::Southern);
     if (!table)
         return;
-    table->moveWithPlayerId(11, topPlayersStraight(TienLenMessageHandler::kGameId, kUsersHand), 9);
-    table->skipWithWho(9, 42, false);
-    table->onChatFromWithId(11, {}, "Chơi thêm ván nữa nhé!");
-    table->showChatWithSeat(4, Resources::getInstance().textOrEmpty("VURO_notSameOrSmaller"));
+    size_t turn = game.turnAt(kMe);
+    for (; turn < game.steps().size(); turn = game.turnAt(kMe, turn + 1)) {
+        const auto onTable = game.tableAfter(turn);
+        if (onTable.size() == 1 && game.handAfter(kMe, turn).front() < onTable.front())
+            break;
+    }
+    ASSERT_LT(turn, game.steps().size()) << "the user never holds a lower single on his turn";
+    play(*table, driver, game, 0, turn);
+    select(*table, { game.handAfter(kMe, turn).front() });
+    driver.advance(0.3);
+    if (table->btnStart())
+        driver.tap(*table->btnStart());
     driver.advance(0.4);
+}
+
+// The game played to its end; `settled` seconds after the last card.
+void showEnd(Application& app, UiDriver& driver, Variant variant, uint32_t seed, double settled)
+{
+    const TienLenGame game(variant, seed, kTurnOrder, kDung);
+    auto table = deal(app, driver, game, variant);
+    if (!table)
+        return;
+    play(*table, driver, game, 0, game.steps().size());
+    endGame(*table, game);
+    driver.advance(settled);
+}
+
+// Cuong's connection drops in the middle of a game and the table tells the
+// user that the machine plays for him.
+void showAutoPlayNotice(Application& app, UiDriver& driver)
+{
+    const TienLenGame game(Variant::Southern, 42, kTurnOrder, kDung);
+    auto table = deal(app, driver, game, Variant::Southern);
+    if (!table)
+        return;
+    play(*table, driver, game, 0, 9);
+    auto sheet = std::dynamic_pointer_cast<menuAuto>(table->mnuAuto());
+    ASSERT_TRUE(sheet) << "the table has no message sheet";
+    table->view().addSubview(sheet->view().shared_from_this());
+    ASSERT_TRUE(sheet->lblColor()) << "the message sheet has no label";
+    sheet->lblColor()->setText("cuong đang được máy chơi thay");
+    sheet->viewWillAppear(false);
+    driver.advance(1.0);
 }
 
 const GallerySection tienLenTables(60, {
-        { "TienLenView", "midGame",
-            [](Application& app, UiDriver& driver) { showMidGame(app, driver, TienLenMessageHandler::kGameId); },
-            {
-                { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
-            } },
+        { "TienLenView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver, Variant::Southern, 30, 4); } },
         { "TienLenView", "deal",
-            [](Application& app, UiDriver& driver) { seatAndDeal(app, driver, TienLenMessageHandler::kGameId, 0.5); },
-            {
+            [](Application& app, UiDriver& driver) {
+                // The user won the last game and leads this one.
+                const TienLenGame game(Variant::Southern, 20, kTurnOrder, kMe);
+                deal(app, driver, game, Variant::Southern, 0.5);
             } },
-        { "TienLenView", "results", showResults,
-            {
-            } },
-        { "TienLenView", "refusedPlay", showRefusedPlay,
-            {
-                { gallery::kOverlayCovers, "ImageView at 684,142 310x52", "table page reworked separately", kTabletOnly },
-            } },
-        { "TienLenMBView", "midGame",
-            [](Application& app, UiDriver& driver) { showMidGame(app, driver, TienLenMBMessageHandler::kGameId); },
-            {
-                { gallery::kOverlayCovers, "ImageView at 0,50 205x32", "table page reworked separately", kPhoneOnly },
-            } },
+        // The user is left with his cards; the others' places are in.
+        { "TienLenView", "results",
+            [](Application& app, UiDriver& driver) { showEnd(app, driver, Variant::Southern, 27, 0.5); } },
+        { "TienLenView", "refusedPlay", showRefusedPlay },
+        { "TienLenView", "menuAutoMessage", showAutoPlayNotice },
+        // The user went out second.
+        { "TienLenView", "gameEnd",
+            [](Application& app, UiDriver& driver) { showEnd(app, driver, Variant::Southern, 23, 1.5); } },
+        { "TienLenMBView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver, Variant::Northern, 5, 12); } },
+        { "TienLenMBView", "gameEnd",
+            [](Application& app, UiDriver& driver) { showEnd(app, driver, Variant::Northern, 3, 1.5); } },
 });
 
 } // namespace
+} // namespace tienLenPages

@@ -163,8 +163,8 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
     deliver(startReply(kCuong, kAn, kMe, 10, kMe), [&] { return table->isStartGame(); });
     driver.advance(2.5);
     EXPECT_FALSE(table->imgDealer()->isHidden());
-    const platform::Point cuong = table->seatWidgets(2).ava->center();
-    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { cuong.x - 10, cuong.y }));
+    const platform::Rect cuong = table->seatWidgets(2).ava->frame();
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { cuong.minX(), cuong.maxY() }));
 
     // The user's turn: the slider opens, the amount goes, the turn comes back;
     // the slider opened again while the last one fades stays open.

@@ -79,7 +79,7 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(sit, [&] { return !table->isWatching(); });
     EXPECT_EQ(table->seats().playingPlayers()[0]->IDDB(), kMe);
     EXPECT_EQ(seatTitle(1), text("VURO_invite"));
-    EXPECT_GT(table->seatWidgets(1).btnSeat->backgroundColor().a, 0.0);
+    EXPECT_TRUE(table->seatWidgets(1).btnSeat->backgroundImageForState(platform::ControlStates::Normal));
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
     EXPECT_EQ(nameAt(0), "binh");
 
@@ -240,18 +240,18 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         EXPECT_EQ(stackAt(5), c.anStack);
     }
 
-    // The markers go onto the avatars of the dealer (10 points left of the
-    // centre), the small blind (the centre), the big blind (10 right) and an
-    // ante (10 up); the user's ante replaces the offered actions.
+    // The markers go onto corners of the avatars, clear of the faces: the
+    // dealer's bottom left, the blinds' bottom right, an ante's top right;
+    // the user's ante replaces the offered actions.
     driver.advance(1.5);
-    const auto onAvatar = [this](int32_t seat, double dx, double dy) {
-        const platform::Point centre = table->seatWidgets(seat).ava->center();
-        return platform::Point { centre.x + dx, centre.y + dy };
+    const auto corner = [this](int32_t seat, bool right, bool bottom) {
+        const platform::Rect frame = table->seatWidgets(seat).ava->frame();
+        return platform::Point { right ? frame.maxX() : frame.minX(), bottom ? frame.maxY() : frame.minY() };
     };
-    EXPECT_EQ(table->imgDealer()->center(), onAvatar(5, -10, 0));
-    EXPECT_EQ(table->imgSmallBind()->center(), onAvatar(0, 0, 0));
-    EXPECT_EQ(table->imgBigBind()->center(), onAvatar(2, 10, 0));
-    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), onAvatar(5, 0, -10));
+    EXPECT_EQ(table->imgDealer()->center(), corner(5, false, true));
+    EXPECT_EQ(table->imgSmallBind()->center(), corner(0, true, true));
+    EXPECT_EQ(table->imgBigBind()->center(), corner(2, true, true));
+    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), corner(5, true, false));
     deliver(stopReply(), [&] { return table->isGameEnd(); });
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 1000 }, { kDung, 500 } });
     deliver(startReply(kAn, kCuong, kDung, 10, kMe, { { kMe, 0 } }), [&] { return table->isStartGame(); });
@@ -278,14 +278,19 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     deliver(result, [&] { return table->winnerIDList().size() == 1; });
     EXPECT_TRUE(table->vieBot()->isHidden());
 
-    // The first winner: his hole cards turn up and fly onto his avatar.
+    // The first winner: his hole cards turn up and grow where they lie, in
+    // front of his seat, and the notice names him and his hand.
     const auto an = table->seats().playing(kAn);
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
     EXPECT_EQ(anCards[1]->cardID(), 26);
-    const platform::Point avatar = table->seatWidgets(an->playerNewSeat()).ava->center();
-    EXPECT_EQ(anCards[0]->center(), (platform::Point { avatar.x - 10, avatar.y }));
-    EXPECT_EQ(anCards[1]->center(), avatar);
+    const platform::Point place = PokerView::cardPositionOfSeat(an->playerNewSeat());
+    EXPECT_EQ(anCards[0]->center(), place);
+    EXPECT_EQ(anCards[1]->center(), (platform::Point { place.x + 10, place.y }));
+    EXPECT_FALSE(anCards[0]->frame().intersects(table->seatWidgets(an->playerNewSeat()).ava->frame()));
+    EXPECT_FALSE(table->chat4()->isHidden());
+    EXPECT_NE(noticeText().find("an"), std::string::npos);
+    EXPECT_NE(noticeText().find(text("VURO_pokerFullHouse")), std::string::npos);
     EXPECT_EQ(stackAt(an->playerNewSeat()), "$1000");
     driver.advance(1.05);
     // At 1.0 s: the stack redrawn, and every seven and both kings outlined.

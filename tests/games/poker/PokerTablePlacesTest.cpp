@@ -55,23 +55,30 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     // The user deals, An and Cuong post the blinds, Dung an ante.
     deliver(startReply(kMe, kAn, kCuong, 10, kDung, { { kDung, 1000 } }), [&] { return table->isStartGame(); });
     driver.advance(3.5);
-    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { 195, 262 }));
-    EXPECT_EQ(table->imgSmallBind()->center(), avatar(3));
-    EXPECT_EQ(table->imgBigBind()->center(), (platform::Point { avatar(4).x + 10, avatar(4).y }));
-    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { avatar(5).x, avatar(5).y - 10 }));
+    // Each marker stands on a corner of its avatar, its face left clear.
+    const auto frame = [this](int32_t seat) { return table->seatWidgets(seat).ava->frame(); };
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { frame(0).minX(), frame(0).maxY() }));
+    EXPECT_EQ(table->imgSmallBind()->center(), (platform::Point { frame(3).maxX(), frame(3).maxY() }));
+    EXPECT_EQ(table->imgBigBind()->center(), (platform::Point { frame(4).maxX(), frame(4).maxY() }));
+    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { frame(5).maxX(), frame(5).minY() }));
+    for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() })
+        EXPECT_FALSE(marker->frame().contains(avatar(0)) || marker->frame().contains(avatar(3)) || marker->frame().contains(avatar(4)));
 
-    const std::pair<int32_t, platform::Point> firstCards[] = {
-        { kAn, { 190, 75 } },
-        { kCuong, { 310, 100 } },
-        // Below and left of the river card, which the table's own place would cover.
-        { kDung, { 302, 194 } },
-    };
-    for (const auto& [id, place] : firstCards) {
+    // Each seat's cards lie in front of it, on none of the avatars, names or
+    // community places.
+    for (int32_t id : { kAn, kCuong, kDung }) {
         SCOPED_TRACE(id);
-        const auto& cards = table->seats().playing(id)->playerCards();
+        const auto entry = table->seats().playing(id);
+        const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
+        const auto& cards = entry->playerCards();
         EXPECT_EQ(cards[0]->center(), place);
         EXPECT_EQ(cards[1]->center(), (platform::Point { place.x + 6, place.y }));
         EXPECT_NE(cards[0]->superview(), nullptr);
+        for (int32_t seat = 0; seat < 6; ++seat) {
+            const auto widgets = table->seatWidgets(seat);
+            EXPECT_FALSE(cards[0]->frame().intersects(widgets.ava->frame())) << "avatar " << seat;
+            EXPECT_FALSE(cards[0]->frame().intersects(widgets.lblName->frame())) << "name " << seat;
+        }
     }
     // Em, at a seat not drawn, has no cards on the table, least of all over
     // the exit button at its corner.
@@ -79,7 +86,7 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
         EXPECT_EQ(card->superview(), nullptr);
 }
 
-TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatar)
+TEST_F(PokerTablePlacesTest, TheWinnersCardsGrowInFrontOfHisSeat)
 {
     joinRoundTable();
     deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
@@ -90,8 +97,9 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatar)
     deliver(result, [&] { return table->winnerIDList().empty(); });
     driver.advance(0.55);
     const auto& cards = table->seats().playing(kCuong)->playerCards();
-    EXPECT_EQ(cards[0]->center(), (platform::Point { avatar(4).x - 10, avatar(4).y }));
-    EXPECT_EQ(cards[1]->center(), avatar(4));
+    const platform::Point place = PokerView::cardPositionOfSeat(4);
+    EXPECT_EQ(cards[0]->center(), place);
+    EXPECT_EQ(cards[1]->center(), (platform::Point { place.x + 10, place.y }));
 }
 
 TEST_F(PokerTablePlacesTest, AmountsOfAnyLengthShowWhole)

@@ -58,12 +58,14 @@ protected:
     }
 };
 
-TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
+TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleUnderTheCommunityCards)
 {
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
+    // Centred across the table, under where the community cards lie.
+    EXPECT_EQ(table->chat4()->center().x, table->imgBoard()->center().x);
+    EXPECT_GT(table->chat4()->frame().minY(), table->imgBoard()->center().y + CardView::cardHeight() / 2);
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),

@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "games/common/popups/CurrentTable.h"
+#include "games/common/ui/MoneyLabel.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -66,13 +67,14 @@ void GiftPageView::viewDidLoad()
             [this](platform::Control& sender) { itemClicked(sender); }, platform::ControlEvent::TouchUpInside);
         page.addSubview(button);
 
-        auto price = std::make_shared<platform::Label>(
-            platform::Rect { corner.x - 12 * k, corner.y + 43 * k, 55 * k, (k > 1 ? 12 : 10) * k });
+        // The price, centred under its gift, wider than the gift.
+        auto price = std::make_shared<platform::Label>(platform::Rect {
+            corner.x + (kCell - kPriceWidth) / 2 * k, corner.y + 43 * k, kPriceWidth * k, (k > 1 ? 12 : 10) * k });
         price->setTextAlignment(platform::TextAlignment::Center);
         price->setFont(platform::Font::withName("Helvetica", 10 * k));
         price->setTextColor(platform::Color::white());
         price->setBackgroundColor(platform::Color::clear());
-        price->setText(Util::format("%d$", { item.price() }));
+        price->setText(MoneyLabel::text(item.price()));
         page.addSubview(price);
     }
 }

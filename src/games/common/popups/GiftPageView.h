@@ -23,6 +23,7 @@ public:
     static constexpr int kRows = 2;
     static constexpr int kColumns = 5;
     static constexpr double kCell = 40;
+    static constexpr double kPriceWidth = 64;
     static constexpr double kTabletScale = 1.4;
     // 1 on the phone; the tablet's cells are the phone's times this.
     static double scale();

@@ -33,12 +33,12 @@ public:
     static constexpr std::size_t kTypingLimit = 50;
     static constexpr std::size_t kSendLimit = 100;
     static constexpr int kEmoticonTagBase = 1000;
-    static constexpr double kRowHeight = 15;
+    static constexpr double kRowHeight = 20;
     // The tablet's grid of emoticons, in points of its panel.
     static constexpr int kPadPerRow = 16;
     static constexpr double kPadIconSide = 44;
     static constexpr double kPadGridLeft = 40;
-    static constexpr double kPadGridTop = 320;
+    static constexpr double kPadGridTop = 366;
     static constexpr double kPadGridStep = 60;
     static constexpr double kPadGridRowStep = 52;
     static constexpr double kPadGridBottomMargin = 26;

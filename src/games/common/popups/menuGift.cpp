@@ -47,9 +47,11 @@ const platform::InterfaceTable& menuGift::menuGiftInterfaceTable()
     return table;
 }
 
-platform::Rect menuGift::tabFrame(int index, bool pad)
+platform::Rect menuGift::tabFrame(int index, int count, bool pad)
 {
-    return { (pad ? 370.0 : 130.0) + kTabWidth * index, 0, kTabWidth, kTabHeight };
+    const TabRow& row = pad ? kTabletTabs : kPhoneTabs;
+    const double left = (row.panelWidth - row.width * count) / 2;
+    return { left + row.width * index, row.top, row.width, row.height };
 }
 
 void menuGift::viewWillAppear(bool animated)
@@ -89,9 +91,10 @@ void menuGift::drawCategoryMenuWithCategoryList(std::vector<CategoryShopInfo> ca
     const auto& panel = actionSheetView();
     for (size_t i = 0; i < m_listGifts.size(); ++i) {
         const int index = static_cast<int>(i);
-        auto tab = std::make_shared<platform::Button>(tabFrame(index, Util::isPad()));
+        const bool pad = Util::isPad();
+        auto tab = std::make_shared<platform::Button>(tabFrame(index, static_cast<int>(m_listGifts.size()), pad));
         tab->setTitle(m_listGifts[i].name());
-        tab->titleLabel().setFont(platform::Font::boldSystemFont(12));
+        tab->titleLabel().setFont(platform::Font::boldSystemFont((pad ? kTabletTabs : kPhoneTabs).fontSize));
         tab->setTitleColor(platform::Color::white());
         tab->setTag(m_listGifts[i].categoryId());
         tab->setTitle(std::to_string(index), kTabIndexState);

@@ -27,13 +27,16 @@ public:
     menuGift() : CustomUIActionSheetViewController("menuGift") { }
 
     static constexpr int32_t kGiftCategory = 8;
-    static constexpr double kTabWidth = 50;
-    static constexpr double kTabHeight = 20;
-    // The tablet keeps the panel's coordinates and draws it this much larger,
-    // in proportion to its screen.
+    // The tabs stand in one row under the title, centred on the panel.
+    struct TabRow {
+        double panelWidth, top, width, height, fontSize;
+    };
+    static constexpr TabRow kPhoneTabs { 440, 34, 64, 22, 12 };
+    static constexpr TabRow kTabletTabs { 640, 46, 90, 28, 16 };
+    // The tablet draws its panel this much larger, in proportion to its screen.
     static constexpr double kTabletScale = 1.25;
-    // The frame of the tab at `index`.
-    static platform::Rect tabFrame(int index, bool pad);
+    // The frame of the tab at `index` of `count`.
+    static platform::Rect tabFrame(int index, int count, bool pad);
 
     void viewWillAppear(bool animated) override;
     void drawCategoryMenuWithCategoryList(std::vector<CategoryShopInfo> categories) override;

@@ -4,6 +4,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "games/common/popups/PopupTitle.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IInviteFriendScreen.h"
 #include "platform/foundation/Log.h"
@@ -17,6 +18,7 @@ const platform::InterfaceTable& menuMoiBan::menuMoiBanInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("menuMoiBan", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("imgBg", &menuMoiBan::m_imgBg)
+              .outlet("lblTitle", &menuMoiBan::m_lblTitle)
               .outlet("btnWaitingRoom", &menuMoiBan::m_btnWaitingRoom)
               .outlet("btnFriends", &menuMoiBan::m_btnFriends)
               .action("doInviteFriend", &menuMoiBan::doInviteFriend)
@@ -35,6 +37,7 @@ void menuMoiBan::viewWillAppear(bool animated)
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
+    PopupTitle::colour(m_lblTitle, caro);
     for (const auto& button : { m_btnWaitingRoom, m_btnFriends }) {
         if (button)
             button->setBackgroundImage(platform::Image::namedOrStandIn(caro ? "caro-menu-item.png" : "button_chuc_nang1.png"));

@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/PlayerInfo.h"
+#include "games/common/popups/PopupTitle.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
 #include <array>
@@ -35,6 +37,8 @@ const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("menuPlayer", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("imgBg", &menuPlayer::m_imgBg)
+              .outlet("lblTitle", &menuPlayer::m_lblTitle)
+              .outlet("btnCancel", &menuPlayer::m_btnCancel)
               .outlet("btnKick", &menuPlayer::m_btnKick)
               .outlet("btnViewInfo", &menuPlayer::m_btnViewInfo)
               .outlet("btnAddFriend", &menuPlayer::m_btnAddFriend)
@@ -50,11 +54,12 @@ const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
 
 void menuPlayer::viewWillAppear(bool animated)
 {
-    const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
-        m_btnPresentGift, m_btnBuzz };
+    const std::array<std::shared_ptr<platform::Button>, 6> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
+        m_btnPresentGift, m_btnBuzz, m_btnCancel };
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
+    PopupTitle::colour(m_lblTitle, caro);
     for (const auto& button : buttons) {
         if (!button)
             continue;
@@ -65,7 +70,7 @@ void menuPlayer::viewWillAppear(bool animated)
     const std::pair<const std::shared_ptr<platform::Button>*, std::string> titles[] = {
         { &m_btnKick, texts.textOrEmpty("VURO_kick") }, { &m_btnViewInfo, texts.textOrEmpty("VURO_showInfo") },
         { &m_btnAddFriend, texts.textOrEmpty("VURO_addFriend") },
-        { &m_btnPresentGift, texts.textOrEmpty("VURO_presentGift") }, { &m_btnBuzz, "BUZZ" } };
+        { &m_btnPresentGift, texts.textOrEmpty("VURO_presentGift") }, { &m_btnBuzz, texts.textOrEmpty("VURO_buzz") } };
     for (const auto& [button, title] : titles) {
         if (*button)
             (*button)->setTitle(title);
@@ -74,6 +79,8 @@ void menuPlayer::viewWillAppear(bool animated)
 
     if (auto table = CurrentTable::ofCurrentGame()) {
         auto tapped = table->screen->CurrentControlPlayer();
+        if (m_lblTitle)
+            m_lblTitle->setText(tapped ? tapped->name() : std::string {});
         const int32_t me = signedInUserId();
         Case seatCase = Case::Other;
         if (tapped && tapped->IDDB() == me)
@@ -89,16 +96,13 @@ void menuPlayer::viewWillAppear(bool animated)
 
 void menuPlayer::layOut(Case seatCase)
 {
-    struct Layout {
-        std::array<bool, 5> shown; // kick, view info, add friend, gift, buzz
-        double height;
-    };
-    Layout layout {};
+    // Kick, view info, add friend, gift, buzz.
+    std::array<bool, 5> shown {};
     switch (seatCase) {
-    case Case::OwnSeat: layout = { { false, true, false, true, false }, 100 }; break;
-    case Case::OwnPokerSeat: layout = { { true, true, false, true, false }, 135 }; break;
-    case Case::OwnerIdleTable: layout = { { true, true, true, true, true }, 200 }; break;
-    case Case::Other: layout = { { false, true, true, true, true }, 170 }; break;
+    case Case::OwnSeat: shown = { false, true, false, true, false }; break;
+    case Case::OwnPokerSeat: shown = { true, true, false, true, false }; break;
+    case Case::OwnerIdleTable: shown = { true, true, true, true, true }; break;
+    case Case::Other: shown = { false, true, true, true, true }; break;
     }
     if (seatCase == Case::OwnPokerSeat && m_btnKick) {
         m_btnKick->setTitle(Resources::getInstance().textOrEmpty("VURO_standUp"));
@@ -106,20 +110,23 @@ void menuPlayer::layOut(Case seatCase)
     }
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
-    const double centreX = Util::isPad() ? 512 : 240;
+    const double centreX = kPanelWidth / 2;
     int slot = 0;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i])
             continue;
-        buttons[i]->setHidden(!layout.shown[i]);
-        if (layout.shown[i])
+        buttons[i]->setHidden(!shown[i]);
+        if (shown[i])
             buttons[i]->setCenter({ centreX, kFirstButtonY + kButtonSpacing * slot++ });
     }
-    if (m_imgBg) {
-        platform::Rect frame = m_imgBg->frame();
-        frame.size = { 240, layout.height };
-        m_imgBg->setFrame(frame);
-    }
+    if (m_btnCancel)
+        m_btnCancel->setCenter({ centreX, kFirstButtonY + kButtonSpacing * slot + kCancelGap });
+    const double height = panelHeight(slot);
+    if (m_imgBg)
+        m_imgBg->setFrame({ 0, 0, kPanelWidth, height });
+    // The panel is its picture: it is centred on the screen as it slides in.
+    if (const auto& panel = actionSheetView())
+        panel->setBounds({ 0, 0, kPanelWidth, height });
 }
 
 void menuPlayer::doKick()

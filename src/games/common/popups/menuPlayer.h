@@ -7,6 +7,7 @@
 namespace platform {
 class Button;
 class ImageView;
+class Label;
 } // namespace platform
 
 // The actions on one seated player: kick (stand up on the user's own Poker
@@ -19,8 +20,19 @@ public:
 
     // Which buttons the tapped seat offers.
     enum class Case { OwnSeat, OwnPokerSeat, OwnerIdleTable, Other };
+    // The panel is as wide as its picture; the player's name titles it, the
+    // shown buttons stand in one column under it, and the cancel button last.
+    static constexpr double kPanelWidth = 240;
     static constexpr double kButtonSpacing = 35;
-    static constexpr double kFirstButtonY = 40;
+    static constexpr double kFirstButtonY = 52;
+    static constexpr double kCancelGap = 6;
+    static constexpr double kBottomMargin = 12;
+    static constexpr double kButtonHeight = 30;
+    // The panel's height for `buttons` shown buttons.
+    static constexpr double panelHeight(int buttons)
+    {
+        return kFirstButtonY + kButtonSpacing * buttons + kCancelGap + kButtonHeight / 2 + kBottomMargin;
+    }
     // The tablet keeps the phone menu's coordinates and draws the whole panel
     // this much larger, in proportion to its screen.
     static constexpr double kTabletScale = 1.6;
@@ -33,7 +45,10 @@ public:
     void doBuzz();
 
     const std::shared_ptr<platform::ImageView>& imgBg() const { return m_imgBg; }
+    const std::shared_ptr<platform::Label>& lblTitle() const { return m_lblTitle; }
     const std::shared_ptr<platform::Button>& btnKick() const { return m_btnKick; }
+    const std::shared_ptr<platform::Button>& btnBuzz() const { return m_btnBuzz; }
+    const std::shared_ptr<platform::Button>& btnCancel() const { return m_btnCancel; }
 
     static const platform::InterfaceTable& menuPlayerInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return menuPlayerInterfaceTable(); }
@@ -42,7 +57,8 @@ private:
     void layOut(Case seatCase);
 
     std::shared_ptr<platform::ImageView> m_imgBg;
-    std::shared_ptr<platform::Button> m_btnKick, m_btnViewInfo, m_btnAddFriend, m_btnPresentGift, m_btnBuzz;
+    std::shared_ptr<platform::Label> m_lblTitle;
+    std::shared_ptr<platform::Button> m_btnKick, m_btnViewInfo, m_btnAddFriend, m_btnPresentGift, m_btnBuzz, m_btnCancel;
     // Whether the first button kicks (else it stands the user up at Poker).
     bool m_kicks = false;
 };

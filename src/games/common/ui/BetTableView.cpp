@@ -26,16 +26,19 @@ std::string tableText(const char* key) { return Resources::getInstance().textOrE
 std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
 
 // Bet labels by display seat; they sit among the table's own views.
-// They keep inside the table picture, off the seats' money and the hands.
-constexpr platform::Rect kBetPhone[4] { { 180, 184, 120, 20 }, { 290, 130, 120, 20 }, { 180, 86, 120, 20 }, { 70, 130, 120, 20 } };
-constexpr platform::Rect kBetTablet[4] { { 440, 484, 140, 24 }, { 650, 412, 140, 24 }, { 440, 206, 140, 24 },
-    { 234, 412, 140, 24 } };
+// They keep inside the table picture, off the seats' money and the hands, each
+// on the felt by its own seat: the side seats' level with their names.
+constexpr platform::Rect kBetPhone[4] { { 180, 184, 120, 20 }, { 296, 124, 96, 20 }, { 180, 86, 120, 20 }, { 88, 124, 96, 20 } };
+constexpr platform::Rect kBetTablet[4] { { 437, 466, 150, 30 }, { 690, 300, 150, 30 }, { 437, 206, 150, 30 },
+    { 184, 300, 150, 30 } };
+constexpr double kBetFontPhone = 15;
+constexpr double kBetFontTablet = 20;
 constexpr size_t kBetLabelIndex = 21;
 
 // The centre of each other seat's hand row (seats 1 right, 2 top, 3 left): below
 // the side seats' money, and at the top centre for the top seat, whose mark,
 // avatar and name stand left of it; with room for five cards.
-constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 421, 176 }, { 240, 60 }, { 59, 176 } };
+constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 411, 176 }, { 240, 60 }, { 69, 176 } };
 constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 900, 424 }, { 512, 140 }, { 124, 424 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
@@ -106,7 +109,7 @@ void BetTableView::viewWillAppear(bool animated)
         label->setBackgroundColor(platform::Color::clear());
         if (money)
             label->setTextColor(money->textColor());
-        label->setFont(platform::Font::boldSystemFont(15));
+        label->setFont(platform::Font::boldSystemFont(Util::isPad() ? kBetFontTablet : kBetFontPhone));
         label->setTextAlignment(platform::TextAlignment::Center);
         if (m_lblCuoc[seat]) {
             label->setText(m_lblCuoc[seat]->text());

@@ -35,6 +35,9 @@ constexpr double kRightBubbleMarginTablet = 55;
 // A bubble's height: on the phone it fits the row under the user's hand.
 constexpr double kBubbleHeightPhone = 32;
 constexpr double kBubbleHeightTablet = 52;
+// The system bubble on the phone fits between the cards played and the hand.
+constexpr double kSystemBubbleHeightPhone = 24;
+constexpr double kSystemBubbleFontPhone = 12;
 // The bubbles' text: on the tablet in proportion to its seats' names.
 constexpr double kBubbleFontPhone = 14;
 constexpr double kBubbleFontTablet = 20;
@@ -50,16 +53,16 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
     const char* picture = system ? "admin_chat.png" : (bubble == 1 ? kTailRightBubble : kTailLeftBubble);
     chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     const bool pad = Util::isPad();
+    const double fontSize = pad ? kBubbleFontTablet : (system ? kSystemBubbleFontPhone : kBubbleFontPhone);
     auto label = ChatBubbles::labelOf(*chat,
-        { platform::Font::systemFont(pad ? kBubbleFontTablet : kBubbleFontPhone),
+        { platform::Font::systemFont(fontSize),
             bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center, true, false });
     label->setText(text);
     const double widest = system ? (pad ? kSystemBubbleTextWidthTablet : kSystemBubbleTextWidthPhone)
                                  : (pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone);
-    const platform::Size size
-        = platform::Font::boldSystemFont(pad ? kBubbleFontTablet : kBubbleFontPhone).sizeOf(text, { widest, 10000 });
+    const platform::Size size = platform::Font::boldSystemFont(fontSize).sizeOf(text, { widest, 10000 });
     const double w = std::min(widest, size.width + 8.0 * label->numOfEmos());
-    const double height = pad ? kBubbleHeightTablet : kBubbleHeightPhone;
+    const double height = pad ? kBubbleHeightTablet : (system ? kSystemBubbleHeightPhone : kBubbleHeightPhone);
     label->setFrame({ 20, 0, w + 40, height });
     platform::Rect frame = chat->frame();
     frame.size = { w + 40, height };
@@ -73,7 +76,8 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
     chat->setFrame(frame);
     if (system) {
         chat->setCenter(pad ? platform::Point { 512, 384 } : platform::Point { 240, 140 });
-        label->setCenter({ (w + 40) / 2, height / 2 });
+        // The text keeps the bubble's rounded ends clear on both sides.
+        label->setFrame({ 20, 0, w, height });
     } else if (bubble >= 1) {
         label->setCenter({ (w + 100) / 2, height / 2 });
     }
@@ -245,15 +249,35 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     const platform::Size size = chat->frame().size;
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
     std::vector<platform::Point> origins;
-    const double gap = Util::isPad() ? 8 : 2;
+    // Clear of the gold frame round each avatar picture.
+    const double gap = Util::isPad() ? 10 : 5;
     const auto& cards = kinds.cards;
     const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
     if (bubble == kSystemBubble) {
-        // The system bubble keeps to the middle of the table, above or below what lies there.
+        // The system bubble keeps to the middle of the table: at its place, just
+        // under or over the cards played there, or a little above or below.
         origins.push_back(home);
+        std::optional<platform::Rect> played;
+        const platform::Rect window = m_table.view().bounds();
+        for (const auto& card : cards) {
+            if (card.midY() < window.midY() && card.maxX() > home.x && card.minX() < home.x + size.width)
+                played = played ? played->unionWith(card) : card;
+        }
+        if (played) {
+            origins.push_back({ home.x, played->maxY() + gap });
+            origins.push_back({ home.x, played->minY() - gap - size.height });
+        }
         for (int step = 1; step <= 4; ++step) {
             origins.push_back({ home.x, home.y - step * (size.height + gap) / 2 });
             origins.push_back({ home.x, home.y + step * (size.height + gap) / 2 });
+        }
+        // Else beside the middle, left or right, level with its place or a step off it.
+        for (int step = 1; step <= 3; ++step) {
+            for (const double rows : { 0.0, -0.5, 0.5, -1.0, 1.0 }) {
+                const double dy = rows * (size.height + gap);
+                origins.push_back({ home.x - step * size.width / 2, home.y + dy });
+                origins.push_back({ home.x + step * size.width / 2, home.y + dy });
+            }
         }
     } else {
         origins = seatOrigins(bubble, size, gap, cards, block);
@@ -261,9 +285,12 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     const BubblePlacement::Obstacles obstacles { cards, this->obstacles(bubble, kinds) };
     const platform::Rect frame = BubblePlacement::choose(origins, size, m_table.view().bounds(), obstacles);
     chat->setFrame(frame);
-    // The tail, at a bottom corner of the picture, points at the seat that speaks.
-    if (block && frame.midX() != block->midX()) {
-        const char* picture = frame.midX() < block->midX() ? kTailRightBubble : kTailLeftBubble;
+    // The tail, at a bottom corner of the picture, points at the seat that
+    // speaks: its avatar, else its name.
+    const auto avatar = block ? m_table.seat(bubble).avatar : nullptr;
+    const double seatX = avatar && !avatar->isHidden() ? avatar->frame().midX() : (block ? block->midX() : 0);
+    if (block && frame.midX() != seatX) {
+        const char* picture = frame.midX() < seatX ? kTailRightBubble : kTailLeftBubble;
         if (!chat->image() || chat->image()->name() != picture)
             chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     }

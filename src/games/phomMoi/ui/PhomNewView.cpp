@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "app/model/Chat.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "games/common/ui/StakeCaption.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/common/ui/TurnClock.h"
@@ -41,6 +42,7 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomNewView::kSeats; }
 // The turn bar lies on the draw pile, smaller than the other card tables' bar.
 constexpr platform::Size kTurnBarPhone { 66, 8 };
 constexpr platform::Size kTurnBarTablet { 100, 14 };
+constexpr double kTurnBarGap = 4;
 
 } // namespace
 
@@ -86,6 +88,7 @@ std::shared_ptr<platform::Button> PhomNewView::btnPoint(int32_t seat) const
 void PhomNewView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
+    StakeCaption::addOver(btnCuoc(), view());
     m_metrics = Util::isPad() ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
@@ -196,9 +199,12 @@ void PhomNewView::startTurn(int32_t userId)
     // An untimed turn has no countdown, but the name on turn still blinks.
     if (!TurnClock::isTimed(interval()))
         startTimer(1);
-    // The turn bar stays on the draw pile whoever is on turn.
-    if (progressTimer() && m_imgBaiTi)
-        progressTimer()->setCenter(m_imgBaiTi->center());
+    // The turn bar stays under the draw pile whoever is on turn, the pile's
+    // picture left whole.
+    if (const auto& bar = progressTimer(); bar && m_imgBaiTi) {
+        const platform::Rect pile = m_imgBaiTi->frame();
+        bar->setCenter({ pile.midX(), pile.maxY() + kTurnBarGap + bar->frame().height() / 2 });
+    }
 }
 
 bool PhomNewView::beginClockTick()

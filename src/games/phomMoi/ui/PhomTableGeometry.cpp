@@ -76,7 +76,8 @@ PhomTableGeometry::HandRow PhomTableGeometry::handRow(const Metrics& m, int32_t 
 
 platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& row, int32_t k)
 {
-    const int32_t y = m.height - m.cardHeight / 2 - (m.pad ? 40 : 0);
+    // The phone's hand stands a little off the window's bottom edge, its cards' borders whole.
+    const int32_t y = m.height - m.cardHeight / 2 - (m.pad ? 40 : kPhoneHandMargin);
     return at(row.firstLeft + k * row.step + m.cardWidth / 2, y);
 }
 

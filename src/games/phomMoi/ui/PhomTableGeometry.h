@@ -45,6 +45,8 @@ public:
     static constexpr int32_t kOffsetLeft = 30;
     static constexpr int32_t kOffsetRight = 60;
 
+    // The phone hand's distance from the window's bottom edge.
+    static constexpr int32_t kPhoneHandMargin = 4;
     // n cards: centred without overlap when they fit, else squeezed from the left margin.
     static HandRow handRow(const Metrics& m, int32_t n);
     static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);

@@ -295,7 +295,13 @@ void PhomTurnEvents::onAddCard(int32_t userAdd, int8_t cardId, const std::vector
 void PhomTurnEvents::onUWithUserID(int32_t userId, int8_t, const LaidDown& cards, int32_t length)
 {
     const size_t count = std::min(static_cast<size_t>(std::max(0, length)), cards.size());
-    m_table.m_rows.paintLaidDown(PhomTableRows::makeRow(cards.data(), count, userId), m_table.getSeatFromID(userId));
+    const int32_t seat = m_table.getSeatFromID(userId);
+    m_table.m_rows.paintLaidDown(PhomTableRows::makeRow(cards.data(), count, userId), seat);
+    // The full hand is the game's end: its mark goes on the winner's seat at
+    // once, and the table says who won, before the results come.
+    if (seat != -1)
+        m_table.m_seats.showResultMark(seat, 0);
+    m_table.showChatWithSeat(4, Util::format(phomText("VURO_whoWin"), { m_table.getPlayerNameFromID(userId) }));
 }
 
 void PhomTurnEvents::onDenBai(int32_t, int32_t)

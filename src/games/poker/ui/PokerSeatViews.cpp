@@ -5,7 +5,6 @@
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -71,10 +70,13 @@ bool PokerSeatViews::offers(int32_t displaySeat) const
     return displaySeat >= 0 && displaySeat < PokerSeats::kDrawnSeats && m_offered[static_cast<size_t>(displaySeat)];
 }
 
+// A seat button with a title is a free seat on offer, drawn as a framed tile
+// like the avatars' frames; one without is no more than the place an avatar
+// fills, so a free seat that offers nothing leaves no empty tile on the table.
 void PokerSeatViews::titleSeat(int32_t displaySeat, platform::Button& button, const std::string& title)
 {
     button.setTitle(title);
-    button.setBackgroundColor(title.empty() ? platform::Color::clear() : platform::Color::rgb(0, 0, 0, 0x66 / 255.0));
+    button.setBackgroundImage(title.empty() ? nullptr : platform::Image::namedOrStandIn("seat_frame.png"));
     if (displaySeat >= 0 && displaySeat < PokerSeats::kDrawnSeats)
         m_offered[static_cast<size_t>(displaySeat)] = !title.empty();
 }
@@ -263,38 +265,45 @@ void PokerSeatViews::moveMarker(const std::shared_ptr<platform::ImageView>& mark
     platform::View::animateWithDuration(duration, options, [&marker, to] { marker->setCenter(to); });
 }
 
-platform::Point PokerSeatViews::markerPlace(const Entry& entry, double dx, double dy) const
+platform::Point PokerSeatViews::markerPlace(const Entry& entry, Corner corner) const
 {
-    const platform::Point avatar = getAvaPostOfPlayer(entry);
-    return { avatar.x + dx, avatar.y + dy };
+    const auto ava = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1).ava;
+    if (!ava)
+        return { 0, 0 };
+    const platform::Rect frame = ava->frame();
+    switch (corner) {
+    case Corner::BottomLeft: return { frame.minX(), frame.maxY() };
+    case Corner::BottomRight: return { frame.maxX(), frame.maxY() };
+    default: return { frame.maxX(), frame.minY() };
+    }
 }
 
 void PokerSeatViews::setDealer(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgDealer(), markerPlace(entry, -10, 0), 0.5, 0);
+    moveMarker(m_table.imgDealer(), markerPlace(entry, Corner::BottomLeft), 0.5, 0);
 }
 
 void PokerSeatViews::setSmallBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgSmallBind(), markerPlace(entry, 0, 0), 0.7, 0.2);
+    moveMarker(m_table.imgSmallBind(), markerPlace(entry, Corner::BottomRight), 0.7, 0.2);
 }
 
 void PokerSeatViews::setBigBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgBigBind(), markerPlace(entry, 10, 0), 0.9, 0.4);
+    moveMarker(m_table.imgBigBind(), markerPlace(entry, Corner::BottomRight), 0.9, 0.4);
 }
 
 void PokerSeatViews::setAnte(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, markerPlace(entry, 0, -10), 0.9, 0.4);
+    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, markerPlace(entry, Corner::TopRight), 0.9, 0.4);
 }
 
 void PokerSeatViews::resetAllSmallName()

@@ -60,8 +60,11 @@ public:
     // Runs the turn ring at one display seat and stops the others; -1 stops all.
     void setTimerWithSeat(int32_t displaySeat);
 
-    // A marker's centre: the centre of the entry's avatar moved by (dx, dy).
-    platform::Point markerPlace(const Entry& entry, double dx, double dy) const;
+    // A marker stands on a corner of the seat's avatar, half outside it, so
+    // that the face and the name stay clear: the dealer's bottom left, the
+    // blinds' bottom right (a player posts one blind a hand), the ante's top right.
+    enum class Corner { BottomLeft, BottomRight, TopRight };
+    platform::Point markerPlace(const Entry& entry, Corner corner) const;
     void setDealer(const Entry& entry);
     void setSmallBind(const Entry& entry);
     void setBigBind(const Entry& entry);

@@ -1,5 +1,6 @@
 #include "games/poker/ui/PokerShowdown.h"
 
+#include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerBoardCards.h"
 #include "games/poker/ui/PokerOutline.h"
@@ -77,15 +78,19 @@ void PokerShowdown::animatedWinner()
         m_table.boardCards().drawCardOfPlayer(entry);
         auto& seats = m_table.seatViews();
         const bool drawn = seats.hasAvatarPoint(entry);
-        const platform::Point avatar = seats.getAvaPostOfPlayer(entry);
+        // The winner's cards grow where they lie, in front of the seat, and
+        // leave its avatar and name in sight.
+        const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
+        const double step = Util::isPad() ? 20 : 10;
+        m_table.showWinnersHand(entry, hand);
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
             m_table.view().bringSubviewToFront(*card);
             platform::View::animateWithDuration(
                 0.5,
-                [&card, drawn, avatar, k] {
+                [&card, drawn, place, step, k] {
                     if (drawn)
-                        card->setCenter({ avatar.x - 10 + 10 * double(k), avatar.y });
+                        card->setCenter({ place.x + step * double(k), place.y });
                     card->setTransform(platform::AffineTransform::scale(1.2, 1.2));
                 },
                 [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {

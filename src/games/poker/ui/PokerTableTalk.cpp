@@ -128,7 +128,7 @@ void PokerTableTalk::showChatAtSeat4()
     // The label draws from its left edge: as wide as the text, centred in the bubble.
     label->setFrame({ 0, 0, std::ceil(w), std::ceil(platform::Font::systemFont(fontSize).lineHeight()) });
     notice->setFrame({ 0, 0, width, height });
-    notice->setCenter(m_table.boardCentre());
+    notice->setCenter(m_table.noticeCentre(height));
     // The tablet's larger text sits low in its line; lifted to the bubble's middle.
     label->setCenter({ width / 2, height / 2 - (pad ? 5 : 0) });
     m_table.view().bringSubviewToFront(*notice);

@@ -12,6 +12,7 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/poker/ui/PokerHandName.h"
 #include "games/poker/ui/PokerPlace.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
@@ -40,17 +41,21 @@ constexpr double kPi = std::numbers::pi;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
+// Each seat's cards lie on the felt in front of it, clear of its avatar and
+// plate and of the community cards; the user's beside his avatar, where the
+// centre notice under the community cards leaves them whole.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
-    { { 255, 240 }, { 480, 580 } },
-    { { 100, 180 }, { 180, 470 } },
-    { { 90, 110 }, { 150, 240 } },
-    { { 190, 75 }, { 410, 170 } },
-    { { 310, 100 }, { 640, 210 } },
-    // On the phone (315, 180) lies on the river card, which ends at x 315 and
-    // y 180: the cards of the right-hand seat sit just below and left of it.
-    { { 302, 194 }, { 640, 470 } },
+    { { 272, 258 }, { 590, 640 } },
+    { { 88, 170 }, { 190, 420 } },
+    { { 88, 84 }, { 190, 200 } },
+    { { 230, 82 }, { 500, 172 } },
+    { { 372, 82 }, { 814, 200 } },
+    { { 372, 170 }, { 814, 420 } },
 } };
-constexpr PokerPlace kSliderCentre { { 20, 82 }, { 40, 200 } };
+// The slider lies across its panel, over the action buttons, its amount at
+// its right end.
+constexpr PokerPlace kSliderCentre { { 61, 14 }, { 127, 28 } };
+constexpr PokerPlace kSliderSize { { 118, 24 }, { 250, 48 } };
 
 } // namespace
 
@@ -184,6 +189,21 @@ platform::Point PokerView::boardCentre() const
     return m_imgBoard ? m_imgBoard->center() : CardView::tableCentre();
 }
 
+platform::Point PokerView::noticeCentre(double noticeHeight) const
+{
+    const platform::Point centre = boardCentre();
+    const double gap = Util::isPad() ? 8 : 4;
+    return { centre.x, centre.y + CardView::cardHeight() / 2 + gap + noticeHeight / 2 };
+}
+
+void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName)
+{
+    if (!winner || !winner->player())
+        return;
+    showChatWithSeat(kNoticeSlot,
+        Util::format(text("VURO_pokerWinsWith"), { winner->player()->name(), PokerHandName::shown(serverHandName) }));
+}
+
 // --- life of the screen ---
 
 void PokerView::viewDidLoad()
@@ -191,11 +211,10 @@ void PokerView::viewDidLoad()
     VuroViewController::viewDidLoad();
     removeAllPlayerCard();
     if (m_sldBet) {
-        const bool pad = Util::isPad();
         m_sldBet->setTransform(platform::AffineTransform::identity());
-        m_sldBet->setFrame({ 0, 0, pad ? 320.0 : 160.0, pad ? 48.0 : 24.0 });
+        const platform::Point size = kSliderSize.here();
+        m_sldBet->setFrame({ 0, 0, size.x, size.y });
         m_sldBet->setCenter(kSliderCentre.here());
-        m_sldBet->setTransform(platform::AffineTransform::rotation(-kPi / 2));
         m_sldBet->setThumbImage(platform::Image::namedOrStandIn("space.png"));
         m_sldBet->setMinimumTrackImage(platform::Image::namedOrStandIn("v20.png"));
         m_sldBet->setMaximumTrackImage(platform::Image::namedOrStandIn("emty.png"));

@@ -195,8 +195,13 @@ public:
     const std::vector<std::string>& chatPlayers() const { return m_talk.chatPlayers(); }
     const std::vector<Chat>& history() const { return m_talk.history(); }
     int32_t myId() const;
-    // The middle of the board, where community cards, notices and markers go.
+    // The middle of the board, where community cards and markers go.
     platform::Point boardCentre() const;
+    // Where the centre notice stands: under the community cards, which it
+    // leaves in sight.
+    platform::Point noticeCentre(double noticeHeight) const;
+    // A winner revealed: the notice names him and his hand.
+    void showWinnersHand(const Entry& winner, const std::string& serverHandName);
     // The stand-in for the platform's timer stop the leave dialog sends.
     void hideTimer() override { }
 

@@ -31,7 +31,7 @@ platform::Point TienLenTableGeometry::playedCardCentre(int32_t index, int32_t co
     if (count > 0 && cardWidth > 0 && count * spacing > room)
         spacing = std::max(0, room / count);
     const int32_t x = static_cast<int32_t>(width) / 2 - (count / 2 - index) * spacing;
-    const int32_t y = static_cast<int32_t>(height) / 2 + (below ? 10 : -10);
+    const int32_t y = static_cast<int32_t>(height) / 2 + (below ? kShownBelow : -kPlayedAbove);
     return { static_cast<double>(x), static_cast<double>(y) };
 }
 

@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/ui/StakeCaption.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/rules/CardUtils.h"
@@ -71,6 +72,7 @@ void TienLenView::autoSelect(std::span<const uint8_t> table, TienLenPlayer& play
 void TienLenView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
+    StakeCaption::addOver(btnCuoc(), view());
     // On the tablet the hand keeps off the window's edges.
     m_offsetLeft = Util::isPad() ? kHandMarginTablet : 0;
     m_offsetRight = m_offsetLeft;
@@ -781,6 +783,10 @@ void TienLenView::updateMoneyForPlayer(int32_t userId, int32_t amount)
         if (record && record->IDDB() == userId && userId != -1) {
             record->addMoney(amount);
             setSeatInfoWithSeat(seat, record);
+            // The money of a game's end comes after the places: the seat keeps
+            // its place until the table is cleared.
+            if (isGameEnd() && record->finishPosition() >= 0 && record->finishPosition() < kFinishPlaces)
+                setImagePositionWithPosition(record->finishPosition(), seat);
             return;
         }
     }
@@ -848,4 +854,8 @@ void TienLenView::resetCard(int32_t clearCards)
     if (auto record = myRecord())
         record->setCards({});
     m_myCardsInGame.clear();
+    for (const auto& record : players()) {
+        if (record)
+            record->setFinishPosition(-1);
+    }
 }

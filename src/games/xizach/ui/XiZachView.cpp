@@ -218,13 +218,15 @@ void XiZachView::showCurrentPlayerName()
     performAfterDelay("blinkName", kBlinkSeconds, [this] { showCurrentPlayerName(); });
 }
 
+double XiZachView::nameSize() { return Util::isPad() ? kNameSizeTablet : kNameSizePhone; }
+
 void XiZachView::zoomIn()
 {
     // The names stay by their avatars, in bold; the blink shows whose turn it is.
     std::array<NamePlace, 4> places;
     for (size_t seat = 0; seat < places.size(); ++seat)
         places[seat] = { m_namePoint[seat], seat % 2 == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center };
-    moveNames(places, platform::Font::boldSystemFont(15));
+    moveNames(places, platform::Font::boldSystemFont(nameSize()));
 }
 
 void XiZachView::zoomOut()
@@ -232,7 +234,7 @@ void XiZachView::zoomOut()
     std::array<NamePlace, 4> places;
     for (size_t seat = 0; seat < places.size(); ++seat)
         places[seat] = { m_namePoint[seat], seat % 2 == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center };
-    moveNames(places, platform::Font::systemFont(15));
+    moveNames(places, platform::Font::systemFont(nameSize()));
     m_blinkingSeat = -1;
 }
 

@@ -96,6 +96,10 @@ private:
         platform::Point centre;
         platform::TextAlignment alignment = platform::TextAlignment::Left;
     };
+    // The names' size, in proportion to the seats on the tablet.
+    static double nameSize();
+    static constexpr double kNameSizePhone = 15;
+    static constexpr double kNameSizeTablet = 20;
     // Moves the four name labels in the zoom's animation.
     void moveNames(const std::array<NamePlace, 4>& places, const platform::Font& font);
     void stopBlink();

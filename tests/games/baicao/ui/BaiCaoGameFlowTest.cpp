@@ -71,7 +71,7 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 180, 248 }, { 240, 248 }, { 300, 248 } }));
     // The other hands lie at half size in a row below the side seats' money.
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 27, 176 }, { 59, 176 }, { 91, 176 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 37, 176 }, { 69, 176 }, { 101, 176 } }));
     EXPECT_TRUE(baiCao->cardsAtSeat(1).empty());
     EXPECT_EQ(baiCao->cardsOnTable().size(), 9u);
     for (const auto& card : baiCao->cardsAtSeat(0))

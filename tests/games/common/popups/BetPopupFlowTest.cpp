@@ -1,6 +1,7 @@
 #include "TablePopupsFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "games/common/popups/KeyboardPanel.h"
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/ILottoScreen.h"
 #include "platform/ui/AlertView.h"
@@ -30,7 +31,10 @@ protected:
         settle();
         auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
         ASSERT_TRUE(popup && isOpen(*popup, *table));
-        EXPECT_EQ(popup->actionSheetView()->frame().origin, (platform::Point { 0, 30 }));
+        // Lifted over the keyboard, centred across the table.
+        const platform::Rect panel = popup->actionSheetView()->frame();
+        EXPECT_EQ(panel.origin.y, KeyboardPanel::kPhoneEditingY);
+        EXPECT_EQ(panel.midX(), table->view().bounds().midX());
         driver.type(amount);
         driver.pressReturn();
         settle();

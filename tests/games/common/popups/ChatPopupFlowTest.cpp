@@ -66,7 +66,7 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     chat = openChat();
     EXPECT_EQ(chat->txtChat()->text(), "");
     EXPECT_EQ(historyRows(*chat), (std::vector<std::string> { "p8: third", "p8: second", "p42: xin chào" }));
-    EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(*chat->tblHistoryChat(), { 0, 0 }), 15.0);
+    EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(*chat->tblHistoryChat(), { 0, 0 }), boardChat::kRowHeight);
     settle();
     EXPECT_EQ(chat->tblHistoryChat()->visibleCells().size(), 3u);
     // The rows are the tables' chat rows; a flat one puts the name before the line.
@@ -182,8 +182,8 @@ TEST(ChatGridTest, EmoticonsFillRowsByDevice)
 {
     EXPECT_EQ(boardChat::emoticonOrigin(13, false, false), (platform::Point { 30, 104 }));
     // The tablet's row is as wide as the history above it, sixteen icons of 44 points.
-    EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 320 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 372 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 366 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 418 }));
     EXPECT_EQ(boardChat::emoticonOrigin(9, true, false), (platform::Point { 20, 194 }));
 }
 

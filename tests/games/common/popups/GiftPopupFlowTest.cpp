@@ -95,7 +95,7 @@ TEST_F(GiftPopupFlowTest, AGiftChosenFromAPlayersSeatIsBoughtForHimAndThePopupCl
     auto gifts = openGiftsForPlayer8();
     ASSERT_TRUE(gifts);
     ASSERT_EQ(gifts->tabs().size(), 3u);
-    EXPECT_EQ(gifts->tabs()[2]->frame(), (platform::Rect { 230, 0, 50, 20 }));
+    EXPECT_EQ(gifts->tabs()[2]->frame(), menuGift::tabFrame(2, 3, false));
     EXPECT_EQ(gifts->tabs()[0]->titleForState(platform::ControlStates::Normal), "Hoa");
 
     auto asked = shopRequest(server, kShopSubItems);
@@ -264,7 +264,8 @@ TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
     EXPECT_NEAR(first.x, 46.67, 0.01);
     EXPECT_EQ(first.y, 40);
     EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 120);
-    EXPECT_EQ(menuGift::tabFrame(2, true), (platform::Rect { 470, 0, 50, 20 }));
+    // Three tabs centred on the tablet's panel, under its title.
+    EXPECT_EQ(menuGift::tabFrame(2, 3, true), (platform::Rect { 365, 46, 90, 28 }));
 }
 
 // The tablet's window, set before the fixture opens it, and the phone's again after.

@@ -32,7 +32,7 @@ protected:
         for (const char* name : { "btnKick", "btnViewInfo", "btnAddFriend", "btnPresentGift", "btnBuzz" }) {
             auto button = driver.outlet<platform::Button>(menu, name);
             if (button && !button->isHidden()) {
-                EXPECT_EQ(button->center().x, 240) << name;
+                EXPECT_EQ(button->center().x, menuPlayer::kPanelWidth / 2) << name;
                 shown.emplace_back(button->center().y, button->titleForState(platform::ControlStates::Normal).value_or(""));
             }
         }
@@ -50,23 +50,22 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
 {
     using Titles = std::vector<std::string>;
     const std::string kick = text("VURO_kick"), info = text("VURO_showInfo"), friendTitle = text("VURO_addFriend"),
-                      gift = text("VURO_presentGift"), buzz = "BUZZ";
+                      gift = text("VURO_presentGift"), buzz = text("VURO_buzz");
     struct Case {
         int game;
         int32_t owner;
         bool gameRuns;
         int32_t tapped;
         Titles shown;
-        double height;
     };
     const Case cases[] = {
-        { 3, kMe, false, kMe, { info, gift }, 100 },
-        { 4, 8, false, kMe, { text("VURO_standUp"), info, gift }, 135 },
-        { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
-        { 3, kMe, true, 8, { info, friendTitle, gift, buzz }, 170 },
-        { 11, 8, false, 9, { info, friendTitle, gift, buzz }, 170 },
+        { 3, kMe, false, kMe, { info, gift } },
+        { 4, 8, false, kMe, { text("VURO_standUp"), info, gift } },
+        { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz } },
+        { 3, kMe, true, 8, { info, friendTitle, gift, buzz } },
+        { 11, 8, false, 9, { info, friendTitle, gift, buzz } },
         // After the user's own Poker seat, another Poker seat shows kick again.
-        { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
+        { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "game " << c.game << " tapped " << c.tapped);
@@ -75,7 +74,14 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         auto menu = tapSeatOf(table, c.tapped);
         ASSERT_TRUE(menu);
         EXPECT_EQ(shownButtons(*menu), c.shown);
-        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 240, c.height }));
+        // The panel holds the tapped player's name, the buttons shown and the cancel button under them.
+        ASSERT_TRUE(table->CurrentControlPlayer());
+        EXPECT_EQ(menu->lblTitle()->text(), table->CurrentControlPlayer()->name());
+        const double height = menuPlayer::panelHeight(static_cast<int>(c.shown.size()));
+        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { menuPlayer::kPanelWidth, height }));
+        EXPECT_LT(menu->btnCancel()->frame().maxY(), height);
+        EXPECT_GT(menu->btnCancel()->frame().minY(),
+            menuPlayer::kFirstButtonY + menuPlayer::kButtonSpacing * static_cast<double>(c.shown.size() - 1));
         menu->slideOut();
         settle();
     }
@@ -194,7 +200,7 @@ TEST_F(PlayerMenuFlowTest, TheTabletCentresTheButtonsAtTheMiddleOfItsWidth)
     auto menu = std::dynamic_pointer_cast<menuPlayer>(ScreenRegistry::make("menuPlayer"));
     table->view().addSubview(menu->view().shared_from_this());
     menu->viewWillAppear(false);
-    EXPECT_EQ(menu->btnKick()->center(), (platform::Point { 512, 40 }));
+    EXPECT_EQ(menu->btnKick()->center(), (platform::Point { menuPlayer::kPanelWidth / 2, menuPlayer::kFirstButtonY }));
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
@@ -213,7 +219,7 @@ TEST_F(PlayerMenuOnTabletTest, TheMenuIsDrawnLargerInTheMiddleAndItsButtonsStill
     ASSERT_TRUE(menu);
     const platform::Rect panel = menu->imgBg()->superview()->convertRectTo(menu->imgBg()->frame(), nullptr);
     const platform::Rect screen = table->view().convertRectTo(table->view().bounds(), nullptr);
-    EXPECT_NEAR(panel.width(), 240 * menuPlayer::kTabletScale, 1);
+    EXPECT_NEAR(panel.width(), menuPlayer::kPanelWidth * menuPlayer::kTabletScale, 1);
     EXPECT_NEAR(panel.midX(), screen.midX(), 1);
     EXPECT_TRUE(panel.minX() >= screen.minX() && panel.maxX() <= screen.maxX() && panel.minY() >= screen.minY()
         && panel.maxY() <= screen.maxY())

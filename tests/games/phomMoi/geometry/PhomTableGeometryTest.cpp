@@ -21,13 +21,13 @@ struct HandCase {
 TEST(PhomTableGeometryTest, TheHandRowIsCentredWhenItFitsAndSqueezedWhenItDoesNot)
 {
     const HandCase cases[] = {
-        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 39, 280 },
+        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 39, 276 },
         { "ten cards on a tablet", PhomTableGeometry::tablet(), 10, 90, 94, 648 },
         // Rows that fit are centred between the margins of 30 and 60 points.
-        { "six cards on a phone", PhomTableGeometry::phone(), 6, 75, 60, 280 },
-        { "five cards on a phone", PhomTableGeometry::phone(), 5, 105, 60, 280 },
+        { "six cards on a phone", PhomTableGeometry::phone(), 6, 75, 60, 276 },
+        { "five cards on a phone", PhomTableGeometry::phone(), 5, 105, 60, 276 },
         { "seven cards on a tablet", PhomTableGeometry::tablet(), 7, 137, 120, 648 },
-        { "one card on a phone", PhomTableGeometry::phone(), 1, 225, 60, 280 },
+        { "one card on a phone", PhomTableGeometry::phone(), 1, 225, 60, 276 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -253,7 +253,7 @@ TEST_F(PhomTableButtonsTest, MarksStayHiddenDuringAGameAndZoomingOutShowsThemAga
     EXPECT_EQ(table->okMark(2)->image(), nullptr);
 }
 
-TEST_F(PhomTableButtonsTest, TheTurnBarLiesOnTheDrawPileInItsOwnSize)
+TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheDrawPileInItsOwnSize)
 {
     struct PhoneAgain {
         ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
@@ -279,7 +279,11 @@ TEST_F(PhomTableButtonsTest, TheTurnBarLiesOnTheDrawPileInItsOwnSize)
         ASSERT_TRUE(bar);
         EXPECT_FALSE(bar->isHidden());
         EXPECT_EQ(bar->frame().size, c.size);
-        EXPECT_EQ(bar->center(), table->outletNamed("imgBaiTi")->center());
+        // Centred under the draw pile, which it leaves whole.
+        const platform::Rect pile = table->outletNamed("imgBaiTi")->frame();
+        EXPECT_EQ(bar->center().x, pile.midX());
+        EXPECT_GT(bar->frame().minY(), pile.maxY());
+        EXPECT_LT(bar->frame().minY(), pile.maxY() + 10);
         application->navigation()->popViewController(false);
         driver.runUntilIdle();
     }
