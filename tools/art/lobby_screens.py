@@ -253,13 +253,40 @@ def game_icons():
     game_icon("game-more.png", (90, 110, 140), (40, 55, 80), more_symbol)
 
 
-def home_tile(name, top, bottom, symbol):
-    w, h = 140, 112
-    img = badge_background(w, h, top, bottom, 18)
+def home_tile(name, top, bottom, symbol, w=200, h=160):
+    """A main-menu tile at the tablet's size (the phone draws it smaller): the
+    symbol over the upper two thirds, the caption's room below it."""
+    k = h / 112
+    img = badge_background(w, h, top, bottom, 18 * k)
     layer = canvas(w, h)
-    centred_text(ImageDraw.Draw(layer), (0, 6, w, 80), symbol[0], font(symbol[1], symbol[2]), (255, 255, 255, 255), 1,
-                 (0, 0, 0, 120))
+    d = ImageDraw.Draw(layer)
+    if callable(symbol):
+        symbol(d, w, h * 0.72)
+    else:
+        centred_text(d, (0, 6 * k, w, 80 * k), symbol[0], font(symbol[1], symbol[2] * k), (255, 255, 255, 255), 1,
+                     (0, 0, 0, 120))
     save(Image.alpha_composite(img, layer), name, w, h)
+
+
+def gift_symbol(d, w, h):
+    """A wrapped present with a bow: the events' prizes."""
+    cx, cy = w / 2, h / 2 + h * 0.06
+    bw, bh = h * 0.62, h * 0.46
+    white, shade, ribbon = (255, 255, 255, 255), (0, 0, 0, 110), (232, 60, 70, 255)
+    box = (cx - bw / 2, cy - bh / 2 + bh * 0.18, cx + bw / 2, cy + bh / 2)
+    lid = (cx - bw / 2 - bw * 0.06, cy - bh / 2, cx + bw / 2 + bw * 0.06, cy - bh / 2 + bh * 0.24)
+    for rect in (box, lid):
+        d.rounded_rectangle(s(rect[0] + 2, rect[1] + 3, rect[2] + 2, rect[3] + 3), radius=4 * SS, fill=shade)
+    d.rounded_rectangle(s(*box), radius=4 * SS, fill=white)
+    d.rounded_rectangle(s(*lid), radius=4 * SS, fill=white)
+    band = bw * 0.16
+    d.rectangle(s(cx - band / 2, lid[1], cx + band / 2, box[3]), fill=ribbon)
+    d.rectangle(s(lid[0], lid[3] - 1, lid[2], lid[3] + 1), fill=(200, 200, 200, 255))
+    loop = bw * 0.26
+    top = lid[1]
+    d.ellipse(s(cx - loop * 1.7, top - loop * 0.9, cx - loop * 0.1, top + loop * 0.15), outline=ribbon, width=round(band * 0.45 * SS))
+    d.ellipse(s(cx + loop * 0.1, top - loop * 0.9, cx + loop * 1.7, top + loop * 0.15), outline=ribbon, width=round(band * 0.45 * SS))
+    d.ellipse(s(cx - band * 0.55, top - band * 0.5, cx + band * 0.55, top + band * 0.4), fill=ribbon)
 
 
 def home_tiles():
@@ -270,18 +297,42 @@ def home_tiles():
     home_tile("tile-mail.png", (120, 130, 220), (60, 60, 150), ("✉", DEJAVU, 58))
     home_tile("tile-settings.png", (130, 140, 150), (60, 70, 80), ("⚙", DEJAVU, 58))
     home_tile("tile-shop.png", (220, 90, 160), (140, 30, 90), ("♦", DEJAVU, 58))
-    home_tile("tile-event.png", (60, 190, 200), (20, 110, 130), ("♫", DEJAVU, 56))
+    home_tile("tile-event.png", (60, 190, 200), (20, 110, 130), gift_symbol)
 
 
-def games_tile(name, caption):
-    w, h = 520, 420
-    img = badge_background(w, h, (250, 150, 40), (190, 60, 20), 36)
+def chip(d, cx, cy, r, body):
+    """A casino chip seen from above: a coloured disc with white edge marks and an inner ring."""
+    d.ellipse(s(cx - r + 2, cy - r + 4, cx + r + 2, cy + r + 4), fill=(0, 0, 0, 90))
+    d.ellipse(s(cx - r, cy - r, cx + r, cy + r), fill=body, outline=(255, 255, 255, 255), width=round(r * 0.08 * SS))
+    import math
+    for i in range(8):
+        a = i * math.pi / 4
+        x, y = cx + math.cos(a) * r * 0.82, cy + math.sin(a) * r * 0.82
+        d.ellipse(s(x - r * 0.12, y - r * 0.12, x + r * 0.12, y + r * 0.12), fill=(255, 255, 255, 255))
+    d.ellipse(s(cx - r * 0.55, cy - r * 0.55, cx + r * 0.55, cy + r * 0.55), outline=(255, 255, 255, 200), width=round(r * 0.06 * SS))
+
+
+def games_tile(name, w, h):
+    """The main menu's games tile: a fan of four cards over a few chips on the
+    orange badge, clear of the user's avatar at the top left. Its caption, in
+    the client's language, is written under the fan by the screen, so the
+    picture holds no words."""
+    img = badge_background(w, h, (250, 150, 40), (190, 60, 20), 36 * min(w / 520, h / 420) + 6)
     d = ImageDraw.Draw(img)
     red, black = (200, 20, 30, 255), (20, 20, 20, 255)
+    tall = h > w
+    k = min(w * (0.74 if tall else 0.58) / 246, h * (0.34 if tall else 0.40) / 140)
+    cw, ch = 96 * k, 140 * k
+    fan = 3 * 50 * k + cw
+    left = (w - fan) / 2 + (0 if tall else w * 0.09)
+    top = h * (0.2 if tall else 0.1)
     for i, (suit, colour) in enumerate((("♠", black), ("♥", red), ("♣", black), ("♦", red))):
-        x, y = 150 + i * 50, 70 + abs(i - 1.5) * 14
-        card(d, x, y, 96, 140, suit, colour)
-    centred_text(d, (0, 250, w, 320), caption, font(DEJAVU_BOLD, 56), (255, 255, 255, 255), 4, (90, 30, 0, 255))
+        card(d, left + i * 50 * k, top + abs(i - 1.5) * 14 * k, cw, ch, suit, colour)
+    r = 24 * k
+    middle = left + fan / 2
+    base = top + ch + 6 * k
+    for i, body in enumerate(((30, 120, 60, 255), (30, 70, 170, 255), (180, 30, 40, 255))):
+        chip(d, middle + (i - 1) * r * 2.3, base + (i % 2) * r * 0.3, r, body)
     save(img, name, w, h)
 
 
@@ -430,8 +481,10 @@ def main():
     limit()
     game_icons()
     home_tiles()
-    games_tile("icon-trochoi.png", "TRÒ CHƠI")
-    games_tile("icon-games.png", "GAMES")
+    # The tablet's tall tile and the phone's own copy; one drawing in either language.
+    for name in ("icon-trochoi", "icon-games"):
+        games_tile(name + ".png", 498, 682)
+        games_tile(name + "~iphone.png", 240, 220)
     new_badges()
     close_button("btn-close.png", False)
     close_button("btn-close-down.png", True)

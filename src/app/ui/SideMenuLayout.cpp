@@ -69,8 +69,9 @@ void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
         if (entry.get() != behind)
             entry->setFrame(entry->frame().offsetBy(0, -lift));
     }
+    // Never taller than the layout file made it: the room below the top bar.
     platform::Rect frame = menu.frame();
-    frame.size.height = bottom - lift + margin;
+    frame.size.height = std::min(frame.size.height, bottom - lift + margin);
     menu.setFrame(frame);
     if (auto* picture = dynamic_cast<platform::ImageView*>(behind)) {
         picture->setFrame({0, 0, frame.width(), frame.height()});

@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
@@ -25,6 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -41,12 +45,24 @@ void keep(const std::string& key, const std::string& value)
 
 LoginView& signIn(UiDriver& driver) { return dynamic_cast<LoginView&>(*driver.navigationStack().front()); }
 
+// The avatar the signed-in player chose, whose picture the server has sent.
+constexpr int16_t kMyAvatar = 21;
+
+void myAvatarArrives()
+{
+    std::ifstream in("tests/gallery/goods/avatar.png", std::ios::binary);
+    const std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    Resources::getInstance().setAssetWithImage(bytes, kMyAvatar);
+}
+
 // The signed-in player the lobby's pages show.
 void signedInPlayer()
 {
     auto me = std::make_shared<Player>();
     me->setName("an_nguyen");
     me->setMoney(125000);
+    me->setAvatar(kMyAvatar);
+    myAvatarArrives();
     UIController::setMyInfo(me);
     // As signing in on the list's server stores it.
     platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
@@ -191,7 +207,7 @@ const GallerySection signInAndLobby(10, {
                 GlobalLogicHandler::getInstance().onChatFromWithMessage(message);
                 driver.advance(0.5);
             }},
-        {"GameView", "", {}},
+        {"GameView", "", [](Application& app, UiDriver& driver) { showGameView(app, driver); }},
         {"GameView", "sideMenu",
             [](Application& app, UiDriver& driver) {
                 showGameView(app, driver);

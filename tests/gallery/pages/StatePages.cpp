@@ -45,6 +45,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <tuple>
 #include <memory>
@@ -87,10 +90,17 @@ std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, const std::st
     return screen;
 }
 
-// The main menu once its tiles have flown in.
+// The main menu once its tiles have flown in, signed in on a server of the
+// list, with the avatar the user chose.
 void showMainView(Application& app, UiDriver& driver)
 {
     signedIn();
+    constexpr int16_t kAvatar = 21;
+    UIController::myInfo()->setAvatar(kAvatar);
+    std::ifstream in("tests/gallery/goods/avatar.png", std::ios::binary);
+    const std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    Resources::getInstance().setAssetWithImage(bytes, kAvatar);
+    platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
     pushed<platform::ViewController>(app, driver, "MainView");
     driver.advance(MainView::kTileDuration + 3 * MainView::kGroupDelay + 0.5);
 }
