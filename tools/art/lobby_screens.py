@@ -30,6 +30,14 @@ def save(picture, name, w, h):
     picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name))
 
 
+def save_for_both(picture, name, w, h):
+    """The board grid's small pictures: twice their size for the tablet's larger
+    tiles, and the phone's own copy at their size."""
+    picture.resize((2 * w, 2 * h), Image.LANCZOS).save(os.path.join(OUT, name))
+    root, ext = os.path.splitext(name)
+    picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, root + "~iphone" + ext))
+
+
 def s(*values):
     return [v * SS for v in values]
 
@@ -75,7 +83,7 @@ def table(name, felt, rim):
     d.ellipse(s(5, 4, w - 5, h - 6), fill=felt)
     line = canvas(w, h)
     ImageDraw.Draw(line).ellipse(s(12, 8, w - 12, h - 11), outline=(255, 255, 255, 60), width=SS)
-    save(Image.alpha_composite(img, line), name, w, h)
+    save_for_both(Image.alpha_composite(img, line), name, w, h)
 
 
 def seat(name, near, taken):
@@ -94,7 +102,7 @@ def seat(name, near, taken):
         d.pieslice(s(5, 2, 13, 10), 180, 360, fill=(60, 40, 20, 255))
     else:
         d.rounded_rectangle(s(3, 12, 15, 17), radius=2 * SS, fill=(150, 150, 160, 230))
-    save(img, name, w, h)
+    save_for_both(img, name, w, h)
 
 
 def lock():
@@ -107,7 +115,7 @@ def lock():
     d.rounded_rectangle(s(2, 7, 14, 15), radius=2 * SS, fill=(240, 190, 40, 255), outline=(120, 80, 0, 255), width=SS)
     d.ellipse(s(7, 9.5, 9, 11.5), fill=(80, 50, 0, 255))
     d.line(s(8, 11, 8, 13), fill=(80, 50, 0, 255), width=SS)
-    save(img, "clock.png", w, h)
+    save_for_both(img, "clock.png", w, h)
 
 
 def level_badge(name, fill, stars):
@@ -398,6 +406,21 @@ def side_menu(name, w, h, radius):
     save(body, name, w, h)
 
 
+def button_bar(name, w, h):
+    """The strip the room list's and board grid's bottom buttons stand on: the
+    top bar's navy, darkening downward, under a gold rule, so the list ends
+    above it rather than running behind floating buttons."""
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    top, bottom = (24, 48, 96), (8, 20, 48)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    d.rectangle(s(0, 0, w, 2), fill=(240, 196, 72, 255))
+    d.rectangle(s(0, 2, w, 3), fill=(120, 90, 30, 255))
+    save(img, name, w, h)
+
+
 def goods_row(name, w, h, radius):
     """The plate of one owned good's row in the profile's goods panel: a shade
     lighter than the panel's body, with a light rim, and a darker well at the
@@ -492,6 +515,8 @@ def main():
     close_button("btn-close-down~iphone.png", True, 30)
     side_menu("side-menu.png", 240, 738, 18)
     side_menu("side-menu~iphone.png", 120, 290, 10)
+    button_bar("lobby-bar.png", 1024, 68)
+    button_bar("lobby-bar~iphone.png", 480, 46)
     goods_row("goods-row.png", 700, 104, 12)
     goods_row("goods-row~iphone.png", 380, 60, 8)
     level_bar("level-track.png", "level-fill.png", 500, 16)

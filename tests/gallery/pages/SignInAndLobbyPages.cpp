@@ -6,6 +6,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/model/Board.h"
 #include "app/model/Player.h"
+#include "app/model/RoomInfo.h"
 #include "app/ui/WindowTitle.h"
 #include "app/model/VuroMessage.h"
 #include "lobby/GlobalLogicHandler.h"
@@ -19,6 +20,7 @@
 #include "screens/lobby/GameView.h"
 #include "screens/lobby/LoginView.h"
 #include "screens/lobby/MainView.h"
+#include "screens/lobby/RoomView.h"
 #include "screens/lobby/SignInActions.h"
 #include "screens/lobby/menuGame.h"
 #include "shell/Application.h"
@@ -29,6 +31,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -114,7 +117,33 @@ std::shared_ptr<GameView> showGameMenu(Application& app, UiDriver& driver)
     return games;
 }
 
-// A room's grid of boards, some taken, some locked, with a stake on each.
+// The rooms of Cờ tướng at all three levels, from nearly empty to nearly full.
+void showChessRooms(Application& app, UiDriver& driver)
+{
+    signedInPlayer();
+    UIController::setGameType(5);
+    auto rooms = ScreenRegistry::make<RoomView>("RoomView");
+    pushScreen(app, driver, rooms);
+    const struct {
+        int8_t id, free, level;
+    } list[] = { { 1, 102, 0 }, { 2, 64, 0 }, { 3, 9, 0 }, { 4, 87, 1 }, { 5, 31, 1 }, { 6, 115, 2 }, { 7, 58, 2 } };
+    std::map<int, std::vector<RoomInfo>> byLevel;
+    std::vector<RoomInfo> all;
+    for (const auto& r : list) {
+        RoomInfo room(r.id, r.free, 0, r.level);
+        byLevel[room.lv()].push_back(room);
+        all.push_back(room);
+    }
+    rooms->setRoomList(all);
+    rooms->setNames(byLevel);
+    rooms->setKeys({ 0, 1, 2 });
+    rooms->reloadRoomTable();
+    rooms->hideLoadingScreen();
+    driver.advance(1.0);
+}
+
+// A room's grid of boards, some taken, some locked, with a stake on each: four
+// rows of the tablet's and more than the phone shows at once.
 std::shared_ptr<BoardView> showBoards(Application& app, UiDriver& driver)
 {
     signedInPlayer();
@@ -124,7 +153,7 @@ std::shared_ptr<BoardView> showBoards(Application& app, UiDriver& driver)
     grid->setRoomId(2);
     pushScreen(app, driver, grid);
     std::vector<Board> boards;
-    for (int8_t id = 1; id <= 14; ++id) {
+    for (int8_t id = 1; id <= 24; ++id) {
         Board board;
         board.setBoardId(id);
         board.setNPlayer(static_cast<int8_t>(id % 5));
@@ -221,7 +250,7 @@ const GallerySection signInAndLobby(10, {
                     driver.tap(*into);
                 driver.advance(1.0);
             }},
-        {"RoomView", "", {}},
+        {"RoomView", "", showChessRooms},
         {"BoardView", "", [](Application& app, UiDriver& driver) { showBoards(app, driver); }},
         {"BoardView", "PasswordIntoBoard",
             [](Application& app, UiDriver& driver) {

@@ -113,8 +113,10 @@ void showRooms(Application& app, UiDriver& driver)
     auto rooms = pushed<RoomView>(app, driver, "RoomView");
     std::map<int, std::vector<RoomInfo>> byLevel;
     std::vector<RoomInfo> all;
+    // From a room nearly full to one nearly empty.
+    constexpr int8_t kFree[] = { 4, 23, 46, 70, 12, 38, 96, 111 };
     for (int8_t id = 1; id <= 8; ++id) {
-        RoomInfo room(id, static_cast<int8_t>(12 - id), static_cast<int8_t>(id % 4), static_cast<int8_t>(id <= 3 ? 1 : 2));
+        RoomInfo room(id, kFree[id - 1], static_cast<int8_t>(id % 4), static_cast<int8_t>(id <= 3 ? 1 : 2));
         byLevel[room.lv()].push_back(room);
         all.push_back(room);
     }
