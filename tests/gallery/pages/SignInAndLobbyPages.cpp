@@ -196,9 +196,22 @@ const GallerySection signInAndLobby(10, {
         {"ConfigView", "", {}},
         {"EventView", "guide",
             [](Application& app, UiDriver& driver) {
+                // The guide page as the service's site serves it.
                 keep("guideofuser",
-                    "<h1>Hướng dẫn</h1><p>Chọn trò chơi, vào phòng và ngồi vào bàn.</p>"
-                    "<p>Tiến lên, Phỏm, Xì dách, Cờ tướng, Cờ vua, Caro.</p>");
+                    "<html><head><title>Hướng dẫn</title></head><body>"
+                    "<h1>Bắt đầu chơi</h1>"
+                    "<p>Đăng nhập, chọn trò chơi ở mục Trò chơi, vào một phòng hợp túi tiền rồi chọn bàn còn "
+                    "ghế trống. Bàn có ổ khóa cần mật khẩu của chủ bàn. Nút Chơi ngay tìm giúp bạn một bàn.</p>"
+                    "<h2>Các trò chơi</h2><ul>"
+                    "<li>Bài: Tiến lên miền Nam, Tiến lên miền Bắc, Phỏm, Ba cây, Xì dách, Poker.</li>"
+                    "<li>Cờ: Cờ tướng, Cờ vua, Caro.</li>"
+                    "<li>Xếp gạch: hai người thi xếp, ai trụ lâu hơn thắng.</li></ul>"
+                    "<h2>Zel và tiền cược</h2>"
+                    "<p>Mỗi bàn có mức cược ghi dưới bàn. Thắng được cộng Zel, thua bị trừ Zel. Nạp Zel bằng "
+                    "thẻ cào hoặc tin nhắn ở mục Nạp tiền; chuyển Zel cho bạn bè ở phòng chơi.</p>"
+                    "<h2>Cần giúp đỡ?</h2>"
+                    "<p>Gửi góp ý từ menu bên phải, hoặc bấm Gọi hỗ trợ để gọi tổng đài.</p>"
+                    "</body></html>");
                 SignInActions::openGuide(app.navigation().get());
                 driver.advance(1.0);
             }},
@@ -209,7 +222,12 @@ const GallerySection signInAndLobby(10, {
                 // Its opener titles the page, as the page chooses its content by the title.
                 WindowTitle::setUppercaseTextOfKey("VURO_event");
                 driver.advance(1.0);
-                screen->showEventWithInfo("Tuần lễ vàng: nạp thẻ nhận thêm 50% Xu đến hết Chủ nhật.");
+                screen->showEventWithInfo("TUẦN LỄ VÀNG (14/12 - 20/12/2026)\n\n"
+                                          "• Nạp thẻ cào trong tuần: nhận thêm 50% Zel.\n"
+                                          "• Thắng 10 ván Tiến lên bất kỳ: thưởng 20,000 Zel.\n"
+                                          "• Mười người giàu nhất tuần: mỗi người một bó hoa hồng.\n\n"
+                                          "Phần thưởng được cộng vào tài khoản trước trưa thứ Hai.\n"
+                                          "Chúc các bạn chơi vui!");
             }},
         // The lobby's screens.
         {"MainView", "", showMainView},
