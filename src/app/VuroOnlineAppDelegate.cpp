@@ -192,9 +192,10 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo->setFont(platform::Font::boldSystemFont(16));
     m_lblServerInfo->setHidden(true);
     m_lblServerInfo->setOutletName("lblServerInfo");
-    // The notice scrolls in a strip of the bar that ends where the menu button
-    // begins, so its text never runs under the button's picture.
-    auto tickerStrip = std::make_shared<platform::View>(platform::Rect{0, 0, width - kMenuButtonWidth, kBarHeight});
+    // The notice scrolls in a strip of the bar between the back button and the
+    // menu button, so its text never runs under either button's picture.
+    auto tickerStrip = std::make_shared<platform::View>(
+        platform::Rect{kBackButtonWidth, 0, width - kMenuButtonWidth - kBackButtonWidth, kBarHeight});
     tickerStrip->setBackgroundColor(platform::Color::clear());
     tickerStrip->setClipsToBounds(true);
     tickerStrip->setUserInteractionEnabled(false);
@@ -212,7 +213,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_viewTopBar->addSubview(m_lblBalance);
     m_navigationController->view().addSubview(m_viewTopBar);
 
-    m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, 40, kBarHeight});
+    m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, kBackButtonWidth, kBarHeight});
     m_btnBack->setImage(platform::Image::namedOrStandIn("back.png"));
     m_btnBack->setBackgroundColor(platform::Color::clear());
     m_btnBack->setShowsTouchWhenHighlighted(true);

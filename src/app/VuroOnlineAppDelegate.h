@@ -122,6 +122,7 @@ public:
     // Top bar geometry.
     static constexpr double kBarHeight = 30;
     static constexpr double kMenuButtonWidth = 40;
+    static constexpr double kBackButtonWidth = 40;
     static constexpr double kBalanceWidth = 200;
     static constexpr double kTabletBalanceWidth = 300;
     static constexpr double kBarSlideDuration = 1.0;

@@ -33,6 +33,7 @@
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/community/ProfileView.h"
@@ -489,8 +490,10 @@ const GallerySection statePagesSection(70, {
         { "MainView", "notice",
             [](Application& app, UiDriver& driver) {
                 showMainView(app, driver);
-                GlobalLogicHandler::getInstance().runNotice("Chúc mừng an_nguyen vừa thắng 50,000 Zel ở bàn Tiến lên!");
-                driver.advance(2.0);
+                GlobalLogicHandler::getInstance().runNotice("an_nguyen vừa thắng 50,000 Zel!");
+                // The notice crosses the bar at about 43 points a second: seen
+                // when it has come to the middle of the bar, whole.
+                driver.advance(platform::Device::isPad() ? 16.0 : 8.0);
             } },
         // The side menus of screens the other pages do not open them on.
         { "RoomView", "sideMenu",
