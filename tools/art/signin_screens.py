@@ -202,6 +202,8 @@ def main():
     server_rack("area.png")
     separator("line_server_list.png")
     panel("form_panel.png", (600, 400), 24)
+    # The settings' panels, stretched by their middle to rows of any height.
+    panel("settings-panel.png", (120, 120), 14)
 
 
 if __name__ == "__main__":
