@@ -63,15 +63,19 @@ void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
     }
     if (bottom <= 0)
         return;
-    // An entry flush with the top (the lottery's) keeps its place.
-    const double lift = std::max(0.0, top - margin);
+    // The first entry sits `margin` below the top, whether the layout put it
+    // lower or flush with the top (the lottery's); a menu as tall as the room
+    // below the top bar shares out what room is left above and below.
+    platform::Rect frame = menu.frame();
+    const double room = frame.size.height;
+    margin = std::max(0.0, std::min(margin, (room - (bottom - top)) / 2));
+    const double lift = top - margin;
     for (const auto& entry : menu.subviews()) {
         if (entry.get() != behind)
             entry->setFrame(entry->frame().offsetBy(0, -lift));
     }
-    // Never taller than the layout file made it: the room below the top bar.
-    platform::Rect frame = menu.frame();
-    frame.size.height = std::min(frame.size.height, bottom - lift + margin);
+    // Never taller than the layout file made it.
+    frame.size.height = std::min(room, bottom - lift + margin);
     menu.setFrame(frame);
     if (auto* picture = dynamic_cast<platform::ImageView*>(behind)) {
         picture->setFrame({0, 0, frame.width(), frame.height()});

@@ -17,9 +17,9 @@ public:
     // Makes the menu `width` wide; its entries across it keep their left margin
     // and grow by the added width, as the menu's backdrop does.
     static void widen(platform::View& menu, double width);
-    // Lifts the visible entries so that the first sits `margin` below the top,
-    // and makes the menu and its backdrop end `margin` below the last, or where
-    // the layout file ended it when that is sooner.
+    // Moves the visible entries so that the first sits `margin` below the top,
+    // and makes the menu and its backdrop end `margin` below the last; never
+    // taller than the layout file made it, the margins shrinking to fit.
     static void fitToEntries(platform::View& menu, double margin);
 
     // The menu's backdrop: the picture filling the menu, which stretches by its

@@ -80,8 +80,9 @@ void VuroViewController::addLottoEntry(double k)
 
     m_lblLotto = std::make_shared<platform::Label>(platform::Rect{left, 26 * k, 120 * k, 20 * k});
     m_lblLotto->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
-    m_lblLotto->setFont(platform::Font::systemFont(12 * (k > 1 ? 1.75 : 1)));
-    m_lblLotto->setTextColor(platform::Color::white());
+    // Gold and bold, as the lottery's coin: an entry, not a note.
+    m_lblLotto->setFont(platform::Font::boldSystemFont(13 * (k > 1 ? 1.6 : 1)));
+    m_lblLotto->setTextColor(kLottoCaptionColour);
     m_lblLotto->setTextAlignment(platform::TextAlignment::Center);
     m_lblLotto->setBackgroundColor(platform::Color::clear());
 

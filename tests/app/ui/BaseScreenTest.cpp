@@ -47,12 +47,16 @@ TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
     // Laid out for a menu 120 wide, in the middle of the wider phone menu.
     const double left = (screen->viewMenu()->frame().size.width - 120) / 2;
     EXPECT_GT(left, 0);
-    EXPECT_EQ(icon->frame(), (Rect{left + 45, 2, 30, 30}));
+    // The entry stands clear of the menu's top rim; its parts keep their places in it.
+    const double top = button->frame().minY();
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, VuroViewController::kMenuMargin);
+    EXPECT_EQ(icon->frame(), (Rect{left + 45, top + 2, 30, 30}));
     EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
-    EXPECT_EQ(caption->frame(), (Rect{left, 26, 120, 20}));
+    EXPECT_EQ(caption->frame(), (Rect{left, top + 26, 120, 20}));
     EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
     EXPECT_FALSE(caption->text().empty());
-    EXPECT_EQ(button->frame(), (Rect{left, 0, 120, 45}));
+    EXPECT_EQ(button->frame(), (Rect{left, top, 120, 45}));
     ASSERT_TRUE(screen->lottoSubView());
 
     // The sign-in screen itself has none; a screen derived from it has one.
