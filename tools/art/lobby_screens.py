@@ -549,9 +549,10 @@ def main():
     limit()
     game_icons()
     home_tiles()
-    # The tablet's tall tile and the phone's own copy; one drawing in either language.
+    # The tablet's tall tile and the phone's own copy, each below the unread-mail
+    # button at the screen's top right; one drawing in either language.
     for name in ("icon-trochoi", "icon-games"):
-        games_tile(name + ".png", 498, 682)
+        games_tile(name + ".png", 498, 598)
         games_tile(name + "~iphone.png", 240, 220)
     new_badges()
     close_button("btn-close.png", False)
