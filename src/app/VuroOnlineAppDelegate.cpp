@@ -181,7 +181,10 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblWindowTitle->setFrame({0, 0, width, kBarHeight});
     m_lblWindowTitle->setBackgroundColor(platform::Color::clear());
     m_lblWindowTitle->setTextColor(platform::Color::white());
-    m_lblWindowTitle->setFont(platform::Font::boldSystemFont(16));
+    // The tablet's bar is as tall as the phone's; its texts are a size larger,
+    // to read as large on the larger screen.
+    const double barText = platform::Device::isPad() ? kTabletBarTextSize : kBarTextSize;
+    m_lblWindowTitle->setFont(platform::Font::boldSystemFont(barText));
     m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
     m_lblWindowTitle->setOutletName("lblWindowTitle");
     m_viewTopBar->addSubview(m_lblWindowTitle);
@@ -189,12 +192,13 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo = std::make_shared<platform::Label>();
     m_lblServerInfo->setBackgroundColor(platform::Color::clear());
     m_lblServerInfo->setTextColor(platform::Color::white());
-    m_lblServerInfo->setFont(platform::Font::boldSystemFont(16));
+    m_lblServerInfo->setFont(platform::Font::boldSystemFont(barText));
     m_lblServerInfo->setHidden(true);
     m_lblServerInfo->setOutletName("lblServerInfo");
-    // The notice scrolls in a strip of the bar that ends where the menu button
-    // begins, so its text never runs under the button's picture.
-    auto tickerStrip = std::make_shared<platform::View>(platform::Rect{0, 0, width - kMenuButtonWidth, kBarHeight});
+    // The notice scrolls in a strip of the bar between the back button and the
+    // menu button, so its text never runs under either button's picture.
+    auto tickerStrip = std::make_shared<platform::View>(
+        platform::Rect{kBackButtonWidth, 0, width - kMenuButtonWidth - kBackButtonWidth, kBarHeight});
     tickerStrip->setBackgroundColor(platform::Color::clear());
     tickerStrip->setClipsToBounds(true);
     tickerStrip->setUserInteractionEnabled(false);
@@ -205,14 +209,14 @@ void VuroOnlineAppDelegate::buildTopBar()
         platform::Rect{width - kMenuButtonWidth - balanceWidth - 4, 0, balanceWidth, kBarHeight});
     m_lblBalance->setBackgroundColor(platform::Color::clear());
     m_lblBalance->setTextColor(platform::Color::rgb(255, 214, 74));
-    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 16 : 13));
+    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 18 : 13));
     m_lblBalance->setTextAlignment(platform::TextAlignment::Right);
     m_lblBalance->setOutletName("lblBalance");
     m_lblBalance->setHidden(true);
     m_viewTopBar->addSubview(m_lblBalance);
     m_navigationController->view().addSubview(m_viewTopBar);
 
-    m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, 40, kBarHeight});
+    m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, kBackButtonWidth, kBarHeight});
     m_btnBack->setImage(platform::Image::namedOrStandIn("back.png"));
     m_btnBack->setBackgroundColor(platform::Color::clear());
     m_btnBack->setShowsTouchWhenHighlighted(true);

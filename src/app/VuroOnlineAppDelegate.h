@@ -122,6 +122,9 @@ public:
     // Top bar geometry.
     static constexpr double kBarHeight = 30;
     static constexpr double kMenuButtonWidth = 40;
+    static constexpr double kBackButtonWidth = 40;
+    static constexpr double kBarTextSize = 16;
+    static constexpr double kTabletBarTextSize = 20;
     static constexpr double kBalanceWidth = 200;
     static constexpr double kTabletBalanceWidth = 300;
     static constexpr double kBarSlideDuration = 1.0;

@@ -157,7 +157,31 @@ def cap():
     return img
 
 
+def avatar():
+    """A player's own picture, as the server sends an avatar: a young man's head
+    and shoulders on a plain ground, drawn large and reduced for smooth edges."""
+    k = 4
+    big = Image.new("RGBA", (SIZE * k, SIZE * k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rectangle([0, 0, SIZE * k, SIZE * k], fill=(70, 150, 190, 255))
+    d.ellipse([-10 * k, 20 * k, SIZE * k + 10 * k, 70 * k], fill=(90, 170, 210, 255))
+    skin, hair, shirt_colour = (240, 196, 160, 255), (40, 28, 24, 255), (220, 60, 50, 255)
+    d.rounded_rectangle([14 * k, 70 * k, 82 * k, 120 * k], radius=22 * k, fill=shirt_colour)
+    d.polygon([(40 * k, 70 * k), (48 * k, 82 * k), (56 * k, 70 * k)], fill=(250, 250, 250, 255))
+    d.rectangle([42 * k, 58 * k, 54 * k, 72 * k], fill=skin)
+    d.ellipse([28 * k, 20 * k, 68 * k, 66 * k], fill=skin)
+    d.ellipse([25 * k, 38 * k, 32 * k, 50 * k], fill=skin)
+    d.ellipse([64 * k, 38 * k, 71 * k, 50 * k], fill=skin)
+    d.pieslice([26 * k, 14 * k, 70 * k, 52 * k], 180, 360, fill=hair)
+    d.polygon([(28 * k, 34 * k), (34 * k, 24 * k), (60 * k, 22 * k), (68 * k, 34 * k), (52 * k, 28 * k)], fill=hair)
+    for x in (39, 55):
+        d.ellipse([(x - 3) * k, 40 * k, (x + 3) * k, 47 * k], fill=(40, 30, 30, 255))
+    d.arc([38 * k, 46 * k, 58 * k, 58 * k], 20, 160, fill=(150, 60, 50, 255), width=2 * k)
+    return big.resize((SIZE, SIZE), Image.LANCZOS)
+
+
 PICTURES = {
+    "avatar.png": avatar,
     "shirt_blue.png": lambda: shirt((60, 130, 220, 255), (230, 240, 255, 255)),
     "suit.png": suit,
     "jacket.png": lambda: shirt((120, 70, 40, 255), (60, 30, 10, 255)),

@@ -30,6 +30,14 @@ def save(picture, name, w, h):
     picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name))
 
 
+def save_for_both(picture, name, w, h):
+    """The board grid's small pictures: twice their size for the tablet's larger
+    tiles, and the phone's own copy at their size."""
+    picture.resize((2 * w, 2 * h), Image.LANCZOS).save(os.path.join(OUT, name))
+    root, ext = os.path.splitext(name)
+    picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, root + "~iphone" + ext))
+
+
 def s(*values):
     return [v * SS for v in values]
 
@@ -75,7 +83,7 @@ def table(name, felt, rim):
     d.ellipse(s(5, 4, w - 5, h - 6), fill=felt)
     line = canvas(w, h)
     ImageDraw.Draw(line).ellipse(s(12, 8, w - 12, h - 11), outline=(255, 255, 255, 60), width=SS)
-    save(Image.alpha_composite(img, line), name, w, h)
+    save_for_both(Image.alpha_composite(img, line), name, w, h)
 
 
 def seat(name, near, taken):
@@ -94,7 +102,7 @@ def seat(name, near, taken):
         d.pieslice(s(5, 2, 13, 10), 180, 360, fill=(60, 40, 20, 255))
     else:
         d.rounded_rectangle(s(3, 12, 15, 17), radius=2 * SS, fill=(150, 150, 160, 230))
-    save(img, name, w, h)
+    save_for_both(img, name, w, h)
 
 
 def lock():
@@ -107,7 +115,7 @@ def lock():
     d.rounded_rectangle(s(2, 7, 14, 15), radius=2 * SS, fill=(240, 190, 40, 255), outline=(120, 80, 0, 255), width=SS)
     d.ellipse(s(7, 9.5, 9, 11.5), fill=(80, 50, 0, 255))
     d.line(s(8, 11, 8, 13), fill=(80, 50, 0, 255), width=SS)
-    save(img, "clock.png", w, h)
+    save_for_both(img, "clock.png", w, h)
 
 
 def level_badge(name, fill, stars):
@@ -253,13 +261,40 @@ def game_icons():
     game_icon("game-more.png", (90, 110, 140), (40, 55, 80), more_symbol)
 
 
-def home_tile(name, top, bottom, symbol):
-    w, h = 140, 112
-    img = badge_background(w, h, top, bottom, 18)
+def home_tile(name, top, bottom, symbol, w=200, h=160):
+    """A main-menu tile at the tablet's size (the phone draws it smaller): the
+    symbol over the upper two thirds, the caption's room below it."""
+    k = h / 112
+    img = badge_background(w, h, top, bottom, 18 * k)
     layer = canvas(w, h)
-    centred_text(ImageDraw.Draw(layer), (0, 6, w, 80), symbol[0], font(symbol[1], symbol[2]), (255, 255, 255, 255), 1,
-                 (0, 0, 0, 120))
+    d = ImageDraw.Draw(layer)
+    if callable(symbol):
+        symbol(d, w, h * 0.72)
+    else:
+        centred_text(d, (0, 6 * k, w, 80 * k), symbol[0], font(symbol[1], symbol[2] * k), (255, 255, 255, 255), 1,
+                     (0, 0, 0, 120))
     save(Image.alpha_composite(img, layer), name, w, h)
+
+
+def gift_symbol(d, w, h):
+    """A wrapped present with a bow: the events' prizes."""
+    cx, cy = w / 2, h / 2 + h * 0.06
+    bw, bh = h * 0.62, h * 0.46
+    white, shade, ribbon = (255, 255, 255, 255), (0, 0, 0, 110), (232, 60, 70, 255)
+    box = (cx - bw / 2, cy - bh / 2 + bh * 0.18, cx + bw / 2, cy + bh / 2)
+    lid = (cx - bw / 2 - bw * 0.06, cy - bh / 2, cx + bw / 2 + bw * 0.06, cy - bh / 2 + bh * 0.24)
+    for rect in (box, lid):
+        d.rounded_rectangle(s(rect[0] + 2, rect[1] + 3, rect[2] + 2, rect[3] + 3), radius=4 * SS, fill=shade)
+    d.rounded_rectangle(s(*box), radius=4 * SS, fill=white)
+    d.rounded_rectangle(s(*lid), radius=4 * SS, fill=white)
+    band = bw * 0.16
+    d.rectangle(s(cx - band / 2, lid[1], cx + band / 2, box[3]), fill=ribbon)
+    d.rectangle(s(lid[0], lid[3] - 1, lid[2], lid[3] + 1), fill=(200, 200, 200, 255))
+    loop = bw * 0.26
+    top = lid[1]
+    d.ellipse(s(cx - loop * 1.7, top - loop * 0.9, cx - loop * 0.1, top + loop * 0.15), outline=ribbon, width=round(band * 0.45 * SS))
+    d.ellipse(s(cx + loop * 0.1, top - loop * 0.9, cx + loop * 1.7, top + loop * 0.15), outline=ribbon, width=round(band * 0.45 * SS))
+    d.ellipse(s(cx - band * 0.55, top - band * 0.5, cx + band * 0.55, top + band * 0.4), fill=ribbon)
 
 
 def home_tiles():
@@ -270,18 +305,42 @@ def home_tiles():
     home_tile("tile-mail.png", (120, 130, 220), (60, 60, 150), ("✉", DEJAVU, 58))
     home_tile("tile-settings.png", (130, 140, 150), (60, 70, 80), ("⚙", DEJAVU, 58))
     home_tile("tile-shop.png", (220, 90, 160), (140, 30, 90), ("♦", DEJAVU, 58))
-    home_tile("tile-event.png", (60, 190, 200), (20, 110, 130), ("♫", DEJAVU, 56))
+    home_tile("tile-event.png", (60, 190, 200), (20, 110, 130), gift_symbol)
 
 
-def games_tile(name, caption):
-    w, h = 520, 420
-    img = badge_background(w, h, (250, 150, 40), (190, 60, 20), 36)
+def chip(d, cx, cy, r, body):
+    """A casino chip seen from above: a coloured disc with white edge marks and an inner ring."""
+    d.ellipse(s(cx - r + 2, cy - r + 4, cx + r + 2, cy + r + 4), fill=(0, 0, 0, 90))
+    d.ellipse(s(cx - r, cy - r, cx + r, cy + r), fill=body, outline=(255, 255, 255, 255), width=round(r * 0.08 * SS))
+    import math
+    for i in range(8):
+        a = i * math.pi / 4
+        x, y = cx + math.cos(a) * r * 0.82, cy + math.sin(a) * r * 0.82
+        d.ellipse(s(x - r * 0.12, y - r * 0.12, x + r * 0.12, y + r * 0.12), fill=(255, 255, 255, 255))
+    d.ellipse(s(cx - r * 0.55, cy - r * 0.55, cx + r * 0.55, cy + r * 0.55), outline=(255, 255, 255, 200), width=round(r * 0.06 * SS))
+
+
+def games_tile(name, w, h):
+    """The main menu's games tile: a fan of four cards over a few chips on the
+    orange badge, clear of the user's avatar at the top left. Its caption, in
+    the client's language, is written under the fan by the screen, so the
+    picture holds no words."""
+    img = badge_background(w, h, (250, 150, 40), (190, 60, 20), 36 * min(w / 520, h / 420) + 6)
     d = ImageDraw.Draw(img)
     red, black = (200, 20, 30, 255), (20, 20, 20, 255)
+    tall = h > w
+    k = min(w * (0.74 if tall else 0.58) / 246, h * (0.34 if tall else 0.40) / 140)
+    cw, ch = 96 * k, 140 * k
+    fan = 3 * 50 * k + cw
+    left = (w - fan) / 2 + (0 if tall else w * 0.09)
+    top = h * (0.2 if tall else 0.1)
     for i, (suit, colour) in enumerate((("♠", black), ("♥", red), ("♣", black), ("♦", red))):
-        x, y = 150 + i * 50, 70 + abs(i - 1.5) * 14
-        card(d, x, y, 96, 140, suit, colour)
-    centred_text(d, (0, 250, w, 320), caption, font(DEJAVU_BOLD, 56), (255, 255, 255, 255), 4, (90, 30, 0, 255))
+        card(d, left + i * 50 * k, top + abs(i - 1.5) * 14 * k, cw, ch, suit, colour)
+    r = 24 * k
+    middle = left + fan / 2
+    base = top + ch + 6 * k
+    for i, body in enumerate(((30, 120, 60, 255), (30, 70, 170, 255), (180, 30, 40, 255))):
+        chip(d, middle + (i - 1) * r * 2.3, base + (i % 2) * r * 0.3, r, body)
     save(img, name, w, h)
 
 
@@ -347,6 +406,21 @@ def side_menu(name, w, h, radius):
     save(body, name, w, h)
 
 
+def button_bar(name, w, h):
+    """The strip the room list's and board grid's bottom buttons stand on: the
+    top bar's navy, darkening downward, under a gold rule, so the list ends
+    above it rather than running behind floating buttons."""
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    top, bottom = (24, 48, 96), (8, 20, 48)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    d.rectangle(s(0, 0, w, 2), fill=(240, 196, 72, 255))
+    d.rectangle(s(0, 2, w, 3), fill=(120, 90, 30, 255))
+    save(img, name, w, h)
+
+
 def goods_row(name, w, h, radius):
     """The plate of one owned good's row in the profile's goods panel: a shade
     lighter than the panel's body, with a light rim, and a darker well at the
@@ -409,6 +483,51 @@ def guide_page(name, w, h, radius):
     save(Image.alpha_composite(img, rule), name, w, h)
 
 
+def star(d, cx, cy, r, fill):
+    """A five-pointed star, point up."""
+    import math
+    points = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        radius = r if i % 2 == 0 else r * 0.45
+        points += [(cx + math.cos(a) * radius) * SS, (cy + math.sin(a) * radius) * SS]
+    d.polygon(points, fill=fill)
+
+
+def event_banner(name, w, h):
+    """The event page's banner over the event text: a red ribbon band with gold
+    edges, a present at either end and stars between, the page's festive head."""
+    img = canvas(w, h)
+    d = ImageDraw.Draw(img)
+    r = h * 0.22
+    band = canvas(w, h)
+    bd = ImageDraw.Draw(band)
+    top, bottom = (214, 44, 40), (150, 20, 24)
+    for y in range(h * SS):
+        t = y / (h * SS - 1)
+        bd.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle(s(2, 2, w - 2, h - 2), radius=r * SS, fill=255)
+    img.paste(band, (0, 0), mask)
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=r * SS, outline=(240, 196, 72, 255), width=round(h * 0.04 * SS))
+    shine = canvas(w, h)
+    ImageDraw.Draw(shine).rounded_rectangle(s(h * 0.12, h * 0.1, w - h * 0.12, h * 0.45), radius=r * 0.7 * SS, fill=(255, 255, 255, 40))
+    img = Image.alpha_composite(img, shine)
+    d = ImageDraw.Draw(img)
+    for cx in (h * 0.75, w - h * 0.75):
+        layer = canvas(w, h)
+        gift_symbol(ImageDraw.Draw(layer), h * 1.3, h * 0.95)
+        img.alpha_composite(layer, (int((cx - h * 0.65) * SS), int(h * 0.04 * SS)))
+    d = ImageDraw.Draw(img)
+    count = 7
+    for i in range(count):
+        x = h * 1.7 + (w - h * 3.4) * i / (count - 1)
+        size = h * (0.16 if i % 2 else 0.24)
+        star(d, x, h * 0.5, size, (255, 220, 90, 255))
+    save(img, name, w, h)
+
+
 def main():
     rounded_button("btn-lobby.png", (52, 132, 222), (20, 64, 150), (200, 225, 255, 255), thin_shine=True)
     rounded_button("btn-lobby-down.png", (22, 70, 160), (14, 44, 110), (140, 170, 220, 255))
@@ -430,8 +549,11 @@ def main():
     limit()
     game_icons()
     home_tiles()
-    games_tile("icon-trochoi.png", "TRÒ CHƠI")
-    games_tile("icon-games.png", "GAMES")
+    # The tablet's tall tile and the phone's own copy, each below the unread-mail
+    # button at the screen's top right; one drawing in either language.
+    for name in ("icon-trochoi", "icon-games"):
+        games_tile(name + ".png", 498, 598)
+        games_tile(name + "~iphone.png", 240, 220)
     new_badges()
     close_button("btn-close.png", False)
     close_button("btn-close-down.png", True)
@@ -439,12 +561,16 @@ def main():
     close_button("btn-close-down~iphone.png", True, 30)
     side_menu("side-menu.png", 240, 738, 18)
     side_menu("side-menu~iphone.png", 120, 290, 10)
+    button_bar("lobby-bar.png", 1024, 68)
+    button_bar("lobby-bar~iphone.png", 480, 46)
     goods_row("goods-row.png", 700, 104, 12)
     goods_row("goods-row~iphone.png", 380, 60, 8)
     level_bar("level-track.png", "level-fill.png", 500, 16)
     level_bar("level-track~iphone.png", "level-fill~iphone.png", 300, 12)
-    guide_page("guide-page.png", 880, 500, 18)
-    guide_page("guide-page~iphone.png", 440, 250, 12)
+    event_banner("event-banner.png", 904, 120)
+    event_banner("event-banner~iphone.png", 436, 56)
+    guide_page("guide-page.png", 944, 644, 18)
+    guide_page("guide-page~iphone.png", 456, 242, 12)
 
 
 if __name__ == "__main__":

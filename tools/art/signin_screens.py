@@ -96,7 +96,7 @@ def toggle(name, text, on):
     knob_x = w - h + 2 if on else 2
     draw.ellipse([knob_x + 2, 4, knob_x + h - 6, h - 4], fill=(250, 250, 250, 255), outline=(90, 90, 90, 255), width=2)
     text_box = (4, 0, w - h + 4, h) if on else (h - 4, 0, w - 4, h)
-    centred_text(track, text_box, text, 18, (255, 255, 255, 255))
+    centred_text(track, text_box, text, 25, (255, 255, 255, 255))
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     out.paste(track, (0, 0), rounded_mask(size, h // 2 - 1))
     out.save(os.path.join(OUT, name))
@@ -202,6 +202,8 @@ def main():
     server_rack("area.png")
     separator("line_server_list.png")
     panel("form_panel.png", (600, 400), 24)
+    # The settings' panels, stretched by their middle to rows of any height.
+    panel("settings-panel.png", (120, 120), 14)
 
 
 if __name__ == "__main__":

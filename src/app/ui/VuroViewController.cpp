@@ -7,6 +7,7 @@
 #include "app/ui/CustomUIActionSheetViewController2.h"
 #include "app/ui/LoadingSpinner.h"
 #include "app/ui/LottoPanel.h"
+#include "app/ui/SideMenuLayout.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -15,6 +16,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "transport/MobileClient.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -55,28 +58,35 @@ void VuroViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
     m_lottoSubView = ScreenRegistry::make<CustomUIActionSheetViewController2>("LottoSubView");
-    if (shellTraits().lottoEntry)
-        addLottoEntry();
-}
-
-void VuroViewController::addLottoEntry()
-{
     if (!m_viewMenu)
         return;
-    // The phone's frames, in proportion to a wider menu (the tablet's).
-    const double k = m_viewMenu->frame().size.width / kPhoneMenuWidth;
-    auto icon = std::make_shared<platform::ImageView>(platform::Rect{45 * k, 2 * k, 30 * k, 30 * k});
+    // The layout file's menu is the phone's or the tablet's; the lottery entry
+    // and the margins follow it.
+    const double scale = m_viewMenu->frame().size.width / kPhoneMenuWidth;
+    SideMenuLayout::widen(*m_viewMenu, std::max(m_viewMenu->frame().size.width, SideMenuLayout::kPhoneWidth));
+    if (shellTraits().lottoEntry)
+        addLottoEntry(scale);
+    SideMenuLayout::fitToEntries(*m_viewMenu, kMenuMargin * scale);
+}
+
+void VuroViewController::addLottoEntry(double k)
+{
+    // The phone's frames, in proportion on the tablet, in the middle of a menu
+    // wider than they are.
+    const double left = (m_viewMenu->frame().size.width - kPhoneMenuWidth * k) / 2;
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect{left + 45 * k, 2 * k, 30 * k, 30 * k});
     icon->setImage(platform::Image::namedOrStandIn("icon-lotto.png"));
     icon->setContentMode(platform::ContentMode::ScaleToFill);
 
-    m_lblLotto = std::make_shared<platform::Label>(platform::Rect{0, 26 * k, 120 * k, 20 * k});
+    m_lblLotto = std::make_shared<platform::Label>(platform::Rect{left, 26 * k, 120 * k, 20 * k});
     m_lblLotto->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
-    m_lblLotto->setFont(platform::Font::systemFont(12 * (k > 1 ? 1.75 : 1)));
-    m_lblLotto->setTextColor(platform::Color::white());
+    // Gold and bold, as the lottery's coin: an entry, not a note.
+    m_lblLotto->setFont(platform::Font::boldSystemFont(13 * (k > 1 ? 1.6 : 1)));
+    m_lblLotto->setTextColor(kLottoCaptionColour);
     m_lblLotto->setTextAlignment(platform::TextAlignment::Center);
     m_lblLotto->setBackgroundColor(platform::Color::clear());
 
-    auto entry = std::make_shared<platform::Button>(platform::Rect{0, 0, 120 * k, 45 * k});
+    auto entry = std::make_shared<platform::Button>(platform::Rect{left, 0, 120 * k, 45 * k});
     entry->setShowsTouchWhenHighlighted(true);
     entry->addTarget(*this, "showLottoSubView", [this](platform::Control&) { showLottoSubView(); },
         platform::ControlEvent::TouchUpInside);
@@ -146,10 +156,14 @@ void VuroViewController::moveMenu(bool open)
     if (!m_viewMenu)
         return;
     const platform::Size size = view().bounds().size;
-    const double half = m_viewMenu->frame().size.width / 2;
+    const platform::Size menu = m_viewMenu->frame().size;
+    // Hung from the top bar at the right edge, as tall as its entries; closed
+    // just outside the edge.
+    const double half = menu.width / 2;
+    const double middle = VuroOnlineAppDelegate::kBarHeight + menu.height / 2;
     platform::View::beginAnimations(open ? "showmenu" : "hidemenu");
     platform::View::setAnimationDuration(kMenuDuration);
-    m_viewMenu->setCenter({open ? size.width - half : size.width + half, size.height / 2 + 15});
+    m_viewMenu->setCenter({open ? size.width - half : size.width + half, middle});
     platform::View::commitAnimations();
     shadeBehindMenu(open);
 }

@@ -64,13 +64,16 @@ public:
 
     static constexpr double kMenuDuration = 1.0;
     static constexpr double kSpinnerSize = 50;
-    // The side menu's width on the phone; the lottery entry is laid out for it
-    // and grows with a wider menu.
+    // The side menu's width in the phone's layout files; the lottery entry is
+    // laid out for it, in proportion on the tablet.
     static constexpr double kPhoneMenuWidth = 120;
+    // Above the first entry and below the last, on the phone; in proportion on the tablet.
+    static constexpr double kMenuMargin = 8;
+    static constexpr platform::Color kLottoCaptionColour = platform::Color::rgb(255, 214, 110);
     static constexpr platform::Color kMenuShade = platform::Color::white(0, 0.4);
 
 private:
-    void addLottoEntry();
+    void addLottoEntry(double scale);
     void moveMenu(bool open);
     void shadeBehindMenu(bool open);
     LottoPanel* lottoPanel() const;

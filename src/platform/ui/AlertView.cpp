@@ -121,7 +121,7 @@ void AlertView::rebuildButtons()
 
 void AlertView::layoutSubviews()
 {
-    const double panelWidth = kPanelWidth * m_scale;
+    const double panelWidth = this->panelWidth();
     const double margin = kMargin * m_scale;
     const double buttonHeight = kButtonHeight * m_scale;
     const double gap = kButtonGap * m_scale;

@@ -62,6 +62,12 @@ public:
     // The panel's width on the phone.
     static constexpr double kPanelWidth = 284;
 
+protected:
+    // 1 on the phone; the tablet's sizes are the phone's times this.
+    double scale() const { return m_scale; }
+    // The panel's width on the device; an alert of another look may be wider.
+    virtual double panelWidth() const { return kPanelWidth * m_scale; }
+
 private:
     void rebuildButtons();
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -121,7 +124,7 @@ class Reducer {
 public:
     explicit Reducer(std::string_view html) : m_html(html) {}
 
-    std::string run()
+    HtmlText::Page run()
     {
         std::size_t i = 0;
         while (i < m_html.size()) {
@@ -158,7 +161,15 @@ public:
         }
         while (!m_out.empty() && (m_out.back() == '\n' || m_out.back() == ' '))
             m_out.pop_back();
-        return m_out;
+        closeHeading(true);
+        HtmlText::Page page;
+        for (auto [begin, end] : m_headings) {
+            end = std::min(end, m_out.size());
+            if (begin < end)
+                page.headings.emplace_back(begin, end);
+        }
+        page.text = std::move(m_out);
+        return page;
     }
 
 private:
@@ -200,6 +211,27 @@ private:
             m_out += '\n';
     }
 
+    // A heading's text runs from where its block starts to where it ends; one
+    // opened inside another is part of it.
+    void openHeading()
+    {
+        if (m_headingDepth++ == 0)
+            m_headingStart = m_out.size();
+    }
+    // `all`: the page ended, every open heading with it.
+    void closeHeading(bool all = false)
+    {
+        m_headingDepth = all || m_headingDepth <= 1 ? 0 : m_headingDepth - 1;
+        if (!m_headingStart || m_headingDepth > 0)
+            return;
+        std::size_t end = m_out.size();
+        while (end > *m_headingStart && (m_out[end - 1] == '\n' || m_out[end - 1] == ' '))
+            --end;
+        if (end > *m_headingStart)
+            m_headings.emplace_back(*m_headingStart, end);
+        m_headingStart.reset();
+    }
+
     // Handles the markup starting at m_html[at] == '<'; returns where text resumes.
     std::size_t tag(std::size_t at)
     {
@@ -236,8 +268,13 @@ private:
         if (name == "br") {
             forcedBreak();
         } else if (isBlockTag(name)) {
-            bool paragraph = name == "p" || (name.size() == 2 && name[0] == 'h' && std::isdigit(static_cast<unsigned char>(name[1])));
+            const bool heading = name.size() == 2 && name[0] == 'h' && std::isdigit(static_cast<unsigned char>(name[1]));
+            bool paragraph = name == "p" || heading;
+            if (heading && closing)
+                closeHeading();
             endLines(paragraph ? 2 : 1);
+            if (heading && !closing)
+                openHeading();
             if (name == "li" && !closing)
                 text("\xE2\x80\xA2 ");
         } else if (name == "td" || name == "th") {
@@ -251,11 +288,16 @@ private:
     std::string m_out;
     bool m_pendingSpace = false;
     int m_pre = 0;
+    std::optional<std::size_t> m_headingStart;
+    int m_headingDepth = 0;
+    std::vector<std::pair<std::size_t, std::size_t>> m_headings;
 };
 
 } // namespace
 
-std::string HtmlText::toPlainText(std::string_view html) { return Reducer(html).run(); }
+std::string HtmlText::toPlainText(std::string_view html) { return Reducer(html).run().text; }
+
+HtmlText::Page HtmlText::toPage(std::string_view html) { return Reducer(html).run(); }
 
 std::string HtmlText::title(std::string_view html)
 {

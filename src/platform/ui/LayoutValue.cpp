@@ -153,6 +153,14 @@ Font LayoutValue::font(const nlohmann::json& value)
 
 std::shared_ptr<const Image> LayoutValue::image(const nlohmann::json& value)
 {
+    // {"name": ..., "caps": [left, top]}: the picture stretched by its middle.
+    if (value.is_object() && value.contains("name") && value.contains("caps")) {
+        const auto& caps = value["caps"];
+        if (!caps.is_array() || caps.size() != 2)
+            expected("caps as [left, top]", caps);
+        auto picture = Image::namedOrStandIn(text(value["name"]));
+        return picture ? picture->stretchable(integer(caps[0]), integer(caps[1])) : nullptr;
+    }
     return Image::namedOrStandIn(text(value));
 }
 

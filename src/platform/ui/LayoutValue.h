@@ -25,7 +25,9 @@ namespace platform {
 //   font:   "system 14", "bold 15", or {"name": "Helvetica", "size": 10}
 //   text:   "Start", or {"key": "VURO_start"}: the text of that key in the current
 //           language, through the lookup the application installs
-//   image:  "name.png" (a missing picture gives none, as the platform does)
+//   image:  "name.png" (a missing picture gives none, as the platform does), or
+//           {"name": "name.png", "caps": [left, top]}: stretched by its middle,
+//           the corners kept as drawn
 //   alignment: "left" | "center" | "right";  content mode: "scaleToFill", "center", "bottom", ...
 class LayoutValue {
 public:

@@ -45,7 +45,9 @@ void WebView::setPageLoader(PageLoader loader)
 
 void WebView::show(std::string html)
 {
-    m_text = HtmlText::toPlainText(html);
+    auto page = HtmlText::toPage(html);
+    m_text = std::move(page.text);
+    m_headings = std::move(page.headings);
     m_html = std::move(html);
     setNeedsDisplay();
 }
@@ -126,13 +128,32 @@ void WebView::drawRect(GraphicsContext& context, const Rect& rect)
 {
     // The margin grows with the text, as on a page zoomed in.
     const double kMargin = 8 * m_font.pointSize() / kDefaultFontSize;
-    const Font& font = m_font;
+    const Font heading = Font::boldSystemFont(m_font.pointSize() * kHeadingScale);
+    const double width = rect.width() - 2 * kMargin;
     double y = rect.minY() + kMargin;
-    for (const auto& line : TextLayout::lines(m_text, font, rect.width() - 2 * kMargin)) {
-        if (y > rect.maxY())
+    std::size_t next = 0;
+    std::size_t start = 0;
+    while (start <= m_text.size()) {
+        const std::size_t end = std::min(m_text.find('\n', start), m_text.size());
+        const std::string_view paragraph(m_text.data() + start, end - start);
+        while (next < m_headings.size() && m_headings[next].second <= start)
+            ++next;
+        const bool isHeading = next < m_headings.size() && m_headings[next].first <= start;
+        const Font& font = isHeading ? heading : m_font;
+        if (paragraph.empty()) {
+            // The empty line between paragraphs, a little shorter than a line.
+            y += m_font.lineHeight() * kParagraphGap;
+        } else {
+            for (const auto& line : TextLayout::lines(paragraph, font, width)) {
+                if (y + font.lineHeight() > rect.maxY())
+                    return;
+                context.drawText(line.text, {rect.minX() + kMargin, y}, font, isHeading ? kHeadingColor : Color::black());
+                y += font.lineHeight();
+            }
+        }
+        if (end == m_text.size())
             break;
-        context.drawText(line.text, {rect.minX() + kMargin, y}, font, Color::black());
-        y += font.lineHeight();
+        start = end + 1;
     }
 }
 

@@ -3,10 +3,13 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/View.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -53,8 +56,12 @@ public:
     const Font& font() const { return m_font; }
     void setFont(Font font);
     static constexpr double kDefaultFontSize = 14;
+    static constexpr double kHeadingScale = 1.3;
+    static constexpr double kParagraphGap = 0.6;
+    static constexpr Color kHeadingColor = Color::rgb(150, 50, 20);
 
-    // The page's text on white, wrapped to the view's width.
+    // The page's text on white, wrapped to the view's width, its headings in a
+    // larger bold face; lines that do not fit whole are left for a scroll.
     void drawRect(GraphicsContext& context, const Rect& rect) override;
 
 private:
@@ -64,6 +71,7 @@ private:
     WebViewDelegate* m_delegate = nullptr;
     std::string m_html;
     std::string m_text;
+    std::vector<std::pair<std::size_t, std::size_t>> m_headings;
     std::optional<std::string> m_url;
     std::optional<std::string> m_baseUrl;
     bool m_loading = false;

@@ -22,13 +22,22 @@ std::size_t BoardTiles::rows(std::size_t count, int columns)
     return (count + perRow - 1) / perRow;
 }
 
+platform::Size BoardTiles::tileSize(bool pad)
+{
+    if (pad)
+        return {kTileWidth * kTabletScale, kTileHeight * kTabletScale};
+    return {kTileWidth, kTileHeight};
+}
+
 platform::Rect BoardTiles::tileFrame(std::size_t index, int columns, bool pad)
 {
     const auto perRow = static_cast<std::size_t>(columns > 0 ? columns : 1);
-    const double margin = pad ? 50 : 10;
+    const platform::Size size = tileSize(pad);
+    // The phone keeps its margin of 10; the tablet's rows stand in the middle.
+    const double margin = pad ? (kTabletWidth - (static_cast<double>(perRow) - 1) * kTabletColumnStep - size.width) / 2 : 10;
     const auto column = static_cast<double>(index % perRow);
     const auto row = static_cast<double>(index / perRow);
-    return {margin + column * kColumnStep, row * kTileHeight, kTileWidth, kTileHeight};
+    return {margin + column * columnStep(pad), row * size.height, size.width, size.height};
 }
 
 std::array<std::optional<std::string_view>, 8> BoardTiles::seatPictures(int gameId, int nPlayer)

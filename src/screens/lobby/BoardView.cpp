@@ -39,21 +39,15 @@ constexpr std::array<platform::Rect, 8> kSeatFrames = {{
 constexpr std::array<std::size_t, 3> kSeatsBehind = {1, 5, 7};
 constexpr std::array<std::size_t, 5> kSeatsInFront = {0, 2, 3, 4, 6};
 constexpr platform::Rect kTableFrame {21, 21, 55, 33};
-// The lock sits in the tile's top-left corner, clear of the seats: on the
-// table's centre it would hide the board number drawn there.
-constexpr platform::Rect kLockFrame {3, 3, 16, 16};
 constexpr platform::Rect kStakeFrame {0, 66, 90, 14};
 constexpr double kRefreshHeaderHeight = 290;
 
-// How a tile's contents sit in its 90 x 100 cell. The phone draws them at the
-// frames above. The tablet's cell is the phone's on a window twice as wide, so
-// there the table and its seats are drawn a quarter larger, spread over the
-// cell and into the gap between the columns, the texts are set in a size that
-// reads at arm's length, and the lock moves down beside the stake, the only
-// place the larger seats leave free.
+// How a tile's contents sit in its cell. The phone draws them at the frames
+// above in its 90 x 100 cell; the tablet draws the same tile 1.6 times larger
+// (its pictures are drawn for that size), with texts that read at arm's length.
+// On both the lock stands beside the stake, the one place the seats leave free.
 struct TileLook {
     double scale = 1;
-    platform::Point origin {}; // where the phone's point (0, 0) lands
     double fontSize = 10;
     double labelHeight = 14;
     platform::Rect stake = kStakeFrame;
@@ -62,17 +56,16 @@ struct TileLook {
     {
         if (!pad)
             return {};
-        return {1.25, {-15, -8}, 16, 20, {-10, 76, 110, 20}};
+        const double k = BoardTiles::kTabletScale;
+        return {k, 17, 22, {0, kStakeFrame.origin.y * k, kStakeFrame.size.width * k, 22}};
     }
-    bool lockOnStakeLine() const { return scale != 1; }
-    // A frame of the phone's tile, placed in this look's tile.
+    // A frame of the phone's tile, placed in this look's tile, on whole points
+    // for the scaled pictures and texts to stay sharp.
     platform::Rect place(const platform::Rect& phone) const
     {
-        return onWholePoints({origin.x + phone.origin.x * scale, origin.y + phone.origin.y * scale,
-            phone.size.width * scale, phone.size.height * scale});
+        return onWholePoints({phone.origin.x * scale, phone.origin.y * scale, phone.size.width * scale,
+            phone.size.height * scale});
     }
-    // The tablet draws its scaled pictures and texts on whole points, for them
-    // to stay sharp; the phone keeps its frames as they are.
     platform::Rect onWholePoints(const platform::Rect& frame) const
     {
         if (scale == 1)
@@ -169,7 +162,7 @@ void BoardView::reloadData()
             subview->removeFromSuperview();
     }
     const double width = platform::Device::isPad() ? 1024 : 480;
-    m_scrollView->setContentSize({width, BoardTiles::contentHeight(m_listBoard.size(), m_numOfColumn)});
+    m_scrollView->setContentSize({width, BoardTiles::contentHeight(m_listBoard.size(), m_numOfColumn, platform::Device::isPad())});
     for (std::size_t index = 0; index < m_listBoard.size(); ++index)
         m_scrollView->addSubview(makeTile(index, m_listBoard[index]));
 }
@@ -202,24 +195,20 @@ std::shared_ptr<platform::View> BoardView::makeTile(std::size_t index, const Boa
     const std::string stake = board.money() > 0
         ? Util::format("%@ %@", {Util::formatNumber(board.money()), Resources::getInstance().textOrEmpty("VURO_zel")})
         : std::string();
-    platform::Rect stakeFrame = look.stake;
+    // The lock and the stake make one line, centred in the cell; a stake too
+    // long for the cell is set smaller rather than cut.
     double stakeFont = look.fontSize;
-    platform::Rect lockFrame = kLockFrame;
-    if (look.lockOnStakeLine()) {
-        // The lock and the stake make one line, centred in the cell; a stake too
-        // long for the cell is set smaller rather than cut.
-        const double lockSide = board.isPass() ? look.labelHeight - 2 : 0;
-        const double lockGap = board.isPass() && !stake.empty() ? 4 : 0;
-        double textWidth = stake.empty() ? 0 : platform::Font::boldSystemFont(stakeFont).widthOf(stake);
-        const double room = look.stake.size.width - lockSide - lockGap;
-        if (textWidth > room) {
-            stakeFont = std::max(look.fontSize * room / textWidth, 8.0);
-            textWidth = platform::Font::boldSystemFont(stakeFont).widthOf(stake);
-        }
-        const double left = std::round(look.stake.midX() - (lockSide + lockGap + textWidth) / 2);
-        lockFrame = {left, look.stake.origin.y + 1, lockSide, lockSide};
-        stakeFrame = {left + lockSide + lockGap, look.stake.origin.y, std::ceil(textWidth) + 1, look.stake.size.height};
+    const double lockSide = board.isPass() ? look.labelHeight - 2 : 0;
+    const double lockGap = board.isPass() && !stake.empty() ? 3 * look.scale : 0;
+    double textWidth = stake.empty() ? 0 : platform::Font::boldSystemFont(stakeFont).widthOf(stake);
+    const double room = look.stake.size.width - lockSide - lockGap;
+    if (textWidth > room) {
+        stakeFont = std::max(look.fontSize * room / textWidth, 8.0);
+        textWidth = platform::Font::boldSystemFont(stakeFont).widthOf(stake);
     }
+    const double left = std::round(look.stake.midX() - (lockSide + lockGap + textWidth) / 2);
+    const platform::Rect lockFrame {left, look.stake.origin.y + 1, lockSide, lockSide};
+    const platform::Rect stakeFrame {left + lockSide + lockGap, look.stake.origin.y, std::ceil(textWidth) + 1, look.stake.size.height};
     if (board.isPass()) {
         auto lock = std::make_shared<platform::ImageView>(lockFrame);
         lock->setImage(platform::Image::namedOrStandIn("clock.png"));
@@ -227,14 +216,19 @@ std::shared_ptr<platform::View> BoardView::makeTile(std::size_t index, const Boa
     }
     if (!stake.empty())
         tile->addSubview(tileLabel(stakeFrame, stake, stakeFont));
+    // The number sits a little above the picture's middle, on the table's top,
+    // on a dark plate of its own so that it reads over the seats around it.
     const auto centre = tableFrame.center();
-    // The number sits a little above the picture's middle, on the table's top.
-    const platform::Rect numberFrame
-        = look.onWholePoints({centre.x - 47, centre.y - look.labelHeight / 2 - 5 * look.scale, 90, look.labelHeight});
-    tile->addSubview(tileLabel(numberFrame,
-        std::to_string(board.boardId()), look.fontSize));
+    const std::string number = std::to_string(board.boardId());
+    const double plateWidth = std::ceil(platform::Font::boldSystemFont(look.fontSize).widthOf(number)) + 8 * look.scale;
+    const platform::Rect numberFrame = look.onWholePoints(
+        {centre.x - plateWidth / 2, centre.y - look.labelHeight / 2 - 5 * look.scale, plateWidth, look.labelHeight});
+    auto numberLabel = tileLabel(numberFrame, number, look.fontSize);
+    numberLabel->setBackgroundColor(platform::Color::white(0, 0.6));
+    numberLabel->setCornerRadius(look.labelHeight / 2);
+    tile->addSubview(numberLabel);
 
-    auto button = std::make_shared<platform::Button>(platform::Rect {0, 0, BoardTiles::kTileWidth, BoardTiles::kTileHeight});
+    auto button = std::make_shared<platform::Button>(platform::Rect {{0, 0}, BoardTiles::tileSize(pad)});
     button->setShowsTouchWhenHighlighted(true);
     // The title carries the tile's place in the list, as the tap reads it back.
     button->setTitle(std::to_string(index));

@@ -48,6 +48,10 @@ public:
     static constexpr platform::Rect kTabletRung{702, 125, 170, 50};
     static constexpr platform::Rect kTabletInviting{702, 245, 170, 50};
     static constexpr platform::Rect kTabletSound{702, 365, 170, 50};
+    // A switch's captions are half as tall as the switch.
+    static constexpr double kSwitchCaptionShare = 0.5;
+    // The panel picture's rounded corners and rim, kept as drawn.
+    static constexpr int kPanelCap = 18;
 
 private:
     std::shared_ptr<CustomUISwitch> makeSwitch(const platform::Rect& frame, void (ConfigView::*action)());

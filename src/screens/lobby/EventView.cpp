@@ -8,6 +8,7 @@
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -32,6 +33,8 @@ const platform::InterfaceTable& EventView::eventViewInterfaceTable()
               .outlet("webView", &EventView::m_webView)
               .outlet("imgPage", &EventView::m_imgPage)
               .outlet("tvEvent", &EventView::m_tvEvent)
+              .outlet("btnRefresh", &EventView::m_btnRefresh)
+              .outlet("imgEventBanner", &EventView::m_imgEventBanner)
               .action("doRefresh", &EventView::doRefresh);
     return table;
 }
@@ -42,6 +45,10 @@ void EventView::viewWillAppear(bool animated)
     showPageSheet(false);
     if (m_tvEvent)
         m_tvEvent->setHidden(true);
+    for (const auto& eventOnly : {std::static_pointer_cast<platform::View>(m_btnRefresh), std::static_pointer_cast<platform::View>(m_imgEventBanner)}) {
+        if (eventOnly)
+            eventOnly->setHidden(true);
+    }
 }
 
 void EventView::viewDidAppear(bool animated)
@@ -110,11 +117,18 @@ void EventView::showPageSheet(bool shown)
 
 void EventView::showEventWithInfo(const std::string& info)
 {
+    showPageSheet(false);
+    // The event is written on the pages' sheet too.
+    if (m_imgPage)
+        m_imgPage->setHidden(false);
     if (m_tvEvent) {
         m_tvEvent->setText(info);
         m_tvEvent->setHidden(false);
     }
-    showPageSheet(false);
+    for (const auto& eventOnly : {std::static_pointer_cast<platform::View>(m_btnRefresh), std::static_pointer_cast<platform::View>(m_imgEventBanner)}) {
+        if (eventOnly)
+            eventOnly->setHidden(false);
+    }
     hideLoadingScreen();
 }
 

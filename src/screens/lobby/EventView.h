@@ -7,6 +7,7 @@
 #include <string>
 
 namespace platform {
+class Button;
 class ImageView;
 class HttpFetch;
 class TextView;
@@ -51,5 +52,9 @@ private:
     std::shared_ptr<platform::ImageView> m_imgPage;
     void showPageSheet(bool shown);
     std::shared_ptr<platform::TextView> m_tvEvent;
+    // The event page's banner over the text.
+    std::shared_ptr<platform::ImageView> m_imgEventBanner;
+    // Asks for the event text again; shown with the event only.
+    std::shared_ptr<platform::Button> m_btnRefresh;
     std::unique_ptr<platform::HttpFetch> m_fetch;
 };

@@ -24,6 +24,10 @@ public:
     const std::shared_ptr<platform::RefreshTableHeaderView>& refreshHeaderView() const { return m_refreshHeaderView; }
     bool isReloading() const { return m_reloading; }
 
+    // The user's money in the top bar: the screens offer top-up and transfer,
+    // and the rooms and boards are chosen by their stakes.
+    ShellTraits shellTraits() const override { return {.balance = true}; }
+
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 

@@ -39,15 +39,17 @@ std::string configValue(const char* key)
 
 } // namespace
 
+// The phone's places; on the tablet the tiles are larger and fill the left
+// half of the screen from the top bar down, beside the tall games tile.
 const std::array<MainView::Tile, 8> MainView::kTiles = {{
-    {&MainView::m_vieProfile, {60, 63}, {100, 100}, {100, -100}, 1},
-    {&MainView::m_vieFriends, {150, 63}, {250, 100}, {250, -100}, 1},
-    {&MainView::m_vieMoney, {60, 134}, {100, 220}, {100, -100}, 2},
-    {&MainView::m_vieRange, {150, 134}, {250, 220}, {250, -100}, 2},
-    {&MainView::m_vieMail, {60, 206}, {100, 340}, {100, -100}, 3},
-    {&MainView::m_vieConfig, {150, 206}, {250, 340}, {250, -100}, 3},
-    {&MainView::m_vieShopping, {60, 278}, {100, 460}, {100, -100}, 4},
-    {&MainView::m_vieEvent, {150, 278}, {250, 460}, {250, -100}, 4},
+    {&MainView::m_vieProfile, {60, 63}, {136, 130}, {100, -100}, 1},
+    {&MainView::m_vieFriends, {150, 63}, {354, 130}, {250, -100}, 1},
+    {&MainView::m_vieMoney, {60, 134}, {136, 304}, {100, -100}, 2},
+    {&MainView::m_vieRange, {150, 134}, {354, 304}, {250, -100}, 2},
+    {&MainView::m_vieMail, {60, 206}, {136, 478}, {100, -100}, 3},
+    {&MainView::m_vieConfig, {150, 206}, {354, 478}, {250, -100}, 3},
+    {&MainView::m_vieShopping, {60, 278}, {136, 652}, {100, -100}, 4},
+    {&MainView::m_vieEvent, {150, 278}, {354, 652}, {250, -100}, 4},
 }};
 
 MainView::MainView() : VuroViewController("MainView") {}

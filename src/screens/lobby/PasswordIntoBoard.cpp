@@ -11,6 +11,9 @@
 #include "platform/ui/TextField.h"
 #include "screens/lobby/BoardView.h"
 
+#include <optional>
+#include <string>
+
 const platform::InterfaceTable& PasswordIntoBoard::passwordInterfaceTable()
 {
     static const platform::InterfaceTable table
@@ -27,12 +30,20 @@ const platform::InterfaceTable& PasswordIntoBoard::passwordInterfaceTable()
 void PasswordIntoBoard::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
-    if (m_lblTitle)
-        m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_passForBoard"));
+    const auto& texts = Resources::getInstance();
+    if (m_lblTitle) {
+        // The heading names the board the password opens.
+        const auto grid = m_grid.lock();
+        const auto board = grid ? grid->selectedBoard() : std::nullopt;
+        const std::string heading = texts.textOrEmpty("VURO_passForBoard");
+        m_lblTitle->setText(board ? heading + " " + std::to_string(board->boardId()) : heading);
+    }
     if (m_btnCancel)
-        m_btnCancel->setTitle(Resources::getInstance().textOrEmpty("VURO_cancel"));
-    if (m_txtPassword)
+        m_btnCancel->setTitle(texts.textOrEmpty("VURO_cancel"));
+    if (m_txtPassword) {
+        m_txtPassword->setPlaceholder(texts.textOrEmpty("VURO_pwd"));
         m_txtPassword->becomeFirstResponder();
+    }
     moveUp();
 }
 

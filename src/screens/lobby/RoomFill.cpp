@@ -1,5 +1,7 @@
 #include "screens/lobby/RoomFill.h"
 
+#include <algorithm>
+
 double RoomFill::share(int roomFree)
 {
     return (100.0 - static_cast<double>(roomFree * 100) / kPlaces) / 100.0;
@@ -13,4 +15,9 @@ std::array<bool, 5> RoomFill::segments(int roomFree)
     for (std::size_t i = 0; i < full.size(); ++i)
         full[i] = taken > kThresholds[i];
     return full;
+}
+
+int RoomFill::taken(int roomFree)
+{
+    return std::clamp(kPlaces - roomFree, 0, kPlaces);
 }

@@ -12,6 +12,9 @@ public:
     // The taken share for `roomFree` free places; below 0 when more are free
     // than the room holds.
     static double share(int roomFree);
+    // The places taken, as the row writes them beside the meter: never below
+    // none nor above all, whatever the server says is free.
+    static int taken(int roomFree);
     // Which of the five segments show full.
     static std::array<bool, 5> segments(int roomFree);
 };

@@ -130,7 +130,10 @@ std::shared_ptr<platform::View> RoomView::tableViewViewForHeaderInSection(platfo
     header->setBackgroundColor(platform::Color::clear());
     header->addSubview(picture(frame, "phong-tieu-de.png"));
 
-    auto label = std::make_shared<platform::Label>(platform::Rect {100, m(2), pad ? 756.0 : 212.0, m(20)});
+    // The heading is centred on its bar.
+    const double width = pad ? 756.0 : 212.0;
+    auto label = std::make_shared<platform::Label>(
+        platform::Rect {frame.origin.x + (frame.size.width - width) / 2, m(2), width, m(20)});
     label->setBackgroundColor(platform::Color::clear());
     label->setTextColor(platform::Color::red());
     label->setFont(m.boldSystemFont(15));
@@ -183,6 +186,16 @@ std::shared_ptr<platform::TableViewCell> RoomView::tableViewCellForRowAtIndexPat
     for (std::size_t i = 0; i < full.size(); ++i)
         mark(capLeft + step * static_cast<double>(i + 1), full[i] ? "full.png" : "empty.png");
     mark(capRight, "limit.png");
+
+    // The places taken, in figures beside the meter.
+    const double labelWidth = m(70);
+    auto taken = std::make_shared<platform::Label>(platform::Rect {capLeft - m(8) - labelWidth, m(10), labelWidth, m(20)});
+    taken->setBackgroundColor(platform::Color::clear());
+    taken->setTextColor(platform::Color::rgb(200, 214, 230));
+    taken->setFont(m.systemFont(12));
+    taken->setTextAlignment(platform::TextAlignment::Right);
+    taken->setText(std::to_string(RoomFill::taken(room->roomFree())) + "/" + std::to_string(RoomFill::kPlaces));
+    content.addSubview(taken);
     return cell;
 }
 

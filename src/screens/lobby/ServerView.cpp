@@ -1,5 +1,7 @@
 #include "screens/lobby/ServerView.h"
 
+#include "app/ui/RowMetrics.h"
+
 #include "app/DialogKind.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -152,7 +154,7 @@ int ServerView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> ServerView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return kRowHeight;
+    return RowMetrics::forDevice()(kRowHeight);
 }
 
 std::shared_ptr<platform::TableViewCell> ServerView::tableViewCellForRowAtIndexPath(
@@ -168,16 +170,22 @@ std::shared_ptr<platform::TableViewCell> ServerView::tableViewCellForRowAtIndexP
     if (row >= m_listServers.size())
         return cell;
 
-    auto icon = std::make_shared<platform::ImageView>(platform::Rect{40, 15, 30, 55});
+    // The phone's row; the tablet's is the same row in proportion. The name
+    // stands level with the middle of the picture, and the rule between rows
+    // keeps the same margin at both ends.
+    const auto& m = RowMetrics::forDevice();
+    auto icon = std::make_shared<platform::ImageView>(m.rect(40, 15, 30, 55));
     icon->setImage(platform::Image::namedOrStandIn("area.png"));
     content.addSubview(icon);
-    auto name = std::make_shared<platform::Label>(platform::Rect{90, 20, 200, 30});
+    auto name = std::make_shared<platform::Label>(m.rect(90, 27.5, 300, 30));
     name->setText(m_listServers[row].sNAME());
     name->setBackgroundColor(platform::Color::clear());
     name->setTextColor(platform::Color::white());
-    name->setFont(platform::Font::boldSystemFont(18));
+    name->setFont(m.boldSystemFont(18));
     content.addSubview(name);
-    auto line = std::make_shared<platform::ImageView>(platform::Rect{29, 76, table.frame().size.width, 4});
+    const double margin = m(29);
+    auto line = std::make_shared<platform::ImageView>(
+        platform::Rect{margin, m(76), table.frame().size.width - 2 * margin, m(4)});
     line->setImage(platform::Image::namedOrStandIn("line_server_list.png"));
     content.addSubview(line);
     return cell;

@@ -44,12 +44,19 @@ TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
     auto caption = std::dynamic_pointer_cast<platform::Label>(entries[entries.size() - 2]);
     auto button = std::dynamic_pointer_cast<platform::Button>(entries.back());
     ASSERT_TRUE(icon && caption && button);
-    EXPECT_EQ(icon->frame(), (Rect{45, 2, 30, 30}));
+    // Laid out for a menu 120 wide, in the middle of the wider phone menu.
+    const double left = (screen->viewMenu()->frame().size.width - 120) / 2;
+    EXPECT_GT(left, 0);
+    // The entry stands clear of the menu's top rim; its parts keep their places in it.
+    const double top = button->frame().minY();
+    EXPECT_GT(top, 0);
+    EXPECT_LE(top, VuroViewController::kMenuMargin);
+    EXPECT_EQ(icon->frame(), (Rect{left + 45, top + 2, 30, 30}));
     EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
-    EXPECT_EQ(caption->frame(), (Rect{0, 26, 120, 20}));
+    EXPECT_EQ(caption->frame(), (Rect{left, top + 26, 120, 20}));
     EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
     EXPECT_FALSE(caption->text().empty());
-    EXPECT_EQ(button->frame(), (Rect{0, 0, 120, 45}));
+    EXPECT_EQ(button->frame(), (Rect{left, top, 120, 45}));
     ASSERT_TRUE(screen->lottoSubView());
 
     // The sign-in screen itself has none; a screen derived from it has one.
@@ -80,21 +87,53 @@ TEST_F(BaseScreenTest, TheLotteryEntryOpensThePanelAndLeavingTheScreenTakesItAwa
 TEST_F(BaseScreenTest, TheSideMenuSlidesInAndOutOverOneSecond)
 {
     auto screen = push(ScreenKind::Main);
+    // Open, it hangs from the top bar at the right edge; closed, it lies just
+    // outside the edge.
+    const auto& menu = *screen->viewMenu();
+    const double half = menu.frame().size.width / 2;
+    const double middle = 30 + menu.frame().size.height / 2;
     const Point closed = menuCentre(*screen);
     screen->showMenu();
     EXPECT_EQ(delegate->btnMenu()->tag(), 1);
     EXPECT_EQ(menuPicture(), "hide.png");
     advance(0.5);
     EXPECT_LT(menuCentre(*screen).x, closed.x);
-    EXPECT_GT(menuCentre(*screen).x, 420);
+    EXPECT_GT(menuCentre(*screen).x, 480 - half);
     advance(0.5);
-    EXPECT_EQ(menuCentre(*screen), (Point{420, 175}));
+    EXPECT_EQ(menuCentre(*screen), (Point{480 - half, middle}));
 
     screen->showMenu();
     advance(1);
-    EXPECT_EQ(menuCentre(*screen), (Point{540, 175}));
+    EXPECT_EQ(menuCentre(*screen), (Point{480 + half, middle}));
     EXPECT_EQ(delegate->btnMenu()->tag(), 0);
     EXPECT_EQ(menuPicture(), "show.png");
+}
+
+// The menu is as tall as what it holds, and its captions stay on one line: the
+// sign-in screen's single entry makes a small panel, the main menu's seven a tall one.
+TEST_F(BaseScreenTest, TheSideMenuHoldsItsEntriesWithNoColumnOfEmptyPanelBelow)
+{
+    auto* login = dynamic_cast<VuroViewController*>(navigation->viewControllers().front().get());
+    auto main = push(ScreenKind::Main);
+    for (auto* screen : {login, main.get()}) {
+        ASSERT_NE(screen, nullptr);
+        const auto& menu = *screen->viewMenu();
+        double last = 0;
+        for (const auto& entry : menu.subviews()) {
+            const Rect place = entry->frame();
+            EXPECT_GE(place.minX(), 0);
+            EXPECT_LE(place.maxX(), menu.bounds().size.width);
+            EXPECT_GE(place.minY(), 0);
+            EXPECT_LE(place.maxY(), menu.bounds().size.height);
+            if (place.size != menu.bounds().size)
+                last = std::max(last, place.maxY());
+            if (auto caption = std::dynamic_pointer_cast<platform::Label>(entry); caption && !caption->text().empty()) {
+                EXPECT_LE(caption->textSize().width, place.size.width) << caption->text() << " fits on one line";
+            }
+        }
+        EXPECT_LE(menu.bounds().size.height - last, 2 * VuroViewController::kMenuMargin) << "no empty panel below";
+    }
+    EXPECT_LT(login->viewMenu()->frame().size.height, main->viewMenu()->frame().size.height / 2);
 }
 
 TEST_F(BaseScreenTest, LeavingAScreenClosesItsMenuAndResetsTheButton)
@@ -107,7 +146,7 @@ TEST_F(BaseScreenTest, LeavingAScreenClosesItsMenuAndResetsTheButton)
     EXPECT_EQ(menuPicture(), "show.png");
     EXPECT_TRUE(screen->viewMenu()->isHidden());
     advance(1);
-    EXPECT_EQ(menuCentre(*screen), (Point{540, 175}));
+    EXPECT_EQ(menuCentre(*screen).x, 480 + screen->viewMenu()->frame().size.width / 2);
     pop();
     EXPECT_FALSE(screen->viewMenu()->isHidden());
 }

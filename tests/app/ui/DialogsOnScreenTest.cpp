@@ -3,6 +3,8 @@
 #include "app/AlertDialogPresenter.h"
 #include "app/ui/CustomAlertView.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -49,6 +51,39 @@ TEST_F(DialogsOnScreenTest, ANewDialogReplacesTheOneShownAndClosingLeavesNone)
     UIController::closeDialog();
     advance(1);
     EXPECT_FALSE(driver->visibleAlert());
+}
+
+// The dialog wears the popups' look: a heading in the panel's band, since the
+// client's dialogs have no title, and the message and buttons below the band,
+// inside the panel, the cancel grey and the other orange.
+TEST_F(DialogsOnScreenTest, ADialogHasAHeadingAndItsContentsLieBelowTheBandInsideThePanel)
+{
+    for (const bool withCancel : {false, true}) {
+        if (withCancel)
+            UIController::startCancelOkDlg("Bạn không đủ tiền để vào bàn này, nạp thêm Zel?", "Hủy", "Nạp Zel");
+        else
+            UIController::startOKDlg("Bạn không đủ tiền để vào bàn này.");
+        advance(1);
+        auto* alert = dynamic_cast<CustomAlertView*>(driver->visibleAlert());
+        ASSERT_TRUE(alert);
+        alert->layoutSubviews();
+        EXPECT_EQ(alert->title(), "");
+        EXPECT_EQ(alert->heading(), Resources::getInstance().textOrEmpty("VURO_dialogTitle"));
+        EXPECT_FALSE(alert->heading().empty());
+        const auto& panel = *alert->panel();
+        const double band = panel.bounds().size.height * CustomAlertView::kBandShare;
+        for (const auto& button : alert->buttons()) {
+            const auto place = button->frame();
+            EXPECT_GE(place.minY(), band);
+            EXPECT_GT(place.minX(), 0);
+            EXPECT_LT(place.maxX(), panel.bounds().size.width);
+            EXPECT_LE(place.maxY(), panel.bounds().size.height);
+            const auto picture = button->currentBackgroundImage();
+            ASSERT_TRUE(picture);
+            const bool cancels = button == alert->buttons().front() && alert->cancelButtonIndex() == 0;
+            EXPECT_EQ(picture->name(), cancels ? "button_dialog_cancel.png" : "button_dialog.png");
+        }
+    }
 }
 
 } // namespace

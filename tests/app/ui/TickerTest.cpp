@@ -153,9 +153,9 @@ TEST_F(TickerTest, WhileANoticeRunsAScreenChangeLeavesTheBarWhereItIs)
 
 namespace {
 
-// The notice is drawn only left of the menu button: its strip of the bar clips
-// it where the button begins, so text and button never lie over each other.
-TEST_F(TickerTest, TheNoticeIsClippedLeftOfTheMenuButton)
+// The notice is drawn only between the back and menu buttons: its strip of the
+// bar clips it where the buttons begin, so text and button never lie over each other.
+TEST_F(TickerTest, TheNoticeIsClippedBetweenTheBackAndMenuButtons)
 {
     delegate->startEventWithiOS3(notice);
     const platform::View* strip = delegate->lblServerInfo()->superview();
@@ -164,6 +164,7 @@ TEST_F(TickerTest, TheNoticeIsClippedLeftOfTheMenuButton)
     const auto stripFrame = strip->superview()->convertRectTo(strip->frame(), &delegate->navigationController()->view());
     const auto& menu = *delegate->btnMenu();
     EXPECT_LE(stripFrame.maxX(), menu.frame().minX());
+    EXPECT_GE(stripFrame.minX(), delegate->btnBack()->frame().maxX());
 }
 
 } // namespace

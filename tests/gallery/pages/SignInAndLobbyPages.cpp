@@ -1,10 +1,12 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/model/Board.h"
 #include "app/model/Player.h"
+#include "app/model/RoomInfo.h"
 #include "app/ui/WindowTitle.h"
 #include "app/model/VuroMessage.h"
 #include "lobby/GlobalLogicHandler.h"
@@ -18,6 +20,7 @@
 #include "screens/lobby/GameView.h"
 #include "screens/lobby/LoginView.h"
 #include "screens/lobby/MainView.h"
+#include "screens/lobby/RoomView.h"
 #include "screens/lobby/SignInActions.h"
 #include "screens/lobby/menuGame.h"
 #include "shell/Application.h"
@@ -25,6 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -41,12 +48,24 @@ void keep(const std::string& key, const std::string& value)
 
 LoginView& signIn(UiDriver& driver) { return dynamic_cast<LoginView&>(*driver.navigationStack().front()); }
 
+// The avatar the signed-in player chose, whose picture the server has sent.
+constexpr int16_t kMyAvatar = 21;
+
+void myAvatarArrives()
+{
+    std::ifstream in("tests/gallery/goods/avatar.png", std::ios::binary);
+    const std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    Resources::getInstance().setAssetWithImage(bytes, kMyAvatar);
+}
+
 // The signed-in player the lobby's pages show.
 void signedInPlayer()
 {
     auto me = std::make_shared<Player>();
     me->setName("an_nguyen");
     me->setMoney(125000);
+    me->setAvatar(kMyAvatar);
+    myAvatarArrives();
     UIController::setMyInfo(me);
     // As signing in on the list's server stores it.
     platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
@@ -98,7 +117,33 @@ std::shared_ptr<GameView> showGameMenu(Application& app, UiDriver& driver)
     return games;
 }
 
-// A room's grid of boards, some taken, some locked, with a stake on each.
+// The rooms of Cờ tướng at all three levels, from nearly empty to nearly full.
+void showChessRooms(Application& app, UiDriver& driver)
+{
+    signedInPlayer();
+    UIController::setGameType(5);
+    auto rooms = ScreenRegistry::make<RoomView>("RoomView");
+    pushScreen(app, driver, rooms);
+    const struct {
+        int8_t id, free, level;
+    } list[] = { { 1, 102, 0 }, { 2, 64, 0 }, { 3, 9, 0 }, { 4, 87, 1 }, { 5, 31, 1 }, { 6, 115, 2 }, { 7, 58, 2 } };
+    std::map<int, std::vector<RoomInfo>> byLevel;
+    std::vector<RoomInfo> all;
+    for (const auto& r : list) {
+        RoomInfo room(r.id, r.free, 0, r.level);
+        byLevel[room.lv()].push_back(room);
+        all.push_back(room);
+    }
+    rooms->setRoomList(all);
+    rooms->setNames(byLevel);
+    rooms->setKeys({ 0, 1, 2 });
+    rooms->reloadRoomTable();
+    rooms->hideLoadingScreen();
+    driver.advance(1.0);
+}
+
+// A room's grid of boards, some taken, some locked, with a stake on each: four
+// rows of the tablet's and more than the phone shows at once.
 std::shared_ptr<BoardView> showBoards(Application& app, UiDriver& driver)
 {
     signedInPlayer();
@@ -108,7 +153,7 @@ std::shared_ptr<BoardView> showBoards(Application& app, UiDriver& driver)
     grid->setRoomId(2);
     pushScreen(app, driver, grid);
     std::vector<Board> boards;
-    for (int8_t id = 1; id <= 14; ++id) {
+    for (int8_t id = 1; id <= 24; ++id) {
         Board board;
         board.setBoardId(id);
         board.setNPlayer(static_cast<int8_t>(id % 5));
@@ -151,9 +196,22 @@ const GallerySection signInAndLobby(10, {
         {"ConfigView", "", {}},
         {"EventView", "guide",
             [](Application& app, UiDriver& driver) {
+                // The guide page as the service's site serves it.
                 keep("guideofuser",
-                    "<h1>Hướng dẫn</h1><p>Chọn trò chơi, vào phòng và ngồi vào bàn.</p>"
-                    "<p>Tiến lên, Phỏm, Xì dách, Cờ tướng, Cờ vua, Caro.</p>");
+                    "<html><head><title>Hướng dẫn</title></head><body>"
+                    "<h1>Bắt đầu chơi</h1>"
+                    "<p>Đăng nhập, chọn trò chơi ở mục Trò chơi, vào một phòng hợp túi tiền rồi chọn bàn còn "
+                    "ghế trống. Bàn có ổ khóa cần mật khẩu của chủ bàn. Nút Chơi ngay tìm giúp bạn một bàn.</p>"
+                    "<h2>Các trò chơi</h2><ul>"
+                    "<li>Bài: Tiến lên miền Nam, Tiến lên miền Bắc, Phỏm, Ba cây, Xì dách, Poker.</li>"
+                    "<li>Cờ: Cờ tướng, Cờ vua, Caro.</li>"
+                    "<li>Xếp gạch: hai người thi xếp, ai trụ lâu hơn thắng.</li></ul>"
+                    "<h2>Zel và tiền cược</h2>"
+                    "<p>Mỗi bàn có mức cược ghi dưới bàn. Thắng được cộng Zel, thua bị trừ Zel. Nạp Zel bằng "
+                    "thẻ cào hoặc tin nhắn ở mục Nạp tiền; chuyển Zel cho bạn bè ở phòng chơi.</p>"
+                    "<h2>Cần giúp đỡ?</h2>"
+                    "<p>Gửi góp ý từ menu bên phải, hoặc bấm Gọi hỗ trợ để gọi tổng đài.</p>"
+                    "</body></html>");
                 SignInActions::openGuide(app.navigation().get());
                 driver.advance(1.0);
             }},
@@ -164,7 +222,12 @@ const GallerySection signInAndLobby(10, {
                 // Its opener titles the page, as the page chooses its content by the title.
                 WindowTitle::setUppercaseTextOfKey("VURO_event");
                 driver.advance(1.0);
-                screen->showEventWithInfo("Tuần lễ vàng: nạp thẻ nhận thêm 50% Xu đến hết Chủ nhật.");
+                screen->showEventWithInfo("TUẦN LỄ VÀNG (14/12 - 20/12/2026)\n\n"
+                                          "• Nạp thẻ cào trong tuần: nhận thêm 50% Zel.\n"
+                                          "• Thắng 10 ván Tiến lên bất kỳ: thưởng 20,000 Zel.\n"
+                                          "• Mười người giàu nhất tuần: mỗi người một bó hoa hồng.\n\n"
+                                          "Phần thưởng được cộng vào tài khoản trước trưa thứ Hai.\n"
+                                          "Chúc các bạn chơi vui!");
             }},
         // The lobby's screens.
         {"MainView", "", showMainView},
@@ -191,7 +254,7 @@ const GallerySection signInAndLobby(10, {
                 GlobalLogicHandler::getInstance().onChatFromWithMessage(message);
                 driver.advance(0.5);
             }},
-        {"GameView", "", {}},
+        {"GameView", "", [](Application& app, UiDriver& driver) { showGameView(app, driver); }},
         {"GameView", "sideMenu",
             [](Application& app, UiDriver& driver) {
                 showGameView(app, driver);
@@ -205,7 +268,7 @@ const GallerySection signInAndLobby(10, {
                     driver.tap(*into);
                 driver.advance(1.0);
             }},
-        {"RoomView", "", {}},
+        {"RoomView", "", showChessRooms},
         {"BoardView", "", [](Application& app, UiDriver& driver) { showBoards(app, driver); }},
         {"BoardView", "PasswordIntoBoard",
             [](Application& app, UiDriver& driver) {

@@ -30,6 +30,8 @@
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/community/ProfileView.h"
 #include "screens/lobby/LoginView.h"
@@ -41,6 +43,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <vector>
@@ -82,10 +87,17 @@ std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, const std::st
     return screen;
 }
 
-// The main menu once its tiles have flown in.
+// The main menu once its tiles have flown in, signed in on a server of the
+// list, with the avatar the user chose.
 void showMainView(Application& app, UiDriver& driver)
 {
     signedIn();
+    constexpr int16_t kAvatar = 21;
+    UIController::myInfo()->setAvatar(kAvatar);
+    std::ifstream in("tests/gallery/goods/avatar.png", std::ios::binary);
+    const std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    Resources::getInstance().setAssetWithImage(bytes, kAvatar);
+    platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
     pushed<platform::ViewController>(app, driver, "MainView");
     driver.advance(MainView::kTileDuration + 3 * MainView::kGroupDelay + 0.5);
 }
@@ -98,8 +110,10 @@ void showRooms(Application& app, UiDriver& driver)
     auto rooms = pushed<RoomView>(app, driver, "RoomView");
     std::map<int, std::vector<RoomInfo>> byLevel;
     std::vector<RoomInfo> all;
+    // From a room nearly full to one nearly empty.
+    constexpr int8_t kFree[] = { 4, 23, 46, 70, 12, 38, 96, 111 };
     for (int8_t id = 1; id <= 8; ++id) {
-        RoomInfo room(id, static_cast<int8_t>(12 - id), static_cast<int8_t>(id % 4), static_cast<int8_t>(id <= 3 ? 1 : 2));
+        RoomInfo room(id, kFree[id - 1], static_cast<int8_t>(id % 4), static_cast<int8_t>(id <= 3 ? 1 : 2));
         byLevel[room.lv()].push_back(room);
         all.push_back(room);
     }
@@ -313,8 +327,10 @@ const GallerySection statePagesSection(70, {
         { "MainView", "notice",
             [](Application& app, UiDriver& driver) {
                 showMainView(app, driver);
-                GlobalLogicHandler::getInstance().runNotice("Chúc mừng an_nguyen vừa thắng 50,000 Zel ở bàn Tiến lên!");
-                driver.advance(2.0);
+                GlobalLogicHandler::getInstance().runNotice("an_nguyen vừa thắng 50,000 Zel!");
+                // The notice crosses the bar at about 43 points a second: seen
+                // when it has come to the middle of the bar, whole.
+                driver.advance(platform::Device::isPad() ? 16.0 : 8.0);
             } },
         // The side menus of screens the other pages do not open them on.
         { "RoomView", "sideMenu",

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using platform::HtmlText;
 
 namespace {
@@ -29,6 +32,33 @@ TEST(HtmlTextTest, HiddenPartsAndCommentsAreLeftOut)
                        "<body><!-- note <p>x</p> --><script>var a = '<p>';</script><h1>Luật</h1>Chơi</body></html>";
     EXPECT_EQ(HtmlText::toPlainText(page), "Luật\n\nChơi");
     EXPECT_EQ(HtmlText::title(page), "Hướng dẫn");
+}
+
+// The headings' text, each as the page marks it, for the web view to set apart.
+TEST(HtmlTextTest, HeadingsAreMarkedInTheText)
+{
+    struct Case {
+        const char* html;
+        std::vector<std::string> headings;
+    } cases[] = {
+        {"<h1>Hướng dẫn</h1><p>Chọn bàn.</p><h2>Tiến lên</h2><ul><li>Bốn người</li></ul>", {"Hướng dẫn", "Tiến lên"}},
+        {"<p>Không có tiêu đề</p>", {}},
+        {"<h3> Cách <b>chơi</b> </h3>tiếp", {"Cách chơi"}},
+        {"<h1>Chưa đóng", {"Chưa đóng"}},          // the page ends inside it
+        {"<h1></h1><p>x</p>", {}},                 // an empty heading marks nothing
+        {"<h1>A<h2>B</h2>C</h1>D", {"A\n\nB\n\nC"}}, // one inside another is part of it
+    };
+    for (const Case& c : cases) {
+        const auto page = HtmlText::toPage(c.html);
+        EXPECT_EQ(page.text, HtmlText::toPlainText(c.html)) << c.html;
+        std::vector<std::string> marked;
+        for (const auto& [begin, end] : page.headings) {
+            ASSERT_LE(begin, end);
+            ASSERT_LE(end, page.text.size());
+            marked.push_back(page.text.substr(begin, end - begin));
+        }
+        EXPECT_EQ(marked, c.headings) << c.html;
+    }
 }
 
 TEST(HtmlTextTest, EntitiesDecodeAndUnknownOnesStay)

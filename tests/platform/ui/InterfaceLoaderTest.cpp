@@ -247,6 +247,27 @@ TEST_F(InterfaceLoaderTest, SeveralTopLevelViewsAndRegisteredClasses)
     EXPECT_EQ(badge->text(), "new");
 }
 
+// A button's picture may be stretched by its middle, its corners kept; caps
+// that are not two numbers are an error naming the file.
+TEST_F(InterfaceLoaderTest, APictureMayBeStretchedByItsMiddle)
+{
+    TestScreen owner;
+    auto top = InterfaceLoader::build(nlohmann::json::parse(R"({"class": "Button", "frame": [0, 0, 200, 50],
+        "properties": {"backgroundImage": {"name": "pill.png", "caps": [12, 10]}, "image": "pill.png"}})"), owner,
+        "Stretch.json");
+    ASSERT_EQ(top.size(), 1u);
+    auto button = std::dynamic_pointer_cast<Button>(top[0]);
+    ASSERT_TRUE(button);
+    const auto stretched = button->currentBackgroundImage();
+    ASSERT_TRUE(stretched);
+    EXPECT_EQ(stretched->name(), "pill.png");
+    EXPECT_EQ(stretched->leftCapWidth(), 12);
+    EXPECT_EQ(stretched->topCapHeight(), 10);
+    EXPECT_EQ(button->currentImage()->leftCapWidth(), 0) << "a plain name stays as drawn";
+    EXPECT_NE(errorOf(nlohmann::json::parse(R"({"class": "Button",
+        "properties": {"backgroundImage": {"name": "pill.png", "caps": [12]}}})")).find("Broken.json"), std::string::npos);
+}
+
 TEST_F(InterfaceLoaderTest, DeviceSizesFollowTheSetting)
 {
     EXPECT_EQ(Device::screenSize(), (Size{480, 320}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 namespace {
@@ -52,11 +53,18 @@ TEST(BoardTilesTest, FullBoardsDependOnTheKind)
 TEST(BoardTilesTest, TilesFillRowsOfTheDevicesWidth)
 {
     EXPECT_EQ(BoardTiles::rows(5, 4), 2U);
-    EXPECT_EQ(BoardTiles::contentHeight(5, 4), 200);
-    EXPECT_EQ(BoardTiles::contentHeight(0, 4), 0);
+    EXPECT_EQ(BoardTiles::contentHeight(5, 4, false), 200);
+    EXPECT_EQ(BoardTiles::contentHeight(0, 4, false), 0);
     EXPECT_EQ(BoardTiles::tileFrame(3, 4, false).origin.x, 367);
     EXPECT_EQ(BoardTiles::tileFrame(4, 4, false).origin.y, 100);
-    EXPECT_EQ(BoardTiles::tileFrame(7, 8, true).origin.x, 883);
+    // The tablet's larger tiles, six to a row, stand in the middle of the window.
+    const int columns = BoardTiles::columns(true);
+    const auto first = BoardTiles::tileFrame(0, columns, true);
+    const auto last = BoardTiles::tileFrame(static_cast<std::size_t>(columns - 1), columns, true);
+    EXPECT_EQ(first.minX(), 1024 - last.maxX());
+    EXPECT_EQ(BoardTiles::tileFrame(static_cast<std::size_t>(columns), columns, true).origin.y, first.size.height);
+    EXPECT_GE(first.size.width, 1.5 * BoardTiles::tileFrame(0, 4, false).size.width);
+    EXPECT_EQ(BoardTiles::contentHeight(7, columns, true), 2 * first.size.height);
 }
 
 } // namespace

@@ -279,7 +279,8 @@ TEST_F(BoardViewFlowTest, TabletTilesAreDrawnForTheTablet)
 void checkTiles(BoardView& grid, bool tablet)
 {
     const auto tiles = grid.scrollView()->subviews();
-    const double halfGap = (BoardTiles::kColumnStep - BoardTiles::kTileWidth) / 2;
+    const platform::Size cell = BoardTiles::tileSize(tablet);
+    const double halfGap = (BoardTiles::columnStep(tablet) - cell.width) / 2;
     std::size_t checked = 0;
     for (const auto& tileView : tiles) {
         const auto* button = tileView->subviews().empty()
@@ -311,9 +312,9 @@ void checkTiles(BoardView& grid, bool tablet)
         for (const auto* part : parts.all) {
             const auto frame = part->frame();
             EXPECT_GE(frame.minX(), -halfGap);
-            EXPECT_LE(frame.maxX(), BoardTiles::kTileWidth + halfGap);
+            EXPECT_LE(frame.maxX(), cell.width + halfGap);
             EXPECT_GE(frame.minY(), 0);
-            EXPECT_LE(frame.maxY(), BoardTiles::kTileHeight);
+            EXPECT_LE(frame.maxY(), cell.height);
         }
         ++checked;
     }

@@ -87,8 +87,8 @@ protected:
     {
         const bool pad = platform::Device::isPad();
         if (std::get<0>(GetParam()) == "MainView")
-            return pad ? platform::Point {600, 650} : platform::Point {260, 290};
-        return pad ? platform::Point {760, 640} : platform::Point {330, 265};
+            return pad ? platform::Point {470, 400} : platform::Point {260, 290};
+        return pad ? platform::Point {760, 640} : platform::Point {300, 280};
     }
 
     // The screen's own feedback popup, made once with the screen.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -20,6 +21,7 @@ TEST(RoomFillTest, SegmentsLightPastTheirThresholds)
         {119, "#...."},
         {6, "####."},   // 0.95 taken is not past 0.95
         {5, "#####"},
+        {-3, "#####"},  // fewer than none free
     };
     for (const auto& c : cases) {
         std::string shown;
@@ -27,6 +29,13 @@ TEST(RoomFillTest, SegmentsLightPastTheirThresholds)
             shown += full ? '#' : '.';
         EXPECT_EQ(shown, c.expected) << c.free;
     }
+}
+
+TEST(RoomFillTest, PlacesTakenStayWithinTheRoom)
+{
+    const std::pair<int, int> cases[] = {{120, 0}, {0, 120}, {45, 75}, {127, 0}, {-3, 120}};
+    for (const auto& [free, taken] : cases)
+        EXPECT_EQ(RoomFill::taken(free), taken) << free;
 }
 
 } // namespace

@@ -13,7 +13,8 @@ VURO_REGISTER_GAME(PhomNew, {
     .aceLowCards = true,
     .achievementPlace = 2,
     .listIcon = "game-phom.png",
-    .listCaptionKey = "VURO_phom",
+    // "Phỏm mới", as its achievements name it: the list also shows the older Phỏm.
+    .listCaptionKey = "VURO_phom_moi",
     .listIconName = "viewPhomMoi",
     .listPlace = 2,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(PhomNewMessageHandler::getInstance()); },

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace platform {
+class View;
+} // namespace platform
+
+// The side menu sized to what it holds. The layout files give each screen's
+// entries at the phone's or the tablet's menu width; on the phone the menu is
+// widened so that the longest caption stays on one line, and on both devices it
+// is as tall as its entries, so that a menu of two entries is a small panel
+// rather than a column of empty navy.
+class SideMenuLayout {
+public:
+    // The phone's menu: wide enough for "Giới thiệu bạn bè" on one line.
+    static constexpr double kPhoneWidth = 150;
+
+    // Makes the menu `width` wide; its entries across it keep their left margin
+    // and grow by the added width, as the menu's backdrop does.
+    static void widen(platform::View& menu, double width);
+    // Moves the visible entries so that the first sits `margin` below the top,
+    // and makes the menu and its backdrop end `margin` below the last; never
+    // taller than the layout file made it, the margins shrinking to fit.
+    static void fitToEntries(platform::View& menu, double margin);
+
+    // The menu's backdrop: the picture filling the menu, which stretches by its
+    // middle as the menu changes size.
+    static platform::View* backdrop(platform::View& menu);
+};
