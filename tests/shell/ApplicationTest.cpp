@@ -679,12 +679,21 @@ TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)
     testing_support::ConfigurationOverride configuration(
         nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
 
-    typeAndSignIn("an", "wrong-secret");
+    // Long enough that the traffic before the refusal is worth reporting.
+    const std::string password = "wrong-secret, long enough to be worth counting";
+    typeAndSignIn("an", password);
     auto* list = waitForServerList(1);
     ASSERT_NE(list, nullptr);
     chooseServerAndAccept(*list);
     ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOGIN));
-    // Long enough that the connection's traffic would be worth reporting.
+    // The report is made when the refusal closes the connection, before the
+    // refusal's own bytes are counted; the login's are counted once its write
+    // has returned, which may be after the server has read it.
+    const auto traffic = [] {
+        auto& client = transport::MobileClient::getInstance();
+        return client.countOfGetSize() + client.countOfSentSize();
+    };
+    ASSERT_TRUE(waitUntil([&] { return traffic() >= 150; })) << traffic() << " bytes before the refusal";
     const std::string reason = "Sai mật khẩu. Hãy kiểm tra lại tên đăng nhập và mật khẩu, hoặc lấy lại mật khẩu "
                                "bằng tin nhắn nếu bạn đã quên nó.";
     ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_LOGIN_FAIL).utf(reason).received()));
@@ -695,12 +704,12 @@ TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)
         return alert && alert->message() == reason;
     }));
     EXPECT_TRUE(waitUntil([] { return !transport::MobileClient::getInstance().isConnected(); }));
+    // The connection is closed before the reading thread reports it: wait until
+    // that thread is done with the refusal, and the main thread with the report.
+    ASSERT_TRUE(server.waitUntilDelivered());
     EXPECT_EQ(UIController::okValue(), DLG_NONE);
-    expectPasswordNowhere("wrong-secret");
+    expectPasswordNowhere(password);
     // The reason stays until the user has read it: no traffic report takes its place.
-    ASSERT_GE(transport::MobileClient::getInstance().countOfGetSize()
-            + transport::MobileClient::getInstance().countOfSentSize(),
-        150);
     driver.advance(2.0);
     ASSERT_NE(driver.visibleAlert(), nullptr);
     EXPECT_EQ(driver.visibleAlert()->message(), reason);

@@ -321,27 +321,37 @@ std::optional<std::vector<Message>> FakeGameServer::takeRequestsBeforeBarrier(do
     return failure;
 }
 
+bool FakeGameServer::waitUntilDelivered(double timeoutSeconds)
+{
+    auto& main = platform::RunLoop::main();
+    if (!main.isCurrentThread()) {
+        ADD_FAILURE() << "waiting for the client to take its frames runs on the main loop's thread";
+        return false;
+    }
+    // The client counts a frame's body once its listener has returned.
+    const auto current = currentClient();
+    const std::int64_t sent = current ? current->sentBodyBytes.load() : 0;
+    auto& client = transport::MobileClient::getInstance();
+    if (!main.waitUntil([&] { return client.countOfGetSize() >= sent; }, timeoutSeconds)) {
+        ADD_FAILURE() << "the client did not take in the " << sent << " bytes sent to it";
+        return false;
+    }
+    main.runUntilIdle();
+    return true;
+}
+
 std::optional<std::vector<Message>> FakeGameServer::passBarrier(bool take, double timeoutSeconds)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeoutSeconds));
     const auto remaining = [&] { return std::max(0.0, std::chrono::duration<double>(deadline - Clock::now()).count()); };
-    auto& main = platform::RunLoop::main();
     auto& client = transport::MobileClient::getInstance();
-    if (!main.isCurrentThread()) {
+    if (!platform::RunLoop::main().isCurrentThread()) {
         ADD_FAILURE() << "a barrier runs on the main loop's thread";
         return std::nullopt;
     }
-
-    // Everything sent to the client has been delivered by its reading thread,
-    // and what that handed to the main thread has run.
-    const auto current = currentClient();
-    const std::int64_t sent = current ? current->sentBodyBytes.load() : 0;
-    if (!main.waitUntil([&] { return client.countOfGetSize() >= sent; }, remaining())) {
-        ADD_FAILURE() << "the client did not take in the " << sent << " bytes sent to it";
+    if (!waitUntilDelivered(remaining()))
         return std::nullopt;
-    }
-    main.runUntilIdle();
 
     Message marker(kBarrierCommand);
     const std::int32_t serial = ++m_barriers;

@@ -143,6 +143,11 @@ public:
     void greetEachClientWith(transport::Message message);
     // Whether no frame waits to be read.
     bool noPendingFrames() const;
+    // On the main loop's thread: waits until the client has delivered every
+    // frame sent to it with send() to its listener, then runs the main loop
+    // until idle. Holds also when a frame's listener closed the connection, where
+    // no barrier can follow; a failure when the time-out passes first.
+    bool waitUntilDelivered(double timeoutSeconds = kTimeout);
 
     // --- To the client ------------------------------------------------------
     // One enciphered frame holding `message`, keyed by the current handshake.

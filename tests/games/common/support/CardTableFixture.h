@@ -44,7 +44,7 @@ protected:
     // The server makes `game` current.
     void selectGame(int8_t game);
     // The server answers a join with `join`; the table screen of kind `View` is on
-    // top, and a second has passed, when this returns.
+    // top with the join's seats, and a second has passed, when this returns.
     template <class View>
     View* showTable(const ReplyBytes& join);
 
@@ -70,8 +70,15 @@ protected:
 template <class View>
 View* CardTableFixture::showTable(const ReplyBytes& join)
 {
+    // A table of this kind on top already is reset in place by the join: wait for
+    // the join's seats to replace its own, not only for a screen of the kind.
+    const auto* before = dynamic_cast<View*>(driver.topScreen());
+    const auto seatsBefore = before ? before->players() : std::vector<std::shared_ptr<Player>> {};
     server.send(join.received());
-    EXPECT_TRUE(waitUntil([this] { return dynamic_cast<View*>(driver.topScreen()) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] {
+        const auto* view = dynamic_cast<View*>(driver.topScreen());
+        return view && (view != before || view->players() != seatsBefore);
+    }));
     auto* view = dynamic_cast<View*>(driver.topScreen());
     driver.advance(1.0);
     return view;
