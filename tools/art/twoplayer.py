@@ -1,9 +1,9 @@
 """Pictures of the two-player table (Co tuong; the chess, Caro and falling-block
 tables use the same places):
 
-- The turn timer "caro-0.png".."caro-29.png": a ring around the avatar that
-  empties clockwise over the turn, green to red, 100 x 100 (52 points on a
-  phone, 100 on a tablet).
+- The turn timer "caro-0.png".."caro-29.png": a rounded square around the
+  avatar that empties clockwise over the turn, green to red, 100 x 100 (52
+  points on a phone, 100 on a tablet).
 - Chat bubbles: "ccchat2.png" (short) and "ccchat1.png" (long) for the seats,
   with the tail on the left towards the avatar; "ccchat5.png" (short) and
   "ccchat4.png" (long) for the table's own notices in the middle. The table
@@ -22,19 +22,53 @@ WHITE = rgba("#ffffff")
 INK = rgba("#2b1a0c")
 
 
+def rounded_square_path(lo, hi, r, steps=480):
+    """Points round a rounded square, clockwise from the middle of its top."""
+    mid = (lo + hi) / 2
+    straight = hi - lo - 2 * r
+    corner = math.pi * r / 2
+    perimeter = 4 * (straight + corner)
+    # Each side: half a straight from its middle is where the next side's runs end.
+    corners = [(hi - r, lo + r, -90), (hi - r, hi - r, 0), (lo + r, hi - r, 90), (lo + r, lo + r, 180)]
+    starts = [(mid, lo), (hi, mid), (mid, hi), (lo, mid)]
+    directions = [(1, 0), (0, 1), (-1, 0), (0, -1)]
+    points = []
+    for k in range(steps + 1):
+        d = perimeter * k / steps
+        side = min(int(d // (straight + corner)), 3)
+        t = d - side * (straight + corner)
+        # From the side's middle: half a straight, the corner, the next half.
+        sx, sy = starts[side]
+        dx, dy = directions[side]
+        if t <= straight / 2:
+            points.append((sx + dx * t, sy + dy * t))
+        elif t <= straight / 2 + corner:
+            cx, cy, a0 = corners[side]
+            a = math.radians(a0) + (t - straight / 2) / r
+            points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+        else:
+            nx, ny = directions[(side + 1) % 4]
+            cx, cy, a0 = corners[side]
+            ex, ey = cx + r * math.cos(math.radians(a0 + 90)), cy + r * math.sin(math.radians(a0 + 90))
+            rest = t - straight / 2 - corner
+            points.append((ex + nx * rest, ey + ny * rest))
+    return points
+
+
 def timer_frame(i, frames=30):
+    # A rounded square hugging the square avatar: a round ring left the
+    # avatar's corners poking through it.
     size = 100
     c = Canvas(size, size)
-    cx = cy = size / 2
+    lo, hi, r = 5, 95, 16
     left = 1 - i / frames
-    c.circle(cx, cy, 46, outline=rgba("#000000", 120), width=8)
+    c.rounded(lo, lo, hi, hi, r, outline=rgba("#000000", 120), width=8)
     colour = mix(rgba("#e23b2e"), rgba("#3ccf4e"), left) if left > 0.3 else rgba("#e23b2e")
     if left > 0:
+        path = rounded_square_path(lo, hi, r)
+        shown = path[: max(2, int(round(len(path) * left)))]
         layer = c.layer()
-        start = -90
-        end = start + 360 * left
-        layer.draw.arc(layer.box(cx - 46, cy - 46, cx + 46, cy + 46), start=start, end=end, fill=colour,
-                       width=layer.s(7))
+        layer.line(shown, fill=colour, width=7, joint="curve")
         c.composite(layer)
     return c.result()
 

@@ -136,9 +136,12 @@ def move_markers(folder, made):
 
 def generate(folder, made):
     save(board(), folder, "board-chess.png", made)
+    # The player who moves first plays the "b_" set (the table calls that side
+    # "black"), and in xiangqi Red moves first: so the "b_" pictures are the red
+    # pieces, with Red's characters, and the "r_" pictures the black ones.
     for name, red, black in PIECES:
-        save(piece(red, RED), folder, "r_%s.png" % name, made)
-        save(piece(black, BLACK), folder, "b_%s.png" % name, made)
+        save(piece(red, RED), folder, "b_%s.png" % name, made)
+        save(piece(black, BLACK), folder, "r_%s.png" % name, made)
     move_markers(folder, made)
 
 # Used by the contact sheet to check the board against the piece positions.

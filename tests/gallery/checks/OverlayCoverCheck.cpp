@@ -29,7 +29,8 @@ constexpr double kOverlayTouch = 2.0;
 constexpr std::array<std::string_view, 8> kBubblePictures = {
     "friend_chat", "me_chat", "admin_chat", "ccchat", "caro-khung-chat", "tetris-khung-chat", "bubble", "pill"};
 
-constexpr std::array<std::string_view, 4> kCardsAndPieces = {"CardView", "BCCardView", "CardViewPhom", "PieceView"};
+constexpr std::array<std::string_view, 6> kCardsAndPieces = {
+    "CardView", "BCCardView", "CardViewPhom", "PieceView", "XiangqiPieceView", "CaroStoneView"};
 
 std::string lowered(std::string_view text)
 {

@@ -1,6 +1,8 @@
 #include "gallery/checks/OverlayCoverCheck.h"
 
 #include "gallery/checks/CheckFixture.h"
+#include "games/caro/ui/CaroStoneView.h"
+#include "games/cotuong/ui/XiangqiPieceView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace gallery {
 namespace {
@@ -71,6 +75,30 @@ TEST(OverlayCoverCheck, ABubbleBesideTheSeatOrBehindItsNamePasses)
     bubbleAt(*g.window, {90, 95, 120, 40});
     seatName(*g.window, {100, 100, 60, 16}); // drawn in front of the bubble
     EXPECT_TRUE(OverlayCoverCheck::check(*g.window).empty());
+}
+
+// A board's pieces count as what a bubble must leave in sight, whichever
+// board they stand on; a bubble beside them passes.
+TEST(OverlayCoverCheck, ABubbleOverABoardPieceFails)
+{
+    const std::vector<std::pair<std::shared_ptr<ImageView>, std::string>> pieces = {
+        { std::make_shared<XiangqiPieceView>(Rect{100, 100, 34, 34}), "XiangqiPieceView" },
+        { std::make_shared<CaroStoneView>(Rect{100, 100, 34, 34}), "CaroStoneView" },
+    };
+    for (const auto& [piece, name] : pieces) {
+        CheckFixture over;
+        piece->setImage(Image::blank({34, 34}, "r_ju.png"));
+        over.window->addSubview(piece);
+        bubbleAt(*over.window, {90, 110, 120, 40});
+        const auto failures = OverlayCoverCheck::check(*over.window);
+        ASSERT_EQ(failures.size(), 1u) << name;
+        EXPECT_EQ(failures[0].rule, kOverlayCovers) << name;
+
+        CheckFixture beside;
+        beside.window->addSubview(piece);
+        bubbleAt(*beside.window, {90, 136, 120, 40});
+        EXPECT_TRUE(OverlayCoverCheck::check(*beside.window).empty()) << name;
+    }
 }
 
 } // namespace

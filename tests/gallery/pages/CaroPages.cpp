@@ -1,16 +1,25 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
+#include "app/model/MatchResultInfo.h"
 #include "app/UIController.h"
 #include "games/caro/network/CaroCommand.h"
 #include "games/caro/network/CaroLogicHandler.h"
 #include "games/caro/network/CaroMessageHandler.h"
-#include "app/ui/CustomUIScrollView.h"
 #include "games/caro/ui/CaroBoard.h"
+#include "games/caro/ui/CaroCell.h"
+#include "games/caro/ui/CaroUtils.h"
 #include "games/caro/ui/CaroView.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
+#include "games/common/ui/TwoPlayerTableEvents.h"
+#include "app/ui/CustomUIScrollView.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Size.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -57,15 +66,25 @@ void seatAtTable(UiDriver& driver)
     driver.advance(1.0);
 }
 
-// A game in its middle: the whole board in view (the smallest scale), eleven
-// stones, and Anna's chat.
+// The user drags the board until cell (x, y) is in the middle of the view.
+void lookAt(int32_t x, int32_t y, UiDriver& driver)
+{
+    auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screenOfGameId(CaroCommand::kGameId));
+    if (!caro || !caro->board())
+        return;
+    auto& scroll = *caro->board()->scrollCaroBoard();
+    const platform::Point middle = CaroUtils::convertBoardPointToScreenPointWithX(x, y);
+    const platform::Size seen = scroll.bounds().size;
+    scroll.setContentOffset({ middle.x * scroll.zoomScale() - seen.width / 2, middle.y * scroll.zoomScale() - seen.height / 2 });
+    driver.advance(0.1);
+}
+
+// A game in its middle: eleven stones, and Anna's chat.
 void playSomeMoves(UiDriver& driver)
 {
     auto& events = CaroLogicHandler::getInstance();
     events.onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true);
     driver.advance(0.5);
-    if (auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screenOfGameId(CaroCommand::kGameId)))
-        caro->board()->scrollCaroBoard()->setZoomScale(0.5);
     const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 10, 9 }, { 11, 9 }, { 8, 10 }, { 9, 10 }, { 11, 11 },
         { 8, 8 }, { 12, 12 }, { 7, 11 }, { 9, 11 } };
     int32_t mover = kMe;
@@ -75,8 +94,65 @@ void playSomeMoves(UiDriver& driver)
         driver.advance(0.6);
         mover = next;
     }
+    lookAt(10, 10, driver);
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay đấy!", kAnna);
     driver.advance(0.5);
+}
+
+// The server's result follows the end: the stake goes to the winner (less the
+// house's share), and the user closes the report it shows.
+void reportWin(TwoPlayerTableEvents& events, UiDriver& driver)
+{
+    MatchResultInfo mine;
+    mine.setResult(1);
+    mine.setID(kMe);
+    mine.setD_exp(12);
+    mine.setD_money(4750);
+    MatchResultInfo hers;
+    hers.setResult(-1);
+    hers.setID(kAnna);
+    hers.setD_exp(2);
+    hers.setD_money(-5000);
+    events.onMatchResult({ mine, hers });
+    driver.advance(0.3);
+    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
+    driver.advance(0.2);
+}
+
+// A game the user, playing X, wins with five in a row: Anna blocks his
+// column's four but not the open three it forks with on his row, then only one
+// end of the open four that follows. The last stone comes as the winning move
+// the server reports, with the line's far end.
+void playToFive(UiDriver& driver)
+{
+    auto& events = CaroLogicHandler::getInstance();
+    events.onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true);
+    driver.advance(0.5);
+    const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 8, 8 }, { 7, 7 }, { 9, 10 }, { 11, 9 }, { 7, 8 }, { 12, 8 },
+        { 9, 11 }, { 9, 12 }, { 9, 8 }, { 9, 7 }, { 10, 8 }, { 11, 8 } };
+    int32_t mover = kMe;
+    for (const auto& cell : cells) {
+        const int32_t next = mover == kMe ? kAnna : kMe;
+        events.onMoveCaroWithRoomId(kRoom, kBoard, mover, cell[0], cell[1], next);
+        driver.advance(0.6);
+        mover = next;
+    }
+    // The user drags the board to look the whole game over before his last move.
+    lookAt(9, 9, driver);
+    auto caro = std::dynamic_pointer_cast<CaroView>(GameController::screenOfGameId(CaroCommand::kGameId));
+    ASSERT_TRUE(caro && caro->board());
+    events.onMoveAndWinWithRoomId(kRoom, kBoard, kMe, 6, 8, 10, 8, 1, 0);
+    driver.advance(0.3);
+    reportWin(events, driver);
+    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
+    driver.advance(0.3);
+    // Five of the user's stones in the row, each one played by him.
+    for (int8_t x = 6; x <= 10; ++x) {
+        const CaroCell* cell = caro->board()->getCellWithX(x, 8);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->cellValue(), 0) << "cell " << int(x) << ",8 is not X";
+        EXPECT_NE(cell->status(), 0) << "cell " << int(x) << ",8 is empty";
+    }
 }
 
 const GallerySection caro(41, {
@@ -87,6 +163,13 @@ const GallerySection caro(41, {
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomeMoves(driver);
+        },
+        {
+            } },
+    { "CaroView", "gameEnd",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playToFive(driver);
         },
         {
             } },

@@ -1,17 +1,25 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/model/MatchResultInfo.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
+#include "games/common/ui/TwoPlayerTableEvents.h"
 #include "games/cotuong/network/CoTuongCommand.h"
 #include "games/cotuong/network/CoTuongMessageHandler.h"
 #include "games/cotuong/network/CoTuongLogicHandler.h"
+#include "games/cotuong/rules/CoTuongBoard.h"
+#include "games/cotuong/rules/Piece.h"
+#include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CoTuongView.h"
 #include "platform/ui/Button.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <gtest/gtest.h>
+
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -98,6 +106,73 @@ std::shared_ptr<CoTuongView> offerDraw(UiDriver& driver)
     return table;
 }
 
+// The server's result follows the end: the stake goes to the winner (less the
+// house's share), and the user closes the report it shows.
+void reportWin(TwoPlayerTableEvents& events, UiDriver& driver)
+{
+    MatchResultInfo mine;
+    mine.setResult(1);
+    mine.setID(kMe);
+    mine.setD_exp(12);
+    mine.setD_money(4750);
+    MatchResultInfo hers;
+    hers.setResult(-1);
+    hers.setID(kAnna);
+    hers.setD_exp(2);
+    hers.setD_money(-5000);
+    events.onMatchResult({ mine, hers });
+    driver.advance(0.3);
+    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
+    driver.advance(0.2);
+}
+
+// A short game that the user, moving first with Red, wins by mate: the
+// central cannon takes the middle soldier, the other cannon comes behind it
+// on the file, and Black's general, hemmed in by his own advisors, can neither
+// step off the file nor be screened (a piece put between becomes the front
+// cannon's screen). Each move is one the board's rules allow the piece; the
+// last comes as the winning move the server reports.
+void playToMate(UiDriver& driver)
+{
+    auto& events = CoTuongLogicHandler::getInstance();
+    events.onStartGameWithRoomId(kRoom, kBoard, kMe, 60000, 600000, 600000);
+    driver.advance(0.5);
+    struct Move {
+        int32_t who;
+        int column, row, toColumn, toRow; // rows from the top, as the user sees the board
+        int32_t remain;
+    };
+    const Move moves[] = {
+        { kMe, 7, 7, 4, 7, 593000 },
+        { kAnna, 7, 2, 3, 2, 588000 },
+        { kMe, 4, 7, 4, 3, 581000 },
+        { kAnna, 8, 0, 8, 2, 574000 },
+        { kMe, 1, 7, 1, 5, 570000 },
+        { kAnna, 1, 2, 2, 2, 561000 },
+        { kMe, 1, 5, 4, 5, 566000 },
+    };
+    for (const auto& m : moves) {
+        auto table = std::dynamic_pointer_cast<CoTuongView>(GameController::screenOfGameId(CoTuongCommand::kGameId));
+        ASSERT_TRUE(table && table->board());
+        // The rules count rows from the bottom of the user's board.
+        const auto* piece = table->board()->model().getUnitAtPoint(m.column, 9 - m.row);
+        ASSERT_NE(piece, nullptr) << m.column << "," << m.row;
+        EXPECT_TRUE(piece->isMoveAllowed(m.toColumn, 9 - m.toRow)) << m.column << "," << m.row;
+        const int8_t from = square(m.column, m.row);
+        const int8_t to = square(m.toColumn, m.toRow);
+        if (&m == &moves[std::size(moves) - 1])
+            events.onMoveAndWinWithRoomId(kRoom, kBoard, m.who, from, to);
+        else
+            events.onMoveCaroWithRoomId(kRoom, kBoard, m.who, from, to, m.who == kMe ? kAnna : kMe, m.remain);
+        driver.advance(0.6);
+    }
+    auto table = std::dynamic_pointer_cast<CoTuongView>(GameController::screenOfGameId(CoTuongCommand::kGameId));
+    ASSERT_TRUE(table && table->board());
+    const auto* cannon = table->board()->model().getUnitAtPoint(4, 4);
+    ASSERT_NE(cannon, nullptr);
+    EXPECT_TRUE(cannon->detectEatJiang()) << "the last move gives no check";
+}
+
 const GallerySection coTuong(40, {
     { "CoTuongView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
@@ -122,10 +197,20 @@ const GallerySection coTuong(40, {
             seatAtTable(driver);
             playSomeMoves(driver);
             offerDraw(driver);
+            // The refusal is told in an alert, which the user has yet to close.
             CoTuongLogicHandler::getInstance().onDenyDrawWithRoomId(kRoom, kBoard);
             driver.advance(0.5);
-            driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
-            driver.advance(0.5);
+        },
+        {
+            } },
+    { "CoTuongView", "gameEnd",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playToMate(driver);
+            driver.advance(0.3);
+            reportWin(CoTuongLogicHandler::getInstance(), driver);
+            CoTuongLogicHandler::getInstance().onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
+            driver.advance(0.3);
         },
         {
             } },

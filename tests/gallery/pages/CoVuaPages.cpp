@@ -1,8 +1,11 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
+#include "app/model/MatchResultInfo.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
+#include "games/common/ui/TwoPlayerTableEvents.h"
 #include "games/covua/network/CoVuaCommand.h"
 #include "games/covua/network/CoVuaLogicHandler.h"
 #include "games/covua/network/CoVuaMessageHandler.h"
@@ -139,6 +142,72 @@ void pushPawnToPromotion(UiDriver& driver)
     }
 }
 
+// The server's result follows the end: the stake goes to the winner (less the
+// house's share), and the user closes the report it shows.
+void reportWin(TwoPlayerTableEvents& events, UiDriver& driver)
+{
+    MatchResultInfo mine;
+    mine.setResult(1);
+    mine.setID(kMe);
+    mine.setD_exp(12);
+    mine.setD_money(4750);
+    MatchResultInfo hers;
+    hers.setResult(-1);
+    hers.setID(kAnna);
+    hers.setD_exp(2);
+    hers.setD_money(-5000);
+    events.onMatchResult({ mine, hers });
+    driver.advance(0.3);
+    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
+    driver.advance(0.2);
+}
+
+// The shortest of the usual mates: the user, white, brings his queen and
+// bishop against f7, Anna develops her knights without seeing it, and the
+// queen takes on f7 with the bishop behind her: the king can take neither,
+// and every square he might go to is the queen's or his own pieces'. The
+// server ends the game with Anna's loss. Each of the user's moves is one the
+// board's rules offer his piece (they mark the user's targets only).
+void playScholarsMate(UiDriver& driver)
+{
+    auto& events = CoVuaLogicHandler::getInstance();
+    events.onStartGame(kRoom, kBoard, kMe, 60, 600, 600);
+    driver.advance(0.5);
+    const struct {
+        int32_t who;
+        int8_t from, to;
+        int32_t next;
+        int32_t quota;
+    } moves[] = {
+        { kMe, sq('e', 2), sq('e', 4), kAnna, 595 },
+        { kAnna, sq('e', 7), sq('e', 5), kMe, 592 },
+        { kMe, sq('f', 1), sq('c', 4), kAnna, 588 },
+        { kAnna, sq('b', 8), sq('c', 6), kMe, 584 },
+        { kMe, sq('d', 1), sq('h', 5), kAnna, 581 },
+        { kAnna, sq('g', 8), sq('f', 6), kMe, 569 },
+        { kMe, sq('h', 5), sq('f', 7), kAnna, 577 },
+    };
+    for (const auto& m : moves) {
+        auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
+        ASSERT_TRUE(table) << "no chess table";
+        if (m.who == kMe) {
+            games::covua::CoVuaBoard rules = table->board();
+            const auto from = rules.squareOfCode(m.from);
+            const auto to = rules.squareOfCode(m.to);
+            ASSERT_TRUE(from && to);
+            rules.checkListCanMove(from->row, from->column, m.who);
+            EXPECT_TRUE(rules.listCanMove(to->row, to->column)) << int(m.from) << " to " << int(m.to);
+        }
+        events.onMove(m.who, m.from, m.to, m.next, m.quota);
+        driver.advance(0.6);
+    }
+    events.tableEvents().onWantLoseWithRoomId(kRoom, kBoard, kAnna);
+    driver.advance(0.3);
+    reportWin(events.tableEvents(), driver);
+    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
+    driver.advance(0.3);
+}
+
 const GallerySection coVua(41, {
     { "CoVuaView", "", [](Application&, UiDriver& driver) { seatAtTable(driver); },
         {
@@ -160,6 +229,13 @@ const GallerySection coVua(41, {
             {
                 { gallery::kPhoneProportions, "View at 0,294 1024x180", "the promotion picker keeps the phone's strip on the tablet: not yet redrawn", kTabletOnly },
             }},
+    { "CoVuaView", "gameEnd",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playScholarsMate(driver);
+        },
+        {
+            } },
 });
 
 } // namespace

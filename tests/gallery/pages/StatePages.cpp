@@ -217,92 +217,6 @@ std::shared_ptr<TwoPlayerTableScreen> twoPlayerTable(int32_t game)
     return std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screenOfGameId(game));
 }
 
-// The game starts with the user to move first.
-void startGame(int32_t game, UiDriver& driver)
-{
-    switch (game) {
-    case CoVuaCommand::kGameId: CoVuaLogicHandler::getInstance().onStartGame(kRoom, kBoard, kMe, 60, 600, 600); break;
-    case CaroCommand::kGameId: CaroLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true); break;
-    case TetrisCommand::kGameId:
-        TetrisLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, { 1, 0, 2, 3, 6, 4, 1, 5 });
-        break;
-    default: CoTuongLogicHandler::getInstance().onStartGameWithRoomId(kRoom, kBoard, kMe, 60000, 600000, 600000); break;
-    }
-    driver.advance(1.0);
-}
-
-// A few moves of an opening, each the mover's own, so that a game that ends
-// ends on a board that was played. The falling-block well empties at a game's
-// end whatever was in it.
-void playOpening(int32_t game, UiDriver& driver)
-{
-    const auto cotuongSquare = [](int column, int rowFromTop) { return int8_t((column + 3) + 16 * (rowFromTop + 3)); };
-    const auto chessSquare = [](char file, int rank) { return int8_t(10 * (file - 'a') + rank - 1); };
-    switch (game) {
-    case CoTuongCommand::kGameId: {
-        const struct {
-            int32_t who;
-            int8_t from, to;
-            int32_t next;
-        } moves[] = {
-            { kMe, cotuongSquare(1, 7), cotuongSquare(4, 7), kAnna },
-            { kAnna, cotuongSquare(7, 0), cotuongSquare(6, 2), kMe },
-            { kMe, cotuongSquare(7, 9), cotuongSquare(6, 7), kAnna },
-            { kAnna, cotuongSquare(6, 3), cotuongSquare(6, 4), kMe },
-        };
-        int32_t remain = 590000;
-        for (const auto& m : moves) {
-            CoTuongLogicHandler::getInstance().onMoveCaroWithRoomId(kRoom, kBoard, m.who, m.from, m.to, m.next, remain -= 7000);
-            driver.advance(0.5);
-        }
-        break;
-    }
-    case CoVuaCommand::kGameId: {
-        const struct {
-            int32_t who;
-            int8_t from, to;
-            int32_t next;
-        } moves[] = {
-            { kMe, chessSquare('e', 2), chessSquare('e', 4), kAnna },
-            { kAnna, chessSquare('e', 7), chessSquare('e', 5), kMe },
-            { kMe, chessSquare('g', 1), chessSquare('f', 3), kAnna },
-            { kAnna, chessSquare('b', 8), chessSquare('c', 6), kMe },
-            { kMe, chessSquare('f', 1), chessSquare('c', 4), kAnna },
-        };
-        int32_t quota = 596;
-        for (const auto& m : moves) {
-            CoVuaLogicHandler::getInstance().onMove(m.who, m.from, m.to, m.next, quota -= 5);
-            driver.advance(0.6);
-        }
-        break;
-    }
-    case CaroCommand::kGameId: {
-        const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 10, 9 }, { 11, 9 }, { 8, 10 }, { 9, 10 }, { 11, 11 } };
-        int32_t mover = kMe;
-        for (const auto& cell : cells) {
-            const int32_t next = mover == kMe ? kAnna : kMe;
-            CaroLogicHandler::getInstance().onMoveCaroWithRoomId(kRoom, kBoard, mover, cell[0], cell[1], next);
-            driver.advance(0.6);
-            mover = next;
-        }
-        break;
-    }
-    default: break;
-    }
-}
-
-// Anna gives the game up after a few moves: the table shows the user's win.
-void gameEnd(int32_t game, UiDriver& driver)
-{
-    auto& events = seatAtTwoPlayerTable(game, driver);
-    startGame(game, driver);
-    playOpening(game, driver);
-    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
-    driver.advance(0.5);
-    events.onWantLoseWithRoomId(kRoom, kBoard, kAnna);
-    driver.advance(1.0);
-}
-
 // A popup of the Cờ tướng table, opened as its button opens it.
 template <class Open>
 void coTuongPopup(UiDriver& driver, Open open)
@@ -458,19 +372,6 @@ const GallerySection statePagesSection(70, {
                     t.clickChatBoardOfMe(chat);
                 });
             },
-            {
-            } },
-        // The end of a game at each two-player table.
-        { "CoTuongView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CoTuongCommand::kGameId, driver); },
-            {
-            } },
-        { "CoVuaView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CoVuaCommand::kGameId, driver); },
-            {
-            } },
-        { "CaroView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(CaroCommand::kGameId, driver); },
-            {
-            } },
-        { "TetrisView", "gameEnd", [](Application&, UiDriver& driver) { gameEnd(TetrisCommand::kGameId, driver); },
             {
             } },
         // The notice ticker running across the top bar.

@@ -1,5 +1,7 @@
 #include "gallery/GalleryPage.h"
 
+#include "app/Resources.h"
+#include "app/model/MatchResultInfo.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
@@ -60,7 +62,7 @@ void seatAtTable(UiDriver& driver)
 // A few pieces swiped into place and dropped, one turned by a tap, two rows of
 // the opponent's garbage, the opponent's height, a line cleared and the next
 // piece on its way down.
-void playSomePieces(UiDriver& driver)
+void playSomePieces(UiDriver& driver, bool annaChats = true)
 {
     auto& events = TetrisLogicHandler::getInstance();
     events.onStartGameWithRoomId(kRoom, kBoard, { 1, 0, 2, 3, 6, 4, 1, 5 });
@@ -91,7 +93,33 @@ void playSomePieces(UiDriver& driver)
     driver.drag(at(finger), at({ finger.x, finger.y + 120 }), 3);
     driver.advance(1.0);
     driver.advance(2.5);
+    if (!annaChats)
+        return;
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Đỡ này!", kAnna);
+    driver.advance(0.3);
+}
+
+// Anna's stack tops out: the server sends the result, which ends the game (the
+// well empties), pays the stake to the user and shows his report, which he
+// closes; Anna congratulates him.
+void annaTopsOut(UiDriver& driver)
+{
+    auto& events = TetrisLogicHandler::getInstance();
+    MatchResultInfo mine;
+    mine.setResult(1);
+    mine.setID(kMe);
+    mine.setD_exp(12);
+    mine.setD_money(4750);
+    MatchResultInfo hers;
+    hers.setResult(-1);
+    hers.setID(kAnna);
+    hers.setD_exp(2);
+    hers.setD_money(-5000);
+    events.onMatchResult({ mine, hers });
+    driver.advance(0.5);
+    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
+    driver.advance(0.2);
+    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     driver.advance(0.3);
 }
 
@@ -103,6 +131,14 @@ const GallerySection tetris(44, {
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);
             playSomePieces(driver);
+        },
+        {
+            } },
+    { "TetrisView", "gameEnd",
+        [](Application&, UiDriver& driver) {
+            seatAtTable(driver);
+            playSomePieces(driver, false);
+            annaTopsOut(driver);
         },
         {
             } },

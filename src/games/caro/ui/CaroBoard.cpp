@@ -4,6 +4,7 @@
 #include "app/Util.h"
 #include "app/ui/CustomUIScrollView.h"
 #include "games/caro/ui/CaroBorder.h"
+#include "games/caro/ui/CaroStoneView.h"
 #include "games/caro/ui/CaroUtils.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "platform/foundation/Log.h"
@@ -36,6 +37,9 @@ CaroBoard::CaroBoard(const platform::Rect& frame, const TwoPlayerTableOperations
     m_scrollCaroBoard->setScrollEnabled(true);
     m_scrollCaroBoard->setDelegate(this);
     m_scrollCaroBoard->setContentSize({ double(side), double(side) });
+    // The board's frame shows where it ends: bars would lie over its last cells.
+    m_scrollCaroBoard->setShowsVerticalScrollIndicator(false);
+    m_scrollCaroBoard->setShowsHorizontalScrollIndicator(false);
     m_scrollCaroBoard->addSubview(m_viewCaroBoard);
     addSubview(m_scrollCaroBoard);
 
@@ -117,7 +121,7 @@ CaroCell* CaroBoard::addCellOnBoardWithX(int32_t x, int32_t y, int32_t status)
     cell->setStatus(status);
     cell->setCellValue(m_totalMovedCells % 2);
 
-    auto stone = std::make_shared<platform::ImageView>();
+    auto stone = std::make_shared<CaroStoneView>();
     stone->setImage(cell->cellValue() == 1 ? m_imgO : m_imgX);
     stone->setTag(100 * x + y);
     m_viewCaroBoard->insertViewWithView(cell->getImageInCellWithImage(stone));

@@ -6,15 +6,19 @@
 #include "app/Util.h"
 #include "app/ui/RowMetrics.h"
 #include "games/caro/ui/CaroBoard.h"
+#include "games/caro/ui/CaroBorder.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 CaroView::CaroView() : TwoPlayerTableScreen("CaroView") { }
 
@@ -72,7 +76,17 @@ TwoPlayerTableScreen::BubblePlace CaroView::bubblePlace(int32_t bubble, double w
     constexpr double kLongestShortSeatBubble = 180;
     if (bubble == kOpponentBubble)
         place.picture = place.frame.size.width <= kLongestShortSeatBubble ? "ccchat2.png" : "ccchat1.png";
-    return place;
+    const platform::View* table = m_board ? m_board->superview() : nullptr;
+    if (!table)
+        return place;
+    const platform::View* board = m_board.get();
+    // At a game's end the stake slides back to its place as the result shows.
+    std::vector<platform::Rect> reserved;
+    if (!isInBoard())
+        reserved.push_back(stakeFrameAfterGame());
+    return TwoPlayerBubbleSpots::placeClear(place, *table, chatBubble(bubble).get(),
+        [board](const platform::View& view) { return view.isDescendantOf(*board) && view.tag() != CaroBorder::kBorderTag; },
+        reserved);
 }
 
 void CaroView::viewDidLoad()
@@ -115,8 +129,9 @@ void CaroView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t owner
 void CaroView::setOwnerWithNewOwner(int32_t ownerId)
 {
     TwoPlayerTableScreen::setOwnerWithNewOwner(ownerId);
+    // A light gold, read on the brown wood of the stake's button.
     if (auto stake = btnCuoc())
-        stake->setTitleColor(platform::Color::orange());
+        stake->setTitleColor(platform::Color::rgb(255, 214, 120));
 }
 
 void CaroView::setKindOfStart(int32_t kind)
@@ -183,8 +198,17 @@ void CaroView::playMoveOnBoard(int32_t x, int32_t y)
         m_board->moveWithX(x, y, 1);
 }
 
-void CaroView::moveAndWinWithWhoWin(int32_t, int8_t x, int8_t y, int8_t winX, int8_t winY, int8_t, int8_t)
+void CaroView::moveAndWinWithWhoWin(int32_t whoWin, int8_t x, int8_t y, int8_t winX, int8_t winY, int8_t, int8_t)
 {
+    // As after any move, the turn passes before the stone is laid: the board
+    // brings the opponent's winning stone into view and stays where the user
+    // was looking after his own.
+    if (whoWin == myId()) {
+        auto opponent = opponentEntry();
+        setTurn(opponent ? opponent->IDDB() : -1);
+    } else {
+        setTurn(myId());
+    }
     if (m_board)
         m_board->moveAndWinWithX(x, y, winX, winY, 1);
 }

@@ -19,12 +19,13 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
     const bool pad = Util::isPad();
     const double k = pad ? kTabletScale : 1;
     if (bubble == 2) {
-        // On the tablet a short notice stands in the left column, under the
-        // stake and the lottery button, off the board; a long one at the middle.
-        const bool inColumn = pad && w + 50 * k <= kTabletColumnNoticeWidth;
-        const platform::Point centre = inColumn ? kTabletColumnNotice : padOrPhonePoint(pad, { 514, 384 }, { 240, 160 });
-        return { { centre.x - (w + 50 * k) / 2, centre.y - 16 * k, w + 50 * k, 32 * k },
-            w + 50 * k <= 160 * k ? "ccchat5.png" : "ccchat4.png", { (w + 100 * k) / 2, 14 * k } };
+        // The phone's board fills the screen's height: the notice starts in its
+        // middle, and the table moves it off the pieces.
+        const double width = w + (pad ? 64 : 40);
+        const double height = pad ? 50 : 32;
+        const platform::Point centre = padOrPhonePoint(pad, kTabletNoticeCentre, { 240, 160 });
+        return { { centre.x - width / 2, centre.y - height / 2, width, height },
+            width <= (pad ? 224 : 160) ? "ccchat5.png" : "ccchat4.png", { width - w / 2, height / 2 - 1 } };
     }
     // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
     const platform::Point origin
@@ -37,7 +38,9 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
 void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const std::string& text, bool scaled,
     const PlaceOf& placeOf, const PictureOf& pictureOf)
 {
-    const platform::Font font = platform::Font::systemFont(14 * (scaled ? kTabletScale : 1));
+    const platform::Font font = index == 2
+        ? platform::Font::boldSystemFont(scaled ? kNoticeTabletSize : kNoticePhoneSize)
+        : platform::Font::systemFont(14 * (scaled ? kTabletScale : 1));
     auto label = ChatBubbles::labelOf(bubble, { font, platform::TextAlignment::Center, false, true });
     label->setText(text);
     const double w = label->font().sizeOf(text).width;

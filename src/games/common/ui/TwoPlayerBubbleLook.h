@@ -18,10 +18,14 @@ class ImageView;
 // opponent's (1) and the notice in the middle (2), each sized to its line.
 class TwoPlayerBubbleLook {
 public:
-    // How much larger the tablet draws the bubbles and the result notice.
+    // How much larger the tablet draws the seats' bubbles.
     static constexpr double kTabletScale = 1.4;
-    static constexpr platform::Point kTabletColumnNotice { 100, 510 };
-    static constexpr double kTabletColumnNoticeWidth = 196;
+    // The notice in the middle (the result of a game, a buzz): its type on the
+    // phone and on the tablet, and on the tablet its centre, under the board
+    // between the two columns, where it hides nothing.
+    static constexpr double kNoticePhoneSize = 15;
+    static constexpr double kNoticeTabletSize = 24;
+    static constexpr platform::Point kTabletNoticeCentre { 512, 736 };
 
     struct Place {
         platform::Rect frame;

@@ -15,14 +15,19 @@
 platform::Font TwoPlayerColumn::stakeFont(const std::string& title, double width, bool idle)
 {
     const bool pad = Util::isPad();
-    double size = idle ? (pad ? 15 : 13) : (pad ? 15 : 10);
-    const auto font = [idle](double points) {
-        return idle ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);
-    };
+    // Read at a glance on the tablet's large button as on the phone's.
+    double size = idle ? (pad ? 22 : 14) : (pad ? 20 : 13);
+    const auto font = [](double points) { return platform::Font::boldSystemFont(points); };
     while (size > 8 && font(size).widthOf(title) > width - 6)
         size -= 0.5;
     return font(size);
 }
+
+// A caption's size on one line and on two: read on the phone, and on the
+// tablet the size of the captions of the icons above the column.
+double TwoPlayerColumn::captionSize() { return Util::isPad() ? 20 : 12; }
+
+double TwoPlayerColumn::wrappedCaptionSize() { return Util::isPad() ? 20 : 11; }
 
 // Long captions (Vietnamese ones above all) are set a size smaller until they
 // fit their label, down to 8 points.
@@ -76,7 +81,7 @@ void TwoPlayerColumn::retitle(platform::Label* caption, const std::string& title
     const platform::Rect frame = caption->frame();
     caption->setFrame({ frame.origin.x, frame.origin.y, frame.size.width, m(26) });
     caption->setText(title);
-    fitCaption(*caption, m(12), m(10), m(18));
+    fitCaption(*caption, captionSize(), wrappedCaptionSize(), m(18));
 }
 
 TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& column, int32_t row,
@@ -98,7 +103,7 @@ TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& colum
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setTextColor(captionColour);
     caption->setText(captionText);
-    fitCaption(*caption, m(12), m(10), m(18));
+    fitCaption(*caption, captionSize(), wrappedCaptionSize(), m(18));
     caption->setUserInteractionEnabled(false);
     column.addSubview(caption);
     return { y, width, caption };

@@ -36,6 +36,9 @@ public:
     // A new caption for a row, fitted again.
     static void retitle(platform::Label* caption, const std::string& title);
 
+    // The column captions' size on one line and on two.
+    static double captionSize();
+    static double wrappedCaptionSize();
     // A caption set a size smaller until it fits its label, down to 8 points.
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else

@@ -6,6 +6,7 @@
 #include "games/cotuong/rules/Piece.h"
 #include "games/cotuong/rules/Team.h"
 #include "games/cotuong/ui/CoTuongView.h"
+#include "games/cotuong/ui/XiangqiPieceView.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Image.h"
@@ -86,7 +87,7 @@ void CCBoard::setUpPieces(const std::string& red, const std::string& black, bool
 void CCBoard::addPieceView(Piece& piece)
 {
     const double size = m_geometry.pieceSize();
-    auto view = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, size, size });
+    auto view = std::make_shared<XiangqiPieceView>(platform::Rect { 0, 0, size, size });
     view->setImage(platform::Image::namedOrStandIn(piece.name() + ".png"));
     view->setBackgroundColor(platform::Color::clear());
     view->setCenter(m_geometry.convertPoint(piece.x(), piece.y()));

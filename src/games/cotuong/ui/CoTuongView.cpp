@@ -4,8 +4,10 @@
 #include "app/Util.h"
 #include "games/cotuong/rules/CoTuongUtils.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "platform/ui/TextCase.h"
+#include "platform/ui/View.h"
 
 
 using games::cotuong::CoTuongUtils;
@@ -82,6 +84,21 @@ void CoTuongView::playMoveOnBoard(int32_t from, int32_t to)
 void CoTuongView::nextMoverChanged(const std::shared_ptr<ChessPlayer>& player)
 {
     m_currentTeam = player ? player->name() : std::string {};
+}
+
+// The stake keeps its place under the coin while a game runs: moved lower it
+// stood on the window's edge.
+platform::Rect CoTuongView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
+
+TwoPlayerTableScreen::BubblePlace CoTuongView::bubblePlace(int32_t bubble, double width) const
+{
+    const BubblePlace own = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    const platform::View* table = m_board ? m_board->superview() : nullptr;
+    if (!table)
+        return own;
+    const platform::View* board = m_board.get();
+    return TwoPlayerBubbleSpots::placeClear(own, *table, chatBubble(bubble).get(),
+        [board](const platform::View& view) { return view.superview() == board; });
 }
 
 void CoTuongView::sendMove(int8_t fromSquare, int8_t toSquare)

@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "games/covua/ui/CellEffect.h"
 #include "games/covua/ui/PhongCapView.h"
 #include "games/covua/ui/PieceView.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/View.h"
 
 using games::covua::ChessSquare;
 using games::covua::CoVuaBoard;
@@ -325,12 +327,18 @@ void CoVuaView::doFire()
 
 // --- stake button and the game's requests ---
 
-platform::Rect CoVuaView::stakeButtonFrame(bool playing) const
+// The stake keeps its place under the coin while a game runs: moved, it stood
+// on the window's edge on the tablet and on the board's on the phone.
+platform::Rect CoVuaView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
+
+TwoPlayerTableScreen::BubblePlace CoVuaView::bubblePlace(int32_t bubble, double width) const
 {
-    const bool pad = Util::isPad();
-    if (playing)
-        return pad ? platform::Rect { 0, 330, 120, 60 } : platform::Rect { 10, 122, 80, 45 };
-    return TwoPlayerTableScreen::idleStakeFrame();
+    const BubblePlace own = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
+    if (!table)
+        return own;
+    return TwoPlayerBubbleSpots::placeClear(own, *table, chatBubble(bubble).get(),
+        [](const platform::View& view) { return view.className() == "PieceView"; });
 }
 
 void CoVuaView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }

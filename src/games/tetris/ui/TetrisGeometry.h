@@ -17,7 +17,8 @@ struct TetrisGeometry {
     static constexpr double kCell = 18;
     // The preview's cells are drawn at 0.8 of a board cell.
     static constexpr double kSmallScale = 0.8;
-    static constexpr platform::Point kPreviewOrigin { 5, 140 };
+    // A piece four cells wide keeps clear of the well's rim, inside its box.
+    static constexpr platform::Point kPreviewOrigin { 0, 142 };
     static constexpr platform::Point kGaugeCentre { kBoardCentre.x + 90 + 9, kBoardCentre.y };
     // The rope's centre settles this far below the row of the opponent's height.
     static constexpr double kRopeBelowRow = 195;

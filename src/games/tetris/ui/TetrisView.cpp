@@ -8,6 +8,7 @@
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/tetris/ui/TetrisGeometry.h"
+#include "games/tetris/ui/TetrisHud.h"
 #include "games/tetris/ui/TetrisPainter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
@@ -30,12 +31,17 @@ namespace {
 constexpr double kSlide = 0.5;
 // Wider bubbles than this take the long picture.
 constexpr double kShortBubble = 160;
-// The seats' bubbles: their top just under the strip of the seats and the
-// stake, their height clear of the preview below, and their sides.
-constexpr double kUnderSeats = 104;
+// The seats' bubbles between games: inside the top of the well, clear of its
+// rim, the opponent's at its left and the user's at its right; a line too long
+// for the well keeps inside the table.
+constexpr double kUnderSeats = 122;
 constexpr double kSeatBubbleHeight = 36;
 constexpr double kBubbleInset = 4;
-constexpr double kWellRight = 256;
+constexpr double kWellLeft = 72;
+constexpr double kWellRight = 248;
+// During a game the stake stands in the start button's place, and the
+// bubbles take its own in the middle of the seats' strip.
+constexpr Rect kStripMiddle { 56, 56, 172, 40 };
 // The height of a column caption of two lines, above the next icon.
 constexpr double kCaptionTwoLines = 28;
 
@@ -93,6 +99,7 @@ void TetrisView::viewDidLoad()
     view().insertSubview(m_windowBackdrop, 0);
     fitStageToScreen();
     m_painter = std::make_unique<TetrisPainter>(tableView());
+    m_hud = std::make_unique<TetrisHud>(tableView(), m_bgBorderBoard.get());
 }
 
 void TetrisView::fitStageToScreen()
@@ -191,6 +198,8 @@ void TetrisView::playerLeaveWithId(int32_t userId)
 {
     TwoPlayerTableScreen::playerLeaveWithId(userId);
     m_engine.gameEnd();
+    if (m_hud)
+        m_hud->showGame(isInBoard());
 }
 
 // --- the game ---
@@ -201,6 +210,8 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
     setIsInBoard(true);
     setIsGameEnd(false);
     m_engine.gameInit(std::move(bricks));
+    if (m_hud)
+        m_hud->showGame(true);
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))
             mark->setHidden(true);
@@ -224,6 +235,8 @@ void TetrisView::closeBoardWithInfo(const std::string& text)
     if (btnStart())
         btnStart()->setHidden(false);
     m_engine.gameEnd();
+    if (m_hud)
+        m_hud->showGame(false);
 }
 
 // --- the icon column ---
@@ -263,8 +276,6 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
     fitColumnCaption(*caption, 12, 11, 18);
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
-    if (y > 0)
-        caption->setShadowColor(colour);
     column->addSubview(caption);
 }
 
@@ -353,7 +364,13 @@ TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double
     // over the top rows of the well, where it hides neither name nor money; the
     // opponent's sits left, the user's right, inside the well's edge.
     const bool wide = width > kShortBubble;
-    const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width) : kBubbleInset;
+    if (isInBoard() && width <= kStripMiddle.size.width) {
+        const double x = bubble == 0 ? kStripMiddle.maxX() - width : kStripMiddle.minX();
+        return { { x, kStripMiddle.minY(), width, kSeatBubbleHeight }, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png",
+            { width / 2 + 6, 17 } };
+    }
+    const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width)
+                                 : std::max(kBubbleInset, std::min(kWellLeft, TetrisGeometry::kWidth - kBubbleInset - width));
     const Rect frame { x, kUnderSeats, width, kSeatBubbleHeight };
     return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
 }
@@ -468,12 +485,16 @@ void TetrisView::setMeMark(const std::string& text)
 {
     if (m_lblMeMark)
         m_lblMeMark->setText(text);
+    if (m_hud)
+        m_hud->countChanged(true, text);
 }
 
 void TetrisView::setOwnerMark(const std::string& text)
 {
     if (m_lblOwnerMark)
         m_lblOwnerMark->setText(text);
+    if (m_hud)
+        m_hud->countChanged(false, text);
 }
 
 void TetrisView::sendBrickToServer(const PlacementReport& report)

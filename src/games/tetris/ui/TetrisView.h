@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class TetrisHud;
 class TetrisPainter;
 
 // The falling-block table: the two-player table held upright, with my board in
@@ -129,6 +130,7 @@ private:
 
     games::tetris::TetrisEngine m_engine;
     std::unique_ptr<TetrisPainter> m_painter;
+    std::unique_ptr<TetrisHud> m_hud;
     TetrisTouchControls m_touches;
     std::map<std::string, std::shared_ptr<platform::ViewController>, std::less<>> m_popups;
     TetrisIntents m_intents;

@@ -13,7 +13,7 @@ TEST(CoVuaGeometryTest, PointsFallOnTheSquaresUnderThem)
 {
     const CoVuaGeometry phone(false);
     const CoVuaGeometry tablet(true);
-    EXPECT_EQ(phone.LEFT(), 108);
+    EXPECT_EQ(phone.LEFT(), 88);
     EXPECT_EQ(tablet.LEFT(), 208);
     const struct {
         const CoVuaGeometry& geometry;
@@ -23,10 +23,10 @@ TEST(CoVuaGeometryTest, PointsFallOnTheSquaresUnderThem)
         { phone, phone.pieceCentre(0, 0), ChessSquare { 0, 0 } },
         { phone, phone.pieceCentre(7, 7), ChessSquare { 7, 7 } },
         { phone, phone.pieceCentre(6, 4), ChessSquare { 6, 4 } },
-        { phone, { 108 - 30, 100 }, ChessSquare { 2, 0 } },
-        { phone, { 108 - 40, 100 }, std::nullopt },
+        { phone, { 88 - 30, 100 }, ChessSquare { 2, 0 } },
+        { phone, { 88 - 40, 100 }, std::nullopt },
         { phone, { 200, 12 + 8 * 38 + 1 }, std::nullopt },
-        { phone, { 412, 100 }, std::nullopt },
+        { phone, { 392, 100 }, std::nullopt },
         { tablet, tablet.pieceCentre(0, 0), ChessSquare { 0, 0 } },
         { tablet, tablet.pieceCentre(7, 7), ChessSquare { 7, 7 } },
         { tablet, { 300, 64 + 20 - 70 }, ChessSquare { 0, 1 } },
@@ -34,7 +34,7 @@ TEST(CoVuaGeometryTest, PointsFallOnTheSquaresUnderThem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.geometry.squareAt(c.point), c.square) << c.point.x << "," << c.point.y;
-    EXPECT_EQ(phone.pieceCentre(7, 4), (platform::Point { 108 + 4 * 38 + 19, 7 * 38 + 19 + 8 }));
+    EXPECT_EQ(phone.pieceCentre(7, 4), (platform::Point { 88 + 4 * 38 + 19, 7 * 38 + 19 + 8 }));
     EXPECT_EQ(tablet.highlightCentre(0, 0), (platform::Point { 208 + 38, 64 + 38 + 12 }));
 }
 

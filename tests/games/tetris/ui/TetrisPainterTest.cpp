@@ -38,10 +38,10 @@ TEST_F(TetrisPainterTest, CellsSitOnTheirBoardPoints)
     EXPECT_EQ(painter.boardCells().size(), 2u);
     EXPECT_EQ(stage->subviews().size(), 2u);
 
-    // An O preview: four small cells from (5, 140) at a pitch of 14.4.
+    // An O preview: four small cells from (0, 142) at a pitch of 14.4.
     painter.drawNextBlock(tBlock(0, -1, 3, 5));
     ASSERT_EQ(painter.previewCells().size(), 4u);
-    const Point expected[] = { { 19.4, 154.4 }, { 33.8, 154.4 }, { 19.4, 168.8 }, { 33.8, 168.8 } };
+    const Point expected[] = { { 14.4, 156.4 }, { 28.8, 156.4 }, { 14.4, 170.8 }, { 28.8, 170.8 } };
     for (size_t i = 0; i < 4; ++i) {
         const auto frame = painter.previewCells()[i]->frame();
         const Point centre = painter.previewCells()[i]->center();

@@ -20,8 +20,8 @@ protected:
     }
 };
 
-// The seats' bubbles hang under the strip of the seats, the opponent's at the
-// left and mine at the right, over no name or money, with the upright table's
+// Between games the seats' bubbles hang inside the top of the well, the
+// opponent's at the left and mine at the right, over no name or money, with the upright table's
 // own pictures; a long line of mine keeps inside the table.
 TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
 {
@@ -31,9 +31,9 @@ TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
     EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-2.png");
     const platform::Rect mine = table->chatBubble(0)->frame();
     const platform::Rect theirs = table->chatBubble(1)->frame();
-    EXPECT_EQ(theirs.origin, (platform::Point { 4, 104 }));
-    EXPECT_EQ(mine.minY(), 104);
-    EXPECT_EQ(mine.maxX(), 256);
+    EXPECT_EQ(theirs.origin, (platform::Point { 72, 122 }));
+    EXPECT_EQ(mine.minY(), 122);
+    EXPECT_EQ(mine.maxX(), 248);
     for (int32_t seat : { 0, 2 }) {
         for (const auto& label : { table->lblName(seat), table->lblMoney(seat) }) {
             ASSERT_TRUE(label);
@@ -45,7 +45,7 @@ TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
     table->showChatWithSeat(0, "một câu trò chuyện dài hơn bong bóng nhỏ");
     EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-1.png");
     EXPECT_GE(table->chatBubble(0)->frame().minX(), 4);
-    EXPECT_EQ(table->chatBubble(0)->frame().minY(), 104);
+    EXPECT_EQ(table->chatBubble(0)->frame().minY(), 122);
     EXPECT_EQ(table->chatBubble(0)->superview(), table->stage().get());
 }
 

@@ -1,0 +1,109 @@
+#include "games/common/ui/TwoPlayerBubbleSpots.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// A picture taking this share of the table or more is the board or the
+// background, which a bubble may lie over.
+constexpr double kLargeShare = 0.2;
+// The step between the spots tried, a share of the bubble's height.
+constexpr double kStepShare = 0.15;
+
+std::optional<platform::Rect> intersection(const platform::Rect& a, const platform::Rect& b)
+{
+    const double x = std::max(a.minX(), b.minX());
+    const double y = std::max(a.minY(), b.minY());
+    const double right = std::min(a.maxX(), b.maxX());
+    const double bottom = std::min(a.maxY(), b.maxY());
+    if (right <= x || bottom <= y)
+        return std::nullopt;
+    return platform::Rect { x, y, right - x, bottom - y };
+}
+
+bool showsSomething(const platform::View& view)
+{
+    if (const auto* label = dynamic_cast<const platform::Label*>(&view))
+        return !label->text().empty();
+    if (dynamic_cast<const platform::Button*>(&view))
+        return true;
+    if (const auto* image = dynamic_cast<const platform::ImageView*>(&view))
+        return image->image() != nullptr;
+    return false;
+}
+
+struct Walk {
+    const platform::View& table;
+    const platform::View* bubble;
+    const TwoPlayerBubbleSpots::IsPiece& isPiece;
+    double largeArea;
+    BubblePlacement::Obstacles found;
+
+    void visit(const platform::View& view, std::optional<platform::Rect> clip, bool underPiece)
+    {
+        if (&view == bubble || view.isHidden() || view.alpha() <= 0.02)
+            return;
+        std::optional<platform::Rect> box = view.convertRectTo(view.bounds(), &table);
+        if (clip)
+            box = intersection(*box, *clip);
+        if (!box)
+            return;
+        const bool piece = underPiece || (isPiece && isPiece(view));
+        const bool leaf = dynamic_cast<const platform::Button*>(&view) || dynamic_cast<const platform::Label*>(&view);
+        if (showsSomething(view) && box->size.width * box->size.height < largeArea)
+            (piece ? found.cards : found.others).push_back(*box);
+        if (leaf)
+            return;
+        if (view.clipsToBounds())
+            clip = box;
+        for (const auto& child : view.subviews())
+            visit(*child, clip, piece);
+    }
+};
+
+} // namespace
+
+BubblePlacement::Obstacles TwoPlayerBubbleSpots::obstaclesOn(
+    const platform::View& table, const platform::View* bubble, const IsPiece& isPiece)
+{
+    const platform::Size size = table.bounds().size;
+    Walk walk { table, bubble, isPiece, kLargeShare * size.width * size.height, {} };
+    for (const auto& child : table.subviews())
+        walk.visit(*child, std::nullopt, false);
+    return walk.found;
+}
+
+platform::Rect TwoPlayerBubbleSpots::clearSpot(const platform::Rect& own, const platform::Rect& area,
+    const platform::Rect& window, const BubblePlacement::Obstacles& obstacles)
+{
+    std::vector<platform::Point> spots { own.origin };
+    const double step = std::max(2.0, std::round(kStepShare * own.size.height));
+    for (double y = area.minY(); y + own.size.height <= area.maxY(); y += step) {
+        for (double x = area.minX(); x + own.size.width <= area.maxX(); x += step)
+            spots.push_back({ x, y });
+    }
+    const auto distance = [&own](const platform::Point& p) {
+        return std::hypot(p.x - own.origin.x, p.y - own.origin.y);
+    };
+    std::stable_sort(spots.begin() + 1, spots.end(),
+        [&](const platform::Point& a, const platform::Point& b) { return distance(a) < distance(b); });
+    return BubblePlacement::choose(spots, own.size, window, obstacles);
+}
+
+TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeClear(TwoPlayerBubbleLook::Place own, const platform::View& table,
+    const platform::View* bubble, const IsPiece& isPiece, const std::vector<platform::Rect>& reserved)
+{
+    const platform::Rect window = table.bounds();
+    auto obstacles = obstaclesOn(table, bubble, isPiece);
+    obstacles.others.insert(obstacles.others.end(), reserved.begin(), reserved.end());
+    own.frame = clearSpot(own.frame, window, window, obstacles);
+    return own;
+}
