@@ -45,8 +45,10 @@ function(vuro_unity_batches target)
     return()
   endif()
   get_target_property(size ${target} UNITY_BUILD_BATCH_SIZE)
-  if(NOT size)
-    set(size 8)
+  if(NOT size OR size EQUAL 8)
+    # CMake's default of 8 leaves much of a batch's time to the headers and
+    # templates every batch compiles again; 16 roughly halves that share.
+    set(size 16)
   endif()
   get_target_property(sources ${target} SOURCES)
   set(kept "")

@@ -1,5 +1,6 @@
 #include "platform/desktop/DrawList.h"
 
+#include "platform/desktop/LookHash.h"
 #include "platform/ui/Image.h"
 
 #include <algorithm>
@@ -13,15 +14,8 @@ namespace {
 
 constexpr std::uint64_t emptyLook = 0xcbf29ce484222325ull;
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
-{
-    // One round of a 64-bit multiply-xorshift: every bit of `value` reaches every bit of the hash.
-    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-    hash *= 0xff51afd7ed558ccdull;
-    return hash ^ (hash >> 33);
-}
-
-std::uint64_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+using lookhash::bitsOf;
+using lookhash::mix;
 
 } // namespace
 

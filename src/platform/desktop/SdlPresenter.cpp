@@ -1,10 +1,10 @@
 #include "platform/desktop/SdlPresenter.h"
 
+#include "platform/desktop/LookHash.h"
 #include "platform/desktop/SoftwareTriangles.h"
 #include "platform/desktop/TextureCache.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -19,14 +19,8 @@ constexpr std::uint64_t keepFrames = 120;
 // Past this many pixels kept, everything made is dropped.
 constexpr std::int64_t mostKeptPixels = 16 * 1024 * 1024;
 
-std::uint64_t mix(std::uint64_t hash, std::uint64_t value)
-{
-    hash ^= value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
-    hash *= 0xff51afd7ed558ccdull;
-    return hash ^ (hash >> 33);
-}
-
-std::uint64_t bitsOf(float value) { return std::bit_cast<std::uint32_t>(value); }
+using lookhash::bitsOf;
+using lookhash::mix;
 
 const std::vector<int> quad{0, 1, 2, 0, 2, 3};
 

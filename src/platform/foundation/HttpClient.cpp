@@ -66,7 +66,7 @@ int stopWhenAbandoned(void* abandoned, curl_off_t, curl_off_t, curl_off_t, curl_
     return static_cast<const std::atomic<bool>*>(abandoned)->load() ? 1 : 0;
 }
 
-long milliseconds(double seconds)
+long millisecondsOf(double seconds)
 {
     return seconds <= 0 ? 1 : static_cast<long>(seconds * 1000 + 0.5);
 }
@@ -95,8 +95,8 @@ std::optional<HttpResponse> HttpClient::get(const std::string& url, const std::a
     api->easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     api->easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     api->easy_setopt(handle, CURLOPT_MAXREDIRS, 5L);
-    api->easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(m_timeouts.connectSeconds));
-    api->easy_setopt(handle, CURLOPT_TIMEOUT_MS, milliseconds(m_timeouts.totalSeconds));
+    api->easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, millisecondsOf(m_timeouts.connectSeconds));
+    api->easy_setopt(handle, CURLOPT_TIMEOUT_MS, millisecondsOf(m_timeouts.totalSeconds));
     api->easy_setopt(handle, CURLOPT_ACCEPT_ENCODING, "");
     api->easy_setopt(handle, CURLOPT_USERAGENT, "vuro-online");
     api->easy_setopt(handle, CURLOPT_WRITEFUNCTION, &appendToBody);

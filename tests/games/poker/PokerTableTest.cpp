@@ -46,7 +46,8 @@ void PokerTableTest::sendStacks(const std::vector<std::pair<int32_t, int32_t>>& 
     reply.byte(PokerMessageHandler::SC_SUB_POKER_JOIN_BOARD).byte(kRoom).byte(kBoard);
     for (const auto& [id, stack] : stacks)
         reply.int32(id).int32(stack);
-    const auto [firstId, firstStack] = stacks.front();
+    const int32_t firstId = stacks.front().first;
+    const int32_t firstStack = stacks.front().second;
     deliver(reply, [&] {
         for (const auto& entry : table->seats().allPlayers()) {
             if (entry->IDDB() != firstId)

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "support/MainLoopTest.h"
+#include "ColoredBox.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,6 @@ using Area = DamageTracker::Area;
 
 namespace {
 
-std::shared_ptr<View> box(const Rect& frame, const Color& color)
-{
-    auto view = std::make_shared<View>(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
 
 // The pixels a view at `frame` (whole points, scale 1) is redrawn over.
 Area damageOf(const Rect& frame)
@@ -67,9 +62,9 @@ protected:
         return tracker.update(list.parts());
     }
 
-    std::shared_ptr<View> root = box({0, 0, 200, 100}, Color::white(0.5));
-    std::shared_ptr<View> red = box({10, 10, 20, 20}, Color::red());
-    std::shared_ptr<View> blue = box({150, 60, 20, 20}, Color::blue());
+    std::shared_ptr<View> root = coloredBox({0, 0, 200, 100}, Color::white(0.5));
+    std::shared_ptr<View> red = coloredBox({10, 10, 20, 20}, Color::red());
+    std::shared_ptr<View> blue = coloredBox({150, 60, 20, 20}, Color::blue());
     std::shared_ptr<Label> label = std::make_shared<Label>(Rect{60, 70, 40, 20});
     DamageTracker tracker;
 };
@@ -137,7 +132,7 @@ TEST_F(DamageTrackerTest, AViewUnderAChangedOneIsRedrawnThereBecauseItsAreaIsRed
 
 TEST_F(DamageTrackerTest, ViewsThatChangeTheirOrderAreRedrawnWhereTheyAre)
 {
-    auto over = box({140, 50, 20, 20}, Color::green());
+    auto over = coloredBox({140, 50, 20, 20}, Color::green());
     root->addSubview(over);
     frame();
     root->bringSubviewToFront(*blue);
@@ -171,7 +166,7 @@ TEST_F(DamageTrackerTest, AChangeInsideAViewThatIsGoneDamagesNothingAndAChangedP
     red->setBackgroundColor(Color::green());
     EXPECT_TRUE(frame().empty()) << "a hidden view's change shows nowhere";
 
-    auto child = box({2, 2, 4, 4}, Color::black());
+    auto child = coloredBox({2, 2, 4, 4}, Color::black());
     blue->addSubview(child);
     frame();
     blue->setAlpha(0.5); // fades the child with it

@@ -15,6 +15,7 @@
 #include "platform/ui/Window.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
+#include "ColoredBox.h"
 #include "support/TemporaryDirectory.h"
 
 #include <SDL.h>
@@ -109,12 +110,6 @@ std::vector<std::uint8_t> checkerPng()
     return bytes;
 }
 
-std::shared_ptr<View> box(const Rect& frame, const Color& color)
-{
-    auto view = std::make_shared<View>(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
 
 class RenderedScene : public testing_support::MainLoopTest {
 protected:
@@ -152,7 +147,7 @@ protected:
 // ".bmp" (upper case too), with the same pixels either way.
 TEST_F(RenderedScene, WritesTheScreenshotInTheFormatItsNameGives)
 {
-    window.addSubview(box({40, 40, 100, 80}, Color::red()));
+    window.addSubview(coloredBox({40, 40, 100, 80}, Color::red()));
     for (const auto& [name, magic] : std::vector<std::pair<const char*, std::string>> {
              {"scene.png", "\x89PNG"}, {"scene.bmp", "BM"}, {"SCENE.BMP", "BM"}}) {
         SCOPED_TRACE(name);
@@ -173,8 +168,8 @@ TEST_F(RenderedScene, WritesTheScreenshotInTheFormatItsNameGives)
 // scaled table) meet without a column of what lies behind between them.
 TEST_F(RenderedScene, RectanglesMeetingBetweenPixelsLeaveNoGap)
 {
-    window.addSubview(box({10.6, 40, 20.6, 20}, Color::red()));
-    window.addSubview(box({31.2, 40, 20, 20}, Color::blue()));
+    window.addSubview(coloredBox({10.6, 40, 20.6, 20}, Color::red()));
+    window.addSubview(coloredBox({31.2, 40, 20, 20}, Color::blue()));
     auto shot = draw();
     ASSERT_TRUE(shot);
     for (int x = 11; x < 51; ++x) {
@@ -187,31 +182,31 @@ TEST_F(RenderedScene, RectanglesMeetingBetweenPixelsLeaveNoGap)
 TEST_F(RenderedScene, DrawsGeometryClippingBordersTurnsTextAndPictures)
 {
     // A square turned 45 degrees: its centre is covered, its corner is not.
-    auto turned = box({20, 20, 40, 40}, Color::red());
+    auto turned = coloredBox({20, 20, 40, 40}, Color::red());
     turned->setTransform(AffineTransform::rotation(std::numbers::pi / 4));
     window.addSubview(turned);
 
     // A clipping parent keeps its larger child inside.
-    auto clipper = box({100, 20, 60, 60}, Color::blue());
+    auto clipper = coloredBox({100, 20, 60, 60}, Color::blue());
     clipper->setClipsToBounds(true);
-    clipper->addSubview(box({30, 30, 100, 100}, Color::green()));
+    clipper->addSubview(coloredBox({30, 30, 100, 100}, Color::green()));
     window.addSubview(clipper);
 
     // Rounded corners and a border.
-    auto rounded = box({200, 20, 80, 60}, Color::yellow());
+    auto rounded = coloredBox({200, 20, 80, 60}, Color::yellow());
     rounded->setCornerRadius(20);
     rounded->setBorderWidth(4);
     rounded->setBorderColor(Color::black());
     window.addSubview(rounded);
 
     // A card turned 60 degrees about its upright axis shows narrower.
-    auto card = box({300, 20, 60, 80}, Color::magenta());
+    auto card = coloredBox({300, 20, 60, 80}, Color::magenta());
     Transform3D turn = Transform3D::perspective(-1.0 / 500);
     card->setTransform3D(Transform3D::rotation(std::numbers::pi / 3, 0, 1, 0).concatenating(turn));
     window.addSubview(card);
 
     // Half-transparent black over white.
-    auto faded = box({400, 20, 40, 40}, Color::black());
+    auto faded = coloredBox({400, 20, 40, 40}, Color::black());
     faded->setAlpha(0.5);
     window.addSubview(faded);
 
@@ -390,7 +385,7 @@ TEST_F(RenderedScene, AFrameOfOnlyTheChangesLooksExactlyLikeAWholeFrame)
     auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
     felt->setFrame({0, 0, 480, 320});
     window.addSubview(felt);
-    auto table = box({66.5, 65, 350, 170}, Color::rgb(29, 107, 58));
+    auto table = coloredBox({66.5, 65, 350, 170}, Color::rgb(29, 107, 58));
     table->setCornerRadius(40);
     table->setBorderWidth(4);
     table->setBorderColor(Color::rgb(138, 90, 43));
@@ -460,7 +455,7 @@ TEST_F(RenderedScene, AFrameOfAFewChangedViewsDrawsOnlyThemAndLooksLikeAWholeFra
     auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
     felt->setFrame({0, 0, 480, 320});
     window.addSubview(felt);
-    auto table = box({66.5, 65, 350, 170}, Color::rgb(29, 107, 58));
+    auto table = coloredBox({66.5, 65, 350, 170}, Color::rgb(29, 107, 58));
     table->setCornerRadius(40);
     window.addSubview(table);
     auto start = std::make_shared<Button>(Rect{190.5, 150, 100, 34});
@@ -487,7 +482,7 @@ TEST_F(RenderedScene, AFrameOfAFewChangedViewsDrawsOnlyThemAndLooksLikeAWholeFra
         {"faded", [&] { start->setAlpha(0.5); }},
         {"moved", [&] { turned->setCenter(turned->center() + Point{-30.5, 12}); }},
         {"hidden", [&] { turned->setHidden(true); }},
-        {"a subview", [&] { table->addSubview(box({10, 10, 30, 20}, Color::rgb(200, 40, 40))); }},
+        {"a subview", [&] { table->addSubview(coloredBox({10, 10, 30, 20}, Color::rgb(200, 40, 40))); }},
     };
     DisplayOptions options;
     options.initialScale = 1.5;
@@ -547,7 +542,7 @@ TEST_F(RenderedScene, OnlyWindowEventsThatLoseThePixelsDrawAFrame)
 {
     // Owned as the program owns its window, which a lost focus reaches.
     const auto shown = std::make_shared<Window>(Size{480, 320});
-    shown->addSubview(box({40, 40, 100, 60}, Color::rgb(29, 107, 58)));
+    shown->addSubview(coloredBox({40, 40, 100, 60}, Color::rgb(29, 107, 58)));
     struct Case {
         std::vector<SDL_WindowEventID> events;
         std::uint64_t frames;

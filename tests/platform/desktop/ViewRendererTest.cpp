@@ -8,6 +8,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 #include "support/MainLoopTest.h"
+#include "ColoredBox.h"
 
 #include <gtest/gtest.h>
 
@@ -33,26 +34,20 @@ protected:
     std::optional<double> motionDue;
 };
 
-std::shared_ptr<View> box(const Rect& frame, const Color& color)
-{
-    auto view = std::make_shared<View>(frame);
-    view->setBackgroundColor(color);
-    return view;
-}
 
 } // namespace
 
 TEST_F(ViewRendererTest, SubviewsDrawBackToFrontAndHiddenOrInvisibleOnesNotAtAll)
 {
-    auto root = box({0, 0, 100, 100}, Color::white());
-    root->addSubview(box({0, 0, 10, 10}, Color::red()));
-    auto hidden = box({0, 0, 10, 10}, Color::green());
+    auto root = coloredBox({0, 0, 100, 100}, Color::white());
+    root->addSubview(coloredBox({0, 0, 10, 10}, Color::red()));
+    auto hidden = coloredBox({0, 0, 10, 10}, Color::green());
     hidden->setHidden(true);
     root->addSubview(hidden);
-    auto faint = box({0, 0, 10, 10}, Color::green());
+    auto faint = coloredBox({0, 0, 10, 10}, Color::green());
     faint->setAlpha(0.005);
     root->addSubview(faint);
-    root->addSubview(box({0, 0, 10, 10}, Color::blue()));
+    root->addSubview(coloredBox({0, 0, 10, 10}, Color::blue()));
 
     const auto v = render(*root).vertices();
     ASSERT_EQ(v.size(), 12u);
@@ -65,7 +60,7 @@ TEST_F(ViewRendererTest, ABoundsOriginScrollsTheSubviews)
 {
     auto root = std::make_shared<View>(Rect{10, 10, 100, 100});
     root->setBounds({0, 30, 100, 100});
-    root->addSubview(box({0, 40, 10, 10}, Color::red()));
+    root->addSubview(coloredBox({0, 40, 10, 10}, Color::red()));
     const auto v = render(*root).vertices();
     EXPECT_FLOAT_EQ(v[0].x, 10);
     EXPECT_FLOAT_EQ(v[0].y, 20); // 10 (frame) + 40 (child) - 30 (scrolled)
@@ -152,7 +147,7 @@ TEST_F(ViewRendererTest, PicturesArePlacedByContentMode)
 
 TEST_F(ViewRendererTest, AnAnimationDrawsThePresentedValueAndCountsAsMotion)
 {
-    auto view = box({0, 0, 10, 10}, Color::black());
+    auto view = coloredBox({0, 0, 10, 10}, Color::black());
     render(*view);
     EXPECT_EQ(motionDue, std::nullopt);
 
@@ -186,7 +181,7 @@ TEST_F(ViewRendererTest, AViewsOwnDrawingLandsInItsBoundsOverItsBackgroundAndUnd
 {
     Sketch sketch({30, 40, 50, 20});
     sketch.setBackgroundColor(Color::white());
-    sketch.addSubview(box({0, 0, 5, 5}, Color::green()));
+    sketch.addSubview(coloredBox({0, 0, 5, 5}, Color::green()));
     const auto& batches = render(sketch).batches();
     ASSERT_EQ(batches.size(), 4u);
     EXPECT_EQ(batches[0].corners()[0].color, (Rgba{255, 255, 255, 255}));
@@ -220,7 +215,7 @@ TEST_F(ViewRendererTest, ATurningSpinnerStepsASpokeAtATimeAndAsksForTheNextStep)
 TEST_F(ViewRendererTest, AScrollViewShowsItsIndicatorOverItsContentWhenThereIsMore)
 {
     ScrollView scroller(Rect{0, 0, 100, 100});
-    scroller.addSubview(box({0, 0, 100, 400}, Color::white()));
+    scroller.addSubview(coloredBox({0, 0, 100, 400}, Color::white()));
     render(scroller);
     EXPECT_EQ(list.batches().size(), 1u) << "content fits: no indicator";
 

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 
 void setCardOutline(platform::View& card, bool outlined)
 {
@@ -96,7 +95,7 @@ void PokerShowdown::animatedWinner()
                 [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {
                     if (alive.expired())
                         return;
-                    const auto settled = k == 1 ? platform::AffineTransform::rotation(kPi / 6)
+                    const auto settled = k == 1 ? platform::AffineTransform::rotation(std::numbers::pi / 6)
                                                 : platform::AffineTransform::identity();
                     platform::View::animateWithDuration(0.5, [&card, settled] { card->setTransform(settled); },
                         [this, k, entry, hand, bestFive, alive](bool) {

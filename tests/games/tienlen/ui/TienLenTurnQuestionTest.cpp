@@ -12,7 +12,7 @@ namespace {
 using Ids = std::vector<uint8_t>;
 
 // Single cards from the 3 to the 2 with a pair of 9s and no king: no instant win.
-const Ids kHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+const Ids kQuestionHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
 
 class TienLenTurnQuestionTest : public TienLenTableTest {
 protected:
@@ -21,7 +21,7 @@ protected:
     void askToSkipInTheUsersTurn()
     {
         joinTable(kSouthern);
-        deliver(startReply(kHand, kCuong), [&] { return table->isStartGame(); });
+        deliver(startReply(kQuestionHand, kCuong), [&] { return table->isStartGame(); });
         waitForDeal();
         deliver(moveReply(kCuong, { 2 }, kMe), [&] { return table->currentPlayer() == kMe; });
         ASSERT_EQ(mainTitle(), text("VURO_skip"));
@@ -76,7 +76,7 @@ TEST_F(TienLenTurnQuestionTest, ConfirmedInTheUsersTurnTheSkipIsSent)
 TEST_F(TienLenTurnQuestionTest, ConfirmedOutOfTurnTheSkipIsNotSent)
 {
     joinTable(kSouthern);
-    deliver(startReply(kHand, kCuong), [&] { return table->isStartGame(); });
+    deliver(startReply(kQuestionHand, kCuong), [&] { return table->isStartGame(); });
     waitForDeal();
     table->doSkip();
     ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
