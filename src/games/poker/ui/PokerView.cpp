@@ -30,14 +30,12 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <numbers>
 #include <system_error>
 
 namespace {
 
 constexpr int32_t kNobody = -1;
 constexpr int32_t kNoticeSlot = PokerTableTalk::kNoticeSlot;
-constexpr double kPi = std::numbers::pi;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
