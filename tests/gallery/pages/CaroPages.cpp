@@ -1,7 +1,7 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/TwoPlayerWinReport.h"
 
 #include "app/Resources.h"
-#include "app/model/MatchResultInfo.h"
 #include "app/UIController.h"
 #include "games/caro/network/CaroCommand.h"
 #include "games/caro/network/CaroLogicHandler.h"
@@ -99,26 +99,6 @@ void playSomeMoves(UiDriver& driver)
     driver.advance(0.5);
 }
 
-// The server's result follows the end: the stake goes to the winner (less the
-// house's share), and the user closes the report it shows.
-void reportWin(TwoPlayerTableEvents& events, UiDriver& driver)
-{
-    MatchResultInfo mine;
-    mine.setResult(1);
-    mine.setID(kMe);
-    mine.setD_exp(12);
-    mine.setD_money(4750);
-    MatchResultInfo hers;
-    hers.setResult(-1);
-    hers.setID(kAnna);
-    hers.setD_exp(2);
-    hers.setD_money(-5000);
-    events.onMatchResult({ mine, hers });
-    driver.advance(0.3);
-    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
-    driver.advance(0.2);
-}
-
 // A game the user, playing X, wins with five in a row: Anna blocks his
 // column's four but not the open three it forks with on his row, then only one
 // end of the open four that follows. The last stone comes as the winning move
@@ -143,7 +123,7 @@ void playToFive(UiDriver& driver)
     ASSERT_TRUE(caro && caro->board());
     events.onMoveAndWinWithRoomId(kRoom, kBoard, kMe, 6, 8, 10, 8, 1, 0);
     driver.advance(0.3);
-    reportWin(events, driver);
+    reportTwoPlayerWin(events, driver, kMe, kAnna);
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     driver.advance(0.3);
     // Five of the user's stones in the row, each one played by him.

@@ -1,6 +1,6 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/TwoPlayerWinReport.h"
 
-#include "app/model/MatchResultInfo.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
@@ -106,26 +106,6 @@ std::shared_ptr<CoTuongView> offerDraw(UiDriver& driver)
     return table;
 }
 
-// The server's result follows the end: the stake goes to the winner (less the
-// house's share), and the user closes the report it shows.
-void reportWin(TwoPlayerTableEvents& events, UiDriver& driver)
-{
-    MatchResultInfo mine;
-    mine.setResult(1);
-    mine.setID(kMe);
-    mine.setD_exp(12);
-    mine.setD_money(4750);
-    MatchResultInfo hers;
-    hers.setResult(-1);
-    hers.setID(kAnna);
-    hers.setD_exp(2);
-    hers.setD_money(-5000);
-    events.onMatchResult({ mine, hers });
-    driver.advance(0.3);
-    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
-    driver.advance(0.2);
-}
-
 // A short game that the user, moving first with Red, wins by mate: the
 // central cannon takes the middle soldier, the other cannon comes behind it
 // on the file, and Black's general, hemmed in by his own advisors, can neither
@@ -208,7 +188,7 @@ const GallerySection coTuong(40, {
             seatAtTable(driver);
             playToMate(driver);
             driver.advance(0.3);
-            reportWin(CoTuongLogicHandler::getInstance(), driver);
+            reportTwoPlayerWin(CoTuongLogicHandler::getInstance(), driver, kMe, kAnna);
             CoTuongLogicHandler::getInstance().onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
             driver.advance(0.3);
         },

@@ -1,7 +1,7 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/TwoPlayerWinReport.h"
 
 #include "app/Resources.h"
-#include "app/model/MatchResultInfo.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
@@ -142,26 +142,6 @@ void pushPawnToPromotion(UiDriver& driver)
     }
 }
 
-// The server's result follows the end: the stake goes to the winner (less the
-// house's share), and the user closes the report it shows.
-void reportWin(TwoPlayerTableEvents& events, UiDriver& driver)
-{
-    MatchResultInfo mine;
-    mine.setResult(1);
-    mine.setID(kMe);
-    mine.setD_exp(12);
-    mine.setD_money(4750);
-    MatchResultInfo hers;
-    hers.setResult(-1);
-    hers.setID(kAnna);
-    hers.setD_exp(2);
-    hers.setD_money(-5000);
-    events.onMatchResult({ mine, hers });
-    driver.advance(0.3);
-    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
-    driver.advance(0.2);
-}
-
 // The shortest of the usual mates: the user, white, brings his queen and
 // bishop against f7, Anna develops her knights without seeing it, and the
 // queen takes on f7 with the bishop behind her: the king can take neither,
@@ -203,7 +183,7 @@ void playScholarsMate(UiDriver& driver)
     }
     events.tableEvents().onWantLoseWithRoomId(kRoom, kBoard, kAnna);
     driver.advance(0.3);
-    reportWin(events.tableEvents(), driver);
+    reportTwoPlayerWin(events.tableEvents(), driver, kMe, kAnna);
     events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     driver.advance(0.3);
 }

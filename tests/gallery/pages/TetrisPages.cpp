@@ -1,7 +1,7 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/TwoPlayerWinReport.h"
 
 #include "app/Resources.h"
-#include "app/model/MatchResultInfo.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
@@ -105,20 +105,7 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
 void annaTopsOut(UiDriver& driver)
 {
     auto& events = TetrisLogicHandler::getInstance();
-    MatchResultInfo mine;
-    mine.setResult(1);
-    mine.setID(kMe);
-    mine.setD_exp(12);
-    mine.setD_money(4750);
-    MatchResultInfo hers;
-    hers.setResult(-1);
-    hers.setID(kAnna);
-    hers.setD_exp(2);
-    hers.setD_money(-5000);
-    events.onMatchResult({ mine, hers });
-    driver.advance(0.5);
-    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
-    driver.advance(0.2);
+    reportTwoPlayerWin(events, driver, kMe, kAnna, 0.5);
     events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
     driver.advance(0.3);
 }
