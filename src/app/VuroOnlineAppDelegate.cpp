@@ -196,14 +196,15 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo->setHidden(true);
     m_lblServerInfo->setOutletName("lblServerInfo");
     // The notice scrolls in a strip of the bar between the back button and the
-    // menu button, so its text never runs under either button's picture.
-    auto tickerStrip = std::make_shared<platform::View>(
+    // menu button, so its text never runs under either button's picture; the
+    // strip narrows to leave the title and the balance in sight (layoutBar).
+    m_tickerStrip = std::make_shared<platform::View>(
         platform::Rect{kBackButtonWidth, 0, width - kMenuButtonWidth - kBackButtonWidth, kBarHeight});
-    tickerStrip->setBackgroundColor(platform::Color::clear());
-    tickerStrip->setClipsToBounds(true);
-    tickerStrip->setUserInteractionEnabled(false);
-    tickerStrip->addSubview(m_lblServerInfo);
-    m_viewTopBar->addSubview(tickerStrip);
+    m_tickerStrip->setBackgroundColor(platform::Color::clear());
+    m_tickerStrip->setClipsToBounds(true);
+    m_tickerStrip->setUserInteractionEnabled(false);
+    m_tickerStrip->addSubview(m_lblServerInfo);
+    m_viewTopBar->addSubview(m_tickerStrip);
     const double balanceWidth = platform::Device::isPad() ? kTabletBalanceWidth : kBalanceWidth;
     m_lblBalance = std::make_shared<platform::Label>(
         platform::Rect{width - kMenuButtonWidth - balanceWidth - 4, 0, balanceWidth, kBarHeight});
@@ -309,21 +310,49 @@ void VuroOnlineAppDelegate::refreshBalance()
     if (!m_lblBalance)
         return;
     const auto me = UIController::myInfo();
-    // A running notice crosses the whole bar: the balance comes back when it ends.
-    const bool noticeRuns = m_lblServerInfo && !m_lblServerInfo->isHidden();
-    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable() && !noticeRuns;
+    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable();
     m_lblBalance->setHidden(!shown);
-    m_lblWindowTitle->setFrame({0, 0, barWidth(), kBarHeight});
-    if (!shown)
+    if (shown) {
+        const std::string money = Util::format("%@ %@",
+            { Util::formatNumber(me->money()), Resources::getInstance().textOrEmpty("VURO_zel") });
+        // The phone's bar has room for the money only.
+        const bool withName = m_balanceTraits.balanceWithName && platform::Device::isPad();
+        m_lblBalance->setText(withName ? Util::format("%@ · %@", { me->name(), money }) : money);
+    }
+    layoutBar();
+}
+
+void VuroOnlineAppDelegate::layoutBar()
+{
+    const double width = barWidth();
+    const bool balanceShown = !m_lblBalance->isHidden();
+    const double balanceText = balanceShown ? m_lblBalance->font().widthOf(m_lblBalance->text()) : 0;
+    // Where the balance's text begins, or the menu button when there is none.
+    const double laneEnd = width - kMenuButtonWidth - (balanceShown ? 4 + balanceText + kBarGap : 0);
+    const bool noticeRuns = m_lblServerInfo && !m_lblServerInfo->isHidden();
+    if (!noticeRuns) {
+        m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
+        // The title stays centred in the bar and keeps clear of the balance.
+        const double inset = balanceShown ? kMenuButtonWidth + 8 + balanceText : 0;
+        m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), kBarHeight});
+        m_tickerStrip->setFrame({kBackButtonWidth, 0, laneEnd - kBackButtonWidth, kBarHeight});
         return;
-    const std::string money = Util::format("%@ %@",
-        { Util::formatNumber(me->money()), Resources::getInstance().textOrEmpty("VURO_zel") });
-    // The phone's bar has room for the money only.
-    const bool withName = m_balanceTraits.balanceWithName && platform::Device::isPad();
-    m_lblBalance->setText(withName ? Util::format("%@ · %@", { me->name(), money }) : money);
-    // The title stays centred in the bar and keeps clear of the balance.
-    const double inset = kMenuButtonWidth + 8 + m_lblBalance->font().widthOf(m_lblBalance->text());
-    m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, barWidth() - 2 * inset), kBarHeight});
+    }
+    // A running notice scrolls between the title and the balance. The phone's
+    // bar has no room for a readable lane beside the title, which makes way for
+    // the notice until it has run; the balance always stays. Over a table the
+    // bar comes in for the notice alone.
+    const double titleWidth = m_lblWindowTitle->font().widthOf(m_lblWindowTitle->text());
+    const double laneWithTitle = kBackButtonWidth + kBarGap + titleWidth + 2 * kBarGap;
+    const bool titleStays = platform::Device::isPad() && !m_balanceTraits.isGameTable()
+        && !m_lblWindowTitle->text().empty() && laneEnd - laneWithTitle >= width / 2;
+    m_lblWindowTitle->setHidden(!titleStays);
+    const double laneStart = titleStays ? laneWithTitle : kBackButtonWidth;
+    if (titleStays) {
+        m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Left);
+        m_lblWindowTitle->setFrame({kBackButtonWidth + kBarGap, 0, titleWidth, kBarHeight});
+    }
+    m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), kBarHeight});
 }
 
 void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)
@@ -360,7 +389,7 @@ void VuroOnlineAppDelegate::startEvent(const std::string& text)
 
     m_lblServerInfo->setHidden(false);
     m_lblWindowTitle->setHidden(true);
-    refreshBalance();
+    layoutBar();
     m_lblServerInfo->setText(text);
     const double width = m_lblServerInfo->font().sizeOf(text).width;
     m_lenEvent = static_cast<float>(width);
@@ -427,7 +456,7 @@ void VuroOnlineAppDelegate::stopEvent()
     }
     m_lblServerInfo->setHidden(true);
     m_lblWindowTitle->setHidden(false);
-    refreshBalance();
+    layoutBar();
 }
 
 int8_t VuroOnlineAppDelegate::providerCode(const nlohmann::json& info)

@@ -127,6 +127,8 @@ public:
     static constexpr double kTabletBarTextSize = 20;
     static constexpr double kBalanceWidth = 200;
     static constexpr double kTabletBalanceWidth = 300;
+    // Between the title, a running notice and the balance.
+    static constexpr double kBarGap = 14;
     static constexpr double kBarSlideDuration = 1.0;
     static constexpr double kTickerInterval = 0.033;
     static constexpr float kTickerStep = 1.5f;
@@ -135,6 +137,8 @@ private:
     static std::atomic<bool>& flag();
 
     void buildTopBar();
+    // Places the title, the notice's strip and the balance in the bar.
+    void layoutBar();
     double barWidth() const;
     void slideBarIn();
     void hideBar();
@@ -154,6 +158,7 @@ private:
     // the top bar is built is kept.
     std::shared_ptr<platform::Label> m_lblWindowTitle = std::make_shared<platform::Label>();
     std::shared_ptr<platform::Label> m_lblServerInfo;
+    std::shared_ptr<platform::View> m_tickerStrip;
     std::shared_ptr<platform::Label> m_lblBalance;
     ShellTraits m_balanceTraits;
     std::shared_ptr<platform::Button> m_btnBack;

@@ -6,7 +6,7 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
-#include <limits>
+#include <vector>
 
 namespace {
 
@@ -53,29 +53,66 @@ void SideMenuLayout::widen(platform::View& menu, double width)
 void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
 {
     auto* behind = backdrop(menu);
-    double top = std::numeric_limits<double>::max();
-    double bottom = 0;
+    // The entries in rows from the top: an entry that begins inside the row
+    // above belongs to it (the lottery's icon and caption lie on its button).
+    std::vector<platform::View*> entries;
     for (const auto& entry : menu.subviews()) {
-        if (entry.get() == behind || entry->isHidden())
-            continue;
-        top = std::min(top, entry->frame().minY());
-        bottom = std::max(bottom, entry->frame().maxY());
+        if (entry.get() != behind && !entry->isHidden())
+            entries.push_back(entry.get());
     }
-    if (bottom <= 0)
+    if (entries.empty())
         return;
+    std::stable_sort(entries.begin(), entries.end(),
+        [](const platform::View* a, const platform::View* b) { return a->frame().minY() < b->frame().minY(); });
+    struct Row {
+        double top;
+        double bottom;
+    };
+    std::vector<Row> rows;
+    for (const auto* entry : entries) {
+        const platform::Rect place = entry->frame();
+        if (rows.empty() || place.minY() >= rows.back().bottom)
+            rows.push_back({place.minY(), place.maxY()});
+        else
+            rows.back().bottom = std::max(rows.back().bottom, place.maxY());
+    }
+    const double top = rows.front().top;
+    const double lastTop = rows.back().top;
+    const double lastHeight = rows.back().bottom - lastTop;
+    double bottom = 0;
+    for (const Row& row : rows)
+        bottom = std::max(bottom, row.bottom);
     // The first entry sits `margin` below the top, whether the layout put it
-    // lower or flush with the top (the lottery's); a menu as tall as the room
-    // below the top bar shares out what room is left above and below.
+    // lower or flush with the top (the lottery's). The menu hangs from the top
+    // bar and ends `margin` above the window's bottom edge: where its rows do
+    // not fit that room, the gaps between them close up (the entries keep
+    // their size).
     platform::Rect frame = menu.frame();
-    const double room = frame.size.height;
-    margin = std::max(0.0, std::min(margin, (room - (bottom - top)) / 2));
-    const double lift = top - margin;
+    const double room = frame.size.height - margin;
+    double squeeze = 1;
+    if (bottom - top + 2 * margin > room && lastTop > top) {
+        double tightest = 0;
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            tightest = std::max(tightest, (rows[i - 1].bottom - rows[i - 1].top) / (rows[i].top - rows[i - 1].top));
+        squeeze = std::clamp((room - 2 * margin - lastHeight) / (lastTop - top), tightest, 1.0);
+    }
+    const double height = (lastTop - top) * squeeze + lastHeight;
+    margin = std::max(0.0, std::min(margin, (room - height) / 2));
     for (const auto& entry : menu.subviews()) {
-        if (entry.get() != behind)
-            entry->setFrame(entry->frame().offsetBy(0, -lift));
+        if (entry.get() == behind)
+            continue;
+        platform::Rect place = entry->frame();
+        // The row the entry lies in moves; the entry keeps its place in it.
+        double rowTop = rows.front().top;
+        for (const Row& row : rows) {
+            if (row.top <= place.minY())
+                rowTop = row.top;
+        }
+        place.origin.y = margin + (rowTop - top) * squeeze + (place.minY() - rowTop);
+        entry->setFrame(place);
     }
     // Never taller than the layout file made it.
-    frame.size.height = std::min(room, bottom - lift + margin);
+    frame.size.height = std::min(room, height + 2 * margin);
     menu.setFrame(frame);
     if (auto* picture = dynamic_cast<platform::ImageView*>(behind)) {
         picture->setFrame({0, 0, frame.width(), frame.height()});

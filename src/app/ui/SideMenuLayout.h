@@ -18,8 +18,10 @@ public:
     // and grow by the added width, as the menu's backdrop does.
     static void widen(platform::View& menu, double width);
     // Moves the visible entries so that the first sits `margin` below the top,
-    // and makes the menu and its backdrop end `margin` below the last; never
-    // taller than the layout file made it, the margins shrinking to fit.
+    // and makes the menu and its backdrop end `margin` below the last; at most
+    // `margin` shorter than the layout file made it (so a menu as tall as the
+    // room under the top bar stops short of the window's edge), the gaps
+    // between entries and then the margins shrinking to fit.
     static void fitToEntries(platform::View& menu, double margin);
 
     // The menu's backdrop: the picture filling the menu, which stretches by its

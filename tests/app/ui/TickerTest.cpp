@@ -169,7 +169,7 @@ TEST_F(TickerTest, TheNoticeIsClippedBetweenTheBackAndMenuButtons)
 
 } // namespace
 
-TEST_F(TickerTest, ANoticeTakesTheBalancesPlaceUntilItHasRun)
+TEST_F(TickerTest, ANoticeScrollsShortOfTheBalanceWhichStaysUpToDate)
 {
     auto me = std::make_shared<Player>();
     me->setName("binh");
@@ -181,13 +181,41 @@ TEST_F(TickerTest, ANoticeTakesTheBalancesPlaceUntilItHasRun)
 
     const double run = runOf(widthOf(notice));
     delegate->startEventWithiOS4(notice);
-    EXPECT_TRUE(balance->isHidden()) << "the notice would be written over it";
+    EXPECT_FALSE(balance->isHidden()) << "the notice must not take the balance away";
+    const platform::View* strip = delegate->lblServerInfo()->superview();
+    const double moneyStarts = balance->frame().maxX() - balance->font().widthOf(balance->text());
+    EXPECT_LE(strip->frame().maxX(), moneyStarts) << "the notice is clipped before the money begins";
     me->setMoney(126000);
     delegate->refreshBalance();
-    EXPECT_TRUE(balance->isHidden()) << "a new balance waits for the notice to end";
+    EXPECT_NE(balance->text().find("126,000"), std::string::npos) << balance->text();
     advance(run);
     EXPECT_FALSE(running());
     EXPECT_FALSE(balance->isHidden());
-    EXPECT_NE(balance->text().find("126,000"), std::string::npos) << balance->text();
     UIController::setMyInfo(nullptr);
+}
+
+// The notice's strip begins after the title where the bar leaves a lane at
+// least half its width for the notice (the tablet's); the phone's bar has no
+// room for both, and the title makes way until the notice has run.
+TEST_F(TickerTest, TheTitleStaysBesideANoticeWhereTheBarHasRoomForBoth)
+{
+    struct Case {
+        platform::Device::Idiom idiom;
+        bool titleStays;
+    };
+    for (const Case& c : {Case{platform::Device::Idiom::Phone, false}, Case{platform::Device::Idiom::Pad, true}}) {
+        platform::Device::setIdiom(c.idiom);
+        launch();
+        push(ScreenKind::Main);
+        delegate->lblWindowTitle()->setText("MIỀN NAM");
+        delegate->startEventWithiOS4(notice);
+        EXPECT_EQ(titleShown(), c.titleStays);
+        const platform::View* strip = delegate->lblServerInfo()->superview();
+        if (c.titleStays)
+            EXPECT_GE(strip->frame().minX(), delegate->lblWindowTitle()->frame().maxX()) << "the notice runs after the title";
+        delegate->stopEvent();
+        EXPECT_TRUE(titleShown());
+        EXPECT_EQ(delegate->lblWindowTitle()->textAlignment(), platform::TextAlignment::Center);
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
