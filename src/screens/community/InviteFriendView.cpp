@@ -39,7 +39,7 @@ void InviteFriendView::viewDidLoad()
 void InviteFriendView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    WindowTitle::setUppercaseTextOfKey(m_typeInvite == kFriends ? "VURO_friendI" : "VURO_waitingList");
+    WindowTitle::setUppercaseTextOfKey(m_typeInvite == kFriends ? "VURO_inviteFriends" : "VURO_inviteWaiting");
 }
 
 void InviteFriendView::showDataTableView()

@@ -191,8 +191,8 @@ std::shared_ptr<platform::TableViewCell> RoomView::tableViewCellForRowAtIndexPat
     const double labelWidth = m(70);
     auto taken = std::make_shared<platform::Label>(platform::Rect {capLeft - m(8) - labelWidth, m(10), labelWidth, m(20)});
     taken->setBackgroundColor(platform::Color::clear());
-    taken->setTextColor(platform::Color::rgb(200, 214, 230));
-    taken->setFont(m.systemFont(12));
+    taken->setTextColor(platform::Color::rgb(222, 232, 242));
+    taken->setFont(m.boldSystemFont(13));
     taken->setTextAlignment(platform::TextAlignment::Right);
     taken->setText(std::to_string(RoomFill::taken(room->roomFree())) + "/" + std::to_string(RoomFill::kPlaces));
     content.addSubview(taken);

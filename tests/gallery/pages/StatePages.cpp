@@ -33,6 +33,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/View.h"
 #include "screens/community/ProfileView.h"
 #include "screens/lobby/LoginView.h"
 #include "screens/lobby/MainView.h"
@@ -48,6 +49,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 // States of screens the other pages do not reach: lists with rows, popups over
@@ -88,8 +90,9 @@ std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, const std::st
 }
 
 // The main menu once its tiles have flown in, signed in on a server of the
-// list, with the avatar the user chose.
-void showMainView(Application& app, UiDriver& driver)
+// list, with the avatar the user chose. The server's name is the list's, as
+// the server sends it (not a text of the client's).
+void showMainView(Application& app, UiDriver& driver, const std::string& server = "Miền Nam")
 {
     signedIn();
     constexpr int16_t kAvatar = 21;
@@ -97,7 +100,7 @@ void showMainView(Application& app, UiDriver& driver)
     std::ifstream in("tests/gallery/goods/avatar.png", std::ios::binary);
     const std::vector<uint8_t> bytes { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
     Resources::getInstance().setAssetWithImage(bytes, kAvatar);
-    platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
+    platform::UserDefaults::standardUserDefaults().setString(server, "ServerName");
     pushed<platform::ViewController>(app, driver, "MainView");
     driver.advance(MainView::kTileDuration + 3 * MainView::kGroupDelay + 0.5);
 }
@@ -327,10 +330,18 @@ const GallerySection statePagesSection(70, {
         { "MainView", "notice",
             [](Application& app, UiDriver& driver) {
                 showMainView(app, driver);
-                GlobalLogicHandler::getInstance().runNotice("an_nguyen vừa thắng 50,000 Zel!");
+                GlobalLogicHandler::getInstance().runNotice("an_nguyen thắng 50,000 Zel!");
                 // The notice crosses the bar at about 43 points a second: seen
-                // when it has come to the middle of the bar, whole.
-                driver.advance(platform::Device::isPad() ? 16.0 : 8.0);
+                // when it has come to the middle of its strip, whole. The page
+                // is drawn a second after this step.
+                const auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
+                const auto& notice = *delegate->lblServerInfo();
+                const double width = notice.frame().width();
+                const double lane = notice.superview()->frame().width();
+                const double middle = (lane - width) / 2 + 1000.0 / 23;
+                // A notice runs well under a minute.
+                for (double waited = 0; waited < 60 && notice.presentation().frame().minX() > middle; waited += 0.1)
+                    driver.advance(0.1);
             } },
         // The side menus of screens the other pages do not open them on.
         { "RoomView", "sideMenu",
@@ -364,7 +375,9 @@ const GallerySection statePagesSection(70, {
         { "MainView", "english",
             [](Application& app, UiDriver& driver) {
                 inEnglish();
-                showMainView(app, driver);
+                // A player of the English edition, on the server the list
+                // names for players abroad.
+                showMainView(app, driver, "International");
             } },
         { "RoomView", "english",
             [](Application& app, UiDriver& driver) {

@@ -40,7 +40,7 @@ TEST_F(InviteAndRankingFlowTest, InvitingAnOnlineFriendToTheTable)
 {
     signInAsBinh();
     auto invite = openInvitation(1);
-    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_friendI"));
+    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_inviteFriends"));
     ReplyBytes friends(LobbyCommand::SC_FRIEND);
     friends.byte(5);
     addFriendRow(friends, 11, "lan", 100, true, "");
@@ -90,7 +90,7 @@ TEST_F(InviteAndRankingFlowTest, AnInvitationRowShowsThePlayerATapInvitesAfterTh
 {
     signInAsBinh();
     auto invite = openInvitation(2);
-    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_waitingList"));
+    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_inviteWaiting"));
     ASSERT_TRUE(server.send(listedPlayers(ReplyBytes(LobbyCommand::SC_GET_LIST).byte(2), {{21, "an"}, {22, "bao"}}).received()));
     ASSERT_TRUE(waitUntil([&] { return invite->onlineList().size() == 2; }));
     settle();
