@@ -35,7 +35,9 @@ void CustomLabel::setText(std::string text)
 
 std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
 {
-    const EmoticonLine::Style style{0, platform::Font::systemFont(14), font(), 6, -3};
+    // The line is centred by the label's own font, so words of any size keep
+    // their accents and descenders inside the label.
+    const EmoticonLine::Style style{0, font(), font(), 6, -3};
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
 }
 

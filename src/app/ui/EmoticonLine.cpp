@@ -28,7 +28,10 @@ std::vector<EmoticonLine::Piece> EmoticonLine::layOut(
             const platform::Size natural = image ? image->size() : platform::Size{};
             const platform::Size shown{
                 std::max(0.0, natural.width - style.pictureShrink), std::max(0.0, natural.height - style.pictureShrink)};
-            drawn.push_back({Kind::Picture, piece.text, {pen, shown}});
+            // On the words' line, but inside the view where it fits: a
+            // picture is taller than the words of a small font.
+            const double top = std::max(0.0, std::min(pen.y, viewHeight - shown.height));
+            drawn.push_back({Kind::Picture, piece.text, {{pen.x, top}, shown}});
             pen.x += natural.width + style.pictureAdvance;
         }
     }

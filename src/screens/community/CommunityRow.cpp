@@ -62,12 +62,12 @@ platform::Rect CommunityRow::bubbleBody(const platform::Rect& frame)
 
 void CommunityRow::centreIn(CustomLabel& label, const platform::Rect& area, platform::TextAlignment across)
 {
-    // The line height the label centres, and the height its words take.
-    const double centred = platform::Font::systemFont(14).sizeOf("a").height;
-    const double drawn = std::max(centred, label.font().sizeOf("a").height);
-    // Tall enough that the lowered line still lies inside the label.
-    const double height = 2 * drawn - centred;
-    const double top = area.origin.y + (area.size.height - drawn) / 2 - (drawn - centred);
+    // The label centres its words' line in its height: one line tall, or as
+    // tall as its tallest picture, in the middle of the area.
+    double height = label.font().sizeOf("a").height;
+    for (const auto& piece : label.drawnPieces())
+        height = std::max(height, piece.frame.size.height);
+    const double top = area.origin.y + (area.size.height - height) / 2;
     label.setFrame({area.origin.x, top, area.size.width, height});
     if (across == platform::TextAlignment::Left)
         return;

@@ -33,9 +33,8 @@ public:
     // the tail, inside the rim.
     static platform::Rect bubbleBody(const platform::Rect& frame);
     // Places an emoticon label so that its line is centred down `area`, and
-    // across it unless `across` is Left. The label itself draws from its left
-    // edge and centres a line of the phone's height, which would put the
-    // tablet's larger type low.
+    // across it unless `across` is Left (the label itself draws from its left
+    // edge).
     static void centreIn(CustomLabel& label, const platform::Rect& area,
         platform::TextAlignment across = platform::TextAlignment::Center);
     // "online.png" or "upline.png" as the row's accessory.

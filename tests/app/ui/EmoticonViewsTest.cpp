@@ -94,6 +94,26 @@ TEST_F(EmoticonViewsTest, TheLabelDrawsItsWordsInTheColourItsHostSets)
     }
 }
 
+TEST_F(EmoticonViewsTest, TheLabelKeepsWordsOfAnySizeWholeInsideALineJustTallEnough)
+{
+    // A seat's small status line, a list's row text, a tablet bubble's large words.
+    for (const double size : {9.0, 12.0, 18.0, 22.0}) {
+        const double height = Font::systemFont(size).sizeOf("Ấy gì").height + 2;
+        CustomLabel label("Ấy gì :)", Rect{0, 0, 300, height});
+        label.setFont(Font::systemFont(size));
+        const auto pieces = label.drawnPieces();
+        ASSERT_EQ(pieces.size(), 2u);
+        const Rect word = pieces[0].frame;
+        EXPECT_GE(word.origin.y, 0) << size << " pt: the accents are cut";
+        EXPECT_LE(word.origin.y + word.size.height, height) << size << " pt: the descenders are cut";
+        const Rect picture = pieces[1].frame;
+        if (picture.size.height <= height) {
+            EXPECT_GE(picture.origin.y, 0) << size << " pt: the picture is cut";
+            EXPECT_LE(picture.origin.y + picture.size.height, height) << size << " pt: the picture is cut";
+        }
+    }
+}
+
 TEST_F(EmoticonViewsTest, ALayoutFileSetsTheLabelsRawText)
 {
     struct Owner : platform::InterfaceOwner {
