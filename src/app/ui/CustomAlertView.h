@@ -41,6 +41,8 @@ public:
     // The phone's panel: wide enough for a line of a message that a narrower
     // panel would leave one word of on a line of its own.
     static constexpr double kPhonePanelWidth = 330;
+    // The least room left between the panel and the window's sides.
+    static constexpr double kWindowMargin = 8;
     // The band's share of the panel's height, as the panel's picture draws it.
     static constexpr double kBandShare = 34.0 / 140.0;
     // How far a pair of buttons stands in from the panel's sides, on the phone.
@@ -49,7 +51,14 @@ public:
     static constexpr platform::Color kHeadingColour = platform::Color::rgb(255, 214, 110);
 
 protected:
-    double panelWidth() const override { return kPhonePanelWidth * scale(); }
+    // As wide as the look wants, but inside the window: an upright table's
+    // window is narrower than the panel.
+    double panelWidth() const override
+    {
+        const double wanted = kPhonePanelWidth * scale();
+        const double room = bounds().size.width - 2 * kWindowMargin * scale();
+        return room > 0 ? std::min(wanted, room) : wanted;
+    }
 
 private:
     std::shared_ptr<platform::ImageView> m_backdrop;

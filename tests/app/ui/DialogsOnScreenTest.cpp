@@ -7,6 +7,11 @@
 #include "platform/ui/Image.h"
 #include "support/LogCapture.h"
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace {
 
 class DialogsOnScreenTest : public ShellTest {
@@ -83,6 +88,24 @@ TEST_F(DialogsOnScreenTest, ADialogHasAHeadingAndItsContentsLieBelowTheBandInsid
             const bool cancels = button == alert->buttons().front() && alert->cancelButtonIndex() == 0;
             EXPECT_EQ(picture->name(), cancels ? "button_dialog_cancel.png" : "button_dialog.png");
         }
+    }
+}
+
+// The upright falling-block table's window is 320 points wide, narrower than
+// the panel the landscape screens give a dialog.
+TEST_F(DialogsOnScreenTest, ADialogsPanelStaysInsideANarrowWindow)
+{
+    for (const double width : {480.0, 320.0}) {
+        auto alert = std::make_shared<CustomAlertView>("", "minh: Thắng\nCấp độ: +12%\nTiền: +4,750 Zel", nullptr,
+            std::nullopt, std::vector<std::string>{"OK"});
+        alert->setFrame({0, 0, width, 480});
+        alert->layoutSubviews();
+        const auto panel = alert->panel()->frame();
+        EXPECT_GE(panel.minX(), 0) << width;
+        EXPECT_LE(panel.maxX(), width) << width;
+        EXPECT_LE(panel.size.width, CustomAlertView::kPhonePanelWidth) << width;
+        if (width > CustomAlertView::kPhonePanelWidth + 2 * CustomAlertView::kWindowMargin)
+            EXPECT_EQ(panel.size.width, CustomAlertView::kPhonePanelWidth) << "the landscape panel keeps its width";
     }
 }
 
