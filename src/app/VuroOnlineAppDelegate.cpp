@@ -160,6 +160,16 @@ void VuroOnlineAppDelegate::applicationWillEnterForeground()
     platform::Log::print("++++++++applicationWillEnterForeground");
 }
 
+double VuroOnlineAppDelegate::barHeight()
+{
+    return platform::Device::isPad() ? kTabletBarHeight : kBarHeight;
+}
+
+double VuroOnlineAppDelegate::buttonWidth()
+{
+    return platform::Device::isPad() ? kTabletButtonWidth : kMenuButtonWidth;
+}
+
 double VuroOnlineAppDelegate::barWidth() const
 {
     return platform::Device::screenSize().width;
@@ -168,21 +178,22 @@ double VuroOnlineAppDelegate::barWidth() const
 void VuroOnlineAppDelegate::buildTopBar()
 {
     const double width = barWidth();
-    m_viewTopBar = std::make_shared<platform::View>(platform::Rect{0, 0, width, kBarHeight});
+    const double height = barHeight();
+    const double button = buttonWidth();
+    m_viewTopBar = std::make_shared<platform::View>(platform::Rect{0, 0, width, height});
     m_viewTopBar->setBackgroundColor(platform::Color::clear());
     // Built here rather than by a layout file, so named here for UI automation
     // and the gallery's checks.
     m_viewTopBar->setOutletName("viewTopBar");
 
-    auto picture = std::make_shared<platform::ImageView>(platform::Rect{0, 0, width, kBarHeight});
+    auto picture = std::make_shared<platform::ImageView>(platform::Rect{0, 0, width, height});
     picture->setImage(platform::Image::namedOrStandIn("topbar.png"));
     m_viewTopBar->addSubview(picture);
 
-    m_lblWindowTitle->setFrame({0, 0, width, kBarHeight});
+    m_lblWindowTitle->setFrame({0, 0, width, height});
     m_lblWindowTitle->setBackgroundColor(platform::Color::clear());
     m_lblWindowTitle->setTextColor(platform::Color::white());
-    // The tablet's bar is as tall as the phone's; its texts are a size larger,
-    // to read as large on the larger screen.
+    // The tablet's bar is taller than the phone's, and its texts larger.
     const double barText = platform::Device::isPad() ? kTabletBarTextSize : kBarTextSize;
     m_lblWindowTitle->setFont(platform::Font::boldSystemFont(barText));
     m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
@@ -199,7 +210,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     // menu button, so its text never runs under either button's picture; the
     // strip narrows to leave the title and the balance in sight (layoutBar).
     m_tickerStrip = std::make_shared<platform::View>(
-        platform::Rect{kBackButtonWidth, 0, width - kMenuButtonWidth - kBackButtonWidth, kBarHeight});
+        platform::Rect{button, 0, width - button - button, height});
     m_tickerStrip->setBackgroundColor(platform::Color::clear());
     m_tickerStrip->setClipsToBounds(true);
     m_tickerStrip->setUserInteractionEnabled(false);
@@ -207,17 +218,17 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_viewTopBar->addSubview(m_tickerStrip);
     const double balanceWidth = platform::Device::isPad() ? kTabletBalanceWidth : kBalanceWidth;
     m_lblBalance = std::make_shared<platform::Label>(
-        platform::Rect{width - kMenuButtonWidth - balanceWidth - 4, 0, balanceWidth, kBarHeight});
+        platform::Rect{width - button - balanceWidth - 4, 0, balanceWidth, height});
     m_lblBalance->setBackgroundColor(platform::Color::clear());
     m_lblBalance->setTextColor(platform::Color::rgb(255, 214, 74));
-    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 18 : 13));
+    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 20 : 13));
     m_lblBalance->setTextAlignment(platform::TextAlignment::Right);
     m_lblBalance->setOutletName("lblBalance");
     m_lblBalance->setHidden(true);
     m_viewTopBar->addSubview(m_lblBalance);
     m_navigationController->view().addSubview(m_viewTopBar);
 
-    m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, kBackButtonWidth, kBarHeight});
+    m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, button, height});
     m_btnBack->setImage(platform::Image::namedOrStandIn("back.png"));
     m_btnBack->setBackgroundColor(platform::Color::clear());
     m_btnBack->setShowsTouchWhenHighlighted(true);
@@ -228,7 +239,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_navigationController->view().addSubview(m_btnBack);
 
     m_btnMenu = std::make_shared<platform::Button>(
-        platform::Rect{width - kMenuButtonWidth, 0, kMenuButtonWidth, kBarHeight});
+        platform::Rect{width - button, 0, button, height});
     m_btnMenu->setImage(platform::Image::namedOrStandIn("show.png"));
     m_btnMenu->setContentMode(platform::ContentMode::Bottom);
     m_btnMenu->setBackgroundColor(platform::Color::clear());
@@ -240,12 +251,13 @@ void VuroOnlineAppDelegate::buildTopBar()
 
 void VuroOnlineAppDelegate::slideBarIn()
 {
-    platform::View::animateWithDuration(kBarSlideDuration, [this] { m_viewTopBar->setCenter({barWidth() / 2, 15}); });
+    platform::View::animateWithDuration(kBarSlideDuration, [this] { m_viewTopBar->setCenter({barWidth() / 2, barHeight() / 2}); });
 }
 
 void VuroOnlineAppDelegate::hideBar()
 {
-    m_viewTopBar->setCenter({barWidth() / 2, -20});
+    // Wholly above the window.
+    m_viewTopBar->setCenter({barWidth() / 2, -(barHeight() / 2 + 5)});
 }
 
 ShellTraits VuroOnlineAppDelegate::shownTraits() const
@@ -325,17 +337,19 @@ void VuroOnlineAppDelegate::refreshBalance()
 void VuroOnlineAppDelegate::layoutBar()
 {
     const double width = barWidth();
+    const double height = barHeight();
+    const double button = buttonWidth();
     const bool balanceShown = !m_lblBalance->isHidden();
     const double balanceText = balanceShown ? m_lblBalance->font().widthOf(m_lblBalance->text()) : 0;
     // Where the balance's text begins, or the menu button when there is none.
-    const double laneEnd = width - kMenuButtonWidth - (balanceShown ? 4 + balanceText + kBarGap : 0);
+    const double laneEnd = width - button - (balanceShown ? 4 + balanceText + kBarGap : 0);
     const bool noticeRuns = m_lblServerInfo && !m_lblServerInfo->isHidden();
     if (!noticeRuns) {
         m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
         // The title stays centred in the bar and keeps clear of the balance.
-        const double inset = balanceShown ? kMenuButtonWidth + 8 + balanceText : 0;
-        m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), kBarHeight});
-        m_tickerStrip->setFrame({kBackButtonWidth, 0, laneEnd - kBackButtonWidth, kBarHeight});
+        const double inset = balanceShown ? button + 8 + balanceText : 0;
+        m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), height});
+        m_tickerStrip->setFrame({button, 0, laneEnd - button, height});
         return;
     }
     // A running notice scrolls between the title and the balance. The phone's
@@ -343,16 +357,16 @@ void VuroOnlineAppDelegate::layoutBar()
     // the notice until it has run; the balance always stays. Over a table the
     // bar comes in for the notice alone.
     const double titleWidth = m_lblWindowTitle->font().widthOf(m_lblWindowTitle->text());
-    const double laneWithTitle = kBackButtonWidth + kBarGap + titleWidth + 2 * kBarGap;
+    const double laneWithTitle = button + kBarGap + titleWidth + 2 * kBarGap;
     const bool titleStays = platform::Device::isPad() && !m_balanceTraits.isGameTable()
         && !m_lblWindowTitle->text().empty() && laneEnd - laneWithTitle >= width / 2;
     m_lblWindowTitle->setHidden(!titleStays);
-    const double laneStart = titleStays ? laneWithTitle : kBackButtonWidth;
+    const double laneStart = titleStays ? laneWithTitle : button;
     if (titleStays) {
         m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Left);
-        m_lblWindowTitle->setFrame({kBackButtonWidth + kBarGap, 0, titleWidth, kBarHeight});
+        m_lblWindowTitle->setFrame({button + kBarGap, 0, titleWidth, height});
     }
-    m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), kBarHeight});
+    m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), height});
 }
 
 void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)
@@ -393,7 +407,7 @@ void VuroOnlineAppDelegate::startEvent(const std::string& text)
     m_lblServerInfo->setText(text);
     const double width = m_lblServerInfo->font().sizeOf(text).width;
     m_lenEvent = static_cast<float>(width);
-    m_lblServerInfo->setFrame({barWidth(), 3, width, 24});
+    m_lblServerInfo->setFrame({barWidth(), kTickerInset, width, barHeight() - 2 * kTickerInset});
 
     if (shownTraits().isNineTable())
         slideBarIn();
@@ -415,7 +429,7 @@ void VuroOnlineAppDelegate::startEventWithiOS4(const std::string& text)
     options.curve = platform::AnimationCurve::Linear;
     options.allowUserInteraction = true;
     platform::View::animateWithDuration(duration, options, [this, width] {
-        m_lblServerInfo->setFrame({-width, 3, width, 24});
+        m_lblServerInfo->setFrame({-width, kTickerInset, width, barHeight() - 2 * kTickerInset});
     });
 }
 
@@ -439,7 +453,7 @@ void VuroOnlineAppDelegate::scrollEvent()
 {
     platform::Rect frame = m_lblServerInfo->frame();
     frame.origin.x -= kTickerStep;
-    frame.origin.y = 3;
+    frame.origin.y = kTickerInset;
     m_lblServerInfo->setFrame(frame);
     m_lenEvent -= kTickerStep;
 }
@@ -487,7 +501,7 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
         return;
 
     const platform::Rect frame
-        = platform::Device::isPad() ? platform::Rect{980, 30, 50, 42} : platform::Rect{435, 30, 44, 36};
+        = platform::Device::isPad() ? platform::Rect{980, barHeight(), 50, 42} : platform::Rect{435, barHeight(), 44, 36};
     auto badge = std::make_shared<platform::Button>(frame);
     badge->setBackgroundImage(platform::Image::namedOrStandIn("new_mail.png"));
     badge->setTitle(std::to_string(unseen));

@@ -119,12 +119,18 @@ public:
 
     const platform::InterfaceTable& interfaceTable() const override;
 
-    // Top bar geometry.
+    // Top bar geometry: the phone's, and the tablet's taller bar with larger
+    // buttons and texts, in proportion to its screen.
     static constexpr double kBarHeight = 30;
+    static constexpr double kTabletBarHeight = 44;
     static constexpr double kMenuButtonWidth = 40;
     static constexpr double kBackButtonWidth = 40;
+    static constexpr double kTabletButtonWidth = 56;
     static constexpr double kBarTextSize = 16;
-    static constexpr double kTabletBarTextSize = 20;
+    static constexpr double kTabletBarTextSize = 22;
+    // The bar's height and its buttons' width on this device.
+    static double barHeight();
+    static double buttonWidth();
     static constexpr double kBalanceWidth = 200;
     static constexpr double kTabletBalanceWidth = 300;
     // Between the title, a running notice and the balance.
@@ -132,6 +138,8 @@ public:
     static constexpr double kBarSlideDuration = 1.0;
     static constexpr double kTickerInterval = 0.033;
     static constexpr float kTickerStep = 1.5f;
+    // The running notice's line stands this far inside the bar's top and bottom.
+    static constexpr double kTickerInset = 3;
 
 private:
     static std::atomic<bool>& flag();

@@ -66,6 +66,11 @@ void VuroViewController::viewDidLoad()
     SideMenuLayout::widen(*m_viewMenu, std::max(m_viewMenu->frame().size.width, SideMenuLayout::kPhoneWidth));
     if (shellTraits().lottoEntry)
         addLottoEntry(scale);
+    // The menu hangs from the top bar: no taller than the room under it.
+    platform::Rect menu = m_viewMenu->frame();
+    menu.size.height = std::min(menu.size.height,
+        platform::Device::screenSize().height - VuroOnlineAppDelegate::barHeight());
+    m_viewMenu->setFrame(menu);
     SideMenuLayout::fitToEntries(*m_viewMenu, kMenuMargin * scale);
 }
 
@@ -160,7 +165,7 @@ void VuroViewController::moveMenu(bool open)
     // Hung from the top bar at the right edge, as tall as its entries; closed
     // just outside the edge.
     const double half = menu.width / 2;
-    const double middle = VuroOnlineAppDelegate::kBarHeight + menu.height / 2;
+    const double middle = VuroOnlineAppDelegate::barHeight() + menu.height / 2;
     platform::View::beginAnimations(open ? "showmenu" : "hidemenu");
     platform::View::setAnimationDuration(kMenuDuration);
     m_viewMenu->setCenter({open ? size.width - half : size.width + half, middle});

@@ -13,7 +13,7 @@ platform::Point SheetLift::raise(platform::View* sheet, double phoneY, double ta
         return {};
     const platform::Rect frame = sheet->frame();
     // Never under the top bar: the sheet's rim and title stay in sight.
-    const double lowest = VuroOnlineAppDelegate::kBarHeight + kGapUnderBar;
+    const double lowest = VuroOnlineAppDelegate::barHeight() + kGapUnderBar;
     const double y = std::max(platform::Device::isPad() ? tabletY : phoneY, lowest);
     platform::View::beginAnimations(CustomUIActionSheetViewController::kPresentAnimation);
     sheet->setFrame({frame.origin.x, y, frame.size.width, frame.size.height});

@@ -257,15 +257,16 @@ TEST_F(AppDelegateTest, OnTheTabletTheBarSpansTheLongSideAndTheBadgeIsLarger)
 {
     platform::Device::setIdiom(platform::Device::Idiom::Pad);
     launch();
-    EXPECT_EQ(delegate->viewTopBar()->frame(), (Rect{0, 0, 1024, 30}));
-    EXPECT_EQ(delegate->btnMenu()->frame(), (Rect{984, 0, 40, 30}));
+    EXPECT_EQ(delegate->viewTopBar()->frame(), (Rect{0, 0, 1024, 44}));
+    EXPECT_EQ(delegate->btnMenu()->frame(), (Rect{968, 0, 56, 44}));
+    EXPECT_EQ(delegate->btnBack()->frame(), (Rect{0, 0, 56, 44}));
     EXPECT_EQ(delegate->imgBG()->frame(), (Rect{0, 0, 1024, 768}));
     UIController::setListMessage({mail(4)});
     push(ScreenKind::Main);
     ASSERT_TRUE(delegate->btnAlertMessage());
-    EXPECT_EQ(delegate->btnAlertMessage()->frame(), (Rect{980, 30, 50, 42}));
+    EXPECT_EQ(delegate->btnAlertMessage()->frame(), (Rect{980, 44, 50, 42})) << "under the bar";
     push(ScreenKind::BaiCao);
-    EXPECT_EQ(barCentre(), (Point{512, -20}));
+    EXPECT_EQ(barCentre(), (Point{512, -27})) << "wholly above the window";
 }
 
 TEST_F(AppDelegateTest, ATapOnTheBadgeOpensTheMailboxThatFitsAndMarksEverythingSeen)

@@ -277,7 +277,7 @@ TEST_F(MoneyViewFlowTest, theLiftedPopupsStayUnderTheTopBar)
         auto* sheet = c.open();
         settle(1.0);
         ASSERT_NE(sheet, nullptr);
-        EXPECT_GT(sheet->frame().minY(), VuroOnlineAppDelegate::kBarHeight);
+        EXPECT_GT(sheet->frame().minY(), VuroOnlineAppDelegate::barHeight());
     }
 }
 
