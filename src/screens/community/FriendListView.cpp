@@ -181,7 +181,7 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         // Dark words on the light bubble drawn under them.
         statusLabel->setTextColor(platform::Color::black());
         statusLabel->setTextAlignment(platform::TextAlignment::Center);
-        statusLabel->setFont(m.systemFont(12));
+        statusLabel->setFont(m.systemFont(13));
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
         const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
@@ -204,7 +204,7 @@ void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMe
     content.addSubview(CommunityRow::label(m.rect(40, 2, 250, 20), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, ownKind ? entry.fromName() : std::string()));
     if (entry.time() != 0) {
-        content.addSubview(CommunityRow::label(m.rect(250, 3, 160, 20), m.boldSystemFont(12),
+        content.addSubview(CommunityRow::label(m.rect(250, 3, 160, 20), m.boldSystemFont(13),
             platform::Color::rgb(170, 186, 204), platform::TextAlignment::Right, Util::getDateWithLong(entry.time())));
     }
     const std::string message = ownKind ? entry.message() : std::string();
@@ -213,7 +213,7 @@ void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMe
     auto text = std::make_shared<CustomLabel>(platform::Rect {});
     text->setLineBreakMode(platform::LineBreakMode::WordWrap);
     text->setTextAlignment(platform::TextAlignment::Center);
-    text->setFont(m.systemFont(12));
+    text->setFont(m.systemFont(13));
     text->setTextColor(platform::Color::black());
     text->setBackgroundColor(platform::Color::clear());
     text->setText(message);

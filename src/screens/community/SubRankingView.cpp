@@ -187,8 +187,8 @@ void SubRankingView::buildRow(
         platform::Color::white(), platform::TextAlignment::Left, player.name()));
     content.addSubview(CommunityRow::label({m(100), m(21), textWidth, m(16)}, m.boldSystemFont(13),
         platform::Color::yellow(), platform::TextAlignment::Left, info));
-    const platform::Rect statusArea {m(100), m(37), textWidth, m(15)};
-    auto status = statusLabel(statusArea, m(11), player);
+    const platform::Rect statusArea {m(100), m(37), textWidth, m(17)};
+    auto status = statusLabel(statusArea, m(13), player);
     CommunityRow::centreIn(*status, statusArea, platform::TextAlignment::Left);
     content.addSubview(std::move(status));
     content.addSubview(CommunityRow::picture({m(10), m(kRowHeight) - m(2), width - m(20), m(2)}, "line_server_list.png"));
