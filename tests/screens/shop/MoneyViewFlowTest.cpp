@@ -290,6 +290,11 @@ TEST_F(MoneyViewFlowTest, theGuideShowsTheServersText)
     EXPECT_EQ(ask->readByte(), 13);
     ASSERT_TRUE(server.send(ReplyBytes(72).byte(13).utf("Nạp thẻ được tặng 10%").received()));
     ASSERT_TRUE(waitUntil([&] { return money->topupGuidel()->tview()->text() == "Nạp thẻ được tặng 10%"; }));
+
+    // A guide of several ways, one a line (blank lines and all), shows them
+    // one blank line apart.
+    money->topupGuidel()->showInfo("Thẻ cào: nhập seri\n\nTin nhắn: NAP gửi 8077\r\n \nCửa hàng: cộng ngay\n");
+    EXPECT_EQ(money->topupGuidel()->tview()->text(), "Thẻ cào: nhập seri\n\nTin nhắn: NAP gửi 8077\n\nCửa hàng: cộng ngay");
 }
 
 } // namespace
