@@ -72,7 +72,7 @@ platform::Rect ProfileView::panelFrame() const
 {
     // On the tablet the panel starts under the tab strip, which it would
     // otherwise cover, and runs to the bottom of the window.
-    return Util::isPad() ? platform::Rect {{0, 144}, {1024, 624}} : platform::Rect {{0, 60}, {480, 260}};
+    return Util::isPad() ? platform::Rect {{0, 116}, {1024, 652}} : platform::Rect {{0, 60}, {480, 260}};
 }
 
 void ProfileView::viewWillAppear(bool animated)
