@@ -185,7 +185,8 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
     const bool pad = platform::Device::isPad();
     const double rowHeight = pad ? kTabletRowHeight : kPhoneRowHeight;
     const double gap = pad ? 4 : 2;
-    const double width = table.bounds().size.width;
+    // The plates stop short of the list's right edge, where its scroll bar runs.
+    const double width = table.bounds().size.width - (pad ? kTabletScrollBarRoom : kPhoneScrollBarRoom);
     const double plate = rowHeight - 2 * gap;
     content.addSubview(ShopCells::picture({0, gap, width, plate}, "goods-row.png"));
     const double inset = pad ? 10 : 7;
@@ -198,7 +199,7 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
     const double textX = plate + (pad ? 18 : 10);
     const double textWidth = width - textX - (pad ? 56 : 32);
     content.addSubview(ShopCells::label({textX, gap + plate * 0.14, textWidth, plate * 0.38}, first, platform::Color::white(), pad ? 26 : 15));
-    content.addSubview(ShopCells::label({textX, gap + plate * 0.54, textWidth, plate * 0.32}, second, platform::Color::white(0.8), pad ? 20 : 12));
+    content.addSubview(ShopCells::label({textX, gap + plate * 0.54, textWidth, plate * 0.32}, second, platform::Color::white(0.8), pad ? 20 : 13));
     return cell;
 }
 

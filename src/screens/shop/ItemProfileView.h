@@ -65,6 +65,9 @@ public:
     // A row: the plate (goods-row.png, drawn at each device's size) and the gap below it.
     static constexpr double kPhoneRowHeight = 64;
     static constexpr double kTabletRowHeight = 112;
+    // Room left at the list's right edge for its scroll bar.
+    static constexpr double kPhoneScrollBarRoom = 8;
+    static constexpr double kTabletScrollBarRoom = 12;
 
 private:
     void showList(const std::string& name);
