@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -44,6 +45,7 @@ void TextField::registerTextFieldProperties()
     registerProperty<TextField>("textAlignment", [](TextField& f, const nlohmann::json& j) { f.setTextAlignment(LayoutValue::alignment(j)); });
     registerProperty<TextField>("background", [](TextField& f, const nlohmann::json& j) { f.setBackground(LayoutValue::image(j)); });
     registerProperty<TextField>("secureTextEntry", [](TextField& f, const nlohmann::json& j) { f.setSecureTextEntry(LayoutValue::boolean(j)); });
+    registerProperty<TextField>("wrapsLines", [](TextField& f, const nlohmann::json& j) { f.setWrapsLines(LayoutValue::boolean(j)); });
     registerProperty<TextField>("borderStyle", [](TextField& f, const nlohmann::json& j) {
         std::string style = LayoutValue::text(j);
         f.setBorderStyle(style == "roundedRect" ? BorderStyle::RoundedRect
@@ -318,6 +320,10 @@ void TextField::drawRect(GraphicsContext& context, const Rect& rect)
     }
     double right = showsClearButton() ? clearButtonRect().minX() - 2 : rect.maxX() - padding;
     double width = std::max(0.0, right - rect.minX() - padding);
+    if (m_wrapsLines && !m_traits.secureTextEntry) {
+        drawWrapped(context, rect, padding, width);
+        return;
+    }
     auto lines = TextLayout::lines(displayText(), m_font, width, 1, LineBreakMode::TruncateTail);
     double textWidth = lines.empty() ? 0 : lines.front().width;
     double x = rect.minX() + padding;
@@ -347,6 +353,42 @@ void TextField::drawRect(GraphicsContext& context, const Rect& rect)
         context.drawText(cross, {button.midX() - TextLayout::width(cross, mark) / 2, button.midY() - mark.lineHeight() / 2},
             mark, Color::white());
     }
+}
+
+void TextField::setWrapsLines(bool wraps)
+{
+    m_wrapsLines = wraps;
+    setNeedsDisplay();
+}
+
+void TextField::drawWrapped(GraphicsContext& context, const Rect& rect, double padding, double width)
+{
+    const double lineHeight = m_font.lineHeight();
+    // As many lines as the box holds (at least one); a longer text ends in an
+    // ellipsis, and the caret stays at the end of the last line shown.
+    const double room = rect.height() - 2 * padding;
+    const auto most = static_cast<std::size_t>(std::max(1.0, std::floor(room / lineHeight)));
+    const auto lines = TextLayout::lines(displayText(), m_font, width, most, LineBreakMode::WordWrap);
+    const double top = rect.minY() + std::max(0.0, std::min(padding, (rect.height() - lineHeight) / 2));
+    const Color colour = showsPlaceholder() ? Color::white(0.7) : m_textColor;
+    double y = top;
+    for (const auto& line : lines) {
+        context.drawText(line.text, {rect.minX() + padding, y}, m_font, colour);
+        y += lineHeight;
+    }
+    if (!m_editing)
+        return;
+    double caretX = rect.minX() + padding;
+    double caretY = top;
+    if (!showsPlaceholder()) {
+        const auto before = TextLayout::lines(m_text.substring({0, m_text.caret()}), m_font, width, most,
+            LineBreakMode::WordWrap);
+        if (!before.empty()) {
+            caretX += std::min(width, before.back().width);
+            caretY += lineHeight * static_cast<double>(before.size() - 1);
+        }
+    }
+    context.strokeLine({caretX, caretY}, {caretX, caretY + lineHeight}, 2, Color::rgb(0, 122, 255));
 }
 
 } // namespace platform

@@ -69,6 +69,10 @@ public:
     Rect clearButtonRect() const;
     bool clearsOnBeginEditing() const { return m_clearsOnBeginEditing; }
     void setClearsOnBeginEditing(bool clears) { m_clearsOnBeginEditing = clears; }
+    // A box for a message: the text wraps onto as many lines as the box holds,
+    // from its top, in place of one line across its middle.
+    bool wrapsLines() const { return m_wrapsLines; }
+    void setWrapsLines(bool wraps);
 
     TextInputTraits& traits() { return m_traits; }
     const TextInputTraits& traits() const { return m_traits; }
@@ -107,6 +111,8 @@ protected:
     void endTracking(const Touch& touch) override;
 
 private:
+    // The text of a box that wraps its lines, and its caret.
+    void drawWrapped(GraphicsContext& context, const Rect& rect, double padding, double width);
     void registerTextFieldProperties();
     // Offers the change to the delegate, then makes it. False when refused or
     // when the range is not in the text.
@@ -122,6 +128,7 @@ private:
     std::shared_ptr<const Image> m_background;
     ViewMode m_clearButtonMode = ViewMode::Never;
     bool m_clearsOnBeginEditing = false;
+    bool m_wrapsLines = false;
     TextInputTraits m_traits;
     bool m_editing = false;
 };

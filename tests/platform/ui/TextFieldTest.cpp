@@ -190,6 +190,41 @@ TEST_F(TextFieldTest, ItDrawsThePlaceholderGreyTheTextInItsColourAndTheCaretWhil
     EXPECT_EQ(calls[1].rfind("line ", 0), 0u); // the caret
 }
 
+// A message box wraps its text from the top onto as many lines as it holds,
+// the last one cut short; a one-line field keeps one line.
+TEST_F(TextFieldTest, AMessageBoxWrapsItsTextOntoTheLinesItHolds)
+{
+    const std::string message = "Chào quản trị, tôi nạp thẻ hôm qua mà chưa thấy Zel vào tài khoản, "
+                                "nhờ kiểm tra giúp, xin cảm ơn rất nhiều và chúc một ngày vui vẻ";
+    field->setFont(Font::systemFont(15));
+    field->setText(message);
+    field->setFrame({10, 10, 200, 90});
+    auto textTops = [&] {
+        testing_support::RecordingGraphicsContext context;
+        field->drawRect(context, field->bounds());
+        std::vector<double> tops;
+        for (const auto& call : context.calls) {
+            if (!call.starts_with("text "))
+                continue;
+            const auto at = call.find(" at ");
+            const auto comma = call.find(',', at);
+            tops.push_back(std::stod(call.substr(comma + 1)));
+        }
+        return tops;
+    };
+    EXPECT_EQ(textTops().size(), 1u) << "one line unless the field wraps";
+
+    field->setWrapsLines(true);
+    const auto tops = textTops();
+    const double line = Font::systemFont(15).lineHeight();
+    ASSERT_GE(tops.size(), 3u);
+    EXPECT_LE(static_cast<double>(tops.size()) * line, 90) << "more lines than the box holds";
+    EXPECT_LT(tops.front(), 90 / 2 - line) << "the text starts at the top, not across the middle";
+    for (std::size_t i = 1; i < tops.size(); ++i)
+        EXPECT_NEAR(tops[i] - tops[i - 1], line, 0.01);
+    EXPECT_LE(tops.back() + line, 90);
+}
+
 TEST_F(TextFieldTest, TheClearButtonEmptiesTheField)
 {
     field->setClearButtonMode(TextField::ViewMode::Always);
