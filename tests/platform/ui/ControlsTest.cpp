@@ -150,8 +150,9 @@ TEST_F(ControlsTest, ImageViewCyclesItsFramesForItsRepeats)
 }
 
 // A whole-screen picture has a copy at the phone's size, which the phone loads
-// under the shared name; the tablet and pictures without a copy load the file
-// of the name. Asked in turn, each device keeps its own.
+// under the shared name, and the top bar's arrow one at the tablet's; a device
+// without a copy of its own loads the file of the name. Asked in turn, each
+// device keeps its own.
 TEST_F(ControlsTest, EachDeviceLoadsItsOwnCopyOfAPictureWhereThereIsOne)
 {
     const struct {
@@ -163,8 +164,9 @@ TEST_F(ControlsTest, EachDeviceLoadsItsOwnCopyOfAPictureWhereThereIsOne)
         {Device::Idiom::Phone, "bgmain.png", "bgmain~iphone.png", {480, 320}},
         {Device::Idiom::Pad, "bgmain.png", "bgmain.png", {1024, 768}},
         {Device::Idiom::Phone, "bgmain", "bgmain~iphone.png", {480, 320}},
-        {Device::Idiom::Pad, "back.png", "back.png", {30, 22}},
+        {Device::Idiom::Pad, "back.png", "back~ipad.png", {44, 32}},
         {Device::Idiom::Phone, "back.png", "back.png", {30, 22}},
+        {Device::Idiom::Pad, "online.png", "online.png", {40, 40}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + (c.idiom == Device::Idiom::Pad ? " on the tablet" : " on the phone"));
