@@ -104,8 +104,9 @@ TEST_F(DialogsOnScreenTest, ADialogsPanelStaysInsideANarrowWindow)
         EXPECT_GE(panel.minX(), 0) << width;
         EXPECT_LE(panel.maxX(), width) << width;
         EXPECT_LE(panel.size.width, CustomAlertView::kPhonePanelWidth) << width;
-        if (width > CustomAlertView::kPhonePanelWidth + 2 * CustomAlertView::kWindowMargin)
+        if (width > CustomAlertView::kPhonePanelWidth + 2 * CustomAlertView::kWindowMargin) {
             EXPECT_EQ(panel.size.width, CustomAlertView::kPhonePanelWidth) << "the landscape panel keeps its width";
+        }
     }
 }
 
