@@ -211,8 +211,9 @@ TEST_F(TickerTest, TheTitleStaysBesideANoticeWhereTheBarHasRoomForBoth)
         delegate->startEventWithiOS4(notice);
         EXPECT_EQ(titleShown(), c.titleStays);
         const platform::View* strip = delegate->lblServerInfo()->superview();
-        if (c.titleStays)
+        if (c.titleStays) {
             EXPECT_GE(strip->frame().minX(), delegate->lblWindowTitle()->frame().maxX()) << "the notice runs after the title";
+        }
         delegate->stopEvent();
         EXPECT_TRUE(titleShown());
         EXPECT_EQ(delegate->lblWindowTitle()->textAlignment(), platform::TextAlignment::Center);
