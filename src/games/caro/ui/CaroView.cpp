@@ -262,7 +262,6 @@ void CaroView::addColumnRow(int32_t row, const char* picture, const char* captio
     viewRight()->addSubview(button);
     const ColumnRow placed = addColumnPictureAndCaption(row, platform::Image::namedOrStandIn(picture), captionKey);
     button->setFrame({ 0, placed.top, placed.width, m(60) });
-    placed.caption->setShadowColor(placed.caption->textColor());
     if (keep)
         *keep = button;
 }

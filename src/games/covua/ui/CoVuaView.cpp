@@ -59,6 +59,13 @@ void CoVuaView::viewDidLoad()
         view().insertSubviewAbove(m_imgBorderPiece, *m_imgBoard);
     else
         view().insertSubview(m_imgBorderPiece, 0);
+    // The square of the piece the user has picked up, under the pieces.
+    m_imgSelected = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, square, square });
+    m_imgSelected->setImage(platform::Image::namedOrStandIn("covua-selected.png"));
+    m_imgSelected->setContentMode(platform::ContentMode::ScaleToFill);
+    m_imgSelected->setUserInteractionEnabled(false);
+    m_imgSelected->setHidden(true);
+    view().insertSubviewAbove(m_imgSelected, *m_imgBorderPiece);
     m_pcView = ScreenRegistry::make<PhongCapView>("PhongCapView");
 }
 
@@ -125,6 +132,8 @@ void CoVuaView::clearCellEffect()
 {
     for (const auto& mark : cellEffects())
         mark->removeFromSuperview();
+    if (m_imgSelected)
+        m_imgSelected->setHidden(true);
 }
 
 void CoVuaView::paintCellEffect()
@@ -289,6 +298,10 @@ void CoVuaView::selectPieceAt(int32_t row, int32_t column)
         return;
     m_selectedPiece = piece;
     piece->setSelected();
+    if (m_imgSelected) {
+        m_imgSelected->setCenter(m_geometry.pieceCentre(row, column));
+        m_imgSelected->setHidden(false);
+    }
     m_board.checkListCanMove(row, column, m_board.turn());
     paintCellEffect();
 }

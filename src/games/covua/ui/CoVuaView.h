@@ -104,5 +104,6 @@ private:
     platform::Point m_firstTouch;
     std::shared_ptr<platform::ImageView> m_imgBoard;
     std::shared_ptr<platform::ImageView> m_imgBorderPiece;
+    std::shared_ptr<platform::ImageView> m_imgSelected;
     std::shared_ptr<PhongCapView> m_pcView;
 };
