@@ -68,7 +68,8 @@ void seatAtTable(UiDriver& driver)
 }
 
 // An Italian opening in which the user, white, has castled and Anna's knight
-// has come out; the user's bishop is raised with its targets marked.
+// has come out; the user's bishop is raised with its targets marked, and
+// Anna says a word.
 void playSomeMoves(UiDriver& driver)
 {
     auto& events = CoVuaLogicHandler::getInstance();
@@ -96,11 +97,11 @@ void playSomeMoves(UiDriver& driver)
         events.onMove(m.who, m.from, m.to, m.next, m.quota);
         driver.advance(0.6);
     }
-    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay quá!", kAnna);
-    driver.advance(0.5);
     auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
     if (table)
         driver.tapAt(table->geometry().pieceCentre(4, 2));
+    driver.advance(0.5);
+    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay quá!", kAnna);
     driver.advance(0.5);
 }
 

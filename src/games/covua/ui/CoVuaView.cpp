@@ -15,6 +15,8 @@
 #include "platform/ui/Touch.h"
 #include "platform/ui/View.h"
 
+#include <optional>
+
 using games::covua::ChessSquare;
 using games::covua::CoVuaBoard;
 
@@ -304,6 +306,7 @@ void CoVuaView::selectPieceAt(int32_t row, int32_t column)
     }
     m_board.checkListCanMove(row, column, m_board.turn());
     paintCellEffect();
+    keepBubblesClear();
 }
 
 void CoVuaView::doFire()
@@ -344,14 +347,17 @@ void CoVuaView::doFire()
 // on the window's edge on the tablet and on the board's on the phone.
 platform::Rect CoVuaView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
 
-TwoPlayerTableScreen::BubblePlace CoVuaView::bubblePlace(int32_t bubble, double width) const
+TwoPlayerTableScreen::BubblePlace CoVuaView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
 {
-    const BubblePlace own = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    const BubblePlace own = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
     const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
     if (!table)
         return own;
+    // On the phone a bubble stays on the board, over squares with neither a
+    // piece nor a mark, off the columns.
+    const std::optional<platform::Rect> area = TwoPlayerBubbleSpots::phoneArea(bubble, m_imgBoard->frame(), lines);
     return TwoPlayerBubbleSpots::placeClear(own, *table, chatBubble(bubble).get(),
-        [](const platform::View& view) { return view.className() == "PieceView"; });
+        [](const platform::View& view) { return view.className() == "PieceView"; }, {}, area);
 }
 
 void CoVuaView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }
