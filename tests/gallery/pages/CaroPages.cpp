@@ -81,6 +81,8 @@ void lookAt(int32_t x, int32_t y, UiDriver& driver)
     const platform::Point middle = CaroUtils::convertBoardPointToScreenPointWithX(x, y);
     const platform::Size seen = scroll.bounds().size;
     scroll.setContentOffset({ middle.x * scroll.zoomScale() - seen.width / 2, middle.y * scroll.zoomScale() - seen.height / 2 });
+    // The drag ends: the board comes to rest on whole cells.
+    caro->board()->alignToCells(false);
     driver.advance(0.1);
 }
 

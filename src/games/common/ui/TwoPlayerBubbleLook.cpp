@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -37,8 +38,13 @@ std::vector<platform::TextLayout::Line> wrapped(const std::string& text, const p
         return { { text, oneLine } };
     for (double width = std::ceil(oneLine / lines); width < oneLine; width += 4) {
         auto broken = platform::TextLayout::lines(text, font, width);
-        if (broken.size() <= static_cast<std::size_t>(lines))
-            return broken;
+        if (broken.size() > static_cast<std::size_t>(lines))
+            continue;
+        // Lines break between words only: a word cut in two reads as two.
+        std::string joined;
+        for (const auto& line : broken)
+            joined += (joined.empty() ? "" : " ") + line.text;
+        return joined == text ? broken : std::vector<platform::TextLayout::Line> { { text, oneLine } };
     }
     return { { text, oneLine } };
 }
@@ -86,18 +92,24 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
     const double k = pad ? kTabletScale : 1;
     const double extra = (lines - 1) * lineStep(bubble, pad);
     if (bubble == 2) {
-        const double width = w + (pad ? 64 : 16);
-        const double height = (pad ? 50 : 24) + extra;
         if (!pad) {
             // In the left column's slot, centred in it; a text too wide for it
             // is tried on two lines, and with no fit starts in the board's
             // middle, where the table moves it off the pieces.
             const platform::Rect slot = kPhoneNoticeSlot;
-            const bool fits = width <= slot.size.width && height <= slot.size.height;
-            const platform::Point centre = fits ? platform::Point { slot.midX(), slot.midY() } : platform::Point { 240, 160 };
-            const platform::Rect frame { centre.x - width / 2, centre.y - height / 2, width, height };
-            return { frame, width <= 160 ? "ccchat5.png" : "ccchat4.png", { width - w / 2, height / 2 - 1 }, fits };
+            const double inSlotWidth = w + 16;
+            const double inSlotHeight = 24 + extra;
+            if (inSlotWidth <= slot.size.width && inSlotHeight <= slot.size.height) {
+                return { { slot.midX() - inSlotWidth / 2, slot.midY() - inSlotHeight / 2, inSlotWidth, inSlotHeight },
+                    "ccchat5.png", { inSlotWidth - w / 2, inSlotHeight / 2 - 1 } };
+            }
+            const double width = w + 40;
+            const double height = 32 + extra;
+            return { { 240 - width / 2, 160 - height / 2, width, height }, width <= 160 ? "ccchat5.png" : "ccchat4.png",
+                { width - w / 2, height / 2 - 1 }, false };
         }
+        const double width = w + 64;
+        const double height = 50 + extra;
         const platform::Point centre = kTabletNoticeCentre;
         return { { centre.x - width / 2, centre.y - height / 2, width, height },
             width <= 224 ? "ccchat5.png" : "ccchat4.png", { width - w / 2, height / 2 - 1 } };
@@ -105,11 +117,13 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
     // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
     const platform::Point origin
         = bubble == 0 ? padOrPhonePoint(pad, { 118, 630 }, { 65, 200 }) : padOrPhonePoint(pad, { 118, 8 }, { 65, 20 });
-    // The text starts past the tail's corner and ends as far from the right edge.
+    // One line keeps room on its right; wrapped lines, which look for a place
+    // among the pieces, are as wide as their text and its margins.
     const double limit = (bubble == 0 ? 180 : 160) * k;
-    const double width = w + 2 * kSeatTextInset * k;
+    const double width = w + (lines > 1 ? 24 : 50) * k;
+    const double textLeft = (lines > 1 ? 12 : 6) * k;
     return { { origin.x, origin.y, width, 40 * k + extra }, width <= limit ? "ccchat2.png" : "ccchat1.png",
-        { width / 2 + kSeatTextInset * k, 17 * k + extra / 2 } };
+        { width / 2 + textLeft, 17 * k + extra / 2 } };
 }
 
 void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const std::string& text, bool scaled,

@@ -30,8 +30,6 @@ public:
     static constexpr double kNoticeTabletSize = 24;
     static constexpr platform::Point kTabletNoticeCentre { 512, 736 };
     static constexpr platform::Rect kPhoneNoticeSlot { 2, 151, 76, 38 };
-    // A seat bubble's room left and right of its text, before the tablet's scale.
-    static constexpr double kSeatTextInset = 12;
     // The most lines a bubble's text is wrapped over.
     static constexpr int kMostLines = 3;
 
