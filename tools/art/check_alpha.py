@@ -31,6 +31,7 @@ SEE_THROUGH = {
     "01-3.png": "an empty chair is drawn faded on the board grid",
     "01-4.png": "an empty chair is drawn faded on the board grid",
     "ov.png": "the chess target highlight lets the square show through",
+    "covua-selected.png": "the selected piece's square shows through its wash",
     "qc_15.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
     "qc_25.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
 }

@@ -1,6 +1,6 @@
 """Chess pieces "qc_%d.png" (tens digit the colour: 1 white, 2 black; units the
 kind: 1 pawn, 2 knight, 3 bishop, 4 rook, 5 queen, 6 king), the target
-highlight "ov.png", the board "covua-board.png" and the promotion picker's
+highlight "ov.png", the selected piece's square "covua-selected.png", the board "covua-board.png" and the promotion picker's
 panel "covua-picker.png".
 
 A piece picture fills a 30 x 30 point view on a phone and 60 x 60 on a tablet;
@@ -68,6 +68,16 @@ def highlight():
     return c.result()
 
 
+def selected_square():
+    # Drawn below the pieces on the square of the piece the user has picked up:
+    # a warm wash with a solid edge, distinct from the targets' green discs and
+    # the last move's gold corners.
+    c = Canvas(SQUARE, SQUARE)
+    c.rect(0, 0, SQUARE, SQUARE, fill=rgba("#f5d742", 120))
+    c.rect(2, 2, SQUARE - 2, SQUARE - 2, outline=rgba("#f2b705", 240), width=4)
+    return c.result()
+
+
 def picker_panel():
     """A small stretchable panel (caps of 24 points) behind the four promotion
     buttons."""
@@ -84,5 +94,6 @@ def generate(folder, made):
             code = colour * 10 + kind
             save(piece(code), folder, "qc_%d.png" % code, made)
     save(highlight(), folder, "ov.png", made)
+    save(selected_square(), folder, "covua-selected.png", made)
     save(board(), folder, "covua-board.png", made)
     save(picker_panel(), folder, "covua-picker.png", made)

@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 #include "gallery/TwoPlayerWinReport.h"
 
 #include "app/Resources.h"
@@ -35,10 +36,12 @@ constexpr int8_t kBoard = 8;
 constexpr int32_t kMe = 7;
 constexpr int32_t kAnna = 12;
 
-std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready)
+// A player with the gallery's sample avatar `avatar`.
+std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready, int avatar)
 {
     auto player = std::make_shared<ChessPlayer>();
     player->setIDDB(id);
+    player->setAvatar(GalleryPictures::avatar(avatar));
     player->setName(name);
     player->setMoney(money);
     player->setExp(exp);
@@ -59,10 +62,12 @@ void seatAtTable(UiDriver& driver)
     me->setIDDB(kMe);
     me->setName("Minh");
     me->setMoney(125000);
+    me->setAvatar(GalleryPictures::avatar(1));
     UIController::setMyInfo(me);
+    GalleryPictures::avatarsArrive();
     UIController::setGameType(1);
     CaroLogicHandler::getInstance().onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
-        { seat(kAnna, "anna", 89000, 250, true), seat(kMe, "minh", 125000, 1200, false) });
+        { seat(kAnna, "anna", 89000, 250, true, 3), seat(kMe, "minh", 125000, 1200, false, 1) });
     driver.advance(1.0);
 }
 
@@ -76,6 +81,8 @@ void lookAt(int32_t x, int32_t y, UiDriver& driver)
     const platform::Point middle = CaroUtils::convertBoardPointToScreenPointWithX(x, y);
     const platform::Size seen = scroll.bounds().size;
     scroll.setContentOffset({ middle.x * scroll.zoomScale() - seen.width / 2, middle.y * scroll.zoomScale() - seen.height / 2 });
+    // The drag ends: the board comes to rest on whole cells.
+    caro->board()->alignToCells(false);
     driver.advance(0.1);
 }
 

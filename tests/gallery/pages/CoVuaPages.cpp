@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 #include "gallery/TwoPlayerWinReport.h"
 
 #include "app/Resources.h"
@@ -32,10 +33,12 @@ constexpr int32_t kAnna = 12;
 
 constexpr int8_t sq(char file, int rank) { return int8_t(10 * (file - 'a') + rank - 1); }
 
-std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready)
+// A player with the gallery's sample avatar `avatar`.
+std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready, int avatar)
 {
     auto player = std::make_shared<ChessPlayer>();
     player->setIDDB(id);
+    player->setAvatar(GalleryPictures::avatar(avatar));
     player->setName(name);
     player->setMoney(money);
     player->setExp(exp);
@@ -55,15 +58,18 @@ void seatAtTable(UiDriver& driver)
     me->setIDDB(kMe);
     me->setName("Minh");
     me->setMoney(125000);
+    me->setAvatar(GalleryPictures::avatar(1));
     UIController::setMyInfo(me);
+    GalleryPictures::avatarsArrive();
     UIController::setGameType(9);
     CoVuaLogicHandler::getInstance().tableEvents().onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
-        { seat(kAnna, "anna", 89000, 250, true), seat(kMe, "minh", 125000, 1200, false) });
+        { seat(kAnna, "anna", 89000, 250, true, 3), seat(kMe, "minh", 125000, 1200, false, 1) });
     driver.advance(1.0);
 }
 
 // An Italian opening in which the user, white, has castled and Anna's knight
-// has come out; the user's bishop is raised with its targets marked.
+// has come out; the user's bishop is raised with its targets marked, and
+// Anna says a word.
 void playSomeMoves(UiDriver& driver)
 {
     auto& events = CoVuaLogicHandler::getInstance();
@@ -91,11 +97,11 @@ void playSomeMoves(UiDriver& driver)
         events.onMove(m.who, m.from, m.to, m.next, m.quota);
         driver.advance(0.6);
     }
-    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay quá!", kAnna);
-    driver.advance(0.5);
     auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
     if (table)
         driver.tapAt(table->geometry().pieceCentre(4, 2));
+    driver.advance(0.5);
+    events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay quá!", kAnna);
     driver.advance(0.5);
 }
 
@@ -207,7 +213,7 @@ const GallerySection coVua(41, {
             driver.advance(1.0);
         },
             {
-                { gallery::kPhoneProportions, "View at 0,294 1024x180", "the promotion picker keeps the phone's strip on the tablet: not yet redrawn", kTabletOnly },
+                { gallery::kPhoneProportions, "View at 0,273 1024x222", "the promotion picker keeps the phone's strip on the tablet: not yet redrawn", kTabletOnly },
             }},
     { "CoVuaView", "gameEnd",
         [](Application&, UiDriver& driver) {

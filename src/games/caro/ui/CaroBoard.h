@@ -75,6 +75,14 @@ public:
 
     void touchesEnded(const platform::Touches& touches, const platform::Event& event) override;
 
+    // The view moved the least way to start at a cell's edge, so that it shows
+    // whole cells, not halves at the board's frame; done when a drag, a glide,
+    // a scroll or a zoom ends.
+    void alignToCells(bool animated);
+
+    void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
+    void scrollViewDidEndScrollingAnimation(platform::ScrollView& scrollView) override;
     platform::View* viewForZoomingInScrollView(platform::ScrollView&) override;
     void scrollViewDidEndZooming(platform::ScrollView& scrollView, platform::View* view, double scale) override;
     void handleDoubleTap(platform::GestureRecognizer& gesture);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <vector>
 
 CaroView::CaroView() : TwoPlayerTableScreen("CaroView") { }
@@ -67,9 +68,9 @@ std::string CaroView::pictureNamed(std::string_view name) const
     return found == caroPictures.end() ? std::string(name) : std::string(found->second);
 }
 
-TwoPlayerTableScreen::BubblePlace CaroView::bubblePlace(int32_t bubble, double width) const
+TwoPlayerTableScreen::BubblePlace CaroView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
 {
-    BubblePlace place = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    BubblePlace place = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
     // Both seat bubbles keep the short picture up to 180 points wide; the
     // opponent's is not held to Cờ tướng's 160.
     constexpr int32_t kOpponentBubble = 1;
@@ -84,9 +85,12 @@ TwoPlayerTableScreen::BubblePlace CaroView::bubblePlace(int32_t bubble, double w
     std::vector<platform::Rect> reserved;
     if (!isInBoard())
         reserved.push_back(stakeFrameAfterGame());
+    // On the phone a bubble stays on the board, over empty cells, off the
+    // columns.
+    const std::optional<platform::Rect> area = TwoPlayerBubbleSpots::phoneArea(bubble, board->frame(), lines);
     return TwoPlayerBubbleSpots::placeClear(place, *table, chatBubble(bubble).get(),
         [board](const platform::View& view) { return view.isDescendantOf(*board) && view.tag() != CaroBorder::kBorderTag; },
-        reserved);
+        reserved, area);
 }
 
 void CaroView::viewDidLoad()
@@ -262,7 +266,6 @@ void CaroView::addColumnRow(int32_t row, const char* picture, const char* captio
     viewRight()->addSubview(button);
     const ColumnRow placed = addColumnPictureAndCaption(row, platform::Image::namedOrStandIn(picture), captionKey);
     button->setFrame({ 0, placed.top, placed.width, m(60) });
-    placed.caption->setShadowColor(placed.caption->textColor());
     if (keep)
         *keep = button;
 }

@@ -55,7 +55,7 @@ public:
 
 protected:
     std::string pictureNamed(std::string_view name) const override;
-    BubblePlace bubblePlace(int32_t bubble, double width) const override;
+    BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const override;
     int32_t turnSecondsOf(int32_t milliseconds) const override { return milliseconds / 1000; }
     void prepareBoardForGame(int32_t firstMoverId) override;
     void playMoveOnBoard(int32_t x, int32_t y) override;

@@ -36,13 +36,15 @@ const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
 
 platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 {
+    // The upright panel holds two even rows of eight, centred under the history.
     if (tetris)
-        return { 20.0 + 30 * (n % 9), 170.0 + 24 * (n / 9) };
+        return { 43.0 + 30 * (n % 8), 170.0 + 28 * (n / 8) };
     // The tablet's row runs under the history, as wide as it, with icons a
     // finger can hit.
     if (pad)
         return { kPadGridLeft + kPadGridStep * (n % kPadPerRow), kPadGridTop + kPadGridRowStep * (n / kPadPerRow) };
-    return { 30.0 + 30 * (n % 13), 80.0 + 24 * (n / 13) };
+    // The phone's sixteen icons make one row under the line.
+    return { 28.0 + 27 * (n % 16), 80.0 + 24 * (n / 16) };
 }
 
 double boardChat::emoticonSide(bool tetris, bool pad) { return pad && !tetris ? kPadIconSide : 24; }

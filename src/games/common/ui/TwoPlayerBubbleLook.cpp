@@ -6,52 +6,166 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/TextStyle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 platform::Point padOrPhonePoint(bool pad, platform::Point tablet, platform::Point phone) { return pad ? tablet : phone; }
 
+platform::Font bubbleFont(int32_t index, bool scaled)
+{
+    return index == 2 ? platform::Font::boldSystemFont(
+                            scaled ? TwoPlayerBubbleLook::kNoticeTabletSize : TwoPlayerBubbleLook::kNoticePhoneSize)
+                      : platform::Font::systemFont(14 * (scaled ? TwoPlayerBubbleLook::kTabletScale : 1));
+}
+
+// The step from one line of a bubble to the next.
+double lineStep(int32_t index, bool pad) { return std::ceil(bubbleFont(index, pad).lineHeight()); }
+
+// `text` broken over at most `lines` lines, as narrow as that allows.
+std::vector<platform::TextLayout::Line> wrapped(const std::string& text, const platform::Font& font, int lines)
+{
+    const double oneLine = font.widthOf(text);
+    if (lines <= 1)
+        return { { text, oneLine } };
+    for (double width = std::ceil(oneLine / lines); width < oneLine; width += 4) {
+        auto broken = platform::TextLayout::lines(text, font, width);
+        if (broken.size() > static_cast<std::size_t>(lines))
+            continue;
+        // Lines break between words only: a word cut in two reads as two.
+        std::string joined;
+        for (const auto& line : broken)
+            joined += (joined.empty() ? "" : " ") + line.text;
+        return joined == text ? broken : std::vector<platform::TextLayout::Line> { { text, oneLine } };
+    }
+    return { { text, oneLine } };
+}
+
+double widest(const std::vector<platform::TextLayout::Line>& lines)
+{
+    double w = 0;
+    for (const auto& line : lines)
+        w = std::max(w, line.width);
+    return std::ceil(w);
+}
+
+// The bubble's labels, one a line: the first is the bubble's own label, the
+// others are made as needed; those not needed are emptied and hidden.
+std::vector<std::shared_ptr<CustomLabel>> lineLabels(platform::ImageView& bubble, int32_t index, bool scaled, std::size_t count)
+{
+    std::vector<std::shared_ptr<CustomLabel>> labels {
+        ChatBubbles::labelOf(bubble, { bubbleFont(index, scaled), platform::TextAlignment::Center, false, true })
+    };
+    for (const auto& child : bubble.subviews()) {
+        if (auto label = std::dynamic_pointer_cast<CustomLabel>(child); label && label != labels.front())
+            labels.push_back(std::move(label));
+    }
+    while (labels.size() < count) {
+        auto label = std::make_shared<CustomLabel>();
+        label->setFont(labels.front()->font());
+        label->setTextColor(labels.front()->textColor());
+        label->setBackgroundColor(platform::Color::clear());
+        label->setContentMode(platform::ContentMode::Center);
+        bubble.addSubview(label);
+        labels.push_back(std::move(label));
+    }
+    for (std::size_t i = count; i < labels.size(); ++i) {
+        labels[i]->setText({});
+        labels[i]->setHidden(true);
+    }
+    return labels;
+}
+
 } // namespace
 
-TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double w)
+TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double w, int lines)
 {
     const bool pad = Util::isPad();
     const double k = pad ? kTabletScale : 1;
+    const double extra = (lines - 1) * lineStep(bubble, pad);
     if (bubble == 2) {
-        // The phone's board fills the screen's height: the notice starts in its
-        // middle, and the table moves it off the pieces.
-        const double width = w + (pad ? 64 : 40);
-        const double height = pad ? 50 : 32;
-        const platform::Point centre = padOrPhonePoint(pad, kTabletNoticeCentre, { 240, 160 });
+        if (!pad) {
+            // In the left column's slot, centred in it; a text too wide for it
+            // is tried on two lines, and with no fit starts in the board's
+            // middle, where the table moves it off the pieces.
+            const platform::Rect slot = kPhoneNoticeSlot;
+            const double inSlotWidth = w + 16;
+            const double inSlotHeight = 24 + extra;
+            if (inSlotWidth <= slot.size.width && inSlotHeight <= slot.size.height) {
+                return { { slot.midX() - inSlotWidth / 2, slot.midY() - inSlotHeight / 2, inSlotWidth, inSlotHeight },
+                    "ccchat5.png", { inSlotWidth - w / 2, inSlotHeight / 2 - 1 } };
+            }
+            const double width = w + 40;
+            const double height = 32 + extra;
+            return { { 240 - width / 2, 160 - height / 2, width, height }, width <= 160 ? "ccchat5.png" : "ccchat4.png",
+                { width - w / 2, height / 2 - 1 }, false };
+        }
+        const double width = w + 64;
+        const double height = 50 + extra;
+        const platform::Point centre = kTabletNoticeCentre;
         return { { centre.x - width / 2, centre.y - height / 2, width, height },
-            width <= (pad ? 224 : 160) ? "ccchat5.png" : "ccchat4.png", { width - w / 2, height / 2 - 1 } };
+            width <= 224 ? "ccchat5.png" : "ccchat4.png", { width - w / 2, height / 2 - 1 } };
     }
     // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
     const platform::Point origin
         = bubble == 0 ? padOrPhonePoint(pad, { 118, 630 }, { 65, 200 }) : padOrPhonePoint(pad, { 118, 8 }, { 65, 20 });
+    // One line keeps room on its right; wrapped lines, which look for a place
+    // among the pieces, are as wide as their text and its margins.
     const double limit = (bubble == 0 ? 180 : 160) * k;
-    return { { origin.x, origin.y, w + 50 * k, 40 * k }, w + 50 * k <= limit ? "ccchat2.png" : "ccchat1.png",
-        { (w + 50 * k) / 2 + 6 * k, 17 * k } };
+    const double width = w + (lines > 1 ? 24 : 50) * k;
+    const double textLeft = (lines > 1 ? 12 : 6) * k;
+    return { { origin.x, origin.y, width, 40 * k + extra }, width <= limit ? "ccchat2.png" : "ccchat1.png",
+        { width / 2 + textLeft, 17 * k + extra / 2 } };
 }
 
 void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const std::string& text, bool scaled,
     const PlaceOf& placeOf, const PictureOf& pictureOf)
 {
-    const platform::Font font = index == 2
-        ? platform::Font::boldSystemFont(scaled ? kNoticeTabletSize : kNoticePhoneSize)
-        : platform::Font::systemFont(14 * (scaled ? kTabletScale : 1));
-    auto label = ChatBubbles::labelOf(bubble, { font, platform::TextAlignment::Center, false, true });
-    label->setText(text);
-    const double w = label->font().sizeOf(text).width;
-    const Place place = placeOf(w);
-    label->setFrame({ 0, 0, place.frame.size.width, place.frame.size.height });
-    bubble.setFrame(place.frame);
-    if (index == 2) {
-        bubble.setImage(pictureOf(place.picture)->stretchable(16, 12));
-    } else {
-        bubble.setImage(pictureOf(place.picture)->stretchable(24, 15));
-        label->setTextAlignment(platform::TextAlignment::Left);
+    const platform::Font font = bubbleFont(index, scaled);
+    std::vector<platform::TextLayout::Line> lines = wrapped(text, font, 1);
+    Place place = placeOf(font.sizeOf(text).width, 1);
+    for (int count = 2; count <= kMostLines && !place.clear; ++count) {
+        auto broken = wrapped(text, font, count);
+        if (broken.size() < static_cast<std::size_t>(count))
+            break;
+        Place tried = placeOf(widest(broken), count);
+        if (tried.clear) {
+            place = tried;
+            lines = std::move(broken);
+        }
     }
-    label->setCenter(place.labelCentre);
+    const auto labels = lineLabels(bubble, index, scaled, lines.size());
+    bubble.setFrame(place.frame);
+    if (index == 2)
+        bubble.setImage(pictureOf(place.picture)->stretchable(16, 12));
+    else
+        bubble.setImage(pictureOf(place.picture)->stretchable(24, 15));
+    // A label draws its text from its left edge: each line's label starts where
+    // its line does, in the middle of a notice, past a seat bubble's tail.
+    const double step = lineStep(index, scaled);
+    const double lineLeft = place.labelCentre.x - place.frame.size.width / 2;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto& label = *labels[i];
+        label.setHidden(false);
+        label.setTextAlignment(index == 2 ? platform::TextAlignment::Center : platform::TextAlignment::Left);
+        if (lines.size() == 1) {
+            label.setText(text);
+            label.setFrame({ 0, 0, place.frame.size.width, place.frame.size.height });
+            label.setCenter(place.labelCentre);
+            break;
+        }
+        const double width = std::ceil(lines[i].width) + 2;
+        const double left = index == 2 ? (place.frame.size.width - width) / 2 : lineLeft;
+        const double offset = (static_cast<double>(i) - static_cast<double>(lines.size() - 1) / 2) * step;
+        label.setText(lines[i].text);
+        label.setFrame({ left, place.labelCentre.y + offset - (step + 2) / 2, width, step + 2 });
+    }
 }

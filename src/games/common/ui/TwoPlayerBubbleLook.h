@@ -15,30 +15,41 @@ class ImageView;
 } // namespace platform
 
 // How the two-player tables draw their bubbles: the user's (0), the
-// opponent's (1) and the notice in the middle (2), each sized to its line.
+// opponent's (1) and the notice (2), each sized to its text. A text that finds
+// no free place on one line is wrapped over more, narrower ones.
 class TwoPlayerBubbleLook {
 public:
     // How much larger the tablet draws the seats' bubbles.
     static constexpr double kTabletScale = 1.4;
-    // The notice in the middle (the result of a game, a buzz): its type on the
-    // phone and on the tablet, and on the tablet its centre, under the board
-    // between the two columns, where it hides nothing.
-    static constexpr double kNoticePhoneSize = 15;
+    // The notice (the result of a game, a buzz): its type on the phone and on
+    // the tablet, and on the tablet its centre, under the board between the two
+    // columns, where it hides nothing. The phone's board fills the screen's
+    // height: there the notice stands in the left column, between the stake and
+    // the lottery button, at most as wide as the column.
+    static constexpr double kNoticePhoneSize = 12;
     static constexpr double kNoticeTabletSize = 24;
     static constexpr platform::Point kTabletNoticeCentre { 512, 736 };
+    static constexpr platform::Rect kPhoneNoticeSlot { 2, 151, 76, 38 };
+    // The most lines a bubble's text is wrapped over.
+    static constexpr int kMostLines = 3;
 
     struct Place {
         platform::Rect frame;
         std::string picture;
         platform::Point labelCentre;
+        // False where the bubble would hide something the table shows, or
+        // does not fit its place: the text is then tried on more lines.
+        bool clear = true;
     };
-    using PlaceOf = std::function<Place(double lineWidth)>;
+    using PlaceOf = std::function<Place(double lineWidth, int lines)>;
     using PictureOf = std::function<std::shared_ptr<const platform::Image>(std::string_view name)>;
 
-    // Where bubble `bubble` stands for a line `lineWidth` wide, and its picture.
-    static Place placeFor(int32_t bubble, double lineWidth);
+    // Where bubble `bubble` stands for `lines` lines, the widest `lineWidth`
+    // wide, and its picture.
+    static Place placeFor(int32_t bubble, double lineWidth, int lines = 1);
     // Writes `text` in bubble `index` at the place `placeOf` gives for the
-    // line's width; `scaled` draws the tablet's larger text.
+    // lines' width: on the fewest lines whose place is clear, else on one;
+    // `scaled` draws the tablet's larger text.
     static void draw(platform::ImageView& bubble, int32_t index, const std::string& text, bool scaled,
         const PlaceOf& placeOf, const PictureOf& pictureOf);
 };

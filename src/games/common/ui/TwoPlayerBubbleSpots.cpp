@@ -1,5 +1,6 @@
 #include "games/common/ui/TwoPlayerBubbleSpots.h"
 
+#include "app/Util.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -98,12 +99,32 @@ platform::Rect TwoPlayerBubbleSpots::clearSpot(const platform::Rect& own, const 
     return BubblePlacement::choose(spots, own.size, window, obstacles);
 }
 
-TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeClear(TwoPlayerBubbleLook::Place own, const platform::View& table,
-    const platform::View* bubble, const IsPiece& isPiece, const std::vector<platform::Rect>& reserved)
+std::optional<platform::Rect> TwoPlayerBubbleSpots::phoneArea(int32_t bubble, const platform::Rect& board, int lines)
 {
+    if (Util::isPad())
+        return std::nullopt;
+    if (lines >= TwoPlayerBubbleLook::kMostLines)
+        return board;
+    const double half = board.size.height / 2;
+    switch (bubble) {
+    case 0:
+        return platform::Rect { board.minX(), board.minY() + half, board.size.width, half };
+    case 1:
+        return platform::Rect { board.minX(), board.minY(), board.size.width, half };
+    default:
+        return board;
+    }
+}
+
+TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeClear(TwoPlayerBubbleLook::Place own, const platform::View& table,
+    const platform::View* bubble, const IsPiece& isPiece, const std::vector<platform::Rect>& reserved,
+    std::optional<platform::Rect> area)
+{
+    const bool fits = own.clear;
     const platform::Rect window = table.bounds();
     auto obstacles = obstaclesOn(table, bubble, isPiece);
     obstacles.others.insert(obstacles.others.end(), reserved.begin(), reserved.end());
-    own.frame = clearSpot(own.frame, window, window, obstacles);
+    own.frame = clearSpot(own.frame, area.value_or(window), window, obstacles);
+    own.clear = fits && !BubblePlacement::coversAny(own.frame, obstacles);
     return own;
 }

@@ -4,7 +4,9 @@
 #include "games/common/ui/TwoPlayerBubbleLook.h"
 #include "platform/ui/Rect.h"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -33,9 +35,20 @@ public:
     static platform::Rect clearSpot(const platform::Rect& own, const platform::Rect& area, const platform::Rect& window,
         const BubblePlacement::Obstacles& obstacles);
 
-    // `own` moved where it covers nothing on `table` (anywhere on it), for the
-    // bubble view `bubble`; `reserved` holds the places of views still on their
-    // way there.
+    // Where a bubble of a two-player table looks for its place on the phone,
+    // whose board fills the screen's height: a seat's bubble on the speaker's
+    // half of `board` (the user's the lower, the opponent's the upper) while
+    // its text can still be wrapped over more lines, then anywhere on the
+    // board, as the notice. The tablet has room by the seats: no limit there.
+    static std::optional<platform::Rect> phoneArea(int32_t bubble, const platform::Rect& board, int lines);
+
+    // `own` moved where it covers nothing on `table`, for the bubble view
+    // `bubble`: inside `area` when given (the board, on the phone), else
+    // anywhere on the table. `reserved` holds the places of views still on
+    // their way there, and what the board's picture itself shows (its writing).
+    // The place says whether it is clear; a place not clear to begin with (its
+    // text does not fit it) is moved but stays not clear.
     static TwoPlayerBubbleLook::Place placeClear(TwoPlayerBubbleLook::Place own, const platform::View& table,
-        const platform::View* bubble, const IsPiece& isPiece, const std::vector<platform::Rect>& reserved = {});
+        const platform::View* bubble, const IsPiece& isPiece, const std::vector<platform::Rect>& reserved = {},
+        std::optional<platform::Rect> area = std::nullopt);
 };

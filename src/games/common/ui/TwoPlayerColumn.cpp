@@ -13,10 +13,10 @@
 #include <utility>
 
 // A caption's size on one line and on two: read on the phone, and on the
-// tablet the size of the captions of the icons above the column.
-double TwoPlayerColumn::captionSize() { return Util::isPad() ? 20 : 12; }
+// tablet the size of the captions of the leave and chat icons above the column.
+double TwoPlayerColumn::captionSize() { return Util::isPad() ? 18 : 12; }
 
-double TwoPlayerColumn::wrappedCaptionSize() { return Util::isPad() ? 20 : 11; }
+double TwoPlayerColumn::wrappedCaptionSize() { return Util::isPad() ? 18 : 11; }
 
 // Long captions (Vietnamese ones above all) are set a size smaller until they
 // fit their label, down to 8 points.
@@ -77,12 +77,14 @@ TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& colum
     std::shared_ptr<const platform::Image> picture, const std::string& captionText, platform::Color captionColour)
 {
     // The rows' places are the table's; what a row holds is sized for the
-    // device. The icon and its caption share the column's middle; a narrow
-    // column (the chess table's) gets a narrower caption, never one past the
-    // window's edge.
+    // device. On the tablet the rows follow the leave and chat icons at their
+    // pitch, and a caption takes the column's whole width, so the longest
+    // ("Đặt mật khẩu bàn") keeps to one line. The icon and its caption share
+    // the column's middle; a narrow phone column (the chess table's) gets a
+    // narrower caption, never one past the window's edge.
     const auto& m = RowMetrics::forDevice();
-    const double y = 65.0 * row * (Util::isPad() ? 3 : 1);
-    const double width = std::min(m(80), column.bounds().size.width);
+    const double y = (Util::isPad() ? kTabletRowPitch : 65.0) * row;
+    const double width = Util::isPad() ? column.bounds().size.width : std::min(m(80), column.bounds().size.width);
     auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
     image->setImage(std::move(picture));
     image->setUserInteractionEnabled(false);

@@ -20,6 +20,9 @@ class View;
 // caption that says what the row's button does, and the captions' fitting.
 class TwoPlayerColumn {
 public:
+    // The tablet's rows, as far apart as the leave and chat icons above them.
+    static constexpr double kTabletRowPitch = 110;
+
     struct Row {
         double top;
         double width;

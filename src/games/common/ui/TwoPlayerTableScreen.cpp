@@ -26,6 +26,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextCase.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -413,6 +414,7 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
     m_round.pass(nextMoverId);
     playReportedMove(moverId, from, to, nextMoverId);
     nextMoverChanged(nextMoverId == kEmptySeat ? nullptr : getPlayerWithID(nextMoverId));
+    keepBubblesClear();
 }
 
 void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
@@ -603,19 +605,43 @@ void TwoPlayerTableScreen::showChatWithSeat(int32_t bubble, const std::string& t
 
 double TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
 {
+    drawBubble(bubble, text);
+    if (bubble >= 0 && bubble < kBubbles)
+        m_bubbleTexts[static_cast<std::size_t>(bubble)] = text;
     auto chat = chatBubble(bubble);
-    // The tablet's bubbles are drawn larger, but for a table drawn scaled.
-    const bool scaled = Util::isPad() && &tableView() == &view();
-    TwoPlayerBubbleLook::draw(*chat, bubble, text, scaled, [this, bubble](double w) { return bubblePlace(bubble, w); },
-        [this](std::string_view name) { return tablePicture(name); });
     tableView().bringSubviewToFront(*chat);
     chat->setHidden(false);
     return kBubbleSeconds;
 }
 
+void TwoPlayerTableScreen::drawBubble(int32_t bubble, const std::string& text)
+{
+    auto chat = chatBubble(bubble);
+    // The tablet's bubbles are drawn larger, but for a table drawn scaled.
+    const bool scaled = Util::isPad() && &tableView() == &view();
+    TwoPlayerBubbleLook::draw(*chat, bubble, text, scaled,
+        [this, bubble](double w, int lines) { return wrappedBubblePlace(bubble, w, lines); },
+        [this](std::string_view name) { return tablePicture(name); });
+}
+
+void TwoPlayerTableScreen::keepBubblesClear()
+{
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
+        auto chat = chatBubble(bubble);
+        const std::string& text = m_bubbleTexts[static_cast<std::size_t>(bubble)];
+        if (chat && !chat->isHidden() && !text.empty())
+            drawBubble(bubble, text);
+    }
+}
+
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
 {
     return TwoPlayerBubbleLook::placeFor(bubble, w);
+}
+
+TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::wrappedBubblePlace(int32_t bubble, double w, int lines) const
+{
+    return lines == 1 ? bubblePlace(bubble, w) : TwoPlayerBubbleLook::placeFor(bubble, w, lines);
 }
 
 platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const { return TwoPlayerGifts::slotBesideSeat(mine, slot); }

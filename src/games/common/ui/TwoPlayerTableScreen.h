@@ -193,6 +193,9 @@ public:
     std::shared_ptr<platform::Label> lblQuotaTime(int32_t seat) const { return seat == 0 ? m_lblQuotaTime0 : m_lblQuotaTime2; }
     std::shared_ptr<platform::ImageView> imgTimer(int32_t seat) const { return seat == 0 ? m_imgTimer0 : m_imgTimer2; }
     std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
+    // The bubbles in sight placed again, where they hide nothing of the board
+    // as it is now (after a move, or a piece picked up with its targets).
+    void keepBubblesClear();
     // The table popups, made by class name; null while a class is not built.
     virtual std::shared_ptr<platform::ViewController> popup(const std::string& className) const;
     int32_t columnKind() const { return m_columnKind; }
@@ -245,6 +248,10 @@ protected:
     // picture, and the centre of its label.
     using BubblePlace = TwoPlayerBubbleLook::Place;
     virtual BubblePlace bubblePlace(int32_t bubble, double width) const;
+    // The same for its text wrapped over `lines` lines, the widest `width`
+    // wide: tried when the place for one line is not clear. A table that does
+    // not wrap its bubbles keeps them on one line.
+    virtual BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const;
     // The centre of a player's `slot`-th gift (from 1), and where a new gift
     // starts from.
     virtual platform::Point giftSlot(bool mine, double slot) const;
@@ -292,6 +299,7 @@ protected:
 private:
     void restartBlink() { m_start.restartBlink(); }
     double placeBubble(int32_t bubble, const std::string& text);
+    void drawBubble(int32_t bubble, const std::string& text);
     TableSeats::Seat seatWidgets(int32_t seat) const;
     void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
     std::shared_ptr<const platform::Image> tablePicture(std::string_view name) const;
@@ -330,6 +338,8 @@ private:
     TwoPlayerSeats m_seats;
     StartButton m_start;
     ChatBubbles m_bubbles;
+    // What each bubble says while it shows.
+    std::array<std::string, kBubbles> m_bubbleTexts;
     TwoPlayerRound m_round;
     TwoPlayerDrawResign m_drawResign;
     TwoPlayerStakeButton m_stake;

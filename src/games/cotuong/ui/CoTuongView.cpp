@@ -6,9 +6,13 @@
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "games/cotuong/ui/CCBoard.h"
+#include "games/cotuong/ui/CCBoardGeometry.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TextCase.h"
 #include "platform/ui/View.h"
 
+#include <optional>
 
 using games::cotuong::CoTuongUtils;
 using games::cotuong::GridPoint;
@@ -90,15 +94,24 @@ void CoTuongView::nextMoverChanged(const std::shared_ptr<ChessPlayer>& player)
 // stood on the window's edge.
 platform::Rect CoTuongView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
 
-TwoPlayerTableScreen::BubblePlace CoTuongView::bubblePlace(int32_t bubble, double width) const
+TwoPlayerTableScreen::BubblePlace CoTuongView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
 {
-    const BubblePlace own = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    const BubblePlace own = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
     const platform::View* table = m_board ? m_board->superview() : nullptr;
     if (!table)
         return own;
     const platform::View* board = m_board.get();
+    // The river's writing is part of the board's picture: a bubble leaves it in
+    // sight, the band between the two banks from the first file to the last.
+    const CCBoardGeometry& grid = m_board->geometry();
+    const platform::Point bankLeft = grid.convertPoint(0, 5);
+    const platform::Point bankRight = grid.convertPoint(8, 4);
+    const platform::Rect river = board->convertRectTo(
+        { bankLeft.x, bankLeft.y, bankRight.x - bankLeft.x, bankRight.y - bankLeft.y }, table);
+    // On the phone a bubble stays on the board, off the columns.
+    const std::optional<platform::Rect> area = TwoPlayerBubbleSpots::phoneArea(bubble, board->frame(), lines);
     return TwoPlayerBubbleSpots::placeClear(own, *table, chatBubble(bubble).get(),
-        [board](const platform::View& view) { return view.superview() == board; });
+        [board](const platform::View& view) { return view.superview() == board; }, { river }, area);
 }
 
 void CoTuongView::sendMove(int8_t fromSquare, int8_t toSquare)

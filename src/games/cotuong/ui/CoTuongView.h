@@ -44,7 +44,7 @@ protected:
     void playMoveOnBoard(int32_t from, int32_t to) override;
     void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) override;
     platform::Rect stakeButtonFrame(bool playing) const override;
-    BubblePlace bubblePlace(int32_t bubble, double width) const override;
+    BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const override;
     void sendDrawOffer() override;
     void sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept) override;
     void sendResignation(int8_t roomId, int8_t boardId) override;

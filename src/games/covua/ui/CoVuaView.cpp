@@ -15,6 +15,8 @@
 #include "platform/ui/Touch.h"
 #include "platform/ui/View.h"
 
+#include <optional>
+
 using games::covua::ChessSquare;
 using games::covua::CoVuaBoard;
 
@@ -59,6 +61,13 @@ void CoVuaView::viewDidLoad()
         view().insertSubviewAbove(m_imgBorderPiece, *m_imgBoard);
     else
         view().insertSubview(m_imgBorderPiece, 0);
+    // The square of the piece the user has picked up, under the pieces.
+    m_imgSelected = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, square, square });
+    m_imgSelected->setImage(platform::Image::namedOrStandIn("covua-selected.png"));
+    m_imgSelected->setContentMode(platform::ContentMode::ScaleToFill);
+    m_imgSelected->setUserInteractionEnabled(false);
+    m_imgSelected->setHidden(true);
+    view().insertSubviewAbove(m_imgSelected, *m_imgBorderPiece);
     m_pcView = ScreenRegistry::make<PhongCapView>("PhongCapView");
 }
 
@@ -125,6 +134,8 @@ void CoVuaView::clearCellEffect()
 {
     for (const auto& mark : cellEffects())
         mark->removeFromSuperview();
+    if (m_imgSelected)
+        m_imgSelected->setHidden(true);
 }
 
 void CoVuaView::paintCellEffect()
@@ -289,8 +300,13 @@ void CoVuaView::selectPieceAt(int32_t row, int32_t column)
         return;
     m_selectedPiece = piece;
     piece->setSelected();
+    if (m_imgSelected) {
+        m_imgSelected->setCenter(m_geometry.pieceCentre(row, column));
+        m_imgSelected->setHidden(false);
+    }
     m_board.checkListCanMove(row, column, m_board.turn());
     paintCellEffect();
+    keepBubblesClear();
 }
 
 void CoVuaView::doFire()
@@ -331,14 +347,17 @@ void CoVuaView::doFire()
 // on the window's edge on the tablet and on the board's on the phone.
 platform::Rect CoVuaView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
 
-TwoPlayerTableScreen::BubblePlace CoVuaView::bubblePlace(int32_t bubble, double width) const
+TwoPlayerTableScreen::BubblePlace CoVuaView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
 {
-    const BubblePlace own = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    const BubblePlace own = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
     const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
     if (!table)
         return own;
+    // On the phone a bubble stays on the board, over squares with neither a
+    // piece nor a mark, off the columns.
+    const std::optional<platform::Rect> area = TwoPlayerBubbleSpots::phoneArea(bubble, m_imgBoard->frame(), lines);
     return TwoPlayerBubbleSpots::placeClear(own, *table, chatBubble(bubble).get(),
-        [](const platform::View& view) { return view.className() == "PieceView"; });
+        [](const platform::View& view) { return view.className() == "PieceView"; }, {}, area);
 }
 
 void CoVuaView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }

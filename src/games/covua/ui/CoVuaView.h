@@ -75,7 +75,7 @@ protected:
     int64_t quotaMillisecondsOf(int32_t seconds) const override { return int64_t { seconds } * 1000; }
     bool showsLottoDuringGame() const override { return true; }
     platform::Rect stakeButtonFrame(bool playing) const override;
-    BubblePlace bubblePlace(int32_t bubble, double width) const override;
+    BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const override;
     void sendDrawOffer() override;
     void sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept) override;
     void sendResignation(int8_t roomId, int8_t boardId) override;
@@ -104,5 +104,6 @@ private:
     platform::Point m_firstTouch;
     std::shared_ptr<platform::ImageView> m_imgBoard;
     std::shared_ptr<platform::ImageView> m_imgBorderPiece;
+    std::shared_ptr<platform::ImageView> m_imgSelected;
     std::shared_ptr<PhongCapView> m_pcView;
 };

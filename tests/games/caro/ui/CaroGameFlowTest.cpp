@@ -1,10 +1,12 @@
 #include "CaroTableTest.h"
 
+#include "games/caro/ui/CaroCell.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "support/RecordingGraphicsContext.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -100,15 +102,19 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(table->board()->viewCaroBoard()->borderCurrentCell()->center(),
         CaroUtils::convertBoardPointToScreenPointWithX(9, 9));
 
-    // Anna's stone out of sight is brought to the middle of the view.
+    // Anna's stone out of sight is brought to the middle of the view, as near
+    // as whole cells at the board's frame allow.
     scroll.setContentOffset({ 0, 0 });
     reportMove(kAnna, 12, 11, kMe);
     driver.advance(1.0);
     EXPECT_EQ(stoneName(12, 11), table->board()->imgO()->name());
     const platform::Point seen = table->board()->viewCaroBoard()->convertPointTo(
         CaroUtils::convertBoardPointToScreenPointWithX(12, 11), table->board().get());
-    EXPECT_NEAR(seen.x, 140, 1);
-    EXPECT_NEAR(seen.y, 140, 1);
+    const double cell = CaroCell::realCellWidth() * scroll.zoomScale();
+    EXPECT_NEAR(seen.x, 140, cell / 2);
+    EXPECT_NEAR(seen.y, 140, cell / 2);
+    EXPECT_NEAR(std::fmod(scroll.contentOffset().x, cell), 0, 0.5);
+    EXPECT_NEAR(std::fmod(scroll.contentOffset().y, cell), 0, 0.5);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string> { "MOVE", "MOVE" }));
 
     // The countdown from 20: nothing until 6, a beep for each of 5 down to 0,
@@ -248,7 +254,7 @@ TEST_F(CaroGameFlowTest, SeatBubblesTurnLongAbove180PointsAndTheMiddleOneAbove16
         { kAnna, 1, wider, "caro-khung-chat-1.png" },
         { kMe, 0, between, "caro-khung-chat-2.png" },
         { kMe, 0, wider, "caro-khung-chat-1.png" },
-        { 99, 2, between, "caro-khung-chat-4.png" },
+        { 99, 2, wider, "caro-khung-chat-4.png" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.line.size());

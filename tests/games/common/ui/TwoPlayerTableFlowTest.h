@@ -178,10 +178,17 @@ protected:
     std::string bubbleText(int32_t bubble) const
     {
         auto chat = table->chatBubble(bubble);
-        if (!chat || chat->isHidden() || chat->subviews().empty())
+        if (!chat || chat->isHidden())
             return {};
-        auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
-        return label ? label->text() : std::string {};
+        // A text wrapped to fit where the bubble stands has a label a line.
+        std::string shown;
+        for (const auto& child : chat->subviews()) {
+            auto label = std::dynamic_pointer_cast<CustomLabel>(child);
+            if (!label || label->isHidden() || label->text().empty())
+                continue;
+            shown += (shown.empty() ? "" : " ") + label->text();
+        }
+        return shown;
     }
     // Whether the middle bubble shows `line` or will at its next step (a bubble
     // keeps each text for 3 s and joins the texts that come meanwhile).
