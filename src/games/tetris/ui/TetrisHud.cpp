@@ -13,6 +13,7 @@ namespace {
 // The preview's 4 x 4 small cells, with a caption above them.
 constexpr platform::Rect kPreviewBox { -3, 118, 66, 88 };
 constexpr double kCaptionHeight = 14;
+constexpr platform::Rect kGaugeCaption { TetrisGeometry::kGaugeCentre.x + 11, 458, 50, kCaptionHeight };
 constexpr platform::Color kCaptionColour = platform::Color::rgb(170, 190, 230);
 
 } // namespace
@@ -30,8 +31,9 @@ TetrisHud::TetrisHud(platform::View& stage, const platform::View* well)
     else
         stage.insertSubview(m_previewBox, 0);
     m_nextCaption = caption(stage, kPreviewBox.minX(), kPreviewBox.minY() + 3, kPreviewBox.size.width, "VURO_tetrisNext", true);
-    const double gaugeX = TetrisGeometry::kGaugeCentre.x;
-    m_gaugeCaption = caption(stage, gaugeX - 30, 101, 60, "VURO_tetrisOpponent", true);
+    // The gauge's caption stands beside its foot, where the opponent's stack
+    // rises from, in the free foot of the right-hand column.
+    m_gaugeCaption = caption(stage, kGaugeCaption.minX(), kGaugeCaption.minY(), kGaugeCaption.size.width, "VURO_tetrisOpponent", true);
     m_ownerCountCaption = caption(stage, 8, 67, 40, "VURO_tetrisLines", false);
     m_myCountCaption = caption(stage, 270, 273, 48, "VURO_tetrisLines", true);
     showGame(false);

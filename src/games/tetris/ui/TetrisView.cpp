@@ -40,10 +40,20 @@ constexpr double kBubbleInset = 4;
 constexpr double kWellLeft = 72;
 constexpr double kWellRight = 248;
 // During a game the stake stands in the start button's place, and the
-// bubbles take its own in the middle of the seats' strip.
-constexpr Rect kStripMiddle { 56, 56, 172, 40 };
+// bubbles take its own in the middle of the seats' strip, clear of the
+// opponent's line count on its left.
+constexpr Rect kStripMiddle { 94, 56, 132, 40 };
 // The height of a column caption of two lines, above the next icon.
 constexpr double kCaptionTwoLines = 28;
+// A column caption's width: a long one takes two short lines, clear of the
+// window's edge and of the well.
+constexpr double kCaptionWidth = 60;
+// The icon column starts level with the right-hand column between games; in a
+// game it goes below the preview of the next piece.
+constexpr double kColumnTopIdle = 118;
+constexpr double kColumnTopInGame = 236;
+// The rows of the column, level with those of the right-hand one.
+constexpr double kRowStep = 70;
 
 } // namespace
 
@@ -248,10 +258,13 @@ void TetrisView::createRightButtonsWithKindOf(int32_t kind)
     if (!column)
         return;
     column->removeAllSubviews();
+    Rect frame = column->frame();
+    frame.origin.y = isInBoard() ? kColumnTopInGame : kColumnTopIdle;
+    column->setFrame(frame);
     addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
     if (kind == kOwnerIdle) {
-        addColumnButton(65, 34, "tetris_datmk.png", "VURO_dat_pass", 98, &TetrisView::clickSetPassword);
-        addColumnButton(130, 34, "tetris_moiban.png", "VURO_invite", 163, &TetrisView::clickInviteFriends);
+        addColumnButton(kRowStep, 34, "tetris_datmk.png", "VURO_dat_pass", kRowStep + 33, &TetrisView::clickSetPassword);
+        addColumnButton(2 * kRowStep, 34, "tetris_moiban.png", "VURO_invite", 2 * kRowStep + 33, &TetrisView::clickInviteFriends);
     }
 }
 
@@ -269,7 +282,8 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
     column->addSubview(button);
     // A caption too long for one line takes two, at a size still read on the
     // phone's smaller stage.
-    auto caption = std::make_shared<platform::Label>(Rect { 0, captionY, 80, kCaptionTwoLines });
+    const double centre = button->frame().midX();
+    auto caption = std::make_shared<platform::Label>(Rect { centre - kCaptionWidth / 2, captionY, kCaptionWidth, kCaptionTwoLines });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setText(tableText(captionKey));
