@@ -10,6 +10,7 @@
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "games/tetris/ui/TetrisHud.h"
 #include "games/tetris/ui/TetrisPainter.h"
+#include "games/tetris/ui/TetrisResultCard.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
@@ -110,6 +111,7 @@ void TetrisView::viewDidLoad()
     fitStageToScreen();
     m_painter = std::make_unique<TetrisPainter>(tableView());
     m_hud = std::make_unique<TetrisHud>(tableView(), m_bgBorderBoard.get());
+    m_resultCard = std::make_unique<TetrisResultCard>(tableView());
 }
 
 void TetrisView::fitStageToScreen()
@@ -157,6 +159,8 @@ void TetrisView::viewDidDisappear(bool animated)
 void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
     TwoPlayerTableScreen::setPlayersWithRoomId(roomId, boardId, ownerId, money, std::move(players));
+    if (m_resultCard)
+        m_resultCard->hide();
     if (m_viewCuoc)
         m_viewCuoc->setHidden(false);
 }
@@ -208,6 +212,8 @@ void TetrisView::playerLeaveWithId(int32_t userId)
 {
     TwoPlayerTableScreen::playerLeaveWithId(userId);
     m_engine.gameEnd();
+    if (m_resultCard)
+        m_resultCard->hide();
     if (m_hud)
         m_hud->showGame(isInBoard());
 }
@@ -220,6 +226,8 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
     setIsInBoard(true);
     setIsGameEnd(false);
     m_engine.gameInit(std::move(bricks));
+    if (m_resultCard)
+        m_resultCard->hide();
     if (m_hud)
         m_hud->showGame(true);
     for (int32_t seat : { 0, 2 }) {
@@ -247,6 +255,13 @@ void TetrisView::closeBoardWithInfo(const std::string& text)
     m_engine.gameEnd();
     if (m_hud)
         m_hud->showGame(false);
+}
+
+void TetrisView::showResults(const std::vector<MatchResultInfo>& results)
+{
+    const auto me = UIController::myInfo();
+    if (m_resultCard && me)
+        m_resultCard->show(results, me->IDDB());
 }
 
 // --- the icon column ---
