@@ -17,17 +17,17 @@ using platform::Rect;
 namespace {
 
 // Low in the well (its inside runs from x 70 to 250, y 120 to 480), below the
-// middle of the screen, where the report stands.
-constexpr Rect kCard { 76, 344, 168, 98 };
-constexpr double kHalfWidth = kCard.size.width / 2;
-constexpr double kTitleTop = 6;
-constexpr double kNameTop = 28;
-constexpr double kOutcomeTop = 44;
-constexpr double kMoneyTop = 74;
-constexpr double kLine = 15;
-constexpr double kOutcomeLine = 26;
+// middle of the screen, where the report stands, and below a long chat line.
+constexpr Rect kCard { 76, 362, 168, 98 };
+constexpr double kCardHalfWidth = kCard.size.width / 2;
+constexpr double kCardTitleTop = 6;
+constexpr double kCardNameTop = 28;
+constexpr double kCardOutcomeTop = 44;
+constexpr double kCardMoneyTop = 74;
+constexpr double kCardLine = 15;
+constexpr double kCardOutcomeLine = 26;
 
-constexpr Color kTitleColour = Color::rgb(170, 190, 230);
+constexpr Color kCardTitleColour = Color::rgb(170, 190, 230);
 constexpr Color kWinColour = Color::rgb(255, 206, 60);
 constexpr Color kLossColour = Color::rgb(150, 166, 204);
 constexpr Color kGainColour = Color::rgb(120, 226, 120);
@@ -58,23 +58,23 @@ TetrisResultCard::TetrisResultCard(platform::View& stage)
     m_card->setCornerRadius(8);
     m_card->setUserInteractionEnabled(false);
     stage.addSubview(m_card);
-    label(*m_card, { 0, kTitleTop, kCard.size.width, kLine }, 11, kTitleColour)->setText(text("VURO_Result"));
-    auto divider = std::make_shared<platform::View>(Rect { kHalfWidth, kNameTop, 1, kMoneyTop + kLine - kNameTop });
+    label(*m_card, { 0, kCardTitleTop, kCard.size.width, kCardLine }, 11, kCardTitleColour)->setText(text("VURO_Result"));
+    auto divider = std::make_shared<platform::View>(Rect { kCardHalfWidth, kCardNameTop, 1, kCardMoneyTop + kCardLine - kCardNameTop });
     divider->setBackgroundColor(Color::rgb(91, 111, 154));
     divider->setUserInteractionEnabled(false);
     m_card->addSubview(divider);
-    m_halves = { makeHalf(0), makeHalf(kHalfWidth) };
+    m_halves = { makeHalf(0), makeHalf(kCardHalfWidth) };
     hide();
 }
 
 TetrisResultCard::Half TetrisResultCard::makeHalf(double x)
 {
     Half half;
-    half.name = label(*m_card, { x + 4, kNameTop, kHalfWidth - 8, kLine }, 11, Color::white());
-    half.outcome = label(*m_card, { x, kOutcomeTop, kHalfWidth, kOutcomeLine }, 20, kWinColour);
+    half.name = label(*m_card, { x + 4, kCardNameTop, kCardHalfWidth - 8, kCardLine }, 11, Color::white());
+    half.outcome = label(*m_card, { x, kCardOutcomeTop, kCardHalfWidth, kCardOutcomeLine }, 20, kWinColour);
     half.outcome->setShadowColor(Color::rgb(0, 0, 0, 0.6));
     half.outcome->setShadowOffset({ 0, 1 });
-    half.money = label(*m_card, { x + 2, kMoneyTop, kHalfWidth - 4, kLine }, 11, kGainColour);
+    half.money = label(*m_card, { x + 2, kCardMoneyTop, kCardHalfWidth - 4, kCardLine }, 11, kGainColour);
     return half;
 }
 
@@ -86,7 +86,7 @@ void TetrisResultCard::fill(Half& half, const MatchResultInfo& result)
     half.outcome->setTextColor(outcome > 0 ? kWinColour : outcome < 0 ? kLossColour : Color::white());
     const int32_t money = result.d_money();
     half.money->setText((money > 0 ? "+" : "") + Util::formatNumber(money) + " " + text("VURO_zel"));
-    half.money->setTextColor(money > 0 ? kGainColour : money < 0 ? kPaidColour : kTitleColour);
+    half.money->setTextColor(money > 0 ? kGainColour : money < 0 ? kPaidColour : kCardTitleColour);
 }
 
 void TetrisResultCard::show(const std::vector<MatchResultInfo>& results, int32_t me)

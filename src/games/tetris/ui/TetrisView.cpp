@@ -22,6 +22,7 @@
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
+#include <utility>
 
 using games::tetris::PlacementReport;
 using platform::Point;
@@ -34,25 +35,26 @@ constexpr double kSlide = 0.5;
 constexpr double kShortBubble = 160;
 // The seats' bubbles between games: inside the top of the well, clear of its
 // rim, the opponent's at its left and the user's at its right; a line too long
-// for the well keeps inside the table.
+// for the well goes below both icon columns, above the last game's result, where
+// it covers no control.
 constexpr double kUnderSeats = 122;
+constexpr double kBelowColumns = 322;
 constexpr double kSeatBubbleHeight = 36;
 constexpr double kBubbleInset = 4;
 constexpr double kWellLeft = 72;
 constexpr double kWellRight = 248;
 // During a game the stake stands in the start button's place, and the
-// bubbles take its own in the middle of the seats' strip, clear of the
-// opponent's line count on its left.
-constexpr Rect kStripMiddle { 94, 56, 132, 40 };
+// bubbles take its own in the middle of the seats' strip.
+constexpr Rect kStripMiddle { 56, 56, 172, 40 };
 // The height of a column caption of two lines, above the next icon.
 constexpr double kCaptionTwoLines = 28;
 // A column caption's width: a long one takes two short lines, clear of the
 // window's edge and of the well.
 constexpr double kCaptionWidth = 60;
 // The icon column starts level with the right-hand column between games; in a
-// game it goes below the preview of the next piece.
+// game it goes below the boxes of the next piece and of my rows and speed.
 constexpr double kColumnTopIdle = 118;
-constexpr double kColumnTopInGame = 236;
+constexpr double kColumnTopInGame = 330;
 // The rows of the column, level with those of the right-hand one.
 constexpr double kRowStep = 70;
 
@@ -111,6 +113,16 @@ void TetrisView::viewDidLoad()
     fitStageToScreen();
     m_painter = std::make_unique<TetrisPainter>(tableView());
     m_hud = std::make_unique<TetrisHud>(tableView(), m_bgBorderBoard.get());
+    // The counts of cleared rows stand in the boxes of their players' sides.
+    for (const auto& [count, frame] : { std::pair { m_lblMeMark, TetrisHud::myCountFrame() },
+             std::pair { m_lblOwnerMark, TetrisHud::opponentCountFrame() } }) {
+        if (!count)
+            continue;
+        count->setFrame(frame);
+        count->setTextAlignment(platform::TextAlignment::Center);
+        count->setFont(TetrisHud::countFont());
+        count->setTextColor(TetrisHud::countColour());
+    }
     m_resultCard = std::make_unique<TetrisResultCard>(tableView());
 }
 
@@ -226,10 +238,18 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
     setIsInBoard(true);
     setIsGameEnd(false);
     m_engine.gameInit(std::move(bricks));
+    // Both counts start from nothing cleared, the gauge from the floor.
+    for (const auto& count : { m_lblMeMark, m_lblOwnerMark }) {
+        if (count && count->text().empty())
+            count->setText("0");
+    }
     if (m_resultCard)
         m_resultCard->hide();
-    if (m_hud)
+    if (m_hud) {
+        m_hud->heightChanged(m_engine.fHeight());
+        m_hud->speedChanged(m_engine.nLevel());
         m_hud->showGame(true);
+    }
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))
             mark->setHidden(true);
@@ -262,6 +282,20 @@ void TetrisView::showResults(const std::vector<MatchResultInfo>& results)
     const auto me = UIController::myInfo();
     if (m_resultCard && me)
         m_resultCard->show(results, me->IDDB());
+}
+
+void TetrisView::getHeightFromServerWithHeight(int8_t height)
+{
+    m_engine.getHeightFromServerWithHeight(height);
+    if (m_hud)
+        m_hud->heightChanged(m_engine.fHeight());
+}
+
+void TetrisView::setSpeedWithSpeed(int8_t level)
+{
+    m_engine.setSpeedWithSpeed(level);
+    if (m_hud)
+        m_hud->speedChanged(m_engine.nLevel());
 }
 
 // --- the icon column ---
@@ -400,7 +434,8 @@ TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double
     }
     const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width)
                                  : std::max(kBubbleInset, std::min(kWellLeft, TetrisGeometry::kWidth - kBubbleInset - width));
-    const Rect frame { x, kUnderSeats, width, kSeatBubbleHeight };
+    const bool inWell = width <= kWellRight - kWellLeft;
+    const Rect frame { x, inWell ? kUnderSeats : kBelowColumns, width, kSeatBubbleHeight };
     return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
 }
 
@@ -514,16 +549,12 @@ void TetrisView::setMeMark(const std::string& text)
 {
     if (m_lblMeMark)
         m_lblMeMark->setText(text);
-    if (m_hud)
-        m_hud->countChanged(true, text);
 }
 
 void TetrisView::setOwnerMark(const std::string& text)
 {
     if (m_lblOwnerMark)
         m_lblOwnerMark->setText(text);
-    if (m_hud)
-        m_hud->countChanged(false, text);
 }
 
 void TetrisView::sendBrickToServer(const PlacementReport& report)

@@ -64,8 +64,8 @@ public:
     bool isGameRunning() const override { return m_engine.isRunning(); }
     void addRandomWithRos(const std::vector<int8_t>& holeColumns) override { m_engine.addRandomWithRos(holeColumns); }
     void setRowsOfOpponent(int8_t count) override { m_engine.setRowsOfOpponent(count); }
-    void getHeightFromServerWithHeight(int8_t height) override { m_engine.getHeightFromServerWithHeight(height); }
-    void setSpeedWithSpeed(int8_t level) override { m_engine.setSpeedWithSpeed(level); }
+    void getHeightFromServerWithHeight(int8_t height) override;
+    void setSpeedWithSpeed(int8_t level) override;
     void showResults(const std::vector<MatchResultInfo>& results) override;
 
     // --- touches on the table that no control takes ---
@@ -76,6 +76,7 @@ public:
     int32_t customInterval() const override { return m_customInterval; }
     const games::tetris::TetrisEngine& engine() const { return m_engine; }
     const TetrisPainter* painter() const { return m_painter.get(); }
+    const TetrisHud* hud() const { return m_hud.get(); }
     const TetrisResultCard* resultCard() const { return m_resultCard.get(); }
     const std::shared_ptr<platform::View>& stage() const { return m_stage; }
     const std::shared_ptr<platform::Button>& viewCuoc() const { return m_viewCuoc; }
