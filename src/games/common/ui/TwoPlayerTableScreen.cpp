@@ -302,7 +302,7 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         }
         m_start.show(shown, title, kind);
         m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(tableFontSize(11))
-                                                        : platform::Font::systemFont(tableFontSize(15)));
+                                                        : platform::Font::boldSystemFont(tableFontSize(15)));
         m_btnStart->setUserInteractionEnabled(shown != StartButton::Kind::Stake && shown != StartButton::Kind::PleaseWait);
     }
     restartBlink();
