@@ -65,13 +65,13 @@ void seatAtTable(UiDriver& driver)
     driver.advance(1.0);
 }
 
-// A few pieces swiped into place and dropped, one turned by a tap, two rows of
-// the opponent's garbage, the opponent's height, a line cleared and the next
-// piece on its way down.
+// Five squares side by side that clear two rows, a few pieces swiped into place
+// and dropped, one turned by a tap, two rows of the opponent's garbage, the
+// opponent's height and the next piece on its way down.
 void playSomePieces(UiDriver& driver, bool annaChats = true)
 {
     auto& events = TetrisLogicHandler::getInstance();
-    events.onStartGameWithRoomId(kRoom, kBoard, { 1, 0, 2, 3, 6, 4, 1, 5 });
+    events.onStartGameWithRoomId(kRoom, kBoard, { 0, 0, 0, 0, 0, 1, 0, 2, 3, 6, 4, 1, 5 });
     driver.advance(0.1);
     auto screen = table();
     const auto at = [&](platform::Point p) { return screen->stage()->convertPointTo(p, nullptr); };
@@ -79,7 +79,8 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
     const struct {
         int columns;
         bool turn;
-    } pieces[] = { { -3, false }, { 0, false }, { 2, true }, { -4, true }, { 3, false }, { -1, false } };
+    } pieces[] = { { -4, false }, { -2, false }, { 0, false }, { 2, false }, { 4, false }, { -3, false }, { 0, false },
+        { 2, true }, { -4, true }, { 3, false }, { -1, false } };
     for (const auto& piece : pieces) {
         if (piece.turn)
             driver.tapAt(at(finger));
