@@ -56,9 +56,10 @@ TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
             buttons.push_back(child.get());
     }
     for (const auto* button : buttons) {
-        if (!button->isHidden() && dynamic_cast<const platform::Button*>(button))
+        if (!button->isHidden() && dynamic_cast<const platform::Button*>(button)) {
             EXPECT_FALSE(longLine.intersects(button->convertRectTo(button->bounds(), table->stage().get())))
                 << button->frame().origin.x << "," << button->frame().origin.y;
+        }
     }
 }
 
