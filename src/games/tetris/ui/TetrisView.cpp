@@ -36,7 +36,8 @@ constexpr double kShortBubble = 160;
 // The seats' bubbles between games: inside the top of the well, clear of its
 // rim, the opponent's at its left and the user's at its right; a line too long
 // for the well goes below both icon columns, above the last game's result, where
-// it covers no control.
+// it covers no control. In a game a line too long for the strip hangs in the top
+// of the well, over the rows a piece falls through.
 constexpr double kUnderSeats = 122;
 constexpr double kBelowColumns = 322;
 constexpr double kSeatBubbleHeight = 36;
@@ -44,8 +45,8 @@ constexpr double kBubbleInset = 4;
 constexpr double kWellLeft = 72;
 constexpr double kWellRight = 248;
 // During a game the stake stands in the start button's place, and the
-// bubbles take its own in the middle of the seats' strip.
-constexpr Rect kStripMiddle { 56, 56, 172, 40 };
+// bubbles take the seats' strip left of it, under the names.
+constexpr Rect kStripMiddle { 12, 56, 216, 40 };
 // The height of a column caption of two lines, above the next icon.
 constexpr double kCaptionTwoLines = 28;
 // A column caption's width: a long one takes two short lines, clear of the
@@ -434,7 +435,7 @@ TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double
     }
     const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width)
                                  : std::max(kBubbleInset, std::min(kWellLeft, TetrisGeometry::kWidth - kBubbleInset - width));
-    const bool inWell = width <= kWellRight - kWellLeft;
+    const bool inWell = width <= kWellRight - kWellLeft || isInBoard();
     const Rect frame { x, inWell ? kUnderSeats : kBelowColumns, width, kSeatBubbleHeight };
     return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
 }

@@ -63,6 +63,28 @@ TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
     }
 }
 
+// In a game the seats' bubbles hang in the strip under the seats, left of the
+// stake, over no name, money or stake.
+TEST_F(TetrisTableSidePanelTest, InAGameBubblesHangInTheSeatsStrip)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
+    driver.advance(1.0);
+    table->showChatWithSeat(0, "ok");
+    table->showChatWithSeat(1, "Đỡ này!");
+    for (int32_t bubble : { 0, 1 }) {
+        SCOPED_TRACE(bubble);
+        const platform::Rect frame = table->chatBubble(bubble)->frame();
+        EXPECT_GE(frame.minX(), 0);
+        EXPECT_LT(frame.maxY(), 118); // above the well and the columns
+        EXPECT_FALSE(frame.intersects(table->viewCuoc()->frame()));
+        for (int32_t seat : { 0, 2 }) {
+            EXPECT_FALSE(frame.intersects(table->lblName(seat)->frame()));
+            EXPECT_FALSE(frame.intersects(table->lblMoney(seat)->frame()));
+        }
+    }
+}
+
 // Every popup is made anew from its upright layout each time; a tap on an
 // occupied seat shows nothing, one on the empty seat the invitation made last.
 TEST_F(TetrisTableSidePanelTest, PopupsAreMadeAnewFromTheirUprightLayouts)
