@@ -2,20 +2,21 @@
 "b_*.png", and the move markers "border-detech-eat.png", "border-moved.png" and
 "border-still-moved.png" (the last-move frame is shared with chess and Caro).
 
-The board view is 320 x 320 points on a phone and 640 x 640 on a tablet; the
+The board view is 290 x 320 points on a phone and 580 x 640 on a tablet; the
 picture is drawn at the tablet size with its lines on the points where the
-table puts the pieces: columns at 2 x (32x + 36) for x = 0..3 and 2 x (32x + 34)
-for x = 4..8 (the step between columns 3 and 4 is narrower), rows at
-2 x (32r + 16) counted from the top.
+table puts the pieces: columns at 2 x (25 + 30x), rows at 2 x (25 + 30r)
+counted from the top. The pieces are 56 across on the tablet: the frame runs
+34 outside the outer lines, clear of the edge pieces.
 """
 
 import random
 
 from common import KAI, KAI_INDEX, Canvas, font, glyph, mix, rgba, save, vertical_gradient
 
-BOARD = 640
-COLUMNS = [2 * (32 * x + 36) if x <= 3 else 2 * (32 * x + 34) for x in range(9)]
-ROWS = [2 * (32 * r + 16) for r in range(10)]  # from the top
+WIDTH, HEIGHT = 580, 640
+COLUMNS = [2 * (25 + 30 * x) for x in range(9)]
+ROWS = [2 * (25 + 30 * r) for r in range(10)]  # from the top
+FRAME = 34
 
 INK = rgba("#4a2a10")
 WOOD_LIGHT = rgba("#f0cf92")
@@ -36,22 +37,22 @@ PIECES = [
 ]
 
 def board():
-    c = Canvas(BOARD, BOARD)
-    c.image.alpha_composite(vertical_gradient(BOARD, BOARD, WOOD_LIGHT, WOOD_DARK))
+    c = Canvas(WIDTH, HEIGHT)
+    c.image.alpha_composite(vertical_gradient(WIDTH, HEIGHT, WOOD_LIGHT, WOOD_DARK))
     # Wood grain: faint wavy streaks, the same on every run.
     grain = random.Random(7)
     streaks = c.layer()
     for _ in range(90):
-        y = grain.uniform(0, BOARD)
+        y = grain.uniform(0, HEIGHT)
         shade = mix(rgba("#a8713a"), WOOD_DARK, grain.uniform(0, 0.6))
-        points = [(x, y + 6 * grain.uniform(-1, 1)) for x in range(0, BOARD + 40, 40)]
+        points = [(x, y + 6 * grain.uniform(-1, 1)) for x in range(0, WIDTH + 40, 40)]
         streaks.line(points, fill=shade, width=grain.uniform(0.8, 2.5))
     c.composite(streaks, 0.22)
-    c.rect(2, 2, BOARD - 2, BOARD - 2, outline=rgba("#8a5a28"), width=4)
+    c.rect(2, 2, WIDTH - 2, HEIGHT - 2, outline=rgba("#8a5a28"), width=4)
 
     left, right, top, bottom = COLUMNS[0], COLUMNS[8], ROWS[0], ROWS[9]
     line = 3
-    c.rect(left - 12, top - 12, right + 12, bottom + 12, outline=INK, width=5)
+    c.rect(left - FRAME, top - FRAME, right + FRAME, bottom + FRAME, outline=INK, width=5)
     for y in ROWS:
         c.line([(left, y), (right, y)], fill=INK, width=line)
     river_top, river_bottom = ROWS[4], ROWS[5]
@@ -67,7 +68,7 @@ def board():
         c.line([(COLUMNS[5], ROWS[r0]), (COLUMNS[3], ROWS[r0 + 2])], fill=INK, width=line)
     # Where cannons and soldiers start.
     marks = [(1, 2), (7, 2), (1, 7), (7, 7)] + [(x, r) for x in (0, 2, 4, 6, 8) for r in (3, 6)]
-    gap, arm = 7, 14
+    gap, arm = 6, 13
     for x, r in marks:
         px, py = COLUMNS[x], ROWS[r]
         for dx in (-1, 1):
@@ -78,33 +79,34 @@ def board():
                 c.line([(cx + dx * arm, cy), (cx, cy), (cx, cy + dy * arm)], fill=INK, width=line * 0.9)
     # The river.
     river_y = (river_top + river_bottom) / 2
-    face = font(KAI, 44 * 4, KAI_INDEX)
+    face = font(KAI, 40 * 4, KAI_INDEX)
     words = [("\u695a", COLUMNS[1] + 8), ("\u6cb3", COLUMNS[3] - 24), ("\u6f22", COLUMNS[5] + 24),
              ("\u754c", COLUMNS[7] - 8)]
     for word, x in words:
-        ink = glyph(word, face, mix(INK, WOOD_LIGHT, 0.15), height=40, stroke=3, stroke_fill=mix(INK, WOOD_LIGHT, 0.15))
+        ink = glyph(word, face, mix(INK, WOOD_LIGHT, 0.15), height=36, stroke=3, stroke_fill=mix(INK, WOOD_LIGHT, 0.15))
         c.paste_centred(ink, x, river_y)
     return c.result()
 
 def piece(character, colour):
-    size = 68
+    # Drawn at the tablet's size of a piece, 56 across.
+    size = 56
     c = Canvas(size, size)
     cx = cy = size / 2
-    r = 31.5
+    r = 26
     rim = rgba("#9a6530")
     c.circle(cx, cy, r, fill=rim)
     # Face: lighter towards the upper left, like a turned wooden disc.
     steps = 24
     for i in range(steps):
         t = i / (steps - 1)
-        rr = (r - 3.5) * (1 - 0.55 * t)
-        c.circle(cx - 1.2 * t, cy - 1.6 * t, rr, fill=mix(rgba("#e9c98e"), rgba("#fbeccc"), t))
-    c.circle(cx, cy, r - 7, outline=colour, width=1.6)
-    ink = glyph(character, font(KAI, 200, KAI_INDEX), colour, height=34, stroke=7, stroke_fill=colour)
-    if ink.width > 36 * 4:
-        ink = glyph(character, font(KAI, 200, KAI_INDEX), colour, width=36, stroke=7, stroke_fill=colour)
+        rr = (r - 3) * (1 - 0.55 * t)
+        c.circle(cx - 1.0 * t, cy - 1.3 * t, rr, fill=mix(rgba("#e9c98e"), rgba("#fbeccc"), t))
+    c.circle(cx, cy, r - 5.5, outline=colour, width=1.5)
+    ink = glyph(character, font(KAI, 200, KAI_INDEX), colour, height=29, stroke=7, stroke_fill=colour)
+    if ink.width > 31 * 4:
+        ink = glyph(character, font(KAI, 200, KAI_INDEX), colour, width=31, stroke=7, stroke_fill=colour)
     c.paste_centred(ink, cx, cy + 0.5)
-    c.shadow(1.6, offset=(0, 1.5), opacity=0.55)
+    c.shadow(1.4, offset=(0, 1.2), opacity=0.55)
     return c.result()
 
 def corner_frame(size, arm, thickness, colour, outline, inset):
@@ -146,4 +148,4 @@ def generate(folder, made):
 
 # Used by the contact sheet to check the board against the piece positions.
 def point(x, y, k=2):
-    return k * (32 * x + (36 if x <= 3 else 34)), k * (32 * (9 - y) + 16)
+    return k * (25 + 30 * x), k * (25 + 30 * (9 - y))

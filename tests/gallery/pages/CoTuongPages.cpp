@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 #include "gallery/TwoPlayerWinReport.h"
 
 #include "app/Resources.h"
@@ -60,11 +61,15 @@ void seatAtTable(UiDriver& driver)
     me->setIDDB(kMe);
     me->setName("Minh");
     me->setMoney(125000);
+    me->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(1)));
     UIController::setMyInfo(me);
     UIController::setGameType(5);
+    // Both players have been seen before: their avatars are at hand.
+    GalleryPictures::avatarsArrive();
     auto& events = CoTuongLogicHandler::getInstance();
     events.onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
-        { seat(kAnna, "anna", 89000, 0, 250, true), seat(kMe, "minh", 125000, 0, 1200, false) });
+        { seat(kAnna, "anna", 89000, static_cast<int16_t>(GalleryPictures::avatar(3)), 250, true),
+            seat(kMe, "minh", 125000, static_cast<int16_t>(GalleryPictures::avatar(1)), 1200, false) });
     driver.advance(1.0);
 }
 

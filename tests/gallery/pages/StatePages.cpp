@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -135,9 +136,10 @@ void openSideMenu(Application& app, UiDriver& driver)
     driver.advance(1.0);
 }
 
-std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready)
+std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int avatar, int32_t exp, bool ready)
 {
     auto player = std::make_shared<ChessPlayer>();
+    player->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(avatar)));
     player->setIDDB(id);
     player->setName(name);
     player->setMoney(money);
@@ -148,7 +150,10 @@ std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, i
 
 std::vector<std::shared_ptr<ChessPlayer>> twoSeats()
 {
-    return { seat(kAnna, "anna", 89000, 250, true), seat(kMe, "minh", 125000, 1200, false) };
+    // Both players have been seen before: their avatars are at hand.
+    UIController::myInfo()->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(1)));
+    GalleryPictures::avatarsArrive();
+    return { seat(kAnna, "anna", 89000, 3, 250, true), seat(kMe, "minh", 125000, 1, 1200, false) };
 }
 
 // Minh (the user) owns table 8 of room 3 of a two-player game; Anna sits

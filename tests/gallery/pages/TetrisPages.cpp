@@ -1,5 +1,7 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 #include "gallery/TwoPlayerWinReport.h"
+#include "gallery/checks/PageException.h"
 
 #include "app/Resources.h"
 #include "app/UIController.h"
@@ -26,9 +28,10 @@ constexpr int8_t kBoard = 8;
 constexpr int32_t kMe = 7;
 constexpr int32_t kAnna = 12;
 
-std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int32_t exp, bool ready)
+std::shared_ptr<ChessPlayer> seat(int32_t id, const char* name, int64_t money, int avatar, int32_t exp, bool ready)
 {
     auto player = std::make_shared<ChessPlayer>();
+    player->setAvatar(GalleryPictures::avatar(avatar));
     player->setIDDB(id);
     player->setName(name);
     player->setMoney(money);
@@ -52,20 +55,23 @@ void seatAtTable(UiDriver& driver)
     me->setIDDB(kMe);
     me->setName("Minh");
     me->setMoney(125000);
+    me->setAvatar(GalleryPictures::avatar(1));
     UIController::setMyInfo(me);
     UIController::setGameType(8);
-    TetrisLogicHandler::getInstance().onJoinGameSuccessWithRoomId(
-        kRoom, kBoard, kMe, 5000, { seat(kAnna, "anna", 89000, 250, true), seat(kMe, "minh", 125000, 1200, false) });
+    // Both players have been seen before: their avatars are at hand.
+    GalleryPictures::avatarsArrive();
+    TetrisLogicHandler::getInstance().onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
+        { seat(kAnna, "anna", 89000, 3, 250, true), seat(kMe, "minh", 125000, 1, 1200, false) });
     driver.advance(1.0);
 }
 
-// A few pieces swiped into place and dropped, one turned by a tap, two rows of
-// the opponent's garbage, the opponent's height, a line cleared and the next
-// piece on its way down.
+// Five squares side by side that clear two rows, a few pieces swiped into place
+// and dropped, one turned by a tap, two rows of the opponent's garbage, the
+// opponent's height and the next piece on its way down.
 void playSomePieces(UiDriver& driver, bool annaChats = true)
 {
     auto& events = TetrisLogicHandler::getInstance();
-    events.onStartGameWithRoomId(kRoom, kBoard, { 1, 0, 2, 3, 6, 4, 1, 5 });
+    events.onStartGameWithRoomId(kRoom, kBoard, { 0, 0, 0, 0, 0, 1, 0, 2, 3, 6, 4, 1, 5 });
     driver.advance(0.1);
     auto screen = table();
     const auto at = [&](platform::Point p) { return screen->stage()->convertPointTo(p, nullptr); };
@@ -73,7 +79,8 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
     const struct {
         int columns;
         bool turn;
-    } pieces[] = { { -3, false }, { 0, false }, { 2, true }, { -4, true }, { 3, false }, { -1, false } };
+    } pieces[] = { { -4, false }, { -2, false }, { 0, false }, { 2, false }, { 4, false }, { -3, false }, { 0, false },
+        { 2, true }, { -4, true }, { 3, false }, { -1, false } };
     for (const auto& piece : pieces) {
         if (piece.turn)
             driver.tapAt(at(finger));
@@ -100,14 +107,11 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
 }
 
 // Anna's stack tops out: the server sends the result, which ends the game (the
-// well empties), pays the stake to the user and shows his report, which he
-// closes; Anna congratulates him.
+// well empties) and pays the stake to the user; his report is still open.
 void annaTopsOut(UiDriver& driver)
 {
-    auto& events = TetrisLogicHandler::getInstance();
-    reportTwoPlayerWin(events, driver, kMe, kAnna, 0.5);
-    events.onChatFromBoardWithRoomId(kRoom, kBoard, "Ván hay lắm!", kAnna);
-    driver.advance(0.3);
+    sendTwoPlayerWin(TetrisLogicHandler::getInstance(), kMe, kAnna);
+    driver.advance(0.5);
 }
 
 const GallerySection tetris(44, {
@@ -128,7 +132,10 @@ const GallerySection tetris(44, {
             annaTopsOut(driver);
         },
         {
-            } },
+            { "leaves the window", "ImageView", "the shared report alert is 330 points wide, the upright table's window 320",
+                gallery::PageException::On::Phone },
+            { "money format", "Label \"minh: ", "the shared report writes its money line as \"Tiền+4,750Zel.\"" },
+        } },
 });
 
 } // namespace

@@ -68,9 +68,12 @@ void TwoPlayerColumn::retitle(platform::Label* caption, const std::string& title
         return;
     const auto& m = RowMetrics::forDevice();
     const platform::Rect frame = caption->frame();
-    caption->setFrame({ frame.origin.x, frame.origin.y, frame.size.width, m(26) });
+    // Room for two lines above the next row's icon: a new title ("Vui lòng
+    // chờ...") keeps the size of the captions round it on two lines rather
+    // than a smaller one on one.
+    caption->setFrame({ frame.origin.x, frame.origin.y, frame.size.width, m(28) });
     caption->setText(title);
-    fitCaption(*caption, captionSize(), wrappedCaptionSize(), m(18));
+    fitCaption(*caption, captionSize(), captionSize(), m(18));
 }
 
 TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& column, int32_t row,

@@ -302,8 +302,13 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         default: title = tableText("VURO_pleaseWait"); break;
         }
         m_start.show(shown, title, kind);
-        m_btnStart->titleLabel().setFont(kind == kStake ? platform::Font::boldSystemFont(tableFontSize(11))
-                                                        : platform::Font::systemFont(tableFontSize(15)));
+        // The bold face of the other buttons, a size smaller where a title
+        // would otherwise run into the button's rim.
+        double size = tableFontSize(kind == kStake ? 11 : 15);
+        const double room = m_btnStart->bounds().size.width - tableFontSize(8);
+        while (kind != kStake && size > tableFontSize(11) && platform::Font::boldSystemFont(size).sizeOf(title).width > room)
+            size -= 0.5;
+        m_btnStart->titleLabel().setFont(platform::Font::boldSystemFont(size));
         m_btnStart->setUserInteractionEnabled(shown != StartButton::Kind::Stake && shown != StartButton::Kind::PleaseWait);
     }
     restartBlink();

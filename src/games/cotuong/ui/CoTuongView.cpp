@@ -9,6 +9,7 @@
 #include "games/cotuong/ui/CCBoardGeometry.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/TextCase.h"
 #include "platform/ui/View.h"
 
@@ -35,8 +36,8 @@ ShellTraits CoTuongView::shellTraits() const
 void CoTuongView::viewDidLoad()
 {
     const bool pad = Util::isPad();
-    const double side = pad ? 640 : 320;
-    m_board = std::make_shared<CCBoard>(platform::Rect { 0, 0, side, side }, *this);
+    const platform::Size size = CCBoardGeometry(pad ? 2 : 1).boardSize();
+    m_board = std::make_shared<CCBoard>(platform::Rect { { 0, 0 }, size }, *this);
     m_board->setCenter(pad ? platform::Point { 512, 384 } : platform::Point { 240, 160 });
     view().insertSubview(m_board, 0);
     TwoPlayerTableScreen::viewDidLoad();

@@ -64,6 +64,8 @@ void TetrisLogicHandler::onMatchResult(std::vector<MatchResultInfo> results) con
             return;
         if (screen)
             screen->closeBoardWithInfo("");
+        if (auto tetris = tetrisTable())
+            tetris->showResults(results);
         UIController::startReportDlg(*mine);
     });
 }

@@ -5,49 +5,114 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
 namespace {
 
-// The preview's 4 x 4 small cells, with a caption above them.
-constexpr platform::Rect kPreviewBox { -3, 118, 66, 88 };
+using platform::Rect;
+
+// The left column, about my board: the preview's 4 x 4 small cells with a
+// caption above them, then my cleared rows and my speed.
+constexpr Rect kPreviewBox { -3, 118, 66, 88 };
+constexpr Rect kMyBox { -3, 214, 66, 98 };
+// The right column, under the lottery button and against the gauge: the
+// opponent's height and cleared rows, under a strip of the gauge's colour.
+constexpr Rect kOpponentBox { 270, 272, 50, 112 };
+constexpr double kStripHeight = 3;
 constexpr double kCaptionHeight = 14;
+constexpr double kNumberHeight = 26;
+// Inside the boxes.
+constexpr double kMyCountTop = 18;
+constexpr double kSpeedCaptionTop = 50;
+constexpr double kSpeedTop = 64;
+constexpr double kTitleTop = 7;
+constexpr double kHeightCaptionTop = 24;
+constexpr double kHeightTop = 38;
+constexpr double kOpponentCountCaptionTop = 66;
+constexpr double kOpponentCountTop = 80;
+
 constexpr platform::Color kCaptionColour = platform::Color::rgb(170, 190, 230);
+constexpr platform::Color kCountColour = platform::Color::rgb(255, 159, 28);
+// The colour of the gauge's rising bar.
+constexpr platform::Color kGaugeColour = platform::Color::rgb(236, 110, 84);
 
 } // namespace
 
 TetrisHud::TetrisHud(platform::View& stage, const platform::View* well)
 {
-    m_previewBox = std::make_shared<platform::View>(kPreviewBox);
-    m_previewBox->setBackgroundColor(platform::Color::rgb(8, 16, 38, 0.85));
-    m_previewBox->setBorderColor(platform::Color::rgb(91, 111, 154));
-    m_previewBox->setBorderWidth(1);
-    m_previewBox->setCornerRadius(6);
-    m_previewBox->setUserInteractionEnabled(false);
-    if (well && well->superview() == &stage)
-        stage.insertSubviewAbove(m_previewBox, *well);
-    else
-        stage.insertSubview(m_previewBox, 0);
-    m_nextCaption = caption(stage, kPreviewBox.minX(), kPreviewBox.minY() + 3, kPreviewBox.size.width, "VURO_tetrisNext", true);
-    const double gaugeX = TetrisGeometry::kGaugeCentre.x;
-    m_gaugeCaption = caption(stage, gaugeX - 30, 101, 60, "VURO_tetrisOpponent", true);
-    m_ownerCountCaption = caption(stage, 8, 67, 40, "VURO_tetrisLines", false);
-    m_myCountCaption = caption(stage, 270, 273, 48, "VURO_tetrisLines", true);
+    m_previewBox = box(stage, well, kPreviewBox);
+    caption(*m_previewBox, 0, 3, kPreviewBox.size.width, "VURO_tetrisNext");
+
+    m_myBox = box(stage, m_previewBox.get(), kMyBox);
+    caption(*m_myBox, 0, 4, kMyBox.size.width, "VURO_tetrisLines");
+    caption(*m_myBox, 0, kSpeedCaptionTop, kMyBox.size.width, "VURO_tetrisSpeed");
+    m_speed = number(*m_myBox, 0, kSpeedTop, kMyBox.size.width);
+
+    m_opponentBox = box(stage, m_myBox.get(), kOpponentBox);
+    auto strip = std::make_shared<platform::View>(Rect { 0, 0, kOpponentBox.size.width, kStripHeight });
+    strip->setBackgroundColor(kGaugeColour);
+    strip->setUserInteractionEnabled(false);
+    m_opponentBox->addSubview(strip);
+    auto title = caption(*m_opponentBox, 0, kTitleTop, kOpponentBox.size.width, "VURO_tetrisOpponent");
+    title->setTextColor(platform::Color::white());
+    title->setFont(platform::Font::boldSystemFont(10));
+    caption(*m_opponentBox, 0, kHeightCaptionTop, kOpponentBox.size.width, "VURO_tetrisHeight");
+    m_height = number(*m_opponentBox, 0, kHeightTop, kOpponentBox.size.width);
+    m_height->setTextColor(kGaugeColour);
+    caption(*m_opponentBox, 0, kOpponentCountCaptionTop, kOpponentBox.size.width, "VURO_tetrisLines");
+
+    heightChanged(0);
+    speedChanged(1);
     showGame(false);
-    countChanged(true, {});
-    countChanged(false, {});
 }
 
-std::shared_ptr<platform::Label> TetrisHud::caption(
-    platform::View& on, double x, double y, double width, std::string_view key, bool centred)
+platform::Color TetrisHud::countColour() { return kCountColour; }
+
+platform::Font TetrisHud::countFont() { return platform::Font::boldSystemFont(20); }
+
+Rect TetrisHud::myCountFrame() { return { kMyBox.minX(), kMyBox.minY() + kMyCountTop, kMyBox.size.width, kNumberHeight }; }
+
+Rect TetrisHud::opponentCountFrame()
 {
-    auto label = std::make_shared<platform::Label>(platform::Rect { x, y, width, kCaptionHeight });
+    return { kOpponentBox.minX(), kOpponentBox.minY() + kOpponentCountTop, kOpponentBox.size.width, kNumberHeight };
+}
+
+std::shared_ptr<platform::View> TetrisHud::box(platform::View& stage, const platform::View* below, const Rect& frame)
+{
+    auto made = std::make_shared<platform::View>(frame);
+    made->setBackgroundColor(platform::Color::rgb(8, 16, 38, 0.85));
+    made->setBorderColor(platform::Color::rgb(91, 111, 154));
+    made->setBorderWidth(1);
+    made->setCornerRadius(6);
+    made->setClipsToBounds(true);
+    made->setUserInteractionEnabled(false);
+    if (below && below->superview() == &stage)
+        stage.insertSubviewAbove(made, *below);
+    else
+        stage.insertSubview(made, 0);
+    return made;
+}
+
+std::shared_ptr<platform::Label> TetrisHud::caption(platform::View& on, double x, double y, double width, std::string_view key)
+{
+    auto label = std::make_shared<platform::Label>(Rect { x, y, width, kCaptionHeight });
     label->setBackgroundColor(platform::Color::clear());
     label->setTextColor(kCaptionColour);
     label->setFont(platform::Font::boldSystemFont(11));
-    label->setTextAlignment(centred ? platform::TextAlignment::Center : platform::TextAlignment::Left);
+    label->setTextAlignment(platform::TextAlignment::Center);
     label->setText(Resources::getInstance().textOrEmpty(key));
+    label->setUserInteractionEnabled(false);
+    on.addSubview(label);
+    return label;
+}
+
+std::shared_ptr<platform::Label> TetrisHud::number(platform::View& on, double x, double y, double width)
+{
+    auto label = std::make_shared<platform::Label>(Rect { x, y, width, kNumberHeight });
+    label->setBackgroundColor(platform::Color::clear());
+    label->setTextColor(countColour());
+    label->setFont(countFont());
+    label->setTextAlignment(platform::TextAlignment::Center);
     label->setUserInteractionEnabled(false);
     on.addSubview(label);
     return label;
@@ -55,12 +120,14 @@ std::shared_ptr<platform::Label> TetrisHud::caption(
 
 void TetrisHud::showGame(bool running)
 {
-    m_previewBox->setHidden(!running);
-    m_nextCaption->setHidden(!running);
-    m_gaugeCaption->setHidden(!running);
+    for (const auto* shown : { &m_previewBox, &m_myBox, &m_opponentBox })
+        (*shown)->setHidden(!running);
 }
 
-void TetrisHud::countChanged(bool mine, const std::string& count)
-{
-    (mine ? m_myCountCaption : m_ownerCountCaption)->setHidden(count.empty());
-}
+void TetrisHud::heightChanged(int rows) { m_height->setText(std::to_string(rows)); }
+
+void TetrisHud::speedChanged(int level) { m_speed->setText(std::to_string(level)); }
+
+std::string TetrisHud::heightShown() const { return m_height->text(); }
+
+std::string TetrisHud::speedShown() const { return m_speed->text(); }

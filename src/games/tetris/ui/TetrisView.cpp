@@ -10,6 +10,7 @@
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "games/tetris/ui/TetrisHud.h"
 #include "games/tetris/ui/TetrisPainter.h"
+#include "games/tetris/ui/TetrisResultCard.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
+#include <utility>
 
 using games::tetris::PlacementReport;
 using platform::Point;
@@ -33,17 +35,29 @@ constexpr double kSlide = 0.5;
 constexpr double kShortBubble = 160;
 // The seats' bubbles between games: inside the top of the well, clear of its
 // rim, the opponent's at its left and the user's at its right; a line too long
-// for the well keeps inside the table.
+// for the well goes below both icon columns, above the last game's result, where
+// it covers no control. In a game a line too long for the strip hangs in the top
+// of the well, over the rows a piece falls through.
 constexpr double kUnderSeats = 122;
+constexpr double kBelowColumns = 322;
 constexpr double kSeatBubbleHeight = 36;
 constexpr double kBubbleInset = 4;
 constexpr double kWellLeft = 72;
 constexpr double kWellRight = 248;
 // During a game the stake stands in the start button's place, and the
-// bubbles take its own in the middle of the seats' strip.
-constexpr Rect kStripMiddle { 56, 56, 172, 40 };
+// bubbles take the seats' strip left of it, under the names.
+constexpr Rect kStripMiddle { 12, 56, 216, 40 };
 // The height of a column caption of two lines, above the next icon.
 constexpr double kCaptionTwoLines = 28;
+// A column caption's width: a long one takes two short lines, clear of the
+// window's edge and of the well.
+constexpr double kCaptionWidth = 60;
+// The icon column starts level with the right-hand column between games; in a
+// game it goes below the boxes of the next piece and of my rows and speed.
+constexpr double kColumnTopIdle = 118;
+constexpr double kColumnTopInGame = 330;
+// The rows of the column, level with those of the right-hand one.
+constexpr double kRowStep = 70;
 
 } // namespace
 
@@ -100,6 +114,17 @@ void TetrisView::viewDidLoad()
     fitStageToScreen();
     m_painter = std::make_unique<TetrisPainter>(tableView());
     m_hud = std::make_unique<TetrisHud>(tableView(), m_bgBorderBoard.get());
+    // The counts of cleared rows stand in the boxes of their players' sides.
+    for (const auto& [count, frame] : { std::pair { m_lblMeMark, TetrisHud::myCountFrame() },
+             std::pair { m_lblOwnerMark, TetrisHud::opponentCountFrame() } }) {
+        if (!count)
+            continue;
+        count->setFrame(frame);
+        count->setTextAlignment(platform::TextAlignment::Center);
+        count->setFont(TetrisHud::countFont());
+        count->setTextColor(TetrisHud::countColour());
+    }
+    m_resultCard = std::make_unique<TetrisResultCard>(tableView());
 }
 
 void TetrisView::fitStageToScreen()
@@ -147,6 +172,8 @@ void TetrisView::viewDidDisappear(bool animated)
 void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
     TwoPlayerTableScreen::setPlayersWithRoomId(roomId, boardId, ownerId, money, std::move(players));
+    if (m_resultCard)
+        m_resultCard->hide();
     if (m_viewCuoc)
         m_viewCuoc->setHidden(false);
 }
@@ -198,6 +225,8 @@ void TetrisView::playerLeaveWithId(int32_t userId)
 {
     TwoPlayerTableScreen::playerLeaveWithId(userId);
     m_engine.gameEnd();
+    if (m_resultCard)
+        m_resultCard->hide();
     if (m_hud)
         m_hud->showGame(isInBoard());
 }
@@ -210,8 +239,18 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
     setIsInBoard(true);
     setIsGameEnd(false);
     m_engine.gameInit(std::move(bricks));
-    if (m_hud)
+    // Both counts start from nothing cleared, the gauge from the floor.
+    for (const auto& count : { m_lblMeMark, m_lblOwnerMark }) {
+        if (count && count->text().empty())
+            count->setText("0");
+    }
+    if (m_resultCard)
+        m_resultCard->hide();
+    if (m_hud) {
+        m_hud->heightChanged(m_engine.fHeight());
+        m_hud->speedChanged(m_engine.nLevel());
         m_hud->showGame(true);
+    }
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))
             mark->setHidden(true);
@@ -239,6 +278,27 @@ void TetrisView::closeBoardWithInfo(const std::string& text)
         m_hud->showGame(false);
 }
 
+void TetrisView::showResults(const std::vector<MatchResultInfo>& results)
+{
+    const auto me = UIController::myInfo();
+    if (m_resultCard && me)
+        m_resultCard->show(results, me->IDDB());
+}
+
+void TetrisView::getHeightFromServerWithHeight(int8_t height)
+{
+    m_engine.getHeightFromServerWithHeight(height);
+    if (m_hud)
+        m_hud->heightChanged(m_engine.fHeight());
+}
+
+void TetrisView::setSpeedWithSpeed(int8_t level)
+{
+    m_engine.setSpeedWithSpeed(level);
+    if (m_hud)
+        m_hud->speedChanged(m_engine.nLevel());
+}
+
 // --- the icon column ---
 
 void TetrisView::createRightButtonsWithKindOf(int32_t kind)
@@ -248,10 +308,13 @@ void TetrisView::createRightButtonsWithKindOf(int32_t kind)
     if (!column)
         return;
     column->removeAllSubviews();
+    Rect frame = column->frame();
+    frame.origin.y = isInBoard() ? kColumnTopInGame : kColumnTopIdle;
+    column->setFrame(frame);
     addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
     if (kind == kOwnerIdle) {
-        addColumnButton(65, 34, "tetris_datmk.png", "VURO_dat_pass", 98, &TetrisView::clickSetPassword);
-        addColumnButton(130, 34, "tetris_moiban.png", "VURO_invite", 163, &TetrisView::clickInviteFriends);
+        addColumnButton(kRowStep, 34, "tetris_datmk.png", "VURO_dat_pass", kRowStep + 33, &TetrisView::clickSetPassword);
+        addColumnButton(2 * kRowStep, 34, "tetris_moiban.png", "VURO_invite", 2 * kRowStep + 33, &TetrisView::clickInviteFriends);
     }
 }
 
@@ -269,7 +332,8 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
     column->addSubview(button);
     // A caption too long for one line takes two, at a size still read on the
     // phone's smaller stage.
-    auto caption = std::make_shared<platform::Label>(Rect { 0, captionY, 80, kCaptionTwoLines });
+    const double centre = button->frame().midX();
+    auto caption = std::make_shared<platform::Label>(Rect { centre - kCaptionWidth / 2, captionY, kCaptionWidth, kCaptionTwoLines });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setText(tableText(captionKey));
@@ -371,7 +435,8 @@ TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double
     }
     const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width)
                                  : std::max(kBubbleInset, std::min(kWellLeft, TetrisGeometry::kWidth - kBubbleInset - width));
-    const Rect frame { x, kUnderSeats, width, kSeatBubbleHeight };
+    const bool inWell = width <= kWellRight - kWellLeft || isInBoard();
+    const Rect frame { x, inWell ? kUnderSeats : kBelowColumns, width, kSeatBubbleHeight };
     return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
 }
 
@@ -485,16 +550,12 @@ void TetrisView::setMeMark(const std::string& text)
 {
     if (m_lblMeMark)
         m_lblMeMark->setText(text);
-    if (m_hud)
-        m_hud->countChanged(true, text);
 }
 
 void TetrisView::setOwnerMark(const std::string& text)
 {
     if (m_lblOwnerMark)
         m_lblOwnerMark->setText(text);
-    if (m_hud)
-        m_hud->countChanged(false, text);
 }
 
 void TetrisView::sendBrickToServer(const PlacementReport& report)

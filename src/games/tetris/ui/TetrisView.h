@@ -15,6 +15,7 @@
 
 class TetrisHud;
 class TetrisPainter;
+class TetrisResultCard;
 
 // The falling-block table: the two-player table held upright, with my board in
 // the middle run by the engine, the preview on the left, the gauge of the
@@ -63,8 +64,9 @@ public:
     bool isGameRunning() const override { return m_engine.isRunning(); }
     void addRandomWithRos(const std::vector<int8_t>& holeColumns) override { m_engine.addRandomWithRos(holeColumns); }
     void setRowsOfOpponent(int8_t count) override { m_engine.setRowsOfOpponent(count); }
-    void getHeightFromServerWithHeight(int8_t height) override { m_engine.getHeightFromServerWithHeight(height); }
-    void setSpeedWithSpeed(int8_t level) override { m_engine.setSpeedWithSpeed(level); }
+    void getHeightFromServerWithHeight(int8_t height) override;
+    void setSpeedWithSpeed(int8_t level) override;
+    void showResults(const std::vector<MatchResultInfo>& results) override;
 
     // --- touches on the table that no control takes ---
     void touchesBegan(const platform::Touches& touches, const platform::Event& event) override;
@@ -74,6 +76,8 @@ public:
     int32_t customInterval() const override { return m_customInterval; }
     const games::tetris::TetrisEngine& engine() const { return m_engine; }
     const TetrisPainter* painter() const { return m_painter.get(); }
+    const TetrisHud* hud() const { return m_hud.get(); }
+    const TetrisResultCard* resultCard() const { return m_resultCard.get(); }
     const std::shared_ptr<platform::View>& stage() const { return m_stage; }
     const std::shared_ptr<platform::Button>& viewCuoc() const { return m_viewCuoc; }
     const std::shared_ptr<platform::Label>& lblMeMark() const { return m_lblMeMark; }
@@ -131,6 +135,7 @@ private:
     games::tetris::TetrisEngine m_engine;
     std::unique_ptr<TetrisPainter> m_painter;
     std::unique_ptr<TetrisHud> m_hud;
+    std::unique_ptr<TetrisResultCard> m_resultCard;
     TetrisTouchControls m_touches;
     std::map<std::string, std::shared_ptr<platform::ViewController>, std::less<>> m_popups;
     TetrisIntents m_intents;

@@ -1,5 +1,7 @@
 #include "TetrisTableTest.h"
 
+#include "games/tetris/ui/TetrisResultCard.h"
+
 #include <algorithm>
 
 namespace {
@@ -131,8 +133,17 @@ TEST_F(TetrisGameFlowTest, OwnerPlaysFromTheStartToTopOutBySwipesAndTaps)
     EXPECT_EQ(UIController::myInfo()->money(), kMoney - 100);
     EXPECT_EQ(table->getPlayerWithID(kAnna)->money(), 9100);
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+    // The emptied well says who won and what each player's money did, until
+    // the next game starts.
+    ASSERT_TRUE(table->resultCard());
+    EXPECT_TRUE(table->resultCard()->isShown());
+    EXPECT_EQ(table->resultCard()->shown(true), "minh " + text("VURO_lose") + " -100 " + text("VURO_zel"));
+    EXPECT_EQ(table->resultCard()->shown(false), "anna " + text("VURO_won") + " +100 " + text("VURO_zel"));
     driver.advance(1.0);
     EXPECT_EQ(table->viewCuoc()->frame(), TetrisView::kStakeFrame);
+    driver.tapAlertButton(text("VURO_OK"));
+    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
+    EXPECT_FALSE(table->resultCard()->isShown());
 }
 
 // The preview of the next piece bounces 10 points down and back for half a

@@ -22,7 +22,7 @@ protected:
 
 // Between games the seats' bubbles hang inside the top of the well, the
 // opponent's at the left and mine at the right, over no name or money, with the upright table's
-// own pictures; a long line of mine keeps inside the table.
+// own pictures; a long line of mine keeps inside the table, clear of every button.
 TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
 {
     joinTable(/*annaOwns=*/true);
@@ -44,9 +44,45 @@ TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
     driver.advance(6.0);
     table->showChatWithSeat(0, "một câu trò chuyện dài hơn bong bóng nhỏ");
     EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-1.png");
-    EXPECT_GE(table->chatBubble(0)->frame().minX(), 4);
-    EXPECT_EQ(table->chatBubble(0)->frame().minY(), 122);
+    const platform::Rect longLine = table->chatBubble(0)->frame();
+    EXPECT_GE(longLine.minX(), 4);
     EXPECT_EQ(table->chatBubble(0)->superview(), table->stage().get());
+    // Too long for the well, it covers none of the buttons round it.
+    std::vector<const platform::View*> buttons;
+    for (const auto& child : table->viewRight()->subviews())
+        buttons.push_back(child.get());
+    for (const auto& child : table->stage()->subviews()) {
+        if (dynamic_cast<const platform::Button*>(child.get()) && child != table->btnSeat(0) && child != table->btnSeat(2))
+            buttons.push_back(child.get());
+    }
+    for (const auto* button : buttons) {
+        if (!button->isHidden() && dynamic_cast<const platform::Button*>(button)) {
+            EXPECT_FALSE(longLine.intersects(button->convertRectTo(button->bounds(), table->stage().get())))
+                << button->frame().origin.x << "," << button->frame().origin.y;
+        }
+    }
+}
+
+// In a game the seats' bubbles hang in the strip under the seats, left of the
+// stake, over no name, money or stake.
+TEST_F(TetrisTableSidePanelTest, InAGameBubblesHangInTheSeatsStrip)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
+    driver.advance(1.0);
+    table->showChatWithSeat(0, "ok");
+    table->showChatWithSeat(1, "Đỡ này!");
+    for (int32_t bubble : { 0, 1 }) {
+        SCOPED_TRACE(bubble);
+        const platform::Rect frame = table->chatBubble(bubble)->frame();
+        EXPECT_GE(frame.minX(), 0);
+        EXPECT_LT(frame.maxY(), 118); // above the well and the columns
+        EXPECT_FALSE(frame.intersects(table->viewCuoc()->frame()));
+        for (int32_t seat : { 0, 2 }) {
+            EXPECT_FALSE(frame.intersects(table->lblName(seat)->frame()));
+            EXPECT_FALSE(frame.intersects(table->lblMoney(seat)->frame()));
+        }
+    }
 }
 
 // Every popup is made anew from its upright layout each time; a tap on an
