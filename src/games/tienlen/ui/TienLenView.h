@@ -130,7 +130,7 @@ private:
     void showSecondButton(SecondButton kind);
     void showAboveMenuButtons(bool shown);
     void animateEndedCards(const CardViews& cards, int32_t seat);
-    void flyCardsToTable(const CardViews& cards, platform::Point start, bool shownAtEnd);
+    void flyCardsToTable(const CardViews& cards, platform::Point start);
     std::shared_ptr<CardView> cardUnder(platform::Point point, bool grownBelow, const CardView* except) const;
     void finishMoveInsideHand();
     void showOwnerSetUp();
