@@ -220,9 +220,14 @@ const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver, Variant::Southern, 30, 4); } },
         { "TienLenView", "deal",
             [](Application& app, UiDriver& driver) {
-                // The user won the last game and leads this one.
+                // The user won the last game and leads this one: he has raised
+                // the combination he opens with, and the main button offers it.
                 const TienLenGame game(Variant::Southern, 20, kTurnOrder, kMe);
-                deal(app, driver, game, Variant::Southern, 0.5);
+                auto table = deal(app, driver, game, Variant::Southern, 1.6);
+                ASSERT_TRUE(table);
+                ASSERT_FALSE(game.steps().empty());
+                select(*table, game.steps().front().cards);
+                driver.advance(0.4);
             } },
         // The user is left with his cards; the others' places are in.
         { "TienLenView", "results",
