@@ -225,6 +225,13 @@ std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble, const Ki
     return frames;
 }
 
+// The window, less a margin that keeps a bubble's tail off its edges.
+platform::Rect CardBubbleLayout::area() const
+{
+    const double margin = Util::isPad() ? 8 : 2;
+    return m_table.view().bounds().insetBy(margin, margin);
+}
+
 platform::Rect CardBubbleLayout::textExtent(const platform::Label& label)
 {
     const platform::Rect frame = label.frame();
@@ -286,7 +293,7 @@ std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platf
     const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block, bool near) const
 {
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
-    const platform::Rect window = m_table.view().bounds();
+    const platform::Rect window = area();
     std::vector<platform::Rect> others;
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
@@ -347,7 +354,7 @@ std::vector<platform::Point> CardBubbleLayout::origins(
     // under or over the cards played there, or a little above or below.
     std::vector<platform::Point> origins { home };
     std::optional<platform::Rect> played;
-    const platform::Rect window = m_table.view().bounds();
+    const platform::Rect window = area();
     for (const auto& card : cards) {
         if (card.midY() < window.midY() && card.maxX() > home.x && card.minX() < home.x + size.width)
             played = played ? played->unionWith(card) : card;
@@ -379,7 +386,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     auto chat = m_table.bubble(bubble);
     if (!chat || chat->isHidden())
         return true;
-    const platform::Rect window = m_table.view().bounds();
+    const platform::Rect window = area();
     const BubblePlacement::Obstacles obstacles { kinds.cards, this->obstacles(bubble, kinds) };
     // The line at full size where a spot is free, else a step smaller.
     const auto styles = CardBubbleLayout::styles();

@@ -85,6 +85,7 @@ private:
     // Places one bubble; whether its spot covers nothing.
     bool placeOnce(int32_t bubble, const Kinds& kinds);
     static platform::Rect textExtent(const platform::Label& label);
+    platform::Rect area() const;
 
     Table m_table;
     // Where each bubble stands by the layout, before it moves off what it would cover.
