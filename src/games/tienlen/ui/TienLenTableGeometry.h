@@ -56,6 +56,10 @@ public:
     static ShownRow shownRow(const ShownRowInput& input);
     static constexpr double kShownScale = 0.6;
 
+    // A seat's mark while it shows the player's finishing place, on the phone:
+    // larger than the ready mark, so that the place's word reads.
+    static constexpr double kPlaceMarkPhone = 40;
+
     // The room the side seats' avatars, names and money take at each edge.
     static int32_t sideSeatMargin(bool pad) { return pad ? kSideSeatMarginTablet : kSideSeatMarginPhone; }
     static constexpr int32_t kSideSeatMarginPhone = 90;

@@ -706,6 +706,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
         if (!record)
             continue;
         record->setFinishPosition(-1);
+        restorePlaceMarks();
         if (record->IDDB() == me) {
             if (auto seat = std::dynamic_pointer_cast<TienLenPlayer>(record))
                 seat->setCards(games::SeatCards::CardList(dealt.begin(), dealt.end()));
@@ -822,6 +823,30 @@ void TienLenView::setImagePositionWithPosition(int32_t position, int32_t seat)
         return;
     mark->setImage(platform::Image::namedOrStandIn(Util::format("p%d.png", { position })));
     mark->setHidden(false);
+    // On the phone the place's word reads only on a larger medal: it grows
+    // away from the seat's avatar, inside the window.
+    auto& layout = m_markLayout.at(static_cast<size_t>(seat));
+    if (!layout)
+        layout = mark->frame();
+    const auto avatar = ava(seat);
+    if (Util::isPad() || !avatar)
+        return;
+    const platform::Rect home = *layout;
+    const double side = TienLenTableGeometry::kPlaceMarkPhone;
+    const double x = home.midX() < avatar->frame().midX() ? home.maxX() - side : home.minX();
+    const platform::Rect window = view().bounds();
+    const double y = std::clamp(home.midY() - side / 2, window.minY(), window.maxY() - side);
+    mark->setFrame({ x, y, side, side });
+}
+
+void TienLenView::restorePlaceMarks()
+{
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto& layout = m_markLayout.at(static_cast<size_t>(seat));
+        if (auto mark = okMark(seat); mark && layout)
+            mark->setFrame(*layout);
+        layout.reset();
+    }
 }
 
 void TienLenView::updateMoneyForPlayer(int32_t userId, int32_t amount)
@@ -911,4 +936,5 @@ void TienLenView::resetCard(int32_t clearCards)
         if (record)
             record->setFinishPosition(-1);
     }
+    restorePlaceMarks();
 }
