@@ -222,11 +222,19 @@ std::shared_ptr<GameCardView> tienLenTable(UiDriver& driver)
     signedIn();
     UIController::setGameType(3);
     GameTableScreen::PlayerList players;
-    for (const auto& [id, name] : { std::pair { kMe, "Minh" }, { 8, "Hùng" }, { 9, "Lan Anh" }, { 10, "Tuấn" } }) {
+    // The players have been seen before: their avatars are at hand.
+    GalleryPictures::avatarsArrive();
+    struct Seated {
+        int32_t id;
+        const char* name;
+        int avatar;
+    };
+    for (const auto& [id, name, avatar] : { Seated { kMe, "Minh", 1 }, { 8, "Hùng", 3 }, { 9, "Lan Anh", 2 }, { 10, "Tuấn", 6 } }) {
         auto player = std::make_shared<Player>();
         player->setIDDB(id);
         player->setName(name);
         player->setMoney(20000 + 1500 * id);
+        player->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(avatar)));
         players.push_back(player);
     }
     GameController::showScreen(TienLenMessageHandler::kGameId, kRoom, kBoard, kMe, 500, std::move(players));

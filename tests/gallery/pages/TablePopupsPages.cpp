@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -27,6 +28,17 @@ using testing_support::UiDriver;
 
 constexpr int32_t kGalleryMe = 42;
 
+// The sample avatar of each player of these pages.
+int sampleAvatar(int32_t id)
+{
+    switch (id) {
+    case 7: return 3;
+    case 8: return 2;
+    case 9: return 6;
+    default: return 1;
+    }
+}
+
 // A Tiến lên table at room 3, board 4 owned by the user, with these players
 // ("-1" an empty seat); the table is pushed and shown.
 std::shared_ptr<GameCardView> sitAtTable(
@@ -40,14 +52,19 @@ std::shared_ptr<GameCardView> sitAtTable(
     me->setIDDB(kGalleryMe);
     me->setName("Bình");
     me->setMoney(125000);
+    me->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(sampleAvatar(kGalleryMe))));
     UIController::setMyInfo(me);
     UIController::setGameType(3);
+    // The players have been seen before: their avatars are at hand.
+    GalleryPictures::avatarsArrive();
     GameTableScreen::PlayerList players;
     for (const auto& [id, name] : seated) {
         auto player = std::make_shared<Player>();
         player->setIDDB(id);
         player->setName(name);
         player->setMoney(id == -1 ? 0 : 20000 + 1500 * id);
+        if (id != -1)
+            player->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(sampleAvatar(id))));
         players.push_back(player);
     }
     GameController::showScreen(TienLenMessageHandler::kGameId, 3, 4, kGalleryMe, 500, std::move(players));
@@ -186,7 +203,7 @@ const GallerySection tablePopups(40, {
                 auto table = fullTable(app, driver);
                 auto card = ScreenRegistry::make<PlayerInfo>("PlayerInfo");
                 openOverTable(*table, card, driver);
-                PlayerInfo::setAva(0);
+                PlayerInfo::setAva(static_cast<int16_t>(GalleryPictures::avatar(sampleAvatar(8))));
                 card->loadInfoWithName("Lan Anh", 32000, 7, 120, 86, 3);
                 driver.advance(1.0);
             },

@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 #include "gallery/games/TienLenGame.h"
 
 #include "app/UIController.h"
@@ -46,13 +47,14 @@ int32_t gameId(Variant variant)
     return variant == Variant::Southern ? TienLenMessageHandler::kGameId : TienLenMBMessageHandler::kGameId;
 }
 
-std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t money)
+// A player with sample avatar `avatar` (1 to GalleryPictures::kAvatarCount).
+std::shared_ptr<Player> tienLenSeat(int32_t id, const std::string& name, int64_t money, int avatar)
 {
     auto seat = std::make_shared<TienLenPlayer>();
     seat->setIDDB(id);
     seat->setName(name);
     seat->setMoney(money);
-    seat->setAvatar(static_cast<int16_t>(id % 4));
+    seat->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(avatar)));
     seat->setIsReady(true);
     return seat;
 }
@@ -70,10 +72,12 @@ std::shared_ptr<TienLenView> seatTable(Application& app, UiDriver& driver, Varia
     me->setMoney(152000);
     UIController::setMyInfo(me);
     UIController::setGameType(gameId(variant));
+    // The players have been seen before: their avatars are at hand.
+    GalleryPictures::avatarsArrive();
 
     GameController::showScreen(gameId(variant), 2, 5, kAn, kStake,
-        { tienLenSeat(kAn, "an", 98000), tienLenSeat(kMe, "binh", 152000), tienLenSeat(kDung, "dung", 40500),
-            tienLenSeat(kCuong, "cuong", 73000) });
+        { tienLenSeat(kAn, "an", 98000, 7), tienLenSeat(kMe, "binh", 152000, 1), tienLenSeat(kDung, "dung", 40500, 4),
+            tienLenSeat(kCuong, "cuong", 73000, 8) });
     driver.advance(1.0);
     auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(gameId(variant)));
     if (table)
@@ -216,9 +220,14 @@ const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver, Variant::Southern, 30, 4); } },
         { "TienLenView", "deal",
             [](Application& app, UiDriver& driver) {
-                // The user won the last game and leads this one.
+                // The user won the last game and leads this one: he has raised
+                // the combination he opens with, and the main button offers it.
                 const TienLenGame game(Variant::Southern, 20, kTurnOrder, kMe);
-                deal(app, driver, game, Variant::Southern, 0.5);
+                auto table = deal(app, driver, game, Variant::Southern, 1.6);
+                ASSERT_TRUE(table);
+                ASSERT_FALSE(game.steps().empty());
+                select(*table, game.steps().front().cards);
+                driver.advance(0.4);
             } },
         // The user is left with his cards; the others' places are in.
         { "TienLenView", "results",

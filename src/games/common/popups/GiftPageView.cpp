@@ -33,10 +33,12 @@ double GiftPageView::scale() { return Util::isPad() ? kTabletScale : 1.0; }
 
 platform::Point GiftPageView::cellOrigin(platform::Size pageSize, int row, int column)
 {
+    // A row holds the pictures and their prices under them.
     const double cell = kCell * scale();
+    const double rowHeight = (kCell + kPriceGap + kPriceHeight) * scale();
     const double gapX = (pageSize.width - kColumns * cell) / (kColumns + 1);
-    const double gapY = (pageSize.height - kRows * cell) / (kRows + 1);
-    return { gapX + (cell + gapX) * column, gapY + (cell + gapY) * row };
+    const double gapY = (pageSize.height - kRows * rowHeight) / (kRows + 1);
+    return { gapX + (cell + gapX) * column, gapY + (rowHeight + gapY) * row };
 }
 
 void GiftPageView::viewDidLoad()
@@ -60,7 +62,8 @@ void GiftPageView::viewDidLoad()
         page.addSubview(picture);
         Resources::getInstance().assignGoodsId(item.itemId(), picture);
 
-        auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, kCell * k, 50 * k });
+        auto button = std::make_shared<platform::Button>(
+            platform::Rect { corner.x, corner.y, kCell * k, (kCell + kPriceGap + kPriceHeight) * k });
         button->setTag(item.itemId());
         button->setShowsTouchWhenHighlighted(true);
         button->addTarget(static_cast<const void*>(this), "itemClicked:",
@@ -69,9 +72,9 @@ void GiftPageView::viewDidLoad()
 
         // The price, centred under its gift, wider than the gift.
         auto price = std::make_shared<platform::Label>(platform::Rect {
-            corner.x + (kCell - kPriceWidth) / 2 * k, corner.y + 43 * k, kPriceWidth * k, (k > 1 ? 12 : 10) * k });
+            corner.x + (kCell - kPriceWidth) / 2 * k, corner.y + (kCell + kPriceGap) * k, kPriceWidth * k, kPriceHeight * k });
         price->setTextAlignment(platform::TextAlignment::Center);
-        price->setFont(platform::Font::withName("Helvetica", 10 * k));
+        price->setFont(platform::Font::withName("Helvetica", kPriceFont * k));
         price->setTextColor(platform::Color::white());
         price->setBackgroundColor(platform::Color::clear());
         price->setText(MoneyLabel::text(item.price()));

@@ -22,8 +22,12 @@ public:
 
     static constexpr int kRows = 2;
     static constexpr int kColumns = 5;
-    static constexpr double kCell = 40;
-    static constexpr double kPriceWidth = 64;
+    // A gift's picture, and its price under it.
+    static constexpr double kCell = 48;
+    static constexpr double kPriceGap = 2;
+    static constexpr double kPriceHeight = 14;
+    static constexpr double kPriceFont = 12;
+    static constexpr double kPriceWidth = 80;
     static constexpr double kTabletScale = 1.4;
     // 1 on the phone; the tablet's cells are the phone's times this.
     static double scale();

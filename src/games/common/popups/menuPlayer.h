@@ -22,9 +22,11 @@ public:
     enum class Case { OwnSeat, OwnPokerSeat, OwnerIdleTable, Other };
     // The panel is as wide as its picture; the player's name titles it, the
     // shown buttons stand in one column under it, and the cancel button last.
+    // With all five buttons the phone's panel covers the top seat whole and the
+    // tablet's stays clear of it: neither cuts a player's avatar or name.
     static constexpr double kPanelWidth = 240;
-    static constexpr double kButtonSpacing = 35;
-    static constexpr double kFirstButtonY = 52;
+    static constexpr double kButtonSpacing = 33;
+    static constexpr double kFirstButtonY = 50;
     static constexpr double kCancelGap = 6;
     static constexpr double kBottomMargin = 12;
     static constexpr double kButtonHeight = 30;
@@ -35,7 +37,7 @@ public:
     }
     // The tablet keeps the phone menu's coordinates and draws the whole panel
     // this much larger, in proportion to its screen.
-    static constexpr double kTabletScale = 1.6;
+    static constexpr double kTabletScale = 1.5;
 
     void viewWillAppear(bool animated) override;
     void doKick();

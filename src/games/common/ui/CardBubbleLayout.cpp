@@ -6,6 +6,7 @@
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/ChatBubbles.h"
 #include "games/common/ui/SeatRotation.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -13,6 +14,11 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -41,6 +47,48 @@ constexpr double kSystemBubbleFontPhone = 12;
 // The bubbles' text: on the tablet in proportion to its seats' names.
 constexpr double kBubbleFontPhone = 14;
 constexpr double kBubbleFontTablet = 20;
+// How near a seat its cards lie, and how near a bubble stands to a seat or
+// its cards to read as that seat's, in gaps.
+constexpr double kCardsReach = 8;
+constexpr double kTouchReach = 4;
+// The last of the spots beside a seat that lie above it.
+constexpr std::ptrdiff_t kSpotsAbove = 3;
+// How far the text stands off the bubble's rounded ends.
+constexpr double kBubblePadPhone = 20;
+constexpr double kBubblePadTablet = 20;
+
+// How far apart two rects stand (0 when they touch or overlap).
+double distanceBetween(const platform::Rect& a, const platform::Rect& b)
+{
+    const double dx = std::max({ 0.0, a.minX() - b.maxX(), b.minX() - a.maxX() });
+    const double dy = std::max({ 0.0, a.minY() - b.maxY(), b.minY() - a.maxY() });
+    return std::hypot(dx, dy);
+}
+
+// Every spot of a grid over the window where a bubble of `size` lies within
+// `reach` of `around`, nearest first.
+std::vector<platform::Point> spotsNear(const platform::Rect& around, platform::Size size, const platform::Rect& window,
+    double step, double reach)
+{
+    std::vector<std::pair<double, platform::Point>> found;
+    for (double y = window.minY(); y + size.height <= window.maxY(); y += step) {
+        for (double x = window.minX(); x + size.width <= window.maxX(); x += step) {
+            const platform::Rect frame { x, y, size.width, size.height };
+            const double distance = distanceBetween(frame, around);
+            if (distance > reach)
+                continue;
+            // Level spots first among equals: the tail then reads best.
+            const double off = std::abs(frame.midX() - around.midX()) + std::abs(frame.midY() - around.midY());
+            found.emplace_back(distance * 1000 + off / 100, platform::Point { x, y });
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<platform::Point> spots;
+    spots.reserve(found.size());
+    for (const auto& spot : found)
+        spots.push_back(spot.second);
+    return spots;
+}
 
 } // namespace
 
@@ -53,39 +101,55 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
     const char* picture = system ? "admin_chat.png" : (bubble == 1 ? kTailRightBubble : kTailLeftBubble);
     chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     const bool pad = Util::isPad();
-    const double fontSize = pad ? kBubbleFontTablet : (system ? kSystemBubbleFontPhone : kBubbleFontPhone);
     auto label = ChatBubbles::labelOf(*chat,
-        { platform::Font::systemFont(fontSize),
+        { platform::Font::systemFont(kBubbleFontPhone),
             bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center, true, false });
     label->setText(text);
-    const double widest = system ? (pad ? kSystemBubbleTextWidthTablet : kSystemBubbleTextWidthPhone)
-                                 : (pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone);
-    const platform::Size size = platform::Font::boldSystemFont(fontSize).sizeOf(text, { widest, 10000 });
-    const double w = std::min(widest, size.width + 8.0 * label->numOfEmos());
-    const double height = pad ? kBubbleHeightTablet : (system ? kSystemBubbleHeightPhone : kBubbleHeightPhone);
-    label->setFrame({ 20, 0, w + 40, height });
+    fit(bubble, styles().front());
     platform::Rect frame = chat->frame();
-    frame.size = { w + 40, height };
     const double screenWidth = pad ? 1024 : 480;
     if (bubble == 1)
-        frame.origin.x = screenWidth - (w + 40 + (pad ? kRightBubbleMarginTablet : kRightBubbleMarginPhone));
+        frame.origin.x = screenWidth - (frame.width() + (pad ? kRightBubbleMarginTablet : kRightBubbleMarginPhone));
     // A long line keeps its bubble inside the window.
     frame.origin.x = std::min(frame.origin.x, screenWidth - frame.size.width);
-    if (system)
-        frame.origin = { 0, 0 };
     chat->setFrame(frame);
-    if (system) {
+    if (system)
         chat->setCenter(pad ? platform::Point { 512, 384 } : platform::Point { 240, 140 });
-        // The text keeps the bubble's rounded ends clear on both sides.
-        label->setFrame({ 20, 0, w, height });
-    } else if (bubble >= 1) {
-        label->setCenter({ (w + 100) / 2, height / 2 });
-    }
     m_home[static_cast<size_t>(bubble)] = chat->frame().origin;
     chat->setHidden(false);
     placeClearOfTable(bubble);
     if (bubble == 0 || system)
         m_table.view().bringSubviewToFront(*chat);
+}
+
+std::vector<CardBubbleLayout::Style> CardBubbleLayout::styles()
+{
+    if (Util::isPad())
+        return { { kBubbleFontTablet, kBubblePadTablet }, { 18, 16 }, { 16, 14 } };
+    return { { kBubbleFontPhone, kBubblePadPhone }, { 13, 14 }, { 12, 12 }, { 11, 10 } };
+}
+
+void CardBubbleLayout::fit(int32_t bubble, Style style)
+{
+    auto chat = m_table.bubble(bubble);
+    if (!chat || chat->subviews().empty())
+        return;
+    auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
+    if (!label)
+        return;
+    const bool system = bubble == kSystemBubble;
+    const bool pad = Util::isPad();
+    const double fontSize = system && !pad ? kSystemBubbleFontPhone : style.font;
+    const platform::Font font = platform::Font::systemFont(fontSize);
+    label->setFont(font);
+    const double widest = system ? (pad ? kSystemBubbleTextWidthTablet : kSystemBubbleTextWidthPhone)
+                                 : (pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone);
+    const platform::Size size = font.sizeOf(label->text(), { widest, 10000 });
+    const double w = std::min(widest, std::ceil(size.width) + 8.0 * label->numOfEmos());
+    const double height = pad ? kBubbleHeightTablet : (system ? kSystemBubbleHeightPhone : kBubbleHeightPhone);
+    // The text stands the same way off both rounded ends.
+    label->setFrame({ style.pad, 0, w + style.pad, height });
+    chat->setFrame({ chat->frame().origin, { w + 2 * style.pad, height } });
 }
 
 // What a bubble must not cover besides the cards: the seats' avatars, the
@@ -110,8 +174,13 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
         }
         if (subview->isHidden() || subview->alpha() <= 0)
             continue;
-        if (std::dynamic_pointer_cast<CardView>(subview)) {
-            kinds.cards.push_back(subview->frame());
+        if (auto card = std::dynamic_pointer_cast<CardView>(subview)) {
+            // A card of the user's hand may rise when he picks it: the bubble
+            // keeps clear of where it would stand.
+            platform::Rect frame = card->frame();
+            if (frame.midY() > window.midY() && !card->isSelected())
+                frame = { frame.minX(), frame.minY() - CardView::kRaise, frame.width(), frame.height() + CardView::kRaise };
+            kinds.cards.push_back(frame);
             continue;
         }
         if (m_table.mayCover(subview))
@@ -121,7 +190,11 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
             continue;
         if (auto label = std::dynamic_pointer_cast<platform::Label>(subview)) {
             if (!label->text().empty())
-                kinds.fixed.push_back(textExtent(*label));
+                kinds.kept.push_back(textExtent(*label));
+            continue;
+        }
+        if (auto control = std::dynamic_pointer_cast<platform::Control>(subview); control && control->isEnabled()) {
+            kinds.kept.push_back(frame);
             continue;
         }
         if (subview == buttonBar) {
@@ -139,6 +212,7 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
 std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble, const Kinds& kinds) const
 {
     std::vector<platform::Rect> frames = kinds.fixed;
+    frames.insert(frames.end(), kinds.kept.begin(), kinds.kept.end());
     const platform::Rect window = m_table.view().bounds();
     const auto own = m_table.bubble(bubble);
     for (const auto& other : kinds.bubbles) {
@@ -149,6 +223,13 @@ std::vector<platform::Rect> CardBubbleLayout::obstacles(int32_t bubble, const Ki
             frames.push_back(frame);
     }
     return frames;
+}
+
+// The window, less a margin that keeps a bubble's tail off its edges.
+platform::Rect CardBubbleLayout::area() const
+{
+    const double margin = Util::isPad() ? 8 : 2;
+    return m_table.view().bounds().insetBy(margin, margin);
 }
 
 platform::Rect CardBubbleLayout::textExtent(const platform::Label& label)
@@ -202,28 +283,17 @@ void CardBubbleLayout::placeAllClearOfTable()
 }
 
 // A seat's bubble stands by the seat it speaks for, else beside the seat with
-// the cards laid next to it, else where the layout puts it. A spot over another
-// seat's avatar or name would make the line look as if that player said it:
-// such spots are left out, and when every spot is, the bubble stays where the
-// layout puts it by its own seat.
+// its cards, else at the nearest free spot touching the seat or its cards,
+// else where the layout puts it. A spot over another seat's avatar or name, or
+// nearer another seat than its own, would make the line look as if that player
+// said it: such spots are left out (a spot off the seat's sides must be plainly
+// nearer), and when every spot is, the bubble stays where the layout puts it by
+// its own seat. Far spots (`near` false) are any within a third of the window.
 std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platform::Size size, double gap,
-    const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block) const
+    const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block, bool near) const
 {
-    std::vector<platform::Point> origins;
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
-    if (block) {
-        origins = BubblePlacement::besideBlock(*block, size, gap);
-        platform::Rect withCards = *block;
-        for (const auto& card : cards) {
-            if (card.intersects(block->insetBy(-3 * gap, -3 * gap)))
-                withCards = withCards.unionWith(card);
-        }
-        if (withCards != *block) {
-            const auto beside = BubblePlacement::besideBlock(withCards, size, gap);
-            origins.insert(origins.end(), beside.begin(), beside.end());
-        }
-    }
-    origins.push_back(home);
+    const platform::Rect window = area();
     std::vector<platform::Rect> others;
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
@@ -231,13 +301,83 @@ std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platf
         if (const auto otherBlock = seatBlock(seat))
             others.push_back(*otherBlock);
     }
-    const platform::Rect window = m_table.view().bounds();
-    std::erase_if(origins, [&](platform::Point origin) {
-        const platform::Rect frame = BubblePlacement::insideWindow(origin, size, window);
-        return std::any_of(others.begin(), others.end(), [&](const platform::Rect& other) { return frame.intersects(other); });
-    });
+    const auto keep = [&](std::vector<platform::Point> spots, const platform::Rect& own, double margin) {
+        std::erase_if(spots, [&](platform::Point origin) {
+            const platform::Rect frame = BubblePlacement::insideWindow(origin, size, window);
+            const double distance = distanceBetween(frame, own);
+            return std::any_of(others.begin(), others.end(), [&](const platform::Rect& other) {
+                return frame.intersects(other) || distanceBetween(frame, other) < distance + margin;
+            });
+        });
+        return spots;
+    };
+    std::vector<platform::Point> origins;
+    if (block) {
+        platform::Rect withCards = *block;
+        for (const auto& card : cards) {
+            if (card.intersects(block->insetBy(-kCardsReach * gap, -kCardsReach * gap)))
+                withCards = withCards.unionWith(card);
+        }
+        // Below and beside the seat, then beside its cards, then above either.
+        const auto besideSeat = BubblePlacement::besideBlock(*block, size, gap);
+        const auto besideCards = BubblePlacement::besideBlock(withCards, size, gap);
+        const auto above = besideSeat.end() - kSpotsAbove;
+        std::vector<platform::Point> beside(besideSeat.begin(), above);
+        if (withCards != *block)
+            beside.insert(beside.end(), besideCards.begin(), besideCards.end() - kSpotsAbove);
+        beside.insert(beside.end(), above, besideSeat.end());
+        if (withCards != *block)
+            beside.insert(beside.end(), besideCards.end() - kSpotsAbove, besideCards.end());
+        origins = keep(beside, withCards, 0);
+        const double reach = near ? kTouchReach * gap : std::min(window.width(), window.height()) / 3;
+        const auto round = keep(spotsNear(withCards, size, window, gap, reach), withCards, 2 * gap);
+        origins.insert(origins.end(), round.begin(), round.end());
+    }
+    if (!std::any_of(others.begin(), others.end(),
+            [&](const platform::Rect& other) { return BubblePlacement::insideWindow(home, size, window).intersects(other); }))
+        origins.push_back(home);
     if (origins.empty())
         origins.push_back(home);
+    return origins;
+}
+
+std::vector<platform::Point> CardBubbleLayout::origins(
+    int32_t bubble, platform::Size size, const Kinds& kinds, bool near) const
+{
+    const platform::Point home = m_home[static_cast<size_t>(bubble)];
+    // Clear of the gold frame round each avatar picture.
+    const double gap = Util::isPad() ? 10 : 5;
+    const auto& cards = kinds.cards;
+    if (bubble != kSystemBubble)
+        return seatOrigins(bubble, size, gap, cards, seatBlock(bubble), near);
+    // The system bubble keeps to the middle of the table: at its place, just
+    // under or over the cards played there, or a little above or below.
+    std::vector<platform::Point> origins { home };
+    std::optional<platform::Rect> played;
+    const platform::Rect window = area();
+    for (const auto& card : cards) {
+        if (card.midY() < window.midY() && card.maxX() > home.x && card.minX() < home.x + size.width)
+            played = played ? played->unionWith(card) : card;
+    }
+    if (played) {
+        origins.push_back({ home.x, played->maxY() + gap });
+        origins.push_back({ home.x, played->minY() - gap - size.height });
+    }
+    for (int step = 1; step <= 4; ++step) {
+        origins.push_back({ home.x, home.y - step * (size.height + gap) / 2 });
+        origins.push_back({ home.x, home.y + step * (size.height + gap) / 2 });
+    }
+    // Else beside the middle, left or right, level with its place or a step off it.
+    for (int step = 1; step <= 3; ++step) {
+        for (const double rows : { 0.0, -0.5, 0.5, -1.0, 1.0 }) {
+            const double dy = rows * (size.height + gap);
+            origins.push_back({ home.x - step * size.width / 2, home.y + dy });
+            origins.push_back({ home.x + step * size.width / 2, home.y + dy });
+        }
+    }
+    // Else the nearest free spot round its place.
+    const auto round = spotsNear({ home, size }, size, window, gap, std::min(window.width(), window.height()) / 3);
+    origins.insert(origins.end(), round.begin(), round.end());
     return origins;
 }
 
@@ -246,53 +386,60 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     auto chat = m_table.bubble(bubble);
     if (!chat || chat->isHidden())
         return true;
-    const platform::Size size = chat->frame().size;
-    const platform::Point home = m_home[static_cast<size_t>(bubble)];
-    std::vector<platform::Point> origins;
-    // Clear of the gold frame round each avatar picture.
-    const double gap = Util::isPad() ? 10 : 5;
-    const auto& cards = kinds.cards;
-    const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
-    if (bubble == kSystemBubble) {
-        // The system bubble keeps to the middle of the table: at its place, just
-        // under or over the cards played there, or a little above or below.
-        origins.push_back(home);
-        std::optional<platform::Rect> played;
-        const platform::Rect window = m_table.view().bounds();
-        for (const auto& card : cards) {
-            if (card.midY() < window.midY() && card.maxX() > home.x && card.minX() < home.x + size.width)
-                played = played ? played->unionWith(card) : card;
+    const platform::Rect window = area();
+    const BubblePlacement::Obstacles obstacles { kinds.cards, this->obstacles(bubble, kinds) };
+    // The line at full size where a spot is free, else a step smaller.
+    const auto styles = CardBubbleLayout::styles();
+    std::optional<platform::Rect> frame;
+    for (const Style& style : styles) {
+        fit(bubble, style);
+        const platform::Size size = chat->frame().size;
+        const platform::Rect spot
+            = BubblePlacement::choose(origins(bubble, size, kinds, true), size, window, obstacles);
+        if (!BubblePlacement::coversAny(spot, obstacles)) {
+            frame = spot;
+            break;
         }
-        if (played) {
-            origins.push_back({ home.x, played->maxY() + gap });
-            origins.push_back({ home.x, played->minY() - gap - size.height });
-        }
-        for (int step = 1; step <= 4; ++step) {
-            origins.push_back({ home.x, home.y - step * (size.height + gap) / 2 });
-            origins.push_back({ home.x, home.y + step * (size.height + gap) / 2 });
-        }
-        // Else beside the middle, left or right, level with its place or a step off it.
-        for (int step = 1; step <= 3; ++step) {
-            for (const double rows : { 0.0, -0.5, 0.5, -1.0, 1.0 }) {
-                const double dy = rows * (size.height + gap);
-                origins.push_back({ home.x - step * size.width / 2, home.y + dy });
-                origins.push_back({ home.x + step * size.width / 2, home.y + dy });
-            }
-        }
-    } else {
-        origins = seatOrigins(bubble, size, gap, cards, block);
     }
-    const BubblePlacement::Obstacles obstacles { cards, this->obstacles(bubble, kinds) };
-    const platform::Rect frame = BubblePlacement::choose(origins, size, m_table.view().bounds(), obstacles);
-    chat->setFrame(frame);
+    // No spot free at any size: the largest over no card, name, money, bet or
+    // button, by the seat else further off; else the full size over the least.
+    const auto clearOfKept = [&](const std::vector<platform::Point>& spots, platform::Size size) {
+        std::vector<platform::Point> clear;
+        for (const auto origin : spots) {
+            const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
+            const auto covers = [&](const platform::Rect& kept) { return spot.intersects(kept); };
+            if (std::none_of(kinds.kept.begin(), kinds.kept.end(), covers)
+                && std::none_of(kinds.cards.begin(), kinds.cards.end(), covers))
+                clear.push_back(origin);
+        }
+        return clear;
+    };
+    for (const bool near : { true, false }) {
+        for (const Style& style : styles) {
+            if (frame)
+                break;
+            fit(bubble, style);
+            const platform::Size size = chat->frame().size;
+            const auto spots = clearOfKept(origins(bubble, size, kinds, near), size);
+            if (!spots.empty())
+                frame = BubblePlacement::choose(spots, size, window, obstacles);
+        }
+    }
+    if (!frame) {
+        fit(bubble, styles.front());
+        const platform::Size size = chat->frame().size;
+        frame = BubblePlacement::choose(origins(bubble, size, kinds, true), size, window, obstacles);
+    }
+    chat->setFrame(*frame);
     // The tail, at a bottom corner of the picture, points at the seat that
     // speaks: its avatar, else its name.
+    const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
     const auto avatar = block ? m_table.seat(bubble).avatar : nullptr;
     const double seatX = avatar && !avatar->isHidden() ? avatar->frame().midX() : (block ? block->midX() : 0);
-    if (block && frame.midX() != seatX) {
-        const char* picture = frame.midX() < seatX ? kTailRightBubble : kTailLeftBubble;
+    if (block && frame->midX() != seatX) {
+        const char* picture = frame->midX() < seatX ? kTailRightBubble : kTailLeftBubble;
         if (!chat->image() || chat->image()->name() != picture)
             chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     }
-    return !BubblePlacement::coversAny(frame, obstacles);
+    return !BubblePlacement::coversAny(*frame, obstacles);
 }

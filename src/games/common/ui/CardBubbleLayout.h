@@ -51,11 +51,25 @@ public:
     void placeAllClearOfTable();
 
 private:
+    // A bubble's text size and how far its text stands off the rounded ends.
+    struct Style {
+        double font;
+        double pad;
+    };
+    // The sizes a seat's bubble may take, the full one first: where no spot is
+    // free at full size, the line shrinks a step at a time to find one.
+    static std::vector<Style> styles();
+    // Sizes the bubble round its text in `style`, keeping its origin.
+    void fit(int32_t bubble, Style style);
+
     // What a placement reads of the table, taken once for all five bubbles:
     // the cards' frames and what else a bubble must not cover, which stay put
     // while the bubbles move, and the bubbles themselves, read as they move.
     struct Kinds {
         std::vector<platform::Rect> cards;
+        // What a bubble covers last of all: the text of the seats' names, money
+        // and bets and of the table's amounts, and the buttons a player may press.
+        std::vector<platform::Rect> kept;
         std::vector<platform::Rect> fixed;
         std::vector<std::shared_ptr<platform::View>> bubbles;
     };
@@ -63,11 +77,15 @@ private:
     void placeClearOfTable(int32_t bubble, const Kinds& kinds);
     std::vector<platform::Rect> obstacles(int32_t bubble, const Kinds& kinds) const;
     std::optional<platform::Rect> seatBlock(int32_t seat) const;
+    // The spots a bubble of `size` may take, best first.
+    // Near spots touch the seat or its cards; the others lie within a third of the window.
+    std::vector<platform::Point> origins(int32_t bubble, platform::Size size, const Kinds& kinds, bool near) const;
     std::vector<platform::Point> seatOrigins(int32_t bubble, platform::Size size, double gap,
-        const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block) const;
+        const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block, bool near) const;
     // Places one bubble; whether its spot covers nothing.
     bool placeOnce(int32_t bubble, const Kinds& kinds);
     static platform::Rect textExtent(const platform::Label& label);
+    platform::Rect area() const;
 
     Table m_table;
     // Where each bubble stands by the layout, before it moves off what it would cover.

@@ -32,16 +32,18 @@ platform::Point CardTableSpots::tableCentre()
     return Util::isPad() ? platform::Point { 512, 370 } : platform::Point { 240, 135 };
 }
 
+double CardTableSpots::giftSize() { return Util::isPad() ? 40 : 30; }
+
 platform::Point CardTableSpots::giftCentre(int32_t seat, int k)
 {
-    const double step = 30.0 * k;
     const bool pad = Util::isPad();
+    const double step = (pad ? giftSize() + 4 : 30.0) * k;
     switch (seat) {
     // The user's gifts line up in the seat's row after its money, and the top
     // seat's after its name and money too: never over a hand or a name.
     case 0: return pad ? platform::Point { step + 510, 724 } : platform::Point { step + 215, 304 };
-    case 1: return pad ? platform::Point { 860, step + 285 } : platform::Point { 390, step + 70 };
+    case 1: return pad ? platform::Point { 858, step + 285 } : platform::Point { 390, step + 70 };
     case 2: return pad ? platform::Point { 730 + step, 150 } : platform::Point { 352 + step, 58 };
-    default: return pad ? platform::Point { 125, step + 285 } : platform::Point { 80, step + 70 };
+    default: return pad ? platform::Point { 165, step + 285 } : platform::Point { 80, step + 70 };
     }
 }

@@ -17,6 +17,8 @@ public:
     static platform::Point giftStart(int32_t seat);
     // The k-th gift (from 1, oldest first) beside the seat.
     static platform::Point giftCentre(int32_t seat, int k);
+    // A gift's side: on the tablet in proportion to its seats.
+    static double giftSize();
     // The middle of the table, where money flies to or from.
     static platform::Point tableCentre();
     // The table picture on the phone: one size whether or not a game runs,

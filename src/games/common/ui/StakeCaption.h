@@ -15,7 +15,7 @@ class StakeCaption {
 public:
     static void addOver(const std::shared_ptr<platform::Button>& stakeButton, platform::View& host);
 
-    static constexpr double kShareOfButton = 0.38;
-    static constexpr double kFontPhone = 10;
+    static constexpr double kShareOfButton = 0.45;
+    static constexpr double kFontPhone = 12;
     static constexpr double kFontTablet = 16;
 };

@@ -102,9 +102,9 @@ public:
     }
 
     // The gift flies in a second from its 30-point square at `start` to `end`.
-    static void fly(platform::Button& button, platform::Point start, platform::Point end)
+    static void fly(platform::Button& button, platform::Point start, platform::Point end, double size = 30)
     {
-        button.setFrame({ start.x, start.y, 30, 30 });
+        button.setFrame({ start.x, start.y, size, size });
         platform::View::beginAnimations("gift");
         platform::View::setAnimationDuration(1.0);
         button.setCenter(end);

@@ -35,6 +35,65 @@ platform::Point TienLenTableGeometry::playedCardCentre(int32_t index, int32_t co
     return { static_cast<double>(x), static_cast<double>(y) };
 }
 
+namespace {
+
+// The gap between the fan and what it lies beside.
+constexpr double kShownGap = 4;
+// How much of each card the fan shows at the most, as a share of its width.
+constexpr double kShownOpening = 0.45;
+
+} // namespace
+
+TienLenTableGeometry::ShownRow TienLenTableGeometry::shownRow(const ShownRowInput& in)
+{
+    ShownRow row;
+    row.scale = kShownScale;
+    const double w = in.card.width * kShownScale;
+    const double h = in.card.height * kShownScale;
+    const int32_t gaps = std::max(0, in.count - 1);
+    const double wanted = w + gaps * w * kShownOpening;
+    const platform::Rect& block = in.seatBlock;
+    const platform::Rect& window = in.window;
+
+    if (in.seat == 0) {
+        // The user's own: above his seat, in the middle, where his hand lay.
+        const double width = std::min(wanted, window.width() - 2 * w);
+        row.step = gaps > 0 ? std::min(w * kShownOpening, (width - w) / gaps) : 0;
+        const double rowWidth = w + gaps * row.step;
+        row.first = { window.midX() - rowWidth / 2, block.minY() - kShownGap - h, w, h };
+        return row;
+    }
+
+    // A side seat's fan lies under its name and money, from the avatar's outer
+    // edge toward the middle; the top seat's lies level with its avatar, left of
+    // its mark. Where something is in the way, the fan closes up before it.
+    const bool rightwards = in.seat == 3;
+    double start = 0;
+    double top = 0;
+    if (in.seat == 2) {
+        start = block.minX() - kShownGap;
+        top = block.midY() - h / 2;
+    } else {
+        start = rightwards ? block.minX() : block.maxX();
+        top = in.under + kShownGap;
+    }
+    top = std::clamp(top, in.topLimit, std::max(in.topLimit, window.maxY() - h));
+    double room = rightwards ? window.maxX() - start : start - window.minX();
+    for (const auto& obstacle : in.obstacles) {
+        if (obstacle.maxY() <= top || obstacle.minY() >= top + h)
+            continue;
+        if (rightwards && obstacle.maxX() > start)
+            room = std::min(room, std::max(0.0, obstacle.minX() - kShownGap - start));
+        if (!rightwards && obstacle.minX() < start)
+            room = std::min(room, std::max(0.0, start - obstacle.maxX() - kShownGap));
+    }
+    const double width = std::max(w, std::min(wanted, room));
+    row.step = gaps > 0 ? std::min(w * kShownOpening, (width - w) / gaps) : 0;
+    const double rowWidth = w + gaps * row.step;
+    row.first = { rightwards ? start : start - rowWidth, top, w, h };
+    return row;
+}
+
 platform::Point TienLenTableGeometry::seatStart(int32_t seat, double width, double height)
 {
     switch (seat) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
+#include <vector>
 
 // The arithmetic of a Tiến lên table: where the hand's cards lie, where a
 // played combination lands, and the three heights that decide what a finger
@@ -25,6 +27,39 @@ public:
     // the space between them closes up.
     static platform::Point playedCardCentre(int32_t index, int32_t count, double width, double height, bool below = false,
         int32_t cardWidth = 0, int32_t sideMargin = 0);
+    // The cards a player shows at the end of a game: a small fan beside his
+    // seat, so that they read as his and leave the last combination in the
+    // middle in view. `seatBlock` is his avatar and place mark, `under` the
+    // bottom of his name and money; the row stays below the window's top
+    // `topLimit` points and closes up before `obstacles` (the other seats, the
+    // cards on the table).
+    struct ShownRowInput {
+        int32_t seat = 0;
+        int32_t count = 0;
+        platform::Rect seatBlock;
+        double under = 0;
+        platform::Size card;
+        platform::Rect window;
+        double topLimit = 0;
+        std::vector<platform::Rect> obstacles;
+    };
+    struct ShownRow {
+        // The frame of the first (leftmost) card, scaled.
+        platform::Rect first;
+        double step = 0;
+        double scale = 1;
+        platform::Point centre(int32_t index) const
+        {
+            return { first.midX() + step * index, first.midY() };
+        }
+    };
+    static ShownRow shownRow(const ShownRowInput& input);
+    static constexpr double kShownScale = 0.6;
+
+    // A seat's mark while it shows the player's finishing place, on the phone:
+    // larger than the ready mark, so that the place's word reads.
+    static constexpr double kPlaceMarkPhone = 40;
+
     // The room the side seats' avatars, names and money take at each edge.
     static int32_t sideSeatMargin(bool pad) { return pad ? kSideSeatMarginTablet : kSideSeatMarginPhone; }
     static constexpr int32_t kSideSeatMarginPhone = 90;

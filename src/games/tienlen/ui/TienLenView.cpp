@@ -23,9 +23,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
+// The hand keeps off the window's edges.
+constexpr int32_t kHandMarginPhone = 6;
 constexpr int32_t kHandMarginTablet = 12;
 
 std::string tienLenText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
@@ -73,8 +76,7 @@ void TienLenView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
     StakeCaption::addOver(btnCuoc(), view());
-    // On the tablet the hand keeps off the window's edges.
-    m_offsetLeft = Util::isPad() ? kHandMarginTablet : 0;
+    m_offsetLeft = Util::isPad() ? kHandMarginTablet : kHandMarginPhone;
     m_offsetRight = m_offsetLeft;
     m_availableScreenWidth = static_cast<int32_t>(tableWidth()) - m_offsetLeft - m_offsetRight;
     m_selectedCards.clear();
@@ -486,17 +488,68 @@ void TienLenView::animateFiredCards(const CardViews& cards, int32_t seat)
     PlaySound::playSoundWithSource(Resources::getInstance().bai_lat_bai);
     const platform::Point start
         = seat == 0 ? m_endPoint : TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight());
-    flyCardsToTable(cards, start, false);
+    flyCardsToTable(cards, start);
 }
 
+// The cards a player shows at the end fly from his seat to a small fan beside
+// it, clear of the other seats and of the cards on the table.
 void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
 {
-    flyCardsToTable(cards, TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight()), true);
+    const auto blockOf = [this](int32_t at) {
+        std::optional<platform::Rect> block;
+        for (const std::shared_ptr<platform::View>& part : { std::shared_ptr<platform::View>(ava(at)),
+                 std::shared_ptr<platform::View>(okMark(at)) }) {
+            if (part)
+                block = block ? block->unionWith(part->frame()) : part->frame();
+        }
+        return block;
+    };
+    TienLenTableGeometry::ShownRowInput input;
+    input.seat = seat;
+    input.count = static_cast<int32_t>(cards.size());
+    input.seatBlock = blockOf(seat).value_or(platform::Rect {});
+    input.under = input.seatBlock.maxY();
+    for (const auto& label : { lblName(seat), lblMoney(seat) }) {
+        if (label && !label->isHidden() && !label->text().empty())
+            input.under = std::max(input.under, label->frame().maxY());
+    }
+    input.card = CardView::cardSize();
+    input.window = view().bounds();
+    input.topLimit = btnCuoc() ? btnCuoc()->frame().maxY() : 0;
+    for (int32_t other = 0; other < 4; ++other) {
+        if (other == seat)
+            continue;
+        if (auto block = blockOf(other); block && ava(other) && !ava(other)->isHidden())
+            input.obstacles.push_back(*block);
+    }
+    for (const auto& subview : view().subviews()) {
+        auto card = std::dynamic_pointer_cast<CardView>(subview);
+        if (card && !card->isHidden() && std::ranges::find(cards, card) == cards.end())
+            input.obstacles.push_back(card->frame());
+    }
+    const auto row = TienLenTableGeometry::shownRow(input);
+    const platform::Point start = TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight());
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const auto& card = cards[i];
+        card->setCenter(start);
+        const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
+        view().insertSubview(card, below);
+        bringBubblesToFront(4);
+        raiseFlyTexts();
+        platform::View::beginAnimations("animate");
+        platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
+        platform::View::setAnimationDuration(0.2);
+        card->setTransform(platform::AffineTransform::scale(row.scale, row.scale));
+        card->setCenter(row.centre(static_cast<int32_t>(i)));
+        platform::View::commitAnimations();
+        card->setUserInteractionEnabled(false);
+    }
+    keepBubblesClearOfCards();
 }
 
-// Played cards and the cards shown at the end fly from `start` to their row on
-// the table, under the bubbles, and no longer take touches.
-void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start, bool shownAtEnd)
+// Played cards fly from `start` to their row on the table, under the bubbles,
+// and no longer take touches.
+void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start)
 {
     const auto count = static_cast<int32_t>(cards.size());
     for (int32_t i = 0; i < count; ++i) {
@@ -509,7 +562,7 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start,
         platform::View::beginAnimations("animate");
         platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
         platform::View::setAnimationDuration(0.2);
-        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), shownAtEnd,
+        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), false,
             static_cast<int32_t>(CardView::cardWidth()), TienLenTableGeometry::sideSeatMargin(Util::isPad())));
         platform::View::commitAnimations();
         card->setUserInteractionEnabled(false);
@@ -653,6 +706,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
         if (!record)
             continue;
         record->setFinishPosition(-1);
+        restorePlaceMarks();
         if (record->IDDB() == me) {
             if (auto seat = std::dynamic_pointer_cast<TienLenPlayer>(record))
                 seat->setCards(games::SeatCards::CardList(dealt.begin(), dealt.end()));
@@ -769,6 +823,30 @@ void TienLenView::setImagePositionWithPosition(int32_t position, int32_t seat)
         return;
     mark->setImage(platform::Image::namedOrStandIn(Util::format("p%d.png", { position })));
     mark->setHidden(false);
+    // On the phone the place's word reads only on a larger medal: it grows
+    // away from the seat's avatar, inside the window.
+    auto& layout = m_markLayout.at(static_cast<size_t>(seat));
+    if (!layout)
+        layout = mark->frame();
+    const auto avatar = ava(seat);
+    if (Util::isPad() || !avatar)
+        return;
+    const platform::Rect home = *layout;
+    const double side = TienLenTableGeometry::kPlaceMarkPhone;
+    const double x = home.midX() < avatar->frame().midX() ? home.maxX() - side : home.minX();
+    const platform::Rect window = view().bounds();
+    const double y = std::clamp(home.midY() - side / 2, window.minY(), window.maxY() - side);
+    mark->setFrame({ x, y, side, side });
+}
+
+void TienLenView::restorePlaceMarks()
+{
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto& layout = m_markLayout.at(static_cast<size_t>(seat));
+        if (auto mark = okMark(seat); mark && layout)
+            mark->setFrame(*layout);
+        layout.reset();
+    }
 }
 
 void TienLenView::updateMoneyForPlayer(int32_t userId, int32_t amount)
@@ -858,4 +936,5 @@ void TienLenView::resetCard(int32_t clearCards)
         if (record)
             record->setFinishPosition(-1);
     }
+    restorePlaceMarks();
 }

@@ -4,6 +4,10 @@
 #include "games/tienlen/network/TienLenScreen.h"
 #include "games/tienlen/ui/TienLenIntents.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+
+#include <array>
+#include <optional>
 
 #include <cstdint>
 #include <memory>
@@ -130,11 +134,14 @@ private:
     void showSecondButton(SecondButton kind);
     void showAboveMenuButtons(bool shown);
     void animateEndedCards(const CardViews& cards, int32_t seat);
-    void flyCardsToTable(const CardViews& cards, platform::Point start, bool shownAtEnd);
+    void flyCardsToTable(const CardViews& cards, platform::Point start);
     std::shared_ptr<CardView> cardUnder(platform::Point point, bool grownBelow, const CardView* except) const;
     void finishMoveInsideHand();
     void showOwnerSetUp();
     void followFingerWithSelection(platform::Point point);
+    // The seats' marks back at their places in the layout, where a finishing
+    // place had grown them.
+    void restorePlaceMarks();
 
     // Touch state.
     bool m_isDownTouch = false;
@@ -148,6 +155,8 @@ private:
     bool m_isSelecting = false;
 
     int32_t m_focusedCardIndex = -1;
+    // The layout's frame of each seat's mark while it shows a place.
+    std::array<std::optional<platform::Rect>, 4> m_markLayout {};
     std::vector<uint8_t> m_currentCardsValue;
     int8_t m_currentCardsType = -1;
     CardViews m_currentCards;

@@ -261,11 +261,11 @@ TEST_F(GiftPopupFlowTest, ARefusedGiftShowsTheServersReason)
 TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
 {
     const platform::Point first = GiftPageView::cellOrigin({ 480, 200 }, 0, 0);
-    EXPECT_NEAR(first.x, 46.67, 0.01);
-    EXPECT_EQ(first.y, 40);
-    EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 120);
+    EXPECT_EQ(first.x, 40);
+    EXPECT_EQ(first.y, 24);
+    EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 112);
     // Three tabs centred on the tablet's panel, under its title.
-    EXPECT_EQ(menuGift::tabFrame(2, 3, true), (platform::Rect { 365, 46, 90, 28 }));
+    EXPECT_EQ(menuGift::tabFrame(2, 3, true), (platform::Rect { 333, 46, 90, 28 }));
 }
 
 // The tablet's window, set before the fixture opens it, and the phone's again after.

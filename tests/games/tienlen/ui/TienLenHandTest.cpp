@@ -55,6 +55,46 @@ TEST(TienLenTableGeometryTest, ALongRowClosesUpBetweenTheSideSeats)
     EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288, false, 60, 90), (platform::Point { 160, 124 }));
 }
 
+// The cards a player shows at the end lie by his seat: a side seat's under its
+// name from the avatar's outer edge, the top seat's left of its mark, the user's
+// above his seat; a fan closes up before what is in the way and never covers it.
+TEST(TienLenTableGeometryTest, ShownCardsLieBesideTheirSeat)
+{
+    const platform::Rect window { 0, 0, 480, 320 };
+    const platform::Size card { 60, 80 };
+    const platform::Rect pair { 170, 100, 100, 80 };
+    struct Case {
+        const char* what;
+        int32_t seat, count;
+        platform::Rect block;
+        double under;
+        std::vector<platform::Rect> obstacles;
+        platform::Rect first;
+        double step;
+    };
+    const Case cases[] = {
+        { "left seat, six cards", 3, 6, { 12, 82, 64, 36 }, 150, { pair }, { 12, 154, 36, 48 }, 16.2 },
+        { "right seat, six cards", 1, 6, { 404, 82, 64, 36 }, 150, { pair }, { 468 - 117, 154, 36, 48 }, 16.2 },
+        { "top seat, one card", 2, 1, { 190, 42, 68, 36 }, 80, { pair }, { 150, 36, 36, 48 }, 0 },
+        { "the user", 0, 2, { 100, 288, 60, 32 }, 320, {}, { 240 - 26.1, 236, 36, 48 }, 16.2 },
+        // Thirteen from the left close up before the last combination.
+        { "left seat, thirteen cards", 3, 13, { 12, 82, 64, 36 }, 150, { pair }, { 12, 154, 36, 48 }, 118.0 / 12 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto row = Geometry::shownRow({ c.seat, c.count, c.block, c.under, card, window, 32, c.obstacles });
+        EXPECT_NEAR(row.first.minX(), c.first.minX(), 0.01);
+        EXPECT_NEAR(row.first.minY(), c.first.minY(), 0.01);
+        EXPECT_NEAR(row.first.width(), c.first.width(), 0.01);
+        EXPECT_NEAR(row.step, c.step, 0.01);
+        const platform::Rect last = row.first.offsetBy(row.step * (c.count - 1), 0);
+        for (const auto& obstacle : c.obstacles) {
+            EXPECT_FALSE(row.first.unionWith(last).intersects(obstacle));
+        }
+        EXPECT_TRUE(row.first.minY() >= window.minY() && last.maxX() <= window.maxX());
+    }
+}
+
 // Single cards from the 3 to the 2 with a pair of 9s and no king.
 const Ids kTouchHand { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
 
@@ -82,7 +122,8 @@ TEST_F(TienLenHandTest, ACardLiftedBelowTheLiftLineMovesInsideTheHand)
     driver.advance(0.3);
     EXPECT_EQ(handIds(), (Ids { 5, 10, 15, 0, 19, 23, 24, 25, 29, 33, 37, 45, 50 }));
     EXPECT_FALSE(handCard(3)->isSelected());
-    EXPECT_EQ(handCard(3)->frame().origin.x, 105);
+    // The fourth card of a hand 34 points apart from the margin of 6.
+    EXPECT_EQ(handCard(3)->frame().origin.x, 6 + 3 * 34);
 }
 
 TEST_F(TienLenHandTest, ASelectionDroppedBelowThePlayLineGoesBackRaised)
