@@ -15,11 +15,12 @@
 
 namespace {
 
-
+// The cards of the winning hand framed in the table's gold, a little thicker
+// on the tablet's larger cards.
 void setCardOutline(platform::View& card, bool outlined)
 {
-    card.setBorderWidth(outlined ? 2 : 0);
-    card.setBorderColor(platform::Color::rgb(0, 255, 0));
+    card.setBorderWidth(outlined ? (Util::isPad() ? 3 : 2) : 0);
+    card.setBorderColor(platform::Color::rgb(255, 196, 40));
 }
 
 } // namespace
