@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/UIController.h"
 #include "games/common/ui/GameController.h"
@@ -19,13 +20,19 @@ using testing_support::UiDriver;
 
 constexpr int32_t kMe = 42, kAn = 7, kCuong = 9, kDung = 11, kEm = 13, kGiang = 15, kHoa = 17;
 
+// Each sample player's own sample avatar.
+int16_t avatarOf(int32_t id)
+{
+    return static_cast<int16_t>(GalleryPictures::avatar(id == kMe ? GalleryPictures::kAvatarCount : (id - 5) / 2));
+}
+
 std::shared_ptr<Player> pokerSeat(int32_t id, const std::string& name)
 {
     auto seat = std::make_shared<TienLenPlayer>();
     seat->setIDDB(id);
     seat->setName(name);
     seat->setMoney(50000);
-    seat->setAvatar(static_cast<int16_t>(id % 5));
+    seat->setAvatar(avatarOf(id));
     return seat;
 }
 
@@ -40,8 +47,10 @@ std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const s
     me->setIDDB(kMe);
     me->setName("binh");
     me->setMoney(152000);
+    me->setAvatar(avatarOf(kMe));
     UIController::setMyInfo(me);
     UIController::setGameType(4);
+    GalleryPictures::avatarsArrive();
     const std::pair<int32_t, const char*> names[] = { { kMe, "binh" }, { kAn, "an" }, { kCuong, "cuong" },
         { kDung, "dung" }, { kEm, "em" }, { kGiang, "giang" }, { kHoa, "hoa" } };
     GameTableScreen::PlayerList players;
