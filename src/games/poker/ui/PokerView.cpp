@@ -39,12 +39,12 @@ constexpr int32_t kNoticeSlot = PokerTableTalk::kNoticeSlot;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// Each seat's cards lie on the felt in front of it, clear of its avatar and
-// plate and of the community cards; the user's beside his avatar, where the
+// Each seat's cards lie on the felt in front of it, inside the rail, clear of
+// its avatar and plate and of the community cards; the user's beside his avatar, where the
 // centre notice under the community cards leaves them whole.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 272, 258 }, { 590, 640 } },
-    { { 88, 170 }, { 190, 420 } },
+    { { 108, 166 }, { 190, 420 } },
     { { 88, 84 }, { 190, 200 } },
     { { 230, 82 }, { 500, 172 } },
     { { 372, 82 }, { 814, 200 } },

@@ -297,12 +297,20 @@ void XiZachView::rutBaiWithCardId(int8_t cardId, int32_t playerId)
     platform::View::beginAnimations("chiabai");
     platform::View::setAnimationDuration(kDrawSeconds);
     platform::Point landing = dealPlace(seat, 0);
-    for (const auto& earlier : hand) {
-        platform::Point c = earlier->center();
-        c.x -= step / 2;
-        earlier->setCenter(c);
-        landing = c;
-        landing.x += step;
+    if (seat == 0) {
+        for (const auto& earlier : hand) {
+            platform::Point c = earlier->center();
+            c.x -= step / 2;
+            earlier->setCenter(c);
+            landing = c;
+            landing.x += step;
+        }
+    } else {
+        // The other rows keep their own order: a side seat's grows inwards.
+        const auto count = static_cast<int32_t>(hand.size()) + 1;
+        for (int32_t k = 0; k + 1 < count; ++k)
+            hand[static_cast<size_t>(k)]->setCenter(otherSeatCardCentre(seat, k, count, step));
+        landing = otherSeatCardCentre(seat, count - 1, count, step);
     }
     card->setCenter(landing);
     raiseButtons();
