@@ -48,7 +48,7 @@ struct OtherHands {
     platform::Point top;
 };
 constexpr OtherHands kOtherHandsPhone { 79, 174, { 240, 60 } };
-constexpr OtherHands kOtherHandsTablet { 196, 424, { 512, 140 } };
+constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 140 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
 // its frame, then the name over the money.
@@ -63,8 +63,11 @@ struct TopSeat {
 };
 constexpr TopSeat kTopSeatPhone { { 36, 45, 30, 30 }, { 70, 41, 40, 40 }, { 74, 45, 32, 32 }, { 114, 43, 68, 16 },
     { 114, 59, 68, 14 }, { 300, 42 } };
-constexpr TopSeat kTopSeatTablet { { 108, 100, 56, 56 }, { 170, 91, 85, 96 }, { 179, 101, 68, 77 },
-    { 264, 96, 130, 38 }, { 264, 134, 130, 34 }, { 640, 110 } };
+// On the tablet the seat stands over the left seat's mark: a bubble of its own
+// then stands right of its hand, not under it where it would seem the left
+// seat's.
+constexpr TopSeat kTopSeatTablet { { 98, 100, 56, 56 }, { 160, 91, 85, 96 }, { 169, 101, 68, 77 },
+    { 254, 96, 130, 38 }, { 254, 134, 130, 34 }, { 640, 110 } };
 // On the phone the user's seat stands a little left of the card table's, so
 // that a bubble of his (a result, a score) fits between his money and the
 // start button, by his name.
