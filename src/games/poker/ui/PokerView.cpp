@@ -44,11 +44,11 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // centre notice under the community cards leaves them whole.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 272, 258 }, { 590, 640 } },
-    { { 108, 166 }, { 190, 420 } },
-    { { 88, 84 }, { 190, 200 } },
-    { { 230, 82 }, { 500, 172 } },
-    { { 372, 82 }, { 814, 200 } },
-    { { 372, 170 }, { 814, 420 } },
+    { { 108, 166 }, { 226, 410 } },
+    { { 130, 92 }, { 264, 218 } },
+    { { 232, 94 }, { 502, 192 } },
+    { { 332, 92 }, { 728, 218 } },
+    { { 358, 166 }, { 766, 410 } },
 } };
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
