@@ -76,10 +76,17 @@ std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const s
     return table;
 }
 
-// The user watches: the free seats offer a place.
+// The user watches a hand under way, as the server reports it to one who
+// comes in during it: the flop out, Em has bet $200 and An called, Cuong's
+// turn runs; the free seats offer a place.
 void showWatching(Application& app, UiDriver& driver)
 {
-    openTable(app, driver, { -1, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, kMe, -1 });
+    auto table = openTable(app, driver, { -1, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, kMe, -1 });
+    if (!table)
+        return;
+    table->onPlayingWithID(kCuong, 3, { 4, 38, 49 }, { kEm, kAn, kCuong, kDung }, { 5980, 1600, 3260, 4720 },
+        { 200, 200, 0, 0 });
+    driver.advance(1.0);
 }
 
 // The user seated at the bottom; the blinds $50 and $100, everybody but Cuong
