@@ -262,7 +262,7 @@ platform::Point XiZachView::dealPlace(int32_t seat, int32_t p) const
     const int H = screenHeight();
     const double ch = CardView::cardHeight();
     if (seat == 0)
-        return { W / 2 - (1 - p) * kCardSpacing + 30, H - ch / 2 };
+        return { W / 2 - (1 - p) * cardStep(0) + 30, H - ch / 2 };
     // The other hands lie smaller beside their seats, left to right, instead of
     // full size over the seats and the top row.
     return otherSeatCardCentre(seat, p, 2, cardStep(seat));
