@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/UIController.h"
 #include "app/Util.h"
@@ -25,7 +26,7 @@ std::shared_ptr<Player> seat(int32_t id, const std::string& name, int64_t money,
     player->setIDDB(id);
     player->setName(name);
     player->setMoney(money);
-    player->setAvatar(static_cast<int16_t>(id % 4));
+    player->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(id % GalleryPictures::kAvatarCount + 1)));
     player->setIsReady(ready);
     return player;
 }
@@ -43,7 +44,9 @@ std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, int32_t gam
     me->setIDDB(42);
     me->setName("binh");
     me->setMoney(152000);
+    me->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(42 % GalleryPictures::kAvatarCount + 1)));
     UIController::setMyInfo(me);
+    GalleryPictures::avatarsArrive();
     UIController::setGameType(game);
     GameController::showScreen(game, 2, 5, 7, 1000,
         { seat(7, "an", 98000, true), seat(42, "binh", 152000, true), seat(11, "dung", 40500, true),

@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/UIController.h"
 #include "games/common/ui/GameController.h"
@@ -19,13 +20,19 @@ using testing_support::UiDriver;
 
 constexpr int32_t kMe = 42, kAn = 7, kCuong = 9, kDung = 11, kEm = 13, kGiang = 15, kHoa = 17;
 
+// Each sample player's own sample avatar.
+int16_t avatarOf(int32_t id)
+{
+    return static_cast<int16_t>(GalleryPictures::avatar(id == kMe ? GalleryPictures::kAvatarCount : (id - 5) / 2));
+}
+
 std::shared_ptr<Player> pokerSeat(int32_t id, const std::string& name)
 {
     auto seat = std::make_shared<TienLenPlayer>();
     seat->setIDDB(id);
     seat->setName(name);
     seat->setMoney(50000);
-    seat->setAvatar(static_cast<int16_t>(id % 5));
+    seat->setAvatar(avatarOf(id));
     return seat;
 }
 
@@ -40,8 +47,10 @@ std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const s
     me->setIDDB(kMe);
     me->setName("binh");
     me->setMoney(152000);
+    me->setAvatar(avatarOf(kMe));
     UIController::setMyInfo(me);
     UIController::setGameType(4);
+    GalleryPictures::avatarsArrive();
     const std::pair<int32_t, const char*> names[] = { { kMe, "binh" }, { kAn, "an" }, { kCuong, "cuong" },
         { kDung, "dung" }, { kEm, "em" }, { kGiang, "giang" }, { kHoa, "hoa" } };
     GameTableScreen::PlayerList players;
@@ -67,14 +76,23 @@ std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const s
     return table;
 }
 
-// The user watches: the free seats offer a place.
+// The user watches a hand under way, as the server reports it to one who
+// comes in during it: the flop out, Em has bet $200 and An called, Cuong's
+// turn runs; the free seats offer a place.
 void showWatching(Application& app, UiDriver& driver)
 {
-    openTable(app, driver, { -1, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, kMe, -1 });
+    auto table = openTable(app, driver, { -1, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, kMe, -1 });
+    if (!table)
+        return;
+    table->onPlayingWithID(kCuong, 3, { 4, 38, 49 }, { kEm, kAn, kCuong, kDung }, { 5980, 1600, 3260, 4720 },
+        { 200, 200, 0, 0 });
+    driver.advance(1.0);
 }
 
-// The user seated at the bottom; the flop is out, Dung bet, Em raised to four
-// digits, the user's turn with the slider open.
+// The user seated at the bottom; the blinds $50 and $100, everybody but Cuong
+// calls before the flop (a $400 pot), Dung bets $200 on the flop and the
+// user's turn comes with the slider open. Stacks start as openTable gives
+// them: the user 12500, Em 6180, An 1800, Cuong 3260, Dung 4720.
 std::shared_ptr<PokerView> showHand(Application& app, UiDriver& driver)
 {
     auto table = openTable(app, driver, { kMe, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, -1 });
@@ -90,21 +108,21 @@ std::shared_ptr<PokerView> showHand(Application& app, UiDriver& driver)
     start.firstUserID = kEm;
     table->start(start);
     driver.advance(4.0);
-    table->onCallWithCurUser(kEm, 100, 2630, kAn, { 5, 3, 2, 6 });
+    table->onCallWithCurUser(kEm, 100, 6080, kAn, { 5, 3, 2, 6 });
     table->onCallWithCurUser(kAn, 100, 1700, kCuong, { 5, 3, 2, 6 });
-    table->onFoldWithCurUser(kCuong, 4720, kDung, { 5, 3, 2, 6 });
-    table->onCallWithCurUser(kDung, 100, 4280, kMe, { 5, 4, 2, 6 });
+    table->onFoldWithCurUser(kCuong, 3260, kDung, { 5, 3, 2, 6 });
+    table->onCallWithCurUser(kDung, 100, 4620, kMe, { 5, 4, 2, 6 });
     table->onCheckWithCurUser(kMe, kEm, { 1, 5, 4, 6 });
-    table->onFlopWithCurUser(kDung, { 4, 38, 49 }, 1, { 450 });
+    table->onFlopWithCurUser(kDung, { 4, 38, 49 }, 1, { 400 });
     driver.advance(1.2);
-    table->onBetWithCurUser(kDung, 200, 4080, kEm, { 5, 3, 2, 6 });
-    table->onRaiseWithCurUser(kEm, 1600, 1030, kMe, { 5, 3, 2, 6 });
+    table->onBetWithCurUser(kDung, 200, 4420, kMe, { 5, 3, 2, 6 });
     return table;
 }
 
 // Every drawn seat taken and a seventh player at a seat not drawn; the cards
-// dealt, the dealer and the blinds marked on their seats, and the first round
-// of bets in front of the players: Hoa raises, the user calls, Em raises again.
+// dealt, the dealer and the blinds ($50, $100) marked on their seats, and the
+// first round of bets in front of the players: Hoa raises to $300, the user
+// calls, Em raises to $600.
 void showDealt(Application& app, UiDriver& driver)
 {
     auto table = openTable(app, driver, { kMe, kEm, kAn, kCuong, kDung, kGiang, kHoa, -1, -1, -1 });
@@ -120,9 +138,9 @@ void showDealt(Application& app, UiDriver& driver)
     start.firstUserID = kHoa;
     table->start(start);
     driver.advance(5.0);
-    table->onRaiseWithCurUser(kHoa, 1200, 2000, kMe, { 5, 3, 2, 6 });
-    table->onCallWithCurUser(kMe, 1200, 11300, kEm, { 5, 3, 2, 6 });
-    table->onRaiseWithCurUser(kEm, 2400, 2430, kAn, { 5, 3, 2, 6 });
+    table->onRaiseWithCurUser(kHoa, 300, 3690, kMe, { 5, 3, 2, 6 });
+    table->onCallWithCurUser(kMe, 300, 12200, kEm, { 5, 3, 2, 6 });
+    table->onRaiseWithCurUser(kEm, 600, 5580, kAn, { 5, 3, 2, 6 });
     driver.advance(1.0);
 }
 
@@ -135,22 +153,23 @@ void showMidHand(Application& app, UiDriver& driver)
     driver.advance(0.6);
 }
 
-// The river is out and the first of two winners is shown with his outlines.
+// The user and Em call Dung's $200, An folds: a $1000 pot. The turn and the
+// river come and are checked through, and Em's pair of sevens with the board's
+// two makes four of a kind: he takes the pot (5880 + 1000).
 void showShowdown(Application& app, UiDriver& driver)
 {
     auto table = showHand(app, driver);
     if (!table)
         return;
-    table->onCallWithCurUser(kMe, 1600, 10750, kDung, { 5, 3, 6 });
-    table->onCallWithCurUser(kDung, 1600, 2680, kEm, { 5, 4, 6 });
-    table->onTurnWithCurUser(kEm, 24, 1, { 5250 });
+    table->onCallWithCurUser(kMe, 200, 12200, kEm, { 5, 3, 6 });
+    table->onCallWithCurUser(kEm, 200, 5880, kAn, { 5, 3, 6 });
+    table->onFoldWithCurUser(kAn, 1700, kDung, { 5, 4, 6 });
+    table->onTurnWithCurUser(kDung, 24, 1, { 1000 });
     driver.advance(1.2);
-    table->onRiverWithCurUser(kEm, 26, 1, { 5250 });
+    table->onRiverWithCurUser(kDung, 26, 1, { 1000 });
     driver.advance(1.0);
-    // Em: 7 7 with the board's 7 7 (four of a kind); the user a side pot.
-    table->onShowdownWithExp(10, "FOUR OF A KIND", kEm, 2000, 0, { 24, 25, 26, 27, 49, 25, 27 });
-    table->onShowdownWithExp(10, "PAIR", kMe, 250, 0, { 49, 51, 0, 4, 38, 0, 51 });
-    table->onResult({ kEm, kMe }, { 6030, 11000 });
+    table->onShowdownWithExp(10, "FOUR OF A KIND", kEm, 1000, 0, { 24, 25, 26, 27, 49, 25, 27 });
+    table->onResult({ kEm, kMe, kDung }, { 6880, 12200, 4420 });
     driver.advance(1.3);
 }
 

@@ -10,6 +10,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/Slider.h"
 
 namespace {
@@ -164,7 +166,9 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
     driver.advance(2.5);
     EXPECT_FALSE(table->imgDealer()->isHidden());
     const platform::Rect cuong = table->seatWidgets(2).ava->frame();
-    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { cuong.minX(), cuong.maxY() }));
+    const platform::Size dealer = table->imgDealer()->frame().size;
+    EXPECT_EQ(table->imgDealer()->center(),
+        (platform::Point { cuong.minX() - dealer.width / 2 - 1, cuong.minY() + dealer.height / 2 - 2 }));
 
     // The user's turn: the slider opens, the amount goes, the turn comes back;
     // the slider opened again while the last one fades stays open.

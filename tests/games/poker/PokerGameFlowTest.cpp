@@ -13,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/Slider.h"
 
 #include <cmath>
@@ -240,17 +241,31 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         EXPECT_EQ(stackAt(5), c.anStack);
     }
 
-    // The markers go onto corners of the avatars, clear of the faces: the
-    // dealer's bottom left, the blinds' bottom right, an ante's top right;
-    // the user's ante replaces the offered actions.
+    // The markers stand beside the avatars on their outer sides, clear of the
+    // faces and names: the dealer's against the upper half, the blinds' against
+    // the lower half; an ante on the avatar's top right corner; the user's ante
+    // replaces the offered actions.
     driver.advance(1.5);
     const auto corner = [this](int32_t seat, bool right, bool bottom) {
         const platform::Rect frame = table->seatWidgets(seat).ava->frame();
         return platform::Point { right ? frame.maxX() : frame.minX(), bottom ? frame.maxY() : frame.minY() };
     };
-    EXPECT_EQ(table->imgDealer()->center(), corner(5, false, true));
-    EXPECT_EQ(table->imgSmallBind()->center(), corner(0, true, true));
-    EXPECT_EQ(table->imgBigBind()->center(), corner(2, true, true));
+    const auto beside = [this](int32_t seat, const platform::ImageView& marker, bool upper) {
+        const platform::Rect frame = table->seatWidgets(seat).ava->frame();
+        const platform::Size size = marker.frame().size;
+        const bool right = frame.midX() > table->view().frame().size.width * 0.6;
+        return platform::Point { right ? frame.maxX() + size.width / 2 + 1 : frame.minX() - size.width / 2 - 1,
+            upper ? frame.minY() + size.height / 2 - 2 : frame.maxY() - size.height / 2 + 2 };
+    };
+    EXPECT_EQ(table->imgDealer()->center(), beside(5, *table->imgDealer(), true));
+    EXPECT_EQ(table->imgSmallBind()->center(), beside(0, *table->imgSmallBind(), false));
+    EXPECT_EQ(table->imgBigBind()->center(), beside(2, *table->imgBigBind(), false));
+    for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() }) {
+        for (int32_t seat : { 0, 2, 5 }) {
+            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).ava->frame())) << seat;
+            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).lblName->frame())) << seat;
+        }
+    }
     EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), corner(5, true, false));
     deliver(stopReply(), [&] { return table->isGameEnd(); });
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 1000 }, { kDung, 500 } });
@@ -300,7 +315,7 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     const std::vector<bool> fullHouse { true, true, false, false, true };
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(outlined(*table->showCards()[i]), fullHouse[i]) << "community card " << i;
-    EXPECT_EQ(table->showCards()[0]->borderColor(), platform::Color::rgb(0, 255, 0));
+    EXPECT_EQ(table->showCards()[0]->borderColor(), platform::Color::rgb(255, 196, 40));
 
     // The second winner 2.0 s after the first; his straight holds a hole card, so
     // every outline of his seat and of the board goes, An's stay.

@@ -55,14 +55,27 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     // The user deals, An and Cuong post the blinds, Dung an ante.
     deliver(startReply(kMe, kAn, kCuong, 10, kDung, { { kDung, 1000 } }), [&] { return table->isStartGame(); });
     driver.advance(3.5);
-    // Each marker stands on a corner of its avatar, its face left clear.
+    // Each marker stands beside its avatar, against its outer side, the face
+    // and the name left clear; the ante on a corner.
     const auto frame = [this](int32_t seat) { return table->seatWidgets(seat).ava->frame(); };
-    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { frame(0).minX(), frame(0).maxY() }));
-    EXPECT_EQ(table->imgSmallBind()->center(), (platform::Point { frame(3).maxX(), frame(3).maxY() }));
-    EXPECT_EQ(table->imgBigBind()->center(), (platform::Point { frame(4).maxX(), frame(4).maxY() }));
+    const auto besideOuterSide = [&](const platform::ImageView& marker, int32_t seat) {
+        const platform::Rect at = marker.frame(), ava = frame(seat);
+        const bool right = ava.midX() > table->view().frame().size.width * 0.6;
+        return at.minY() >= ava.minY() - 2 && at.maxY() <= ava.maxY() + 2
+            && (right ? at.minX() == ava.maxX() + 1 : at.maxX() == ava.minX() - 1);
+    };
+    EXPECT_TRUE(besideOuterSide(*table->imgDealer(), 0));
+    EXPECT_TRUE(besideOuterSide(*table->imgSmallBind(), 3));
+    EXPECT_TRUE(besideOuterSide(*table->imgBigBind(), 4));
+    EXPECT_LT(table->imgDealer()->center().y, frame(0).midY());
+    EXPECT_GT(table->imgSmallBind()->center().y, frame(3).midY());
     EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { frame(5).maxX(), frame(5).minY() }));
-    for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() })
-        EXPECT_FALSE(marker->frame().contains(avatar(0)) || marker->frame().contains(avatar(3)) || marker->frame().contains(avatar(4)));
+    for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() }) {
+        for (int32_t seat : { 0, 3, 4 }) {
+            EXPECT_FALSE(marker->frame().intersects(frame(seat))) << seat;
+            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).lblName->frame())) << seat;
+        }
+    }
 
     // Each seat's cards lie in front of it, on none of the avatars, names or
     // community places.

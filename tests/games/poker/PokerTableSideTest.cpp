@@ -6,6 +6,7 @@
 #include "games/common/ui/CardView.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
+#include "games/poker/ui/PokerTableTalk.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -139,12 +140,12 @@ TEST_F(PokerTableSideTest, ChatRowsShowTheNameOverTheLineWithItsEmoticonsDrawn)
     }
     EXPECT_EQ(pictures, (std::vector<std::string> { "emo_laugh.png" }));
 
-    // A row 32 points high stacks the two labels, each across the row's width.
+    // A row stacks the two labels, each across the row's width.
     cell->layoutIfNeeded();
     const platform::Rect name = cell->lblName()->frame();
     const platform::Rect line = cell->lblContent()->frame();
     EXPECT_LE(name.maxY(), line.minY());
-    EXPECT_LE(line.maxY(), 32.0);
+    EXPECT_LE(line.maxY(), PokerTableTalk::chatRowHeight());
     EXPECT_EQ(name.minX(), line.minX());
     EXPECT_NEAR(line.maxX(), table->tblChat()->frame().size.width - 2, 1.0);
 }

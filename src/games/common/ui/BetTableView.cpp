@@ -6,6 +6,7 @@
 #include "app/Util.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/CardView.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Log.h"
@@ -35,11 +36,19 @@ constexpr double kBetFontPhone = 15;
 constexpr double kBetFontTablet = 20;
 constexpr size_t kBetLabelIndex = 21;
 
-// The centre of each other seat's hand row (seats 1 right, 2 top, 3 left): below
-// the side seats' money, and at the top centre for the top seat, whose mark,
-// avatar and name stand left of it; with room for five cards.
-constexpr platform::Point kOtherHandPhone[4] { { 0, 0 }, { 411, 176 }, { 240, 60 }, { 69, 176 } };
-constexpr platform::Point kOtherHandTablet[4] { { 0, 0 }, { 900, 424 }, { 512, 140 }, { 124, 424 } };
+// The other seats' hand rows (seats 1 right, 2 top, 3 left). A side seat's row
+// lies on the felt in front of the seat, under its bet: it starts at the felt's
+// edge on the seat's side, clear of the rim and its rounded corners, and each
+// card dealt or drawn lies further in. The top seat's row is centred at the top
+// centre, its mark, avatar and name left of it.
+struct OtherHands {
+    // The left row's outer edge; the right row's mirrors it.
+    double sideEdge;
+    double sideY;
+    platform::Point top;
+};
+constexpr OtherHands kOtherHandsPhone { 79, 174, { 240, 60 } };
+constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 140 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
 // its frame, then the name over the money.
@@ -54,8 +63,15 @@ struct TopSeat {
 };
 constexpr TopSeat kTopSeatPhone { { 36, 45, 30, 30 }, { 70, 41, 40, 40 }, { 74, 45, 32, 32 }, { 114, 43, 68, 16 },
     { 114, 59, 68, 14 }, { 300, 42 } };
-constexpr TopSeat kTopSeatTablet { { 108, 100, 56, 56 }, { 170, 91, 85, 96 }, { 179, 101, 68, 77 },
-    { 264, 96, 130, 38 }, { 264, 134, 130, 34 }, { 640, 110 } };
+// On the tablet the seat stands over the left seat's mark: a bubble of its own
+// then stands right of its hand, not under it where it would seem the left
+// seat's.
+constexpr TopSeat kTopSeatTablet { { 98, 100, 56, 56 }, { 160, 91, 85, 96 }, { 169, 101, 68, 77 },
+    { 254, 96, 130, 38 }, { 254, 134, 130, 34 }, { 640, 110 } };
+// On the phone the user's seat stands a little left of the card table's, so
+// that a bubble of his (a result, a score) fits between his money and the
+// start button, by his name.
+constexpr double kUserSeatShiftPhone = -10;
 // The top seat's gifts line up right of its hand.
 constexpr double kTopGiftsPhone = 300;
 constexpr double kTopGiftsTablet = 640;
@@ -91,6 +107,12 @@ void BetTableView::viewDidLoad()
     }
     if (auto bubble = chatBubble(2))
         bubble->setFrame({ top.bubble, bubble->frame().size });
+    if (!Util::isPad()) {
+        for (const char* name : { "ok0", "btnSeat0", "ava0", "lblName0", "lblMoney0", "btnInfo0" }) {
+            if (auto seatView = outletNamed(name))
+                seatView->setFrame(seatView->frame().offsetBy(kUserSeatShiftPhone, 0));
+        }
+    }
 }
 
 platform::Point BetTableView::giftSlot(int32_t seat, int k) const
@@ -422,9 +444,13 @@ double BetTableView::otherSeatCardScale() { return Util::isPad() ? kOtherCardSca
 
 platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step)
 {
-    const auto& rows = Util::isPad() ? kOtherHandTablet : kOtherHandPhone;
-    const platform::Point centre = rows[std::clamp(seat, 1, 3)];
-    return { centre.x + (k - (count - 1) / 2.0) * step, centre.y };
+    const OtherHands& rows = Util::isPad() ? kOtherHandsTablet : kOtherHandsPhone;
+    const double half = CardView::cardWidth() * otherSeatCardScale() / 2;
+    switch (std::clamp(seat, 1, 3)) {
+    case 1: return { UIController::screenWidth() - rows.sideEdge - half - (count - 1 - k) * step, rows.sideY };
+    case 3: return { rows.sideEdge + half + k * step, rows.sideY };
+    default: return { rows.top.x + (k - (count - 1) / 2.0) * step, rows.top.y };
+    }
 }
 
 std::shared_ptr<BCCardView> BetTableView::tableCard(int8_t cardId, int32_t playerId, bool isBaiCao)

@@ -101,8 +101,9 @@ protected:
     // card size, so that four hands leave every seat, the top row and the
     // buttons in view on either device.
     static double otherSeatCardScale();
-    // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart,
-    // the row centred where the seat keeps its hand.
+    // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart: a
+    // side seat's row starts at the felt's edge on its side, the top seat's is
+    // centred.
     static platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step);
     platform::Point giftSlot(int32_t displaySeat, int k) const override;
     // The chat bubbles a dealt card goes under.

@@ -63,10 +63,10 @@ void PokerBoardCards::chiaBaiPokerWithCars()
         PokerView::kDealStepSeconds, [&flying, to] { flying->setCenter(to); },
         [flying, target](bool) {
             target->setHidden(false);
-            if (target->tag() == 1) {
-                const bool back = target->cardID() == -1;
+            const bool back = target->cardID() == -1;
+            if (target->tag() == 1 || !back) {
                 const auto turned = back ? platform::AffineTransform::scale(0.6, 0.6).rotatedBy(kPi / 6)
-                                         : platform::AffineTransform::rotation(kPi / 6);
+                                         : PokerView::ownHoleCardTransform(static_cast<size_t>(target->tag()));
                 platform::View::animateWithDuration(
                     PokerView::kDealStepSeconds, [&target, turned] { target->setTransform(turned); });
             }

@@ -265,45 +265,55 @@ void PokerSeatViews::moveMarker(const std::shared_ptr<platform::ImageView>& mark
     platform::View::animateWithDuration(duration, options, [&marker, to] { marker->setCenter(to); });
 }
 
-platform::Point PokerSeatViews::markerPlace(const Entry& entry, Corner corner) const
+platform::Point PokerSeatViews::markerPlace(const Entry& entry, Corner corner, platform::Size marker) const
 {
     const auto ava = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1).ava;
     if (!ava)
         return { 0, 0 };
     const platform::Rect frame = ava->frame();
-    switch (corner) {
-    case Corner::BottomLeft: return { frame.minX(), frame.maxY() };
-    case Corner::BottomRight: return { frame.maxX(), frame.maxY() };
-    default: return { frame.maxX(), frame.minY() };
-    }
+    if (corner == Corner::TopRight)
+        return { frame.maxX(), frame.minY() };
+    const double width = m_table.view().frame().size.width;
+    const bool rightSide = frame.midX() > width * 0.6;
+    const double x = rightSide ? frame.maxX() + marker.width / 2 + 1 : frame.minX() - marker.width / 2 - 1;
+    const double half = marker.height / 2;
+    return { x, corner == Corner::SideUpper ? frame.minY() + half - 2 : frame.maxY() - half + 2 };
 }
 
 void PokerSeatViews::setDealer(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgDealer(), markerPlace(entry, Corner::BottomLeft), 0.5, 0);
+    const auto& marker = m_table.imgDealer();
+    if (marker)
+        moveMarker(marker, markerPlace(entry, Corner::SideUpper, marker->frame().size), 0.5, 0);
 }
 
 void PokerSeatViews::setSmallBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgSmallBind(), markerPlace(entry, Corner::BottomRight), 0.7, 0.2);
+    const auto& marker = m_table.imgSmallBind();
+    if (marker)
+        moveMarker(marker, markerPlace(entry, Corner::SideLower, marker->frame().size), 0.7, 0.2);
 }
 
 void PokerSeatViews::setBigBind(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.imgBigBind(), markerPlace(entry, Corner::BottomRight), 0.9, 0.4);
+    const auto& marker = m_table.imgBigBind();
+    if (marker)
+        moveMarker(marker, markerPlace(entry, Corner::SideLower, marker->frame().size), 0.9, 0.4);
 }
 
 void PokerSeatViews::setAnte(const Entry& entry)
 {
     if (!hasAvatarPoint(entry))
         return;
-    moveMarker(m_table.seatWidgets(entry->playerNewSeat()).imgAnte, markerPlace(entry, Corner::TopRight), 0.9, 0.4);
+    const auto marker = m_table.seatWidgets(entry->playerNewSeat()).imgAnte;
+    if (marker)
+        moveMarker(marker, markerPlace(entry, Corner::TopRight, marker->frame().size), 0.9, 0.4);
 }
 
 void PokerSeatViews::resetAllSmallName()

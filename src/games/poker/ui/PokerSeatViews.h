@@ -3,6 +3,7 @@
 #include "games/poker/ui/PokerSeats.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Size.h"
 
 #include <array>
 #include <cstdint>
@@ -60,11 +61,13 @@ public:
     // Runs the turn ring at one display seat and stops the others; -1 stops all.
     void setTimerWithSeat(int32_t displaySeat);
 
-    // A marker stands on a corner of the seat's avatar, half outside it, so
-    // that the face and the name stay clear: the dealer's bottom left, the
-    // blinds' bottom right (a player posts one blind a hand), the ante's top right.
-    enum class Corner { BottomLeft, BottomRight, TopRight };
-    platform::Point markerPlace(const Entry& entry, Corner corner) const;
+    // A marker stands beside the seat's avatar on its outer side (the window's
+    // edge for the side seats, the left for the top and bottom ones), clear of
+    // the face, the name and the hole cards: the dealer's against the upper
+    // half, the blinds' against the lower half (a player posts one blind a
+    // hand), the ante's on the avatar's top right corner.
+    enum class Corner { SideUpper, SideLower, TopRight };
+    platform::Point markerPlace(const Entry& entry, Corner corner, platform::Size marker) const;
     void setDealer(const Entry& entry);
     void setSmallBind(const Entry& entry);
     void setBigBind(const Entry& entry);

@@ -15,11 +15,12 @@
 
 namespace {
 
-
+// The cards of the winning hand framed in the table's gold, a little thicker
+// on the tablet's larger cards.
 void setCardOutline(platform::View& card, bool outlined)
 {
-    card.setBorderWidth(outlined ? 2 : 0);
-    card.setBorderColor(platform::Color::rgb(0, 255, 0));
+    card.setBorderWidth(outlined ? (Util::isPad() ? 3 : 2) : 0);
+    card.setBorderColor(platform::Color::rgb(255, 196, 40));
 }
 
 } // namespace
@@ -95,8 +96,9 @@ void PokerShowdown::animatedWinner()
                 [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {
                     if (alive.expired())
                         return;
-                    const auto settled = k == 1 ? platform::AffineTransform::rotation(std::numbers::pi / 6)
-                                                : platform::AffineTransform::identity();
+                    const auto settled = entry->IDDB() == m_table.myId() ? PokerView::ownHoleCardTransform(k)
+                        : k == 1                                         ? platform::AffineTransform::rotation(std::numbers::pi / 6)
+                                                                         : platform::AffineTransform::identity();
                     platform::View::animateWithDuration(0.5, [&card, settled] { card->setTransform(settled); },
                         [this, k, entry, hand, bestFive, alive](bool) {
                             if (k != 1 || alive.expired())

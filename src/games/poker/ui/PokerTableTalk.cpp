@@ -23,14 +23,16 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-// The chat rows' text against the shared row file's, larger on the tablet.
-constexpr double kTabletChatText = 1.6;
+// The chat rows' text against the shared row file's: about the size the line's
+// emoticons are centred for, so that a line keeps its accents and descenders.
+double chatTextScale() { return Util::isPad() ? 15.0 / 11.0 : 14.0 / 11.0; }
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -121,16 +123,23 @@ void PokerTableTalk::showChatAtSeat4()
         notice->addSubview(label);
     }
     label->setText(pending);
-    const double w = platform::Font::systemFont(fontSize).sizeOf(pending).width;
+    const platform::Font font = platform::Font::systemFont(fontSize);
+    const double w = font.sizeOf(pending).width;
     const double margin = pad ? 60 : 40;
     const double least = pad ? 160 : 100;
     const double width = w + margin < least ? least : w + margin;
-    // The label draws from its left edge: as wide as the text, centred in the bubble.
-    label->setFrame({ 0, 0, std::ceil(w), std::ceil(platform::Font::systemFont(fontSize).lineHeight()) });
+    // The label sets its line's top half the difference between its own height
+    // and the emoticon line's below its top: tall enough that the whole line,
+    // descenders too, lies inside it, and placed so the line sits in the
+    // bubble's middle.
+    const double line = std::ceil(font.lineHeight());
+    const double emoticonLine = platform::Font::systemFont(14).sizeOf("a").height;
+    const double labelHeight = std::max(line, 2 * line - emoticonLine);
+    const double lineTop = std::floor((labelHeight - emoticonLine) / 2);
+    label->setFrame({ 0, 0, std::ceil(w), labelHeight });
     notice->setFrame({ 0, 0, width, height });
     notice->setCenter(m_table.noticeCentre(height));
-    // The tablet's larger text sits low in its line; lifted to the bubble's middle.
-    label->setCenter({ width / 2, height / 2 - (pad ? 5 : 0) });
+    label->setCenter({ width / 2, height / 2 + labelHeight / 2 - lineTop - line / 2 });
     m_table.view().bringSubviewToFront(*notice);
     notice->setHidden(false);
     pending.clear();
@@ -173,8 +182,7 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
     if (!cell) {
         cell = cellChat::loadFromInterface();
-        if (Util::isPad())
-            cell->scaleLabels(kTabletChatText);
+        cell->scaleLabels(chatTextScale());
     }
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
@@ -188,7 +196,8 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     return cell;
 }
 
-double PokerTableTalk::chatRowHeight() { return Util::isPad() ? 52 : 32; }
+// Two lines, the speaker over the line, with a little room above and below.
+double PokerTableTalk::chatRowHeight() { return Util::isPad() ? 50 : 38; }
 
 void PokerTableTalk::clickShowChatBoard()
 {

@@ -30,6 +30,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <numbers>
 #include <system_error>
 
 namespace {
@@ -39,17 +40,20 @@ constexpr int32_t kNoticeSlot = PokerTableTalk::kNoticeSlot;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// Each seat's cards lie on the felt in front of it, clear of its avatar and
-// plate and of the community cards; the user's beside his avatar, where the
-// centre notice under the community cards leaves them whole.
+// Each seat's cards lie on the felt in front of it, inside the rail, clear of
+// its avatar and plate and of the community cards; the user's beside his
+// avatar, where the centre notice under the community cards leaves them whole:
+// on the phone left of it, where his larger cards leave the bet slider and
+// the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
-    { { 272, 258 }, { 590, 640 } },
-    { { 88, 170 }, { 190, 420 } },
-    { { 88, 84 }, { 190, 200 } },
-    { { 230, 82 }, { 500, 172 } },
-    { { 372, 82 }, { 814, 200 } },
-    { { 372, 170 }, { 814, 420 } },
+    { { 150, 254 }, { 590, 640 } },
+    { { 108, 166 }, { 226, 410 } },
+    { { 130, 92 }, { 264, 218 } },
+    { { 232, 94 }, { 502, 192 } },
+    { { 332, 92 }, { 728, 218 } },
+    { { 358, 166 }, { 766, 410 } },
 } };
+constexpr double kOwnHoleCardScalePhone = 1.4;
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
 constexpr PokerPlace kSliderCentre { { 61, 14 }, { 127, 28 } };
@@ -180,6 +184,13 @@ void PokerView::setCurrentControlPlayer(std::shared_ptr<Player> player)
 platform::Point PokerView::cardPositionOfSeat(int32_t seat)
 {
     return seat >= 0 && seat < 6 ? kCardPlaces[size_t(seat)].here() : platform::Point { 0, 0 };
+}
+
+platform::AffineTransform PokerView::ownHoleCardTransform(size_t k)
+{
+    const double scale = Util::isPad() ? 1.0 : kOwnHoleCardScalePhone;
+    const auto grown = platform::AffineTransform::scale(scale, scale);
+    return k == 1 ? grown.rotatedBy(std::numbers::pi / 6) : grown;
 }
 
 platform::Point PokerView::boardCentre() const

@@ -12,11 +12,13 @@
 #include "games/poker/ui/PokerSeats.h"
 #include "games/poker/ui/PokerShowdown.h"
 #include "games/poker/ui/PokerTableTalk.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TextFieldDelegate.h"
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -246,6 +248,9 @@ public:
 
     // Where a seat's first hole card lies, by display seat.
     static platform::Point cardPositionOfSeat(int32_t displaySeat);
+    // How the user's own hole card k lies face up: the second leaning; on the
+    // phone both larger than the table's cards, so that they read at a glance.
+    static platform::AffineTransform ownHoleCardTransform(size_t k);
     static constexpr double kDealStepSeconds = 0.3;
     static constexpr double kRevealSeconds = 2.0;
     static constexpr double kNoticeSeconds = 4.0;

@@ -262,7 +262,7 @@ platform::Point XiZachView::dealPlace(int32_t seat, int32_t p) const
     const int H = screenHeight();
     const double ch = CardView::cardHeight();
     if (seat == 0)
-        return { W / 2 - (1 - p) * kCardSpacing + 30, H - ch / 2 };
+        return { W / 2 - (1 - p) * cardStep(0) + 30, H - ch / 2 };
     // The other hands lie smaller beside their seats, left to right, instead of
     // full size over the seats and the top row.
     return otherSeatCardCentre(seat, p, 2, cardStep(seat));
@@ -297,12 +297,20 @@ void XiZachView::rutBaiWithCardId(int8_t cardId, int32_t playerId)
     platform::View::beginAnimations("chiabai");
     platform::View::setAnimationDuration(kDrawSeconds);
     platform::Point landing = dealPlace(seat, 0);
-    for (const auto& earlier : hand) {
-        platform::Point c = earlier->center();
-        c.x -= step / 2;
-        earlier->setCenter(c);
-        landing = c;
-        landing.x += step;
+    if (seat == 0) {
+        for (const auto& earlier : hand) {
+            platform::Point c = earlier->center();
+            c.x -= step / 2;
+            earlier->setCenter(c);
+            landing = c;
+            landing.x += step;
+        }
+    } else {
+        // The other rows keep their own order: a side seat's grows inwards.
+        const auto count = static_cast<int32_t>(hand.size()) + 1;
+        for (int32_t k = 0; k + 1 < count; ++k)
+            hand[static_cast<size_t>(k)]->setCenter(otherSeatCardCentre(seat, k, count, step));
+        landing = otherSeatCardCentre(seat, count - 1, count, step);
     }
     card->setCenter(landing);
     raiseButtons();

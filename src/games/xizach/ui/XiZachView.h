@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Util.h"
 #include "games/common/ui/BetTableView.h"
 #include "games/xizach/network/XiZachScreen.h"
 #include "games/xizach/ui/XiZachIntents.h"
@@ -77,8 +78,14 @@ public:
     static constexpr double kCoinSoundPause = 1.5;
     // Cards of a hand lie this far apart.
     static constexpr double kCardSpacing = 40;
+    // The tablet's larger cards show more of each card under the next.
+    static constexpr double kCardSpacingTablet = 60;
     // The step between the cards of a display seat's hand: the other seats' cards are smaller.
-    static double cardStep(int32_t seat) { return seat == 0 ? kCardSpacing : kCardSpacing * otherSeatCardScale(); }
+    static double cardStep(int32_t seat)
+    {
+        const double spacing = Util::isPad() ? kCardSpacingTablet : kCardSpacing;
+        return seat == 0 ? spacing : spacing * otherSeatCardScale();
+    }
 
 protected:
     // Under the deck, which lies in the middle of the table.
