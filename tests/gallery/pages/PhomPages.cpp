@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/UIController.h"
 #include "games/common/ui/CardViewPhom.h"
@@ -22,13 +23,14 @@ constexpr int32_t kAn = 7;
 constexpr int32_t kDung = 11;
 constexpr int32_t kCuong = 9;
 
-std::shared_ptr<Player> phomSeat(int32_t id, const std::string& name, int64_t money)
+// A ready player with sample avatar `avatar` (1 to GalleryPictures::kAvatarCount).
+std::shared_ptr<Player> phomSeat(int32_t id, const std::string& name, int64_t money, int avatar)
 {
     auto seat = std::make_shared<TienLenPlayer>();
     seat->setIDDB(id);
     seat->setName(name);
     seat->setMoney(money);
-    seat->setAvatar(static_cast<int16_t>(id % 4));
+    seat->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(avatar)));
     seat->setIsReady(true);
     return seat;
 }
@@ -61,12 +63,14 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
     me->setIDDB(kMe);
     me->setName("binh");
     me->setMoney(152000);
+    me->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(1)));
     UIController::setMyInfo(me);
+    GalleryPictures::avatarsArrive();
     UIController::setGameType(PhomNewMessageHandler::kGameId);
 
     GameController::showScreen(PhomNewMessageHandler::kGameId, 2, 5, kAn, 1000,
-        { phomSeat(kAn, "an", 98000), phomSeat(kMe, "binh", 152000), phomSeat(kDung, "dung", 40500),
-            phomSeat(kCuong, "cuong", 73000) });
+        { phomSeat(kAn, "an", 98000, 3), phomSeat(kMe, "binh", 152000, 1), phomSeat(kDung, "dung", 40500, 6),
+            phomSeat(kCuong, "cuong", 73000, 4) });
     driver.advance(1.0);
     return std::dynamic_pointer_cast<PhomNewView>(GameController::screenOfGameId(PhomNewMessageHandler::kGameId));
 }
