@@ -163,6 +163,8 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
     auto table = showMidGame(app, driver);
     if (!table)
         return nullptr;
+    // The user thinks a while: Cuong's line has gone when he discards.
+    driver.advance(3.0);
     table->onFire(kMe, kDung, 45, 1);
     table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 41, 45, 49 }), 10);
     // One more tick of the turn clock: Dung's name is in the shown half of its blink.

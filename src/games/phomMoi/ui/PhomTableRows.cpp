@@ -127,6 +127,24 @@ void PhomTableRows::paintFired(const CardViews& cards, int32_t seat, platform::P
             .overlaysOnTop = true });
 }
 
+void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platform::Point userFrom)
+{
+    if (!isSeat(seat))
+        return;
+    const auto s = static_cast<size_t>(seat);
+    const auto laid = static_cast<int32_t>(m_laidDown[s].size());
+    const int32_t groups = std::max(1, m_laidGroups[s]);
+    paintRow(cards, seat,
+        { .sound = Resources::getInstance().bai_lat_bai,
+            .list = &m_fired[s],
+            .stackBase = kDiscardStack[s],
+            .tag = kTagDiscard,
+            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::leftoverPlace(m_metrics, seat, k, n, laid, groups); },
+            .newestFrom = seat == 0 ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
+            .allFrom = std::nullopt,
+            .overlaysOnTop = true });
+}
+
 void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
 {
     // An empty list leaves the seat's earlier sets on the table.
@@ -142,6 +160,7 @@ void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
         ids.push_back(card->cardID());
     const std::vector<int32_t> groups = PhomMeldGroups::split(ids);
     const int32_t groupCount = groups.empty() ? 1 : groups.back() + 1;
+    m_laidGroups[s] = groupCount;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_laidDown[s],
@@ -161,6 +180,7 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
     if (!isSeat(seat))
         return;
     const auto s = static_cast<size_t>(seat);
+    m_laidGroups[s] = 1;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_chia_bai,
             .list = &m_laidDown[s],

@@ -41,6 +41,8 @@ public:
 
     // The seat's discard row; the user's newest card flies from `userFrom`.
     void paintFired(const CardViews& cards, int32_t seat, platform::Point userFrom);
+    // The seat's leftover cards at the end of a game, in place of its discards.
+    void paintLeftovers(const CardViews& cards, int32_t seat, platform::Point userFrom);
     // The seat's laid-down sets; an empty list leaves the earlier ones on the table.
     void paintLaidDown(const CardViews& cards, int32_t seat);
     // The cards the seat has eaten; the newest flies from the discard row of
@@ -75,4 +77,6 @@ private:
     std::function<void(int32_t seat)> m_raiseOverlays;
     std::array<CardViews, kSeats> m_fired;
     std::array<CardViews, kSeats> m_laidDown;
+    // How many sets the seat's laid-down row was drawn as.
+    std::array<int32_t, kSeats> m_laidGroups {};
 };

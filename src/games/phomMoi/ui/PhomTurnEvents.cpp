@@ -349,7 +349,7 @@ void PhomTurnEvents::onFinish(int32_t score, const std::vector<int32_t>& cardR, 
         if (seat == 0) {
             m_table.m_handView.takeOff();
         }
-        m_table.m_rows.paintFired(PhomTableRows::makeRow(m_table.m_cardRac[index].data(), m_table.m_cardRac[index].size()), seat, m_table.m_baiPost);
+        m_table.m_rows.paintLeftovers(PhomTableRows::makeRow(m_table.m_cardRac[index].data(), m_table.m_cardRac[index].size()), seat, m_table.m_baiPost);
         if (list[index]->IDDB() == userId && score > 0)
             m_table.showPointWithSeat(seat, std::to_string(score));
     }
