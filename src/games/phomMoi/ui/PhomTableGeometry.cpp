@@ -26,9 +26,9 @@ struct Band {
 // its avatar.
 constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 144, 200, 296, 500 },
-    { Anchor::Right, 386, 108, 820, 250 },
-    { Anchor::Right, 164, 62, 372, 140 },
-    { Anchor::Left, 92, 108, 196, 250 },
+    { Anchor::Right, 386, 109, 820, 250 },
+    { Anchor::Right, 164, 64, 372, 144 },
+    { Anchor::Left, 92, 109, 196, 250 },
 } };
 
 // Laid-down sets and eaten cards by display seat: the user's ending a gap left of
@@ -37,7 +37,7 @@ constexpr std::array<Band, 4> kDiscardBands { {
 constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Right, 386, 200, 816, 500 },
     { Anchor::Right, 388, 154, 822, 362 },
-    { Anchor::Left, 278, 62, 616, 140 },
+    { Anchor::Left, 278, 64, 616, 144 },
     { Anchor::Left, 8, 154, 16, 362 },
 } };
 
