@@ -2,6 +2,7 @@
 #include "gallery/GalleryPictures.h"
 
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
@@ -179,11 +180,24 @@ void showFinish(Application& app, UiDriver& driver)
     auto table = showWinner(app, driver);
     if (!table)
         return;
+    // The money comes as the server's bonus lines, each said in the player's
+    // bubble, flown and added to his seat: Dung's win with the full hand's
+    // result, the user's payment (five stakes for each of the three who lost)
+    // with the cards and scores.
+    constexpr int32_t kFullHand = 15 * 1000;
+    const auto bonus = [&table](int32_t who, const std::string& said, int32_t amount) {
+        table->onChatFromWithId(who, {}, said);
+        table->showFlyTextWirhFromId(who, amount);
+        table->updateMoneyForPlayer(who, amount);
+    };
     table->onDenBai(kDung, 500);
+    bonus(kDung, "Ù +" + Util::formatNumber(kFullHand), kFullHand);
+    driver.advance(3.2);
     table->onFinish(25, { 46, 50 }, kMe);
     table->onFinish(47, { 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
     table->onFinish(50, { 10, 19, 26, 39, 44, 48 }, kCuong);
+    bonus(kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);
     driver.advance(1.0);
 }
 
