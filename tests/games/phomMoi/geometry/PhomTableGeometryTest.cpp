@@ -76,16 +76,16 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n), c.discard);
         EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, c.n), c.laidDown);
     }
-    // Two sets of three laid down by the user lie 6 points further apart than the
+    // Two sets of three laid down by the user lie 8 points further apart than the
     // cards within a set, the whole row still ending left of the buttons.
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 308, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 330, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 306, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 328, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 347, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 369, 200 }));
     // At the end the top seat's leftovers lie right of its name, after its sets a
     // set's gap apart (none between it and the left seat); the others' take their
     // discard rows' places.
-    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 3, 1), (platform::Point { 354, 64 }));
+    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 3, 1), (platform::Point { 356, 64 }));
     EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 0, 1), PhomTableGeometry::laidDownPlace(phone, 2, 0, 6));
     EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 3, 2, 6, 3, 1), PhomTableGeometry::discardPlace(phone, 3, 2, 6));
     // A row moved by an eat lies where the seat's discards lie.
