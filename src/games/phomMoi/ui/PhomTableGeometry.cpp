@@ -38,7 +38,7 @@ constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Right, 386, 200, 816, 500 },
     { Anchor::Right, 388, 154, 822, 362 },
     { Anchor::Left, 278, 64, 616, 144 },
-    { Anchor::Left, 8, 154, 16, 362 },
+    { Anchor::Left, 12, 154, 24, 362 },
 } };
 
 // `offset`: from the row's first card's left edge to this card's; `extent`: the
