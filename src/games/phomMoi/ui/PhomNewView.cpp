@@ -42,7 +42,7 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomNewView::kSeats; }
 // The turn bar lies on the draw pile, smaller than the other card tables' bar.
 constexpr platform::Size kTurnBarPhone { 56, 8 };
 constexpr platform::Size kTurnBarTablet { 90, 14 };
-constexpr double kTurnBarGap = 3;
+constexpr double kTurnBarGap = 2;
 
 } // namespace
 
