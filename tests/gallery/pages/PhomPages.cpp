@@ -1,6 +1,8 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/GalleryPictures.h"
 
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
@@ -22,13 +24,14 @@ constexpr int32_t kAn = 7;
 constexpr int32_t kDung = 11;
 constexpr int32_t kCuong = 9;
 
-std::shared_ptr<Player> phomSeat(int32_t id, const std::string& name, int64_t money)
+// A ready player with sample avatar `avatar` (1 to GalleryPictures::kAvatarCount).
+std::shared_ptr<Player> phomSeat(int32_t id, const std::string& name, int64_t money, int avatar)
 {
     auto seat = std::make_shared<TienLenPlayer>();
     seat->setIDDB(id);
     seat->setName(name);
     seat->setMoney(money);
-    seat->setAvatar(static_cast<int16_t>(id % 4));
+    seat->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(avatar)));
     seat->setIsReady(true);
     return seat;
 }
@@ -61,12 +64,14 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
     me->setIDDB(kMe);
     me->setName("binh");
     me->setMoney(152000);
+    me->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(1)));
     UIController::setMyInfo(me);
+    GalleryPictures::avatarsArrive();
     UIController::setGameType(PhomNewMessageHandler::kGameId);
 
     GameController::showScreen(PhomNewMessageHandler::kGameId, 2, 5, kAn, 1000,
-        { phomSeat(kAn, "an", 98000), phomSeat(kMe, "binh", 152000), phomSeat(kDung, "dung", 40500),
-            phomSeat(kCuong, "cuong", 73000) });
+        { phomSeat(kAn, "an", 98000, 3), phomSeat(kMe, "binh", 152000, 1), phomSeat(kDung, "dung", 40500, 6),
+            phomSeat(kCuong, "cuong", 73000, 4) });
     driver.advance(1.0);
     return std::dynamic_pointer_cast<PhomNewView>(GameController::screenOfGameId(PhomNewMessageHandler::kGameId));
 }
@@ -159,6 +164,8 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
     auto table = showMidGame(app, driver);
     if (!table)
         return nullptr;
+    // The user thinks a while: Cuong's line has gone when he discards.
+    driver.advance(3.0);
     table->onFire(kMe, kDung, 45, 1);
     table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 41, 45, 49 }), 10);
     // One more tick of the turn clock: Dung's name is in the shown half of its blink.
@@ -173,11 +180,24 @@ void showFinish(Application& app, UiDriver& driver)
     auto table = showWinner(app, driver);
     if (!table)
         return;
+    // The money comes as the server's bonus lines, each said in the player's
+    // bubble, flown and added to his seat: Dung's win with the full hand's
+    // result, the user's payment (five stakes for each of the three who lost)
+    // with the cards and scores.
+    constexpr int32_t kFullHand = 15 * 1000;
+    const auto bonus = [&table](int32_t who, const std::string& said, int32_t amount) {
+        table->onChatFromWithId(who, {}, said);
+        table->showFlyTextWirhFromId(who, amount);
+        table->updateMoneyForPlayer(who, amount);
+    };
     table->onDenBai(kDung, 500);
+    bonus(kDung, "Ù +" + Util::formatNumber(kFullHand), kFullHand);
+    driver.advance(3.2);
     table->onFinish(25, { 46, 50 }, kMe);
     table->onFinish(47, { 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
     table->onFinish(50, { 10, 19, 26, 39, 44, 48 }, kCuong);
+    bonus(kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);
     driver.advance(1.0);
 }
 

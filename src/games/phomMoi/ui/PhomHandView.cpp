@@ -9,11 +9,15 @@
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -21,8 +25,21 @@ constexpr size_t kHandStack = 58;
 constexpr int kTagHand = 1;
 constexpr double kLayoutSeconds = 0.3;
 
-const std::array<platform::Color, 3> kSetColours { platform::Color::yellow(), platform::Color::red(),
-    platform::Color::blue() };
+// The trays under the sets, in the order the sets first appear from the left:
+// gold, coral and sky, each a translucent plate with a lighter rim that shows
+// round its set's cards.
+struct TrayLook {
+    platform::Color fill;
+    platform::Color rim;
+};
+constexpr std::array<TrayLook, 3> kTrays { {
+    { platform::Color::rgb(240, 196, 64, 0.75), platform::Color::rgb(255, 236, 160) },
+    { platform::Color::rgb(226, 98, 74, 0.75), platform::Color::rgb(255, 190, 170) },
+    { platform::Color::rgb(74, 150, 226, 0.75), platform::Color::rgb(180, 220, 255) },
+} };
+// How far a tray shows beyond its cards, by device.
+constexpr double kTrayMarginPhone = 4;
+constexpr double kTrayMarginTablet = 7;
 
 } // namespace
 
@@ -136,8 +153,8 @@ void PhomHandView::paint()
     }
     if (m_isGameBegin) {
         m_isGameBegin = false;
+        removeTrays();
         m_table.performAfterDelay("chiabai", 0, [this] { deal(); });
-        markSets(3.0, false);
     } else {
         m_table.performAfterDelay("layout", 0, [this] { layOut(); });
     }
@@ -147,6 +164,14 @@ void PhomHandView::takeOff()
 {
     for (const auto& view : m_painted)
         view->removeFromSuperview();
+    removeTrays();
+}
+
+void PhomHandView::removeTrays()
+{
+    for (const auto& tray : m_trays)
+        tray->removeFromSuperview();
+    m_trays.clear();
 }
 
 // One card a step, each with the deal sound, centred as a row once at the first card.
@@ -159,6 +184,7 @@ void PhomHandView::deal()
         m_posXCard = row.firstLeft;
     if (m_indexCard >= count) {
         m_waitingChiaBai = false;
+        markSets();
         return;
     }
     const auto& card = m_painted[static_cast<size_t>(m_indexCard)];
@@ -193,32 +219,72 @@ void PhomHandView::layOut()
         card->setCenter(PhomTableGeometry::handCentre(m_metrics, row, static_cast<int32_t>(k)));
     }
     platform::View::commitAnimations();
-    markSets(2.0, true);
+    markSets();
 }
 
-// Coloured borders by set, in the order the sets first appear from the left.
-void PhomHandView::markSets(double borderWidth, bool rounded)
+// A tray under each set, where its cards rest in the row (a raised card lifts off
+// it), coloured in the order the sets first appear from the left; an eaten card
+// shows dimmed.
+void PhomHandView::markSets()
 {
+    removeTrays();
+    const auto& cards = m_hand.myCards();
+    const auto row = PhomTableGeometry::handRow(m_metrics, static_cast<int32_t>(m_painted.size()));
+    const double margin = m_metrics.pad ? kTrayMarginTablet : kTrayMarginPhone;
+    const double halfW = m_metrics.cardWidth / 2.0;
+    const double halfH = m_metrics.cardHeight / 2.0;
+    // Each set's span ends where the next card of the row starts to cover it, so
+    // that its tray shows round the part of the set a player sees.
+    const auto count = static_cast<int32_t>(cards.size());
+    auto restFrame = [&](int32_t k) {
+        const platform::Point centre = PhomTableGeometry::handCentre(m_metrics, row, k);
+        return platform::Rect { centre.x - halfW, centre.y - halfH, m_metrics.cardWidth * 1.0,
+            m_metrics.cardHeight * 1.0 };
+    };
     std::vector<int32_t> order;
-    for (const auto& card : m_hand.myCards()) {
+    std::vector<platform::Rect> spans;
+    for (int32_t k = 0; k < count; ++k) {
+        const auto& card = cards[static_cast<size_t>(k)];
         auto view = viewOf(card->cardID());
         if (!view)
             continue;
+        view->setBorderWidth(0);
+        view->setCornerRadius(0);
         const int32_t number = card->phom();
-        if (number == 0) {
-            view->setBorderWidth(0);
-            view->setCornerRadius(0);
+        if (number == 0)
             continue;
+        if (card->isFix())
+            view->setAlpha(0.5);
+        platform::Rect seen = restFrame(k);
+        if (k + 1 < count && cards[static_cast<size_t>(k + 1)]->phom() != number) {
+            const double covered = restFrame(k + 1).minX() + margin;
+            seen = { seen.minX(), seen.minY(), std::min(seen.width(), covered - seen.minX()) - margin, seen.height() };
         }
         auto at = std::find(order.begin(), order.end(), number);
-        if (at == order.end())
-            at = order.insert(order.end(), number);
-        const auto index = static_cast<size_t>(at - order.begin());
-        view->setBorderColor(index < kSetColours.size() ? kSetColours[index] : kSetColours[0]);
-        view->setBorderWidth(borderWidth);
-        view->setCornerRadius(rounded ? 6.0 : 0.0);
-        if (rounded && card->isFix())
-            view->setAlpha(0.5);
+        if (at == order.end()) {
+            order.push_back(number);
+            spans.push_back(seen);
+        } else {
+            auto& span = spans[static_cast<size_t>(at - order.begin())];
+            span = span.unionWith(seen);
+        }
+    }
+    if (m_painted.empty() || !m_painted.front()->superview())
+        return;
+    platform::View& table = m_table.view();
+    for (size_t index = 0; index < spans.size(); ++index) {
+        const TrayLook& look = kTrays[index % kTrays.size()];
+        const platform::Rect& span = spans[index];
+        auto tray = std::make_shared<platform::View>(platform::Rect { span.minX() - margin, span.minY() - margin,
+            span.width() + 2 * margin, span.height() + 2 * margin });
+        tray->setBackgroundColor(look.fill);
+        tray->setBorderColor(look.rim);
+        tray->setBorderWidth(m_metrics.pad ? 2.0 : 1.5);
+        tray->setCornerRadius(margin + 4);
+        tray->setUserInteractionEnabled(false);
+        // Under the hand's first (lowest) card, so every card lies on it.
+        table.insertSubviewBelow(tray, *m_painted.front());
+        m_trays.push_back(std::move(tray));
     }
 }
 

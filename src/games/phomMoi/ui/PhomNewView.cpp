@@ -40,9 +40,9 @@ int32_t signedInUserId()
 bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomNewView::kSeats; }
 
 // The turn bar lies on the draw pile, smaller than the other card tables' bar.
-constexpr platform::Size kTurnBarPhone { 66, 8 };
-constexpr platform::Size kTurnBarTablet { 100, 14 };
-constexpr double kTurnBarGap = 4;
+constexpr platform::Size kTurnBarPhone { 56, 8 };
+constexpr platform::Size kTurnBarTablet { 90, 14 };
+constexpr double kTurnBarGap = 2;
 
 } // namespace
 
@@ -148,6 +148,7 @@ void PhomNewView::reset()
         zoomOut();
     m_hand.upCard().fill(-1);
     m_rows.removeAllCardViews();
+    m_handView.takeOff();
     m_cardCurrent = -1;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         const auto s = static_cast<size_t>(seat);

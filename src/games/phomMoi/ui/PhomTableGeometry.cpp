@@ -20,24 +20,25 @@ struct Band {
     int32_t padY;
 };
 
-// Discards (and a seat's leftover cards at the end) by display seat: the user's
-// beside his name, clear of a raised card of the hand; the side seats' towards
-// the middle below their avatars; the top seat's left of its avatar.
+// Discards (and the leftover cards at the end, but for the top seat's) by
+// display seat: the user's beside his name, clear of a raised card of the hand;
+// the side seats' towards the middle below their avatars; the top seat's left of
+// its avatar.
 constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 144, 200, 296, 500 },
-    { Anchor::Right, 386, 108, 820, 250 },
-    { Anchor::Right, 164, 62, 372, 140 },
-    { Anchor::Left, 92, 108, 196, 250 },
+    { Anchor::Right, 386, 109, 820, 250 },
+    { Anchor::Right, 164, 64, 372, 144 },
+    { Anchor::Left, 92, 109, 196, 250 },
 } };
 
-// Laid-down sets and eaten cards by display seat: the user's ending left of the
-// action buttons, the side seats' a band lower than their discards, the top
-// seat's right of its name.
+// Laid-down sets and eaten cards by display seat: the user's ending a gap left of
+// the action buttons, the side seats' a band lower than their discards (the
+// right one's left of the stop-sending button), the top seat's right of its name.
 constexpr std::array<Band, 4> kSetBands { {
-    { Anchor::Right, 396, 200, 840, 500 },
-    { Anchor::Right, 394, 154, 840, 362 },
-    { Anchor::Left, 278, 62, 616, 140 },
-    { Anchor::Left, 8, 154, 16, 362 },
+    { Anchor::Right, 386, 200, 816, 500 },
+    { Anchor::Right, 388, 154, 822, 362 },
+    { Anchor::Left, 278, 64, 616, 144 },
+    { Anchor::Left, 12, 154, 24, 362 },
 } };
 
 // `offset`: from the row's first card's left edge to this card's; `extent`: the
@@ -77,7 +78,7 @@ PhomTableGeometry::HandRow PhomTableGeometry::handRow(const Metrics& m, int32_t 
 platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& row, int32_t k)
 {
     // The phone's hand stands a little off the window's bottom edge, its cards' borders whole.
-    const int32_t y = m.height - m.cardHeight / 2 - (m.pad ? 40 : kPhoneHandMargin);
+    const int32_t y = m.height - m.cardHeight / 2 - (m.pad ? kTabletHandMargin : kPhoneHandMargin);
     return at(row.firstLeft + k * row.step + m.cardWidth / 2, y);
 }
 
@@ -104,6 +105,20 @@ platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat,
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
     return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k * m.rowStep + group * m.groupGap, rowExtent(m, n, groups));
+}
+
+platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t laid,
+    int32_t groups)
+{
+    if (seat != 2)
+        return discardPlace(m, seat, k, n);
+    // Right of the top seat's name, after its sets a set's gap apart, so that the
+    // seat's cards read as one row beside it and none lie between it and the left seat.
+    if (laid <= 0)
+        return laidDownPlace(m, seat, k, n);
+    const int32_t setsEnd = laidDownPlace(m, seat, laid - 1, laid, groups - 1, groups).x + rowCardWidth(m) / 2;
+    const platform::Point first = laidDownPlace(m, seat, 0, laid, 0, groups);
+    return at(setsEnd + m.groupGap + k * m.rowStep + rowCardWidth(m) / 2, static_cast<int32_t>(first.y));
 }
 
 platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)

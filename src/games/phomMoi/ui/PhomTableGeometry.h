@@ -45,8 +45,10 @@ public:
     static constexpr int32_t kOffsetLeft = 30;
     static constexpr int32_t kOffsetRight = 60;
 
-    // The phone hand's distance from the window's bottom edge.
-    static constexpr int32_t kPhoneHandMargin = 4;
+    // The hand's distance from the window's bottom edge, clear of the table's
+    // rail with room for a raised card.
+    static constexpr int32_t kPhoneHandMargin = 2;
+    static constexpr int32_t kTabletHandMargin = 14;
     // n cards: centred without overlap when they fit, else squeezed from the left margin.
     static HandRow handRow(const Metrics& m, int32_t n);
     static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);
@@ -57,6 +59,11 @@ public:
     // Card k of n, in set `group` of `groups` (a gap between two sets).
     static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group = 0,
         int32_t groups = 1);
+    // Card k of a seat's n leftover cards at the end of a game, beside its
+    // `laid` laid-down cards in `groups` sets: the top seat's lie right of its
+    // name after its sets, the others' take the discard row's place.
+    static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t laid,
+        int32_t groups);
     // The slot the next card of a seat's discard row takes, where an eaten card flies from.
     static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n);
     // The step between the cards of a row on the table.

@@ -65,12 +65,13 @@ void PhomTableRows::forgetLaidDown()
         row.clear();
 }
 
-void PhomTableRows::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag)
+void PhomTableRows::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag, double scale)
 {
     card->setTag(tag);
     // The rows on the table are drawn smaller than the hand, so that every seat's
     // rows fit beside its seat.
-    card->setTransform(platform::AffineTransform::scale(m_metrics.rowScale, m_metrics.rowScale));
+    const double factor = scale > 0 ? scale : m_metrics.rowScale;
+    card->setTransform(platform::AffineTransform::scale(factor, factor));
     platform::View& table = m_table.view();
     table.insertSubview(card, std::min(stackAt, table.subviews().size()));
 }
@@ -97,7 +98,7 @@ void PhomTableRows::paintRow(const CardViews& cards, int32_t seat, const RowPain
     const auto n = static_cast<int32_t>(cards.size());
     for (int32_t k = 0; k < n; ++k) {
         const auto& card = cards[static_cast<size_t>(k)];
-        placeRowCard(card, how.stackBase + static_cast<size_t>(k), how.tag == 0 ? card->tag() : how.tag);
+        placeRowCard(card, how.stackBase + static_cast<size_t>(k), how.tag == 0 ? card->tag() : how.tag, how.scale);
         const platform::Point place = how.place(k, n);
         if (how.allFrom)
             card->setCenter(*how.allFrom);
@@ -127,6 +128,31 @@ void PhomTableRows::paintFired(const CardViews& cards, int32_t seat, platform::P
             .overlaysOnTop = true });
 }
 
+void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platform::Point userFrom)
+{
+    if (!isSeat(seat))
+        return;
+    const auto s = static_cast<size_t>(seat);
+    const auto laid = static_cast<int32_t>(m_laidDown[s].size());
+    const int32_t groups = std::max(1, m_laidGroups[s]);
+    const bool user = seat == 0;
+    paintRow(cards, seat,
+        { .sound = Resources::getInstance().bai_lat_bai,
+            .list = &m_fired[s],
+            .stackBase = kDiscardStack[s],
+            .tag = kTagDiscard,
+            .place =
+                [&](int32_t k, int32_t n) {
+                    if (user)
+                        return PhomTableGeometry::handCentre(m_metrics, PhomTableGeometry::handRow(m_metrics, n), k);
+                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, k, n, laid, groups);
+                },
+            .newestFrom = user ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
+            .allFrom = std::nullopt,
+            .overlaysOnTop = true,
+            .scale = user ? 1.0 : 0.0 });
+}
+
 void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
 {
     // An empty list leaves the seat's earlier sets on the table.
@@ -142,6 +168,7 @@ void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
         ids.push_back(card->cardID());
     const std::vector<int32_t> groups = PhomMeldGroups::split(ids);
     const int32_t groupCount = groups.empty() ? 1 : groups.back() + 1;
+    m_laidGroups[s] = groupCount;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_laidDown[s],
@@ -161,6 +188,7 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
     if (!isSeat(seat))
         return;
     const auto s = static_cast<size_t>(seat);
+    m_laidGroups[s] = 1;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_chia_bai,
             .list = &m_laidDown[s],

@@ -41,6 +41,9 @@ public:
 
     // The seat's discard row; the user's newest card flies from `userFrom`.
     void paintFired(const CardViews& cards, int32_t seat, platform::Point userFrom);
+    // The seat's leftover cards at the end of a game, in place of its discards;
+    // the user's lie where his hand lay, at the hand's size.
+    void paintLeftovers(const CardViews& cards, int32_t seat, platform::Point userFrom);
     // The seat's laid-down sets; an empty list leaves the earlier ones on the table.
     void paintLaidDown(const CardViews& cards, int32_t seat);
     // The cards the seat has eaten; the newest flies from the discard row of
@@ -65,9 +68,11 @@ private:
         std::optional<platform::Point> allFrom;
         // The seat's bubble and score badge stay above the row.
         bool overlaysOnTop = false;
+        // The cards' size against the hand's: 0 for the table's row size.
+        double scale = 0;
     };
     void paintRow(const CardViews& cards, int32_t seat, const RowPainting& how);
-    void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag);
+    void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag, double scale);
     static void flyCard(const std::shared_ptr<CardViewPhom>& card, platform::Point to);
 
     platform::ViewController& m_table;
@@ -75,4 +80,6 @@ private:
     std::function<void(int32_t seat)> m_raiseOverlays;
     std::array<CardViews, kSeats> m_fired;
     std::array<CardViews, kSeats> m_laidDown;
+    // How many sets the seat's laid-down row was drawn as.
+    std::array<int32_t, kSeats> m_laidGroups {};
 };

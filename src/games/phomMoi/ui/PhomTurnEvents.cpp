@@ -11,6 +11,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -349,7 +350,7 @@ void PhomTurnEvents::onFinish(int32_t score, const std::vector<int32_t>& cardR, 
         if (seat == 0) {
             m_table.m_handView.takeOff();
         }
-        m_table.m_rows.paintFired(PhomTableRows::makeRow(m_table.m_cardRac[index].data(), m_table.m_cardRac[index].size()), seat, m_table.m_baiPost);
+        m_table.m_rows.paintLeftovers(PhomTableRows::makeRow(m_table.m_cardRac[index].data(), m_table.m_cardRac[index].size()), seat, m_table.m_baiPost);
         if (list[index]->IDDB() == userId && score > 0)
             m_table.showPointWithSeat(seat, std::to_string(score));
     }
@@ -359,6 +360,13 @@ void PhomTurnEvents::onFinish(int32_t score, const std::vector<int32_t>& cardR, 
             m_table.m_seats.showResultMark(winner, 0);
         if (m_table.m_denBai != -1)
             m_table.m_seats.showResultMark(m_table.m_denBai, 3);
+        // The owner's and ready marks wait for the next game: a crown beside the
+        // full hand's mark would read as another win.
+        for (int32_t seat = 0; seat < PhomNewView::kSeats; ++seat) {
+            auto mark = m_table.okMark(seat);
+            if (mark && seat != winner && seat != m_table.m_denBai)
+                mark->setHidden(true);
+        }
         return;
     }
     m_table.setContinue();

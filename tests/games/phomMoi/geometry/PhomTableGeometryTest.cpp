@@ -21,13 +21,13 @@ struct HandCase {
 TEST(PhomTableGeometryTest, TheHandRowIsCentredWhenItFitsAndSqueezedWhenItDoesNot)
 {
     const HandCase cases[] = {
-        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 39, 276 },
-        { "ten cards on a tablet", PhomTableGeometry::tablet(), 10, 90, 94, 648 },
+        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 39, 278 },
+        { "ten cards on a tablet", PhomTableGeometry::tablet(), 10, 90, 94, 674 },
         // Rows that fit are centred between the margins of 30 and 60 points.
-        { "six cards on a phone", PhomTableGeometry::phone(), 6, 75, 60, 276 },
-        { "five cards on a phone", PhomTableGeometry::phone(), 5, 105, 60, 276 },
-        { "seven cards on a tablet", PhomTableGeometry::tablet(), 7, 137, 120, 648 },
-        { "one card on a phone", PhomTableGeometry::phone(), 1, 225, 60, 276 },
+        { "six cards on a phone", PhomTableGeometry::phone(), 6, 75, 60, 278 },
+        { "five cards on a phone", PhomTableGeometry::phone(), 5, 105, 60, 278 },
+        { "seven cards on a tablet", PhomTableGeometry::tablet(), 7, 137, 120, 674 },
+        { "one card on a phone", PhomTableGeometry::phone(), 1, 225, 60, 278 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,19 +57,19 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     const RowCase cases[] = {
         // The user's discards run right from beside his name, above a raised card of
         // the hand; his sets end left of the action buttons.
-        { "the user's one discard", phone, 0, 0, 1, { 160, 200 }, { 379, 200 } },
-        { "the user's first of four", phone, 0, 0, 4, { 160, 200 }, { 346, 200 } },
-        { "the user's last of four", phone, 0, 3, 4, { 193, 200 }, { 379, 200 } },
+        { "the user's one discard", phone, 0, 0, 1, { 160, 200 }, { 369, 200 } },
+        { "the user's first of four", phone, 0, 0, 4, { 160, 200 }, { 336, 200 } },
+        { "the user's last of four", phone, 0, 3, 4, { 193, 200 }, { 369, 200 } },
         // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 369, 108 }, { 377, 154 } },
-        { "the right seat's first", phone, 1, 0, 4, { 336, 108 }, { 344, 154 } },
+        { "the right seat's newest", phone, 1, 3, 4, { 369, 109 }, { 371, 154 } },
+        { "the right seat's first", phone, 1, 0, 4, { 336, 109 }, { 338, 154 } },
         // The top seat's discards end left of its avatar, its sets start right of its name.
-        { "the top seat's first", phone, 2, 0, 4, { 114, 62 }, { 294, 62 } },
-        { "the top seat's last", phone, 2, 3, 4, { 147, 62 }, { 327, 62 } },
-        { "the left seat", phone, 3, 3, 4, { 141, 108 }, { 57, 154 } },
-        { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 807, 500 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 339, 140 }, { 649, 140 } },
-        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 807, 362 } },
+        { "the top seat's first", phone, 2, 0, 4, { 114, 64 }, { 294, 64 } },
+        { "the top seat's last", phone, 2, 3, 4, { 147, 64 }, { 327, 64 } },
+        { "the left seat", phone, 3, 3, 4, { 141, 109 }, { 61, 154 } },
+        { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 783, 500 } },
+        { "the top seat on a tablet", tablet, 2, 0, 1, { 339, 144 }, { 649, 144 } },
+        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 362 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,15 +78,21 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     }
     // Two sets of three laid down by the user lie 8 points further apart than the
     // cards within a set, the whole row still ending left of the buttons.
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 316, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 338, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 357, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 379, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 306, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 328, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 347, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 369, 200 }));
+    // At the end the top seat's leftovers lie right of its name, after its sets a
+    // set's gap apart (none between it and the left seat); the others' take their
+    // discard rows' places.
+    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 3, 1), (platform::Point { 356, 64 }));
+    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 0, 1), PhomTableGeometry::laidDownPlace(phone, 2, 0, 6));
+    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 3, 2, 6, 3, 1), PhomTableGeometry::discardPlace(phone, 3, 2, 6));
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 369, 108 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 108 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 369, 109 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 109 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
 }
 

@@ -263,8 +263,8 @@ TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheDrawPileInItsOwnSize)
         platform::Size size;
     };
     const Case cases[] = {
-        { platform::Device::Idiom::Phone, { 66, 8 } },
-        { platform::Device::Idiom::Pad, { 100, 14 } },
+        { platform::Device::Idiom::Phone, { 56, 8 } },
+        { platform::Device::Idiom::Pad, { 90, 14 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size.width);
