@@ -85,18 +85,55 @@ BubblePlacement::Obstacles TwoPlayerBubbleSpots::obstaclesOn(
 platform::Rect TwoPlayerBubbleSpots::clearSpot(const platform::Rect& own, const platform::Rect& area,
     const platform::Rect& window, const BubblePlacement::Obstacles& obstacles)
 {
-    std::vector<platform::Point> spots { own.origin };
+    // First steps across the area; where none is free, every place where the
+    // bubble's edges meet an obstacle's: a free spot slid left and up until
+    // something stops it stands at such edges, so a gap barely the bubble's
+    // size between pieces is found however the steps fall. With no free spot
+    // at all the stepped one hiding the least stays.
     const double step = std::max(2.0, std::round(kStepShare * own.size.height));
-    for (double y = area.minY(); y + own.size.height <= area.maxY(); y += step) {
-        for (double x = area.minX(); x + own.size.width <= area.maxX(); x += step)
-            spots.push_back({ x, y });
-    }
-    const auto distance = [&own](const platform::Point& p) {
-        return std::hypot(p.x - own.origin.x, p.y - own.origin.y);
+    const auto along = [&](double from, double to, double size, bool edges, auto low, auto high) {
+        std::vector<double> at;
+        if (!edges) {
+            for (double v = from; v + size <= to; v += step)
+                at.push_back(v);
+            return at;
+        }
+        at.push_back(from);
+        for (const auto* rects : { &obstacles.cards, &obstacles.others }) {
+            for (const auto& rect : *rects) {
+                for (const double v : { high(rect), low(rect) - size }) {
+                    if (v >= from && v + size <= to)
+                        at.push_back(v);
+                }
+            }
+        }
+        std::sort(at.begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
+        return at;
     };
-    std::stable_sort(spots.begin() + 1, spots.end(),
-        [&](const platform::Point& a, const platform::Point& b) { return distance(a) < distance(b); });
-    return BubblePlacement::choose(spots, own.size, window, obstacles);
+    const auto nearest = [&](bool edges) {
+        const std::vector<double> xs = along(area.minX(), area.maxX(), own.size.width, edges,
+            [](const platform::Rect& r) { return r.minX(); }, [](const platform::Rect& r) { return r.maxX(); });
+        const std::vector<double> ys = along(area.minY(), area.maxY(), own.size.height, edges,
+            [](const platform::Rect& r) { return r.minY(); }, [](const platform::Rect& r) { return r.maxY(); });
+        std::vector<platform::Point> spots { own.origin };
+        spots.reserve(1 + xs.size() * ys.size());
+        for (const double y : ys) {
+            for (const double x : xs)
+                spots.push_back({ x, y });
+        }
+        const auto distance = [&own](const platform::Point& p) {
+            return std::hypot(p.x - own.origin.x, p.y - own.origin.y);
+        };
+        std::stable_sort(spots.begin() + 1, spots.end(),
+            [&](const platform::Point& a, const platform::Point& b) { return distance(a) < distance(b); });
+        return BubblePlacement::choose(spots, own.size, window, obstacles);
+    };
+    const platform::Rect stepped = nearest(false);
+    if (!BubblePlacement::coversAny(stepped, obstacles))
+        return stepped;
+    const platform::Rect edged = nearest(true);
+    return BubblePlacement::coversAny(edged, obstacles) ? stepped : edged;
 }
 
 std::optional<platform::Rect> TwoPlayerBubbleSpots::phoneArea(int32_t bubble, const platform::Rect& board, int lines)

@@ -89,6 +89,25 @@ TEST(TwoPlayerBubbleSpotsTest, MovesABubbleOffThePiecesToTheNearestFreeSpot)
     EXPECT_TRUE(least.minX() >= 0 && least.minY() >= 0 && least.maxX() <= 480 && least.maxY() <= 320);
 }
 
+// A gap between two rows of pieces only a few points taller than the bubble
+// is found wherever the search's steps fall, there alone.
+TEST(TwoPlayerBubbleSpotsTest, FindsAGapBarelyLargerThanTheBubble)
+{
+    Table t;
+    for (double x = 106; x < 380; x += 30) {
+        pictureAt(*t.board, { x - 80, 11, 28, 28 });
+        pictureAt(*t.board, { x - 80, 101, 28, 28 });
+    }
+    TwoPlayerBubbleLook::Place bubble { { 65, 20, 90, 57 }, "ccchat2.png", {} };
+    const Rect area { 95, 0, 290, 160 };
+    const auto placed = TwoPlayerBubbleSpots::placeClear(bubble, *t.view, nullptr, t.pieces(), {}, area);
+    EXPECT_TRUE(placed.clear);
+    EXPECT_GE(placed.frame.minY(), 39);
+    EXPECT_LE(placed.frame.maxY(), 101);
+    EXPECT_GE(placed.frame.minX(), area.minX());
+    EXPECT_LE(placed.frame.maxX(), area.maxX());
+}
+
 // A place given as reserved (a view on its way there) is kept clear.
 TEST(TwoPlayerBubbleSpotsTest, KeepsAReservedPlaceClear)
 {
