@@ -3,11 +3,23 @@
 #include "app/GameRegistry.h"
 #include "app/Util.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "games/common/popups/CurrentTable.h"
 #include "platform/ui/View.h"
 
-double KeyboardPanel::openingY() { return GameRegistry::currentHas(&GameInfo::upright) ? 180 : editingY(); }
+KeyboardPanel::Over KeyboardPanel::currentTable()
+{
+    const auto table = CurrentTable::ofCurrentGame();
+    return table && table->card ? Over::CardTable : Over::Other;
+}
 
-double KeyboardPanel::editingY() { return Util::isPad() ? 200 : kPhoneEditingY; }
+double KeyboardPanel::openingY(Over over) { return GameRegistry::currentHas(&GameInfo::upright) ? 180 : editingY(over); }
+
+double KeyboardPanel::editingY(Over over)
+{
+    if (Util::isPad())
+        return 200;
+    return over == Over::CardTable ? kPhoneCardTableY : kPhoneEditingY;
+}
 
 void KeyboardPanel::moveTo(const std::shared_ptr<platform::View>& panel, double y)
 {

@@ -9,13 +9,23 @@ class View;
 // Where the popups that take typing lift their panel so that the keyboard does
 // not cover it.
 struct KeyboardPanel {
+    // What the panel opens over: on the phone a card table keeps a seat under
+    // its top bar, which the panel must leave whole.
+    enum class Over { CardTable, Other };
+    // A card table when the current game's table is one (the lottery screen
+    // over it asks for Other itself).
+    static Over currentTable();
+
     // The lift when the popup opens: y 180 on the falling-block table (its
     // popups are upright), else y 200 on a tablet and, on a phone, just under
-    // the table's top bar, whose buttons it leaves whole.
-    static double openingY();
+    // the table's top bar, whose buttons it leaves whole, or over a card table
+    // between the top seat and the bottom row, where the table's other menus
+    // of the same height stand.
+    static double openingY(Over over);
     // The lift when editing begins: the tablet and phone heights whatever the game.
-    static double editingY();
+    static double editingY(Over over);
     static constexpr double kPhoneEditingY = 42;
+    static constexpr double kPhoneCardTableY = 82;
     // Moves the panel to `y`, keeping its size and centred across the screen
     // it covers (a panel as wide as the screen stands at x 0), as the slide-in's
     // animation does.

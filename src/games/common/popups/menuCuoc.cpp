@@ -109,12 +109,17 @@ void menuCuoc::viewWillAppear(bool animated)
         m_txtMoney->becomeFirstResponder();
         m_txtMoney->setText("");
     }
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY());
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY(over()));
+}
+
+KeyboardPanel::Over menuCuoc::over()
+{
+    return lottoScreenOnTop() ? KeyboardPanel::Over::Other : KeyboardPanel::currentTable();
 }
 
 void menuCuoc::textFieldBeginEditting(platform::Control&)
 {
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY());
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY(over()));
 }
 
 void menuCuoc::textFieldDoneEditting(platform::Control& field)

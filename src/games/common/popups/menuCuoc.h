@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "games/common/popups/KeyboardPanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -44,6 +45,8 @@ public:
 
 private:
     void saveAmount();
+    // What the panel stands over: the lottery screen, else the current table.
+    static KeyboardPanel::Over over();
 
     std::shared_ptr<platform::TextField> m_txtMoney;
     std::shared_ptr<platform::ImageView> m_imgBg, m_imgTextField;

@@ -38,10 +38,13 @@ void menuPassword::viewWillAppear(bool animated)
         m_txtPassword->becomeFirstResponder();
         m_txtPassword->setText("");
     }
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY());
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY(KeyboardPanel::currentTable()));
 }
 
-void menuPassword::doBeginEditText(platform::Control&) { KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY()); }
+void menuPassword::doBeginEditText(platform::Control&)
+{
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY(KeyboardPanel::currentTable()));
+}
 
 void menuPassword::textFieldDoneEditting(platform::Control& field)
 {

@@ -68,10 +68,21 @@ constexpr TopSeat kTopSeatPhone { { 36, 45, 30, 30 }, { 70, 41, 40, 40 }, { 74, 
 // seat's.
 constexpr TopSeat kTopSeatTablet { { 98, 100, 56, 56 }, { 160, 91, 85, 96 }, { 169, 101, 68, 77 },
     { 254, 96, 130, 38 }, { 254, 134, 130, 34 }, { 640, 110 } };
-// On the phone the user's seat stands a little left of the card table's, so
-// that a bubble of his (a result, a score) fits between his money and the
-// start button, by his name.
-constexpr double kUserSeatShiftPhone = -10;
+// On the phone the user's avatar is as large as the other seats' and stands
+// left of his hand (three to five cards), clear of the screen's bottom edge and
+// right of the button beside the start button; his mark (ready, or the owner's
+// crown) then stands under the hand's first card, before his name and money,
+// so that a bubble of his (a result, a score) still fits between his money and
+// the start button.
+struct UserSeat {
+    platform::Rect frame;
+    platform::Rect avatar;
+    platform::Rect mark;
+    platform::Rect name;
+    platform::Rect money;
+};
+constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, { 140, 290, 26, 26 },
+    { 170, 289, 100, 16 }, { 170, 304, 100, 14 } };
 // The top seat's gifts line up right of its hand.
 constexpr double kTopGiftsPhone = 300;
 constexpr double kTopGiftsTablet = 640;
@@ -108,9 +119,13 @@ void BetTableView::viewDidLoad()
     if (auto bubble = chatBubble(2))
         bubble->setFrame({ top.bubble, bubble->frame().size });
     if (!Util::isPad()) {
-        for (const char* name : { "ok0", "btnSeat0", "ava0", "lblName0", "lblMoney0", "btnInfo0" }) {
+        const UserSeat& me = kUserSeatPhone;
+        const std::pair<const char*, platform::Rect> mine[] { { "ok0", me.mark }, { "btnSeat0", me.frame },
+            { "ava0", me.avatar }, { "lblName0", me.name }, { "lblMoney0", me.money },
+            { "btnInfo0", me.name.unionWith(me.money) } };
+        for (const auto& [name, frame] : mine) {
             if (auto seatView = outletNamed(name))
-                seatView->setFrame(seatView->frame().offsetBy(kUserSeatShiftPhone, 0));
+                seatView->setFrame(frame);
         }
     }
 }

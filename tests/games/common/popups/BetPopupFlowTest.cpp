@@ -31,9 +31,9 @@ protected:
         settle();
         auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
         ASSERT_TRUE(popup && isOpen(*popup, *table));
-        // Lifted over the keyboard, centred across the table.
+        // Lifted over the keyboard, below the top seat, centred across the table.
         const platform::Rect panel = popup->actionSheetView()->frame();
-        EXPECT_EQ(panel.origin.y, KeyboardPanel::kPhoneEditingY);
+        EXPECT_EQ(panel.origin.y, KeyboardPanel::kPhoneCardTableY);
         EXPECT_EQ(panel.midX(), table->view().bounds().midX());
         driver.type(amount);
         driver.pressReturn();
@@ -140,6 +140,9 @@ TEST_F(BetPopupFlowTest, APokerAmountBetsDuringAHandAndSetsTheStakeBetweenHands)
 
 TEST_F(BetPopupFlowTest, OnTheLotteryScreenAStakeOfAtLeast500BuysThePickedNumber)
 {
+    // Opened from a card table's lottery button: the panel is the lottery
+    // screen's, lifted under the top bar, not placed for the table's seats.
+    joinCardTable(3, 3, 4, kMe, { kMe, 8 });
     auto lotto = std::make_shared<PickedLottoScreen>();
     application->navigation()->pushViewController(lotto, false);
     settle();
@@ -150,6 +153,7 @@ TEST_F(BetPopupFlowTest, OnTheLotteryScreenAStakeOfAtLeast500BuysThePickedNumber
         popup->viewWillAppear(false);
         settle();
         EXPECT_EQ(popup->lblTitle()->text(), text("VURO_dat_cuoc") + " (37)");
+        EXPECT_EQ(popup->actionSheetView()->frame().origin.y, KeyboardPanel::kPhoneEditingY);
         driver.type(typed);
         driver.pressReturn();
         settle();

@@ -55,7 +55,7 @@ TEST_F(OwnerSetupFlowTest, TheOwnerSetsTheNumberOfPlayersAndThePassword)
         settle();
         auto password = std::dynamic_pointer_cast<menuPassword>(table->mnuPassword());
         ASSERT_TRUE(password && isOpen(*password, *table));
-        EXPECT_EQ(password->actionSheetView()->frame().origin.y, KeyboardPanel::kPhoneEditingY);
+        EXPECT_EQ(password->actionSheetView()->frame().origin.y, KeyboardPanel::kPhoneCardTableY);
         EXPECT_EQ(password->txtPassword()->text(), "");
         driver.type(typed);
         if (*typed)
