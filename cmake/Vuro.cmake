@@ -35,9 +35,10 @@ endfunction()
 
 # vuro_unity_batches(<target>)
 # In a unity build, replaces the target's .cpp files (but those kept out with
-# SKIP_UNITY_BUILD_INCLUSION) by batch files of UNITY_BUILD_BATCH_SIZE (8) files
-# each, written to batches/<target>/ in the build folder, and turns CMake's own
-# batching off for the target. Nothing happens for a target whose UNITY_BUILD is
+# SKIP_UNITY_BUILD_INCLUSION) by batch files of UNITY_BUILD_BATCH_SIZE (16) files
+# each, written to batches/<target>/ in the build folder, turns CMake's own
+# batching off for the target and gives it its precompiled header
+# (vuro_precompiled_headers). Nothing happens for a target whose UNITY_BUILD is
 # off. Every target of a unity build goes through it.
 function(vuro_unity_batches target)
   get_target_property(unity ${target} UNITY_BUILD)
@@ -89,6 +90,7 @@ function(vuro_unity_batches target)
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${kept})
   set_property(TARGET ${target} PROPERTY UNITY_BUILD OFF)
+  vuro_precompiled_headers(${target})
 endfunction()
 
 # vuro_defer_unity_batches(<target>)
