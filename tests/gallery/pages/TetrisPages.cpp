@@ -132,9 +132,6 @@ const GallerySection tetris(44, {
             annaTopsOut(driver);
         },
         {
-            { "leaves the window", "ImageView", "the shared report alert is 330 points wide, the upright table's window 320",
-                gallery::PageException::On::Phone },
-            { "money format", "Label \"minh: ", "the shared report writes its money line as \"Tiền+4,750Zel.\"" },
         } },
 });
 
