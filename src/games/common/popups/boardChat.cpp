@@ -119,7 +119,8 @@ void boardChat::viewWillAppear(bool animated)
         return;
     const platform::Rect frame = panel->frame();
     m_oldPoint = frame.origin;
-    double y = Util::isPad() ? 30 : frame.origin.y - 80;
+    // The tablet's panel covers the toolbar whole rather than cutting its buttons across.
+    double y = Util::isPad() ? 0 : frame.origin.y - 80;
     if (GameRegistry::currentHas(&GameInfo::upright))
         y = frame.origin.y - 120;
     // Up out of the keyboard's way, but never past the window's top.
@@ -168,7 +169,7 @@ std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPa
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
     if (!cell) {
         cell = cellChat::loadFromInterface();
-        cell->scaleLabels(RowMetrics::forDevice().scale());
+        cell->scaleLabels(RowMetrics::forDevice().scale() * kHistoryTextScale);
     }
     const auto count = static_cast<int>(m_historyChat.size());
     if (path.row < 0 || path.row >= count)

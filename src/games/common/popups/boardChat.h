@@ -34,6 +34,9 @@ public:
     static constexpr std::size_t kSendLimit = 100;
     static constexpr int kEmoticonTagBase = 1000;
     static constexpr double kRowHeight = 20;
+    // The history's lines are drawn larger than the shared chat row so that they
+    // read at a glance over the table; they still fit the row.
+    static constexpr double kHistoryTextScale = 1.2;
     // The tablet's grid of emoticons, in points of its panel.
     static constexpr int kPadPerRow = 16;
     static constexpr double kPadIconSide = 44;

@@ -31,8 +31,8 @@ public:
     struct TabRow {
         double panelWidth, top, width, height, fontSize;
     };
-    static constexpr TabRow kPhoneTabs { 472, 36, 72, 24, 13 };
-    static constexpr TabRow kTabletTabs { 576, 46, 90, 28, 16 };
+    static constexpr TabRow kPhoneTabs { 472, 52, 72, 24, 13 };
+    static constexpr TabRow kTabletTabs { 576, 60, 90, 28, 16 };
     // The tablet draws its panel this much larger, in proportion to its screen.
     static constexpr double kTabletScale = 1.25;
     // The frame of the tab at `index` of `count`.

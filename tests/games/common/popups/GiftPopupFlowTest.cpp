@@ -265,7 +265,7 @@ TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
     EXPECT_EQ(first.y, 24);
     EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 112);
     // Three tabs centred on the tablet's panel, under its title.
-    EXPECT_EQ(menuGift::tabFrame(2, 3, true), (platform::Rect { 333, 46, 90, 28 }));
+    EXPECT_EQ(menuGift::tabFrame(2, 3, true), (platform::Rect { 333, 60, 90, 28 }));
 }
 
 // The tablet's window, set before the fixture opens it, and the phone's again after.
