@@ -313,10 +313,17 @@ const GallerySection statePagesSection(70, {
             } },
         { "CoTuongView", "boardChat",
             [](Application&, UiDriver& driver) {
-                coTuongPopup(driver, [](TwoPlayerTableScreen& t) {
-                    platform::Button chat;
-                    t.clickChatBoardOfMe(chat);
-                });
+                // Two lines said at the table, their bubbles gone by when the chat opens.
+                seatAtTwoPlayerTable(CoTuongCommand::kGameId, driver);
+                auto table = twoPlayerTable(CoTuongCommand::kGameId);
+                if (!table)
+                    return;
+                table->onChatFromWithId(kAnna, "anna", "Làm ván nữa nhé");
+                table->onChatFromWithId(kMe, "minh", "Ok, mình sẵn sàng :)");
+                driver.advance(5.0);
+                platform::Button chat;
+                table->clickChatBoardOfMe(chat);
+                driver.advance(1.0);
             },
             {
             } },
@@ -332,10 +339,17 @@ const GallerySection statePagesSection(70, {
             } },
         { "TetrisView", "boardChat",
             [](Application&, UiDriver& driver) {
-                tetrisPopup(driver, [](TetrisView& t) {
-                    platform::Button chat;
-                    t.clickChatBoardOfMe(chat);
-                });
+                // Two lines said at the table, their bubbles gone by when the chat opens.
+                seatAtTwoPlayerTable(TetrisCommand::kGameId, driver);
+                auto table = std::dynamic_pointer_cast<TetrisView>(GameController::screenOfGameId(TetrisCommand::kGameId));
+                if (!table)
+                    return;
+                table->onChatFromWithId(kAnna, "anna", "Làm ván nữa nhé");
+                table->onChatFromWithId(kMe, "minh", "Ok, mình sẵn sàng :)");
+                driver.advance(5.0);
+                platform::Button chat;
+                table->clickChatBoardOfMe(chat);
+                driver.advance(1.0);
             },
             {
             } },

@@ -153,6 +153,8 @@ const GallerySection tablePopups(40, {
             [](Application& app, UiDriver& driver) {
                 auto table = fullTable(app, driver);
                 table->onChatFromWithId(7, "", "Chào cả bàn");
+                table->onChatFromWithId(9, "", "Chào Hùng, vào ván đi");
+                table->onChatFromWithId(kGalleryMe, "", "Chờ mình chút nhé");
                 table->onChatFromWithId(8, "", "Ván này mình thắng :D");
                 driver.advance(4.0);
                 openOverTable(*table, table->chatDialog(), driver);
