@@ -83,7 +83,9 @@ void VuroViewController::addLottoEntry(double k)
     icon->setImage(platform::Image::namedOrStandIn("icon-lotto.png"));
     icon->setContentMode(platform::ContentMode::ScaleToFill);
 
-    m_lblLotto = std::make_shared<platform::Label>(platform::Rect{left, 26 * k, 120 * k, 20 * k});
+    // The caption sits under the coin, clear of it: the coin fills its square
+    // to the edge, so a caption reaching into it loses the tops of its letters.
+    m_lblLotto = std::make_shared<platform::Label>(platform::Rect{left, 32 * k, 120 * k, 18 * k});
     m_lblLotto->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
     // Gold and bold, as the lottery's coin: an entry, not a note.
     m_lblLotto->setFont(platform::Font::boldSystemFont(13 * (k > 1 ? 1.6 : 1)));
@@ -91,7 +93,24 @@ void VuroViewController::addLottoEntry(double k)
     m_lblLotto->setTextAlignment(platform::TextAlignment::Center);
     m_lblLotto->setBackgroundColor(platform::Color::clear());
 
-    auto entry = std::make_shared<platform::Button>(platform::Rect{left, 0, 120 * k, 45 * k});
+    auto entry = std::make_shared<platform::Button>(platform::Rect{left, 0, 120 * k, 50 * k});
+
+    // The screen's own entries start below the lottery's, with the gap the
+    // layout files leave between two of them.
+    auto* behind = SideMenuLayout::backdrop(*m_viewMenu);
+    double firstTop = entry->frame().maxY();
+    for (const auto& own : m_viewMenu->subviews()) {
+        if (own.get() != behind)
+            firstTop = std::min(firstTop, own->frame().minY());
+    }
+    const double lower = entry->frame().maxY() + kEntryGap * k - firstTop;
+    for (const auto& own : m_viewMenu->subviews()) {
+        if (own.get() == behind || lower <= 0)
+            continue;
+        platform::Rect place = own->frame();
+        place.origin.y += lower;
+        own->setFrame(place);
+    }
     entry->setShowsTouchWhenHighlighted(true);
     entry->addTarget(*this, "showLottoSubView", [this](platform::Control&) { showLottoSubView(); },
         platform::ControlEvent::TouchUpInside);

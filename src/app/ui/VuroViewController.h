@@ -69,6 +69,8 @@ public:
     static constexpr double kPhoneMenuWidth = 120;
     // Above the first entry and below the last, on the phone; in proportion on the tablet.
     static constexpr double kMenuMargin = 8;
+    // The room between two entries of the side menu, in the phone's points.
+    static constexpr double kEntryGap = 6;
     static constexpr platform::Color kLottoCaptionColour = platform::Color::rgb(255, 214, 110);
     static constexpr platform::Color kMenuShade = platform::Color::white(0, 0.4);
 

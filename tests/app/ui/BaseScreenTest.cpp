@@ -53,10 +53,10 @@ TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
     EXPECT_LE(top, VuroViewController::kMenuMargin);
     EXPECT_EQ(icon->frame(), (Rect{left + 45, top + 2, 30, 30}));
     EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
-    EXPECT_EQ(caption->frame(), (Rect{left, top + 26, 120, 20}));
+    EXPECT_EQ(caption->frame(), (Rect{left, top + 32, 120, 18}));
     EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
     EXPECT_FALSE(caption->text().empty());
-    EXPECT_EQ(button->frame(), (Rect{left, top, 120, 45}));
+    EXPECT_EQ(button->frame(), (Rect{left, top, 120, 50}));
     ASSERT_TRUE(screen->lottoSubView());
 
     // The sign-in screen itself has none; a screen derived from it has one.

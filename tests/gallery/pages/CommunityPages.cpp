@@ -3,6 +3,7 @@
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
 #include "app/UIController.h"
 #include "app/model/Player.h"
 #include "app/model/Province.h"
@@ -338,6 +339,16 @@ const GallerySection communityPages(40, {
             [](Application& app, UiDriver& driver) {
                 auto profile = openProfile(app, driver);
                 profile->doShowChangePasswordView();
+                driver.advance(1.0);
+            },
+            {
+            } },
+        // The top bar's menu button slides the profile's side menu in over the
+        // loaded profile.
+        {"ProfileView", "sideMenu",
+            [](Application& app, UiDriver& driver) {
+                openProfile(app, driver);
+                driver.tap(*app.delegate().btnMenu());
                 driver.advance(1.0);
             },
             {

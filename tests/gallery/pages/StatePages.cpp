@@ -384,13 +384,6 @@ const GallerySection statePagesSection(70, {
                 pushed<platform::ViewController>(app, driver, "ShopView");
                 openSideMenu(app, driver);
             } },
-        { "ProfileView", "sideMenu",
-            [](Application& app, UiDriver& driver) {
-                profileOnTab(app, driver, ProfileView::kFieldsTab);
-                openSideMenu(app, driver);
-            },
-            {
-            } },
         { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
         // A sample of screens in English.
         // The sign-in screen switches as its language button does.
