@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,9 +22,10 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomSeatsView::kSeats; }
 const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
     "p_phomtext_06.png", "p_phomtext_04.png" };
 
-// A result drawn over the avatar, large enough for its word to read.
-constexpr double kResultSidePhone = 38;
-constexpr double kResultSideTablet = 76;
+// A result drawn on the avatar's top corner, large enough for its word to read
+// and leaving the face clear.
+constexpr double kResultSidePhone = 36;
+constexpr double kResultSideTablet = 64;
 
 } // namespace
 
@@ -53,8 +55,15 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
             mark->setHidden(false);
             const double side = m_metrics.pad ? kResultSideTablet : kResultSidePhone;
             mark->setFrame({ 0, 0, side, side });
-            if (auto avatar = m_table.ava(s))
-                mark->setCenter(avatar->center());
+            if (auto avatar = m_table.ava(s)) {
+                // On the right seat the outer corner is the right one, on the
+                // others the left one; the mark stays inside the window.
+                const platform::Rect face = avatar->frame();
+                const double x = s == 1 ? face.maxX() : face.minX();
+                const double y = face.minY();
+                const double width = m_table.view().bounds().width();
+                mark->setCenter({ std::clamp(x, side / 2, width - side / 2), std::max(y, side / 2) });
+            }
         } else if (s == seat) {
             mark->setFrame(m_markFrame[static_cast<size_t>(s)]);
         }

@@ -200,8 +200,10 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     EXPECT_EQ(table->okMark(2)->image(), platform::Image::namedOrStandIn("p_phomtext_05.png"));
     EXPECT_EQ(table->okMark(0)->image(), platform::Image::namedOrStandIn("p_phomtext_06.png"));
     EXPECT_FALSE(table->okMark(2)->isHidden());
-    // A result is drawn larger than the owner's and ready marks, over the avatar.
-    EXPECT_EQ(table->okMark(0)->center(), table->ava(0)->center());
+    // A result is drawn larger than the owner's and ready marks, on the avatar's
+    // corner: over its frame but not centred on its face.
+    EXPECT_TRUE(table->okMark(0)->frame().intersects(table->ava(0)->frame()));
+    EXPECT_FALSE(table->okMark(0)->frame().contains(table->ava(0)->center()));
     EXPECT_GT(table->okMark(0)->frame().size.width, markAtRest.size.width);
     EXPECT_EQ(mainTitle(), text("VURO_continuee"));
 
