@@ -26,6 +26,8 @@ const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomt
 // and leaving the face clear.
 constexpr double kResultSidePhone = 36;
 constexpr double kResultSideTablet = 64;
+// How much of a mark beside the avatar lies over its edge, as a part of the mark's side.
+constexpr double kResultOverlap = 1.0 / 6;
 
 } // namespace
 
@@ -56,13 +58,22 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
             const double side = m_metrics.pad ? kResultSideTablet : kResultSidePhone;
             mark->setFrame({ 0, 0, side, side });
             if (auto avatar = m_table.ava(s)) {
-                // On the right seat the outer corner is the right one, on the
-                // others the left one; the mark stays inside the window.
+                // Clear of the face and of the rows and buttons around each
+                // seat: the user's on the avatar's lower outer corner, the right
+                // seat's beside it towards the table, the others' on the upper
+                // outer corner; the mark stays inside the window.
                 const platform::Rect face = avatar->frame();
-                const double x = s == 1 ? face.maxX() : face.minX();
-                const double y = face.minY();
-                const double width = m_table.view().bounds().width();
-                mark->setCenter({ std::clamp(x, side / 2, width - side / 2), std::max(y, side / 2) });
+                double x = face.minX();
+                double y = face.minY();
+                if (s == 0) {
+                    y = face.maxY();
+                } else if (s == 1) {
+                    x = face.minX() - side / 2 + side * kResultOverlap;
+                    y = face.midY();
+                }
+                const platform::Rect window = m_table.view().bounds();
+                mark->setCenter({ std::clamp(x, side / 2, window.width() - side / 2),
+                    std::clamp(y, side / 2, window.height() - side / 2) });
             }
         } else if (s == seat) {
             mark->setFrame(m_markFrame[static_cast<size_t>(s)]);
