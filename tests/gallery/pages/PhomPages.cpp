@@ -167,6 +167,8 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
     // The user thinks a while: Cuong's line has gone when he discards.
     driver.advance(3.0);
     table->onFire(kMe, kDung, 45, 1);
+    // Dung eats it off the user's discards, then shows his ten cards.
+    table->onEatCard(true, 2, kMe, 1);
     table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 41, 45, 49 }), 10);
     // One more tick of the turn clock: Dung's name is in the shown half of its blink.
     driver.advance(2.0);
@@ -174,7 +176,9 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
 }
 
 // The same game at its end: the user, whose discard gave Dung his full hand,
-// pays for all; every other player's remaining cards and points are on the table.
+// pays for all. No one but An had laid a set down, so each loser's whole hand
+// is shown (Cuong's eaten 2♣ still beside his seat), with the points of the
+// cards outside his sets.
 void showFinish(Application& app, UiDriver& driver)
 {
     auto table = showWinner(app, driver);
@@ -193,10 +197,10 @@ void showFinish(Application& app, UiDriver& driver)
     table->onDenBai(kDung, 500);
     bonus(kDung, "Ù +" + Util::formatNumber(kFullHand), kFullHand);
     driver.advance(3.2);
-    table->onFinish(25, { 46, 50 }, kMe);
+    table->onFinish(25, { 16, 17, 18, 20, 24, 28, 32, 46, 50 }, kMe);
     table->onFinish(47, { 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
-    table->onFinish(50, { 10, 19, 26, 39, 44, 48 }, kCuong);
+    table->onFinish(50, { 9, 13, 10, 19, 26, 39, 44, 48 }, kCuong);
     bonus(kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);
     driver.advance(1.0);
 }

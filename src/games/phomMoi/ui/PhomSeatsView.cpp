@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,9 +22,12 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomSeatsView::kSeats; }
 const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
     "p_phomtext_06.png", "p_phomtext_04.png" };
 
-// A result drawn over the avatar, large enough for its word to read.
-constexpr double kResultSidePhone = 38;
-constexpr double kResultSideTablet = 76;
+// A result drawn on the avatar's top corner, large enough for its word to read
+// and leaving the face clear.
+constexpr double kResultSidePhone = 36;
+constexpr double kResultSideTablet = 64;
+// How much of a mark beside the avatar lies over its edge, as a part of the mark's side.
+constexpr double kResultOverlap = 1.0 / 6;
 
 } // namespace
 
@@ -53,8 +57,24 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
             mark->setHidden(false);
             const double side = m_metrics.pad ? kResultSideTablet : kResultSidePhone;
             mark->setFrame({ 0, 0, side, side });
-            if (auto avatar = m_table.ava(s))
-                mark->setCenter(avatar->center());
+            if (auto avatar = m_table.ava(s)) {
+                // Clear of the face and of the rows and buttons around each
+                // seat: the user's on the avatar's lower outer corner, the right
+                // seat's beside it towards the table, the others' on the upper
+                // outer corner; the mark stays inside the window.
+                const platform::Rect face = avatar->frame();
+                double x = face.minX();
+                double y = face.minY();
+                if (s == 0) {
+                    y = face.maxY();
+                } else if (s == 1) {
+                    x = face.minX() - side / 2 + side * kResultOverlap;
+                    y = face.midY();
+                }
+                const platform::Rect window = m_table.view().bounds();
+                mark->setCenter({ std::clamp(x, side / 2, window.width() - side / 2),
+                    std::clamp(y, side / 2, window.height() - side / 2) });
+            }
         } else if (s == seat) {
             mark->setFrame(m_markFrame[static_cast<size_t>(s)]);
         }

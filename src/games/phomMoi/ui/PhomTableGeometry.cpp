@@ -1,5 +1,6 @@
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -20,8 +21,7 @@ struct Band {
     int32_t padY;
 };
 
-// Discards (and the leftover cards at the end, but for the top seat's) by
-// display seat: the user's beside his name, clear of a raised card of the hand;
+// Discards (and the leftover cards at the end) by display seat: the user's beside his name, clear of a raised card of the hand;
 // the side seats' towards the middle below their avatars; the top seat's left of
 // its avatar.
 constexpr std::array<Band, 4> kDiscardBands { {
@@ -56,6 +56,10 @@ int32_t rowExtent(const PhomTableGeometry::Metrics& m, int32_t n, int32_t groups
 {
     return PhomTableGeometry::rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep + (groups > 1 ? groups - 1 : 0) * m.groupGap;
 }
+
+// The leftmost edge of the top seat's leftovers: clear of the left seat's avatar.
+constexpr int32_t kTopLeftoversLeftPhone = 58;
+constexpr int32_t kTopLeftoversLeftTablet = 124;
 
 } // namespace
 
@@ -107,18 +111,19 @@ platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat,
     return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k * m.rowStep + group * m.groupGap, rowExtent(m, n, groups));
 }
 
-platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t laid,
-    int32_t groups)
+platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t, int32_t)
 {
     if (seat != 2)
         return discardPlace(m, seat, k, n);
-    // Right of the top seat's name, after its sets a set's gap apart, so that the
-    // seat's cards read as one row beside it and none lie between it and the left seat.
-    if (laid <= 0)
-        return laidDownPlace(m, seat, k, n);
-    const int32_t setsEnd = laidDownPlace(m, seat, laid - 1, laid, groups - 1, groups).x + rowCardWidth(m) / 2;
-    const platform::Point first = laidDownPlace(m, seat, 0, laid, 0, groups);
-    return at(setsEnd + m.groupGap + k * m.rowStep + rowCardWidth(m) / 2, static_cast<int32_t>(first.y));
+    // Where the top seat's discards lay, left of its avatar, so that its sets
+    // right of its name keep clear of the right seat; a long row closes up
+    // rather than reach the left seat's avatar.
+    const Band& band = kDiscardBands[2];
+    const int32_t right = m.pad ? band.padX : band.x;
+    const int32_t room = right - (m.pad ? kTopLeftoversLeftTablet : kTopLeftoversLeftPhone) - rowCardWidth(m);
+    const int32_t step = n > 1 ? std::min(m.rowStep, room / (n - 1)) : m.rowStep;
+    const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * step;
+    return at(right - extent + k * step + rowCardWidth(m) / 2, m.pad ? band.padY : band.y);
 }
 
 platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)

@@ -60,8 +60,8 @@ public:
     static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group = 0,
         int32_t groups = 1);
     // Card k of a seat's n leftover cards at the end of a game, beside its
-    // `laid` laid-down cards in `groups` sets: the top seat's lie right of its
-    // name after its sets, the others' take the discard row's place.
+    // `laid` laid-down cards in `groups` sets: they take the seat's discard
+    // row's place, the top seat's closing up to keep clear of the left seat.
     static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t laid,
         int32_t groups);
     // The slot the next card of a seat's discard row takes, where an eaten card flies from.

@@ -13,6 +13,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
 
 #include <algorithm>
 #include <memory>
@@ -302,6 +303,15 @@ void PhomTurnEvents::onUWithUserID(int32_t userId, int8_t, const LaidDown& cards
     // once, and the table says who won, before the results come.
     if (seat != -1)
         m_table.m_seats.showResultMark(seat, 0);
+    // No one is on turn any more: the clock stops at its next tick, and its bar
+    // and the turn's colour on a name go now.
+    m_table.setIsGameEnd(true);
+    if (const auto& bar = m_table.progressTimer())
+        bar->setHidden(true);
+    for (int32_t other = 0; other < PhomNewView::kSeats; ++other) {
+        if (auto label = m_table.lblName(other))
+            label->setTextColor(platform::Color::white());
+    }
     m_table.showChatWithSeat(4, Util::format(phomText("VURO_whoWin"), { m_table.getPlayerNameFromID(userId) }));
 }
 
