@@ -82,12 +82,15 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 328, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 347, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 369, 200 }));
-    // At the end the top seat's leftovers lie right of its name, after its sets a
-    // set's gap apart (none between it and the left seat); the others' take their
-    // discard rows' places.
-    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 3, 1), (platform::Point { 356, 64 }));
-    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 0, 1), PhomTableGeometry::laidDownPlace(phone, 2, 0, 6));
+    // At the end every seat's leftovers take its discard row's place: the top
+    // seat's left of its avatar, clear of its sets right of its name.
+    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 3, 1), PhomTableGeometry::discardPlace(phone, 2, 0, 6));
     EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 3, 2, 6, 3, 1), PhomTableGeometry::discardPlace(phone, 3, 2, 6));
+    // A long top row closes up rather than reach the left seat's avatar (which
+    // ends at x 56 on the phone), still ending where the discards end.
+    const double firstOfNine = PhomTableGeometry::leftoverPlace(phone, 2, 0, 9, 0, 1).x;
+    EXPECT_GE(firstOfNine - PhomTableGeometry::rowCardWidth(phone) / 2.0, 56);
+    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 8, 9, 0, 1).x, PhomTableGeometry::discardPlace(phone, 2, 0, 1).x);
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
