@@ -49,7 +49,7 @@ constexpr double kBubbleFontPhone = 14;
 constexpr double kBubbleFontTablet = 20;
 // How near a seat its cards lie, and how near a bubble stands to a seat or
 // its cards to read as that seat's, in gaps.
-constexpr double kCardsReach = 8;
+constexpr double kCardsReach = 10;
 constexpr double kTouchReach = 4;
 // The last of the spots beside a seat that lie above it.
 constexpr std::ptrdiff_t kSpotsAbove = 3;
@@ -313,11 +313,7 @@ std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platf
     };
     std::vector<platform::Point> origins;
     if (block) {
-        platform::Rect withCards = *block;
-        for (const auto& card : cards) {
-            if (card.intersects(block->insetBy(-kCardsReach * gap, -kCardsReach * gap)))
-                withCards = withCards.unionWith(card);
-        }
+        const platform::Rect withCards = this->withCards(*block, cards);
         // Below and beside the seat, then beside its cards, then above either.
         const auto besideSeat = BubblePlacement::besideBlock(*block, size, gap);
         const auto besideCards = BubblePlacement::besideBlock(withCards, size, gap);
@@ -339,6 +335,53 @@ std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platf
     if (origins.empty())
         origins.push_back(home);
     return origins;
+}
+
+platform::Rect CardBubbleLayout::withCards(const platform::Rect& block, const std::vector<platform::Rect>& cards) const
+{
+    const double gap = Util::isPad() ? 10 : 5;
+    platform::Rect withCards = block;
+    for (const auto& card : cards) {
+        if (card.intersects(block.insetBy(-kCardsReach * gap, -kCardsReach * gap)))
+            withCards = withCards.unionWith(card);
+    }
+    return withCards;
+}
+
+bool CardBubbleLayout::tailRight(int32_t bubble, const platform::Rect& frame) const
+{
+    const auto block = seatBlock(bubble);
+    if (!block)
+        return bubble == 1;
+    const auto avatar = m_table.seat(bubble).avatar;
+    const double seatX = avatar && !avatar->isHidden() ? avatar->frame().midX() : block->midX();
+    return frame.midX() == seatX ? bubble == 1 : frame.midX() < seatX;
+}
+
+// The tail leaves a bottom corner: a bubble reaching below its seat points
+// away from it, and one whose tail lies as near another seat seems that seat's.
+bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
+{
+    if (bubble == kSystemBubble)
+        return true;
+    const auto block = seatBlock(bubble);
+    if (!block)
+        return true;
+    const double gap = Util::isPad() ? 10 : 5;
+    // A side seat's bubble stands level with it, where the top seat's would not be taken for it.
+    const bool side = bubble == 1 || bubble == 3;
+    if (frame.maxY() > block->maxY() + gap || (side && frame.maxY() < block->minY()))
+        return false;
+    const double tailX = tailRight(bubble, frame) ? frame.maxX() - kBubbleLeftCap : frame.minX() + kBubbleLeftCap;
+    const platform::Rect tail { tailX, frame.maxY(), 0, 0 };
+    const double own = distanceBetween(tail, withCards(*block, kinds.cards));
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (seat == bubble)
+            continue;
+        if (const auto other = seatBlock(seat); other && distanceBetween(tail, *other) < own + 2 * gap)
+            return false;
+    }
+    return true;
 }
 
 std::vector<platform::Point> CardBubbleLayout::origins(
@@ -391,7 +434,24 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     // The line at full size where a spot is free, else a step smaller.
     const auto styles = CardBubbleLayout::styles();
     std::optional<platform::Rect> frame;
+    // First a free spot, at the largest size, that plainly reads as the seat's.
     for (const Style& style : styles) {
+        fit(bubble, style);
+        const platform::Size size = chat->frame().size;
+        std::vector<platform::Point> spots;
+        for (const auto origin : origins(bubble, size, kinds, true)) {
+            const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
+            if (readsAsOwn(bubble, spot, kinds) && !BubblePlacement::coversAny(spot, obstacles))
+                spots.push_back(origin);
+        }
+        if (!spots.empty()) {
+            frame = BubblePlacement::choose(spots, size, window, obstacles);
+            break;
+        }
+    }
+    for (const Style& style : styles) {
+        if (frame)
+            break;
         fit(bubble, style);
         const platform::Size size = chat->frame().size;
         const platform::Rect spot
@@ -434,10 +494,8 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     // The tail, at a bottom corner of the picture, points at the seat that
     // speaks: its avatar, else its name.
     const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
-    const auto avatar = block ? m_table.seat(bubble).avatar : nullptr;
-    const double seatX = avatar && !avatar->isHidden() ? avatar->frame().midX() : (block ? block->midX() : 0);
-    if (block && frame->midX() != seatX) {
-        const char* picture = frame->midX() < seatX ? kTailRightBubble : kTailLeftBubble;
+    if (block) {
+        const char* picture = tailRight(bubble, *frame) ? kTailRightBubble : kTailLeftBubble;
         if (!chat->image() || chat->image()->name() != picture)
             chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     }

@@ -82,6 +82,14 @@ private:
     std::vector<platform::Point> origins(int32_t bubble, platform::Size size, const Kinds& kinds, bool near) const;
     std::vector<platform::Point> seatOrigins(int32_t bubble, platform::Size size, double gap,
         const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block, bool near) const;
+    // The seat's block with the cards that lie by it.
+    platform::Rect withCards(const platform::Rect& block, const std::vector<platform::Rect>& cards) const;
+    // Whether a seat's bubble at `frame` reads as that seat's at a glance: its
+    // tail no lower than the seat, and plainly nearer the seat or its cards
+    // than any other seat.
+    bool readsAsOwn(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
+    // Whether the tail of a seat's bubble at `frame` leaves from its right corner.
+    bool tailRight(int32_t bubble, const platform::Rect& frame) const;
     // Places one bubble; whether its spot covers nothing.
     bool placeOnce(int32_t bubble, const Kinds& kinds);
     static platform::Rect textExtent(const platform::Label& label);
