@@ -229,9 +229,9 @@ const GallerySection tienLenTables(60, {
                 select(*table, game.steps().front().cards);
                 driver.advance(0.4);
             } },
-        // The user is left with his cards; the others' places are in.
+        // Every place is in, with the money each is paid.
         { "TienLenView", "results",
-            [](Application& app, UiDriver& driver) { showEnd(app, driver, Variant::Southern, 27, 0.5); } },
+            [](Application& app, UiDriver& driver) { showEnd(app, driver, Variant::Southern, 27, 1.5); } },
         { "TienLenView", "refusedPlay", showRefusedPlay },
         { "TienLenView", "menuAutoMessage", showAutoPlayNotice },
         // The user went out second.
