@@ -192,7 +192,13 @@ const GallerySection signInAndLobby(10, {
                 SignInActions::open(app.navigation().get(), "ServerView");
                 driver.advance(1.0);
             }},
-        {"RegisterView", "", {}},
+        {"RegisterView", "",
+            [](Application& app, UiDriver& driver) {
+                // The server list the screen asks for on opening has come.
+                keep("serverdata", "Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;");
+                SignInActions::open(app.navigation().get(), "RegisterView");
+                driver.advance(1.0);
+            }},
         {"ConfigView", "", {}},
         {"EventView", "guide",
             [](Application& app, UiDriver& driver) {
