@@ -196,6 +196,22 @@ std::shared_ptr<TwoPlayerTableScreen> twoPlayerTable(int32_t game)
     return std::dynamic_pointer_cast<TwoPlayerTableScreen>(GameController::screenOfGameId(game));
 }
 
+// A two-player table's chat, opened by the user after two lines were said at
+// the table, their bubbles gone by then.
+void openTwoPlayerChat(int32_t game, UiDriver& driver)
+{
+    seatAtTwoPlayerTable(game, driver);
+    auto table = twoPlayerTable(game);
+    if (!table)
+        return;
+    table->onChatFromWithId(kAnna, "anna", "Làm ván nữa nhé");
+    table->onChatFromWithId(kMe, "minh", "Ok, mình sẵn sàng :)");
+    driver.advance(5.0);
+    platform::Button chat;
+    table->clickChatBoardOfMe(chat);
+    driver.advance(1.0);
+}
+
 // A popup of the Cờ tướng table, opened as its button opens it.
 template <class Open>
 void coTuongPopup(UiDriver& driver, Open open)
@@ -312,19 +328,7 @@ const GallerySection statePagesSection(70, {
             {
             } },
         { "CoTuongView", "boardChat",
-            [](Application&, UiDriver& driver) {
-                // Two lines said at the table, their bubbles gone by when the chat opens.
-                seatAtTwoPlayerTable(CoTuongCommand::kGameId, driver);
-                auto table = twoPlayerTable(CoTuongCommand::kGameId);
-                if (!table)
-                    return;
-                table->onChatFromWithId(kAnna, "anna", "Làm ván nữa nhé");
-                table->onChatFromWithId(kMe, "minh", "Ok, mình sẵn sàng :)");
-                driver.advance(5.0);
-                platform::Button chat;
-                table->clickChatBoardOfMe(chat);
-                driver.advance(1.0);
-            },
+            [](Application&, UiDriver& driver) { openTwoPlayerChat(CoTuongCommand::kGameId, driver); },
             {
             } },
         // The falling-block table's popups.
@@ -338,19 +342,7 @@ const GallerySection statePagesSection(70, {
             {
             } },
         { "TetrisView", "boardChat",
-            [](Application&, UiDriver& driver) {
-                // Two lines said at the table, their bubbles gone by when the chat opens.
-                seatAtTwoPlayerTable(TetrisCommand::kGameId, driver);
-                auto table = std::dynamic_pointer_cast<TetrisView>(GameController::screenOfGameId(TetrisCommand::kGameId));
-                if (!table)
-                    return;
-                table->onChatFromWithId(kAnna, "anna", "Làm ván nữa nhé");
-                table->onChatFromWithId(kMe, "minh", "Ok, mình sẵn sàng :)");
-                driver.advance(5.0);
-                platform::Button chat;
-                table->clickChatBoardOfMe(chat);
-                driver.advance(1.0);
-            },
+            [](Application&, UiDriver& driver) { openTwoPlayerChat(TetrisCommand::kGameId, driver); },
             {
             } },
         // The notice ticker running across the top bar.

@@ -529,22 +529,28 @@ void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
     }
     const auto row = TienLenTableGeometry::shownRow(input);
     const platform::Point start = TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight());
-    for (size_t i = 0; i < cards.size(); ++i) {
-        const auto& card = cards[i];
-        card->setCenter(start);
-        const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
-        view().insertSubview(card, below);
-        bringBubblesToFront(4);
-        raiseFlyTexts();
-        platform::View::beginAnimations("animate");
-        platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-        platform::View::setAnimationDuration(0.2);
-        card->setTransform(platform::AffineTransform::scale(row.scale, row.scale));
-        card->setCenter(row.centre(static_cast<int32_t>(i)));
-        platform::View::commitAnimations();
-        card->setUserInteractionEnabled(false);
-    }
+    for (size_t i = 0; i < cards.size(); ++i)
+        flyCard(*cards[i], start, row.centre(static_cast<int32_t>(i)), row.scale);
     keepBubblesClearOfCards();
+}
+
+// A card flies from `start` to `centre` at `scale`, under the bubbles and the
+// money texts, and no longer takes touches.
+void TienLenView::flyCard(CardView& card, platform::Point start, platform::Point centre, double scale)
+{
+    card.setCenter(start);
+    const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
+    view().insertSubview(card.shared_from_this(), below);
+    bringBubblesToFront(4);
+    raiseFlyTexts();
+    platform::View::beginAnimations("animate");
+    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
+    platform::View::setAnimationDuration(0.2);
+    if (scale != 1.0)
+        card.setTransform(platform::AffineTransform::scale(scale, scale));
+    card.setCenter(centre);
+    platform::View::commitAnimations();
+    card.setUserInteractionEnabled(false);
 }
 
 // Played cards fly from `start` to their row on the table, under the bubbles,
@@ -553,19 +559,10 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start)
 {
     const auto count = static_cast<int32_t>(cards.size());
     for (int32_t i = 0; i < count; ++i) {
-        const auto& card = cards[static_cast<size_t>(i)];
-        card->setCenter(start);
-        const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
-        view().insertSubview(card, below);
-        bringBubblesToFront(4);
-        raiseFlyTexts();
-        platform::View::beginAnimations("animate");
-        platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-        platform::View::setAnimationDuration(0.2);
-        card->setCenter(TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), false,
-            static_cast<int32_t>(CardView::cardWidth()), TienLenTableGeometry::sideSeatMargin(Util::isPad())));
-        platform::View::commitAnimations();
-        card->setUserInteractionEnabled(false);
+        flyCard(*cards[static_cast<size_t>(i)], start,
+            TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), false,
+                static_cast<int32_t>(CardView::cardWidth()), TienLenTableGeometry::sideSeatMargin(Util::isPad())),
+            1.0);
     }
     keepBubblesClearOfCards();
 }

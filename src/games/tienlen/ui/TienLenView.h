@@ -135,6 +135,7 @@ private:
     void showAboveMenuButtons(bool shown);
     void animateEndedCards(const CardViews& cards, int32_t seat);
     void flyCardsToTable(const CardViews& cards, platform::Point start);
+    void flyCard(CardView& card, platform::Point start, platform::Point centre, double scale);
     std::shared_ptr<CardView> cardUnder(platform::Point point, bool grownBelow, const CardView* except) const;
     void finishMoveInsideHand();
     void showOwnerSetUp();
