@@ -82,7 +82,7 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
 // - the user: 5♠ 5♣ 5♦, 6♠ 7♠ 8♠, 2♥, Q♦, K♦;
 // - An: 9♠, 10♠ 10♣ 10♦, 7♥, Q♥, K♥, 4♦, 3♥, 6♣ (he draws 9♥);
 // - Dung: the four aces, 2♠ 3♠ 4♠, J♣, K♣ (he draws 2♣ and lets it go);
-// - Cuong: 3♣ 4♣, 6♦, 3♦, 5♥, 7♦, 10♥, Q♠, K♠.
+// - Cuong: 3♣ 4♣, 6♦, 3♦, 5♥, 7♦, 10♥, Q♠, K♠ (he draws 8♥ and lets the 6♦ go).
 const std::vector<uint8_t> kUsersDeal { 16, 17, 18, 20, 24, 28, 7, 46, 50 };
 
 // The deal: nine cards grouped into two sets, An to discard first.
@@ -113,8 +113,8 @@ void showFullHand(Application& app, UiDriver& driver)
 }
 
 // The game in its second round: An discarded the 9♠, which the user ate into
-// his run of spades; the user let the 2♥ go, Dung the 2♣, which Cuong ate with
-// his 3♣ 4♣; Cuong discarded the 6♦; An drew, laid his three 10s down and
+// his run of spades; the user let the 2♥ go, Dung the 2♣; Cuong drew and
+// discarded the 6♦; An drew, laid his three 10s down and
 // discarded the 7♥; the user has drawn the Q♣ and holds a card raised to
 // discard.
 std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
@@ -134,7 +134,6 @@ std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
     table->doFire();
     table->onFire(kMe, kDung, 7, 0);
     table->onFire(kDung, kCuong, 5, 0);
-    table->onEatCard(true, 2, kAn, 0);
     table->onFire(kCuong, kAn, 22, 0);
     table->onHaPhom(laidDown({ 36, 37, 38 }), false);
     table->onFire(kAn, kMe, 27, 0);
@@ -169,7 +168,7 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
     table->onFire(kMe, kDung, 45, 1);
     // Dung eats it off the user's discards, then shows his ten cards.
     table->onEatCard(true, 2, kMe, 1);
-    table->onUWithUserID(kDung, 1, laidDown({ 0, 1, 2, 3, 4, 8, 12, 41, 45, 49 }), 10);
+    table->onUWithUserID(kDung, 1, laidDown({ 4, 8, 12, 41, 45, 49, 0, 1, 2, 3 }), 10);
     // One more tick of the turn clock: Dung's name is in the shown half of its blink.
     driver.advance(2.0);
     return table;
@@ -177,8 +176,9 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
 
 // The same game at its end: the user, whose discard gave Dung his full hand,
 // pays for all. No one but An had laid a set down, so each loser's whole hand
-// is shown (Cuong's eaten 2♣ still beside his seat), with the points of the
-// cards outside his sets.
+// is shown beside his seat, with the points of the cards outside his sets:
+// An 3♥ 4♦ 6♣ 9♥ Q♥ K♥ beside his 10s (47), the user Q♦ K♦ (25), Cuong all
+// nine (65).
 void showFinish(Application& app, UiDriver& driver)
 {
     auto table = showWinner(app, driver);
@@ -200,7 +200,7 @@ void showFinish(Application& app, UiDriver& driver)
     table->onFinish(25, { 16, 17, 18, 20, 24, 28, 32, 46, 50 }, kMe);
     table->onFinish(47, { 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
-    table->onFinish(50, { 9, 13, 10, 19, 26, 39, 44, 48 }, kCuong);
+    table->onFinish(65, { 9, 13, 10, 19, 26, 31, 39, 44, 48 }, kCuong);
     bonus(kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);
     driver.advance(1.0);
 }

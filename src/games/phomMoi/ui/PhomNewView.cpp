@@ -200,11 +200,21 @@ void PhomNewView::startTurn(int32_t userId)
     // An untimed turn has no countdown, but the name on turn still blinks.
     if (!TurnClock::isTimed(interval()))
         startTimer(1);
-    // The turn bar stays under the draw pile whoever is on turn, the pile's
-    // picture left whole.
-    if (const auto& bar = progressTimer(); bar && m_imgBaiTi) {
+    // The turn bar runs under the name of the player on turn, where his score
+    // badge shows at the end (on the right seat's side, towards the table); a
+    // player with no seat has it under the draw pile.
+    const auto& bar = progressTimer();
+    if (!bar)
+        return;
+    const platform::Rect box = bar->frame();
+    const int32_t seat = getSeatFromID(userId);
+    if (const auto badge = isSeat(seat) ? btnPoint(seat) : nullptr) {
+        const platform::Rect under = badge->frame();
+        const double x = seat == 1 ? under.maxX() - box.width() / 2 : under.minX() + box.width() / 2;
+        bar->setCenter({ x, under.midY() });
+    } else if (m_imgBaiTi) {
         const platform::Rect pile = m_imgBaiTi->frame();
-        bar->setCenter({ pile.midX(), pile.maxY() + kTurnBarGap + bar->frame().height() / 2 });
+        bar->setCenter({ pile.midX(), pile.maxY() + kTurnBarGap + box.height() / 2 });
     }
 }
 

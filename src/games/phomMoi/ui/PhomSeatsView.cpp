@@ -26,8 +26,8 @@ const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomt
 // and leaving the face clear.
 constexpr double kResultSidePhone = 36;
 constexpr double kResultSideTablet = 64;
-// How much of a mark beside the avatar lies over its edge, as a part of the mark's side.
-constexpr double kResultOverlap = 1.0 / 6;
+// The room between a mark beside the avatar and the avatar's edge.
+constexpr double kResultGap = 3;
 
 } // namespace
 
@@ -59,16 +59,17 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
             mark->setFrame({ 0, 0, side, side });
             if (auto avatar = m_table.ava(s)) {
                 // Clear of the face and of the rows and buttons around each
-                // seat: the user's on the avatar's lower outer corner, the right
-                // seat's beside it towards the table, the others' on the upper
-                // outer corner; the mark stays inside the window.
+                // seat: the user's just above his avatar, the right seat's
+                // beside it towards the table, the others' on the upper outer
+                // corner; the mark stays inside the window.
                 const platform::Rect face = avatar->frame();
                 double x = face.minX();
                 double y = face.minY();
                 if (s == 0) {
-                    y = face.maxY();
+                    x = face.midX();
+                    y = face.minY() - side / 2 - kResultGap;
                 } else if (s == 1) {
-                    x = face.minX() - side / 2 + side * kResultOverlap;
+                    x = face.minX() - side / 2 - kResultGap;
                     y = face.midY();
                 }
                 const platform::Rect window = m_table.view().bounds();

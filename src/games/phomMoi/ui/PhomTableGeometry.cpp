@@ -57,9 +57,22 @@ int32_t rowExtent(const PhomTableGeometry::Metrics& m, int32_t n, int32_t groups
     return PhomTableGeometry::rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep + (groups > 1 ? groups - 1 : 0) * m.groupGap;
 }
 
-// The leftmost edge of the top seat's leftovers: clear of the left seat's avatar.
-constexpr int32_t kTopLeftoversLeftPhone = 58;
-constexpr int32_t kTopLeftoversLeftTablet = 124;
+// Where each seat's cards lie at the end of a game, one row per seat beside
+// its score badge: the side seats' below their money, the left one's starting
+// right of its badge and the right one's ending left of it; the top seat's
+// right of its money. `limit` is the edge the row may not pass (the draw pile,
+// the right seat's result mark). The user's leftovers lie where his hand lay.
+struct EndBand {
+    Band band;
+    int32_t limit;
+    int32_t padLimit;
+};
+constexpr std::array<EndBand, 4> kEndBands { {
+    { { Anchor::Right, 386, 200, 816, 500 }, 144, 296 },
+    { { Anchor::Right, 424, 131, 912, 284 }, 230, 516 },
+    { { Anchor::Left, 274, 64, 574, 144 }, 390, 850 },
+    { { Anchor::Left, 56, 131, 112, 284 }, 186, 432 },
+} };
 
 } // namespace
 
@@ -111,19 +124,22 @@ platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat,
     return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k * m.rowStep + group * m.groupGap, rowExtent(m, n, groups));
 }
 
-platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t, int32_t)
+platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
+    int32_t groups)
 {
-    if (seat != 2)
-        return discardPlace(m, seat, k, n);
-    // Where the top seat's discards lay, left of its avatar, so that its sets
-    // right of its name keep clear of the right seat; a long row closes up
-    // rather than reach the left seat's avatar.
-    const Band& band = kDiscardBands[2];
-    const int32_t right = m.pad ? band.padX : band.x;
-    const int32_t room = right - (m.pad ? kTopLeftoversLeftTablet : kTopLeftoversLeftPhone) - rowCardWidth(m);
-    const int32_t step = n > 1 ? std::min(m.rowStep, room / (n - 1)) : m.rowStep;
-    const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * step;
-    return at(right - extent + k * step + rowCardWidth(m) / 2, m.pad ? band.padY : band.y);
+    if (seat < 0 || seat > 3)
+        return at(m.width / 2, m.height / 2);
+    const EndBand& end = kEndBands[static_cast<size_t>(seat)];
+    const int32_t x0 = m.pad ? end.band.padX : end.band.x;
+    const int32_t limit = m.pad ? end.padLimit : end.limit;
+    const int32_t room = end.band.anchor == Anchor::Left ? limit - x0 : x0 - limit;
+    const int32_t gaps = (groups > 1 ? groups - 1 : 0) * m.groupGap;
+    int32_t step = m.rowStep;
+    if (n > 1 && rowCardWidth(m) + (n - 1) * step + gaps > room)
+        step = std::max(1, (room - rowCardWidth(m) - gaps) / (n - 1));
+    const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * step + gaps;
+    const int32_t left = end.band.anchor == Anchor::Left ? x0 : x0 - extent;
+    return at(left + k * step + group * m.groupGap + rowCardWidth(m) / 2, m.pad ? end.band.padY : end.band.y);
 }
 
 platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)

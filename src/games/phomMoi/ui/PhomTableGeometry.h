@@ -59,10 +59,11 @@ public:
     // Card k of n, in set `group` of `groups` (a gap between two sets).
     static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group = 0,
         int32_t groups = 1);
-    // Card k of a seat's n leftover cards at the end of a game, beside its
-    // `laid` laid-down cards in `groups` sets: they take the seat's discard
-    // row's place, the top seat's closing up to keep clear of the left seat.
-    static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t laid,
+    // Card k of a seat's n cards shown at the end of a game, in group `group`
+    // of `groups`: its laid-down sets (or eaten cards) first, its leftover cards
+    // as the last group, all in one row beside the seat's name and score badge,
+    // closing up rather than reach the draw pile or another seat.
+    static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
         int32_t groups);
     // The slot the next card of a seat's discard row takes, where an eaten card flies from.
     static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n);

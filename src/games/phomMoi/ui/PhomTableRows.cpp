@@ -133,9 +133,17 @@ void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platfor
     if (!isSeat(seat))
         return;
     const auto s = static_cast<size_t>(seat);
-    const auto laid = static_cast<int32_t>(m_laidDown[s].size());
-    const int32_t groups = std::max(1, m_laidGroups[s]);
     const bool user = seat == 0;
+    // Another seat's sets (or eaten cards) and leftovers end as one row of its
+    // own, the sets first, each group a gap apart.
+    std::vector<int8_t> laidIds;
+    for (const auto& card : m_laidDown[s])
+        laidIds.push_back(card->cardID());
+    const std::vector<int32_t> laidGroups = PhomMeldGroups::split(laidIds);
+    const int32_t leftoverGroup = laidGroups.empty() ? 0 : laidGroups.back() + 1;
+    const int32_t groups = leftoverGroup + (cards.empty() ? 0 : 1);
+    const auto laid = static_cast<int32_t>(laidIds.size());
+    const int32_t total = laid + static_cast<int32_t>(cards.size());
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_fired[s],
@@ -145,12 +153,21 @@ void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platfor
                 [&](int32_t k, int32_t n) {
                     if (user)
                         return PhomTableGeometry::handCentre(m_metrics, PhomTableGeometry::handRow(m_metrics, n), k);
-                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, k, n, laid, groups);
+                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, laid + k, total, leftoverGroup, groups);
                 },
             .newestFrom = user ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
             .allFrom = std::nullopt,
             .overlaysOnTop = true,
             .scale = user ? 1.0 : 0.0 });
+    if (user)
+        return;
+    for (int32_t k = 0; k < laid; ++k) {
+        const auto& card = m_laidDown[s][static_cast<size_t>(k)];
+        flyCard(card, PhomTableGeometry::leftoverPlace(m_metrics, seat, k, total, laidGroups[static_cast<size_t>(k)], groups));
+        // The leftovers overlap the sets' last card, as each card of a row overlaps the one before.
+        if (!cards.empty())
+            m_table.view().insertSubviewBelow(card, *cards.front());
+    }
 }
 
 void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
@@ -168,7 +185,6 @@ void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
         ids.push_back(card->cardID());
     const std::vector<int32_t> groups = PhomMeldGroups::split(ids);
     const int32_t groupCount = groups.empty() ? 1 : groups.back() + 1;
-    m_laidGroups[s] = groupCount;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_laidDown[s],
@@ -188,7 +204,6 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
     if (!isSeat(seat))
         return;
     const auto s = static_cast<size_t>(seat);
-    m_laidGroups[s] = 1;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_chia_bai,
             .list = &m_laidDown[s],

@@ -80,6 +80,4 @@ private:
     std::function<void(int32_t seat)> m_raiseOverlays;
     std::array<CardViews, kSeats> m_fired;
     std::array<CardViews, kSeats> m_laidDown;
-    // How many sets the seat's laid-down row was drawn as.
-    std::array<int32_t, kSeats> m_laidGroups {};
 };

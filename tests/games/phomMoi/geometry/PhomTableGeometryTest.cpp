@@ -82,15 +82,41 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 328, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 347, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 369, 200 }));
-    // At the end every seat's leftovers take its discard row's place: the top
-    // seat's left of its avatar, clear of its sets right of its name.
-    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 0, 6, 3, 1), PhomTableGeometry::discardPlace(phone, 2, 0, 6));
-    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 3, 2, 6, 3, 1), PhomTableGeometry::discardPlace(phone, 3, 2, 6));
-    // A long top row closes up rather than reach the left seat's avatar (which
-    // ends at x 56 on the phone), still ending where the discards end.
-    const double firstOfNine = PhomTableGeometry::leftoverPlace(phone, 2, 0, 9, 0, 1).x;
-    EXPECT_GE(firstOfNine - PhomTableGeometry::rowCardWidth(phone) / 2.0, 56);
-    EXPECT_EQ(PhomTableGeometry::leftoverPlace(phone, 2, 8, 9, 0, 1).x, PhomTableGeometry::discardPlace(phone, 2, 0, 1).x);
+    // At the end another seat's sets and leftovers lie as one row beside its
+    // score badge, the leftovers a gap after the sets, closing up rather than
+    // reach the draw pile or the next seat. Three sets and six leftovers:
+    struct EndCase {
+        const char* name;
+        Metrics metrics;
+        int32_t seat;
+        // The row's outer edges may not pass these.
+        double minLeft;
+        double maxRight;
+        double centreY;
+    };
+    const EndCase ends[] = {
+        // Right of the left seat's badge (which ends at x 52), left of the pile (from x 190).
+        { "the left seat", phone, 3, 52, 190, 131 },
+        // Left of the right seat's badge (from x 428), right of the pile (to x 226).
+        { "the right seat", phone, 1, 226, 428, 131 },
+        // Right of the top seat's money, left of the right seat's result mark (from x 392).
+        { "the top seat", phone, 2, 270, 392, 64 },
+        { "the left seat on a tablet", tablet, 3, 104, 436, 284 },
+        { "the right seat on a tablet", tablet, 1, 512, 920, 284 },
+        { "the top seat on a tablet", tablet, 2, 564, 854, 144 },
+    };
+    for (const auto& c : ends) {
+        SCOPED_TRACE(c.name);
+        const double half = PhomTableGeometry::rowCardWidth(c.metrics) / 2.0;
+        const auto place = [&](int32_t k) {
+            return PhomTableGeometry::leftoverPlace(c.metrics, c.seat, k, 9, k < 3 ? 0 : 1, 2);
+        };
+        EXPECT_GE(place(0).x - half, c.minLeft);
+        EXPECT_LE(place(8).x + half, c.maxRight);
+        EXPECT_EQ(place(4).y, c.centreY);
+        // The leftovers begin a gap further on than the cards within a group.
+        EXPECT_GT(place(3).x - place(2).x, place(2).x - place(1).x);
+    }
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.

@@ -10,7 +10,6 @@
 #include "platform/ui/Rect.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -203,13 +202,14 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     EXPECT_EQ(table->okMark(2)->image(), platform::Image::namedOrStandIn("p_phomtext_05.png"));
     EXPECT_EQ(table->okMark(0)->image(), platform::Image::namedOrStandIn("p_phomtext_06.png"));
     EXPECT_FALSE(table->okMark(2)->isHidden());
-    // A result is drawn larger than the owner's and ready marks, on a corner of
-    // the avatar: touching it, but a quarter of its size or more off its face.
+    // A result is drawn larger than the owner's and ready marks, the user's
+    // just above his avatar, leaving the face whole.
     const platform::Rect avatar = table->ava(0)->frame();
-    const platform::Point result = table->okMark(0)->center();
-    EXPECT_TRUE(table->okMark(0)->frame().intersects(avatar));
-    EXPECT_GE(std::abs(result.x - avatar.midX()), avatar.width() / 4);
-    EXPECT_GE(std::abs(result.y - avatar.midY()), avatar.height() / 4);
+    const platform::Rect result = table->okMark(0)->frame();
+    EXPECT_FALSE(result.intersects(avatar));
+    EXPECT_EQ(result.midX(), avatar.midX());
+    EXPECT_LE(result.maxY(), avatar.minY());
+    EXPECT_GE(result.maxY(), avatar.minY() - 8);
     EXPECT_GT(table->okMark(0)->frame().size.width, markAtRest.size.width);
     EXPECT_EQ(mainTitle(), text("VURO_continuee"));
 

@@ -253,7 +253,7 @@ TEST_F(PhomTableButtonsTest, MarksStayHiddenDuringAGameAndZoomingOutShowsThemAga
     EXPECT_EQ(table->okMark(2)->image(), nullptr);
 }
 
-TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheDrawPileInItsOwnSize)
+TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheNameOnTurnInItsOwnSize)
 {
     struct PhoneAgain {
         ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
@@ -279,11 +279,10 @@ TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheDrawPileInItsOwnSize)
         ASSERT_TRUE(bar);
         EXPECT_FALSE(bar->isHidden());
         EXPECT_EQ(bar->frame().size, c.size);
-        // Centred under the draw pile, which it leaves whole.
-        const platform::Rect pile = table->outletNamed("imgBaiTi")->frame();
-        EXPECT_EQ(bar->center().x, pile.midX());
-        EXPECT_GT(bar->frame().minY(), pile.maxY());
-        EXPECT_LT(bar->frame().minY(), pile.maxY() + 10);
+        // Under the name of An, who is on turn: where his score badge shows at the end.
+        const platform::Rect badge = table->btnPoint(table->getSeatFromID(kAn))->frame();
+        EXPECT_EQ(bar->frame().minX(), badge.minX());
+        EXPECT_EQ(bar->center().y, badge.midY());
         application->navigation()->popViewController(false);
         driver.runUntilIdle();
     }
