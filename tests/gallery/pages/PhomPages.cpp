@@ -79,13 +79,13 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
 // One game, dealt and played through the pages below. Card ids are rank * 4 +
 // suit, aces low, suits spades, clubs, diamonds, hearts. An deals himself ten
 // and discards first; the others hold nine:
-// - the user: 5♠ 5♣ 5♦, 6♠ 7♠ 8♠, 2♥, Q♦, K♦;
+// - the user: 5♠ 5♣ 5♦, 7♠ 8♠, 6♥, 2♥, Q♦, K♦;
 // - An: 9♠, 10♠ 10♣ 10♦, 7♥, Q♥, K♥, 4♦, 3♥, 6♣ (he draws 9♥);
 // - Dung: the four aces, 2♠ 3♠ 4♠, J♣, K♣ (he draws 2♣ and lets it go);
 // - Cuong: 3♣ 4♣, 6♦, 3♦, 5♥, 7♦, 10♥, Q♠, K♠ (he draws 8♥ and lets the 6♦ go).
-const std::vector<uint8_t> kUsersDeal { 16, 17, 18, 20, 24, 28, 7, 46, 50 };
+const std::vector<uint8_t> kUsersDeal { 16, 17, 18, 23, 24, 28, 7, 46, 50 };
 
-// The deal: nine cards grouped into two sets, An to discard first.
+// The deal: nine cards, the 5s grouped as a set, An to discard first.
 std::shared_ptr<PhomNewView> showDeal(Application& app, UiDriver& driver)
 {
     auto table = showTable(app, driver);
@@ -112,12 +112,11 @@ void showFullHand(Application& app, UiDriver& driver)
     driver.advance(0.4);
 }
 
-// The game in its second round: An discarded the 9♠, which the user ate into
-// his run of spades; the user let the 2♥ go, Dung the 2♣; Cuong drew and
-// discarded the 6♦; An drew, laid his three 10s down and
-// discarded the 7♥; the user has drawn the Q♣ and holds a card raised to
-// discard.
-std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
+// The first round and the start of the second: An discarded the 9♠, which the
+// user ate into his run of spades; the user let the 2♥ go, Dung the 2♣; Cuong
+// drew and discarded the 6♦; An drew the 9♥ and discarded the 7♥; the user has
+// drawn the Q♣.
+std::shared_ptr<PhomNewView> playToSecondRound(Application& app, UiDriver& driver)
 {
     auto table = showDeal(app, driver);
     if (!table)
@@ -135,22 +134,56 @@ std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
     table->onFire(kMe, kDung, 7, 0);
     table->onFire(kDung, kCuong, 5, 0);
     table->onFire(kCuong, kAn, 22, 0);
-    table->onHaPhom(laidDown({ 36, 37, 38 }), false);
     table->onFire(kAn, kMe, 27, 0);
     table->onGetCard(45);
     driver.advance(1.2);
+    return table;
+}
+
+// The game in its second round: the user holds the Q♣ he drew raised to
+// discard, and Cuong hurries him.
+std::shared_ptr<PhomNewView> showMidGame(Application& app, UiDriver& driver)
+{
+    auto table = playToSecondRound(app, driver);
+    if (!table)
+        return nullptr;
     table->onChatFromWithId(kCuong, {}, "Đánh nhanh lên!");
     raise(*table, 45);
     driver.advance(0.4);
     return table;
 }
 
-// The user lays his two sets down on his turn.
+// The user discards one of his own cards.
+void discard(PhomNewView& table, int32_t next, int8_t id, int8_t slot)
+{
+    raise(table, id);
+    table.doFire();
+    table.onFire(kMe, next, id, slot);
+}
+
+// The same game played on to its last round, no one eating again: the user
+// keeps the Q♣ and lets the K♦ go; Dung draws and discards the 9♦, Cuong the
+// K♠; An the K♥, the user the J♥ he draws, Dung the 6♠, Cuong the Q♠. An draws
+// his last card, lays his three 10s down and discards the Q♥; the user draws
+// the 7♣ and lays his two sets down, three discards each on the table.
 void showLayDown(Application& app, UiDriver& driver)
 {
-    auto table = showMidGame(app, driver);
+    auto table = playToSecondRound(app, driver);
     if (!table)
         return;
+    discard(*table, kDung, 50, 1);
+    table->onFire(kDung, kCuong, 34, 1);
+    table->onFire(kCuong, kAn, 48, 1);
+    table->onFire(kAn, kMe, 51, 1);
+    table->onGetCard(43);
+    driver.advance(0.5);
+    discard(*table, kDung, 43, 2);
+    table->onFire(kDung, kCuong, 20, 2);
+    table->onFire(kCuong, kAn, 44, 2);
+    table->onHaPhom(laidDown({ 36, 37, 38 }), false);
+    table->onFire(kAn, kMe, 47, 2);
+    table->onGetCard(25);
+    driver.advance(0.5);
     table->onHaPhom(laidDown({ 16, 17, 18, 24, 28, 32 }), false);
     // One more tick of the turn clock: the user's name is in the shown half of its blink.
     driver.advance(2.2);
@@ -175,9 +208,9 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
 }
 
 // The same game at its end: the user, whose discard gave Dung his full hand,
-// pays for all. No one but An had laid a set down, so each loser's whole hand
-// is shown beside his seat, with the points of the cards outside his sets:
-// An 3♥ 4♦ 6♣ 9♥ Q♥ K♥ beside his 10s (47), the user Q♦ K♦ (25), Cuong all
+// pays for all. No one had laid a set down, so each loser's whole hand is
+// shown beside his seat, with the points of the cards outside his sets: An
+// 3♥ 4♦ 6♣ 9♥ Q♥ K♥ beside his 10s (47), the user 6♥ Q♦ K♦ (31), Cuong all
 // nine (65).
 void showFinish(Application& app, UiDriver& driver)
 {
@@ -197,8 +230,8 @@ void showFinish(Application& app, UiDriver& driver)
     table->onDenBai(kDung, 500);
     bonus(kDung, "Ù +" + Util::formatNumber(kFullHand), kFullHand);
     driver.advance(3.2);
-    table->onFinish(25, { 16, 17, 18, 20, 24, 28, 32, 46, 50 }, kMe);
-    table->onFinish(47, { 11, 14, 21, 35, 47, 51 }, kAn);
+    table->onFinish(31, { 16, 17, 18, 23, 24, 28, 32, 46, 50 }, kMe);
+    table->onFinish(47, { 36, 37, 38, 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
     table->onFinish(65, { 9, 13, 10, 19, 26, 31, 39, 44, 48 }, kCuong);
     bonus(kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);

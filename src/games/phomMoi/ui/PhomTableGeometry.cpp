@@ -31,11 +31,11 @@ constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 92, 109, 196, 250 },
 } };
 
-// Laid-down sets and eaten cards by display seat: the user's ending a gap left of
-// the action buttons, the side seats' a band lower than their discards (the
-// right one's left of the stop-sending button), the top seat's right of its name.
+// Laid-down sets and eaten cards by display seat: the user's right of his
+// discards (room for four), the side seats' a band lower than their discards
+// (the right one's left of the stop-sending button), the top seat's right of its name.
 constexpr std::array<Band, 4> kSetBands { {
-    { Anchor::Right, 386, 200, 816, 500 },
+    { Anchor::Left, 220, 200, 460, 500 },
     { Anchor::Right, 388, 154, 822, 362 },
     { Anchor::Left, 278, 64, 616, 144 },
     { Anchor::Left, 12, 154, 24, 362 },
@@ -71,7 +71,7 @@ constexpr std::array<EndBand, 4> kEndBands { {
     { { Anchor::Right, 386, 200, 816, 500 }, 144, 296 },
     { { Anchor::Right, 424, 131, 912, 284 }, 230, 516 },
     { { Anchor::Left, 274, 64, 574, 144 }, 390, 850 },
-    { { Anchor::Left, 56, 131, 112, 284 }, 186, 432 },
+    { { Anchor::Left, 56, 131, 112, 284 }, 187, 432 },
 } };
 
 } // namespace

@@ -32,10 +32,10 @@ public:
         // From one table card's left edge to the next one's, and the extra room
         // between two laid-down sets.
         int32_t rowStep = 11;
-        int32_t groupGap = 8;
+        int32_t groupGap = 10;
     };
     static Metrics phone() { return {}; }
-    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true, 0.55, 22, 16 }; }
+    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true, 0.55, 22, 22 }; }
 
     struct HandRow {
         int32_t firstLeft = 0;

@@ -56,10 +56,10 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     const auto tablet = PhomTableGeometry::tablet();
     const RowCase cases[] = {
         // The user's discards run right from beside his name, above a raised card of
-        // the hand; his sets end left of the action buttons.
-        { "the user's one discard", phone, 0, 0, 1, { 160, 200 }, { 369, 200 } },
-        { "the user's first of four", phone, 0, 0, 4, { 160, 200 }, { 336, 200 } },
-        { "the user's last of four", phone, 0, 3, 4, { 193, 200 }, { 369, 200 } },
+        // the hand; his sets start right of room for four discards.
+        { "the user's one discard", phone, 0, 0, 1, { 160, 200 }, { 236, 200 } },
+        { "the user's first of four", phone, 0, 0, 4, { 160, 200 }, { 236, 200 } },
+        { "the user's last of four", phone, 0, 3, 4, { 193, 200 }, { 269, 200 } },
         // The right seat's discards end left of its name, its sets a band lower.
         { "the right seat's newest", phone, 1, 3, 4, { 369, 109 }, { 371, 154 } },
         { "the right seat's first", phone, 1, 0, 4, { 336, 109 }, { 338, 154 } },
@@ -67,7 +67,7 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         { "the top seat's first", phone, 2, 0, 4, { 114, 64 }, { 294, 64 } },
         { "the top seat's last", phone, 2, 3, 4, { 147, 64 }, { 327, 64 } },
         { "the left seat", phone, 3, 3, 4, { 141, 109 }, { 61, 154 } },
-        { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 783, 500 } },
+        { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
         { "the top seat on a tablet", tablet, 2, 0, 1, { 339, 144 }, { 649, 144 } },
         { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 362 } },
     };
@@ -76,12 +76,12 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n), c.discard);
         EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, c.n), c.laidDown);
     }
-    // Two sets of three laid down by the user lie 8 points further apart than the
-    // cards within a set, the whole row still ending left of the buttons.
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 306, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 328, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 347, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 369, 200 }));
+    // Two sets of three laid down by the user lie 10 points further apart than
+    // the cards within a set.
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 236, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 258, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 279, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 301, 200 }));
     // At the end another seat's sets and leftovers lie as one row beside its
     // score badge, the leftovers a gap after the sets, closing up rather than
     // reach the draw pile or the next seat. Three sets and six leftovers:
