@@ -230,7 +230,7 @@ void showFinish(Application& app, UiDriver& driver)
     table->onDenBai(kDung, 500);
     bonus(kDung, "Ù +" + Util::formatNumber(kFullHand), kFullHand);
     driver.advance(3.2);
-    table->onFinish(31, { 16, 17, 18, 23, 24, 28, 32, 46, 50 }, kMe);
+    table->onFinish(31, { 16, 17, 18, 24, 28, 32, 23, 46, 50 }, kMe);
     table->onFinish(47, { 36, 37, 38, 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
     table->onFinish(65, { 9, 13, 10, 19, 26, 31, 39, 44, 48 }, kCuong);

@@ -8,6 +8,8 @@ namespace {
 
 enum class Kind { Open, SameRank, Run };
 
+constexpr size_t kSetSize = 3;
+
 } // namespace
 
 std::vector<int32_t> PhomMeldGroups::split(const std::vector<int8_t>& ids)
@@ -38,4 +40,26 @@ std::vector<int32_t> PhomMeldGroups::split(const std::vector<int8_t>& ids)
         groups.push_back(group);
     }
     return groups;
+}
+
+std::vector<int32_t> PhomMeldGroups::splitShown(const std::vector<int8_t>& ids)
+{
+    const std::vector<int32_t> groups = split(ids);
+    std::vector<size_t> sizes(groups.empty() ? 0 : static_cast<size_t>(groups.back()) + 1);
+    for (const int32_t group : groups)
+        ++sizes[static_cast<size_t>(group)];
+    std::vector<int32_t> shown;
+    shown.reserve(groups.size());
+    int32_t group = -1;
+    int32_t previous = -1;
+    bool previousIsSet = false;
+    for (const int32_t raw : groups) {
+        const bool isSet = sizes[static_cast<size_t>(raw)] >= kSetSize;
+        if (raw != previous && (group < 0 || isSet || previousIsSet))
+            ++group;
+        shown.push_back(group);
+        previous = raw;
+        previousIsSet = isSet;
+    }
+    return shown;
 }

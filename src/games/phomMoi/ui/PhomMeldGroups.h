@@ -12,4 +12,7 @@ class PhomMeldGroups {
 public:
     // The group of each card, counting from 0.
     static std::vector<int32_t> split(const std::vector<int8_t>& ids);
+    // The groups of a hand shown whole at the end of a game: each set of three
+    // or more cards a group of its own, the free cards between sets one group.
+    static std::vector<int32_t> splitShown(const std::vector<int8_t>& ids);
 };

@@ -141,7 +141,12 @@ void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platfor
         laidIds.push_back(card->cardID());
     const std::vector<int32_t> laidGroups = PhomMeldGroups::split(laidIds);
     const int32_t leftoverGroup = laidGroups.empty() ? 0 : laidGroups.back() + 1;
-    const int32_t groups = leftoverGroup + (cards.empty() ? 0 : 1);
+    // A hand shown whole keeps its sets apart from its free cards.
+    std::vector<int8_t> shownIds;
+    for (const auto& card : cards)
+        shownIds.push_back(card->cardID());
+    const std::vector<int32_t> shownGroups = PhomMeldGroups::splitShown(shownIds);
+    const int32_t groups = leftoverGroup + (shownGroups.empty() ? 0 : shownGroups.back() + 1);
     const auto laid = static_cast<int32_t>(laidIds.size());
     const int32_t total = laid + static_cast<int32_t>(cards.size());
     paintRow(cards, seat,
@@ -153,7 +158,8 @@ void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platfor
                 [&](int32_t k, int32_t n) {
                     if (user)
                         return PhomTableGeometry::handCentre(m_metrics, PhomTableGeometry::handRow(m_metrics, n), k);
-                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, laid + k, total, leftoverGroup, groups);
+                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, laid + k, total,
+                        leftoverGroup + shownGroups[static_cast<size_t>(k)], groups);
                 },
             .newestFrom = user ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
             .allFrom = std::nullopt,

@@ -34,4 +34,20 @@ TEST(PhomMeldGroupsTest, LaidDownCardsFallIntoTheirSets)
     }
 }
 
+TEST(PhomMeldGroupsTest, AHandShownAtTheEndKeepsItsSetsApartFromItsFreeCards)
+{
+    const GroupCase cases[] = {
+        // Three tens, then free cards of which the queen and king of hearts only look like a start of a run.
+        { "a set before the free cards", { 36, 37, 38, 11, 14, 21, 35, 47, 51 }, { 0, 0, 0, 1, 1, 1, 1, 1, 1 } },
+        { "free cards between two sets", { 16, 17, 18, 23, 46, 24, 28, 32 }, { 0, 0, 0, 1, 1, 2, 2, 2 } },
+        { "free cards only", { 9, 13, 10, 19 }, { 0, 0, 0, 0 } },
+        { "two sets side by side", { 16, 17, 18, 24, 28, 32 }, { 0, 0, 0, 1, 1, 1 } },
+        { "nothing shown", {}, {} },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PhomMeldGroups::splitShown(c.ids), c.groups);
+    }
+}
+
 } // namespace
