@@ -33,12 +33,13 @@ constexpr std::array<Band, 4> kDiscardBands { {
 
 // Laid-down sets and eaten cards by display seat: the user's right of his
 // discards (room for four), the side seats' a band lower than their discards
-// (the right one's left of the stop-sending button), the top seat's right of its name.
+// (the right one's left of the stop-sending button, the left one's under its
+// discards), the top seat's right of its name.
 constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Left, 220, 200, 460, 500 },
     { Anchor::Right, 388, 154, 822, 362 },
     { Anchor::Left, 278, 64, 616, 144 },
-    { Anchor::Left, 12, 154, 24, 362 },
+    { Anchor::Left, 92, 154, 196, 362 },
 } };
 
 // `offset`: from the row's first card's left edge to this card's; `extent`: the

@@ -66,7 +66,7 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         // The top seat's discards end left of its avatar, its sets start right of its name.
         { "the top seat's first", phone, 2, 0, 4, { 114, 64 }, { 294, 64 } },
         { "the top seat's last", phone, 2, 3, 4, { 147, 64 }, { 327, 64 } },
-        { "the left seat", phone, 3, 3, 4, { 141, 109 }, { 61, 154 } },
+        { "the left seat", phone, 3, 3, 4, { 141, 109 }, { 141, 154 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
         { "the top seat on a tablet", tablet, 2, 0, 1, { 339, 144 }, { 649, 144 } },
         { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 362 } },
