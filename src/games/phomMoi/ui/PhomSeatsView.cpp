@@ -27,7 +27,7 @@ const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomt
 constexpr double kResultSidePhone = 36;
 constexpr double kResultSideTablet = 64;
 // The room between a mark beside the avatar and the avatar's edge.
-constexpr double kResultGap = 3;
+constexpr double kResultGap = 2;
 
 } // namespace
 
