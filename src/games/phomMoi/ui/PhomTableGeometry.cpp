@@ -70,9 +70,9 @@ struct EndBand {
 };
 constexpr std::array<EndBand, 4> kEndBands { {
     { { Anchor::Right, 386, 200, 816, 500 }, 144, 296 },
-    { { Anchor::Right, 424, 131, 912, 284 }, 230, 516 },
+    { { Anchor::Right, 424, 134, 912, 288 }, 230, 516 },
     { { Anchor::Left, 274, 64, 574, 144 }, 392, 850 },
-    { { Anchor::Left, 56, 131, 112, 284 }, 187, 432 },
+    { { Anchor::Left, 56, 134, 112, 288 }, 187, 432 },
 } };
 
 } // namespace

@@ -96,13 +96,13 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     };
     const EndCase ends[] = {
         // Right of the left seat's badge (which ends at x 52), left of the pile (from x 190).
-        { "the left seat", phone, 3, 52, 190, 131 },
+        { "the left seat", phone, 3, 52, 190, 134 },
         // Left of the right seat's badge (from x 428), right of the pile (to x 226).
-        { "the right seat", phone, 1, 226, 428, 131 },
+        { "the right seat", phone, 1, 226, 428, 134 },
         // Right of the top seat's money, left of the right seat's result mark (from x 392).
         { "the top seat", phone, 2, 270, 392, 64 },
-        { "the left seat on a tablet", tablet, 3, 104, 436, 284 },
-        { "the right seat on a tablet", tablet, 1, 512, 920, 284 },
+        { "the left seat on a tablet", tablet, 3, 104, 436, 288 },
+        { "the right seat on a tablet", tablet, 1, 512, 920, 288 },
         { "the top seat on a tablet", tablet, 2, 564, 854, 144 },
     };
     for (const auto& c : ends) {
