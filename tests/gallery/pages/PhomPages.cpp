@@ -82,7 +82,7 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
 // - the user: 5♠ 5♣ 5♦, 7♠ 8♠, 6♥, 2♥, Q♦, K♦;
 // - An: 9♠, 10♠ 10♣ 10♦, 7♥, Q♥, K♥, 4♦, 3♥, 6♣ (he draws 9♥);
 // - Dung: the four aces, 2♠ 3♠ 4♠, J♣, K♣ (he draws 2♣ and lets it go);
-// - Cuong: 3♣ 4♣, 6♦, 3♦, 5♥, 7♦, 10♥, Q♠, K♠ (he draws 8♥ and lets the 6♦ go).
+// - Cuong: 3♣, 4♥, 6♦, 3♦, 5♥, 7♦, 10♥, Q♠, K♠ (he draws 8♥ and lets the 6♦ go).
 const std::vector<uint8_t> kUsersDeal { 16, 17, 18, 23, 24, 28, 7, 46, 50 };
 
 // The deal: nine cards, the 5s grouped as a set, An to discard first.
@@ -161,11 +161,13 @@ void discard(PhomNewView& table, int32_t next, int8_t id, int8_t slot)
     table.onFire(kMe, next, id, slot);
 }
 
-// The same game played on to its last round, no one eating again: the user
-// keeps the Q♣ and lets the K♦ go; Dung draws and discards the 9♦, Cuong the
-// K♠; An the K♥, the user the J♥ he draws, Dung the 6♠, Cuong the Q♠. An draws
-// his last card, lays his three 10s down and discards the Q♥; the user draws
-// the 7♣ and lays his two sets down, three discards each on the table.
+// The same game played on to its last round, no discard fitting anyone's
+// sets: the user keeps the Q♣ with his Q♦ and lets the K♦ go; Dung draws and
+// discards the 9♦, Cuong the K♠; An draws the J♦ and discards the K♥, the user
+// the J♥ he draws, Dung the 6♠, Cuong the Q♠. An draws the 8♣, lays his three
+// 10s down and discards the J♦, keeping the Q♥ the user's queens would take;
+// the user draws the 7♣ and lays his two sets down, three discards each on the
+// table.
 void showLayDown(Application& app, UiDriver& driver)
 {
     auto table = playToSecondRound(app, driver);
@@ -181,7 +183,7 @@ void showLayDown(Application& app, UiDriver& driver)
     table->onFire(kDung, kCuong, 20, 2);
     table->onFire(kCuong, kAn, 44, 2);
     table->onHaPhom(laidDown({ 36, 37, 38 }), false);
-    table->onFire(kAn, kMe, 47, 2);
+    table->onFire(kAn, kMe, 42, 2);
     table->onGetCard(25);
     driver.advance(0.5);
     table->onHaPhom(laidDown({ 16, 17, 18, 24, 28, 32 }), false);
@@ -233,7 +235,7 @@ void showFinish(Application& app, UiDriver& driver)
     table->onFinish(31, { 16, 17, 18, 24, 28, 32, 23, 46, 50 }, kMe);
     table->onFinish(47, { 36, 37, 38, 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
-    table->onFinish(65, { 9, 13, 10, 19, 26, 31, 39, 44, 48 }, kCuong);
+    table->onFinish(65, { 9, 15, 10, 19, 26, 31, 39, 44, 48 }, kCuong);
     bonus(kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);
     driver.advance(1.0);
 }
