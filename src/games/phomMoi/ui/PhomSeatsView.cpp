@@ -59,9 +59,10 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
             mark->setFrame({ 0, 0, side, side });
             if (auto avatar = m_table.ava(s)) {
                 // Clear of the face and of the rows and buttons around each
-                // seat: the user's just above his avatar, the right seat's
-                // beside it towards the table, the others' on the upper outer
-                // corner; the mark stays inside the window.
+                // seat: the user's just above his avatar, the side seats'
+                // beside theirs towards the table, the top seat's on its
+                // avatar's upper outer corner (its discards lie on the left,
+                // its name on the right); the mark stays inside the window.
                 const platform::Rect face = avatar->frame();
                 double x = face.minX();
                 double y = face.minY();
@@ -70,6 +71,9 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
                     y = face.minY() - side / 2 - kResultGap;
                 } else if (s == 1) {
                     x = face.minX() - side / 2 - kResultGap;
+                    y = face.midY();
+                } else if (s == 3) {
+                    x = face.maxX() + side / 2 + kResultGap;
                     y = face.midY();
                 }
                 const platform::Rect window = m_table.view().bounds();
