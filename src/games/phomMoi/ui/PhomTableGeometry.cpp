@@ -21,11 +21,11 @@ struct Band {
     int32_t padY;
 };
 
-// Discards (and the leftover cards at the end) by display seat: the user's beside his name, clear of a raised card of the hand;
-// the side seats' towards the middle below their avatars; the top seat's left of
-// its avatar.
+// Discards by display seat: the user's beside his name, clear of a raised card
+// of the hand and, on the phone, right of the left seat's sets above; the side
+// seats' towards the middle below their avatars; the top seat's left of its avatar.
 constexpr std::array<Band, 4> kDiscardBands { {
-    { Anchor::Left, 144, 200, 296, 500 },
+    { Anchor::Left, 160, 200, 296, 500 },
     { Anchor::Right, 386, 109, 820, 250 },
     { Anchor::Right, 164, 64, 372, 144 },
     { Anchor::Left, 92, 109, 196, 250 },
@@ -36,7 +36,7 @@ constexpr std::array<Band, 4> kDiscardBands { {
 // (the right one's left of the stop-sending button, the left one's under its
 // discards), the top seat's right of its name.
 constexpr std::array<Band, 4> kSetBands { {
-    { Anchor::Left, 220, 200, 460, 500 },
+    { Anchor::Left, 236, 200, 460, 500 },
     { Anchor::Right, 388, 154, 822, 362 },
     { Anchor::Left, 278, 64, 616, 144 },
     { Anchor::Left, 92, 154, 196, 362 },

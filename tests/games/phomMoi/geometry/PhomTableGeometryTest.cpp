@@ -57,9 +57,9 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     const RowCase cases[] = {
         // The user's discards run right from beside his name, above a raised card of
         // the hand; his sets start right of room for four discards.
-        { "the user's one discard", phone, 0, 0, 1, { 160, 200 }, { 236, 200 } },
-        { "the user's first of four", phone, 0, 0, 4, { 160, 200 }, { 236, 200 } },
-        { "the user's last of four", phone, 0, 3, 4, { 193, 200 }, { 269, 200 } },
+        { "the user's one discard", phone, 0, 0, 1, { 176, 200 }, { 252, 200 } },
+        { "the user's first of four", phone, 0, 0, 4, { 176, 200 }, { 252, 200 } },
+        { "the user's last of four", phone, 0, 3, 4, { 209, 200 }, { 285, 200 } },
         // The right seat's discards end left of its name, its sets a band lower.
         { "the right seat's newest", phone, 1, 3, 4, { 369, 109 }, { 371, 154 } },
         { "the right seat's first", phone, 1, 0, 4, { 336, 109 }, { 338, 154 } },
@@ -78,10 +78,10 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     }
     // Two sets of three laid down by the user lie 10 points further apart than
     // the cards within a set.
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 236, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 258, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 279, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 301, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 252, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 274, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 295, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 317, 200 }));
     // At the end another seat's sets and leftovers lie as one row beside its
     // score badge, the leftovers a gap after the sets, closing up rather than
     // reach the draw pile or the next seat. Three sets and six leftovers:
