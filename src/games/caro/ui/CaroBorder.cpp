@@ -33,7 +33,7 @@ void CaroBorder::drawRect(platform::GraphicsContext& context, const platform::Re
     // The winning five are struck through with a line that reads between the
     // stones at any zoom.
     if (m_board.winPoint1().x != -1)
-        context.strokeLine(m_board.winPoint1(), m_board.winPoint2(), 4, platform::Color { 0.85, 0.1, 0.1, 1 });
+        context.strokeLine(m_board.winPoint1(), m_board.winPoint2(), 4, platform::Color { 1, 0, 0, 1 });
 }
 
 void CaroBorder::insertViewWithView(const std::shared_ptr<platform::ImageView>& stone)
