@@ -141,9 +141,14 @@ void TetrisView::fitStageToScreen()
     // The stage's centre lies this far from the centre of what must show.
     const double dx = TetrisGeometry::kWidth / 2 - (shown.origin.x + shown.size.width / 2);
     const double dy = TetrisGeometry::kHeight / 2 - (shown.origin.y + shown.size.height / 2);
+    // Where the screen is wide enough the stage's own middle, that of the well
+    // and the seats' strip, is the screen's: what must show still does.
+    const double middle = TetrisGeometry::kWidth / 2;
+    const double reach = std::max(middle - shown.minX(), shown.maxX() - middle) * scale;
+    const double centreX = reach <= screen.width / 2 ? screen.width / 2 : screen.width / 2 + dx * scale;
     m_stage->setTransform(platform::AffineTransform::identity());
     m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
-    m_stage->setCenter({ screen.width / 2 + dx * scale, screen.height / 2 + dy * scale });
+    m_stage->setCenter({ centreX, screen.height / 2 + dy * scale });
     m_stage->setTransform(platform::AffineTransform::scale(scale, scale));
 }
 
