@@ -186,8 +186,12 @@ void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t own
 void TetrisView::setKindOfStart(int32_t kind)
 {
     TwoPlayerTableScreen::setKindOfStart(kind);
-    if (btnStart())
-        btnStart()->titleLabel().setFont(platform::Font::boldSystemFont(kind == kStake ? 11 : 14));
+    // At most the table's own sizes, smaller where the title would come near
+    // the button's rounded ends.
+    if (btnStart()) {
+        const double fitted = btnStart()->titleLabel().font().pointSize();
+        btnStart()->titleLabel().setFont(platform::Font::boldSystemFont(std::min(fitted, kind == kStake ? 11.0 : 14.0)));
+    }
 }
 
 void TetrisView::clickStartGame(platform::Control& sender)
