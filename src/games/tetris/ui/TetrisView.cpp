@@ -56,8 +56,8 @@ constexpr double kCaptionWidth = 60;
 // game it goes below the boxes of the next piece and of my rows and speed.
 constexpr double kColumnTopIdle = 118;
 constexpr double kColumnTopInGame = 330;
-// The rows of the column, level with those of the right-hand one.
-constexpr double kRowStep = 70;
+// The gap from a row's caption to the next row's icon.
+constexpr double kRowGap = 15;
 
 } // namespace
 
@@ -320,14 +320,17 @@ void TetrisView::createRightButtonsWithKindOf(int32_t kind)
     Rect frame = column->frame();
     frame.origin.y = isInBoard() ? kColumnTopInGame : kColumnTopIdle;
     column->setFrame(frame);
-    addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
+    // Each row starts the same gap below the caption above it, one line or two.
+    const double first = addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
     if (kind == kOwnerIdle) {
-        addColumnButton(kRowStep, 34, "tetris_datmk.png", "VURO_dat_pass", kRowStep + 33, &TetrisView::clickSetPassword);
-        addColumnButton(2 * kRowStep, 34, "tetris_moiban.png", "VURO_invite", 2 * kRowStep + 33, &TetrisView::clickInviteFriends);
+        const double second = addColumnButton(
+            first + kRowGap, 34, "tetris_datmk.png", "VURO_dat_pass", first + kRowGap + 33, &TetrisView::clickSetPassword);
+        addColumnButton(second + kRowGap, 34, "tetris_moiban.png", "VURO_invite", second + kRowGap + 33,
+            &TetrisView::clickInviteFriends);
     }
 }
 
-void TetrisView::addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
+double TetrisView::addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
     void (TetrisView::*action)())
 {
     auto column = viewRight();
@@ -350,6 +353,7 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     column->addSubview(caption);
+    return caption->frame().maxY();
 }
 
 // --- popups, each made anew from its upright layout ---
