@@ -70,11 +70,12 @@ def highlight():
 
 def selected_square():
     # Drawn below the pieces on the square of the piece the user has picked up:
-    # a warm wash with a solid edge, distinct from the targets' green discs and
-    # the last move's gold corners.
+    # a cool blue wash with a solid edge, distinct from the targets' green discs
+    # and the last move's gold corners, and dark enough for a white piece to
+    # stand out on it as a black one does.
     c = Canvas(SQUARE, SQUARE)
-    c.rect(0, 0, SQUARE, SQUARE, fill=rgba("#f5d742", 120))
-    c.rect(2, 2, SQUARE - 2, SQUARE - 2, outline=rgba("#f2b705", 240), width=4)
+    c.rect(0, 0, SQUARE, SQUARE, fill=rgba("#2f7fd1", 150))
+    c.rect(2, 2, SQUARE - 2, SQUARE - 2, outline=rgba("#1a5fb0", 250), width=4)
     return c.result()
 
 

@@ -25,8 +25,6 @@ The table around the board (an upright 320 x 480 screen):
   "tetris-khung-chat-1.png" (long), stretched sideways by their middle.
 """
 
-import math
-
 from common import Canvas, mix, rgba, save, vertical_gradient
 from twoplayer import bubble, coin, padlock, person_plus, round_icon
 
@@ -37,7 +35,7 @@ WHITE = rgba("#ffffff")
 # Picture name and colour of each cell value's picture.
 CELLS = [
     ("gach-blue-nhat", "#59c3f5"),  # light blue
-    ("gach-cray", "#c9d2dc"),  # silver; also the bricks that fly off a cleared line
+    ("gach-cray", "#ee5fa7"),  # pink, unlike the grey of the garbage rows; also the bricks that fly off a cleared line
     ("gach-blue", "#2f62d8"),
     ("gach-green", "#33b84a"),
     ("gach-chuoi", "#f2d43a"),  # banana yellow
@@ -91,23 +89,11 @@ def tube():
     glass = c.layer()
     glass.rounded(3, 3, w - 3, h - 3, 6, fill=rgba("#2a3550"))
     c.composite(glass)
-    # The top rows: reaching them tops the opponent out, a win.
-    win = c.layer()
-    win.rounded(3, 3, w - 3, 4 * 36, 6, fill=rgba("#e8b422"))
-    c.composite(win, 0.45)
     for row in range(1, 20):
         y = row * 36
         c.line([(3, y), (9, y)], fill=rgba("#8fa0c4"), width=1.5)
         c.line([(w - 9, y), (w - 3, y)], fill=rgba("#8fa0c4"), width=1.5)
     c.rounded(1, 1, w - 1, h - 1, 7, outline=rgba("#b9c6e0"), width=2)
-    # A star at the top.
-    cx, cy, r = w / 2, 18, 9
-    points = []
-    for k in range(10):
-        radius = r if k % 2 == 0 else r * 0.45
-        a = -math.pi / 2 + k * math.pi / 5
-        points.append((cx + radius * math.cos(a), cy + radius * math.sin(a)))
-    c.polygon(points, fill=rgba("#ffd84a"), outline=rgba("#8a5a00"))
     return c.result()
 
 

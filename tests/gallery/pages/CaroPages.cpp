@@ -67,7 +67,7 @@ void seatAtTable(UiDriver& driver)
     GalleryPictures::avatarsArrive();
     UIController::setGameType(1);
     CaroLogicHandler::getInstance().onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
-        { seat(kAnna, "anna", 89000, 250, true, 3), seat(kMe, "minh", 125000, 1200, false, 1) });
+        { seat(kAnna, "anna", 89000, 250, true, 2), seat(kMe, "minh", 125000, 1200, false, 1) });
     driver.advance(1.0);
 }
 
@@ -90,6 +90,9 @@ void lookAt(int32_t x, int32_t y, UiDriver& driver)
 void playSomeMoves(UiDriver& driver)
 {
     auto& events = CaroLogicHandler::getInstance();
+    // The stake set on joining made Anna not ready; the start waits for her.
+    events.onSomeOneReadyWithWhoId(kAnna, true);
+    driver.advance(0.2);
     events.onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true);
     driver.advance(0.5);
     const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 10, 9 }, { 11, 9 }, { 8, 10 }, { 9, 10 }, { 11, 11 },
@@ -113,6 +116,9 @@ void playSomeMoves(UiDriver& driver)
 void playToFive(UiDriver& driver)
 {
     auto& events = CaroLogicHandler::getInstance();
+    // The stake set on joining made Anna not ready; the start waits for her.
+    events.onSomeOneReadyWithWhoId(kAnna, true);
+    driver.advance(0.2);
     events.onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true);
     driver.advance(0.5);
     const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 8, 8 }, { 7, 7 }, { 9, 10 }, { 11, 9 }, { 7, 8 }, { 12, 8 },

@@ -68,7 +68,7 @@ void seatAtTable(UiDriver& driver)
     GalleryPictures::avatarsArrive();
     auto& events = CoTuongLogicHandler::getInstance();
     events.onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
-        { seat(kAnna, "anna", 89000, static_cast<int16_t>(GalleryPictures::avatar(3)), 250, true),
+        { seat(kAnna, "anna", 89000, static_cast<int16_t>(GalleryPictures::avatar(2)), 250, true),
             seat(kMe, "minh", 125000, static_cast<int16_t>(GalleryPictures::avatar(1)), 1200, false) });
     driver.advance(1.0);
 }

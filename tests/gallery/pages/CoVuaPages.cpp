@@ -63,7 +63,7 @@ void seatAtTable(UiDriver& driver)
     GalleryPictures::avatarsArrive();
     UIController::setGameType(9);
     CoVuaLogicHandler::getInstance().tableEvents().onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
-        { seat(kAnna, "anna", 89000, 250, true, 3), seat(kMe, "minh", 125000, 1200, false, 1) });
+        { seat(kAnna, "anna", 89000, 250, true, 2), seat(kMe, "minh", 125000, 1200, false, 1) });
     driver.advance(1.0);
 }
 

@@ -153,7 +153,7 @@ std::vector<std::shared_ptr<ChessPlayer>> twoSeats()
     // Both players have been seen before: their avatars are at hand.
     UIController::myInfo()->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(1)));
     GalleryPictures::avatarsArrive();
-    return { seat(kAnna, "anna", 89000, 3, 250, true), seat(kMe, "minh", 125000, 1, 1200, false) };
+    return { seat(kAnna, "anna", 89000, 2, 250, true), seat(kMe, "minh", 125000, 1, 1200, false) };
 }
 
 // Minh (the user) owns table 8 of room 3 of a two-player game; Anna sits

@@ -61,7 +61,7 @@ void seatAtTable(UiDriver& driver)
     // Both players have been seen before: their avatars are at hand.
     GalleryPictures::avatarsArrive();
     TetrisLogicHandler::getInstance().onJoinGameSuccessWithRoomId(kRoom, kBoard, kMe, 5000,
-        { seat(kAnna, "anna", 89000, 3, 250, true), seat(kMe, "minh", 125000, 1, 1200, false) });
+        { seat(kAnna, "anna", 89000, 2, 250, true), seat(kMe, "minh", 125000, 1, 1200, false) });
     driver.advance(1.0);
 }
 

@@ -141,8 +141,12 @@ void CaroView::setOwnerWithNewOwner(int32_t ownerId)
 void CaroView::setKindOfStart(int32_t kind)
 {
     TwoPlayerTableScreen::setKindOfStart(kind);
-    if (auto start = btnStart())
-        start->titleLabel().setFont(platform::Font::boldSystemFont(tableFontSize(14)));
+    // Caro's title is a size smaller than the other tables', and as small as
+    // theirs where the title needs it.
+    if (auto start = btnStart()) {
+        const double fitted = start->titleLabel().font().pointSize();
+        start->titleLabel().setFont(platform::Font::boldSystemFont(std::min(fitted, tableFontSize(14))));
+    }
 }
 
 void CaroView::clickCaroStart(platform::Control& sender)

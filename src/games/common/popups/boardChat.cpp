@@ -43,8 +43,9 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
     // finger can hit.
     if (pad)
         return { kPadGridLeft + kPadGridStep * (n % kPadPerRow), kPadGridTop + kPadGridRowStep * (n / kPadPerRow) };
-    // The phone's sixteen icons make one row under the line.
-    return { 28.0 + 27 * (n % 16), 80.0 + 24 * (n / 16) };
+    // The phone's sixteen icons make one row under the line, from the field's
+    // left edge to the close button's right one.
+    return { 20.0 + 27.5 * (n % 16), 80.0 + 24 * (n / 16) };
 }
 
 double boardChat::emoticonSide(bool tetris, bool pad) { return pad && !tetris ? kPadIconSide : 24; }

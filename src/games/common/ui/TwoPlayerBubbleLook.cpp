@@ -97,7 +97,7 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
             // is tried on two lines, and with no fit starts in the board's
             // middle, where the table moves it off the pieces.
             const platform::Rect slot = kPhoneNoticeSlot;
-            const double inSlotWidth = w + 16;
+            const double inSlotWidth = w + 12;
             const double inSlotHeight = 24 + extra;
             if (inSlotWidth <= slot.size.width && inSlotHeight <= slot.size.height) {
                 return { { slot.midX() - inSlotWidth / 2, slot.midY() - inSlotHeight / 2, inSlotWidth, inSlotHeight },

@@ -25,11 +25,12 @@ public:
     // the tablet, and on the tablet its centre, under the board between the two
     // columns, where it hides nothing. The phone's board fills the screen's
     // height: there the notice stands in the left column, between the stake and
-    // the lottery button, at most as wide as the column.
-    static constexpr double kNoticePhoneSize = 12;
+    // the lottery button, at most as wide as the column (the chess board's
+    // edge leaves it 88 points).
+    static constexpr double kNoticePhoneSize = 10;
     static constexpr double kNoticeTabletSize = 24;
     static constexpr platform::Point kTabletNoticeCentre { 512, 736 };
-    static constexpr platform::Rect kPhoneNoticeSlot { 2, 151, 76, 38 };
+    static constexpr platform::Rect kPhoneNoticeSlot { 2, 151, 84, 38 };
     // The most lines a bubble's text is wrapped over.
     static constexpr int kMostLines = 3;
 

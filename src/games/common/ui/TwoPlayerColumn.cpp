@@ -14,9 +14,13 @@
 
 // A caption's size on one line and on two: read on the phone, and on the
 // tablet the size of the captions of the leave and chat icons above the column.
-double TwoPlayerColumn::captionSize() { return Util::isPad() ? 18 : 12; }
+double TwoPlayerColumn::captionSize() { return Util::isPad() ? 18 : 11; }
 
 double TwoPlayerColumn::wrappedCaptionSize() { return Util::isPad() ? 18 : 11; }
+
+// The smallest size a caption is set on one line before it takes two: still
+// read at arm's length, and a phrase kept whole rather than broken.
+double TwoPlayerColumn::oneLineFloor() { return Util::isPad() ? 15 : 9; }
 
 // Long captions (Vietnamese ones above all) are set a size smaller until they
 // fit their label, down to 8 points.
@@ -30,18 +34,24 @@ void TwoPlayerColumn::shrinkCaptionToFit(platform::Label& label, double pointSiz
 
 void TwoPlayerColumn::fitCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
 {
-    // One line at the full size, else two lines at the smaller size, else as
-    // small as one line needs. A one-line caption keeps to its own height.
+    // One line at the full size, else one line a little smaller, else two
+    // lines at the smaller size, else as small as one line needs. A one-line
+    // caption keeps to its own height.
     const platform::Size box = label.bounds().size;
     const auto oneLine = [&] {
         label.setNumberOfLines(1);
         const platform::Rect frame = label.frame();
         label.setFrame({ frame.origin.x, frame.origin.y, frame.size.width, oneLineHeight });
     };
-    if (platform::Font::systemFont(pointSize).sizeOf(label.text()).width <= box.width) {
-        oneLine();
-        label.setFont(platform::Font::systemFont(pointSize));
-        return;
+    // The text keeps a margin from the column's sides (the board's frame, the
+    // window's edge).
+    const double margin = Util::isPad() ? 8 : 4;
+    for (double size = pointSize; size >= std::min(pointSize, oneLineFloor()); size -= 0.5) {
+        if (platform::Font::systemFont(size).sizeOf(label.text()).width <= box.width - margin) {
+            oneLine();
+            label.setFont(platform::Font::systemFont(size));
+            return;
+        }
     }
     const platform::Font wrapped = platform::Font::systemFont(wrappedSize);
     const platform::Size two = wrapped.sizeOf(label.text(), { box.width, 1000 });
@@ -81,13 +91,12 @@ TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& colum
 {
     // The rows' places are the table's; what a row holds is sized for the
     // device. On the tablet the rows follow the leave and chat icons at their
-    // pitch, and a caption takes the column's whole width, so the longest
-    // ("Đặt mật khẩu bàn") keeps to one line. The icon and its caption share
-    // the column's middle; a narrow phone column (the chess table's) gets a
-    // narrower caption, never one past the window's edge.
+    // pitch; on the phone the column's three rows share its height. A caption
+    // takes the column's whole width, so the longest ("Đặt mật khẩu bàn")
+    // keeps to one line. The icon and its caption share the column's middle.
     const auto& m = RowMetrics::forDevice();
-    const double y = (Util::isPad() ? kTabletRowPitch : 65.0) * row;
-    const double width = Util::isPad() ? column.bounds().size.width : std::min(m(80), column.bounds().size.width);
+    const double y = (Util::isPad() ? kTabletRowPitch : std::min(65.0, column.bounds().size.height / 3)) * row;
+    const double width = column.bounds().size.width;
     auto image = std::make_shared<platform::ImageView>(platform::Rect { (width - m(35)) / 2, y, m(35), m(35) });
     image->setImage(std::move(picture));
     image->setUserInteractionEnabled(false);

@@ -42,6 +42,7 @@ public:
     // The column captions' size on one line and on two.
     static double captionSize();
     static double wrappedCaptionSize();
+    static double oneLineFloor();
     // A caption set a size smaller until it fits its label, down to 8 points.
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else

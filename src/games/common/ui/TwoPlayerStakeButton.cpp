@@ -24,7 +24,8 @@ platform::Font TwoPlayerStakeButton::font(const std::string& title, double width
     // Read at a glance on the tablet's large button as on the phone's.
     double size = idle ? (pad ? 22 : 14) : (pad ? 20 : 13);
     const auto font = [](double points) { return platform::Font::boldSystemFont(points); };
-    while (size > 8 && font(size).widthOf(title) > width - 6)
+    // The plaque's rim and rounded ends keep clear of the figures.
+    while (size > 8 && font(size).widthOf(title) > width - (pad ? 24 : 16))
         size -= 0.5;
     return font(size);
 }

@@ -303,9 +303,9 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         }
         m_start.show(shown, title, kind);
         // The bold face of the other buttons, a size smaller where a title
-        // would otherwise run into the button's rim.
+        // would otherwise come near the button's rim and rounded ends.
         double size = tableFontSize(kind == kStake ? 11 : 15);
-        const double room = m_btnStart->bounds().size.width - tableFontSize(8);
+        const double room = m_btnStart->bounds().size.width - tableFontSize(18);
         while (kind != kStake && size > tableFontSize(11) && platform::Font::boldSystemFont(size).sizeOf(title).width > room)
             size -= 0.5;
         m_btnStart->titleLabel().setFont(platform::Font::boldSystemFont(size));

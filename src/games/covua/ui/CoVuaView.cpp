@@ -99,8 +99,9 @@ void CoVuaView::addPieceView(int32_t row, int32_t column)
     platform::View& root = view();
     auto piece = std::make_shared<PieceView>(m_board.pieceAt(row, column), m_geometry);
     piece->setXY(row, column);
-    // Above the board and the last-move marker, below the table's controls.
-    root.insertSubviewAbove(piece, *m_imgBorderPiece);
+    // Above the board, the last-move marker and the picked-up piece's square,
+    // below the table's controls.
+    root.insertSubviewAbove(piece, m_imgSelected ? *m_imgSelected : *m_imgBorderPiece);
 }
 
 void CoVuaView::paintChessCell()

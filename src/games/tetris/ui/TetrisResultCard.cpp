@@ -18,13 +18,13 @@ namespace {
 
 // Low in the well (its inside runs from x 70 to 250, y 120 to 480), below the
 // middle of the screen, where the report stands, and below a long chat line.
-constexpr Rect kCard { 76, 362, 168, 98 };
+constexpr Rect kCard { 76, 358, 168, 104 };
 constexpr double kCardHalfWidth = kCard.size.width / 2;
-constexpr double kCardTitleTop = 6;
-constexpr double kCardNameTop = 28;
-constexpr double kCardOutcomeTop = 44;
-constexpr double kCardMoneyTop = 74;
-constexpr double kCardLine = 15;
+constexpr double kCardTitleTop = 5;
+constexpr double kCardNameTop = 29;
+constexpr double kCardOutcomeTop = 46;
+constexpr double kCardMoneyTop = 77;
+constexpr double kCardLine = 17;
 constexpr double kCardOutcomeLine = 26;
 
 constexpr Color kCardTitleColour = Color::rgb(170, 190, 230);
@@ -58,7 +58,7 @@ TetrisResultCard::TetrisResultCard(platform::View& stage)
     m_card->setCornerRadius(8);
     m_card->setUserInteractionEnabled(false);
     stage.addSubview(m_card);
-    label(*m_card, { 0, kCardTitleTop, kCard.size.width, kCardLine }, 11, kCardTitleColour)->setText(text("VURO_Result"));
+    label(*m_card, { 0, kCardTitleTop, kCard.size.width, kCardLine }, 14, kCardTitleColour)->setText(text("VURO_Result"));
     auto divider = std::make_shared<platform::View>(Rect { kCardHalfWidth, kCardNameTop, 1, kCardMoneyTop + kCardLine - kCardNameTop });
     divider->setBackgroundColor(Color::rgb(91, 111, 154));
     divider->setUserInteractionEnabled(false);
@@ -70,11 +70,11 @@ TetrisResultCard::TetrisResultCard(platform::View& stage)
 TetrisResultCard::Half TetrisResultCard::makeHalf(double x)
 {
     Half half;
-    half.name = label(*m_card, { x + 4, kCardNameTop, kCardHalfWidth - 8, kCardLine }, 11, Color::white());
+    half.name = label(*m_card, { x + 4, kCardNameTop, kCardHalfWidth - 8, kCardLine }, 12, Color::white());
     half.outcome = label(*m_card, { x, kCardOutcomeTop, kCardHalfWidth, kCardOutcomeLine }, 20, kWinColour);
     half.outcome->setShadowColor(Color::rgb(0, 0, 0, 0.6));
     half.outcome->setShadowOffset({ 0, 1 });
-    half.money = label(*m_card, { x + 2, kCardMoneyTop, kCardHalfWidth - 4, kCardLine }, 11, kGainColour);
+    half.money = label(*m_card, { x + 2, kCardMoneyTop, kCardHalfWidth - 4, kCardLine }, 12, kGainColour);
     return half;
 }
 

@@ -56,8 +56,8 @@ constexpr double kCaptionWidth = 60;
 // game it goes below the boxes of the next piece and of my rows and speed.
 constexpr double kColumnTopIdle = 118;
 constexpr double kColumnTopInGame = 330;
-// The rows of the column, level with those of the right-hand one.
-constexpr double kRowStep = 70;
+// The gap from a row's caption to the next row's icon.
+constexpr double kRowGap = 15;
 
 } // namespace
 
@@ -141,9 +141,14 @@ void TetrisView::fitStageToScreen()
     // The stage's centre lies this far from the centre of what must show.
     const double dx = TetrisGeometry::kWidth / 2 - (shown.origin.x + shown.size.width / 2);
     const double dy = TetrisGeometry::kHeight / 2 - (shown.origin.y + shown.size.height / 2);
+    // Where the screen is wide enough the stage's own middle, that of the well
+    // and the seats' strip, is the screen's: what must show still does.
+    const double middle = TetrisGeometry::kWidth / 2;
+    const double reach = std::max(middle - shown.minX(), shown.maxX() - middle) * scale;
+    const double centreX = reach <= screen.width / 2 ? screen.width / 2 : screen.width / 2 + dx * scale;
     m_stage->setTransform(platform::AffineTransform::identity());
     m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
-    m_stage->setCenter({ screen.width / 2 + dx * scale, screen.height / 2 + dy * scale });
+    m_stage->setCenter({ centreX, screen.height / 2 + dy * scale });
     m_stage->setTransform(platform::AffineTransform::scale(scale, scale));
 }
 
@@ -181,8 +186,12 @@ void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t own
 void TetrisView::setKindOfStart(int32_t kind)
 {
     TwoPlayerTableScreen::setKindOfStart(kind);
-    if (btnStart())
-        btnStart()->titleLabel().setFont(platform::Font::boldSystemFont(kind == kStake ? 11 : 14));
+    // At most the table's own sizes, smaller where the title would come near
+    // the button's rounded ends.
+    if (btnStart()) {
+        const double fitted = btnStart()->titleLabel().font().pointSize();
+        btnStart()->titleLabel().setFont(platform::Font::boldSystemFont(std::min(fitted, kind == kStake ? 11.0 : 14.0)));
+    }
 }
 
 void TetrisView::clickStartGame(platform::Control& sender)
@@ -311,14 +320,17 @@ void TetrisView::createRightButtonsWithKindOf(int32_t kind)
     Rect frame = column->frame();
     frame.origin.y = isInBoard() ? kColumnTopInGame : kColumnTopIdle;
     column->setFrame(frame);
-    addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
+    // Each row starts the same gap below the caption above it, one line or two.
+    const double first = addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
     if (kind == kOwnerIdle) {
-        addColumnButton(kRowStep, 34, "tetris_datmk.png", "VURO_dat_pass", kRowStep + 33, &TetrisView::clickSetPassword);
-        addColumnButton(2 * kRowStep, 34, "tetris_moiban.png", "VURO_invite", 2 * kRowStep + 33, &TetrisView::clickInviteFriends);
+        const double second = addColumnButton(
+            first + kRowGap, 34, "tetris_datmk.png", "VURO_dat_pass", first + kRowGap + 33, &TetrisView::clickSetPassword);
+        addColumnButton(second + kRowGap, 34, "tetris_moiban.png", "VURO_invite", second + kRowGap + 33,
+            &TetrisView::clickInviteFriends);
     }
 }
 
-void TetrisView::addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
+double TetrisView::addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
     void (TetrisView::*action)())
 {
     auto column = viewRight();
@@ -341,6 +353,7 @@ void TetrisView::addColumnButton(double y, double side, const char* picture, con
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     column->addSubview(caption);
+    return caption->frame().maxY();
 }
 
 // --- popups, each made anew from its upright layout ---

@@ -126,7 +126,8 @@ private:
     // replaces the one made before.
     std::shared_ptr<platform::ViewController> makePopup(const std::string& className);
     void showPopup(const std::shared_ptr<platform::ViewController>& shown);
-    void addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
+    // Adds a row to the icon column; returns where its caption ends.
+    double addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
         void (TetrisView::*action)());
     void fitStageToScreen();
     TetrisPainter& cells();

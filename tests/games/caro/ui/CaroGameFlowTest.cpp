@@ -1,6 +1,7 @@
 #include "CaroTableTest.h"
 
 #include "games/caro/ui/CaroCell.h"
+#include "games/common/ui/TwoPlayerBubbleLook.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "support/RecordingGraphicsContext.h"
@@ -225,16 +226,19 @@ TEST_F(CaroGameFlowTest, SeatBubblesTurnLongAbove180PointsAndTheMiddleOneAbove16
 {
     joinTable(/*annaOwns=*/true);
     // A line whose bubble (text + 50 points) is `least` to `most` points wide.
-    const auto lineOfBubbleWidth = [](double least, double most) {
-        const platform::Font font = platform::Font::systemFont(14);
+    const auto lineOfBubbleWidth = [](double least, double most, const platform::Font& font, double margins) {
         std::string line;
-        while (font.sizeOf(line).width + 50 < least)
+        while (font.sizeOf(line).width + margins < least)
             line += "a";
-        EXPECT_LE(font.sizeOf(line).width + 50, most);
+        EXPECT_LE(font.sizeOf(line).width + margins, most);
         return line;
     };
-    const std::string between = lineOfBubbleWidth(170, 180);
-    const std::string wider = lineOfBubbleWidth(185, 200);
+    const platform::Font seatFont = platform::Font::systemFont(14);
+    const std::string between = lineOfBubbleWidth(170, 180, seatFont, 50);
+    const std::string wider = lineOfBubbleWidth(185, 200, seatFont, 50);
+    // The notice, in its own type, off the left column's slot.
+    const std::string widerNotice = lineOfBubbleWidth(
+        185, 200, platform::Font::boldSystemFont(TwoPlayerBubbleLook::kNoticePhoneSize), 40);
     const auto chatFrom = [&](int32_t id, const std::string& line) {
         ReplyBytes reply(C::SC_CHAT_FROM_BOARD);
         reply.byte(kRoom).byte(kBoard).int32(id).utf(line);
@@ -254,7 +258,7 @@ TEST_F(CaroGameFlowTest, SeatBubblesTurnLongAbove180PointsAndTheMiddleOneAbove16
         { kAnna, 1, wider, "caro-khung-chat-1.png" },
         { kMe, 0, between, "caro-khung-chat-2.png" },
         { kMe, 0, wider, "caro-khung-chat-1.png" },
-        { 99, 2, wider, "caro-khung-chat-4.png" },
+        { 99, 2, widerNotice, "caro-khung-chat-4.png" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from << " " << c.line.size());

@@ -145,7 +145,7 @@ TEST_F(ChatPopupFlowTest, TypingIsHeldToFiftyUnitsAtACharacterBoundaryAndEmotico
             first = std::dynamic_pointer_cast<platform::Button>(view);
     }
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->frame().origin, (platform::Point { 28, 80 }));
+    EXPECT_EQ(first->frame().origin, (platform::Point { 20, 80 }));
     const std::string code = Resources::getInstance().xDictEmotion().front().first;
     for (int i = 0; i < 40; ++i)
         EXPECT_TRUE(driver.tap(*first));
@@ -181,8 +181,8 @@ TEST(ChatLimitTest, ALimitNeverSplitsACharacter)
 TEST(ChatGridTest, EmoticonsFillRowsByDevice)
 {
     // The phone's sixteen icons make one row; a seventeenth starts the next.
-    EXPECT_EQ(boardChat::emoticonOrigin(15, false, false), (platform::Point { 433, 80 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(16, false, false), (platform::Point { 28, 104 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(15, false, false), (platform::Point { 432.5, 80 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(16, false, false), (platform::Point { 20, 104 }));
     // The tablet's row is as wide as the history above it, sixteen icons of 44 points.
     EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 366 }));
     EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 418 }));
