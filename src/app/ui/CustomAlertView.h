@@ -4,8 +4,11 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
@@ -64,9 +67,6 @@ public:
     static constexpr double kButtonInset = 12;
     static constexpr double kHeadingSize = 17;
     static constexpr platform::Color kHeadingColour = platform::Color::rgb(255, 214, 110);
-    static constexpr platform::Color kPanelColour = platform::Color::rgb(18, 46, 92);
-    static constexpr platform::Color kBandColour = platform::Color::rgb(34, 78, 150);
-    static constexpr platform::Color kRimColour = platform::Color::rgb(240, 196, 72);
 
 protected:
     // As wide as the look wants, but inside the window: an upright table's
@@ -79,27 +79,38 @@ protected:
     }
 
 private:
-    std::shared_ptr<platform::View> m_band;
+    // A picture whose corners keep their size: its middle row and column stretch.
+    static std::shared_ptr<const platform::Image> stretchedByItsMiddle(const char* name)
+    {
+        const auto picture = platform::Image::namedOrStandIn(name);
+        const platform::Size size = picture->size();
+        return picture->stretchable(static_cast<int>(size.width / 2), static_cast<int>(size.height / 2));
+    }
+
+    std::shared_ptr<platform::ImageView> m_backdrop;
+    std::shared_ptr<platform::ImageView> m_band;
     std::shared_ptr<platform::Label> m_heading;
 };
 
 inline CustomAlertView::CustomAlertView(std::string title, std::string message, platform::AlertViewDelegate* delegate,
     std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles)
     : AlertView(std::move(title), std::move(message), delegate, std::move(cancelButtonTitle), std::move(otherButtonTitles)),
-      m_band(std::make_shared<platform::View>()),
+      m_backdrop(std::make_shared<platform::ImageView>()),
+      m_band(std::make_shared<platform::ImageView>()),
       m_heading(std::make_shared<platform::Label>())
 {
-    // The panel and its band are drawn rather than stretched from a picture, so
-    // the band keeps its height and the rim its width on a panel of any size.
+    // The panel and its band are pictures stretched by their middle, so the
+    // band keeps its height and the rim its width on a panel of any size.
     const double s = scale();
     const auto& box = panel();
-    box->setBackgroundColor(kPanelColour);
-    box->setBorderColor(kRimColour);
-    box->setBorderWidth(3 * s);
-    box->setCornerRadius(14 * s);
-    m_band->setBackgroundColor(kBandColour);
-    m_band->setCornerRadius(8 * s);
-    box->insertSubview(m_band, 0);
+    box->setBackgroundColor(platform::Color::clear());
+    box->setBorderWidth(0);
+    m_backdrop->setImage(stretchedByItsMiddle("dialog-panel.png"));
+    m_backdrop->setContentMode(platform::ContentMode::ScaleToFill);
+    box->insertSubview(m_backdrop, 0);
+    m_band->setImage(stretchedByItsMiddle("dialog-band.png"));
+    m_band->setContentMode(platform::ContentMode::ScaleToFill);
+    box->insertSubview(m_band, 1);
     m_heading->setFont(platform::Font::boldSystemFont(kHeadingSize * s));
     m_heading->setTextColor(kHeadingColour);
     m_heading->setBackgroundColor(platform::Color::clear());
@@ -124,13 +135,13 @@ inline void CustomAlertView::layoutSubviews()
     };
     double contentTop = -1;
     for (const auto& part : box->subviews()) {
-        if (part != m_band && part != m_heading && !isButton(part) && part->frame().size.height > 0)
+        if (part != m_backdrop && part != m_band && part != m_heading && !isButton(part) && part->frame().size.height > 0)
             contentTop = contentTop < 0 ? part->frame().minY() : std::min(contentTop, part->frame().minY());
     }
     const double shift = contentTop < 0 ? 0 : bandBottom() + kBelowBand * s - contentTop;
     double y = bandBottom() + kBelowBand * s;
     for (const auto& part : box->subviews()) {
-        if (part == m_band || part == m_heading || isButton(part) || part->frame().size.height <= 0)
+        if (part == m_backdrop || part == m_band || part == m_heading || isButton(part) || part->frame().size.height <= 0)
             continue;
         part->setFrame(part->frame().offsetBy(0, shift));
         y = std::max(y, part->frame().maxY());
@@ -165,4 +176,5 @@ inline void CustomAlertView::layoutSubviews()
         y += buttonHeight;
     const double height = y + kBelowButtons * s;
     box->setFrame({laidOut.origin.x, std::max(0.0, bounds().midY() - height / 2), width, height});
+    m_backdrop->setFrame({0, 0, width, height});
 }
