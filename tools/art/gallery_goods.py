@@ -7,9 +7,10 @@ test data, not client art: written to tests/gallery/goods/.
     /usr/bin/python3 tools/art/gallery_goods.py
 """
 
+import math
 import os
 
-from PIL import Image, ImageDraw
+from PIL import Image, ImageDraw, ImageFilter
 
 SIZE = 96
 OUT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "gallery", "goods"))
@@ -37,40 +38,186 @@ def suit():
     return img
 
 
-def rose(petal=(200, 30, 60, 255), edge=(120, 10, 30, 255)):
-    img, d = canvas((40, 70, 50, 255))
-    d.line([(48, 48), (48, 84)], fill=(40, 140, 60, 255), width=5)
-    d.ellipse([36, 58, 48, 68], fill=(50, 160, 70, 255))
-    for box in ([30, 18, 66, 52], [36, 22, 60, 46], [42, 28, 54, 40]):
-        d.ellipse(box, fill=petal, outline=edge, width=2)
-    return img
+# The flowers are drawn four times larger and reduced, for smooth edges; their
+# petals are rotated ellipses, shaded darker towards the base, on a soft glow.
+K = 4
 
 
-def tulip(petal):
-    img, d = canvas((36, 60, 80, 255))
-    d.line([(48, 50), (48, 84)], fill=(40, 140, 60, 255), width=5)
-    d.polygon([(48, 84), (30, 58), (46, 70)], fill=(50, 160, 70, 255))
-    d.polygon([(32, 26), (40, 36), (48, 22), (56, 36), (64, 26), (62, 48), (48, 56), (34, 48)], fill=petal,
-              outline=(90, 20, 40, 255))
-    return img
+def flower_canvas(back, glow):
+    big = Image.new("RGBA", (SIZE * K, SIZE * K), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rounded_rectangle([2 * K, 2 * K, (SIZE - 3) * K, (SIZE - 3) * K], radius=14 * K, fill=back,
+                        outline=(240, 200, 90, 255), width=3 * K)
+    halo = Image.new("RGBA", big.size, (0, 0, 0, 0))
+    ImageDraw.Draw(halo).ellipse([18 * K, 8 * K, 78 * K, 64 * K], fill=glow)
+    big = Image.alpha_composite(big, halo.filter(ImageFilter.GaussianBlur(10 * K)))
+    return big
+
+
+def reduce(big):
+    small = big.resize((SIZE, SIZE), Image.LANCZOS)
+    # Keep the card's own rounded outline: nothing is drawn outside it.
+    mask = Image.new("L", (SIZE, SIZE), 0)
+    ImageDraw.Draw(mask).rounded_rectangle([2, 2, SIZE - 3, SIZE - 3], radius=14, fill=255)
+    out = Image.new("RGBA", (SIZE, SIZE), (0, 0, 0, 0))
+    out.paste(small, (0, 0), mask)
+    return out
+
+
+def ellipse_points(cx, cy, length, width, angle, pointed=0.0, steps=48):
+    """An ellipse `length` long along `angle` (degrees, 0 pointing up) from its
+    base at (cx, cy); `pointed` narrows its tip."""
+    a = math.radians(angle)
+    ux, uy = math.sin(a), -math.cos(a)
+    vx, vy = -uy, ux
+    points = []
+    for i in range(steps):
+        t = 2 * math.pi * i / steps
+        along = (1 - math.cos(t)) / 2 * length
+        across = math.sin(t) * width / 2 * (1 - pointed * max(0.0, (along / length) - 0.5) * 2)
+        points.append(((cx + ux * along + vx * across) * K, (cy + uy * along + vy * across) * K))
+    return points
+
+
+def shade(colour, amount):
+    return tuple(max(0, min(255, int(c * amount))) for c in colour[:3]) + (255,)
+
+
+def petal(img, cx, cy, length, width, angle, colour, pointed=0.0):
+    """A petal with a darker base and a lighter tip, outlined in its deep shade."""
+    layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(layer)
+    d.polygon(ellipse_points(cx, cy, length, width, angle, pointed), fill=shade(colour, 0.78),
+              outline=shade(colour, 0.5))
+    d.polygon(ellipse_points(cx, cy, length * 0.82, width * 0.62, angle, pointed), fill=colour)
+    img.alpha_composite(layer)
+
+
+def leaf(img, x, y, length, angle):
+    green = (60, 150, 70, 255)
+    petal(img, x, y, length, length * 0.45, angle, green, pointed=0.6)
+    a = math.radians(angle)
+    d = ImageDraw.Draw(img)
+    d.line([(x * K, y * K), ((x + math.sin(a) * length * 0.85) * K, (y - math.cos(a) * length * 0.85) * K)],
+           fill=(30, 100, 45, 255), width=K)
+
+
+def stem(img, top, bottom=86, bend=4):
+    d = ImageDraw.Draw(img)
+    points = [((48 + bend * math.sin(math.pi * t)) * K, (bottom + (top - bottom) * t) * K) for t in
+              [i / 12 for i in range(13)]]
+    d.line(points, fill=(30, 110, 50, 255), width=5 * K, joint="curve")
+    d.line([(x - 1 * K, y) for x, y in points], fill=(90, 170, 90, 255), width=K)
+
+
+def rose_bloom(img, cx, cy, size, petal_colour):
+    """Five outer petals, five inner ones between them, and the bud's spiral."""
+    for i in range(5):
+        petal(img, cx, cy, size, size * 0.95, i * 72 + 36, shade(petal_colour, 0.92))
+    for i in range(5):
+        petal(img, cx, cy, size * 0.7, size * 0.75, i * 72, petal_colour)
+    d = ImageDraw.Draw(img)
+    deep = shade(petal_colour, 0.55)
+    for r, start in ((size * 0.42, 200), (size * 0.3, 20), (size * 0.18, 230)):
+        d.arc([(cx - r) * K, (cy - r) * K, (cx + r) * K, (cy + r) * K], start, start + 250, fill=deep, width=int(1.6 * K))
+    light = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(light).ellipse([(cx - size * 0.5) * K, (cy - size * 0.75) * K, (cx + size * 0.1) * K,
+                                   (cy - size * 0.2) * K], fill=(255, 255, 255, 60))
+    img.alpha_composite(light.filter(ImageFilter.GaussianBlur(2 * K)))
+
+
+def rose(petal_colour=(214, 36, 64, 255)):
+    img = flower_canvas((36, 64, 52, 255), shade(petal_colour, 1.0)[:3] + (70,))
+    stem(img, 44)
+    leaf(img, 47, 70, 20, -60)
+    leaf(img, 49, 62, 17, 55)
+    rose_bloom(img, 48, 34, 19, petal_colour)
+    return reduce(img)
+
+
+def tulip(petal_colour):
+    img = flower_canvas((34, 56, 84, 255), petal_colour[:3] + (70,))
+    stem(img, 50, bend=-3)
+    leaf(img, 47, 84, 34, -24)
+    leaf(img, 49, 84, 28, 30)
+    # The two side petals behind, the front one over them, each with a pointed tip.
+    petal(img, 46, 56, 34, 20, -16, shade(petal_colour, 0.85), pointed=0.7)
+    petal(img, 50, 56, 34, 20, 16, shade(petal_colour, 0.85), pointed=0.7)
+    petal(img, 48, 58, 38, 22, 0, petal_colour, pointed=0.7)
+    return reduce(img)
 
 
 def sunflower():
-    img, d = canvas((40, 60, 90, 255))
-    d.line([(48, 52), (48, 86)], fill=(40, 140, 60, 255), width=5)
-    for x, y in ((48, 18), (64, 24), (70, 38), (64, 52), (48, 58), (32, 52), (26, 38), (32, 24)):
-        d.ellipse([x - 8, y - 8, x + 8, y + 8], fill=(250, 200, 30, 255), outline=(170, 120, 0, 255))
-    d.ellipse([36, 26, 60, 50], fill=(110, 60, 20, 255))
-    return img
+    img = flower_canvas((36, 58, 92, 255), (255, 210, 60, 70))
+    stem(img, 50, bend=3)
+    leaf(img, 47, 74, 20, -70)
+    leaf(img, 49, 66, 18, 65)
+    for i in range(16):
+        petal(img, 48, 36, 22, 9, i * 22.5 + 11, (236, 170, 20, 255), pointed=0.5)
+    for i in range(16):
+        petal(img, 48, 36, 19, 8, i * 22.5, (252, 206, 40, 255), pointed=0.5)
+    d = ImageDraw.Draw(img)
+    d.ellipse([36 * K, 24 * K, 60 * K, 48 * K], fill=(92, 52, 22, 255), outline=(60, 30, 10, 255), width=K)
+    # The seeds in a spiral, as a sunflower's head lays them.
+    for n in range(70):
+        r = 1.35 * math.sqrt(n)
+        a = n * 2.39996
+        x, y = 48 + r * math.cos(a), 36 + r * math.sin(a)
+        d.ellipse([(x - 0.8) * K, (y - 0.8) * K, (x + 0.8) * K, (y + 0.8) * K], fill=(150, 100, 40, 255))
+    return reduce(img)
+
+
+def daisy():
+    img = flower_canvas((40, 72, 60, 255), (255, 255, 255, 60))
+    stem(img, 48)
+    leaf(img, 47, 76, 20, -55)
+    for i in range(14):
+        petal(img, 48, 36, 20, 8, i * 360 / 14, (248, 248, 244, 255), pointed=0.2)
+    d = ImageDraw.Draw(img)
+    d.ellipse([40 * K, 28 * K, 56 * K, 44 * K], fill=(246, 196, 30, 255), outline=(190, 130, 10, 255), width=K)
+    d.ellipse([43 * K, 30 * K, 50 * K, 36 * K], fill=(255, 228, 110, 255))
+    return reduce(img)
+
+
+def lily():
+    img = flower_canvas((52, 40, 78, 255), (250, 180, 210, 70))
+    stem(img, 50, bend=-3)
+    leaf(img, 47, 80, 26, -35)
+    leaf(img, 49, 72, 22, 40)
+    for i in range(6):
+        petal(img, 48, 38, 24, 12, i * 60 + 30, (246, 170, 200, 255), pointed=0.8)
+    d = ImageDraw.Draw(img)
+    for i in range(6):
+        a = math.radians(i * 60 + 30)
+        for j in (5, 8, 11):
+            x, y = 48 + math.sin(a) * j, 38 - math.cos(a) * j
+            d.ellipse([(x - 0.8) * K, (y - 0.8) * K, (x + 0.8) * K, (y + 0.8) * K], fill=(190, 50, 100, 255))
+    for i in range(5):
+        a = math.radians(i * 72)
+        x, y = 48 + math.sin(a) * 9, 38 - math.cos(a) * 9
+        d.line([(48 * K, 38 * K), (x * K, y * K)], fill=(120, 170, 80, 255), width=K)
+        d.ellipse([(x - 1.8) * K, (y - 1.2) * K, (x + 1.8) * K, (y + 1.2) * K], fill=(170, 70, 30, 255))
+    return reduce(img)
 
 
 def bouquet():
-    img, d = canvas((60, 40, 70, 255))
-    d.polygon([(34, 50), (62, 50), (52, 86), (44, 86)], fill=(240, 230, 210, 255), outline=(150, 120, 90, 255))
-    for x, y, c in ((36, 34, (220, 50, 80, 255)), (60, 34, (250, 170, 200, 255)), (48, 24, (250, 220, 60, 255)),
-                    (48, 44, (240, 240, 250, 255))):
-        d.ellipse([x - 11, y - 11, x + 11, y + 11], fill=c, outline=(90, 30, 40, 255))
-    return img
+    img = flower_canvas((66, 40, 72, 255), (250, 200, 220, 60))
+    d = ImageDraw.Draw(img)
+    # Leaves behind the flowers, then the flowers, then the wrapping and its bow.
+    for x, y, a in ((30, 42, -50), (66, 42, 50), (48, 30, 0), (38, 30, -20), (58, 30, 20)):
+        leaf(img, x, y + 10, 16, a)
+    for x, y, c in ((34, 36, (214, 36, 64, 255)), (62, 36, (245, 150, 190, 255)), (48, 26, (250, 206, 50, 255)),
+                    (48, 44, (246, 246, 240, 255)), (38, 50, (245, 150, 190, 255)), (58, 50, (214, 36, 64, 255))):
+        rose_bloom(img, x, y, 9, c)
+    d.polygon([(28 * K, 56 * K), (68 * K, 56 * K), (54 * K, 88 * K), (42 * K, 88 * K)], fill=(246, 236, 220, 255),
+              outline=(170, 140, 110, 255))
+    d.line([(48 * K, 57 * K), (48 * K, 87 * K)], fill=(214, 200, 180, 255), width=K)
+    d.line([(38 * K, 57 * K), (45 * K, 87 * K)], fill=(214, 200, 180, 255), width=K)
+    d.line([(58 * K, 57 * K), (51 * K, 87 * K)], fill=(214, 200, 180, 255), width=K)
+    for a in (-60, 60):
+        petal(img, 48, 68, 12, 8, a, (200, 40, 70, 255))
+    d.ellipse([45 * K, 65 * K, 51 * K, 71 * K], fill=(170, 30, 60, 255))
+    return reduce(img)
 
 
 def cake():
@@ -186,13 +333,15 @@ PICTURES = {
     "suit.png": suit,
     "jacket.png": lambda: shirt((120, 70, 40, 255), (60, 30, 10, 255)),
     "rose.png": rose,
-    "rose_pink.png": lambda: rose((245, 150, 190, 255), (170, 60, 110, 255)),
-    "rose_yellow.png": lambda: rose((250, 210, 50, 255), (170, 120, 0, 255)),
-    "rose_white.png": lambda: rose((245, 245, 240, 255), (150, 150, 140, 255)),
+    "rose_pink.png": lambda: rose((245, 150, 190, 255)),
+    "rose_yellow.png": lambda: rose((250, 206, 50, 255)),
+    "rose_white.png": lambda: rose((246, 246, 240, 255)),
     "tulip_red.png": lambda: tulip((220, 40, 50, 255)),
     "tulip_purple.png": lambda: tulip((150, 70, 190, 255)),
     "sunflower.png": sunflower,
     "bouquet.png": bouquet,
+    "daisy.png": daisy,
+    "lily.png": lily,
     "cake.png": cake,
     "ticket.png": ticket,
     "wool_hat.png": wool_hat,

@@ -8,6 +8,8 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Size.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
 
@@ -36,6 +38,10 @@ public:
     // none (as the client's dialogs have) the word for a notice.
     const std::string& heading() const { return m_heading->text(); }
 
+    // Where the band ends, from the panel's top; the message and the buttons
+    // lie below it.
+    double bandBottom() const { return (kRimInset + kBandHeight) * scale(); }
+
     void layoutSubviews() override;
 
     // The phone's panel: wide enough for a line of a message that a narrower
@@ -43,10 +49,22 @@ public:
     static constexpr double kPhonePanelWidth = 330;
     // The least room left between the panel and the window's sides.
     static constexpr double kWindowMargin = 8;
-    // The band's share of the panel's height, as the panel's picture draws it.
-    static constexpr double kBandShare = 34.0 / 140.0;
-    // How far a pair of buttons stands in from the panel's sides, on the phone.
-    static constexpr double kButtonInset = 8;
+    // The band stands in from the rim this far, and is this tall: room for the
+    // heading's accents above it and its descenders below.
+    static constexpr double kRimInset = 6;
+    static constexpr double kBandHeight = 34;
+    // Room between the band and the message, the message and the buttons, and
+    // the buttons and the panel's bottom rim.
+    static constexpr double kBelowBand = 12;
+    static constexpr double kAboveButtons = 14;
+    static constexpr double kBelowButtons = 16;
+    // The buttons: half their picture's size on the phone, the picture's own on
+    // the tablet, so their rounded ends stay smooth; a pair stands this far apart.
+    static constexpr double kButtonWidth = 140;
+    static constexpr double kButtonHeight = 38;
+    static constexpr double kButtonGap = 16;
+    // The least room between a button and the panel's sides.
+    static constexpr double kButtonInset = 12;
     static constexpr double kHeadingSize = 17;
     static constexpr platform::Color kHeadingColour = platform::Color::rgb(255, 214, 110);
 
@@ -61,7 +79,16 @@ protected:
     }
 
 private:
+    // A picture whose corners keep their size: its middle row and column stretch.
+    static std::shared_ptr<const platform::Image> stretchedByItsMiddle(const char* name)
+    {
+        const auto picture = platform::Image::namedOrStandIn(name);
+        const platform::Size size = picture->size();
+        return picture->stretchable(static_cast<int>(size.width / 2), static_cast<int>(size.height / 2));
+    }
+
     std::shared_ptr<platform::ImageView> m_backdrop;
+    std::shared_ptr<platform::ImageView> m_band;
     std::shared_ptr<platform::Label> m_heading;
 };
 
@@ -69,15 +96,22 @@ inline CustomAlertView::CustomAlertView(std::string title, std::string message, 
     std::optional<std::string> cancelButtonTitle, std::vector<std::string> otherButtonTitles)
     : AlertView(std::move(title), std::move(message), delegate, std::move(cancelButtonTitle), std::move(otherButtonTitles)),
       m_backdrop(std::make_shared<platform::ImageView>()),
+      m_band(std::make_shared<platform::ImageView>()),
       m_heading(std::make_shared<platform::Label>())
 {
+    // The panel and its band are pictures stretched by their middle, so the
+    // band keeps its height and the rim its width on a panel of any size.
+    const double s = scale();
     const auto& box = panel();
     box->setBackgroundColor(platform::Color::clear());
     box->setBorderWidth(0);
-    m_backdrop->setImage(platform::Image::namedOrStandIn("panel-lobby.png"));
+    m_backdrop->setImage(stretchedByItsMiddle("dialog-panel.png"));
     m_backdrop->setContentMode(platform::ContentMode::ScaleToFill);
     box->insertSubview(m_backdrop, 0);
-    m_heading->setFont(platform::Font::boldSystemFont(kHeadingSize * scale()));
+    m_band->setImage(stretchedByItsMiddle("dialog-band.png"));
+    m_band->setContentMode(platform::ContentMode::ScaleToFill);
+    box->insertSubview(m_band, 1);
+    m_heading->setFont(platform::Font::boldSystemFont(kHeadingSize * s));
     m_heading->setTextColor(kHeadingColour);
     m_heading->setBackgroundColor(platform::Color::clear());
     m_heading->setTextAlignment(platform::TextAlignment::Center);
@@ -88,32 +122,49 @@ inline void CustomAlertView::layoutSubviews()
 {
     AlertView::layoutSubviews();
     m_heading->setText(title().empty() ? Resources::getInstance().textOrEmpty("VURO_dialogTitle") : title());
+    const double s = scale();
     const auto& box = panel();
     const platform::Rect laidOut = box->frame();
-    // The content stays as the platform laid it out, under the panel's band.
-    const double height = laidOut.size.height / (1 - kBandShare);
-    const double band = height - laidOut.size.height;
+    const double width = laidOut.size.width;
+    m_band->setFrame({kRimInset * s, kRimInset * s, width - 2 * kRimInset * s, kBandHeight * s});
+    m_heading->setFrame(m_band->frame());
+    // The title and message keep their places relative to each other, moved
+    // under the band; the buttons follow them.
+    const auto isButton = [this](const std::shared_ptr<platform::View>& part) {
+        return std::find(buttons().begin(), buttons().end(), part) != buttons().end();
+    };
+    double contentTop = -1;
     for (const auto& part : box->subviews()) {
-        if (part != m_backdrop && part != m_heading)
-            part->setFrame(part->frame().offsetBy(0, band));
+        if (part != m_backdrop && part != m_band && part != m_heading && !isButton(part) && part->frame().size.height > 0)
+            contentTop = contentTop < 0 ? part->frame().minY() : std::min(contentTop, part->frame().minY());
     }
-    box->setFrame({laidOut.origin.x, std::max(0.0, laidOut.midY() - height / 2), laidOut.size.width, height});
-    m_backdrop->setFrame({0, 0, laidOut.size.width, height});
-    m_heading->setFrame({0, 0, laidOut.size.width, band + 4 * scale()});
-    // The buttons keep clear of the rim: a lone one is half the panel wide,
-    // a pair stands in from the edges.
+    const double shift = contentTop < 0 ? 0 : bandBottom() + kBelowBand * s - contentTop;
+    double y = bandBottom() + kBelowBand * s;
+    for (const auto& part : box->subviews()) {
+        if (part == m_backdrop || part == m_band || part == m_heading || isButton(part) || part->frame().size.height <= 0)
+            continue;
+        part->setFrame(part->frame().offsetBy(0, shift));
+        y = std::max(y, part->frame().maxY());
+    }
+    y += kAboveButtons * s;
     const int cancel = cancelButtonIndex();
-    const double inset = kButtonInset * scale();
-    const double middle = laidOut.size.width / 2;
-    for (std::size_t i = 0; i < buttons().size(); ++i) {
+    const double inset = kButtonInset * s;
+    const double gap = kButtonGap * s;
+    const double buttonHeight = kButtonHeight * s;
+    const std::size_t count = buttons().size();
+    // A pair side by side in the middle, otherwise one above the other.
+    const double pairWidth = std::min(kButtonWidth * s, (width - 2 * inset - gap) / 2);
+    const double loneWidth = std::min(kButtonWidth * s, width - 2 * inset);
+    for (std::size_t i = 0; i < count; ++i) {
         const auto& button = buttons()[i];
-        platform::Rect place = button->frame();
-        if (buttons().size() == 1) {
-            place.size.width = laidOut.size.width / 2;
-            place.origin.x = middle - place.size.width / 2;
-        } else if (buttons().size() == 2) {
-            place.size.width -= inset;
-            place.origin.x += i == 0 ? inset : 0;
+        platform::Rect place;
+        if (count == 2) {
+            const double left = width / 2 - pairWidth - gap / 2;
+            place = {left + static_cast<double>(i) * (pairWidth + gap), y, pairWidth, buttonHeight};
+        } else {
+            place = {width / 2 - loneWidth / 2, y, loneWidth, buttonHeight};
+            if (i + 1 < count)
+                y += buttonHeight + gap / 2;
         }
         button->setFrame(place);
         button->setBackgroundColor(platform::Color::clear());
@@ -121,4 +172,9 @@ inline void CustomAlertView::layoutSubviews()
         const bool cancels = static_cast<int>(i) == cancel;
         button->setBackgroundImage(platform::Image::namedOrStandIn(cancels ? "button_dialog_cancel.png" : "button_dialog.png"));
     }
+    if (count > 0)
+        y += buttonHeight;
+    const double height = y + kBelowButtons * s;
+    box->setFrame({laidOut.origin.x, std::max(0.0, bounds().midY() - height / 2), width, height});
+    m_backdrop->setFrame({0, 0, width, height});
 }

@@ -72,11 +72,13 @@ void CustomUIActionSheetViewController::slideIn()
     // Centred across the screen, for a panel scaled by its transform too.
     const platform::Size panel = m_actionSheetView->frame().size;
     const double x = (screen.width - panel.width) / 2;
+    const bool placed = m_restingTop && *m_restingTop >= 0 && *m_restingTop + panel.height <= screen.height;
+    const double y = placed ? *m_restingTop : (screen.height - panel.height) / 2;
     m_actionSheetView->setFrame({{x, slideInStartY()}, panel});
     layer.addSubview(m_actionSheetView);
 
     platform::View::beginAnimations(kPresentAnimation);
-    m_actionSheetView->setFrame({{x, (screen.height - panel.height) / 2}, panel});
+    m_actionSheetView->setFrame({{x, y}, panel});
     platform::View::commitAnimations();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // A popup: a panel (`actionSheetView`, from the popup's layout file) that moves
@@ -17,6 +18,9 @@
 // popup's view over its own view and calls viewWillAppear(false). The popup
 // closes itself with slideOut(), and its view leaves the owner's view when the
 // movement ends.
+//
+// The panel comes to rest centred on the screen, or with its top edge at the
+// height its owner asked for (a popup over a table rests between the seats).
 class CustomUIActionSheetViewController : public platform::ViewController {
 public:
     // Loads `interfaceName`, with "-iPad" on a tablet.
@@ -35,6 +39,9 @@ public:
     void showLoadingScreen();
     void hideLoadingScreen();
     bool isLoading() const;
+    // Where the panel's top edge comes to rest; nothing centres it. A panel
+    // that would not fit on the screen there is centred all the same.
+    void setRestingTop(std::optional<double> top) { m_restingTop = top; }
 
     static const platform::InterfaceTable& customUIActionSheetInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return customUIActionSheetInterfaceTable(); }
@@ -60,4 +67,5 @@ private:
     // Counts slide-ins, so that the end of a slide-out that a new slide-in cut
     // short does not take the popup away again.
     std::uint64_t m_slideIns = 0;
+    std::optional<double> m_restingTop;
 };

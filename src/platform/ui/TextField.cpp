@@ -19,6 +19,9 @@ VURO_REGISTER_VIEW_CLASS(TextField)
 
 namespace {
 
+// Room between the caret and the letter before it, in points.
+constexpr double kCaretGap = 2;
+
 // Counts characters (code points) of UTF-8 text, for the bullets of a secure field.
 std::size_t codePoints(const std::string& text)
 {
@@ -342,6 +345,9 @@ void TextField::drawRect(GraphicsContext& context, const Rect& rect)
                 ? displayText().substr(0, 3 * codePoints(m_text.substring({0, m_text.caret()})))
                 : m_text.substring({0, m_text.caret()});
             caretX += std::min(textWidth, TextLayout::width(before, m_font));
+            // The caret stands clear of the letter before it.
+            if (!before.empty())
+                caretX += kCaretGap;
         }
         context.strokeLine({caretX, y}, {caretX, y + m_font.lineHeight()}, 2, Color::rgb(0, 122, 255));
     }

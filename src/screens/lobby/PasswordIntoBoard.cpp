@@ -55,7 +55,7 @@ void PasswordIntoBoard::moveUp()
     if (!panel)
         return;
     const platform::Rect frame = panel->frame();
-    const double y = platform::Device::isPad() ? 200 : frame.origin.y - 30;
+    const double y = platform::Device::isPad() ? 200 : (popupScreenSize().height - frame.size.height) / 2 - kPhoneLift;
     platform::View::beginAnimations(kPresentAnimation);
     panel->setFrame({frame.origin.x, y, frame.size.width, frame.size.height});
     platform::View::commitAnimations();

@@ -76,7 +76,7 @@ TEST_F(DialogsOnScreenTest, ADialogHasAHeadingAndItsContentsLieBelowTheBandInsid
         EXPECT_EQ(alert->heading(), Resources::getInstance().textOrEmpty("VURO_dialogTitle"));
         EXPECT_FALSE(alert->heading().empty());
         const auto& panel = *alert->panel();
-        const double band = panel.bounds().size.height * CustomAlertView::kBandShare;
+        const double band = alert->bandBottom();
         for (const auto& button : alert->buttons()) {
             const auto place = button->frame();
             EXPECT_GE(place.minY(), band);

@@ -129,13 +129,14 @@ const GallerySection tablePopups(40, {
                 fun.setCategoryId(22), fun.setName("Vui");
                 cakes.setCategoryId(23), cakes.setName("Bánh");
                 table->onShowListGift({ flowers, fun, cakes });
-                // The eight flowers of the shop, each its own picture.
+                // The ten flowers of the shop, each its own picture: two full rows.
                 const char* const pictures[] = { "rose.png", "rose_pink.png", "rose_yellow.png", "rose_white.png",
-                    "tulip_red.png", "tulip_purple.png", "sunflower.png", "bouquet.png" };
+                    "tulip_red.png", "tulip_purple.png", "sunflower.png", "daisy.png", "lily.png", "bouquet.png" };
+                constexpr int kFlowers = static_cast<int>(std::size(pictures));
                 ItemsOfCategory items;
                 items.setCategoryId(21);
                 items.setTotalPage(1);
-                for (int i = 0; i < 8; ++i) {
+                for (int i = 0; i < kFlowers; ++i) {
                     ItemInfo item;
                     item.setItemId(300 + i);
                     item.setPrice(500 + 250 * i);
@@ -143,7 +144,7 @@ const GallerySection tablePopups(40, {
                 }
                 table->onShowItemsWithGift(items);
                 // The gifts' pictures come from the server after the page.
-                for (int i = 0; i < 8; ++i)
+                for (int i = 0; i < kFlowers; ++i)
                     goodsPictureArrives(300 + i, pictures[i]);
                 driver.advance(1.0);
             },

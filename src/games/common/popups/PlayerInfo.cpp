@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "games/common/popups/SeatedPopupPlacement.h"
 #include "games/common/ui/MoneyLabel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -20,6 +21,12 @@ const platform::InterfaceTable& PlayerInfo::playerInfoInterfaceTable()
               .outlet("imgAvatar", &PlayerInfo::m_imgAvatar)
               .action("doAddFriend", &PlayerInfo::doAddFriend);
     return table;
+}
+
+void PlayerInfo::viewWillAppear(bool animated)
+{
+    SeatedPopupPlacement::place(*this);
+    CustomUIActionSheetViewController::viewWillAppear(animated);
 }
 
 void PlayerInfo::loadInfoWithName(

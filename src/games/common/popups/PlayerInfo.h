@@ -22,6 +22,7 @@ public:
 
     void loadInfoWithName(const std::string& name, int64_t money, int32_t level, int32_t wins, int32_t losses,
         int32_t giveUps);
+    void viewWillAppear(bool animated) override;
     // The add-friend button of the card does nothing.
     void doAddFriend() { }
 

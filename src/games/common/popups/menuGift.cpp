@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/GiftPageView.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
@@ -43,6 +45,7 @@ const platform::InterfaceTable& menuGift::menuGiftInterfaceTable()
         = platform::InterfaceTable("menuGift", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("scrollView", &menuGift::m_scrollView)
               .outlet("pageControl", &menuGift::m_pageControl)
+              .outlet("lblTitle", &menuGift::m_lblTitle)
               .action("changePage:", &menuGift::changePage);
     return table;
 }
@@ -64,6 +67,15 @@ void menuGift::viewWillAppear(bool animated)
             if (auto button = std::dynamic_pointer_cast<platform::Button>(subview))
                 button->setTitle(std::to_string(kNotATab), kTabIndexState);
         }
+    }
+    // The title names the player the gift is for.
+    if (m_lblTitle) {
+        auto& texts = Resources::getInstance();
+        const auto table = CurrentTable::ofCurrentGame();
+        const auto receiver = table ? table->screen->CurrentControlPlayer() : nullptr;
+        m_lblTitle->setText(receiver && !receiver->name().empty()
+                ? Util::format(texts.textOrEmpty("VURO_giftFor"), { receiver->name() })
+                : texts.textOrEmpty("VURO_presentGift"));
     }
     m_tabs.clear();
     GlobalService::getInstance().requestGetCategory(kGiftCategory, 0, 0);

@@ -15,6 +15,7 @@ class GiftPageView;
 namespace platform {
 class Button;
 class Control;
+class Label;
 class PageControl;
 class ScrollView;
 } // namespace platform
@@ -74,6 +75,7 @@ private:
     void showPageReached(platform::ScrollView& scroll);
 
     std::shared_ptr<platform::ScrollView> m_scrollView;
+    std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::PageControl> m_pageControl;
     std::vector<std::shared_ptr<GiftPageView>> m_viewControllers;
     std::vector<CategoryShopInfo> m_listGifts;

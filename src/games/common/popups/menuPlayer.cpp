@@ -8,6 +8,7 @@
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/popups/PopupTitle.h"
+#include "games/common/popups/SeatedPopupPlacement.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/View.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,7 @@ void menuPlayer::viewWillAppear(bool animated)
     }
     if (const auto& panel = actionSheetView(); panel && Util::isPad())
         panel->setTransform(platform::AffineTransform::scale(kTabletScale, kTabletScale));
+    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
 
@@ -110,6 +113,10 @@ void menuPlayer::layOut(Case seatCase)
     }
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
+    if (!Util::isPad()) {
+        layOutOnPhone(buttons, shown);
+        return;
+    }
     const double centreX = kPanelWidth / 2;
     int slot = 0;
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -127,6 +134,34 @@ void menuPlayer::layOut(Case seatCase)
     // The panel is its picture: it is centred on the screen as it slides in.
     if (const auto& panel = actionSheetView())
         panel->setBounds({ 0, 0, kPanelWidth, height });
+}
+
+void menuPlayer::layOutOnPhone(
+    const std::array<std::shared_ptr<platform::Button>, 5>& buttons, const std::array<bool, 5>& shown)
+{
+    std::vector<std::shared_ptr<platform::Button>> placed;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i])
+            continue;
+        buttons[i]->setHidden(!shown[i]);
+        if (shown[i])
+            placed.push_back(buttons[i]);
+    }
+    if (m_btnCancel)
+        placed.push_back(m_btnCancel);
+    const int items = static_cast<int>(placed.size());
+    for (int slot = 0; slot < items; ++slot) {
+        const platform::Point centre = phoneSlot(slot, items);
+        placed[static_cast<size_t>(slot)]->setFrame({ centre.x - kPhoneButtonWidth / 2, centre.y - kButtonHeight / 2,
+            kPhoneButtonWidth, kButtonHeight });
+    }
+    if (m_lblTitle)
+        m_lblTitle->setFrame({ 10, kPhoneTitleTop, kPhonePanelWidth - 20, 24 });
+    const double height = phonePanelHeight(items);
+    if (m_imgBg)
+        m_imgBg->setFrame({ 0, 0, kPhonePanelWidth, height });
+    if (const auto& panel = actionSheetView())
+        panel->setBounds({ 0, 0, kPhonePanelWidth, height });
 }
 
 void menuPlayer::doKick()

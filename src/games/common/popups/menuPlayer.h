@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "platform/ui/Point.h"
 
+#include <array>
 #include <memory>
 
 namespace platform {
@@ -22,8 +24,7 @@ public:
     enum class Case { OwnSeat, OwnPokerSeat, OwnerIdleTable, Other };
     // The panel is as wide as its picture; the player's name titles it, the
     // shown buttons stand in one column under it, and the cancel button last.
-    // With all five buttons the phone's panel covers the top seat whole and the
-    // tablet's stays clear of it: neither cuts a player's avatar or name.
+    // The tablet's panel stays clear of the top seat.
     static constexpr double kPanelWidth = 240;
     static constexpr double kButtonSpacing = 33;
     static constexpr double kFirstButtonY = 50;
@@ -34,6 +35,27 @@ public:
     static constexpr double panelHeight(int buttons)
     {
         return kFirstButtonY + kButtonSpacing * buttons + kCancelGap + kButtonHeight / 2 + kBottomMargin;
+    }
+    // The phone's panel is wider and lays the buttons, the cancel button last,
+    // two to a row (a last one alone in the middle), so that it fits between the
+    // top seat and the bottom one.
+    static constexpr double kPhonePanelWidth = 320;
+    static constexpr double kPhoneButtonWidth = 140;
+    static constexpr double kPhoneColumnOffset = 75;
+    static constexpr double kPhoneFirstRowY = 58;
+    static constexpr double kPhoneRowSpacing = 36;
+    static constexpr double kPhoneTitleTop = 10;
+    // The centre of the phone's `slot`th button of `items` (the cancel button one of them).
+    static constexpr platform::Point phoneSlot(int slot, int items)
+    {
+        const double y = kPhoneFirstRowY + kPhoneRowSpacing * (slot / 2);
+        if (slot == items - 1 && items % 2 == 1)
+            return { kPhonePanelWidth / 2, y };
+        return { kPhonePanelWidth / 2 + (slot % 2 == 0 ? -kPhoneColumnOffset : kPhoneColumnOffset), y };
+    }
+    static constexpr double phonePanelHeight(int items)
+    {
+        return kPhoneFirstRowY + kPhoneRowSpacing * ((items + 1) / 2 - 1) + kButtonHeight / 2 + kBottomMargin + 2;
     }
     // The tablet keeps the phone menu's coordinates and draws the whole panel
     // this much larger, in proportion to its screen.
@@ -57,6 +79,7 @@ public:
 
 private:
     void layOut(Case seatCase);
+    void layOutOnPhone(const std::array<std::shared_ptr<platform::Button>, 5>& buttons, const std::array<bool, 5>& shown);
 
     std::shared_ptr<platform::ImageView> m_imgBg;
     std::shared_ptr<platform::Label> m_lblTitle;

@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "games/common/popups/CurrentTable.h"
+#include "games/common/popups/SeatedPopupPlacement.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -38,6 +39,7 @@ const platform::InterfaceTable& menuSetup::menuSetupInterfaceTable()
 
 void menuSetup::viewWillAppear(bool animated)
 {
+    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
     auto& texts = Resources::getInstance();
     if (m_btnCuoc) {

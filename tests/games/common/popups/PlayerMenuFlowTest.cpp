@@ -10,6 +10,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,24 +30,27 @@ protected:
         return menu;
     }
 
-    // The titles of the visible buttons, top to bottom, each checked to sit in
-    // its slot.
+    // The titles of the visible buttons, in reading order (the phone lays them
+    // two to a row), each checked to sit in its slot, the cancel button after them.
     std::vector<std::string> shownButtons(menuPlayer& menu)
     {
-        std::vector<std::pair<double, std::string>> shown;
+        std::vector<std::pair<std::pair<double, double>, std::string>> shown;
         for (const char* name : { "btnKick", "btnViewInfo", "btnAddFriend", "btnPresentGift", "btnBuzz" }) {
             auto button = driver.outlet<platform::Button>(menu, name);
             if (button && !button->isHidden()) {
-                EXPECT_EQ(button->center().x, menuPlayer::kPanelWidth / 2) << name;
-                shown.emplace_back(button->center().y, button->titleForState(platform::ControlStates::Normal).value_or(""));
+                shown.push_back({ { button->center().y, button->center().x },
+                    button->titleForState(platform::ControlStates::Normal).value_or("") });
             }
         }
         std::sort(shown.begin(), shown.end());
+        const int items = static_cast<int>(shown.size()) + 1;
         std::vector<std::string> titles;
         for (size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_EQ(shown[i].first, menuPlayer::kFirstButtonY + menuPlayer::kButtonSpacing * static_cast<double>(i));
+            const platform::Point slot = menuPlayer::phoneSlot(static_cast<int>(i), items);
+            EXPECT_EQ(shown[i].first, std::make_pair(slot.y, slot.x)) << shown[i].second;
             titles.push_back(shown[i].second);
         }
+        EXPECT_EQ(menu.btnCancel()->center(), menuPlayer::phoneSlot(items - 1, items));
         return titles;
     }
 };
@@ -77,11 +86,10 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         // The panel holds the tapped player's name, the buttons shown and the cancel button under them.
         ASSERT_TRUE(table->CurrentControlPlayer());
         EXPECT_EQ(menu->lblTitle()->text(), table->CurrentControlPlayer()->name());
-        const double height = menuPlayer::panelHeight(static_cast<int>(c.shown.size()));
-        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { menuPlayer::kPanelWidth, height }));
+        const double height = menuPlayer::phonePanelHeight(static_cast<int>(c.shown.size()) + 1);
+        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { menuPlayer::kPhonePanelWidth, height }));
         EXPECT_LT(menu->btnCancel()->frame().maxY(), height);
-        EXPECT_GT(menu->btnCancel()->frame().minY(),
-            menuPlayer::kFirstButtonY + menuPlayer::kButtonSpacing * static_cast<double>(c.shown.size() - 1));
+        EXPECT_GT(menu->btnCancel()->frame().minY(), menu->lblTitle()->frame().maxY());
         menu->slideOut();
         settle();
     }
