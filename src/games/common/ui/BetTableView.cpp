@@ -29,7 +29,7 @@ std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::for
 // Bet labels by display seat; they sit among the table's own views.
 // They keep inside the table picture, off the seats' money and the hands, each
 // on the felt by its own seat: the side seats' level with their names.
-constexpr platform::Rect kBetPhone[4] { { 180, 184, 120, 20 }, { 296, 124, 96, 20 }, { 180, 86, 120, 20 }, { 88, 124, 96, 20 } };
+constexpr platform::Rect kBetPhone[4] { { 180, 170, 120, 20 }, { 296, 124, 96, 20 }, { 180, 98, 120, 20 }, { 88, 124, 96, 20 } };
 constexpr platform::Rect kBetTablet[4] { { 437, 466, 150, 30 }, { 690, 300, 150, 30 }, { 437, 206, 150, 30 },
     { 184, 300, 150, 30 } };
 constexpr double kBetFontPhone = 15;

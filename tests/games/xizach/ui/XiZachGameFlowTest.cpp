@@ -57,6 +57,9 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(turnReply(kCuong, 15), [&] { return xiZach->nextPlayer() == kCuong; });
     EXPECT_TRUE(bubbleSays(3, turnOf("cuong")));
     EXPECT_EQ(xiZach->blinkingSeat(), 2);
+    // His turn bar runs by his seat at the top, above the table, not under the deck.
+    ASSERT_TRUE(xiZach->progressTimer() && xiZach->imgBoard());
+    EXPECT_LT(xiZach->progressTimer()->frame().maxY(), xiZach->imgBoard()->frame().minY());
     EXPECT_FALSE(startShown());
     EXPECT_FALSE(secondShown());
     tapView(*xiZach->btnBaiBot());
