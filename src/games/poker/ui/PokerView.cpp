@@ -12,11 +12,13 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerHandName.h"
 #include "games/poker/ui/PokerPlace.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -202,15 +204,34 @@ platform::Point PokerView::noticeCentre(double noticeHeight) const
 {
     const platform::Point centre = boardCentre();
     const double gap = Util::isPad() ? 8 : 4;
-    return { centre.x, centre.y + CardView::cardHeight() / 2 + gap + noticeHeight / 2 };
+    const double underCards = centre.y + CardView::cardHeight() / 2 + gap + noticeHeight / 2;
+    if (!m_imgBoard)
+        return { centre.x, underCards };
+    // The table's printed name lies at this height of its picture.
+    const platform::Rect board = m_imgBoard->frame();
+    return { centre.x, std::max(underCards, board.minY() + board.size.height * kPrintedNameHeight) };
 }
 
-void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName)
+void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon)
 {
     if (!winner || !winner->player())
         return;
+    markWinnerSeat(winner->playerNewSeat());
     showChatWithSeat(kNoticeSlot,
-        Util::format(text("VURO_pokerWinsWith"), { winner->player()->name(), PokerHandName::shown(serverHandName) }));
+        Util::format(text("VURO_pokerWinsWith"),
+            { winner->player()->name(), PokerAmounts::chipsText(amountWon), PokerHandName::shown(serverHandName) }));
+}
+
+void PokerView::markWinnerSeat(int32_t displaySeat)
+{
+    const bool pad = Util::isPad();
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        auto button = seatWidgets(seat).btnSeat;
+        if (!button)
+            continue;
+        button->setBorderColor(platform::Color::rgb(255, 206, 48));
+        button->setBorderWidth(seat == displaySeat ? (pad ? 5 : 3) : 0);
+    }
 }
 
 // --- life of the screen ---
@@ -402,6 +423,7 @@ void PokerView::setupPlayersWithRoom(int8_t, int8_t, int32_t ownerId, int32_t, P
     m_boardCards.forgetCommunityCards();
     m_showdown.forgetSelfResult();
     m_showdown.forgetWinners();
+    markWinnerSeat(-1);
     m_currentControlId = kNobody;
     m_ownerID = ownerId;
 }
@@ -798,6 +820,7 @@ void PokerView::onStopGame()
     for (const auto& entry : m_seats.playingPlayers())
         entry->setPlayerMoney(-1);
     m_showdown.forgetWinners();
+    markWinnerSeat(-1);
     m_betPanel.hideAllMenu();
     m_seatViews.hideAllStatus();
     // A hand may end with no results to take the pot away.
