@@ -48,14 +48,15 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // on the phone left of it, where his larger cards leave the bet slider and
 // the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
-    { { 150, 254 }, { 590, 640 } },
+    { { 150, 282 }, { 590, 640 } },
     { { 108, 166 }, { 226, 410 } },
     { { 130, 92 }, { 264, 218 } },
     { { 232, 94 }, { 502, 192 } },
     { { 332, 92 }, { 728, 218 } },
     { { 358, 166 }, { 766, 410 } },
 } };
-constexpr double kOwnHoleCardScalePhone = 1.4;
+constexpr double kOwnHoleCardScalePhone = 1.1;
+constexpr double kOwnHoleCardScaleTablet = 0.85;
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
 constexpr PokerPlace kSliderCentre { { 61, 14 }, { 127, 28 } };
@@ -190,7 +191,7 @@ platform::Point PokerView::cardPositionOfSeat(int32_t seat)
 
 platform::AffineTransform PokerView::ownHoleCardTransform(size_t k)
 {
-    const double scale = Util::isPad() ? 1.0 : kOwnHoleCardScalePhone;
+    const double scale = Util::isPad() ? kOwnHoleCardScaleTablet : kOwnHoleCardScalePhone;
     const auto grown = platform::AffineTransform::scale(scale, scale);
     return k == 1 ? grown.rotatedBy(std::numbers::pi / 6) : grown;
 }
