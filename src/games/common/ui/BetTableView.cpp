@@ -83,6 +83,12 @@ struct UserSeat {
 };
 constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, { 140, 290, 26, 26 },
     { 170, 289, 100, 16 }, { 170, 304, 100, 14 } };
+// Where the bubbles of the user (0) and the side seats (1 right, 3 left) first
+// stand: the side seats' on the felt just inside the rail, by their avatars;
+// the user's on the phone between his money and the start button. The right
+// one's x follows its width.
+constexpr platform::Point kBubbleHomePhone[4] { { 242, 290 }, { 0, 100 }, { 0, 0 }, { 66, 100 } };
+constexpr platform::Point kBubbleHomeTablet[4] { { 495, 692 }, { 0, 244 }, { 0, 0 }, { 190, 244 } };
 // The top seat's gifts line up right of its hand.
 constexpr double kTopGiftsPhone = 300;
 constexpr double kTopGiftsTablet = 640;
@@ -118,6 +124,10 @@ void BetTableView::viewDidLoad()
     }
     if (auto bubble = chatBubble(2))
         bubble->setFrame({ top.bubble, bubble->frame().size });
+    for (int32_t seat : { 0, 1, 3 }) {
+        if (auto bubble = chatBubble(seat))
+            bubble->setFrame({ (Util::isPad() ? kBubbleHomeTablet : kBubbleHomePhone)[seat], bubble->frame().size });
+    }
     if (!Util::isPad()) {
         const UserSeat& me = kUserSeatPhone;
         const std::pair<const char*, platform::Rect> mine[] { { "ok0", me.mark }, { "btnSeat0", me.frame },
