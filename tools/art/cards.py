@@ -63,9 +63,9 @@ PIP_HEIGHT = 19
 
 # The corner index, a narrow column by the left edge (and its upside-down
 # twin by the right one).
-INDEX_X = 14
-RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 8, 23, 22
-SUIT_TOP, SUIT_HEIGHT = 36, 17
+INDEX_X = 15
+RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 7, 26, 23
+SUIT_TOP, SUIT_HEIGHT = 38, 19
 
 
 def draw_index(c, rank, suit):
