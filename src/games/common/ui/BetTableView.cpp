@@ -50,7 +50,7 @@ struct OtherHands {
     double sideY;
     platform::Point top;
 };
-constexpr OtherHands kOtherHandsPhone { 95, 174, { 240, 60 } };
+constexpr OtherHands kOtherHandsPhone { 87, 174, { 240, 60 } };
 constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 140 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in

@@ -34,7 +34,7 @@ constexpr int32_t kLastDealPass = 1;
 // Where the turn bar runs for each display seat: under the side seats' money,
 // right of the top seat's hand on the phone (under its money on the tablet) and
 // right of the user's money.
-constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 437, 157 }, { 312, 62 }, { 42, 157 } };
+constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 437, 157 }, { 345, 62 }, { 42, 157 } };
 constexpr platform::Point kTurnBarTablet[4] { { 600, 740 }, { 933, 378 }, { 300, 180 }, { 90, 378 } };
 
 } // namespace
