@@ -33,7 +33,7 @@ std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::for
 // They keep inside the table picture, off the seats' money and the hands, each
 // on the felt by its own seat: the side seats' level with their names.
 constexpr platform::Rect kBetPhone[4] { { 180, 170, 120, 20 }, { 280, 124, 96, 20 }, { 180, 98, 120, 20 }, { 104, 124, 96, 20 } };
-constexpr platform::Rect kBetTablet[4] { { 437, 466, 150, 30 }, { 690, 300, 150, 30 }, { 437, 206, 150, 30 },
+constexpr platform::Rect kBetTablet[4] { { 437, 458, 150, 30 }, { 690, 300, 150, 30 }, { 437, 216, 150, 30 },
     { 184, 300, 150, 30 } };
 constexpr double kBetFontPhone = 15;
 constexpr double kBetFontTablet = 20;
