@@ -49,7 +49,7 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 150, 282 }, { 590, 640 } },
-    { { 108, 166 }, { 226, 410 } },
+    { { 110, 168 }, { 226, 410 } },
     { { 130, 92 }, { 264, 218 } },
     { { 232, 94 }, { 502, 192 } },
     { { 332, 92 }, { 728, 218 } },
