@@ -91,6 +91,9 @@ constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, {
 // avatars and the rim, and the side seats' money stays off the rim.
 constexpr double kBoardInsetPhone = 18;
 constexpr platform::Rect kSideMarkPhone[2] { { 406, 87, 26, 26 }, { 48, 87, 26, 26 } };
+// On the tablet the side seats stand this much lower than on the card tables,
+// so that what they say starts on the felt under the rim, not across it.
+constexpr double kSideSeatDropTablet = 26;
 // The top seat's gifts line up right of its hand.
 constexpr double kTopGiftsPhone = 300;
 constexpr double kTopGiftsTablet = 640;
@@ -126,6 +129,17 @@ void BetTableView::viewDidLoad()
     }
     if (auto bubble = chatBubble(2))
         bubble->setFrame({ top.bubble, bubble->frame().size });
+    if (Util::isPad()) {
+        for (const char* side : { "1", "3" }) {
+            for (const char* part : { "ok", "btnSeat", "ava", "lblName", "lblMoney", "btnInfo" }) {
+                if (auto seatView = outletNamed(std::string(part) + side)) {
+                    platform::Rect frame = seatView->frame();
+                    frame.origin.y += kSideSeatDropTablet;
+                    seatView->setFrame(frame);
+                }
+            }
+        }
+    }
     if (!Util::isPad()) {
         if (auto board = imgBoard())
             board->setFrame(boardFrame(board->frame()));
