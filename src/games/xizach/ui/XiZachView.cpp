@@ -35,7 +35,7 @@ constexpr int32_t kLastDealPass = 1;
 // right of the top seat's hand on the phone (under its money on the tablet) and
 // right of the user's money.
 constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 437, 157 }, { 345, 62 }, { 42, 157 } };
-constexpr platform::Point kTurnBarTablet[4] { { 600, 740 }, { 933, 404 }, { 300, 180 }, { 90, 404 } };
+constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933, 404 }, { 300, 180 }, { 90, 404 } };
 
 } // namespace
 
