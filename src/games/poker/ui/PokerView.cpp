@@ -45,8 +45,8 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // Each seat's cards lie on the felt in front of it, inside the rail, clear of
 // its avatar and plate and of the community cards; the user's beside his
 // avatar, where the centre notice under the community cards leaves them whole:
-// on the phone left of it, where his larger cards leave the bet slider and
-// the blind marker free.
+// on the phone left of it and below the rail, where his larger cards leave the
+// bet slider and the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 150, 282 }, { 590, 640 } },
     { { 110, 168 }, { 226, 410 } },
