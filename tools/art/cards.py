@@ -2,10 +2,10 @@
 100), the backs "baiti.png" and "p_baiti.png" and the Xi dach deck "52.png".
 
 A card is 60 x 80 points on a phone and 120 x 160 on a tablet, and the picture
-is stretched to the card, so faces are drawn at the tablet size. In a hand only
-the left strip of a card shows, so rank and suit stand large in the top left
-corner, where they stay readable at the 30 x 40 points of the phone's poker
-table.
+is stretched to the card, so faces are drawn at the tablet size. As on an
+ordinary deck, rank and suit stand in the top left corner and again, upside
+down, in the bottom right one; in a fanned hand the left strip shows the index
+clear of the pips, which stand centred in the middle of the card.
 """
 
 import math
@@ -57,17 +57,25 @@ PIPS = {
     "10": [(0, 0), (2, 0), (1, 1 / 6), (0, 1 / 3), (2, 1 / 3), (0, 2 / 3), (2, 2 / 3), (1, 5 / 6), (0, 1),
            (2, 1)],
 }
-PIP_COLUMNS = [53, 77, 101]
-PIP_TOP, PIP_BOTTOM = 21, 139
-PIP_HEIGHT = 22
+PIP_COLUMNS = [42, 60, 78]
+PIP_TOP, PIP_BOTTOM = 25, 135
+PIP_HEIGHT = 19
 
-# The corner index.
-INDEX_X = 20
-RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 7, 34, 34
-SUIT_TOP, SUIT_HEIGHT = 48, 26
+# The corner index, a narrow column by the left edge (and its upside-down
+# twin by the right one).
+INDEX_X = 15
+RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 7, 26, 23
+SUIT_TOP, SUIT_HEIGHT = 38, 19
 
 
 def draw_index(c, rank, suit):
+    corner = Canvas(W, H)
+    draw_corner(corner, rank, suit)
+    c.paste(corner.image, 0, 0)
+    c.paste(corner.image.rotate(180), 0, 0)
+
+
+def draw_corner(c, rank, suit):
     colour = suit_colour(suit)
     face = font(SANS_CONDENSED_BOLD if rank == "10" else SANS_BOLD, 160)
     # Scale by the cap height so that Q keeps its tail below the line.
@@ -103,14 +111,16 @@ def draw_ace(c, suit):
 
 # Court cards: one half of a double-headed portrait, drawn in the upper half of
 # the panel and repeated upside down below.
-PANEL = (36, 8, 114, 152)
+PANEL = (29, 8, 91, 152)
+# The portrait is drawn at this width and narrowed to the panel.
+HALF_WIDTH = 78
 ROBES = {"K": rgba("#b8322a"), "Q": rgba("#2c55a8"), "J": rgba("#2f8a57")}
 HAIR = {"K": rgba("#8a8f98"), "Q": rgba("#c98a2b"), "J": rgba("#5a3b22")}
 
 
 def court_half(rank, suit):
     x0, y0, x1, y1 = PANEL
-    pw, ph = x1 - x0, (y1 - y0) / 2
+    pw, ph = HALF_WIDTH, (y1 - y0) / 2
     half = Canvas(round(pw), math.ceil(ph))
     robe = ROBES[rank]
     trim = GOLD
@@ -189,7 +199,7 @@ def draw_court(c, rank, suit):
     panel = Canvas(W, H)
     panel.rounded(x0, y0, x1, y1, 4, fill=rgba("#fff6df"))
     half = court_half(rank, suit)
-    top = half.image
+    top = half.image.resize((round((x1 - x0) * SS), half.image.height), Image.Resampling.LANCZOS)
     panel.paste(top, x0, y0)
     panel.paste(top.rotate(180), x0, y0 + (y1 - y0) - top.height / SS)
     # Keep the figure inside the frame.

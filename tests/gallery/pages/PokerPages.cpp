@@ -1,5 +1,7 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPictures.h"
+#include "gallery/checks/PageException.h"
+#include "gallery/checks/PageFailure.h"
 
 #include "app/UIController.h"
 #include "games/common/ui/GameController.h"
@@ -195,6 +197,8 @@ const GallerySection pokerTables(64, {
             } },
         { "PokerView", "midHand", showMidHand,
             {
+                { gallery::kMoneyFormat, "Button \"Theo $",
+                    "the call button names the amount to call in the table's own form, \"$<amount>\", after the action" },
             } },
         { "PokerView", "showdown", showShowdown,
             {

@@ -3,6 +3,7 @@
 #include "app/DialogKind.h"
 #include "app/UIController.h"
 #include "games/common/popups/menuPlayer.h"
+#include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
@@ -118,6 +119,7 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_EQ(nameAt(4), text("VURO_call"));
     EXPECT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     EXPECT_EQ(table->pokerMoney(), 10);
+    EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call") + " $10");
     tapAction(3);
     EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 3 }));
     deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kMe, 20, 980, kAn, 5, 4, 2, 6 }),
@@ -162,9 +164,10 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 0, 13, 26 }, { 2 * chosen + 20, 15 }),
         [&] { return table->showCards().size() == 3; });
     const platform::Point centre = table->imgBoard()->center();
+    const double step = CardView::cardWidth();
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(table->showCards()[i]->center(),
-            (platform::Point { std::trunc(centre.x + (double(i) - 2) * 30), std::trunc(centre.y) }));
+            (platform::Point { std::trunc(centre.x + (double(i) - 2) * step), std::trunc(centre.y) }));
         EXPECT_NE(table->showCards()[i]->superview(), nullptr);
     }
     EXPECT_FALSE(table->vieBot()->isHidden());
@@ -179,7 +182,7 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_EQ(table->lblBot()->text(), "$12k");
     driver.advance(1.0);
     EXPECT_NE(table->showCards()[3]->superview(), nullptr);
-    EXPECT_EQ(table->showCards()[3]->center().x, std::trunc(centre.x + 30));
+    EXPECT_EQ(table->showCards()[3]->center().x, std::trunc(centre.x + step));
     deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kAn, { 51 }, {}), [&] { return table->showCards().size() == 5; });
     EXPECT_NE(table->showCards()[4]->superview(), nullptr);
     EXPECT_EQ(table->lblBot()->text(), "$0");

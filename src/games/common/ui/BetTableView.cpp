@@ -6,6 +6,7 @@
 #include "app/Util.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TurnClock.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,8 +32,8 @@ std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::for
 // Bet labels by display seat; they sit among the table's own views.
 // They keep inside the table picture, off the seats' money and the hands, each
 // on the felt by its own seat: the side seats' level with their names.
-constexpr platform::Rect kBetPhone[4] { { 180, 184, 120, 20 }, { 296, 124, 96, 20 }, { 180, 86, 120, 20 }, { 88, 124, 96, 20 } };
-constexpr platform::Rect kBetTablet[4] { { 437, 466, 150, 30 }, { 690, 300, 150, 30 }, { 437, 206, 150, 30 },
+constexpr platform::Rect kBetPhone[4] { { 180, 170, 120, 20 }, { 280, 124, 96, 20 }, { 180, 98, 120, 20 }, { 104, 124, 96, 20 } };
+constexpr platform::Rect kBetTablet[4] { { 437, 458, 150, 30 }, { 690, 300, 150, 30 }, { 437, 216, 150, 30 },
     { 184, 300, 150, 30 } };
 constexpr double kBetFontPhone = 15;
 constexpr double kBetFontTablet = 20;
@@ -47,7 +50,7 @@ struct OtherHands {
     double sideY;
     platform::Point top;
 };
-constexpr OtherHands kOtherHandsPhone { 79, 174, { 240, 60 } };
+constexpr OtherHands kOtherHandsPhone { 87, 174, { 240, 60 } };
 constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 140 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
@@ -83,6 +86,14 @@ struct UserSeat {
 };
 constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, { 140, 290, 26, 26 },
     { 170, 289, 100, 16 }, { 170, 304, 100, 14 } };
+// On the phone the table picture is narrowed by this much on each side, and
+// the side seats' marks (ready, the owner's crown) stand between their
+// avatars and the rim, and the side seats' money stays off the rim.
+constexpr double kBoardInsetPhone = 18;
+constexpr platform::Rect kSideMarkPhone[2] { { 406, 87, 26, 26 }, { 48, 87, 26, 26 } };
+// On the tablet the side seats stand this much lower than on the card tables,
+// so that what they say starts on the felt under the rim, not across it.
+constexpr double kSideSeatDropTablet = 26;
 // The top seat's gifts line up right of its hand.
 constexpr double kTopGiftsPhone = 300;
 constexpr double kTopGiftsTablet = 640;
@@ -118,7 +129,24 @@ void BetTableView::viewDidLoad()
     }
     if (auto bubble = chatBubble(2))
         bubble->setFrame({ top.bubble, bubble->frame().size });
+    if (Util::isPad()) {
+        for (const char* side : { "1", "3" }) {
+            for (const char* part : { "ok", "btnSeat", "ava", "lblName", "lblMoney", "btnInfo" }) {
+                if (auto seatView = outletNamed(std::string(part) + side)) {
+                    platform::Rect frame = seatView->frame();
+                    frame.origin.y += kSideSeatDropTablet;
+                    seatView->setFrame(frame);
+                }
+            }
+        }
+    }
     if (!Util::isPad()) {
+        if (auto board = imgBoard())
+            board->setFrame(boardFrame(board->frame()));
+        if (auto mark = okMark(1))
+            mark->setFrame(kSideMarkPhone[0]);
+        if (auto mark = okMark(3))
+            mark->setFrame(kSideMarkPhone[1]);
         const UserSeat& me = kUserSeatPhone;
         const std::pair<const char*, platform::Rect> mine[] { { "ok0", me.mark }, { "btnSeat0", me.frame },
             { "ava0", me.avatar }, { "lblName0", me.name }, { "lblMoney0", me.money },
@@ -128,6 +156,23 @@ void BetTableView::viewDidLoad()
                 seatView->setFrame(frame);
         }
     }
+}
+
+platform::Rect BetTableView::boardFrame(platform::Rect frame)
+{
+    if (Util::isPad())
+        return frame;
+    frame.origin.x += kBoardInsetPhone;
+    frame.size.width -= 2 * kBoardInsetPhone;
+    return frame;
+}
+
+void BetTableView::placeBoard()
+{
+    auto board = imgBoard();
+    if (Util::isPad() || !board)
+        return;
+    platform::View::animateWithDuration(1.0, [&board] { board->setFrame(boardFrame(CardTableSpots::kPhoneTable)); });
 }
 
 platform::Point BetTableView::giftSlot(int32_t seat, int k) const
@@ -432,7 +477,7 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
     showOKImageWithMode(1);
     // The turn length is one unsigned byte: 128 s and more stay timed.
     startClock(TurnClock::intervalFromByte(static_cast<uint8_t>(interval)));
-    animationBoard();
+    placeBoard();
     setHiddenButtonSeat(true);
     showTopUpAndLottery(false);
 }
@@ -580,7 +625,7 @@ void BetTableView::finishGame()
         progressTimer()->setHidden(true);
     if (auto button = btnAutoSelected())
         titleSecondButton(*button, SecondButton::Settings);
-    animationBoard();
+    placeBoard();
     setHiddenButtonSeat(false);
     showTopUpAndLottery(true);
 }

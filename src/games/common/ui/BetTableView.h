@@ -5,6 +5,7 @@
 #include "games/common/ui/DealCursor.h"
 #include "games/common/ui/GameCardView.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <array>
 #include <cstdint>
@@ -147,6 +148,12 @@ protected:
 
 private:
     void titleSecondButton(platform::Button& button, SecondButton kind);
+    // The table picture's frame on these tables: on the phone narrower than
+    // the card tables' own, so that the side seats stay off its rim.
+    static platform::Rect boardFrame(platform::Rect frame);
+    // Lays the table picture at its place, as the card tables do at a game's
+    // start and end.
+    void placeBoard();
 
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
     DealCursor m_deal;

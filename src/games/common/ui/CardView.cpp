@@ -50,7 +50,7 @@ platform::Size CardView::cardSize()
 {
     const platform::Size size = fullSize();
     if (GameRegistry::currentIsFamily(GameFamily::Poker))
-        return { size.width / 2, size.height / 2 };
+        return { size.width * kPokerScale, size.height * kPokerScale };
     return size;
 }
 

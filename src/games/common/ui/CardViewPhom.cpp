@@ -19,7 +19,7 @@ std::shared_ptr<const platform::Image> aceLowPicture(int8_t cardID)
     return platform::Image::namedOrStandIn(std::to_string(games::CardId::mapToRealCardIdWithId(cardID)) + ".png");
 }
 
-double scaleForGame() { return GameRegistry::currentIsFamily(GameFamily::Poker) ? 0.5 : 1.0; }
+double scaleForGame() { return GameRegistry::currentIsFamily(GameFamily::Poker) ? CardView::kPokerScale : 1.0; }
 
 } // namespace
 

@@ -82,7 +82,7 @@ void PokerShowdown::animatedWinner()
         // leave its avatar and name in sight.
         const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
         const double step = Util::isPad() ? 20 : 10;
-        m_table.showWinnersHand(entry, hand);
+        m_table.showWinnersHand(entry, hand, m_winnerMoneyList.front());
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
             m_table.view().bringSubviewToFront(*card);

@@ -32,7 +32,7 @@ namespace {
 
 // The chat rows' text against the shared row file's: about the size the line's
 // emoticons are centred for, so that a line keeps its accents and descenders.
-double chatTextScale() { return Util::isPad() ? 15.0 / 11.0 : 14.0 / 11.0; }
+double chatTextScale() { return Util::isPad() ? 20.0 / 11.0 : 14.0 / 11.0; }
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -197,7 +197,7 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
 }
 
 // Two lines, the speaker over the line, with a little room above and below.
-double PokerTableTalk::chatRowHeight() { return Util::isPad() ? 50 : 38; }
+double PokerTableTalk::chatRowHeight() { return Util::isPad() ? 64 : 38; }
 
 void PokerTableTalk::clickShowChatBoard()
 {

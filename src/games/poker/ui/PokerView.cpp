@@ -12,11 +12,13 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerHandName.h"
 #include "games/poker/ui/PokerPlace.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -43,17 +45,18 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // Each seat's cards lie on the felt in front of it, inside the rail, clear of
 // its avatar and plate and of the community cards; the user's beside his
 // avatar, where the centre notice under the community cards leaves them whole:
-// on the phone left of it, where his larger cards leave the bet slider and
-// the blind marker free.
+// on the phone left of it and below the rail, where his larger cards leave the
+// bet slider and the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
-    { { 150, 254 }, { 590, 640 } },
-    { { 108, 166 }, { 226, 410 } },
+    { { 150, 282 }, { 590, 640 } },
+    { { 110, 168 }, { 226, 410 } },
     { { 130, 92 }, { 264, 218 } },
     { { 232, 94 }, { 502, 192 } },
     { { 332, 92 }, { 728, 218 } },
     { { 358, 166 }, { 766, 410 } },
 } };
-constexpr double kOwnHoleCardScalePhone = 1.4;
+constexpr double kOwnHoleCardScalePhone = 1.1;
+constexpr double kOwnHoleCardScaleTablet = 0.85;
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
 constexpr PokerPlace kSliderCentre { { 61, 14 }, { 127, 28 } };
@@ -89,6 +92,8 @@ const platform::InterfaceTable& PokerView::pokerInterfaceTable()
               .outlet("tblChat", &PokerView::m_tblChat)
               .outlet("viewChat", &PokerView::m_viewChat)
               .outlet("btnChatBoard", &PokerView::m_btnChatBoard)
+              .outlet("btnChatInput", &PokerView::m_btnChatInput)
+              .outlet("btnChatClose", &PokerView::m_btnChatClose)
               .outlet("vieBot", &PokerView::m_vieBot)
               .outlet("lblBot", &PokerView::m_lblBot)
               .outlet("viewSlider", &PokerView::m_viewSlider)
@@ -188,7 +193,7 @@ platform::Point PokerView::cardPositionOfSeat(int32_t seat)
 
 platform::AffineTransform PokerView::ownHoleCardTransform(size_t k)
 {
-    const double scale = Util::isPad() ? 1.0 : kOwnHoleCardScalePhone;
+    const double scale = Util::isPad() ? kOwnHoleCardScaleTablet : kOwnHoleCardScalePhone;
     const auto grown = platform::AffineTransform::scale(scale, scale);
     return k == 1 ? grown.rotatedBy(std::numbers::pi / 6) : grown;
 }
@@ -202,15 +207,34 @@ platform::Point PokerView::noticeCentre(double noticeHeight) const
 {
     const platform::Point centre = boardCentre();
     const double gap = Util::isPad() ? 8 : 4;
-    return { centre.x, centre.y + CardView::cardHeight() / 2 + gap + noticeHeight / 2 };
+    const double underCards = centre.y + CardView::cardHeight() / 2 + gap + noticeHeight / 2;
+    if (!m_imgBoard)
+        return { centre.x, underCards };
+    // The table's printed name lies at this height of its picture.
+    const platform::Rect board = m_imgBoard->frame();
+    return { centre.x, std::max(underCards, board.minY() + board.size.height * kPrintedNameHeight) };
 }
 
-void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName)
+void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon)
 {
     if (!winner || !winner->player())
         return;
+    markWinnerSeat(winner->playerNewSeat());
     showChatWithSeat(kNoticeSlot,
-        Util::format(text("VURO_pokerWinsWith"), { winner->player()->name(), PokerHandName::shown(serverHandName) }));
+        Util::format(text("VURO_pokerWinsWith"),
+            { winner->player()->name(), PokerAmounts::chipsText(amountWon), PokerHandName::shown(serverHandName) }));
+}
+
+void PokerView::markWinnerSeat(int32_t displaySeat)
+{
+    const bool pad = Util::isPad();
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        auto button = seatWidgets(seat).btnSeat;
+        if (!button)
+            continue;
+        button->setBorderColor(platform::Color::rgb(255, 206, 48));
+        button->setBorderWidth(seat == displaySeat ? (pad ? 5 : 3) : 0);
+    }
 }
 
 // --- life of the screen ---
@@ -231,6 +255,8 @@ void PokerView::viewDidLoad()
     m_talk.makePopups();
     if (m_btnLotto)
         m_btnLotto->setTitle(text("VURO_Lotto"));
+    if (m_btnChatInput)
+        m_btnChatInput->setTitle(text("VURO_chatHere"));
     if (m_tblChat) {
         m_tblChat->setDataSource(this);
         m_tblChat->setRowHeight(PokerTableTalk::chatRowHeight());
@@ -402,6 +428,7 @@ void PokerView::setupPlayersWithRoom(int8_t, int8_t, int32_t ownerId, int32_t, P
     m_boardCards.forgetCommunityCards();
     m_showdown.forgetSelfResult();
     m_showdown.forgetWinners();
+    markWinnerSeat(-1);
     m_currentControlId = kNobody;
     m_ownerID = ownerId;
 }
@@ -798,6 +825,7 @@ void PokerView::onStopGame()
     for (const auto& entry : m_seats.playingPlayers())
         entry->setPlayerMoney(-1);
     m_showdown.forgetWinners();
+    markWinnerSeat(-1);
     m_betPanel.hideAllMenu();
     m_seatViews.hideAllStatus();
     // A hand may end with no results to take the pot away.

@@ -200,10 +200,13 @@ public:
     // The middle of the board, where community cards and markers go.
     platform::Point boardCentre() const;
     // Where the centre notice stands: under the community cards, which it
-    // leaves in sight.
+    // leaves in sight, over the name printed on the felt, which it hides.
     platform::Point noticeCentre(double noticeHeight) const;
-    // A winner revealed: the notice names him and his hand.
-    void showWinnersHand(const Entry& winner, const std::string& serverHandName);
+    // A winner revealed: the notice names him, what he won and his hand, and
+    // his seat is ringed in gold.
+    void showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon);
+    // Rings one display seat's avatar in gold (none for -1).
+    void markWinnerSeat(int32_t displaySeat);
     // The stand-in for the platform's timer stop the leave dialog sends.
     void hideTimer() override { }
 
@@ -254,6 +257,8 @@ public:
     static constexpr double kDealStepSeconds = 0.3;
     static constexpr double kRevealSeconds = 2.0;
     static constexpr double kNoticeSeconds = 4.0;
+    // The height, in the table picture, of the name printed on the felt.
+    static constexpr double kPrintedNameHeight = 0.7;
     static constexpr size_t kGiftsShown = 3;
 
     // The chat list.
@@ -318,4 +323,6 @@ private:
     std::shared_ptr<platform::Slider> m_sldBet;
     std::shared_ptr<platform::Button> m_btnFold, m_btnCheck, m_btnCall, m_btnRaise, m_btnBet, m_btnAllIn;
     std::shared_ptr<platform::Button> m_btnExit, m_btnLotto, m_btnChatBoard;
+    // On the chat list: the line that opens the chat box, and the list's close button.
+    std::shared_ptr<platform::Button> m_btnChatInput, m_btnChatClose;
 };

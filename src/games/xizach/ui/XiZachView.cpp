@@ -31,6 +31,12 @@ std::string xiZachText(const char* key) { return Resources::getInstance().textOr
 constexpr int32_t kFirstDealPass = 0;
 constexpr int32_t kLastDealPass = 1;
 
+// Where the turn bar runs for each display seat: under the side seats' money,
+// right of the top seat's hand on the phone (under its money on the tablet) and
+// right of the user's money.
+constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 437, 157 }, { 345, 62 }, { 42, 157 } };
+constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933, 404 }, { 300, 180 }, { 90, 404 } };
+
 } // namespace
 
 XiZachView::XiZachView() : BetTableView("XiZachView", kFirstDealPass, kLastDealPass) { }
@@ -66,6 +72,8 @@ void XiZachView::viewWillAppear(bool animated)
 
 platform::Point XiZachView::barCentreWithoutSeat() const
 {
+    if (const int32_t seat = getSeatFromID(m_nextPlayer); m_nextPlayer != -1 && seat >= 0 && seat < 4)
+        return (Util::isPad() ? kTurnBarTablet : kTurnBarPhone)[seat];
     const platform::Point middle = BetTableView::barCentreWithoutSeat();
     if (!m_btnBaiBot || !m_btnBaiBot->superview())
         return middle;

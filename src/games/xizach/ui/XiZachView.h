@@ -88,7 +88,8 @@ public:
     }
 
 protected:
-    // Under the deck, which lies in the middle of the table.
+    // By the seat whose turn it is; under the deck, in the middle of the
+    // table, when that player sits at none of the four seats.
     platform::Point barCentreWithoutSeat() const override;
     const char* turnStartKey() const override { return "VURO_botBai"; }
     const char* turnSecondKey() const override { return "VURO_dangBai"; }

@@ -33,7 +33,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 60 }, { 250, 60 } }));
     EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 230 - 15);
     EXPECT_LT(xiZach->outletNamed("ava2")->frame().maxX(), xiZach->lblName(2)->frame().minX());
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 94, 174 }, { 114, 174 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 102, 174 }, { 122, 174 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
     // The names stay by their avatars during the game; the blink marks the turn.
@@ -57,6 +57,9 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(turnReply(kCuong, 15), [&] { return xiZach->nextPlayer() == kCuong; });
     EXPECT_TRUE(bubbleSays(3, turnOf("cuong")));
     EXPECT_EQ(xiZach->blinkingSeat(), 2);
+    // His turn bar runs by his seat at the top, above the table, not under the deck.
+    ASSERT_TRUE(xiZach->progressTimer() && xiZach->imgBoard());
+    EXPECT_LT(xiZach->progressTimer()->frame().maxY(), xiZach->imgBoard()->frame().minY());
     EXPECT_FALSE(startShown());
     EXPECT_FALSE(secondShown());
     tapView(*xiZach->btnBaiBot());
