@@ -322,7 +322,7 @@ const GallerySection communityPages(40, {
                 profile->doChangeTab(tab);
                 int32_t exp = 1200;
                 for (int8_t game : ProfileView::achievementGames()) {
-                    profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, 3, 1});
+                    profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, exp / 150, exp / 600});
                     exp += 350;
                 }
                 driver.advance(0.5);
