@@ -173,7 +173,7 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     content.addSubview(CommunityRow::avatar(m.rect(6, 6, 52, 52), friendRecord.avatar()));
     content.addSubview(CommunityRow::label(m.rect(68, 0, 350, 20), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label(m.rect(68, 20, 240, 16), m.boldSystemFont(14), platform::Color::yellow(),
+    content.addSubview(CommunityRow::label(m.rect(68, 20, 240, 16), m.boldSystemFont(14), platform::Color::rgb(255, 214, 90),
         platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     if (!status.empty()) {
