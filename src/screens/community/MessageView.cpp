@@ -179,7 +179,7 @@ std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndex
     if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kMessageCellIdentifier);
         auto separator = CommunityRow::picture(
-            pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, 48}, {460, 2}},
+            pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, height - 2}, {width - 20, 2}},
             "line_server_list.png");
         separator->setTag(kSeparatorTag);
         cell->contentView().addSubview(std::move(separator));
