@@ -15,7 +15,7 @@ VURO_REGISTER_SCREEN(LottoHistoryView)
 namespace {
 
 // The tablet's rows fill its wider list, taller in proportion.
-platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {420, 44} : platform::Size {240, 24}; }
+platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {480, 44} : platform::Size {240, 24}; }
 // The phone's results are read at arm's length: a size up from the panel's rows.
 double historyFontSize() { return platform::Device::isPad() ? 0 : 13; }
 
