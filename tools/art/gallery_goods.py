@@ -23,19 +23,61 @@ def canvas(back):
     return img, d
 
 
+def shade(colour, factor):
+    return tuple(max(0, min(255, int(c * factor))) for c in colour[:3]) + (colour[3],)
+
+
+def garment(body, collar, kind="shirt"):
+    """A shirt, suit or sweater seen from the front: drawn four times larger and
+    reduced, with its sleeves in shadow, a light down its front and a rim."""
+    k = 4
+    big = Image.new("RGBA", (SIZE * k, SIZE * k), (0, 0, 0, 0))
+    d = ImageDraw.Draw(big)
+    d.rounded_rectangle([2 * k, 2 * k, (SIZE - 3) * k, (SIZE - 3) * k], radius=14 * k, fill=(28, 44, 82, 255),
+                        outline=(240, 200, 90, 255), width=3 * k)
+
+    def pts(points):
+        return [(x * k, y * k) for x, y in points]
+
+    rim = shade(body, 0.45)
+    # Sleeves first, darker, then the body over them.
+    for sleeve in ([(30, 22), (14, 36), (12, 50), (24, 54), (30, 42)], [(66, 22), (82, 36), (84, 50), (72, 54), (66, 42)]):
+        d.polygon(pts(sleeve), fill=shade(body, 0.8), outline=rim)
+        d.line(pts(sleeve[2:4]), fill=shade(body, 0.6) if kind != "sweater" else shade(body, 0.65), width=3 * k)
+    torso = [(30, 20), (40, 16), (56, 16), (66, 20), (68, 48), (68, 82), (28, 82), (28, 48)]
+    d.polygon(pts(torso), fill=body, outline=rim)
+    d.rounded_rectangle([34 * k, 20 * k, 44 * k, 80 * k], radius=4 * k, fill=shade(body, 1.12))
+    if kind == "suit":
+        d.polygon(pts([(40, 16), (48, 44), (56, 16)]), fill=collar)
+        d.polygon(pts([(46, 24), (50, 24), (52, 50), (48, 56), (44, 50)]), fill=(190, 30, 40, 255),
+                  outline=(110, 15, 25, 255))
+        for lapel in ([(40, 16), (34, 22), (44, 50), (48, 46)], [(56, 16), (62, 22), (52, 50), (48, 46)]):
+            d.polygon(pts(lapel), fill=shade(body, 1.35), outline=rim)
+        for y in (60, 70):
+            d.ellipse(pts([(46, y - 2), (50, y + 2)]), fill=shade(body, 1.6))
+    elif kind == "sweater":
+        d.ellipse(pts([(38, 12), (58, 26)]), fill=shade(body, 0.7), outline=rim)
+        d.ellipse(pts([(41, 14), (55, 23)]), fill=(28, 44, 82, 255))
+        d.rectangle(pts([(28, 74), (68, 82)]), fill=shade(body, 0.75), outline=rim)
+        for x in range(31, 68, 4):
+            d.line(pts([(x, 75), (x, 81)]), fill=shade(body, 0.6), width=k)
+        for y in (40, 52, 64):
+            d.line(pts([(30, y), (66, y)]), fill=shade(body, 0.88), width=2 * k)
+    else:
+        for flap in ([(40, 16), (48, 28), (38, 30), (34, 20)], [(56, 16), (48, 28), (58, 30), (62, 20)]):
+            d.polygon(pts(flap), fill=collar, outline=rim)
+        d.line(pts([(48, 28), (48, 82)]), fill=rim, width=k)
+        for y in (38, 50, 62, 74):
+            d.ellipse(pts([(50, y - 2), (54, y + 2)]), fill=collar, outline=rim)
+    return big.resize((SIZE, SIZE), Image.LANCZOS)
+
+
 def shirt(body, collar):
-    img, d = canvas((28, 44, 82, 255))
-    d.polygon([(26, 24), (40, 18), (56, 18), (70, 24), (82, 40), (70, 46), (68, 80), (28, 80), (26, 46), (14, 40)],
-              fill=body, outline=(20, 20, 20, 255))
-    d.polygon([(40, 18), (48, 32), (56, 18)], fill=collar)
-    return img
+    return garment(body, collar)
 
 
 def suit():
-    img = shirt((40, 40, 48, 255), (240, 240, 240, 255))
-    d = ImageDraw.Draw(img)
-    d.polygon([(46, 30), (50, 30), (52, 60), (48, 66), (44, 60)], fill=(190, 30, 40, 255))
-    return img
+    return garment((46, 48, 60, 255), (240, 240, 240, 255), "suit")
 
 
 # The flowers are drawn four times larger and reduced, for smooth edges; their
@@ -278,11 +320,7 @@ def scarf():
 
 
 def sweater():
-    img = shirt((130, 130, 140, 255), (90, 90, 100, 255))
-    d = ImageDraw.Draw(img)
-    for y in (52, 62, 72):
-        d.line([(30, y), (66, y)], fill=(105, 105, 115, 255), width=2)
-    return img
+    return garment((130, 130, 140, 255), (90, 90, 100, 255), "sweater")
 
 
 def watch():

@@ -4,6 +4,8 @@
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/LayoutValue.h"
 
+#include <algorithm>
+
 using platform::Rect;
 
 CustomLabel::CustomLabel() : CustomLabel(Rect{}) {}
@@ -37,8 +39,16 @@ std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
 {
     // The line is centred by the label's own font, so words of any size keep
     // their accents and descenders inside the label.
-    const EmoticonLine::Style style{0, font(), font(), 6, -3};
+    const EmoticonLine::Style style{0, font(), font()};
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
+}
+
+double CustomLabel::drawnWidth() const
+{
+    double width = 0;
+    for (const auto& piece : drawnPieces())
+        width = std::max(width, piece.frame.maxX());
+    return width;
 }
 
 void CustomLabel::drawRect(platform::GraphicsContext& context, const Rect& rect)

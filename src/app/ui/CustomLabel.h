@@ -30,8 +30,10 @@ public:
     void setNumOfEmos(int count) { m_numOfEmos = count; }
 
     // The words and pictures as drawn: from x 0, words in the label's font,
-    // pictures 6 points smaller than their natural size and 3 points closer.
+    // pictures as tall as its letters, on their line.
     std::vector<EmoticonLine::Piece> drawnPieces() const;
+    // How wide the line is drawn, pictures included.
+    double drawnWidth() const;
 
     void drawRect(platform::GraphicsContext& context, const platform::Rect& rect) override;
 

@@ -14,7 +14,9 @@ CustomTextField::CustomTextField(const Rect& frame)
 {
     setBackgroundColor(platform::Color::clear());
     setClipsToBounds(true);
-    m_background = platform::Image::named("textbox400.png");
+    // The box keeps its rounded rim at any size: only its middle stretches.
+    if (auto box = platform::Image::named("textbox400.png"))
+        m_background = box->stretchable(kBoxCapWidth, kBoxCapHeight);
 }
 
 void CustomTextField::setText(std::string text)
@@ -66,7 +68,7 @@ void CustomTextField::touchesBegan(const platform::Touches&, const platform::Eve
 std::vector<EmoticonLine::Piece> CustomTextField::drawnPieces() const
 {
     const EmoticonLine::Style style{
-        10, platform::Font::systemFont(16), platform::Font::boldSystemFont(16), 0, 3};
+        10, platform::Font::systemFont(16), platform::Font::boldSystemFont(16)};
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
 }
 

@@ -80,5 +80,7 @@ private:
     bool m_secureTextEntry = false;
     CustomTextFieldParent* m_parentViewController = nullptr;
     bool m_isBecomeFirstResponder = false;
+    static constexpr int kBoxCapWidth = 10;
+    static constexpr int kBoxCapHeight = 14;
     std::shared_ptr<const platform::Image> m_background;
 };

@@ -8,6 +8,10 @@
 
 using Kind = EmoticonText::Piece::Kind;
 
+double EmoticonLine::pictureSide(const platform::Font& font) { return std::round(font.pointSize() * 1.15); }
+
+double EmoticonLine::pictureGap(const platform::Font& font) { return std::max(2.0, std::round(font.pointSize() * 0.15)); }
+
 std::vector<EmoticonLine::Piece> EmoticonLine::layOut(
     std::string_view text, const Resources::EmotionTable* table, double viewHeight, const Style& style)
 {
@@ -23,16 +27,16 @@ std::vector<EmoticonLine::Piece> EmoticonLine::layOut(
             drawn.push_back({Kind::Word, piece.text, {pen, size}});
             pen.x += size.width;
         } else {
-            // A picture the bundle lacks has no size, as on the platform.
-            const auto image = platform::Image::named(piece.text);
-            const platform::Size natural = image ? image->size() : platform::Size{};
-            const platform::Size shown{
-                std::max(0.0, natural.width - style.pictureShrink), std::max(0.0, natural.height - style.pictureShrink)};
-            // On the words' line, but inside the view where it fits: a
-            // picture is taller than the words of a small font.
-            const double top = std::max(0.0, std::min(pen.y, viewHeight - shown.height));
-            drawn.push_back({Kind::Picture, piece.text, {{pen.x, top}, shown}});
-            pen.x += natural.width + style.pictureAdvance;
+            // As tall as a capital with its descender, its middle on the
+            // middle of the capitals: an emoticon reads as one more letter.
+            // A picture the bundle lacks takes no room.
+            const bool known = platform::Image::named(piece.text) != nullptr;
+            const double side = known ? std::min(pictureSide(style.wordFont), viewHeight) : 0.0;
+            const double baseline = pen.y + style.lineFont.ascender();
+            const double capsMiddle = baseline - 0.36 * style.wordFont.pointSize();
+            const double top = std::clamp(std::round(capsMiddle - side / 2), 0.0, std::max(0.0, viewHeight - side));
+            drawn.push_back({Kind::Picture, piece.text, {{pen.x, top}, {side, side}}});
+            pen.x += known ? side + pictureGap(style.wordFont) : 0.0;
         }
     }
     return drawn;

@@ -22,12 +22,9 @@ public:
         double penX = 0;
         // Font whose "a" gives the line height that centres the pen vertically.
         platform::Font lineFont;
-        // Font of the words.
+        // Font of the words; the pictures are drawn as tall as its letters
+        // and sit on its baseline.
         platform::Font wordFont;
-        // Pictures are drawn this much smaller than their natural size, in each
-        // direction, and the pen moves by their natural width plus the advance.
-        double pictureShrink = 0;
-        double pictureAdvance = 0;
     };
 
     // One word or picture as drawn, in the view's coordinates.
@@ -36,6 +33,10 @@ public:
         std::string text; // the word, or the picture's name
         platform::Rect frame;
     };
+
+    // The side of an emoticon among words of `font`, and the gap after it.
+    static double pictureSide(const platform::Font& font);
+    static double pictureGap(const platform::Font& font);
 
     // `table` null: the whole text is one word.
     static std::vector<Piece> layOut(

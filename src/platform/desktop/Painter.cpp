@@ -151,6 +151,65 @@ void Painter::strokeRect(const Rect& rect, double width, const Color& color, dou
     }
 }
 
+namespace {
+
+// The three spans of a stretchable picture along one axis: fixed, stretched, fixed.
+struct Spans {
+    double dest[4];
+    double source[4];
+};
+
+Spans splitByCaps(double destStart, double destLength, double imageLength, double cap)
+{
+    // The platform stretches the one row or column after the cap.
+    double farCap = std::max(0.0, imageLength - cap - 1);
+    double nearCap = cap;
+    if (nearCap + farCap > destLength && nearCap + farCap > 0) {
+        const double shrink = destLength / (nearCap + farCap);
+        nearCap *= shrink;
+        farCap *= shrink;
+    }
+    Spans s{};
+    s.dest[0] = destStart;
+    s.dest[1] = destStart + nearCap;
+    s.dest[2] = destStart + destLength - farCap;
+    s.dest[3] = destStart + destLength;
+    s.source[0] = 0;
+    s.source[1] = cap / imageLength;
+    s.source[2] = (cap + 1) / imageLength;
+    s.source[3] = 1;
+    if (cap <= 0) {
+        s.source[1] = s.source[2] = 0;
+        s.dest[1] = s.dest[2] = destStart;
+    }
+    return s;
+}
+
+} // namespace
+
+void Painter::drawStretched(const TextureKey& texture, const Size& size, int leftCap, int topCap, const Rect& dest,
+    const Color& tint)
+{
+    if ((leftCap <= 0 && topCap <= 0) || size.width <= 0 || size.height <= 0) {
+        drawTexture(texture, dest, {0, 0, 1, 1}, tint);
+        return;
+    }
+    const Rect d = dest.standardized();
+    const Spans xs = splitByCaps(d.minX(), d.size.width, size.width, leftCap);
+    const Spans ys = splitByCaps(d.minY(), d.size.height, size.height, topCap);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Rect cell{xs.dest[column], ys.dest[row], xs.dest[column + 1] - xs.dest[column],
+                ys.dest[row + 1] - ys.dest[row]};
+            if (cell.size.width <= 0 || cell.size.height <= 0)
+                continue;
+            const Rect source{xs.source[column], ys.source[row], xs.source[column + 1] - xs.source[column],
+                ys.source[row + 1] - ys.source[row]};
+            drawTexture(texture, cell, source, tint);
+        }
+    }
+}
+
 void Painter::drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source, const Color& tint)
 {
     const Rgba rgba = faded(tint);

@@ -5,6 +5,7 @@
 #include "platform/desktop/Projection.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 
 #include <cstdint>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     // `source` is the part of the texture to show, in 0..1 across it; `tint`
     // multiplies its colours.
     void drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source = {0, 0, 1, 1},
+        const Color& tint = Color::white());
+    // A picture of `size` stretched by its middle to `dest`: `leftCap` columns
+    // and `topCap` rows stay as they are on each side (none: stretched whole).
+    void drawStretched(const TextureKey& texture, const Size& size, int leftCap, int topCap, const Rect& dest,
         const Color& tint = Color::white());
 
     // What is drawn until endPart() is the drawer `id`'s own (see DrawList::beginPart).

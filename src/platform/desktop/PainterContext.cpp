@@ -1,6 +1,7 @@
 #include "platform/desktop/PainterContext.h"
 
 #include "platform/desktop/Painter.h"
+#include "platform/ui/Image.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ void PainterContext::drawText(std::string_view text, Point origin, const Font& f
 
 void PainterContext::drawImage(const Image& image, const Rect& rect)
 {
-    m_painter.drawTexture(pictureKey(image), rect);
+    m_painter.drawStretched(pictureKey(image), image.size(), image.leftCapWidth(), image.topCapHeight(), rect);
 }
 
 } // namespace platform

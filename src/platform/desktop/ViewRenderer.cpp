@@ -52,38 +52,6 @@ double textPixelScale(const Painter& painter)
     return std::clamp(std::round(shown * 4) / 4, base, base * 4);
 }
 
-// The three spans of a stretchable picture along one axis: fixed, stretched, fixed.
-struct Spans {
-    double dest[4];
-    double source[4];
-};
-
-Spans splitByCaps(double destStart, double destLength, double imageLength, double cap)
-{
-    // The platform stretches the one row or column after the cap.
-    double farCap = std::max(0.0, imageLength - cap - 1);
-    double nearCap = cap;
-    if (nearCap + farCap > destLength && nearCap + farCap > 0) {
-        const double shrink = destLength / (nearCap + farCap);
-        nearCap *= shrink;
-        farCap *= shrink;
-    }
-    Spans s{};
-    s.dest[0] = destStart;
-    s.dest[1] = destStart + nearCap;
-    s.dest[2] = destStart + destLength - farCap;
-    s.dest[3] = destStart + destLength;
-    s.source[0] = 0;
-    s.source[1] = cap / imageLength;
-    s.source[2] = (cap + 1) / imageLength;
-    s.source[3] = 1;
-    if (cap <= 0) {
-        s.source[1] = s.source[2] = 0;
-        s.dest[1] = s.dest[2] = destStart;
-    }
-    return s;
-}
-
 } // namespace
 
 void ViewRenderer::draw(View& view)
@@ -157,8 +125,12 @@ void ViewRenderer::drawView(View& view)
             draw(*subview);
         // A scroll view's indicator shows over its content that there is more.
         if (const auto* scrollView = dynamic_cast<const ScrollView*>(&view)) {
-            if (const auto indicator = scrollView->verticalScrollIndicatorFrame())
+            if (const auto indicator = scrollView->verticalScrollIndicatorFrame()) {
+                // A light rim round the dark bar, so that it shows on dark content too.
+                const Rect rim = indicator->insetBy(-1, -1);
+                m_painter.fillRect(rim, Color::white(1, 0.55), rim.width() / 2);
                 m_painter.fillRect(*indicator, Color::white(0, 0.45), indicator->width() / 2);
+            }
         }
     }
     m_painter.restore();
@@ -259,27 +231,7 @@ void ViewRenderer::drawButton(const Button& button, const Rect& bounds)
 
 void ViewRenderer::drawImage(const std::shared_ptr<const Image>& image, const Rect& dest, const Color& tint)
 {
-    const Size size = image->size();
-    const int leftCap = image->leftCapWidth(), topCap = image->topCapHeight();
-    if ((leftCap <= 0 && topCap <= 0) || size.width <= 0 || size.height <= 0) {
-        m_painter.drawTexture(pictureKey(image), dest, {0, 0, 1, 1}, tint);
-        return;
-    }
-    const TextureKey key = pictureKey(image);
-    const Rect d = dest.standardized();
-    const Spans xs = splitByCaps(d.minX(), d.size.width, size.width, leftCap);
-    const Spans ys = splitByCaps(d.minY(), d.size.height, size.height, topCap);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect cell{xs.dest[column], ys.dest[row], xs.dest[column + 1] - xs.dest[column],
-                ys.dest[row + 1] - ys.dest[row]};
-            if (cell.size.width <= 0 || cell.size.height <= 0)
-                continue;
-            const Rect source{xs.source[column], ys.source[row], xs.source[column + 1] - xs.source[column],
-                ys.source[row + 1] - ys.source[row]};
-            m_painter.drawTexture(key, cell, source, tint);
-        }
-    }
+    m_painter.drawStretched(pictureKey(image), image->size(), image->leftCapWidth(), image->topCapHeight(), dest, tint);
 }
 
 void ViewRenderer::drawTiled(const std::shared_ptr<const Image>& image, const Rect& bounds)

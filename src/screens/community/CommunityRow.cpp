@@ -103,7 +103,10 @@ platform::Size CommunityRow::bubbleSize(const std::string& text, const platform:
     for (const auto& line : lines)
         width = std::max(width, line.width);
     const double height = std::min(limit.height, font.lineHeight() * static_cast<double>(lines.size()));
-    return {width + m(20) + m(8) * label.numOfEmos(), height};
+    // Each emoticon widens the line by 8; a picture drawn wider than its
+    // code and those 8 still fits whole.
+    const double drawn = label.numOfEmos() > 0 && lines.size() == 1 ? label.drawnWidth() : 0.0;
+    return {std::max(width + m(8) * label.numOfEmos(), drawn) + m(20), height};
 }
 
 void CommunityRow::clear(platform::TableViewCell& cell)

@@ -171,9 +171,9 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     // The avatar stands clear of the list's edge; the name, the money and the
     // status bubble are stacked beside it, each on a line of its own.
     content.addSubview(CommunityRow::avatar(m.rect(6, 6, 52, 52), friendRecord.avatar()));
-    content.addSubview(CommunityRow::label(m.rect(68, 2, 350, 19), m.boldSystemFont(16), platform::Color::white(),
+    content.addSubview(CommunityRow::label(m.rect(68, 0, 350, 20), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label(m.rect(68, 19, 240, 18), m.boldSystemFont(14), platform::Color::yellow(),
+    content.addSubview(CommunityRow::label(m.rect(68, 20, 240, 16), m.boldSystemFont(14), platform::Color::rgb(255, 214, 90),
         platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     if (!status.empty()) {
@@ -185,7 +185,8 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
         const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
-        const platform::Rect bubble {m(64), m(37), size.width, m(25)};
+        // Clear of the separator at the row's foot, tail included.
+        const platform::Rect bubble {m(64), m(36), size.width, m(23)};
         content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
         CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
         content.addSubview(std::move(statusLabel));

@@ -81,7 +81,7 @@ std::shared_ptr<platform::TableViewCell> InviteFriendView::tableViewCellForRowAt
         m.rect(44, 44, 16, 16), player.isReady() != 0 ? "online.png" : "upline.png"));
     content.addSubview(CommunityRow::label(m.rect(68, 3, 300, 19), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, player.name()));
-    content.addSubview(CommunityRow::label(m.rect(68, 21, 240, 18), m.boldSystemFont(14), platform::Color::yellow(),
+    content.addSubview(CommunityRow::label(m.rect(68, 21, 240, 18), m.boldSystemFont(14), platform::Color::rgb(255, 214, 90),
         platform::TextAlignment::Left, CommunityRow::moneyText(player.money())));
     content.addSubview(CommunityRow::label(m.rect(68, 40, 300, 18), m.systemFont(12),
         platform::Color::rgb(200, 214, 232), platform::TextAlignment::Left, player.userProfile().status()));

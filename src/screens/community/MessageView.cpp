@@ -42,6 +42,7 @@ const platform::InterfaceTable& MessageView::messageViewInterfaceTable()
               .outlet("myTableView", &MessageView::m_myTableView)
               .outlet("btnAdmin", &MessageView::m_btnAdmin)
               .outlet("btnAds", &MessageView::m_btnAds)
+              .outlet("btnDeleteAll", &MessageView::m_btnDeleteAll)
               .outlet("lblNoMail", &MessageView::m_lblNoMail)
               .outlet("lblNhanTin", &MessageView::m_lblNhanTin)
               .outlet("lblAds", &MessageView::m_lblAds)
@@ -96,8 +97,7 @@ void MessageView::loadDataIntoTable()
 {
     m_listMessage = UIController::listMessageWithFilter(m_messageType);
     setMailboxLabel(m_lblNoMail, m_messageType == kAdvertisement ? "VURO_noAdvMail" : "VURO_noAdminMail");
-    if (m_lblNoMail)
-        m_lblNoMail->setHidden(!m_listMessage.empty());
+    showNoMail(m_listMessage.empty());
     if (m_myTableView)
         m_myTableView->reloadData();
     markShownList();
@@ -117,14 +117,38 @@ void MessageView::markShownList()
 void MessageView::showNoMailWhenEmpty()
 {
     if (m_listMessage.empty()) {
-        if (m_lblNoMail)
-            m_lblNoMail->setHidden(false);
+        showNoMail(true);
         return;
     }
     if (m_myTableView)
         m_myTableView->reloadData();
-    if (m_lblNoMail)
-        m_lblNoMail->setHidden(true);
+    showNoMail(false);
+}
+
+void MessageView::showNoMail(bool shown)
+{
+    if (m_lblNoMail) {
+        m_lblNoMail->setHidden(!shown);
+        if (!m_imgNoMail && m_lblNoMail->superview()) {
+            // An envelope over the text, in the middle of the empty list.
+            const double side = Util::isPad() ? 72 : 40;
+            const auto text = m_lblNoMail->frame();
+            m_imgNoMail = std::make_shared<platform::ImageView>(
+                platform::Rect {text.midX() - side / 2, text.minY() - side - (Util::isPad() ? 14 : 6), side, side});
+            m_imgNoMail->setImage(platform::Image::named("icon_mail.png"));
+            m_imgNoMail->setAlpha(0.85);
+            m_lblNoMail->superview()->addSubview(m_imgNoMail);
+        }
+    }
+    if (m_imgNoMail)
+        m_imgNoMail->setHidden(!shown);
+    const bool deletable = !shown;
+    if (m_btnDeleteAll) {
+        m_btnDeleteAll->setEnabled(deletable);
+        m_btnDeleteAll->setAlpha(deletable ? 1.0 : 0.45);
+    }
+    if (m_lblDeleteAll)
+        m_lblDeleteAll->setAlpha(deletable ? 1.0 : 0.6);
 }
 
 std::string MessageView::shownText(const std::string& message)
@@ -155,7 +179,7 @@ std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndex
     if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kMessageCellIdentifier);
         auto separator = CommunityRow::picture(
-            pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, 48}, {460, 2}},
+            pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, height - 2}, {width - 20, 2}},
             "line_server_list.png");
         separator->setTag(kSeparatorTag);
         cell->contentView().addSubview(std::move(separator));
@@ -279,8 +303,7 @@ void MessageView::doRemoveAllMessages()
     m_listMessage = {};
     if (m_myTableView)
         m_myTableView->reloadData();
-    if (m_lblNoMail)
-        m_lblNoMail->setHidden(false);
+    showNoMail(true);
 }
 
 void MessageView::doExit()

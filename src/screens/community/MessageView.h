@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace platform {
+class ImageView;
 class Button;
 class Label;
 class TableView;
@@ -33,9 +34,10 @@ public:
     static constexpr int kServiceNotice = 3;
     static constexpr int kAdvertisement = 4;
     static constexpr std::size_t kShownLength = 120;
-    static constexpr double kRowHeight = 50;
+    // Six whole rows in the phone's list, eight in the tablet's.
+    static constexpr double kRowHeight = 46;
     // Taller on the tablet, for its two lines of larger text.
-    static constexpr double kTabletRowHeight = 84;
+    static constexpr double kTabletRowHeight = 82;
 
     int messageType() const { return m_messageType; }
     void setMessageType(int type) { m_messageType = type; }
@@ -81,12 +83,16 @@ public:
 private:
     void loadDataIntoTable();
     void showNoMailWhenEmpty();
+    // The empty-list text with its envelope, and "delete all" only while there
+    // is something to delete.
+    void showNoMail(bool shown);
     void markShownList();
     void openConversations(int viewType);
 
     std::shared_ptr<platform::TableView> m_myTableView;
     // The two lists shown in place; the one shown is marked.
-    std::shared_ptr<platform::Button> m_btnAdmin, m_btnAds;
+    std::shared_ptr<platform::Button> m_btnAdmin, m_btnAds, m_btnDeleteAll;
+    std::shared_ptr<platform::ImageView> m_imgNoMail;
     std::shared_ptr<platform::Label> m_lblNoMail, m_lblNhanTin, m_lblAds, m_lblAdmin, m_lblFriends, m_lblStrangers,
         m_lblSendMessage, m_lblDeleteAll;
     MessageList m_listMessage;

@@ -72,7 +72,8 @@ int RankingView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> RankingView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return Util::isPad() ? 80 : 40;
+    // The tablet's list shows nine whole rows.
+    return Util::isPad() ? 74 : 40;
 }
 
 std::shared_ptr<platform::TableViewCell> RankingView::tableViewCellForRowAtIndexPath(

@@ -182,15 +182,25 @@ void SubRankingView::buildRow(
     content.addSubview(CommunityRow::label(m.rect(2, 10, 38, 34), m.boldSystemFont(podium ? 20 : 16),
         podium ? gold : platform::Color::white(), platform::TextAlignment::Center, Util::format("%d", {row + 1})));
     content.addSubview(CommunityRow::avatar(m.rect(44, 5, 46, 46), player.avatar()));
-    const double textWidth = width - m(110);
-    content.addSubview(CommunityRow::label({m(100), m(3), textWidth, m(18)}, m.boldSystemFont(15),
+    // The name over the status on the left, the money or level on the right
+    // in a warm gold: the row's two columns share its width, each line centred
+    // down the row with air above and below.
+    const double left = m(100);
+    const double infoWidth = m(150);
+    const double infoLeft = width - m(14) - infoWidth;
+    const double textWidth = infoLeft - m(8) - left;
+    const bool hasStatus = !player.userProfile().status().empty();
+    const double nameTop = hasStatus ? m(8) : (m(kRowHeight) - m(20)) / 2;
+    content.addSubview(CommunityRow::label({left, nameTop, textWidth, m(20)}, m.boldSystemFont(15),
         platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    content.addSubview(CommunityRow::label({m(100), m(21), textWidth, m(16)}, m.boldSystemFont(13),
-        platform::Color::yellow(), platform::TextAlignment::Left, info));
-    const platform::Rect statusArea {m(100), m(37), textWidth, m(17)};
-    auto status = statusLabel(statusArea, m(13), player);
-    CommunityRow::centreIn(*status, statusArea, platform::TextAlignment::Left);
-    content.addSubview(std::move(status));
+    content.addSubview(CommunityRow::label({infoLeft, (m(kRowHeight) - m(22)) / 2, infoWidth, m(22)},
+        m.boldSystemFont(14), platform::Color::rgb(255, 214, 90), platform::TextAlignment::Right, info));
+    if (hasStatus) {
+        const platform::Rect statusArea {left, m(29), textWidth, m(18)};
+        auto status = statusLabel(statusArea, m(13), player);
+        CommunityRow::centreIn(*status, statusArea, platform::TextAlignment::Left);
+        content.addSubview(std::move(status));
+    }
     content.addSubview(CommunityRow::picture({m(10), m(kRowHeight) - m(2), width - m(20), m(2)}, "line_server_list.png"));
 }
 

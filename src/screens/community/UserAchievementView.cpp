@@ -128,8 +128,8 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
         tile->addSubview(CommunityRow::label({{0, m(6)}, {tileWidth, m(24)}}, m.boldSystemFont(20),
             i == 1 ? platform::Color::rgb(255, 204, 51) : platform::Color::white(), platform::TextAlignment::Center,
             std::to_string(found->second[i])));
-        tile->addSubview(CommunityRow::label({{0, m(32)}, {tileWidth, m(18)}}, m.systemFont(12),
-            platform::Color::rgb(200, 214, 232), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
+        tile->addSubview(CommunityRow::label({{0, m(31)}, {tileWidth, m(20)}}, m.systemFont(13),
+            platform::Color::rgb(214, 226, 240), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
         box->addSubview(std::move(tile));
     }
     cell->contentView().addSubview(std::move(box));

@@ -99,7 +99,12 @@ void UserDataView::viewDidLoad()
     VuroViewController::viewDidLoad();
     if (m_scrollView) {
         m_scrollView->setScrollEnabled(true);
-        m_scrollView->setContentSize({420, 400});
+        // The content ends with the last row of fields: scrolling stops there,
+        // and a form that fits does not scroll at all.
+        double bottom = 0;
+        for (const auto& sub : m_scrollView->subviews())
+            bottom = std::max(bottom, sub->frame().maxY());
+        m_scrollView->setContentSize({420, bottom + 2});
     }
     for (auto* field : {&m_txtDay, &m_txtMonth, &m_txtYear})
         if (*field)
@@ -282,7 +287,8 @@ void UserDataView::onChangeUserData(platform::Control& sender)
     m_txtTemp = std::make_shared<platform::TextField>(tapped->frame());
     m_txtTemp->setTag(0);
     m_txtTemp->setBorderStyle(platform::TextField::BorderStyle::RoundedRect);
-    m_txtTemp->setBackground(platform::Image::named("textbox1.png"));
+    if (auto box = platform::Image::named("textbox1.png"))
+        m_txtTemp->setBackground(box->stretchable(12, 12));
     m_txtTemp->setTextAlignment(platform::TextAlignment::Center);
     m_txtTemp->setFont(platform::Font::systemFont(15));
     m_txtTemp->setText(tapped->titleForState(platform::ControlStates::Normal).value_or(""));

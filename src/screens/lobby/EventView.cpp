@@ -14,6 +14,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/WebView.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kEventInfoKey = 6;
@@ -122,7 +124,15 @@ void EventView::showEventWithInfo(const std::string& info)
     if (m_imgPage)
         m_imgPage->setHidden(false);
     if (m_tvEvent) {
+        if (!m_eventArea)
+            m_eventArea = m_tvEvent->frame();
+        m_tvEvent->setFrame(*m_eventArea);
         m_tvEvent->setText(info);
+        m_tvEvent->layoutSubviews();
+        const double spare = m_eventArea->height() - m_tvEvent->contentSize().height;
+        if (Util::isPad() && spare > 0)
+            m_tvEvent->setFrame({m_eventArea->minX(), m_eventArea->minY() + std::floor(spare / 2), m_eventArea->width(),
+                m_eventArea->height() - spare});
         m_tvEvent->setHidden(false);
     }
     for (const auto& eventOnly : {std::static_pointer_cast<platform::View>(m_btnRefresh), std::static_pointer_cast<platform::View>(m_imgEventBanner)}) {

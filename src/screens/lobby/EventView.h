@@ -3,7 +3,10 @@
 #include "app/ui/VuroViewController.h"
 #include "lobby/IEventScreen.h"
 
+#include "platform/ui/Rect.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -52,6 +55,9 @@ private:
     std::shared_ptr<platform::ImageView> m_imgPage;
     void showPageSheet(bool shown);
     std::shared_ptr<platform::TextView> m_tvEvent;
+    // Where the layout puts the event's text; a short text on the tablet
+    // stands in the middle of it.
+    std::optional<platform::Rect> m_eventArea;
     // The event page's banner over the text.
     std::shared_ptr<platform::ImageView> m_imgEventBanner;
     // Asks for the event text again; shown with the event only.

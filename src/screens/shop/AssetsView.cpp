@@ -85,7 +85,9 @@ std::shared_ptr<platform::TableViewCell> AssetsView::tableViewCellForRowAtIndexP
         cell->textLabel().setTextColor(platform::Color::white());
         cell->imageView().setImage(platform::Image::namedOrStandIn(kPictures[row % std::size(kPictures)]));
         cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
-        cell->imageView().setFrame(m.rect(12, (kRowHeight - 44) / 2, 46, 44));
+        // The picture stands in the middle of a frame a little wider than it,
+        // so the label starts well clear of it.
+        cell->imageView().setFrame(m.rect(8, (kRowHeight - 44) / 2, 60, 44));
     }
     return cell;
 }

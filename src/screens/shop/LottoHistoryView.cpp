@@ -15,7 +15,9 @@ VURO_REGISTER_SCREEN(LottoHistoryView)
 namespace {
 
 // The tablet's rows fill its wider list, taller in proportion.
-platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {420, 44} : platform::Size {240, 20}; }
+platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {480, 44} : platform::Size {240, 24}; }
+// The phone's results are read at arm's length: a size up from the panel's rows.
+double historyFontSize() { return platform::Device::isPad() ? 0 : 13; }
 
 } // namespace
 
@@ -33,7 +35,7 @@ void LottoHistoryView::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (m_lblTitle)
-        m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
+        m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_Result"));
     if (m_tblHistory) {
         m_tblHistory->setDataSource(this);
         m_tblHistory->setDelegate(this);
@@ -68,7 +70,7 @@ std::optional<double> LottoHistoryView::tableViewHeightForHeaderInSection(platfo
 
 std::shared_ptr<platform::View> LottoHistoryView::tableViewViewForHeaderInSection(platform::TableView&, int)
 {
-    return LottoRows::header(historyRowSize(), "VURO_SoonerResultNumbers");
+    return LottoRows::header(historyRowSize(), "VURO_SoonerResultNumbers", historyFontSize());
 }
 
 std::shared_ptr<platform::TableViewCell> LottoHistoryView::tableViewCellForRowAtIndexPath(
@@ -78,6 +80,6 @@ std::shared_ptr<platform::TableViewCell> LottoHistoryView::tableViewCellForRowAt
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     const auto row = static_cast<std::size_t>(path.row);
     if (row < m_lottoHistory.size())
-        cell->contentView().addSubview(LottoRows::resultRow(historyRowSize(), m_lottoHistory[row], row == 0));
+        cell->contentView().addSubview(LottoRows::resultRow(historyRowSize(), m_lottoHistory[row], row == 0, historyFontSize()));
     return cell;
 }

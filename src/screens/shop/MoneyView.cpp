@@ -142,7 +142,8 @@ int MoneyView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> MoneyView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return platform::Device::isPad() ? 88.0 : 50.0;
+    // The phone's rows are low enough for the usual six ways to pay to show at once.
+    return platform::Device::isPad() ? 88.0 : 40.0;
 }
 
 std::shared_ptr<platform::TableViewCell> MoneyView::tableViewCellForRowAtIndexPath(
@@ -155,19 +156,19 @@ std::shared_ptr<platform::TableViewCell> MoneyView::tableViewCellForRowAtIndexPa
     const bool pad = platform::Device::isPad();
     const double width = table.bounds().size.width;
     auto& content = cell->contentView();
-    content.addSubview(ShopCells::picture(pad ? platform::Rect {16, 12, 64, 64} : platform::Rect {10, 10, 30, 30},
+    content.addSubview(ShopCells::picture(pad ? platform::Rect {16, 12, 64, 64} : platform::Rect {10, 6, 28, 28},
         "icon_nap_zel.png"));
     // The row's text runs to the mark of the method it opens, and the
     // tablet's is as large in proportion to its row as the phone's.
     content.addSubview(ShopCells::label(
-        pad ? platform::Rect {96, 22, width - 160, 44} : platform::Rect {50, 15, width - 90, 20}, entry.info(),
+        pad ? platform::Rect {96, 22, width - 160, 44} : platform::Rect {50, 10, width - 90, 20}, entry.info(),
         platform::Color::white(), pad ? 28 : 16));
     auto next = ShopCells::picture(
-        pad ? platform::Rect {width - 52, 26, 36, 36} : platform::Rect {width - 32, 15, 20, 20}, "icon-next.png");
+        pad ? platform::Rect {width - 52, 26, 36, 36} : platform::Rect {width - 32, 10, 20, 20}, "icon-next.png");
     next->setContentMode(platform::ContentMode::ScaleAspectFit);
     content.addSubview(std::move(next));
     content.addSubview(ShopCells::picture(
-        pad ? platform::Rect {16, 86, width - 32, 2} : platform::Rect {10, 48, width - 20, 2}, "line_server_list.png"));
+        pad ? platform::Rect {16, 86, width - 32, 2} : platform::Rect {10, 38, width - 20, 2}, "line_server_list.png"));
     return cell;
 }
 

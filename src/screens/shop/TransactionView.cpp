@@ -165,6 +165,11 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     cell->imageView().setImage(platform::Image::namedOrStandIn("credit_card.png"));
     cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
     cell->imageView().setFrame(m.rect(12, (kRowHeight - 36) / 2, 36, 36));
+    // A tap sends the receipt again: the row leads somewhere.
+    auto next = std::make_shared<platform::ImageView>(platform::Rect {0, 0, m(20), m(20)});
+    next->setImage(platform::Image::named("icon-next.png"));
+    next->setContentMode(platform::ContentMode::ScaleAspectFit);
+    cell->setAccessoryView(std::move(next));
     return cell;
 }
 

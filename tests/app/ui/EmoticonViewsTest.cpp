@@ -21,10 +21,20 @@ namespace {
 
 class EmoticonViewsTest : public ShellTest {
 protected:
-    static platform::Size natural(const char* picture) { return platform::Image::named(picture)->size(); }
     static double lineTop(double viewHeight, double fontSize)
     {
         return std::floor((viewHeight - Font::systemFont(fontSize).sizeOf("a").height) / 2);
+    }
+    // An emoticon reads as a letter of the line: about as tall as the words,
+    // square, standing on the baseline and reaching no lower than a descender.
+    static void expectOnTheLine(const Rect& picture, const Font& font, double lineTop)
+    {
+        const double baseline = lineTop + font.ascender();
+        EXPECT_DOUBLE_EQ(picture.size.width, picture.size.height);
+        EXPECT_GE(picture.size.height, font.pointSize()) << "the picture is smaller than the words";
+        EXPECT_LE(picture.size.height, font.lineHeight()) << "the picture is taller than the line";
+        EXPECT_GE(picture.maxY(), baseline) << "the picture floats above the baseline";
+        EXPECT_LE(picture.maxY(), baseline - font.descender()) << "the picture hangs below the descenders";
     }
 };
 
@@ -36,7 +46,7 @@ public:
     int ends = 0;
 };
 
-TEST_F(EmoticonViewsTest, TheLabelDrawsWordsAndSmallerPicturesFromTheLeftEdge)
+TEST_F(EmoticonViewsTest, TheLabelDrawsWordsAndLetterHighPicturesOnTheLineFromTheLeftEdge)
 {
     CustomLabel label("Chào :) bạn :D", Rect{0, 0, 300, 30});
     label.setFont(Font::systemFont(14));
@@ -45,14 +55,15 @@ TEST_F(EmoticonViewsTest, TheLabelDrawsWordsAndSmallerPicturesFromTheLeftEdge)
     ASSERT_EQ(pieces.size(), 4u);
 
     const double y = lineTop(30, 14);
-    const auto smile = natural("emo_smile.png");
     const double afterWord = Font::systemFont(14).sizeOf("Chào ").width;
     EXPECT_EQ(pieces[0].kind, Kind::Word);
     EXPECT_EQ(pieces[0].frame.origin, (platform::Point{0, y}));
     EXPECT_EQ(pieces[1].kind, Kind::Picture);
     EXPECT_EQ(pieces[1].text, "emo_smile.png");
-    EXPECT_EQ(pieces[1].frame, (Rect{afterWord, y, smile.width - 6, smile.height - 6}));
-    EXPECT_DOUBLE_EQ(pieces[2].frame.origin.x, afterWord + smile.width - 3);
+    EXPECT_DOUBLE_EQ(pieces[1].frame.origin.x, afterWord);
+    expectOnTheLine(pieces[1].frame, Font::systemFont(14), y);
+    EXPECT_GT(pieces[2].frame.origin.x, pieces[1].frame.maxX()) << "the next word touches the picture";
+    EXPECT_LT(pieces[2].frame.origin.x, pieces[1].frame.maxX() + 14 * 0.4) << "a gap like a wide space at most";
     EXPECT_EQ(pieces[3].text, "emo_laugh.png");
 
     using testing_support::RecordingGraphicsContext;
@@ -133,7 +144,7 @@ TEST_F(EmoticonViewsTest, ALayoutFileSetsTheLabelsRawText)
     EXPECT_TRUE(platform::InterfaceLoader::isClassRegistered("CustomTextField"));
 }
 
-TEST_F(EmoticonViewsTest, TheFieldDrawsTypedTextInBoldWithFullSizePictures)
+TEST_F(EmoticonViewsTest, TheFieldDrawsTypedTextInBoldWithPicturesOnItsLine)
 {
     CustomTextField field(Rect{0, 0, 300, 32});
     field.setText("ok :)");
@@ -142,7 +153,8 @@ TEST_F(EmoticonViewsTest, TheFieldDrawsTypedTextInBoldWithFullSizePictures)
     const double y = lineTop(32, 16);
     const double word = Font::boldSystemFont(16).sizeOf("ok ").width;
     EXPECT_EQ(pieces[0].frame.origin, (platform::Point{10, y}));
-    EXPECT_EQ(pieces[1].frame, (Rect{10 + word, y, natural("emo_smile.png").width, natural("emo_smile.png").height}));
+    EXPECT_DOUBLE_EQ(pieces[1].frame.origin.x, 10 + word);
+    expectOnTheLine(pieces[1].frame, Font::boldSystemFont(16), y);
     testing_support::RecordingGraphicsContext context;
     field.drawRect(context, field.bounds());
     ASSERT_EQ(context.calls.size(), 4u);

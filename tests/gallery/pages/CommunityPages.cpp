@@ -73,6 +73,12 @@ std::shared_ptr<VuroMessage> communityMail(
     return entry;
 }
 
+std::shared_ptr<VuroMessage> readMail(std::shared_ptr<VuroMessage> entry)
+{
+    entry->setIsRead(true);
+    return entry;
+}
+
 template <class Screen>
 std::shared_ptr<Screen> pushCommunityScreen(Application& app, UiDriver& driver, std::shared_ptr<Screen> screen)
 {
@@ -239,7 +245,10 @@ const GallerySection communityPages(40, {
                 prize->setIsRead(true);
                 UIController::setListMessage({request,
                     communityMail(3, 1, "admin", "Hệ thống sẽ bảo trì từ 2 giờ đến 4 giờ sáng thứ Hai. Mong các bạn thông cảm."),
-                    communityMail(3, 1, "admin", "Nạp thẻ hôm nay được tặng thêm 10% Zel."), read, prize});
+                    communityMail(3, 1, "admin", "Nạp thẻ hôm nay được tặng thêm 10% Zel."), read, prize,
+                    readMail(communityMail(3, 1, "admin", "Đã có phiên bản mới, hãy cập nhật để chơi mượt hơn.")),
+                    readMail(communityMail(3, 1, "admin", "Chúc mừng năm mới! Đăng nhập mỗi ngày để nhận quà.")),
+                    readMail(communityMail(3, 1, "admin", "Mật khẩu của bạn đã được đổi thành công."))});
                 auto mailbox = std::make_shared<MessageView>();
                 mailbox->showMailList(MessageView::kServiceNotice, UIController::listMessageWithFilter(3));
                 pushCommunityScreen(app, driver, mailbox);
@@ -322,7 +331,7 @@ const GallerySection communityPages(40, {
                 profile->doChangeTab(tab);
                 int32_t exp = 1200;
                 for (int8_t game : ProfileView::achievementGames()) {
-                    profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, 3, 1});
+                    profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, exp / 150, exp / 600});
                     exp += 350;
                 }
                 driver.advance(0.5);

@@ -193,6 +193,29 @@ TEST_F(ViewRendererTest, AViewsOwnDrawingLandsInItsBoundsOverItsBackgroundAndUnd
     EXPECT_EQ(batches[3].corners()[0].color, (Rgba{0, 255, 0, 255}));
 }
 
+TEST_F(ViewRendererTest, APictureAViewDrawsItselfKeepsItsCapsAsInAPictureView)
+{
+    // A text field draws its box in its own drawing; a rounded rim must not smear.
+    struct Box : View {
+        using View::View;
+        void drawRect(GraphicsContext& context, const Rect& rect) override { context.drawImage(*picture, rect); }
+        std::shared_ptr<const Image> picture = Image::blank({21, 11}, "box")->stretchable(10, 5);
+    };
+    Box box(Rect{0, 0, 121, 41});
+    const auto drawn = render(box).vertices();
+    ImageView view(box.picture);
+    view.setFrame(box.bounds());
+    const auto shown = render(view).vertices();
+    ASSERT_EQ(drawn.size(), 9u * 4);
+    ASSERT_EQ(drawn.size(), shown.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_FLOAT_EQ(drawn[i].x, shown[i].x) << i;
+        EXPECT_FLOAT_EQ(drawn[i].y, shown[i].y) << i;
+        EXPECT_FLOAT_EQ(drawn[i].u, shown[i].u) << i;
+        EXPECT_FLOAT_EQ(drawn[i].v, shown[i].v) << i;
+    }
+}
+
 TEST_F(ViewRendererTest, ATurningSpinnerStepsASpokeAtATimeAndAsksForTheNextStep)
 {
     ActivityIndicator spinner(Rect{0, 0, 20, 20}, ActivityIndicator::Style::Gray);
