@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/StakeCaption.h"
@@ -34,6 +35,10 @@ constexpr int32_t kHandMarginTablet = 12;
 // The turn bar along the foot of an avatar.
 constexpr double kTurnBarHeightPhone = 5;
 constexpr double kTurnBarHeightTablet = 9;
+// Between the cards shown at the top seat and the toolbar above them.
+constexpr double kShownTopGap = 4;
+// Between a seat's gifts and what they stand beside.
+constexpr double kGiftGap = 6;
 // The start button while the owner's start would begin nothing.
 constexpr double kWaitingAlpha = 0.5;
 
@@ -181,6 +186,29 @@ std::optional<platform::Rect> TienLenView::turnBarFrame(int32_t seat) const
     const platform::Rect picture = avatar->frame();
     const double height = Util::isPad() ? kTurnBarHeightTablet : kTurnBarHeightPhone;
     return platform::Rect { picture.minX(), picture.maxY() - height, picture.width(), height };
+}
+
+platform::Point TienLenView::giftSlot(int32_t displaySeat, int k) const
+{
+    const auto avatar = ava(displaySeat);
+    if (!Util::isPad() || !avatar || displaySeat < 0 || displaySeat > 3)
+        return GameCardView::giftSlot(displaySeat, k);
+    // On the tablet a seat's gifts stand by its avatar: after the name and
+    // money of the top and bottom seats, by the outer foot of a side seat's
+    // avatar, the older ones further out (or up).
+    const platform::Rect picture = avatar->frame();
+    const double size = CardTableSpots::giftSize();
+    const double step = (size + kGiftGap) * (k - 1);
+    if (displaySeat == 1 || displaySeat == 3) {
+        const double x = displaySeat == 1 ? picture.maxX() + kGiftGap + size / 2 : picture.minX() - kGiftGap - size / 2;
+        return { x, picture.maxY() - size / 2 - step };
+    }
+    double right = picture.maxX();
+    for (const auto& label : { lblName(displaySeat), lblMoney(displaySeat) }) {
+        if (label && !label->isHidden() && !label->text().empty())
+            right = std::max(right, label->frame().minX() + label->textSize().width);
+    }
+    return { right + 2 * kGiftGap + size / 2 + step, picture.midY() };
 }
 
 double TienLenView::handBottom() const
@@ -599,7 +627,11 @@ void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
     }
     input.card = CardView::cardSize();
     input.window = view().bounds();
-    input.topLimit = btnCuoc() ? btnCuoc()->frame().maxY() : 0;
+    // Clear of the toolbar's buttons and the stake.
+    for (const char* name : { "btnCuoc", "btnExit", "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
+        if (auto button = outletNamed(name); button && !button->isHidden())
+            input.topLimit = std::max(input.topLimit, button->frame().maxY() + kShownTopGap);
+    }
     if (imgBoard() && !imgBoard()->isHidden()) {
         const double rim = imgBoard()->borderWidth();
         input.felt = imgBoard()->frame().insetBy(rim, rim);
