@@ -42,8 +42,8 @@ constexpr double kRightBubbleMarginTablet = 55;
 constexpr double kBubbleHeightPhone = 32;
 constexpr double kBubbleHeightTablet = 52;
 // The system bubble on the phone fits between the cards played and the hand.
-constexpr double kSystemBubbleHeightPhone = 24;
-constexpr double kSystemBubbleFontPhone = 12;
+constexpr double kSystemBubbleHeightPhone = 26;
+constexpr double kSystemBubbleFontPhone = 14;
 // The bubbles' text: on the tablet in proportion to its seats' names.
 constexpr double kBubbleFontPhone = 14;
 constexpr double kBubbleFontTablet = 20;
