@@ -144,9 +144,10 @@ def generate(folder, made):
               ("NH\u00cc", "#e6ebf2", "#9aa4b2", "#364150", "#3a6ad8"),
               ("BA", "#e7a36a", "#a8602a", "#4e2608", "#2f9a4a"),
               ("B\u00c9T", "#b9bec6", "#6e747c", "#2a2e33", None)]
-    # The place is read at a glance on a 30-point mark: its word fills the face.
+    # The place is read at a glance on the mark: its word is as large as the
+    # face holds with a margin of face all round it.
     for n, (text, face, rim, ink, ribbon) in enumerate(places):
-        save(medal(text, face, rim, ink, ribbon, (48, 30) if len(text) > 2 else (40, 30)), folder, "p%d.png" % n, made)
+        save(medal(text, face, rim, ink, ribbon, (34, 20) if len(text) > 2 else (28, 20)), folder, "p%d.png" % n, made)
     results = {2: places[0], 3: places[1], 4: places[2],
                5: ("\u00d9", "#ff5a4a", "#b3161b", "#fff3b0", "#f2c230"),
                6: ("\u0110\u1ec0N", "#8a6bd1", "#4b2f8f", "#ffffff", None)}

@@ -164,7 +164,7 @@ void showMidGame(Application& app, UiDriver& driver, Variant variant, uint32_t s
 }
 
 // The user's turn on a single card: he plays a lower one, and the table says why
-// it refuses it while his card stays raised.
+// it refuses it; he takes the card back, and the button offers the skip.
 void showRefusedPlay(Application& app, UiDriver& driver)
 {
     const TienLenGame game(Variant::Southern, 8, kTurnOrder, kDung);
@@ -184,6 +184,9 @@ void showRefusedPlay(Application& app, UiDriver& driver)
     if (table->btnStart())
         driver.tap(*table->btnStart());
     driver.advance(0.4);
+    // The user takes the refused card back into his hand: the button offers the skip.
+    select(*table, { game.handAfter(kMe, turn).front() });
+    driver.advance(0.3);
 }
 
 // The game played to its end; `settled` seconds after the last card.

@@ -42,8 +42,8 @@ constexpr double kRightBubbleMarginTablet = 55;
 constexpr double kBubbleHeightPhone = 32;
 constexpr double kBubbleHeightTablet = 52;
 // The system bubble on the phone fits between the cards played and the hand.
-constexpr double kSystemBubbleHeightPhone = 24;
-constexpr double kSystemBubbleFontPhone = 12;
+constexpr double kSystemBubbleHeightPhone = 26;
+constexpr double kSystemBubbleFontPhone = 14;
 // The bubbles' text: on the tablet in proportion to its seats' names.
 constexpr double kBubbleFontPhone = 14;
 constexpr double kBubbleFontTablet = 20;
@@ -53,6 +53,8 @@ constexpr double kCardsReach = 10;
 constexpr double kTouchReach = 4;
 // The last of the spots beside a seat that lie above it.
 constexpr std::ptrdiff_t kSpotsAbove = 3;
+// The table's rim, as thick as drawn and a little more.
+constexpr double kRimTablet = 8;
 // How far the text stands off the bubble's rounded ends.
 constexpr double kBubblePadPhone = 20;
 constexpr double kBubblePadTablet = 20;
@@ -205,6 +207,16 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
             continue;
         }
         kinds.fixed.push_back(frame);
+    }
+    // On the tablet a bubble lies on the felt or off the table, never across
+    // its rim: the rim's four sides count as fixed. The phone's table leaves
+    // no room for a long line between its rim and the cards played.
+    if (const auto table = Util::isPad() && m_table.table ? m_table.table() : std::nullopt) {
+        const double rim = kRimTablet;
+        kinds.fixed.push_back({ table->minX(), table->minY(), table->width(), rim });
+        kinds.fixed.push_back({ table->minX(), table->maxY() - rim, table->width(), rim });
+        kinds.fixed.push_back({ table->minX(), table->minY(), rim, table->height() });
+        kinds.fixed.push_back({ table->maxX() - rim, table->minY(), rim, table->height() });
     }
     return kinds;
 }

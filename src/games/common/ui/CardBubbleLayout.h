@@ -38,6 +38,8 @@ public:
         std::function<bool(const std::shared_ptr<platform::View>&)> mayCover;
         // The bar of buttons under the user's hand, whose buttons count one by one.
         std::function<std::shared_ptr<platform::View>()> buttonBar;
+        // The table's frame, whose rim a bubble keeps off (none: no table shown).
+        std::function<std::optional<platform::Rect>()> table;
     };
 
     explicit CardBubbleLayout(Table table) : m_table(std::move(table)) { }

@@ -47,8 +47,7 @@ void CardTurn::runBarAt(int32_t seat)
     m_clock.bar().stop();
     if (!TurnClock::isTimed(m_table.interval()))
         return;
-    m_clock.bar().run(seat >= 0 && seat < 4 ? CardTableSpots::turnBar(seat) : m_table.centreWithoutSeat(),
-        m_table.interval());
+    m_clock.bar().run(seat >= 0 && seat < 4 ? barCentreAt(seat) : m_table.centreWithoutSeat(), m_table.interval());
 }
 
 void CardTurn::centreBar()
@@ -56,7 +55,16 @@ void CardTurn::centreBar()
     if (!m_clock.bar().isShown())
         return;
     if (const int32_t seat = m_table.seatOf(current()); seat >= 0)
-        m_clock.bar().moveTo(CardTableSpots::turnBar(seat));
+        m_clock.bar().moveTo(barCentreAt(seat));
+}
+
+platform::Point CardTurn::barCentreAt(int32_t seat)
+{
+    const auto frame = m_table.barFrame ? m_table.barFrame(seat) : std::nullopt;
+    if (!frame)
+        return CardTableSpots::turnBar(seat);
+    m_clock.bar().resize(frame->size);
+    return { frame->midX(), frame->midY() };
 }
 
 void CardTurn::askSkip()

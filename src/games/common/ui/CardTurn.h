@@ -3,10 +3,12 @@
 #include "games/common/ui/TableClock.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 // The turn at a card table: who is on turn, the bar beside his seat and the
 // clock of a timed turn, and the user's skip, asked for or sent for him when
@@ -29,6 +31,9 @@ public:
         // Whether the user's skip goes out when his time runs out, and sends it.
         std::function<bool()> skipsWhenTimeRunsOut;
         std::function<void()> sendSkip;
+        // The bar's own frame at a display seat, where the table ties it to the
+        // seat; none: the bar keeps its size at the table's spot beside the seat.
+        std::function<std::optional<platform::Rect>(int32_t seat)> barFrame;
     };
 
     explicit CardTurn(Table table);
@@ -55,6 +60,9 @@ public:
 
 private:
     static int32_t myId();
+    // Where the bar stands at display seat `seat`: its frame when the table
+    // gives one (the bar takes it), else its centre.
+    platform::Point barCentreAt(int32_t seat);
     void ranOut();
 
     Table m_table;

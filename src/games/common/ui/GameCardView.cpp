@@ -63,7 +63,8 @@ GameCardView::GameCardView(std::string interfaceName)
     : VuroViewController(std::move(interfaceName))
     , m_turn({ [this] { return interval(); }, [this](int32_t userId) { return getSeatFromID(userId); },
           [this] { return barCentreWithoutSeat(); }, [this] { return beginClockTick(); }, [this] { turnTimeRanOut(); },
-          [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWithRoomId(roomId(), boardId()); } })
+          [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWithRoomId(roomId(), boardId()); },
+          [this](int32_t seat) { return turnBarFrame(seat); } })
     , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true })
     , m_bubbleLayout({ [this]() -> platform::View& { return view(); }, [this](int32_t bubble) { return chatBubble(bubble); },
           [this](int32_t seat) { return seatWidgets(seat); },
@@ -75,7 +76,12 @@ GameCardView::GameCardView(std::string interfaceName)
               auto label = std::dynamic_pointer_cast<platform::Label>(subview);
               return label && m_flyTexts.isFlying(label);
           },
-          [this] { return m_bottomMenuView; } })
+          [this] { return m_bottomMenuView; },
+          [this]() -> std::optional<platform::Rect> {
+              if (!bubblesKeepOffRim() || !m_imgBoard || m_imgBoard->isHidden())
+                  return std::nullopt;
+              return m_imgBoard->frame();
+          } })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return drawBubble(bubble, text); }, true })
@@ -664,9 +670,11 @@ void GameCardView::kickPlayer(platform::Control& sender)
         sheet->slideOut();
 }
 
+platform::Rect GameCardView::phoneTable() const { return CardTableSpots::kPhoneTable; }
+
 void GameCardView::animationBoard()
 {
     if (Util::isPad() || !m_imgBoard)
         return;
-    platform::View::animateWithDuration(1.0, [this] { m_imgBoard->setFrame(CardTableSpots::kPhoneTable); });
+    platform::View::animateWithDuration(1.0, [this] { m_imgBoard->setFrame(phoneTable()); });
 }

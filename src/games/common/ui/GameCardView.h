@@ -252,6 +252,15 @@ protected:
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     // Where the turn bar runs when it names no seat: the middle of the table.
     virtual platform::Point barCentreWithoutSeat() const;
+    // The turn bar's frame at a display seat, where the table ties it to the
+    // seat; none: the bar stands at the table's spot beside the seat.
+    virtual std::optional<platform::Rect> turnBarFrame(int32_t) const { return std::nullopt; }
+    // The table picture's frame on the phone once a game has begun.
+    virtual platform::Rect phoneTable() const;
+    // Whether the chat bubbles keep off the table's rim (on the tablet).
+    virtual bool bubblesKeepOffRim() const { return false; }
+    // The widgets of a display seat.
+    TableSeats::Seat seatWidgets(int32_t seat) const;
     void showWindowTitleWhenNoNotice();
     // A player's result takes the bubble at once, in place of what it shows and
     // holds (skips said earlier), so that it is read alone; lines after it join
@@ -272,7 +281,6 @@ private:
     void formatStakeButton(int32_t stake);
     // Adds the popup's view over the table and lets it slide in.
     void openPopup(const std::string& className) { m_popups.present(className, view()); }
-    TableSeats::Seat seatWidgets(int32_t seat) const;
     static const TableSeats::Look& seatLook();
     // Where the turn bar of a display seat runs (-1: none).
     platform::Point barCentre(int32_t seat) const;

@@ -58,6 +58,14 @@ void TurnBar::moveTo(platform::Point centre)
         m_bar->setCenter(centre);
 }
 
+void TurnBar::resize(platform::Size size)
+{
+    if (!m_bar)
+        return;
+    const platform::Rect frame = m_bar->frame();
+    m_bar->setFrame({ frame.midX() - size.width / 2, frame.midY() - size.height / 2, size.width, size.height });
+}
+
 void TurnBar::run(platform::Point centre, int32_t seconds)
 {
     stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,8 @@ public:
     // Runs the bar full at `centre` for a turn of `seconds`.
     void run(platform::Point centre, int32_t seconds);
     void moveTo(platform::Point centre);
+    // Gives the bar another size, keeping its centre.
+    void resize(platform::Size size);
     // Stops the bar where it is.
     void stop();
     // Stops and hides the bar.

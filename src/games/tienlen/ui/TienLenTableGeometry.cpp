@@ -73,12 +73,19 @@ TienLenTableGeometry::ShownRow TienLenTableGeometry::shownRow(const ShownRowInpu
     if (in.seat == 2) {
         start = block.minX() - kShownGap;
         top = block.midY() - h / 2;
+    } else if (in.felt) {
+        start = rightwards ? std::max(in.felt->minX(), block.maxX()) + kShownGap
+                           : std::min(in.felt->maxX(), block.minX()) - kShownGap;
+        top = std::clamp(block.midY() - h / 2, in.felt->minY() + kShownGap,
+            std::max(in.felt->minY() + kShownGap, in.felt->maxY() - kShownGap - h));
     } else {
         start = rightwards ? block.minX() : block.maxX();
         top = in.under + kShownGap;
     }
     top = std::clamp(top, in.topLimit, std::max(in.topLimit, window.maxY() - h));
     double room = rightwards ? window.maxX() - start : start - window.minX();
+    if (in.felt && in.seat != 2)
+        room = rightwards ? in.felt->maxX() - start : start - in.felt->minX();
     for (const auto& obstacle : in.obstacles) {
         if (obstacle.maxY() <= top || obstacle.minY() >= top + h)
             continue;
@@ -106,6 +113,6 @@ platform::Point TienLenTableGeometry::seatStart(int32_t seat, double width, doub
 
 TienLenTableGeometry::TouchLines TienLenTableGeometry::touchLines(bool pad)
 {
-    // The tablet's hand lies 48 points higher than at first, over the user's seat row.
-    return pad ? TouchLines { 622, 512, 402 } : TouchLines { 275, 195, 160 };
+    // The tablet's hand lies on the table, its bottom edge 12 points inside the rim.
+    return pad ? TouchLines { 606, 496, 386 } : TouchLines { 275, 195, 160 };
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/Rect.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The arithmetic of a Tiến lên table: where the hand's cards lie, where a
@@ -30,7 +31,8 @@ public:
     // The cards a player shows at the end of a game: a small fan beside his
     // seat, so that they read as his and leave the last combination in the
     // middle in view. `seatBlock` is his avatar and place mark, `under` the
-    // bottom of his name and money; the row stays below the window's top
+    // bottom of his name and money (a side seat's fan lies on the felt, when
+    // given, level with the seat); the row stays below the window's top
     // `topLimit` points and closes up before `obstacles` (the other seats, the
     // cards on the table).
     struct ShownRowInput {
@@ -42,6 +44,9 @@ public:
         platform::Rect window;
         double topLimit = 0;
         std::vector<platform::Rect> obstacles;
+        // The table inside its rim: where given, a side seat's fan lies on it,
+        // from the rim toward the middle, level with the seat.
+        std::optional<platform::Rect> felt = std::nullopt;
     };
     struct ShownRow {
         // The frame of the first (leftmost) card, scaled.
@@ -60,6 +65,9 @@ public:
     // larger than the ready mark, so that the place's word reads.
     static constexpr double kPlaceMarkPhone = 40;
 
+    // The table picture on the phone: between the side seats' names and money,
+    // so that its rim runs clear of them.
+    static constexpr platform::Rect kPhoneTable { 78, 82, 324, 124 };
     // The room the side seats' avatars, names and money take at each edge.
     static int32_t sideSeatMargin(bool pad) { return pad ? kSideSeatMarginTablet : kSideSeatMarginPhone; }
     static constexpr int32_t kSideSeatMarginPhone = 90;

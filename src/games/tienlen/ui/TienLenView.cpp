@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/StakeCaption.h"
@@ -27,9 +28,19 @@
 
 namespace {
 
-// The hand keeps off the window's edges.
+// The hand keeps off the window's edges; on the tablet it lies on the table,
+// inside its rim.
 constexpr int32_t kHandMarginPhone = 6;
 constexpr int32_t kHandMarginTablet = 12;
+// The turn bar along the foot of an avatar.
+constexpr double kTurnBarHeightPhone = 5;
+constexpr double kTurnBarHeightTablet = 9;
+// Between the cards shown at the top seat and the toolbar above them.
+constexpr double kShownTopGap = 4;
+// Between a seat's gifts and what they stand beside.
+constexpr double kGiftGap = 6;
+// The start button while the owner's start would begin nothing.
+constexpr double kWaitingAlpha = 0.5;
 
 std::string tienLenText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -78,9 +89,16 @@ void TienLenView::viewDidLoad()
     StakeCaption::addOver(btnCuoc(), view());
     m_offsetLeft = Util::isPad() ? kHandMarginTablet : kHandMarginPhone;
     m_offsetRight = m_offsetLeft;
+    if (Util::isPad() && imgBoard()) {
+        const platform::Rect board = imgBoard()->frame();
+        m_offsetLeft = static_cast<int32_t>(board.minX()) + kHandMarginTablet;
+        m_offsetRight = static_cast<int32_t>(tableWidth() - board.maxX()) + kHandMarginTablet;
+    }
     m_availableScreenWidth = static_cast<int32_t>(tableWidth()) - m_offsetLeft - m_offsetRight;
     m_selectedCards.clear();
     m_waitToPlayNextSound = false;
+    for (int32_t seat = 1; seat < 4; ++seat)
+        m_stacks.at(static_cast<size_t>(seat)).create(view());
 }
 
 void TienLenView::resetView()
@@ -96,6 +114,8 @@ void TienLenView::resetView()
     m_myCardsInGame.clear();
     m_movedCard.reset();
     m_moveSent = false;
+    m_cardsLeft.clear();
+    layoutHandStacks();
 }
 
 // --- seats and the hand ---
@@ -105,6 +125,97 @@ void TienLenView::resetSeat()
     GameCardView::resetSeat();
     // A player who leaves may move the one on turn to another seat.
     centreTurnBarOnCurrentPlayer();
+    layoutHandStacks();
+    showStartReadiness();
+}
+
+std::optional<int32_t> TienLenView::cardsLeft(int32_t userId) const
+{
+    const auto it = m_cardsLeft.find(userId);
+    return it == m_cardsLeft.end() ? std::nullopt : std::optional<int32_t>(it->second);
+}
+
+platform::Rect TienLenView::handStackSpot(int32_t seat) const
+{
+    const bool pad = Util::isPad();
+    const double gap = pad ? 10 : 5;
+    const platform::Size size { CardView::cardWidth() * HandStack::kScale, CardView::cardHeight() * HandStack::kScale };
+    const platform::Rect avatar = ava(seat) ? ava(seat)->frame() : platform::Rect {};
+    if (seat == 2) {
+        // Left of the top seat's avatar and of its mark.
+        double left = avatar.minX();
+        if (auto mark = okMark(seat))
+            left = std::min(left, mark->frame().minX());
+        return { left - gap - size.width, avatar.midY() - size.height / 2, size.width, size.height };
+    }
+    // A side seat's lies on the felt, inside the rim, level with the seat.
+    platform::Rect felt = TienLenTableGeometry::kPhoneTable;
+    if (pad && imgBoard())
+        felt = imgBoard()->frame();
+    const double rim = imgBoard() ? imgBoard()->borderWidth() : 0;
+    felt = felt.insetBy(rim + gap, rim + gap);
+    const double x = seat == 3 ? felt.minX() : felt.maxX() - size.width;
+    const double y = std::clamp(avatar.midY() - size.height / 2, felt.minY(), std::max(felt.minY(), felt.maxY() - size.height));
+    return { x, y, size.width, size.height };
+}
+
+void TienLenView::layoutHandStacks()
+{
+    // While the user's hand is being dealt the stacks grow with it.
+    const auto dealt = static_cast<int32_t>(m_myCardsInGame.size());
+    const bool dealing = m_indexCard < dealt;
+    for (int32_t seat = 1; seat < 4; ++seat) {
+        HandStack& stack = m_stacks.at(static_cast<size_t>(seat));
+        const auto record = playerAtSeat(seat);
+        const auto left = record ? cardsLeft(record->IDDB()) : std::nullopt;
+        if (!left || isGameEnd()) {
+            stack.hide();
+            continue;
+        }
+        stack.show(handStackSpot(seat), dealing ? std::min(*left, m_indexCard) : *left);
+    }
+}
+
+std::optional<platform::Rect> TienLenView::turnBarFrame(int32_t seat) const
+{
+    // The bar lies along the foot of the avatar on turn, inside its frame, so
+    // that it reads as that player's clock.
+    const auto avatar = seatWidgets(seat).avatar;
+    if (!avatar)
+        return std::nullopt;
+    const platform::Rect picture = avatar->frame();
+    const double height = Util::isPad() ? kTurnBarHeightTablet : kTurnBarHeightPhone;
+    return platform::Rect { picture.minX(), picture.maxY() - height, picture.width(), height };
+}
+
+platform::Point TienLenView::giftSlot(int32_t displaySeat, int k) const
+{
+    const auto avatar = ava(displaySeat);
+    if (!Util::isPad() || !avatar || displaySeat < 0 || displaySeat > 3)
+        return GameCardView::giftSlot(displaySeat, k);
+    // On the tablet a seat's gifts stand by its avatar: after the name and
+    // money of the top and bottom seats, by the outer foot of a side seat's
+    // avatar, the older ones further out (or up).
+    const platform::Rect picture = avatar->frame();
+    const double size = CardTableSpots::giftSize();
+    const double step = (size + kGiftGap) * (k - 1);
+    if (displaySeat == 1 || displaySeat == 3) {
+        const double x = displaySeat == 1 ? picture.maxX() + kGiftGap + size / 2 : picture.minX() - kGiftGap - size / 2;
+        return { x, picture.maxY() - size / 2 - step };
+    }
+    double right = picture.maxX();
+    for (const auto& label : { lblName(displaySeat), lblMoney(displaySeat) }) {
+        if (label && !label->isHidden() && !label->text().empty())
+            right = std::max(right, label->frame().minX() + label->textSize().width);
+    }
+    return { right + 2 * kGiftGap + size / 2 + step, picture.midY() };
+}
+
+double TienLenView::handBottom() const
+{
+    if (Util::isPad() && imgBoard())
+        return imgBoard()->frame().maxY() - kHandMarginTablet;
+    return screenHeight();
 }
 
 std::shared_ptr<TienLenPlayer> TienLenView::myRecord() const
@@ -185,10 +296,11 @@ void TienLenView::chiaBaiWithCards()
     platform::View::beginAnimations("chiabai");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.09);
-    card->setCenter({ m_posXCard + CardView::cardWidth() / 2, screenHeight() - CardView::cardHeight() / 2 });
+    card->setCenter({ m_posXCard + CardView::cardWidth() / 2, handBottom() - CardView::cardHeight() / 2 });
     platform::View::commitAnimations();
     m_posXCard += row.step;
     ++m_indexCard;
+    layoutHandStacks();
     performAfterDelay("chiabai", kDealStepSeconds, [this] { chiaBaiWithCards(); });
 }
 
@@ -201,7 +313,7 @@ void TienLenView::animateMyCards(const CardViews& cards)
     m_indexCard = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(static_cast<int32_t>(cards.size()),
         static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
-    const double top = screenHeight() - CardView::cardHeight();
+    const double top = handBottom() - CardView::cardHeight();
     double x = row.firstLeft;
     // One block moves every card along the same curve in the same time, as one
     // animation per card would, for a fraction of the work on each touch.
@@ -515,7 +627,15 @@ void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
     }
     input.card = CardView::cardSize();
     input.window = view().bounds();
-    input.topLimit = btnCuoc() ? btnCuoc()->frame().maxY() : 0;
+    // Clear of the toolbar's buttons and the stake.
+    for (const char* name : { "btnCuoc", "btnExit", "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
+        if (auto button = outletNamed(name); button && !button->isHidden())
+            input.topLimit = std::max(input.topLimit, button->frame().maxY() + kShownTopGap);
+    }
+    if (imgBoard() && !imgBoard()->isHidden()) {
+        const double rim = imgBoard()->borderWidth();
+        input.felt = imgBoard()->frame().insetBy(rim, rim);
+    }
     for (int32_t other = 0; other < 4; ++other) {
         if (other == seat)
             continue;
@@ -599,6 +719,7 @@ void TienLenView::setKindOfStart(int32_t kind)
     GameCardView::setKindOfStart(kind);
     if (isStartGame() && btnStart())
         btnStart()->setHidden(hidden);
+    showStartReadiness();
 }
 
 void TienLenView::showMainButton(bool shown)
@@ -645,7 +766,7 @@ void TienLenView::createBottomMenu(int32_t menuKind)
         autoSelected->setHidden(!autoShown);
 }
 
-void TienLenView::doStartGame()
+bool TienLenView::othersAllReady() const
 {
     int ready = 0;
     int notReady = 0;
@@ -655,7 +776,20 @@ void TienLenView::doStartGame()
             continue;
         (record->isReady() ? ready : notReady) += 1;
     }
-    if (ready == 0 || notReady != 0)
+    return ready > 0 && notReady == 0;
+}
+
+void TienLenView::showStartReadiness()
+{
+    // The owner's start begins nothing until another player is seated and
+    // every one seated is ready: till then the button shows faded.
+    if (auto button = btnStart())
+        button->setAlpha(m_kindOfStart == kOwnerStart && !isStartGame() && !othersAllReady() ? kWaitingAlpha : 1.0);
+}
+
+void TienLenView::doStartGame()
+{
+    if (!othersAllReady())
         return;
     auto myInfo = UIController::myInfo();
     if (!myInfo || myInfo->money() < money()) {
@@ -699,9 +833,12 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
     for (uint8_t id : cards)
         dealt.push_back(handCard(static_cast<int8_t>(id)));
     sortWithCards(dealt);
+    m_cardsLeft.clear();
     for (const auto& record : players()) {
         if (!record)
             continue;
+        if (record->IDDB() != me && record->IDDB() != -1)
+            m_cardsLeft[record->IDDB()] = kHandSize;
         record->setFinishPosition(-1);
         restorePlaceMarks();
         if (record->IDDB() == me) {
@@ -735,6 +872,9 @@ void TienLenView::moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> car
         setCurrentCardsWithCardIDs(cards, 0);
         m_currentCardsValue.clear();
     } else if (const int32_t seat = getSeatFromID(whoMove); seat >= 0) {
+        if (auto it = m_cardsLeft.find(whoMove); it != m_cardsLeft.end())
+            it->second = std::max(0, it->second - static_cast<int32_t>(cards.size()));
+        layoutHandStacks();
         setCurrentCardsWithCardIDs(cards, seat);
     }
     setCurrentPlayer(nextMove);
@@ -879,6 +1019,7 @@ void TienLenView::setReadyWithPlayerId(int32_t userId, bool isReady)
         setKindOfStart(isReady ? 2 : 1);
         showMainButton(true);
     }
+    showStartReadiness();
 }
 
 void TienLenView::stopGame()
@@ -887,6 +1028,8 @@ void TienLenView::stopGame()
     createBottomMenu(4);
     m_moveSent = false;
     GameCardView::stopGame();
+    m_cardsLeft.clear();
+    layoutHandStacks();
     if (progressTimer())
         progressTimer()->setHidden(true);
     showSecondButton(SecondButton::Settings);
@@ -907,6 +1050,9 @@ void TienLenView::showCardsWithWho(int32_t who, std::span<const uint8_t> cards)
                 subview->removeFromSuperview();
         }
     }
+    // The cards shown take the place of the stack of backs.
+    m_cardsLeft.erase(who);
+    layoutHandStacks();
     const int32_t seat = getSeatFromID(who);
     if (seat < 0)
         return;

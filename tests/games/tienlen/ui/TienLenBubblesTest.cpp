@@ -14,9 +14,17 @@
 
 namespace {
 
-class TienLenBubblesTest : public TienLenTableTest, public ::testing::WithParamInterface<platform::Device::Idiom> {
+using SizeParam = ::testing::WithParamInterface<platform::Device::Idiom>;
+
+// The size is set before the table's window is made, so that the tablet's
+// table shows in a tablet's window.
+struct SizeFirst {
+    SizeFirst() { platform::Device::setIdiom(SizeParam::GetParam()); }
+};
+
+class TienLenBubblesTest : private SizeFirst, public TienLenTableTest, public SizeParam {
 protected:
-    TienLenBubblesTest() { platform::Device::setIdiom(GetParam()); }
+    TienLenBubblesTest() = default;
     ~TienLenBubblesTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
 
     // Whether the bubble shows `line` whole: the text fits its label, the label
