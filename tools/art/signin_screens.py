@@ -95,8 +95,9 @@ def toggle(name, text, on):
     draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 1, outline=(40, 40, 40, 255), width=2)
     knob_x = w - h + 2 if on else 2
     draw.ellipse([knob_x + 2, 4, knob_x + h - 6, h - 4], fill=(250, 250, 250, 255), outline=(90, 90, 90, 255), width=2)
-    text_box = (4, 0, w - h + 4, h) if on else (h - 4, 0, w - 4, h)
-    centred_text(track, text_box, text, 25, (255, 255, 255, 255))
+    # The caption keeps clear of the knob and of the track's rounded end.
+    text_box = (10, 0, knob_x - 4, h) if on else (knob_x + h, 0, w - 10, h)
+    centred_text(track, text_box, text, 21, (255, 255, 255, 255))
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     out.paste(track, (0, 0), rounded_mask(size, h // 2 - 1))
     out.save(os.path.join(OUT, name))

@@ -42,14 +42,14 @@ std::string configValue(const char* key)
 // The phone's places; on the tablet the tiles are larger and fill the left
 // half of the screen from the top bar down, beside the tall games tile.
 const std::array<MainView::Tile, 8> MainView::kTiles = {{
-    {&MainView::m_vieProfile, {60, 63}, {136, 130}, {100, -100}, 1},
-    {&MainView::m_vieFriends, {150, 63}, {354, 130}, {250, -100}, 1},
-    {&MainView::m_vieMoney, {60, 134}, {136, 304}, {100, -100}, 2},
-    {&MainView::m_vieRange, {150, 134}, {354, 304}, {250, -100}, 2},
-    {&MainView::m_vieMail, {60, 206}, {136, 478}, {100, -100}, 3},
-    {&MainView::m_vieConfig, {150, 206}, {354, 478}, {250, -100}, 3},
-    {&MainView::m_vieShopping, {60, 278}, {136, 652}, {100, -100}, 4},
-    {&MainView::m_vieEvent, {150, 278}, {354, 652}, {250, -100}, 4},
+    {&MainView::m_vieProfile, {58, 70}, {136, 130}, {100, -100}, 1},
+    {&MainView::m_vieFriends, {146, 70}, {354, 130}, {250, -100}, 1},
+    {&MainView::m_vieMoney, {58, 140}, {136, 304}, {100, -100}, 2},
+    {&MainView::m_vieRange, {146, 140}, {354, 304}, {250, -100}, 2},
+    {&MainView::m_vieMail, {58, 210}, {136, 478}, {100, -100}, 3},
+    {&MainView::m_vieConfig, {146, 210}, {354, 478}, {250, -100}, 3},
+    {&MainView::m_vieShopping, {58, 280}, {136, 652}, {100, -100}, 4},
+    {&MainView::m_vieEvent, {146, 280}, {354, 652}, {250, -100}, 4},
 }};
 
 MainView::MainView() : VuroViewController("MainView") {}
