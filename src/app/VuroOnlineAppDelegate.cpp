@@ -11,12 +11,15 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -500,6 +503,15 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     if (unseen == 0)
         return;
 
+    if (auto* shell = dynamic_cast<const ShellScreen*>(&screen)) {
+        if (const auto place = shell->unreadMarkPlace()) {
+            auto mark = makeUnreadMark(*place, unseen);
+            UIController::setBtnAlertMessage(mark);
+            screen.view().addSubview(mark);
+            screen.view().bringSubviewToFront(*mark);
+            return;
+        }
+    }
     const platform::Rect frame
         = platform::Device::isPad() ? platform::Rect{980, barHeight(), 50, 42} : platform::Rect{435, barHeight(), 44, 36};
     auto badge = std::make_shared<platform::Button>(frame);
@@ -512,6 +524,21 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     UIController::setBtnAlertMessage(badge);
     screen.view().addSubview(badge);
     screen.view().bringSubviewToFront(*badge);
+}
+
+std::shared_ptr<platform::Button> VuroOnlineAppDelegate::makeUnreadMark(const platform::Rect& place, int count)
+{
+    auto mark = std::make_shared<platform::Button>(place);
+    mark->setBackgroundColor(platform::Color::rgb(210, 30, 30));
+    mark->setCornerRadius(std::min(place.width(), place.height()) / 2);
+    mark->setBorderWidth(platform::Device::isPad() ? 3 : 2);
+    mark->setBorderColor(platform::Color::white());
+    mark->setTitle(std::to_string(count));
+    mark->titleLabel().setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 20 : 13));
+    mark->setTitleColor(platform::Color::white());
+    mark->addTarget(this, "onOpenMessage", [this](platform::Control&) { onOpenMessage(); },
+        platform::ControlEvent::TouchUpInside);
+    return mark;
 }
 
 void VuroOnlineAppDelegate::onOpenMessage()

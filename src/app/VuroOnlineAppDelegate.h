@@ -91,6 +91,9 @@ public:
 
     // The unread-mail badge on `screen`, and what a tap on it opens.
     void reloadNewMails(platform::ViewController& screen);
+    // The unread count as a red mark at `place`, for a screen that names a
+    // place for it (ShellScreen::unreadMarkPlace); a tap opens the mailbox.
+    std::shared_ptr<platform::Button> makeUnreadMark(const platform::Rect& place, int count);
     void onOpenMessage();
     static int countMessagesInList(const std::vector<std::shared_ptr<VuroMessage>>& list);
 
