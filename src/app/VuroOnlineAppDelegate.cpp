@@ -218,6 +218,13 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_tickerStrip->setClipsToBounds(true);
     m_tickerStrip->setUserInteractionEnabled(false);
     m_tickerStrip->addSubview(m_lblServerInfo);
+    m_tickerBand = std::make_shared<platform::View>(m_tickerStrip->frame());
+    m_tickerBand->setBackgroundColor(platform::Color::rgb(6, 16, 40, 0.85));
+    m_tickerBand->setBorderColor(platform::Color::rgb(242, 198, 73));
+    m_tickerBand->setBorderWidth(1);
+    m_tickerBand->setUserInteractionEnabled(false);
+    m_tickerBand->setHidden(true);
+    m_viewTopBar->addSubview(m_tickerBand);
     m_viewTopBar->addSubview(m_tickerStrip);
     const double balanceWidth = platform::Device::isPad() ? kTabletBalanceWidth : kBalanceWidth;
     m_lblBalance = std::make_shared<platform::Label>(
@@ -353,6 +360,7 @@ void VuroOnlineAppDelegate::layoutBar()
         const double inset = balanceShown ? button + 8 + balanceText : 0;
         m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), height});
         m_tickerStrip->setFrame({button, 0, laneEnd - button, height});
+        m_tickerBand->setHidden(true);
         return;
     }
     // A running notice scrolls between the title and the balance. The phone's
@@ -370,6 +378,13 @@ void VuroOnlineAppDelegate::layoutBar()
         m_lblWindowTitle->setFrame({button + kBarGap, 0, titleWidth, height});
     }
     m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), height});
+    // The notice runs in a band of its own, set into the bar, so that it reads
+    // as a ticker and not as the screen's title.
+    const double inset = platform::Device::isPad() ? kTickerBandInset * 2 : kTickerBandInset;
+    const platform::Rect band{laneStart, inset, std::max(0.0, laneEnd - laneStart), height - 2 * inset};
+    m_tickerBand->setFrame(band);
+    m_tickerBand->setCornerRadius(band.height() / 2);
+    m_tickerBand->setHidden(false);
 }
 
 void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)

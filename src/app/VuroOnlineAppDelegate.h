@@ -143,6 +143,8 @@ public:
     static constexpr float kTickerStep = 1.5f;
     // The running notice's line stands this far inside the bar's top and bottom.
     static constexpr double kTickerInset = 3;
+    // How far the ticker's band stands in from the bar's top and bottom edges.
+    static constexpr double kTickerBandInset = 3;
 
 private:
     static std::atomic<bool>& flag();
@@ -170,6 +172,8 @@ private:
     std::shared_ptr<platform::Label> m_lblWindowTitle = std::make_shared<platform::Label>();
     std::shared_ptr<platform::Label> m_lblServerInfo;
     std::shared_ptr<platform::View> m_tickerStrip;
+    // The sunken band the notice runs in, behind the strip; shown with a notice.
+    std::shared_ptr<platform::View> m_tickerBand;
     std::shared_ptr<platform::Label> m_lblBalance;
     ShellTraits m_balanceTraits;
     std::shared_ptr<platform::Button> m_btnBack;
