@@ -73,6 +73,7 @@ const platform::InterfaceTable& MainView::mainInterfaceTable()
               .outlet("vieEvent", &MainView::m_vieEvent)
               .outlet("btnPlayGames", &MainView::m_btnPlayGames)
               .outlet("imgAvatar", &MainView::m_imgAvatar)
+              .outlet("lblUserName", &MainView::m_lblUserName)
               .outlet("lblProfile", &MainView::m_lblProfile)
               .outlet("lblFriends", &MainView::m_lblFriends)
               .outlet("lblGames", &MainView::m_lblGames)
@@ -145,6 +146,8 @@ void MainView::viewWillAppear(bool animated)
     }
     if (auto me = UIController::myInfo(); me && m_imgAvatar)
         Resources::getInstance().assignAvatarId(me->avatar(), m_imgAvatar);
+    if (auto me = UIController::myInfo(); m_lblUserName)
+        m_lblUserName->setText(me ? me->name() : std::string());
     // Signed in on a server the list did not name (the configured one), the
     // bar names the service rather than nothing.
     const auto server = platform::UserDefaults::standardUserDefaults().stringForKey("ServerName").value_or("");
