@@ -65,10 +65,11 @@ nlohmann::json gameIcon(double width, double height, double pictureLeft, double 
     };
 }
 
-// The badge of a game listed as new, at the picture's top right corner.
-nlohmann::json newBadge(double left, double width, double height)
+// The badge of a game listed as new, on the picture's top right corner and
+// standing `rise` above it, so that it hides little of the picture.
+nlohmann::json newBadge(double left, double rise, double width, double height)
 {
-    return {{"class", "ImageView"}, {"outlet", "newImgs"}, {"frame", {left, 0, width, height}},
+    return {{"class", "ImageView"}, {"outlet", "newImgs"}, {"frame", {left, -rise, width, height}},
         {"properties", {{"contentMode", "scaleToFill"}}}};
 }
 
@@ -84,8 +85,8 @@ platform::Point iconPlace(bool pad, std::size_t slot)
 
 const nlohmann::json kPhoneIcon = gameIcon(80, 80, 12.0, 56, 58, 20, "bold 12");
 const nlohmann::json kTabletIcon = gameIcon(180, 190, 20.0, 140, 144, 30, "bold 22");
-const nlohmann::json kPhoneBadge = newBadge(54, 24, 13);
-const nlohmann::json kTabletBadge = newBadge(134, 44, 24);
+const nlohmann::json kPhoneBadge = newBadge(48, 5, 32, 18);
+const nlohmann::json kTabletBadge = newBadge(124, 10, 56, 30);
 
 } // namespace
 
