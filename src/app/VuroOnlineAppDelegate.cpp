@@ -11,12 +11,15 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -215,6 +218,13 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_tickerStrip->setClipsToBounds(true);
     m_tickerStrip->setUserInteractionEnabled(false);
     m_tickerStrip->addSubview(m_lblServerInfo);
+    m_tickerBand = std::make_shared<platform::View>(m_tickerStrip->frame());
+    m_tickerBand->setBackgroundColor(platform::Color::rgb(6, 16, 40, 0.85));
+    m_tickerBand->setBorderColor(platform::Color::rgb(242, 198, 73));
+    m_tickerBand->setBorderWidth(1);
+    m_tickerBand->setUserInteractionEnabled(false);
+    m_tickerBand->setHidden(true);
+    m_viewTopBar->addSubview(m_tickerBand);
     m_viewTopBar->addSubview(m_tickerStrip);
     const double balanceWidth = platform::Device::isPad() ? kTabletBalanceWidth : kBalanceWidth;
     m_lblBalance = std::make_shared<platform::Label>(
@@ -350,6 +360,7 @@ void VuroOnlineAppDelegate::layoutBar()
         const double inset = balanceShown ? button + 8 + balanceText : 0;
         m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), height});
         m_tickerStrip->setFrame({button, 0, laneEnd - button, height});
+        m_tickerBand->setHidden(true);
         return;
     }
     // A running notice scrolls between the title and the balance. The phone's
@@ -367,6 +378,13 @@ void VuroOnlineAppDelegate::layoutBar()
         m_lblWindowTitle->setFrame({button + kBarGap, 0, titleWidth, height});
     }
     m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), height});
+    // The notice runs in a band of its own, set into the bar, so that it reads
+    // as a ticker and not as the screen's title.
+    const double inset = platform::Device::isPad() ? kTickerBandInset * 2 : kTickerBandInset;
+    const platform::Rect band{laneStart, inset, std::max(0.0, laneEnd - laneStart), height - 2 * inset};
+    m_tickerBand->setFrame(band);
+    m_tickerBand->setCornerRadius(band.height() / 2);
+    m_tickerBand->setHidden(false);
 }
 
 void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)
@@ -500,6 +518,15 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     if (unseen == 0)
         return;
 
+    if (auto* shell = dynamic_cast<const ShellScreen*>(&screen)) {
+        if (const auto place = shell->unreadMarkPlace()) {
+            auto mark = makeUnreadMark(*place, unseen);
+            UIController::setBtnAlertMessage(mark);
+            screen.view().addSubview(mark);
+            screen.view().bringSubviewToFront(*mark);
+            return;
+        }
+    }
     const platform::Rect frame
         = platform::Device::isPad() ? platform::Rect{980, barHeight(), 50, 42} : platform::Rect{435, barHeight(), 44, 36};
     auto badge = std::make_shared<platform::Button>(frame);
@@ -512,6 +539,21 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     UIController::setBtnAlertMessage(badge);
     screen.view().addSubview(badge);
     screen.view().bringSubviewToFront(*badge);
+}
+
+std::shared_ptr<platform::Button> VuroOnlineAppDelegate::makeUnreadMark(const platform::Rect& place, int count)
+{
+    auto mark = std::make_shared<platform::Button>(place);
+    mark->setBackgroundColor(platform::Color::rgb(210, 30, 30));
+    mark->setCornerRadius(std::min(place.width(), place.height()) / 2);
+    mark->setBorderWidth(platform::Device::isPad() ? 3 : 2);
+    mark->setBorderColor(platform::Color::white());
+    mark->setTitle(std::to_string(count));
+    mark->titleLabel().setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 20 : 13));
+    mark->setTitleColor(platform::Color::white());
+    mark->addTarget(this, "onOpenMessage", [this](platform::Control&) { onOpenMessage(); },
+        platform::ControlEvent::TouchUpInside);
+    return mark;
 }
 
 void VuroOnlineAppDelegate::onOpenMessage()

@@ -91,6 +91,9 @@ public:
 
     // The unread-mail badge on `screen`, and what a tap on it opens.
     void reloadNewMails(platform::ViewController& screen);
+    // The unread count as a red mark at `place`, for a screen that names a
+    // place for it (ShellScreen::unreadMarkPlace); a tap opens the mailbox.
+    std::shared_ptr<platform::Button> makeUnreadMark(const platform::Rect& place, int count);
     void onOpenMessage();
     static int countMessagesInList(const std::vector<std::shared_ptr<VuroMessage>>& list);
 
@@ -140,6 +143,8 @@ public:
     static constexpr float kTickerStep = 1.5f;
     // The running notice's line stands this far inside the bar's top and bottom.
     static constexpr double kTickerInset = 3;
+    // How far the ticker's band stands in from the bar's top and bottom edges.
+    static constexpr double kTickerBandInset = 3;
 
 private:
     static std::atomic<bool>& flag();
@@ -167,6 +172,8 @@ private:
     std::shared_ptr<platform::Label> m_lblWindowTitle = std::make_shared<platform::Label>();
     std::shared_ptr<platform::Label> m_lblServerInfo;
     std::shared_ptr<platform::View> m_tickerStrip;
+    // The sunken band the notice runs in, behind the strip; shown with a notice.
+    std::shared_ptr<platform::View> m_tickerBand;
     std::shared_ptr<platform::Label> m_lblBalance;
     ShellTraits m_balanceTraits;
     std::shared_ptr<platform::Button> m_btnBack;

@@ -384,6 +384,8 @@ TEST_F(ApplicationTest, TopUpDialogOpensTheMoneyScreen)
 TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
 {
     signIn("an", 17);
+    // A screen without a mailbox tile of its own (the main menu marks its tile).
+    pushScreen(std::make_shared<MoneyView>());
 
     ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
 
@@ -404,7 +406,7 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     EXPECT_GE(counts.back()->font().pointSize(), 12);
     EXPECT_FALSE(counts.back()->backgroundColor().isClear());
 
-    // A tap opens the mailbox over the main menu, and the button does not stay
+    // A tap opens the mailbox over the screen, and the button does not stay
     // behind on the screen below.
     const auto shown = driver.navigationStack().size();
     ASSERT_TRUE(driver.tap(*button));

@@ -34,6 +34,7 @@ SEE_THROUGH = {
     "covua-selected.png": "the selected piece's square shows through its wash",
     "qc_15.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
     "qc_25.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
+    "logo_wide.png": "the wordmark's soft shadow shows through the hollows of its letters",
 }
 
 

@@ -368,7 +368,7 @@ def new_badges():
         img = canvas(w, h)
         d = ImageDraw.Draw(img)
         d.rounded_rectangle(s(1, 1, w - 1, h - 1), radius=8 * SS, fill=fill + (255,), outline=(255, 255, 255, 255), width=2 * SS)
-        centred_text(d, (0, 0, w, h), "NEW", font(DEJAVU_BOLD, 11), (255, 255, 255, 255) if name == "new1.png" else (150, 0, 0, 255))
+        centred_text(d, (0, 0, w, h), "MỚI", font(DEJAVU_BOLD, 11), (255, 255, 255, 255) if name == "new1.png" else (150, 0, 0, 255))
         save(img, name, w, h)
 
 

@@ -9,6 +9,7 @@ tablet layouts, which show them larger, stay sharp.
 """
 
 import os
+import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
@@ -95,8 +96,9 @@ def toggle(name, text, on):
     draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 1, outline=(40, 40, 40, 255), width=2)
     knob_x = w - h + 2 if on else 2
     draw.ellipse([knob_x + 2, 4, knob_x + h - 6, h - 4], fill=(250, 250, 250, 255), outline=(90, 90, 90, 255), width=2)
-    text_box = (4, 0, w - h + 4, h) if on else (h - 4, 0, w - 4, h)
-    centred_text(track, text_box, text, 25, (255, 255, 255, 255))
+    # The caption keeps clear of the knob and of the track's rounded end.
+    text_box = (10, 0, knob_x - 4, h) if on else (knob_x + h, 0, w - 10, h)
+    centred_text(track, text_box, text, 21, (255, 255, 255, 255))
     out = Image.new("RGBA", size, (0, 0, 0, 0))
     out.paste(track, (0, 0), rounded_mask(size, h // 2 - 1))
     out.save(os.path.join(OUT, name))
@@ -180,6 +182,59 @@ def panel(name, size, radius):
     img.save(os.path.join(OUT, name))
 
 
+def wordmark(img, box, size, line="O N L I N E"):
+    """The service's name in the gold of the sign-in button, on a brown edge,
+    with `line` ("ONLINE" spaced out) beneath it; centred in box."""
+    draw = ImageDraw.Draw(img)
+    big, small = font(size), font(max(10, size * 3 // 10))
+    name = "VURO"
+    nl, nt, nr, nb = draw.textbbox((0, 0), name, font=big, stroke_width=size // 14)
+    ll, lt, lr, lb = draw.textbbox((0, 0), line, font=small) if line else (0, 0, 0, 0)
+    gap = size // 8 if line else 0
+    height = (nb - nt) + gap + (lb - lt)
+    top = box[1] + (box[3] - box[1] - height) / 2
+    x = box[0] + (box[2] - box[0] - (nr - nl)) / 2 - nl
+    shade = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(shade).text((x + size // 20, top - nt + size // 14), name, font=big, fill=(0, 0, 0, 150),
+                               stroke_width=size // 14, stroke_fill=(0, 0, 0, 150))
+    img.alpha_composite(shade.filter(ImageFilter.GaussianBlur(size / 30)))
+    # The letters take the button's gold from top to bottom.
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).text((x, top - nt), name, font=big, fill=255)
+    edge = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(edge).text((x, top - nt), name, font=big, fill=(110, 60, 0, 255), stroke_width=size // 14,
+                              stroke_fill=(110, 60, 0, 255))
+    img.alpha_composite(edge)
+    fill = Image.new("RGBA", img.size, GLOW_TOP + (255,))
+    fill.paste(gradient((img.size[0], int(nb - nt) + 2), GLOW_TOP, GOLD_BOTTOM), (0, int(top)))
+    fill.putalpha(mask)
+    img.alpha_composite(fill)
+    if not line:
+        return
+    y = top + (nb - nt) + gap - lt
+    centred_text(img, (box[0], y + lt, box[2], y + lb), line, small.size, (255, 255, 255, 255))
+
+
+def logo(name, size, stacked):
+    """The sign-in screens' brand: the program's icon with the name beside it
+    (the tablet's wide form) or under it (the phone's upright form)."""
+    sys.path.insert(0, HERE)
+    import app_icon
+
+    w, h = size
+    img = Image.new("RGBA", size, (0, 0, 0, 0))
+    if stacked:
+        n = w * 3 // 4
+        img.alpha_composite(app_icon.fanned(n), ((w - n) // 2, 0))
+        # At the phone's size the spaced-out line would be too small to read.
+        wordmark(img, (0, n + h // 40, w, h), w * 3 // 10, line=None)
+    else:
+        n = h
+        img.alpha_composite(app_icon.fanned(n), (0, 0))
+        wordmark(img, (n + h // 8, 0, w, h), h * 11 // 20)
+    img.save(os.path.join(OUT, name))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     # The sign-in and register buttons: two frames each, shown in turn.
@@ -202,6 +257,8 @@ def main():
     server_rack("area.png")
     separator("line_server_list.png")
     panel("form_panel.png", (600, 400), 24)
+    logo("logo_stacked.png", (168, 224), True)
+    logo("logo_wide.png", (480, 160), False)
     # The settings' panels, stretched by their middle to rows of any height.
     panel("settings-panel.png", (120, 120), 14)
 

@@ -72,7 +72,7 @@ public:
     // The room between two entries of the side menu, in the phone's points.
     static constexpr double kEntryGap = 6;
     static constexpr platform::Color kLottoCaptionColour = platform::Color::rgb(255, 214, 110);
-    static constexpr platform::Color kMenuShade = platform::Color::white(0, 0.4);
+    static constexpr platform::Color kMenuShade = platform::Color::white(0, 0.6);
 
 private:
     void addLottoEntry(double scale);

@@ -39,7 +39,7 @@ constexpr int8_t kMoreGamesKey = 3;
 
 // The list's columns, and the icon the others gather at, on each device.
 constexpr double kPhoneColumns[GameView::kIconsPerRow] = {24, 112, 200, 288, 376};
-constexpr double kTabletColumns[GameView::kIconsPerRow] = {43.400000000000006, 240.20000000000005, 437.0, 633.8000000000001, 830.6};
+constexpr double kTabletColumns[GameView::kIconsPerRow] = {28.4, 225.2, 422, 618.8, 815.6};
 constexpr std::size_t kPhoneGatherSlot = 5;
 constexpr std::size_t kTabletGatherSlot = 4;
 
@@ -65,10 +65,11 @@ nlohmann::json gameIcon(double width, double height, double pictureLeft, double 
     };
 }
 
-// The badge of a game listed as new, at the picture's top right corner.
-nlohmann::json newBadge(double left, double width, double height)
+// The badge of a game listed as new, on the picture's top right corner and
+// standing `rise` above it, so that it hides little of the picture.
+nlohmann::json newBadge(double left, double rise, double width, double height)
 {
-    return {{"class", "ImageView"}, {"outlet", "newImgs"}, {"frame", {left, 0, width, height}},
+    return {{"class", "ImageView"}, {"outlet", "newImgs"}, {"frame", {left, -rise, width, height}},
         {"properties", {{"contentMode", "scaleToFill"}}}};
 }
 
@@ -78,14 +79,14 @@ platform::Point iconPlace(bool pad, std::size_t slot)
     const std::size_t column = slot % GameView::kIconsPerRow;
     const double row = static_cast<double>(slot / GameView::kIconsPerRow);
     if (pad)
-        return { kTabletColumns[column], 90 + 220 * row };
+        return { kTabletColumns[column], 76 + 228 * row };
     return { kPhoneColumns[column], 36 + 94 * row };
 }
 
 const nlohmann::json kPhoneIcon = gameIcon(80, 80, 12.0, 56, 58, 20, "bold 12");
-const nlohmann::json kTabletIcon = gameIcon(150, 160, 20.0, 110, 112, 28, "bold 20");
-const nlohmann::json kPhoneBadge = newBadge(54, 24, 13);
-const nlohmann::json kTabletBadge = newBadge(106, 40, 22);
+const nlohmann::json kTabletIcon = gameIcon(180, 190, 20.0, 140, 144, 30, "bold 22");
+const nlohmann::json kPhoneBadge = newBadge(48, 5, 32, 18);
+const nlohmann::json kTabletBadge = newBadge(124, 10, 56, 30);
 
 } // namespace
 

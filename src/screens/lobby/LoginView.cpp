@@ -86,11 +86,6 @@ void LoginView::viewDidLoad()
     loadLanguage();
     m_inputDialog = ScreenRegistry::make<InputDialog>("InputDialog");
 
-    if (m_lblVersion) {
-        const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
-        m_lblVersion->setText(Util::format("Version: %@", {version}));
-    }
-
     auto& settings = platform::UserDefaults::standardUserDefaults();
     const bool staySignedIn = settings.boolForKey("savednextLogin");
     if (m_btnSaveLogin)
@@ -155,6 +150,11 @@ void LoginView::setCaptions()
     setLabel(m_lblHelp, "VURO_callHelp");
     setLabel(m_lblGuide, "VURO_guide");
     setLabel(m_lblLanguage, "VURO_lang");
+    // The version in the screen's language, like the edition beside it.
+    if (m_lblVersion) {
+        const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
+        m_lblVersion->setText(Util::format(text("VURO_versionNumber"), {version}));
+    }
 }
 
 void LoginView::showToggle()

@@ -19,6 +19,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "screens/lobby/LobbyTitle.h"
 
 #include <memory>
@@ -42,14 +44,14 @@ std::string configValue(const char* key)
 // The phone's places; on the tablet the tiles are larger and fill the left
 // half of the screen from the top bar down, beside the tall games tile.
 const std::array<MainView::Tile, 8> MainView::kTiles = {{
-    {&MainView::m_vieProfile, {60, 63}, {136, 130}, {100, -100}, 1},
-    {&MainView::m_vieFriends, {150, 63}, {354, 130}, {250, -100}, 1},
-    {&MainView::m_vieMoney, {60, 134}, {136, 304}, {100, -100}, 2},
-    {&MainView::m_vieRange, {150, 134}, {354, 304}, {250, -100}, 2},
-    {&MainView::m_vieMail, {60, 206}, {136, 478}, {100, -100}, 3},
-    {&MainView::m_vieConfig, {150, 206}, {354, 478}, {250, -100}, 3},
-    {&MainView::m_vieShopping, {60, 278}, {136, 652}, {100, -100}, 4},
-    {&MainView::m_vieEvent, {150, 278}, {354, 652}, {250, -100}, 4},
+    {&MainView::m_vieProfile, {58, 70}, {136, 130}, {100, -100}, 1},
+    {&MainView::m_vieFriends, {146, 70}, {354, 130}, {250, -100}, 1},
+    {&MainView::m_vieMoney, {58, 140}, {136, 304}, {100, -100}, 2},
+    {&MainView::m_vieRange, {146, 140}, {354, 304}, {250, -100}, 2},
+    {&MainView::m_vieMail, {58, 210}, {136, 478}, {100, -100}, 3},
+    {&MainView::m_vieConfig, {146, 210}, {354, 478}, {250, -100}, 3},
+    {&MainView::m_vieShopping, {58, 280}, {136, 652}, {100, -100}, 4},
+    {&MainView::m_vieEvent, {146, 280}, {354, 652}, {250, -100}, 4},
 }};
 
 MainView::MainView() : VuroViewController("MainView") {}
@@ -71,6 +73,7 @@ const platform::InterfaceTable& MainView::mainInterfaceTable()
               .outlet("vieEvent", &MainView::m_vieEvent)
               .outlet("btnPlayGames", &MainView::m_btnPlayGames)
               .outlet("imgAvatar", &MainView::m_imgAvatar)
+              .outlet("lblUserName", &MainView::m_lblUserName)
               .outlet("lblProfile", &MainView::m_lblProfile)
               .outlet("lblFriends", &MainView::m_lblFriends)
               .outlet("lblGames", &MainView::m_lblGames)
@@ -143,6 +146,8 @@ void MainView::viewWillAppear(bool animated)
     }
     if (auto me = UIController::myInfo(); me && m_imgAvatar)
         Resources::getInstance().assignAvatarId(me->avatar(), m_imgAvatar);
+    if (auto me = UIController::myInfo(); m_lblUserName)
+        m_lblUserName->setText(me ? me->name() : std::string());
     // Signed in on a server the list did not name (the configured one), the
     // bar names the service rather than nothing.
     const auto server = platform::UserDefaults::standardUserDefaults().stringForKey("ServerName").value_or("");
@@ -185,6 +190,23 @@ void MainView::viewDidAppear(bool animated)
     }
     if (auto games = m_vieGames)
         platform::View::animateWithDuration(0, [games] { games->setAlpha(1); });
+}
+
+std::optional<platform::Rect> MainView::unreadMarkPlace() const
+{
+    if (!m_vieMail)
+        return std::nullopt;
+    const bool pad = platform::Device::isPad();
+    const platform::Size tile = m_vieMail->bounds().size;
+    for (const auto& place : kTiles) {
+        if (place.view != &MainView::m_vieMail)
+            continue;
+        const platform::Point centre = pad ? place.tablet : place.phone;
+        // A round mark a quarter over the corner, the rest on the tile.
+        const double size = pad ? kTabletUnreadMark : kPhoneUnreadMark;
+        return platform::Rect{centre.x + tile.width / 2 - size * 0.75, centre.y - tile.height / 2 - size / 4, size, size};
+    }
+    return std::nullopt;
 }
 
 void MainView::push(std::string_view className)

@@ -2,9 +2,11 @@
 
 #include "app/ui/VuroViewController.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -18,8 +20,13 @@ class Label;
 class MainView : public VuroViewController {
 public:
     ShellTraits shellTraits() const override { return {.balance = true, .balanceWithName = true}; }
+    // The unread count sits on the mailbox tile's top right corner, where the
+    // tile lands.
+    std::optional<platform::Rect> unreadMarkPlace() const override;
     static constexpr double kTileDuration = 1.0;
     static constexpr double kGroupDelay = 0.2;
+    static constexpr double kPhoneUnreadMark = 24;
+    static constexpr double kTabletUnreadMark = 40;
 
     MainView();
     ~MainView() override;
@@ -73,5 +80,8 @@ private:
     std::shared_ptr<platform::Label> m_lblProfile, m_lblFriends, m_lblGames, m_lblMail, m_lblMoney, m_lblShopping,
         m_lblConfig, m_lblRange, m_lblEvent, m_lblEdition, m_lblGoiTroGiup, m_lblHuongDan, m_lblDangXuat, m_lblGopY,
         m_lblTangBanBe, m_lblQuyDinh;
+    // The user's name beside the avatar, where the top bar has no room for it
+    // (the phone's); absent from a layout whose bar shows it.
+    std::shared_ptr<platform::Label> m_lblUserName;
     std::shared_ptr<platform::ViewController> m_sendAdminView;
 };

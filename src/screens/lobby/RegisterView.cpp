@@ -97,10 +97,6 @@ void RegisterView::viewDidLoad()
     showLoadingScreen();
     detectInfos();
     m_serverIndex = 0;
-    if (m_lblVersion) {
-        const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
-        m_lblVersion->setText(Util::format("Version %@", {version}));
-    }
     loadLanguage();
 }
 
@@ -158,6 +154,10 @@ void RegisterView::setCaptions()
     setLabel(m_lblHelp, "VURO_callHelp");
     setLabel(m_lblTellFriend, "VURO_tellFriend");
     setLabel(m_lblGuide, "VURO_guide");
+    if (m_lblVersion) {
+        const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
+        m_lblVersion->setText(Util::format(text("VURO_versionNumber"), {version}));
+    }
     setLabel(m_lblLanguage, "VURO_lang");
 }
 

@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 
 #include "platform/foundation/DeviceInfo.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -221,7 +222,7 @@ TEST_F(AppDelegateTest, TheBadgeCountsUnseenEntriesAndIsLeftOutOnTheMailboxSignI
 {
     launch();
     UIController::setListMessage({mail(0), mail(2), mail(4), mail(3, true)});
-    auto menu = push(ScreenKind::Main);
+    auto menu = push(ScreenKind::Ranking);
     ASSERT_TRUE(delegate->btnAlertMessage());
     EXPECT_EQ(badgeTitle(), "3");
     EXPECT_EQ(delegate->btnAlertMessage()->frame(), (Rect{435, 30, 44, 36}));
@@ -230,7 +231,7 @@ TEST_F(AppDelegateTest, TheBadgeCountsUnseenEntriesAndIsLeftOutOnTheMailboxSignI
 
     push(ScreenKind::Message);
     EXPECT_FALSE(delegate->btnAlertMessage());
-    EXPECT_EQ(menu->view().subviews().back()->className(), "View") << "the old badge left with its screen";
+    EXPECT_EQ(badgesOn(*menu), 0) << "the old badge left with its screen";
     pop();
     EXPECT_EQ(badgeTitle(), "3");
     push(ScreenKind::Server);
@@ -253,6 +254,36 @@ TEST_F(AppDelegateTest, TheBadgeCountsUnseenEntriesAndIsLeftOutOnTheMailboxSignI
     EXPECT_FALSE(delegate->btnAlertMessage()) << "an empty mailbox shows no badge";
 }
 
+// The main menu has a mailbox tile of its own: the count is a mark on that
+// tile, below the top bar, rather than an envelope beside it; a tap on it
+// opens the mailbox as the envelope's does.
+TEST_F(AppDelegateTest, OnTheMainMenuTheCountIsAMarkOnTheMailboxTile)
+{
+    for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        launch();
+        UIController::setListMessage({mail(0), mail(2), mail(3, true)});
+        auto menu = push(ScreenKind::Main);
+        advance(3.0);
+        const auto mark = delegate->btnAlertMessage();
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(badgeTitle(), "2");
+        EXPECT_EQ(badgesOn(*menu), 0) << "no envelope beside the tile";
+        EXPECT_EQ(mark->superview(), &menu->view());
+        EXPECT_EQ(menu->view().subviews().back(), mark);
+        const auto tile = menu->outletNamed("vieMail");
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(tile->frame().intersects(mark->frame()));
+        EXPECT_GE(mark->frame().minY(), delegate->viewTopBar()->frame().maxY());
+
+        const auto shown = navigation->viewControllers().size();
+        driver->tap(*mark);
+        advance(1.0);
+        EXPECT_EQ(navigation->viewControllers().size(), shown + 1);
+        EXPECT_FALSE(delegate->btnAlertMessage());
+    }
+}
+
 TEST_F(AppDelegateTest, OnTheTabletTheBarSpansTheLongSideAndTheBadgeIsLarger)
 {
     platform::Device::setIdiom(platform::Device::Idiom::Pad);
@@ -262,7 +293,7 @@ TEST_F(AppDelegateTest, OnTheTabletTheBarSpansTheLongSideAndTheBadgeIsLarger)
     EXPECT_EQ(delegate->btnBack()->frame(), (Rect{0, 0, 56, 44}));
     EXPECT_EQ(delegate->imgBG()->frame(), (Rect{0, 0, 1024, 768}));
     UIController::setListMessage({mail(4)});
-    push(ScreenKind::Main);
+    push(ScreenKind::Ranking);
     ASSERT_TRUE(delegate->btnAlertMessage());
     EXPECT_EQ(delegate->btnAlertMessage()->frame(), (Rect{980, 44, 50, 42})) << "under the bar";
     push(ScreenKind::BaiCao);
