@@ -12,7 +12,8 @@ The Caro table's own pictures, in the places of the two-player table's:
 - Seat marks "owner.png" (the owner: a gold star) and "ok.png" (ready: a tick),
   64 x 64 like the other tables' marks (22 points on a phone).
 - Chat bubbles "caro-khung-chat-2.png" (short) and "caro-khung-chat-1.png"
-  (long) for the seats, "caro-khung-chat-5.png" and "caro-khung-chat-4.png" for
+  (long) for the seats, "caro-khung-chat-3.png" the tail up (under the
+  phone's opponent avatar), "caro-khung-chat-5.png" and "caro-khung-chat-4.png" for
   the table's notices in the middle.
 - The right-hand column's buttons, 44 x 44 shown at their size: speed
   "caro-toc-do-danh.png" (a stopwatch), password "caro-mat-khau.png", invite
@@ -156,6 +157,7 @@ def generate_table(folder, made):
     seat_fill, seat_line = rgba("#f4fbff"), rgba("#2f6f9f")
     save(twoplayer.bubble(180, 40, seat_fill, seat_line, True), folder, "caro-khung-chat-2.png", made)
     save(twoplayer.bubble(300, 40, seat_fill, seat_line, True), folder, "caro-khung-chat-1.png", made)
+    save(twoplayer.bubble_tail_up(120, 40, seat_fill, seat_line), folder, "caro-khung-chat-3.png", made)
     note_fill, note_line = rgba("#e6f7e9"), rgba("#2d7a45")
     save(twoplayer.bubble(160, 32, note_fill, note_line, False), folder, "caro-khung-chat-5.png", made)
     save(twoplayer.bubble(300, 32, note_fill, note_line, False), folder, "caro-khung-chat-4.png", made)

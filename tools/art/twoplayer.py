@@ -5,7 +5,9 @@ tables use the same places):
   avatar that empties clockwise over the turn, green to red, 100 x 100 (52
   points on a phone, 100 on a tablet).
 - Chat bubbles: "ccchat2.png" (short) and "ccchat1.png" (long) for the seats,
-  with the tail on the left towards the avatar; "ccchat5.png" (short) and
+  with the tail on the left towards the avatar, and "ccchat3.png" (120 x 40),
+  the tail up on the left, for a bubble hanging under the phone's opponent
+  avatar in the left column; "ccchat5.png" (short) and
   "ccchat4.png" (long) for the table's own notices in the middle. The table
   stretches them sideways by the middle column.
 - The right-hand column's icons, 70 x 70 (35 points): top-up "button-dat-cuoc.png",
@@ -88,6 +90,20 @@ def bubble(w, h, fill, outline, tail):
     return c.result()
 
 
+def bubble_tail_up(w, h, fill, outline):
+    # The seat bubble turned upside down: it hangs under the speaker's avatar,
+    # its tail up on the left; the shine stays on top.
+    c = Canvas(w, h)
+    c.polygon([(10, 9), (22, 9), (6, 0.5)], fill=outline)
+    c.rounded(1, 6, w - 1, h - 1, 12, fill=outline)
+    c.rounded(3, 8, w - 3, h - 3, 10, fill=fill)
+    c.polygon([(12, 10), (20, 10), (9, 3)], fill=fill)
+    shine = c.layer()
+    shine.rounded(8, 10, w - 8, 16, 4, fill=WHITE)
+    c.composite(shine, 0.35)
+    return c.result()
+
+
 def round_icon(base, draw_symbol):
     c = Canvas(70, 70)
     c.circle(35, 35, 32, fill=mix(base, rgba("#000000"), 0.35))
@@ -146,6 +162,7 @@ def generate(folder, made):
     seat_fill, seat_line = rgba("#fffdf5"), rgba("#5a5a5a")
     save(bubble(180, 40, seat_fill, seat_line, True), folder, "ccchat2.png", made)
     save(bubble(300, 40, seat_fill, seat_line, True), folder, "ccchat1.png", made)
+    save(bubble_tail_up(120, 40, seat_fill, seat_line), folder, "ccchat3.png", made)
     note_fill, note_line = rgba("#ffecaa"), rgba("#96641a")
     save(bubble(160, 32, note_fill, note_line, False), folder, "ccchat5.png", made)
     save(bubble(300, 32, note_fill, note_line, False), folder, "ccchat4.png", made)

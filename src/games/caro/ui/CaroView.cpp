@@ -61,6 +61,7 @@ std::string CaroView::pictureNamed(std::string_view name) const
         { "ready.png", "ok.png" },
         { "ccchat1.png", "caro-khung-chat-1.png" },
         { "ccchat2.png", "caro-khung-chat-2.png" },
+        { "ccchat3.png", "caro-khung-chat-3.png" },
         { "ccchat4.png", "caro-khung-chat-4.png" },
         { "ccchat5.png", "caro-khung-chat-5.png" },
     };
@@ -70,13 +71,19 @@ std::string CaroView::pictureNamed(std::string_view name) const
 
 TwoPlayerTableScreen::BubblePlace CaroView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
 {
-    BubblePlace place = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
     // Both seat bubbles keep the short picture up to 180 points wide; the
-    // opponent's is not held to Cờ tướng's 160.
+    // opponent's is not held to Cờ tướng's 160 (the phone's column bubble has
+    // a picture of its own).
     constexpr int32_t kOpponentBubble = 1;
     constexpr double kLongestShortSeatBubble = 180;
+    const auto seatPicture = [](BubblePlace place) {
+        if (place.picture == "ccchat1.png" || place.picture == "ccchat2.png")
+            place.picture = place.frame.size.width <= kLongestShortSeatBubble ? "ccchat2.png" : "ccchat1.png";
+        return place;
+    };
+    BubblePlace place = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
     if (bubble == kOpponentBubble)
-        place.picture = place.frame.size.width <= kLongestShortSeatBubble ? "ccchat2.png" : "ccchat1.png";
+        place = seatPicture(place);
     const platform::View* table = m_board ? m_board->superview() : nullptr;
     if (!table)
         return place;
@@ -85,12 +92,12 @@ TwoPlayerTableScreen::BubblePlace CaroView::wrappedBubblePlace(int32_t bubble, d
     std::vector<platform::Rect> reserved;
     if (!isInBoard())
         reserved.push_back(stakeFrameAfterGame());
-    // On the phone a bubble stays on the board, over empty cells, off the
-    // columns.
-    const std::optional<platform::Rect> area = TwoPlayerBubbleSpots::phoneArea(bubble, board->frame(), lines);
-    return TwoPlayerBubbleSpots::placeClear(place, *table, chatBubble(bubble).get(),
+    // On the phone the user's bubble stays on the board, over empty cells;
+    // the opponent's hangs under its seat in the left column.
+    place = TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, place, *table, chatBubble(bubble).get(),
         [board](const platform::View& view) { return view.isDescendantOf(*board) && view.tag() != CaroBorder::kBorderTag; },
-        reserved, area);
+        reserved, board->frame());
+    return bubble == kOpponentBubble ? seatPicture(place) : place;
 }
 
 void CaroView::viewDidLoad()

@@ -28,7 +28,7 @@ platform::Font bubbleFont(int32_t index, bool scaled)
 }
 
 // The step from one line of a bubble to the next.
-double lineStep(int32_t index, bool pad) { return std::ceil(bubbleFont(index, pad).lineHeight()); }
+double bubbleLineStep(int32_t index, bool pad) { return std::ceil(bubbleFont(index, pad).lineHeight()); }
 
 // `text` broken over at most `lines` lines, as narrow as that allows.
 std::vector<platform::TextLayout::Line> wrapped(const std::string& text, const platform::Font& font, int lines)
@@ -86,11 +86,13 @@ std::vector<std::shared_ptr<CustomLabel>> lineLabels(platform::ImageView& bubble
 
 } // namespace
 
-TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double w, int lines)
+double TwoPlayerBubbleLook::lineStep(int32_t bubble) { return bubbleLineStep(bubble, Util::isPad()); }
+
+TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double w, int lines, bool onBoard)
 {
     const bool pad = Util::isPad();
     const double k = pad ? kTabletScale : 1;
-    const double extra = (lines - 1) * lineStep(bubble, pad);
+    const double extra = (lines - 1) * bubbleLineStep(bubble, pad);
     if (bubble == 2) {
         if (!pad) {
             // In the left column's slot, centred in it; a text too wide for it
@@ -113,6 +115,15 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
         const platform::Point centre = kTabletNoticeCentre;
         return { { centre.x - width / 2, centre.y - height / 2, width, height },
             width <= 224 ? "ccchat5.png" : "ccchat4.png", { width - w / 2, height / 2 - 1 } };
+    }
+    if (bubble == 1 && !pad && !onBoard) {
+        // The phone's board fills the screen's height: the opponent's bubble
+        // hangs under its seat in the left column, the tail up at the speaker,
+        // as wide as its text; wider than the column it is wrapped.
+        const double width = w + 2 * kPhoneColumnTextMargin;
+        const double height = 40 + extra;
+        return { { kPhoneColumnBubbleOrigin.x, kPhoneColumnBubbleOrigin.y, width, height }, "ccchat3.png",
+            { width / 2 + kPhoneColumnTextMargin, 23 + extra / 2 }, width <= kPhoneColumnBubbleWidth };
     }
     // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
     const platform::Point origin
@@ -146,11 +157,13 @@ void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const
     bubble.setFrame(place.frame);
     if (index == 2)
         bubble.setImage(pictureOf(place.picture)->stretchable(16, 12));
+    else if (place.picture == "ccchat3.png")
+        bubble.setImage(pictureOf(place.picture)->stretchable(24, 24));
     else
         bubble.setImage(pictureOf(place.picture)->stretchable(24, 15));
     // A label draws its text from its left edge: each line's label starts where
     // its line does, in the middle of a notice, past a seat bubble's tail.
-    const double step = lineStep(index, scaled);
+    const double step = bubbleLineStep(index, scaled);
     const double lineLeft = place.labelCentre.x - place.frame.size.width / 2;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto& label = *labels[i];

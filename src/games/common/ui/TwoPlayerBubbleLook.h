@@ -31,6 +31,12 @@ public:
     static constexpr double kNoticeTabletSize = 24;
     static constexpr platform::Point kTabletNoticeCentre { 512, 736 };
     static constexpr platform::Rect kPhoneNoticeSlot { 2, 151, 84, 38 };
+    // The phone's opponent bubble, in the left column under the seat: where it
+    // starts looking for its place, the widest it may be, and its text's margin
+    // on either side.
+    static constexpr platform::Point kPhoneColumnBubbleOrigin { 2, 92 };
+    static constexpr double kPhoneColumnBubbleWidth = 86;
+    static constexpr double kPhoneColumnTextMargin = 9;
     // The most lines a bubble's text is wrapped over.
     static constexpr int kMostLines = 3;
 
@@ -46,8 +52,11 @@ public:
     using PictureOf = std::function<std::shared_ptr<const platform::Image>(std::string_view name)>;
 
     // Where bubble `bubble` stands for `lines` lines, the widest `lineWidth`
-    // wide, and its picture.
-    static Place placeFor(int32_t bubble, double lineWidth, int lines = 1);
+    // wide, and its picture; `onBoard` keeps the phone's opponent bubble by
+    // its seat's corner of the board instead of in the column.
+    static Place placeFor(int32_t bubble, double lineWidth, int lines = 1, bool onBoard = false);
+    // The step from one line of bubble `bubble` to the next.
+    static double lineStep(int32_t bubble);
     // Writes `text` in bubble `index` at the place `placeOf` gives for the
     // lines' width: on the fewest lines whose place is clear, else on one;
     // `scaled` draws the tablet's larger text.

@@ -136,10 +136,13 @@ platform::Rect TwoPlayerBubbleSpots::clearSpot(const platform::Rect& own, const 
     return BubblePlacement::coversAny(edged, obstacles) ? stepped : edged;
 }
 
-std::optional<platform::Rect> TwoPlayerBubbleSpots::phoneArea(int32_t bubble, const platform::Rect& board, int lines)
+std::optional<platform::Rect> TwoPlayerBubbleSpots::phoneArea(
+    int32_t bubble, const platform::Rect& board, int lines, bool onBoard)
 {
     if (Util::isPad())
         return std::nullopt;
+    if (bubble == 1 && !onBoard)
+        return platform::Rect { 0, 0, board.minX() - 1, board.maxY() };
     if (lines >= TwoPlayerBubbleLook::kMostLines)
         return board;
     const double half = board.size.height / 2;
@@ -164,4 +167,32 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeClear(TwoPlayerBubbleLook:
     own.frame = clearSpot(own.frame, area.value_or(window), window, obstacles);
     own.clear = fits && !BubblePlacement::coversAny(own.frame, obstacles);
     return own;
+}
+
+TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeSeatBubble(int32_t bubble, double width, int lines,
+    const TwoPlayerBubbleLook::Place& own, const platform::View& table, const platform::View* bubbleView,
+    const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board)
+{
+    const TwoPlayerBubbleLook::Place placed
+        = placeClear(own, table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines));
+    if (placed.clear || bubble != 1 || Util::isPad())
+        return placed;
+    TwoPlayerBubbleLook::Place onBoard = placeClear(TwoPlayerBubbleLook::placeFor(bubble, width, lines, true), table,
+        bubbleView, isPiece, reserved, phoneArea(bubble, board, lines, true));
+    // Too wide for the column, the text is tried on more lines while the
+    // column has a free place as high and as wide as the column allows; the
+    // board's place stands for a text that cannot be broken.
+    if (!own.clear && lines < TwoPlayerBubbleLook::kMostLines) {
+        const double margins = 2 * TwoPlayerBubbleLook::kPhoneColumnTextMargin;
+        const double textWidth = own.frame.size.width - margins;
+        const int needed = std::min(TwoPlayerBubbleLook::kMostLines,
+            static_cast<int>(std::ceil(textWidth / (TwoPlayerBubbleLook::kPhoneColumnBubbleWidth - margins))));
+        TwoPlayerBubbleLook::Place probe = own;
+        probe.clear = true;
+        probe.frame.size.width = TwoPlayerBubbleLook::kPhoneColumnBubbleWidth;
+        probe.frame.size.height += (needed - lines) * TwoPlayerBubbleLook::lineStep(bubble);
+        if (placeClear(probe, table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines)).clear)
+            onBoard.clear = false;
+    }
+    return onBoard;
 }

@@ -37,10 +37,21 @@ public:
 
     // Where a bubble of a two-player table looks for its place on the phone,
     // whose board fills the screen's height: a seat's bubble on the speaker's
-    // half of `board` (the user's the lower, the opponent's the upper) while
-    // its text can still be wrapped over more lines, then anywhere on the
-    // board, as the notice. The tablet has room by the seats: no limit there.
-    static std::optional<platform::Rect> phoneArea(int32_t bubble, const platform::Rect& board, int lines);
+    // half of `board` (the user's the lower) while its text can still be
+    // wrapped over more lines, then anywhere on the board, as the notice; the
+    // opponent's in the left column, left of `board`, under its seat. The tablet has room by the seats: no limit there.
+    static std::optional<platform::Rect> phoneArea(
+        int32_t bubble, const platform::Rect& board, int lines, bool onBoard = false);
+
+    // `own` (the place `TwoPlayerBubbleLook::placeFor` gives bubble `bubble`
+    // for `lines` lines `width` wide) moved clear as `placeClear` does, in the
+    // phone's area for it beside `board`. The opponent's bubble, which on the
+    // phone looks for its place in the left column, goes over the board's
+    // upper half when the column has no free place for it (a text too wide
+    // for the column is first tried on more lines).
+    static TwoPlayerBubbleLook::Place placeSeatBubble(int32_t bubble, double width, int lines,
+        const TwoPlayerBubbleLook::Place& own, const platform::View& table, const platform::View* bubbleView,
+        const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board);
 
     // `own` moved where it covers nothing on `table`, for the bubble view
     // `bubble`: inside `area` when given (the board, on the phone), else

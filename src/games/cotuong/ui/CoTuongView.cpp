@@ -109,10 +109,10 @@ TwoPlayerTableScreen::BubblePlace CoTuongView::wrappedBubblePlace(int32_t bubble
     const platform::Point bankRight = grid.convertPoint(8, 4);
     const platform::Rect river = board->convertRectTo(
         { bankLeft.x, bankLeft.y, bankRight.x - bankLeft.x, bankRight.y - bankLeft.y }, table);
-    // On the phone a bubble stays on the board, off the columns.
-    const std::optional<platform::Rect> area = TwoPlayerBubbleSpots::phoneArea(bubble, board->frame(), lines);
-    return TwoPlayerBubbleSpots::placeClear(own, *table, chatBubble(bubble).get(),
-        [board](const platform::View& view) { return view.superview() == board; }, { river }, area);
+    // On the phone the user's bubble stays on the board; the opponent's hangs
+    // under its seat in the left column.
+    return TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, own, *table, chatBubble(bubble).get(),
+        [board](const platform::View& view) { return view.superview() == board; }, { river }, board->frame());
 }
 
 void CoTuongView::sendMove(int8_t fromSquare, int8_t toSquare)

@@ -354,11 +354,11 @@ TwoPlayerTableScreen::BubblePlace CoVuaView::wrappedBubblePlace(int32_t bubble, 
     const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
     if (!table)
         return own;
-    // On the phone a bubble stays on the board, over squares with neither a
-    // piece nor a mark, off the columns.
-    const std::optional<platform::Rect> area = TwoPlayerBubbleSpots::phoneArea(bubble, m_imgBoard->frame(), lines);
-    return TwoPlayerBubbleSpots::placeClear(own, *table, chatBubble(bubble).get(),
-        [](const platform::View& view) { return view.className() == "PieceView"; }, {}, area);
+    // On the phone the user's bubble stays on the board, over squares with
+    // neither a piece nor a mark; the opponent's hangs under its seat in the
+    // left column.
+    return TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, own, *table, chatBubble(bubble).get(),
+        [](const platform::View& view) { return view.className() == "PieceView"; }, {}, m_imgBoard->frame());
 }
 
 void CoVuaView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }

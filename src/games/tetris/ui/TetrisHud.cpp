@@ -1,6 +1,7 @@
 #include "games/tetris/ui/TetrisHud.h"
 
 #include "app/Resources.h"
+#include "app/Util.h"
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -18,6 +19,19 @@ constexpr Rect kMyBox { -3, 214, 66, 98 };
 // The right column, under the lottery button and against the gauge: the
 // opponent's height and cleared rows, under a strip of the gauge's colour.
 constexpr Rect kOpponentBox { 270, 272, 50, 112 };
+// The tablet's stage spreads its columns down the well's height: my box and
+// the opponent's stand lower, under the right column's wider spaced rows.
+constexpr double kTabletMyBoxDrop = 14;
+constexpr double kTabletOpponentBoxDrop = 90;
+
+Rect dropped(Rect frame, double tabletDrop)
+{
+    if (Util::isPad())
+        frame.origin.y += tabletDrop;
+    return frame;
+}
+Rect myBoxFrame() { return dropped(kMyBox, kTabletMyBoxDrop); }
+Rect opponentBoxFrame() { return dropped(kOpponentBox, kTabletOpponentBoxDrop); }
 constexpr double kStripHeight = 3;
 constexpr double kCaptionHeight = 14;
 constexpr double kNumberHeight = 26;
@@ -43,12 +57,12 @@ TetrisHud::TetrisHud(platform::View& stage, const platform::View* well)
     m_previewBox = box(stage, well, kPreviewBox);
     caption(*m_previewBox, 0, 3, kPreviewBox.size.width, "VURO_tetrisNext");
 
-    m_myBox = box(stage, m_previewBox.get(), kMyBox);
+    m_myBox = box(stage, m_previewBox.get(), myBoxFrame());
     caption(*m_myBox, 0, 4, kMyBox.size.width, "VURO_tetrisLines");
     caption(*m_myBox, 0, kSpeedCaptionTop, kMyBox.size.width, "VURO_tetrisSpeed");
     m_speed = number(*m_myBox, 0, kSpeedTop, kMyBox.size.width);
 
-    m_opponentBox = box(stage, m_myBox.get(), kOpponentBox);
+    m_opponentBox = box(stage, m_myBox.get(), opponentBoxFrame());
     auto strip = std::make_shared<platform::View>(Rect { 0, 0, kOpponentBox.size.width, kStripHeight });
     strip->setBackgroundColor(kGaugeColour);
     strip->setUserInteractionEnabled(false);
@@ -70,11 +84,16 @@ platform::Color TetrisHud::countColour() { return kCountColour; }
 
 platform::Font TetrisHud::countFont() { return platform::Font::boldSystemFont(20); }
 
-Rect TetrisHud::myCountFrame() { return { kMyBox.minX(), kMyBox.minY() + kMyCountTop, kMyBox.size.width, kNumberHeight }; }
+Rect TetrisHud::myCountFrame()
+{
+    const Rect box = myBoxFrame();
+    return { box.minX(), box.minY() + kMyCountTop, box.size.width, kNumberHeight };
+}
 
 Rect TetrisHud::opponentCountFrame()
 {
-    return { kOpponentBox.minX(), kOpponentBox.minY() + kOpponentCountTop, kOpponentBox.size.width, kNumberHeight };
+    const Rect box = opponentBoxFrame();
+    return { box.minX(), box.minY() + kOpponentCountTop, box.size.width, kNumberHeight };
 }
 
 std::shared_ptr<platform::View> TetrisHud::box(platform::View& stage, const platform::View* below, const Rect& frame)

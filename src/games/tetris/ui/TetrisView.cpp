@@ -58,6 +58,10 @@ constexpr double kColumnTopIdle = 118;
 constexpr double kColumnTopInGame = 330;
 // The gap from a row's caption to the next row's icon.
 constexpr double kRowGap = 15;
+// The tablet's stage spreads the column down the well's height: wider gaps
+// between games, and in a game the top-up lower, under my lowered box.
+constexpr double kTabletRowGap = 72;
+constexpr double kTabletColumnTopInGame = 380;
 
 } // namespace
 
@@ -318,14 +322,18 @@ void TetrisView::createRightButtonsWithKindOf(int32_t kind)
         return;
     column->removeAllSubviews();
     Rect frame = column->frame();
-    frame.origin.y = isInBoard() ? kColumnTopInGame : kColumnTopIdle;
+    const bool pad = Util::isPad();
+    frame.origin.y = isInBoard() ? (pad ? kTabletColumnTopInGame : kColumnTopInGame) : kColumnTopIdle;
+    if (pad)
+        frame.size.height = TetrisGeometry::kHeight - frame.origin.y;
     column->setFrame(frame);
     // Each row starts the same gap below the caption above it, one line or two.
+    const double gap = pad ? kTabletRowGap : kRowGap;
     const double first = addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
     if (kind == kOwnerIdle) {
         const double second = addColumnButton(
-            first + kRowGap, 34, "tetris_datmk.png", "VURO_dat_pass", first + kRowGap + 33, &TetrisView::clickSetPassword);
-        addColumnButton(second + kRowGap, 34, "tetris_moiban.png", "VURO_invite", second + kRowGap + 33,
+            first + gap, 34, "tetris_datmk.png", "VURO_dat_pass", first + gap + 33, &TetrisView::clickSetPassword);
+        addColumnButton(second + gap, 34, "tetris_moiban.png", "VURO_invite", second + gap + 33,
             &TetrisView::clickInviteFriends);
     }
 }

@@ -46,12 +46,14 @@ TEST_F(TwoPlayerTableSidePanelTest, ChatBubblesQueueTextsAndTheUserSendsTrimmedL
     EXPECT_EQ(table->historyChat()[3].name(), "minh");
     EXPECT_EQ(table->historyChat()[3].content(), "xin chào");
 
-    // Short texts take the small bubble, long ones the wide one.
+    // Short texts take the small bubble, long ones the wide one; on the phone
+    // the opponent's hangs under its seat in the left column, its tail up.
     driver.advance(6.0);
     table->showChatWithSeat(0, "ok");
     table->showChatWithSeat(1, "ok");
     EXPECT_EQ(bubblePicture(0), "ccchat2.png");
-    EXPECT_EQ(bubblePicture(1), "ccchat2.png");
+    EXPECT_EQ(bubblePicture(1), "ccchat3.png");
+    EXPECT_LT(table->chatBubble(1)->frame().maxX(), table->chatBubble(0)->frame().minX());
     driver.advance(6.0);
     const std::string line = "một câu trò chuyện dài hơn bong bóng nhỏ";
     table->showChatWithSeat(0, line);
