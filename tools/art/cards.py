@@ -57,15 +57,20 @@ PIPS = {
     "10": [(0, 0), (2, 0), (1, 1 / 6), (0, 1 / 3), (2, 1 / 3), (0, 2 / 3), (2, 2 / 3), (1, 5 / 6), (0, 1),
            (2, 1)],
 }
-PIP_COLUMNS = [42, 60, 78]
-PIP_TOP, PIP_BOTTOM = 25, 135
-PIP_HEIGHT = 19
+# The corner index: a tall bold rank with the suit under it, in a column by the
+# left edge (and, upside down, by the right one). It is sized for the smallest
+# cards the tables show (a Phom discard on a phone is 33 x 44 pixels), where
+# the rank is still about 10 pixels high.
+INDEX_X = 17
+RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 6, 36, 26
+SUIT_TOP, SUIT_HEIGHT = 47, 21
+# The index column ends here; the pips and the court panel stand in the
+# middle, clear of it on both sides.
+INDEX_RIGHT = 30
 
-# The corner index, a narrow column by the left edge (and its upside-down
-# twin by the right one).
-INDEX_X = 15
-RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 7, 26, 23
-SUIT_TOP, SUIT_HEIGHT = 38, 19
+PIP_COLUMNS = [46, 60, 74]
+PIP_TOP, PIP_BOTTOM = 21, 139
+PIP_HEIGHT = 17
 
 
 def draw_index(c, rank, suit):
@@ -89,7 +94,8 @@ def draw_corner(c, rank, suit):
     picture = ink.resize((round(w), round(h)), Image.Resampling.LANCZOS)
     c.paste(picture, INDEX_X - picture.width / SS / 2, RANK_TOP)
     pip = suit_picture(suit, SUIT_HEIGHT)
-    c.paste(pip, INDEX_X - pip.width / SS / 2, SUIT_TOP)
+    # The J and the Q reach below the line: their suit stands under the tail.
+    c.paste(pip, INDEX_X - pip.width / SS / 2, max(SUIT_TOP, RANK_TOP + h / SS + 3))
 
 
 def draw_pips(c, rank, suit):
@@ -104,14 +110,14 @@ def draw_pips(c, rank, suit):
 def draw_ace(c, suit):
     cx, cy = PIP_COLUMNS[1], 80
     if suit == 0:
-        c.circle(cx, cy, 34, outline=mix(BLACK, PAPER, 0.75), width=1.2)
-        c.circle(cx, cy, 30, outline=mix(BLACK, PAPER, 0.85), width=0.8)
-    c.paste_centred(suit_picture(suit, 52 if suit == 0 else 46), cx, cy)
+        c.circle(cx, cy, 27, outline=mix(BLACK, PAPER, 0.75), width=1.2)
+        c.circle(cx, cy, 23.5, outline=mix(BLACK, PAPER, 0.85), width=0.8)
+    c.paste_centred(suit_picture(suit, 38 if suit == 0 else 40), cx, cy)
 
 
 # Court cards: one half of a double-headed portrait, drawn in the upper half of
 # the panel and repeated upside down below.
-PANEL = (29, 8, 91, 152)
+PANEL = (INDEX_RIGHT + 4, 8, W - INDEX_RIGHT - 4, 152)
 # The portrait is drawn at this width and narrowed to the panel.
 HALF_WIDTH = 78
 ROBES = {"K": rgba("#b8322a"), "Q": rgba("#2c55a8"), "J": rgba("#2f8a57")}
