@@ -74,6 +74,22 @@ def panel():
     save(img, "panel-lobby.png", w, h)
 
 
+def band_panel():
+    """The lobby's panel drawn to be stretched by its middle row and column
+    ("panel-band.png", caps 24 and 44): its title band keeps its height on a
+    popup of any size. The tablet's copy ("~ipad") is twice as large, for its
+    larger titles."""
+    for scale, suffix in ((1, ""), (2, "~ipad")):
+        w, h = 60 * scale + 1, 88 * scale + 1
+        img = canvas(w, h)
+        d = ImageDraw.Draw(img)
+        d.rounded_rectangle(s(2 * scale, 2 * scale, w - 2 * scale, h - 2 * scale), radius=14 * scale * SS,
+                            fill=(18, 46, 92, 255), outline=(240, 196, 72, 255), width=3 * scale * SS)
+        d.rounded_rectangle(s(8 * scale, 8 * scale, w - 8 * scale, 38 * scale), radius=8 * scale * SS,
+                            fill=(34, 78, 150, 255))
+        save(img, "panel-band" + suffix + ".png", w, h)
+
+
 def dialog_pictures():
     """The client's dialogs, drawn to be stretched by their middle row and
     column: the navy panel in its gold rim ("dialog-panel.png") and the band its
@@ -550,6 +566,7 @@ def main():
     rounded_button("btn-lobby.png", (52, 132, 222), (20, 64, 150), (200, 225, 255, 255), thin_shine=True)
     rounded_button("btn-lobby-down.png", (22, 70, 160), (14, 44, 110), (140, 170, 220, 255))
     panel()
+    band_panel()
     dialog_pictures()
     table("dsbanthuong.png", (30, 130, 60, 255), (120, 76, 36, 255))
     table("dsbandaigia.png", (30, 80, 160, 255), (150, 110, 40, 255))

@@ -16,6 +16,7 @@
 #include "screens/lobby/RoomFill.h"
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -111,9 +112,22 @@ int RoomView::tableViewNumberOfRowsInSection(platform::TableView&, int section)
     return rooms ? static_cast<int>(rooms->size()) : 0;
 }
 
-std::optional<double> RoomView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+std::optional<double> RoomView::tableViewHeightForRowAtIndexPath(platform::TableView& table, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(40);
+    const auto& m = RowMetrics::forDevice();
+    const double row = m(40);
+    if (!platform::Device::isPad())
+        return row;
+    // On the tablet a list only a little too long for the screen draws its rows
+    // a little lower, so that it ends on a whole row rather than half of one.
+    int rows = 0;
+    for (int section = 0; section < numberOfSectionsInTableView(table); ++section)
+        rows += tableViewNumberOfRowsInSection(table, section);
+    if (rows == 0)
+        return row;
+    const double room = table.bounds().size.height - numberOfSectionsInTableView(table) * m(20);
+    const double fitted = std::floor(room / rows);
+    return fitted < row && fitted >= 0.9 * row ? fitted : row;
 }
 
 std::optional<double> RoomView::tableViewHeightForHeaderInSection(platform::TableView&, int)

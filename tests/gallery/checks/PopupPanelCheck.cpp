@@ -94,6 +94,10 @@ double PopupPanelCheck::headerBandBottom(const std::string& pictureName)
     // The lobby's panel: a lighter band for the title over its top quarter.
     if (pictureName == "panel-lobby.png" || pictureName == "panel-lobby")
         return 34.0 / 140.0;
+    // The same panel drawn to be stretched: its band ends at 38 of the 44 rows
+    // of its top cap, as a share of that cap.
+    if (pictureName == "panel-band.png" || pictureName == "panel-band")
+        return 38.0 / 44.0;
     return 0;
 }
 
@@ -112,7 +116,11 @@ std::vector<PageFailure> PopupPanelCheck::check(const platform::View& window, bo
         std::vector<PanelContent> contents;
         for (const auto& child : panel->subviews())
             collectContent(*child, panelBox, art, contents);
-        const double band = art ? headerBandBottom(art->image()->name()) : 0;
+        double band = art ? headerBandBottom(art->image()->name()) : 0;
+        // A panel stretched by its middle keeps its band's height: the share is
+        // of the picture's top cap.
+        if (art && art->image()->topCapHeight() > 0 && band > 0)
+            band = art->image()->topCapHeight() * band / panelBox.size.height;
         const double bandBottom = panelBox.minY() + band * panelBox.size.height;
         std::optional<platform::Rect> held;
         for (const auto& [view, box] : contents) {

@@ -21,8 +21,8 @@ public:
     static constexpr const char* kPanel = "actionSheetView";
     static constexpr double kMostEmpty = 0.35;
     static std::vector<PageFailure> check(const platform::View& window, bool tablet);
-    // The bottom of a panel art's header band, as a share of its height; 0 for
-    // art without one.
+    // The bottom of a panel art's header band, as a share of its height (of its
+    // top cap, for art stretched by its middle); 0 for art without one.
     static double headerBandBottom(const std::string& pictureName);
 };
 
