@@ -468,8 +468,14 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
             break;
         fit(bubble, style);
         const platform::Size size = chat->frame().size;
-        const platform::Rect spot
-            = BubblePlacement::choose(origins(bubble, size, kinds, true), size, window, obstacles);
+        // Spots whose tail still points up at the seat first, then the others.
+        auto spots = origins(bubble, size, kinds, true);
+        const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
+        const double gap = Util::isPad() ? 10 : 5;
+        std::stable_partition(spots.begin(), spots.end(), [&](platform::Point origin) {
+            return !block || BubblePlacement::insideWindow(origin, size, window).maxY() <= block->maxY() + gap;
+        });
+        const platform::Rect spot = BubblePlacement::choose(spots, size, window, obstacles);
         if (!BubblePlacement::coversAny(spot, obstacles)) {
             frame = spot;
             break;
