@@ -40,9 +40,9 @@ int sampleAvatar(int32_t id)
 }
 
 // A Tiến lên table at room 3, board 4 owned by the user, with these players
-// ("-1" an empty seat); the table is pushed and shown.
-std::shared_ptr<GameCardView> sitAtTable(
-    Application& app, UiDriver& driver, std::initializer_list<std::pair<int32_t, const char*>> seated)
+// ("-1" an empty seat), the others ready or not; the table is pushed and shown.
+std::shared_ptr<GameCardView> sitAtTable(Application& app, UiDriver& driver,
+    std::initializer_list<std::pair<int32_t, const char*>> seated, bool othersReady = false)
 {
     // A fresh table for each page: the registry keeps its tables for the run,
     // and each page starts the client anew.
@@ -65,6 +65,8 @@ std::shared_ptr<GameCardView> sitAtTable(
         player->setMoney(id == -1 ? 0 : 20000 + 1500 * id);
         if (id != -1)
             player->setAvatar(static_cast<int16_t>(GalleryPictures::avatar(sampleAvatar(id))));
+        if (othersReady && id != -1 && id != kGalleryMe)
+            player->setIsReady(1);
         players.push_back(player);
     }
     GameController::showScreen(TienLenMessageHandler::kGameId, 3, 4, kGalleryMe, 500, std::move(players));
@@ -72,9 +74,10 @@ std::shared_ptr<GameCardView> sitAtTable(
     return std::dynamic_pointer_cast<GameCardView>(GameController::screenOfGameId(TienLenMessageHandler::kGameId));
 }
 
-std::shared_ptr<GameCardView> fullTable(Application& app, UiDriver& driver)
+std::shared_ptr<GameCardView> fullTable(Application& app, UiDriver& driver, bool othersReady = false)
 {
-    return sitAtTable(app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { 8, "Lan Anh" }, { 9, "Tuấn" } });
+    return sitAtTable(
+        app, driver, { { kGalleryMe, "Bình" }, { 7, "Hùng" }, { 8, "Lan Anh" }, { 9, "Tuấn" } }, othersReady);
 }
 
 // The server's picture of good `id` arrives, from the gallery's sample goods.
@@ -100,7 +103,8 @@ const GallerySection tablePopups(40, {
             } },
         {"TienLenView", "full",
             [](Application& app, UiDriver& driver) {
-                auto table = fullTable(app, driver);
+                // Everyone else is ready: the owner's start button is lit.
+                auto table = fullTable(app, driver, true);
                 table->onShowGift(0, 7, kGalleryMe);
                 table->onShowGift(0, 9, 8);
                 table->onChatFromWithId(7, "", "Chơi nhanh lên nào :)");

@@ -55,6 +55,7 @@ constexpr double kTouchReach = 4;
 constexpr std::ptrdiff_t kSpotsAbove = 3;
 // The table's rim, as thick as drawn and a little more.
 constexpr double kRimTablet = 8;
+constexpr double kRimPhone = 6;
 // How far the text stands off the bubble's rounded ends.
 constexpr double kBubblePadPhone = 20;
 constexpr double kBubblePadTablet = 20;
@@ -126,9 +127,11 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
 
 std::vector<CardBubbleLayout::Style> CardBubbleLayout::styles()
 {
+    // Every bubble of the table speaks in one size: a tight spot takes the
+    // text nearer the rounded ends, never a smaller font.
     if (Util::isPad())
-        return { { kBubbleFontTablet, kBubblePadTablet }, { 18, 16 }, { 16, 14 } };
-    return { { kBubbleFontPhone, kBubblePadPhone }, { 13, 14 }, { 12, 12 }, { 11, 10 } };
+        return { { kBubbleFontTablet, kBubblePadTablet }, { kBubbleFontTablet, 16 }, { kBubbleFontTablet, 13 } };
+    return { { kBubbleFontPhone, kBubblePadPhone }, { kBubbleFontPhone, 14 }, { kBubbleFontPhone, 11 } };
 }
 
 void CardBubbleLayout::fit(int32_t bubble, Style style)
@@ -177,10 +180,10 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
         if (subview->isHidden() || subview->alpha() <= 0)
             continue;
         if (auto card = std::dynamic_pointer_cast<CardView>(subview)) {
-            // A card of the user's hand may rise when he picks it: the bubble
-            // keeps clear of where it would stand.
+            // A card of the user's hand, along the foot of the window, may rise
+            // when he picks it: the bubble keeps clear of where it would stand.
             platform::Rect frame = card->frame();
-            if (frame.midY() > window.midY() && !card->isSelected())
+            if (frame.maxY() > window.minY() + window.height() * 3 / 4 && !card->isSelected())
                 frame = { frame.minX(), frame.minY() - CardView::kRaise, frame.width(), frame.height() + CardView::kRaise };
             kinds.cards.push_back(frame);
             continue;
@@ -208,11 +211,10 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
         }
         kinds.fixed.push_back(frame);
     }
-    // On the tablet a bubble lies on the felt or off the table, never across
-    // its rim: the rim's four sides count as fixed. The phone's table leaves
-    // no room for a long line between its rim and the cards played.
-    if (const auto table = Util::isPad() && m_table.table ? m_table.table() : std::nullopt) {
-        const double rim = kRimTablet;
+    // A bubble lies on the felt or off the table, never across its rim: the
+    // rim's four sides count as fixed.
+    if (const auto table = m_table.table ? m_table.table() : std::nullopt) {
+        const double rim = Util::isPad() ? kRimTablet : kRimPhone;
         kinds.fixed.push_back({ table->minX(), table->minY(), table->width(), rim });
         kinds.fixed.push_back({ table->minX(), table->maxY() - rim, table->width(), rim });
         kinds.fixed.push_back({ table->minX(), table->minY(), rim, table->height() });
@@ -466,8 +468,14 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
             break;
         fit(bubble, style);
         const platform::Size size = chat->frame().size;
-        const platform::Rect spot
-            = BubblePlacement::choose(origins(bubble, size, kinds, true), size, window, obstacles);
+        // Spots whose tail still points up at the seat first, then the others.
+        auto spots = origins(bubble, size, kinds, true);
+        const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
+        const double gap = Util::isPad() ? 10 : 5;
+        std::stable_partition(spots.begin(), spots.end(), [&](platform::Point origin) {
+            return !block || BubblePlacement::insideWindow(origin, size, window).maxY() <= block->maxY() + gap;
+        });
+        const platform::Rect spot = BubblePlacement::choose(spots, size, window, obstacles);
         if (!BubblePlacement::coversAny(spot, obstacles)) {
             frame = spot;
             break;
