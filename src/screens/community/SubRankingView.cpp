@@ -233,12 +233,9 @@ void SubRankingView::onRequestDetail(const PlayerCard& card)
         return;
     view().addSubview(m_playerDetailView->rootView());
     m_playerDetailView->viewWillAppear(false);
-    // On the phone the card's layer covers the list at 480 x 280 (set after the
-    // popup's own appearance, which sizes its layer to the screen). The tablet
-    // keeps the whole-screen layer: at 480 x 280 it would dim one corner and
-    // leave the card's buttons outside it, where no touch reaches them.
-    if (!Util::isPad())
-        m_playerDetailView->view().setFrame({{0, 0}, {480, 280}});
+    // The card's layer keeps the whole-screen frame its appearance gave it, on
+    // the phone too: a 480 x 280 layer left the list's last row bright and
+    // tappable under a hard edge below the card.
 }
 
 void SubRankingView::doExit()
