@@ -123,8 +123,8 @@ std::shared_ptr<PokerView> showHand(Application& app, UiDriver& driver)
 
 // Every drawn seat taken and a seventh player at a seat not drawn; the cards
 // dealt, the dealer and the blinds ($50, $100) marked on their seats, and the
-// first round of bets in front of the players: Hoa raises to $300, the user
-// calls, Em raises to $600.
+// first round of bets in front of the players: the user raises to $300 and
+// Em raises to $600, An to act.
 void showDealt(Application& app, UiDriver& driver)
 {
     auto table = openTable(app, driver, { kMe, kEm, kAn, kCuong, kDung, kGiang, kHoa, -1, -1, -1 });
@@ -137,11 +137,10 @@ void showDealt(Application& app, UiDriver& driver)
     start.smallID = kDung;
     start.bigID = kGiang;
     start.money = 50;
-    start.firstUserID = kHoa;
+    start.firstUserID = kMe;
     table->start(start);
     driver.advance(5.0);
-    table->onRaiseWithCurUser(kHoa, 300, 3690, kMe, { 5, 3, 2, 6 });
-    table->onCallWithCurUser(kMe, 300, 12200, kEm, { 5, 3, 2, 6 });
+    table->onRaiseWithCurUser(kMe, 300, 12200, kEm, { 5, 3, 2, 6 });
     table->onRaiseWithCurUser(kEm, 600, 5580, kAn, { 5, 3, 2, 6 });
     driver.advance(1.0);
 }
