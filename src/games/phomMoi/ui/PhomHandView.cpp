@@ -38,7 +38,7 @@ constexpr std::array<TrayLook, 3> kTrays { {
     { platform::Color::rgb(74, 150, 226, 0.75), platform::Color::rgb(180, 220, 255) },
 } };
 // How far a tray shows beyond its cards, by device.
-constexpr double kTrayMarginPhone = 4;
+constexpr double kTrayMarginPhone = 3;
 constexpr double kTrayMarginTablet = 7;
 
 } // namespace
