@@ -63,9 +63,11 @@ int32_t rowExtent(const PhomTableGeometry::Metrics& m, int32_t n, int32_t groups
 // right of its badge and the right one's ending left of it; the top seat's
 // right of its money. `limit` is the edge the row may not pass (the draw pile,
 // the right seat's result mark). The user's leftovers lie where his hand lay.
-// These rows are long, so their sets stand only a little apart.
+// These rows are long, so their sets stand only a little apart; on the tablet
+// their cards open wider where the room allows, their ranks easy to read.
 constexpr int32_t kEndGapPhone = 10;
 constexpr int32_t kEndGapTablet = 22;
+constexpr int32_t kEndStepTablet = 30;
 struct EndBand {
     Band band;
     int32_t limit;
@@ -75,7 +77,7 @@ constexpr std::array<EndBand, 4> kEndBands { {
     { { Anchor::Right, 386, 200, 816, 500 }, 144, 296 },
     { { Anchor::Right, 424, 134, 912, 288 }, 230, 516 },
     { { Anchor::Left, 282, 64, 590, 144 }, 392, 850 },
-    { { Anchor::Left, 56, 134, 112, 288 }, 187, 432 },
+    { { Anchor::Left, 56, 134, 112, 288 }, 187, 420 },
 } };
 
 } // namespace
@@ -140,7 +142,7 @@ platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat,
     const int32_t room = end.band.anchor == Anchor::Left ? limit - x0 : x0 - limit;
     const int32_t endGap = m.pad ? kEndGapTablet : kEndGapPhone;
     const int32_t gaps = (groups > 1 ? groups - 1 : 0) * endGap;
-    int32_t step = m.rowStep;
+    int32_t step = m.pad ? kEndStepTablet : m.rowStep;
     if (n > 1 && rowCardWidth(m) + (n - 1) * step + gaps > room)
         step = std::max(1, (room - rowCardWidth(m) - gaps) / (n - 1));
     const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * step + gaps;
