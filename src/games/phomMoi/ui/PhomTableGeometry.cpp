@@ -42,6 +42,19 @@ constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Left, 60, 154, 196, 362 },
 } };
 
+// The edge each seat's sets may not pass, phone and tablet: the stop-sending
+// button, the draw pile, the right seat's avatar.
+constexpr std::array<std::array<int32_t, 2>, 4> kSetLimits { {
+    { 388, 830 },
+    { 230, 516 },
+    { 420, 900 },
+    { 187, 432 },
+} };
+
+// The least room between two sets, and between sets and leftovers in the end rows.
+constexpr int32_t kEndGapPhone = 10;
+constexpr int32_t kEndGapTablet = 22;
+
 // `offset`: from the row's first card's left edge to this card's; `extent`: the
 // whole row's width.
 platform::Point placeInBand(const PhomTableGeometry::Metrics& m, const Band& band, int32_t offset, int32_t extent)
@@ -65,8 +78,6 @@ int32_t rowExtent(const PhomTableGeometry::Metrics& m, int32_t n, int32_t groups
 // the right seat's result mark). The user's leftovers lie where his hand lay.
 // These rows are long, so their sets stand only a little apart; on the tablet
 // their cards open wider where the room allows, their ranks easy to read.
-constexpr int32_t kEndGapPhone = 10;
-constexpr int32_t kEndGapTablet = 22;
 constexpr int32_t kEndStepTablet = 30;
 struct EndBand {
     Band band;
@@ -128,7 +139,20 @@ platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat,
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k * m.rowStep + group * m.groupGap, rowExtent(m, n, groups));
+    // Sets stand well apart while they fit; a long row (a full hand laid down)
+    // closes the gaps down to the end rows' rather than reach the draw pile.
+    const Band& band = kSetBands[static_cast<size_t>(seat)];
+    const auto limits = kSetLimits[static_cast<size_t>(seat)];
+    const int32_t x0 = m.pad ? band.padX : band.x;
+    const int32_t room = band.anchor == Anchor::Left ? (m.pad ? limits[1] : limits[0]) - x0
+                                                     : x0 - (m.pad ? limits[1] : limits[0]);
+    int32_t gap = m.groupGap;
+    if (groups > 1 && rowExtent(m, n, groups) > room) {
+        const int32_t cards = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep;
+        gap = std::clamp((room - cards) / (groups - 1), m.pad ? kEndGapTablet : kEndGapPhone, m.groupGap);
+    }
+    const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep + (groups > 1 ? groups - 1 : 0) * gap;
+    return placeInBand(m, band, k * m.rowStep + group * gap, extent);
 }
 
 platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
