@@ -38,7 +38,7 @@ constexpr std::array<TrayLook, 3> kTrays { {
     { platform::Color::rgb(74, 150, 226, 0.75), platform::Color::rgb(180, 220, 255) },
 } };
 // How far a tray shows beyond its cards, by device.
-constexpr double kTrayMarginPhone = 4;
+constexpr double kTrayMarginPhone = 3;
 constexpr double kTrayMarginTablet = 7;
 
 } // namespace
@@ -257,8 +257,10 @@ void PhomHandView::markSets()
             view->setAlpha(0.5);
         platform::Rect seen = restFrame(k);
         if (k + 1 < count && cards[static_cast<size_t>(k + 1)]->phom() != number) {
-            const double covered = restFrame(k + 1).minX() + margin;
-            seen = { seen.minX(), seen.minY(), std::min(seen.width(), covered - seen.minX()) - margin, seen.height() };
+            // The tray stops short of the next card, and of the next set's tray.
+            const bool nextInSet = cards[static_cast<size_t>(k + 1)]->phom() != 0;
+            const double end = restFrame(k + 1).minX() - margin - (nextInSet ? margin : 0);
+            seen = { seen.minX(), seen.minY(), std::min(seen.width(), end - seen.minX()), seen.height() };
         }
         auto at = std::find(order.begin(), order.end(), number);
         if (at == order.end()) {

@@ -27,20 +27,33 @@ struct Band {
 constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 160, 200, 296, 500 },
     { Anchor::Right, 386, 109, 820, 250 },
-    { Anchor::Right, 164, 64, 372, 144 },
+    { Anchor::Right, 156, 64, 356, 144 },
     { Anchor::Left, 92, 109, 196, 250 },
 } };
 
 // Laid-down sets and eaten cards by display seat: the user's right of his
 // discards (room for four), the side seats' a band lower than their discards
 // (the right one's left of the stop-sending button, the left one's under its
-// discards), the top seat's right of its name.
+// discards, from the edge of its avatar), the top seat's right of its name.
 constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Left, 236, 200, 460, 500 },
     { Anchor::Right, 388, 154, 822, 362 },
     { Anchor::Left, 278, 64, 616, 144 },
-    { Anchor::Left, 92, 154, 196, 362 },
+    { Anchor::Left, 60, 154, 196, 362 },
 } };
+
+// The edge each seat's sets may not pass, phone and tablet: the stop-sending
+// button, the draw pile, the right seat's avatar.
+constexpr std::array<std::array<int32_t, 2>, 4> kSetLimits { {
+    { 388, 830 },
+    { 230, 516 },
+    { 420, 900 },
+    { 187, 432 },
+} };
+
+// The least room between two sets, and between sets and leftovers in the end rows.
+constexpr int32_t kEndGapPhone = 10;
+constexpr int32_t kEndGapTablet = 22;
 
 // `offset`: from the row's first card's left edge to this card's; `extent`: the
 // whole row's width.
@@ -63,6 +76,9 @@ int32_t rowExtent(const PhomTableGeometry::Metrics& m, int32_t n, int32_t groups
 // right of its badge and the right one's ending left of it; the top seat's
 // right of its money. `limit` is the edge the row may not pass (the draw pile,
 // the right seat's result mark). The user's leftovers lie where his hand lay.
+// These rows are long, so their sets stand only a little apart; on the tablet
+// their cards open wider where the room allows, their ranks easy to read.
+constexpr int32_t kEndStepTablet = 30;
 struct EndBand {
     Band band;
     int32_t limit;
@@ -71,8 +87,8 @@ struct EndBand {
 constexpr std::array<EndBand, 4> kEndBands { {
     { { Anchor::Right, 386, 200, 816, 500 }, 144, 296 },
     { { Anchor::Right, 424, 134, 912, 288 }, 230, 516 },
-    { { Anchor::Left, 274, 64, 574, 144 }, 392, 850 },
-    { { Anchor::Left, 56, 134, 112, 288 }, 187, 432 },
+    { { Anchor::Left, 282, 64, 590, 144 }, 392, 850 },
+    { { Anchor::Left, 56, 134, 112, 288 }, 187, 420 },
 } };
 
 } // namespace
@@ -85,12 +101,13 @@ int32_t PhomTableGeometry::rowCardHeight(const Metrics& m) { return static_cast<
 
 PhomTableGeometry::HandRow PhomTableGeometry::handRow(const Metrics& m, int32_t n)
 {
-    const int32_t available = m.width - kOffsetLeft - kOffsetRight;
-    const int32_t excess = m.cardWidth * n - available;
-    if (excess < 0)
-        return { kOffsetLeft + (-excess) / 2, m.cardWidth };
-    const int32_t overlap = n > 0 ? excess / n : 0;
-    return { kOffsetLeft, m.cardWidth - overlap };
+    // Centred in the window, squeezed to keep a margin on both sides.
+    const int32_t available = m.width - 2 * kOffsetLeft;
+    int32_t step = m.cardWidth;
+    if (n > 1 && m.cardWidth * n > available)
+        step = (available - m.cardWidth) / (n - 1);
+    const int32_t extent = n > 0 ? m.cardWidth + (n - 1) * step : 0;
+    return { (m.width - extent) / 2, step };
 }
 
 platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& row, int32_t k)
@@ -122,7 +139,20 @@ platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat,
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kSetBands[static_cast<size_t>(seat)], k * m.rowStep + group * m.groupGap, rowExtent(m, n, groups));
+    // Sets stand well apart while they fit; a long row (a full hand laid down)
+    // closes the gaps down to the end rows' rather than reach the draw pile.
+    const Band& band = kSetBands[static_cast<size_t>(seat)];
+    const auto limits = kSetLimits[static_cast<size_t>(seat)];
+    const int32_t x0 = m.pad ? band.padX : band.x;
+    const int32_t room = band.anchor == Anchor::Left ? (m.pad ? limits[1] : limits[0]) - x0
+                                                     : x0 - (m.pad ? limits[1] : limits[0]);
+    int32_t gap = m.groupGap;
+    if (groups > 1 && rowExtent(m, n, groups) > room) {
+        const int32_t cards = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep;
+        gap = std::clamp((room - cards) / (groups - 1), m.pad ? kEndGapTablet : kEndGapPhone, m.groupGap);
+    }
+    const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep + (groups > 1 ? groups - 1 : 0) * gap;
+    return placeInBand(m, band, k * m.rowStep + group * gap, extent);
 }
 
 platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
@@ -134,13 +164,14 @@ platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat,
     const int32_t x0 = m.pad ? end.band.padX : end.band.x;
     const int32_t limit = m.pad ? end.padLimit : end.limit;
     const int32_t room = end.band.anchor == Anchor::Left ? limit - x0 : x0 - limit;
-    const int32_t gaps = (groups > 1 ? groups - 1 : 0) * m.groupGap;
-    int32_t step = m.rowStep;
+    const int32_t endGap = m.pad ? kEndGapTablet : kEndGapPhone;
+    const int32_t gaps = (groups > 1 ? groups - 1 : 0) * endGap;
+    int32_t step = m.pad ? kEndStepTablet : m.rowStep;
     if (n > 1 && rowCardWidth(m) + (n - 1) * step + gaps > room)
         step = std::max(1, (room - rowCardWidth(m) - gaps) / (n - 1));
     const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * step + gaps;
     const int32_t left = end.band.anchor == Anchor::Left ? x0 : x0 - extent;
-    return at(left + k * step + group * m.groupGap + rowCardWidth(m) / 2, m.pad ? end.band.padY : end.band.y);
+    return at(left + k * step + group * endGap + rowCardWidth(m) / 2, m.pad ? end.band.padY : end.band.y);
 }
 
 platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)

@@ -32,24 +32,24 @@ public:
         // From one table card's left edge to the next one's, and the extra room
         // between two laid-down sets.
         int32_t rowStep = 11;
-        int32_t groupGap = 10;
+        int32_t groupGap = 26;
     };
     static Metrics phone() { return {}; }
-    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true, 0.55, 22, 22 }; }
+    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true, 0.55, 22, 50 }; }
 
     struct HandRow {
         int32_t firstLeft = 0;
         // From one card's left edge to the next one's.
         int32_t step = 0;
     };
+    // The least room between the hand and either side of the window.
     static constexpr int32_t kOffsetLeft = 30;
-    static constexpr int32_t kOffsetRight = 60;
 
     // The hand's distance from the window's bottom edge, clear of the table's
     // rail with room for a raised card.
-    static constexpr int32_t kPhoneHandMargin = 2;
+    static constexpr int32_t kPhoneHandMargin = 5;
     static constexpr int32_t kTabletHandMargin = 14;
-    // n cards: centred without overlap when they fit, else squeezed from the left margin.
+    // n cards centred in the window: without overlap when they fit, else squeezed between the margins.
     static HandRow handRow(const Metrics& m, int32_t n);
     static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);
     // `moved`: the row repainted after an eat moved a discard into it (placed alike).

@@ -21,13 +21,13 @@ struct HandCase {
 TEST(PhomTableGeometryTest, TheHandRowIsCentredWhenItFitsAndSqueezedWhenItDoesNot)
 {
     const HandCase cases[] = {
-        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 39, 278 },
-        { "ten cards on a tablet", PhomTableGeometry::tablet(), 10, 90, 94, 674 },
-        // Rows that fit are centred between the margins of 30 and 60 points.
-        { "six cards on a phone", PhomTableGeometry::phone(), 6, 75, 60, 278 },
-        { "five cards on a phone", PhomTableGeometry::phone(), 5, 105, 60, 278 },
-        { "seven cards on a tablet", PhomTableGeometry::tablet(), 7, 137, 120, 674 },
-        { "one card on a phone", PhomTableGeometry::phone(), 1, 225, 60, 278 },
+        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 40, 275 },
+        { "ten cards on a tablet", PhomTableGeometry::tablet(), 10, 93, 93, 674 },
+        // Rows that fit are centred in the window.
+        { "six cards on a phone", PhomTableGeometry::phone(), 6, 90, 60, 275 },
+        { "five cards on a phone", PhomTableGeometry::phone(), 5, 120, 60, 275 },
+        { "seven cards on a tablet", PhomTableGeometry::tablet(), 7, 152, 120, 674 },
+        { "one card on a phone", PhomTableGeometry::phone(), 1, 240, 60, 275 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,11 +64,11 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         { "the right seat's newest", phone, 1, 3, 4, { 369, 109 }, { 371, 154 } },
         { "the right seat's first", phone, 1, 0, 4, { 336, 109 }, { 338, 154 } },
         // The top seat's discards end left of its avatar, its sets start right of its name.
-        { "the top seat's first", phone, 2, 0, 4, { 114, 64 }, { 294, 64 } },
-        { "the top seat's last", phone, 2, 3, 4, { 147, 64 }, { 327, 64 } },
-        { "the left seat", phone, 3, 3, 4, { 141, 109 }, { 141, 154 } },
+        { "the top seat's first", phone, 2, 0, 4, { 106, 64 }, { 294, 64 } },
+        { "the top seat's last", phone, 2, 3, 4, { 139, 64 }, { 327, 64 } },
+        { "the left seat", phone, 3, 3, 4, { 141, 109 }, { 109, 154 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 339, 144 }, { 649, 144 } },
+        { "the top seat on a tablet", tablet, 2, 0, 1, { 323, 144 }, { 649, 144 } },
         { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 362 } },
     };
     for (const auto& c : cases) {
@@ -76,12 +76,12 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n), c.discard);
         EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, c.n), c.laidDown);
     }
-    // Two sets of three laid down by the user lie 10 points further apart than
+    // Two sets of three laid down by the user lie 26 points further apart, clear of each other than
     // the cards within a set.
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 252, 200 }));
     EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 274, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 295, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 317, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 311, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 333, 200 }));
     // At the end another seat's sets and leftovers lie as one row beside its
     // score badge, the leftovers a gap after the sets, closing up rather than
     // reach the draw pile or the next seat. Three sets and six leftovers:

@@ -1,11 +1,16 @@
 #include "PhomTableTest.h"
 
 #include "app/Util.h"
+#include "games/common/ui/CardViewPhom.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -92,3 +97,33 @@ TEST_F(PhomTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideTheEmptyChair)
 }
 
 } // namespace
+
+// The dealt hand with its two sets (the run 6-7-8 and the three 5s) lies whole
+// inside the window, centred, and each set's tray stops short of the next set's
+// tray and of the next free card.
+TEST_F(PhomTableFlowTest, TheDealtHandAndItsSetTraysLieInsideTheWindowApart)
+{
+    joinTable();
+    startGame(kDeal);
+    driver.advance(2.0);
+    const Ids hand = handIds();
+    ASSERT_EQ(hand.size(), 9U);
+    const platform::Rect first = handCard(hand.front())->frame();
+    const platform::Rect last = handCard(hand.back())->frame();
+    EXPECT_EQ(first.minX(), 480 - last.maxX());
+    std::vector<platform::Rect> trays;
+    for (const auto& view : table->view().subviews()) {
+        if (!dynamic_cast<CardViewPhom*>(view.get()) && !view->isUserInteractionEnabled() && view->borderWidth() > 0
+            && view->frame().minY() > first.minY() - 10)
+            trays.push_back(view->frame());
+    }
+    ASSERT_EQ(trays.size(), 2U);
+    std::ranges::sort(trays, {}, &platform::Rect::minX);
+    for (const auto& tray : trays) {
+        EXPECT_GE(tray.minX(), 0);
+        EXPECT_LE(tray.maxY(), 320);
+    }
+    // 8, 7, 6 then 5, 5, 5, then the free cards.
+    EXPECT_LE(trays[0].maxX(), trays[1].minX());
+    EXPECT_LE(trays[1].maxX(), handCard(hand[6])->frame().minX());
+}
