@@ -215,10 +215,11 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
     // rim's four sides count as fixed.
     if (const auto table = m_table.table ? m_table.table() : std::nullopt) {
         const double rim = Util::isPad() ? kRimTablet : kRimPhone;
-        kinds.fixed.push_back({ table->minX(), table->minY(), table->width(), rim });
-        kinds.fixed.push_back({ table->minX(), table->maxY() - rim, table->width(), rim });
-        kinds.fixed.push_back({ table->minX(), table->minY(), rim, table->height() });
-        kinds.fixed.push_back({ table->maxX() - rim, table->minY(), rim, table->height() });
+        kinds.rim.push_back({ table->minX(), table->minY(), table->width(), rim });
+        kinds.rim.push_back({ table->minX(), table->maxY() - rim, table->width(), rim });
+        kinds.rim.push_back({ table->minX(), table->minY(), rim, table->height() });
+        kinds.rim.push_back({ table->maxX() - rim, table->minY(), rim, table->height() });
+        kinds.fixed.insert(kinds.fixed.end(), kinds.rim.begin(), kinds.rim.end());
     }
     return kinds;
 }
@@ -438,6 +439,112 @@ std::vector<platform::Point> CardBubbleLayout::origins(
     return origins;
 }
 
+std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform::Size size, const Kinds& kinds) const
+{
+    const auto block = seatBlock(bubble);
+    if (!block)
+        return {};
+    const double gap = Util::isPad() ? 10 : 5;
+    const auto avatarView = m_table.seat(bubble).avatar;
+    const platform::Rect avatar = avatarView && !avatarView->isHidden() ? avatarView->frame() : *block;
+    const auto table = m_table.table ? m_table.table() : std::nullopt;
+    const double rim = Util::isPad() ? kRimTablet : kRimPhone;
+    const double w = size.width;
+    const double h = size.height;
+    std::vector<platform::Point> spots;
+    switch (bubble) {
+    case 2: {
+        // Right of the name and money, level with them, then past the cards
+        // beside them, then left of the seat, then on the felt under it.
+        const platform::Rect cards = withCards(*block, kinds.cards);
+        for (const double x : { block->maxX() + gap, cards.maxX() + gap }) {
+            spots.push_back({ x, block->maxY() - h });
+            spots.push_back({ x, block->minY() });
+            spots.push_back({ x, block->midY() - h / 2 });
+        }
+        for (const double x : { block->minX() - gap - w, cards.minX() - gap - w }) {
+            spots.push_back({ x, block->maxY() - h });
+            spots.push_back({ x, block->minY() });
+        }
+        const double below = table ? std::max(block->maxY() + gap, table->minY() + rim + 1) : block->maxY() + gap;
+        spots.push_back({ block->maxX() - w / 2, below });
+        spots.push_back({ block->minX(), below });
+        break;
+    }
+    case 1:
+    case 3: {
+        // Toward the middle at the avatar's height, on the felt where the
+        // table reaches the seat, then beside the money.
+        const bool left = bubble == 3;
+        double x = left ? avatar.maxX() + gap : avatar.minX() - gap - w;
+        if (table)
+            x = left ? std::max(x, table->minX() + rim + 1) : std::min(x, table->maxX() - rim - 1 - w);
+        for (double y : { avatar.maxY() - h, avatar.midY() - h / 2, avatar.minY() }) {
+            // Inside the rim, as near the avatar's height as the felt allows.
+            if (table)
+                y = std::clamp(y, table->minY() + rim + 1, std::max(table->minY() + rim + 1, table->maxY() - rim - 1 - h));
+            spots.push_back({ x, y });
+        }
+        const double edge = left ? avatar.maxX() + gap : avatar.minX() - gap - w;
+        for (const double y : { avatar.maxY() - h, avatar.midY() - h / 2, avatar.minY() })
+            spots.push_back({ edge, y });
+        const double money = left ? block->maxX() + gap : block->minX() - gap - w;
+        spots.push_back({ money, block->maxY() - h });
+        break;
+    }
+    default:
+        // Above the user's avatar and name, then beside them.
+        spots.push_back({ block->minX(), block->minY() - gap - h });
+        spots.push_back({ avatar.minX(), avatar.minY() - gap - h });
+        spots.push_back({ block->maxX() + gap, block->maxY() - h });
+        spots.push_back({ block->maxX() - w, block->minY() - gap - h });
+        spots.push_back({ block->minX() - gap - w, block->maxY() - h });
+        break;
+    }
+    return spots;
+}
+
+bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame) const
+{
+    const auto block = seatBlock(bubble);
+    if (!block)
+        return true;
+    const double gap = Util::isPad() ? 10 : 5;
+    const double own = distanceBetween(frame, *block);
+    if (own > 3 * gap)
+        return false;
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (seat == bubble)
+            continue;
+        if (const auto other = seatBlock(seat); other && (frame.intersects(*other) || distanceBetween(frame, *other) <= own))
+            return false;
+    }
+    return true;
+}
+
+std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const Kinds& kinds, bool crossRim)
+{
+    auto chat = m_table.bubble(bubble);
+    const platform::Rect window = area();
+    std::vector<platform::Rect> frames = obstacles(bubble, kinds);
+    if (crossRim) {
+        std::erase_if(frames, [&](const platform::Rect& frame) {
+            return std::find(kinds.rim.begin(), kinds.rim.end(), frame) != kinds.rim.end();
+        });
+    }
+    const BubblePlacement::Obstacles obstacles { kinds.cards, frames };
+    for (const Style& style : styles()) {
+        fit(bubble, style);
+        const platform::Size size = chat->frame().size;
+        for (const auto origin : anchors(bubble, size, kinds)) {
+            const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
+            if (besideOwnSeat(bubble, spot) && !BubblePlacement::coversAny(spot, obstacles))
+                return spot;
+        }
+    }
+    return std::nullopt;
+}
+
 bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
 {
     auto chat = m_table.bubble(bubble);
@@ -447,9 +554,15 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     const BubblePlacement::Obstacles obstacles { kinds.cards, this->obstacles(bubble, kinds) };
     // The line at full size where a spot is free, else a step smaller.
     const auto styles = CardBubbleLayout::styles();
+    // A spot right by the seat first, on the felt or off the table; else a
+    // free one that reads as the seat's; else one across the rim by the seat.
     std::optional<platform::Rect> frame;
-    // First a free spot, at the largest size, that plainly reads as the seat's.
+    if (bubble != kSystemBubble)
+        frame = anchored(bubble, kinds, false);
+    // Else a free spot, at the largest size, that plainly reads as the seat's.
     for (const Style& style : styles) {
+        if (frame)
+            break;
         fit(bubble, style);
         const platform::Size size = chat->frame().size;
         std::vector<platform::Point> spots;
@@ -463,6 +576,8 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
             break;
         }
     }
+    if (!frame && bubble != kSystemBubble)
+        frame = anchored(bubble, kinds, true);
     for (const Style& style : styles) {
         if (frame)
             break;

@@ -73,6 +73,9 @@ private:
         // and bets and of the table's amounts, and the buttons a player may press.
         std::vector<platform::Rect> kept;
         std::vector<platform::Rect> fixed;
+        // The table's rim, which a bubble crosses only when no spot by its seat
+        // on the felt or off the table is free.
+        std::vector<platform::Rect> rim;
         std::vector<std::shared_ptr<platform::View>> bubbles;
     };
     Kinds kinds() const;
@@ -92,6 +95,14 @@ private:
     bool readsAsOwn(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
     // Whether the tail of a seat's bubble at `frame` leaves from its right corner.
     bool tailRight(int32_t bubble, const platform::Rect& frame) const;
+    // The spots right by a seat, best first: the top seat's right of its name
+    // and money, then left of them; a side seat's on the felt toward the middle
+    // at its avatar's height, then above its avatar; the user's above his name.
+    std::vector<platform::Point> anchors(int32_t bubble, platform::Size size, const Kinds& kinds) const;
+    // Whether a seat's bubble at `frame` touches no other seat and lies nearer its own.
+    bool besideOwnSeat(int32_t bubble, const platform::Rect& frame) const;
+    // A free spot by the seat among its anchors, at the largest size that has one.
+    std::optional<platform::Rect> anchored(int32_t bubble, const Kinds& kinds, bool crossRim);
     // Places one bubble; whether its spot covers nothing.
     bool placeOnce(int32_t bubble, const Kinds& kinds);
     static platform::Rect textExtent(const platform::Label& label);
