@@ -77,6 +77,24 @@ TEST(OverlayCoverCheck, ABubbleBesideTheSeatOrBehindItsNamePasses)
     EXPECT_TRUE(OverlayCoverCheck::check(*g.window).empty());
 }
 
+// A two-player table's chat bubble lasts a few seconds: it may lie over the
+// stake plaque under its seat, not over any other live button.
+TEST(OverlayCoverCheck, AChatBubbleMayLieOverTheStakeOnly)
+{
+    for (const std::string outlet : { "btnCuoc", "btnLotto" }) {
+        CheckFixture f;
+        auto button = std::make_shared<platform::Button>(Rect{2, 100, 84, 40});
+        button->setTitle("5,000 Zel");
+        button->setBackgroundImage(Image::blank({84, 40}, "btn-lobby.png"));
+        button->setOutletName(outlet);
+        f.window->addSubview(button);
+        auto bubble = std::make_shared<ImageView>(Rect{2, 92, 84, 57});
+        bubble->setImage(Image::blank({60, 30}, "ccchat3.png"));
+        f.window->addSubview(bubble);
+        EXPECT_EQ(OverlayCoverCheck::check(*f.window).empty(), outlet == "btnCuoc") << outlet;
+    }
+}
+
 // A board's pieces count as what a bubble must leave in sight, whichever
 // board they stand on; a bubble beside them passes.
 TEST(OverlayCoverCheck, ABubbleOverABoardPieceFails)

@@ -70,6 +70,25 @@ struct Walk {
     }
 };
 
+// Whether `frame` on `table` lies over a button that answers a touch, other
+// than `bubble` itself and `mayCover`.
+bool coversLiveButton(const platform::View& table, const platform::View& view, const platform::View* bubble,
+    const platform::View* mayCover, const platform::Rect& frame)
+{
+    for (const auto& child : view.subviews()) {
+        if (child.get() == bubble || child.get() == mayCover || child->isHidden() || child->alpha() <= 0.02)
+            continue;
+        if (const auto* button = dynamic_cast<const platform::Button*>(child.get())) {
+            if (button->isEnabled() && intersection(child->convertRectTo(child->bounds(), &table), frame))
+                return true;
+            continue;
+        }
+        if (coversLiveButton(table, *child, bubble, mayCover, frame))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 BubblePlacement::Obstacles TwoPlayerBubbleSpots::obstaclesOn(
@@ -171,28 +190,26 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeClear(TwoPlayerBubbleLook:
 
 TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeSeatBubble(int32_t bubble, double width, int lines,
     const TwoPlayerBubbleLook::Place& own, const platform::View& table, const platform::View* bubbleView,
-    const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board)
+    const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board,
+    const platform::View* mayCover)
 {
-    const TwoPlayerBubbleLook::Place placed
-        = placeClear(own, table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines));
-    if (placed.clear || bubble != 1 || Util::isPad())
-        return placed;
-    TwoPlayerBubbleLook::Place onBoard = placeClear(TwoPlayerBubbleLook::placeFor(bubble, width, lines, true), table,
-        bubbleView, isPiece, reserved, phoneArea(bubble, board, lines, true));
-    // Too wide for the column, the text is tried on more lines while the
-    // column has a free place as high and as wide as the column allows; the
-    // board's place stands for a text that cannot be broken.
-    if (!own.clear && lines < TwoPlayerBubbleLook::kMostLines) {
-        const double margins = 2 * TwoPlayerBubbleLook::kPhoneColumnTextMargin;
-        const double textWidth = own.frame.size.width - margins;
-        const int needed = std::min(TwoPlayerBubbleLook::kMostLines,
-            static_cast<int>(std::ceil(textWidth / (TwoPlayerBubbleLook::kPhoneColumnBubbleWidth - margins))));
-        TwoPlayerBubbleLook::Place probe = own;
-        probe.clear = true;
-        probe.frame.size.width = TwoPlayerBubbleLook::kPhoneColumnBubbleWidth;
-        probe.frame.size.height += (needed - lines) * TwoPlayerBubbleLook::lineStep(bubble);
-        if (placeClear(probe, table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines)).clear)
-            onBoard.clear = false;
+    if (bubble == 1 && !Util::isPad()) {
+        // Never over the board: right under the seat's name and money, the
+        // tail up at the speaker, over what the column shows there for the few
+        // seconds the bubble lasts, but never over a button that answers a
+        // touch; the text is wrapped narrower and taller until it fits. Only
+        // a word too long for the column's width, which no wrapping brings
+        // into it, stands over the board's upper half.
+        if (own.clear || lines > 1) {
+            TwoPlayerBubbleLook::Place placed = own;
+            placed.clear = own.clear && placed.frame.maxX() <= board.minX()
+                && !coversLiveButton(table, table, bubbleView, mayCover, placed.frame);
+            return placed;
+        }
+        TwoPlayerBubbleLook::Place onBoard = placeClear(TwoPlayerBubbleLook::placeFor(bubble, width, lines, true),
+            table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines, true));
+        onBoard.clear = false;
+        return onBoard;
     }
-    return onBoard;
+    return placeClear(own, table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines));
 }
