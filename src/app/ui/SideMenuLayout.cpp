@@ -13,6 +13,8 @@ namespace {
 // The backdrop's rounded corners and rim stay whole when it stretches.
 constexpr int kBackdropCap = 24;
 
+constexpr double kSingleEntryMarginFactor = 1.75;
+
 } // namespace
 
 platform::View* SideMenuLayout::backdrop(platform::View& menu)
@@ -76,6 +78,10 @@ void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
         else
             rows.back().bottom = std::max(rows.back().bottom, place.maxY());
     }
+    // A menu of one entry is a small panel: more air around its entry, so it
+    // does not read as a strip with the entry against its rim.
+    if (rows.size() == 1)
+        margin *= kSingleEntryMarginFactor;
     const double top = rows.front().top;
     const double lastTop = rows.back().top;
     const double lastHeight = rows.back().bottom - lastTop;

@@ -11,8 +11,9 @@ class View;
 // rather than a column of empty navy.
 class SideMenuLayout {
 public:
-    // The phone's menu: wide enough for "Giới thiệu bạn bè" on one line.
-    static constexpr double kPhoneWidth = 150;
+    // The phone's menu: wide enough for "Giới thiệu bạn bè" on one line with
+    // air on both sides of it inside its button.
+    static constexpr double kPhoneWidth = 162;
 
     // Makes the menu `width` wide; its entries across it keep their left margin
     // and grow by the added width, as the menu's backdrop does.

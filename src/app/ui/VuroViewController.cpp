@@ -18,6 +18,7 @@
 #include "transport/MobileClient.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -79,33 +80,43 @@ void VuroViewController::addLottoEntry(double k)
     // The phone's frames, in proportion on the tablet, in the middle of a menu
     // wider than they are.
     const double left = (m_viewMenu->frame().size.width - kPhoneMenuWidth * k) / 2;
-    auto icon = std::make_shared<platform::ImageView>(platform::Rect{left + 45 * k, 2 * k, 30 * k, 30 * k});
+    // On the phone the coin and its caption share one row, so that the
+    // screen's own entries keep clear air under it and the menu ends well
+    // above the window's bottom edge; the tablet has room for the coin above
+    // its caption.
+    const bool oneRow = k <= 1;
+    auto icon = std::make_shared<platform::ImageView>(oneRow
+            ? platform::Rect{left + 22, 2, 30, 30}
+            : platform::Rect{left + 45 * k, 2 * k, 30 * k, 30 * k});
     icon->setImage(platform::Image::namedOrStandIn("icon-lotto.png"));
     icon->setContentMode(platform::ContentMode::ScaleToFill);
 
     // The caption sits under the coin, clear of it: the coin fills its square
     // to the edge, so a caption reaching into it loses the tops of its letters.
-    m_lblLotto = std::make_shared<platform::Label>(platform::Rect{left, 32 * k, 120 * k, 18 * k});
+    m_lblLotto = std::make_shared<platform::Label>(oneRow
+            ? platform::Rect{left + 58, 8, 60, 18}
+            : platform::Rect{left, 32 * k, 120 * k, 18 * k});
     m_lblLotto->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
     // Gold and bold, as the lottery's coin: an entry, not a note.
     m_lblLotto->setFont(platform::Font::boldSystemFont(13 * (k > 1 ? 1.6 : 1)));
     m_lblLotto->setTextColor(kLottoCaptionColour);
-    m_lblLotto->setTextAlignment(platform::TextAlignment::Center);
+    m_lblLotto->setTextAlignment(oneRow ? platform::TextAlignment::Left : platform::TextAlignment::Center);
     m_lblLotto->setBackgroundColor(platform::Color::clear());
 
-    auto entry = std::make_shared<platform::Button>(platform::Rect{left, 0, 120 * k, 50 * k});
+    auto entry = std::make_shared<platform::Button>(platform::Rect{left, 0, 120 * k, oneRow ? 34 : 50 * k});
 
     // The screen's own entries start below the lottery's, with the gap the
     // layout files leave between two of them.
     auto* behind = SideMenuLayout::backdrop(*m_viewMenu);
-    double firstTop = entry->frame().maxY();
+    double firstTop = oneRow ? std::numeric_limits<double>::max() : entry->frame().maxY();
     for (const auto& own : m_viewMenu->subviews()) {
         if (own.get() != behind)
             firstTop = std::min(firstTop, own->frame().minY());
     }
     const double lower = entry->frame().maxY() + kEntryGap * k - firstTop;
     for (const auto& own : m_viewMenu->subviews()) {
-        if (own.get() == behind || lower <= 0)
+        // The phone's short lottery row draws the entries up under it.
+        if (own.get() == behind || lower == 0 || (lower < 0 && !oneRow))
             continue;
         platform::Rect place = own->frame();
         place.origin.y += lower;

@@ -8,15 +8,19 @@
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/View.h"
 #include "screens/community/CommunityRow.h"
 #include "screens/community/FriendListView.h"
 #include "screens/community/TextLength.h"
+
+#include <memory>
 
 VURO_REGISTER_SCREEN(MessageView)
 
@@ -185,8 +189,16 @@ std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndex
         cell->contentView().addSubview(std::move(separator));
         // The envelope at the phone's size, in the tablet's proportion.
         const double scale = pad ? 1.5 : 1;
-        cell->imageView().setFrame({10, (height - 22 * scale) / 2, 28 * scale, 22 * scale});
+        cell->imageView().setFrame({pad ? 10.0 : 6.0, (height - 22 * scale) / 2, 28 * scale, 22 * scale});
         cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
+        if (!pad) {
+            // An empty accessory ends the text a margin short of the row's
+            // right end, clear of the list's scroll bar; the envelope moves
+            // left to give the text back that room.
+            auto clearOfBar = std::make_shared<platform::View>(platform::Rect {{0, 0}, {0, 1}});
+            clearOfBar->setBackgroundColor(platform::Color::clear());
+            cell->setAccessoryView(std::move(clearOfBar));
+        }
     }
     const auto row = static_cast<std::size_t>(path.row);
     if (row >= m_listMessage.size() || !m_listMessage[row])

@@ -22,6 +22,8 @@
 #include "screens/community/UserAchievementView.h"
 #include "screens/community/UserDataView.h"
 
+#include <algorithm>
+
 VURO_REGISTER_SCREEN(ProfileView)
 
 namespace {
@@ -85,6 +87,33 @@ void ProfileView::viewWillAppear(bool animated)
     for (const auto& [tab, key] : tabs)
         if (*tab)
             (*tab)->setTitle(profileScreenText(key));
+    if (!Util::isPad()) {
+        // The phone's tabs share the bar by their captions' widths, each with
+        // the same air on both sides, so the last caption stands as far from
+        // the bar's end as the first from its start.
+        constexpr double kBarLeft = 22;
+        constexpr double kBarRight = 458;
+        constexpr double kTabGap = 2;
+        double captions = 0;
+        int count = 0;
+        for (const auto& [tab, key] : tabs)
+            if (*tab) {
+                captions += (*tab)->titleLabel().textSize().width;
+                ++count;
+            }
+        if (count > 0) {
+            const double air = std::max(0.0, (kBarRight - kBarLeft - kTabGap * (count - 1) - captions) / count);
+            double x = kBarLeft;
+            for (const auto& [tab, key] : tabs)
+                if (*tab) {
+                    platform::Rect frame = (*tab)->frame();
+                    frame.origin.x = x;
+                    frame.size.width = (*tab)->titleLabel().textSize().width + air;
+                    (*tab)->setFrame(frame);
+                    x += frame.size.width + kTabGap;
+                }
+        }
+    }
     for (const auto& [label, key] : {std::pair {m_lblTransferMoney, "VURO_transferMoney"},
              std::pair {m_lblChangePass, "VURO_changePass"}, std::pair {m_lblDangXuat, "VURO_logout"}})
         if (label)

@@ -4,6 +4,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/ui/RowMetrics.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -117,7 +118,10 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
         return cell;
     // The five numbers side by side, each in a tile over its caption.
     const auto& m = RowMetrics::forDevice();
-    const double gap = m(8);
+    // On the phone the tiles sit closer and the captions are a size smaller,
+    // so "Kinh nghiệm" keeps air on both sides inside its tile.
+    const bool pad = platform::Device::isPad();
+    const double gap = m(pad ? 8 : 6);
     const double tileWidth = (table.bounds().size.width - 2 * m(12) - 4 * gap) / 5;
     auto box = std::make_shared<platform::View>(platform::Rect {{0, 0}, {table.bounds().size.width, m(kRowHeight)}});
     for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
@@ -128,7 +132,7 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
         tile->addSubview(CommunityRow::label({{0, m(6)}, {tileWidth, m(24)}}, m.boldSystemFont(20),
             i == 1 ? platform::Color::rgb(255, 204, 51) : platform::Color::white(), platform::TextAlignment::Center,
             std::to_string(found->second[i])));
-        tile->addSubview(CommunityRow::label({{0, m(31)}, {tileWidth, m(20)}}, m.systemFont(13),
+        tile->addSubview(CommunityRow::label({{0, m(31)}, {tileWidth, m(20)}}, m.systemFont(pad ? 13 : 11),
             platform::Color::rgb(214, 226, 240), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
         box->addSubview(std::move(tile));
     }

@@ -40,9 +40,9 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return configViewInterfaceTable(); }
 
     // The switches' frames on the phone and on the tablet.
-    static constexpr platform::Rect kPhoneRung{356, 38, 104, 28};
-    static constexpr platform::Rect kPhoneInviting{356, 78, 104, 28};
-    static constexpr platform::Rect kPhoneSound{356, 118, 104, 28};
+    static constexpr platform::Rect kPhoneRung{340, 45, 104, 28};
+    static constexpr platform::Rect kPhoneInviting{340, 85, 104, 28};
+    static constexpr platform::Rect kPhoneSound{340, 125, 104, 28};
     // The tablet's switches are larger than the phone's, in rows of a panel
     // that uses the screen (in place of the phone's box scaled as it was).
     static constexpr platform::Rect kTabletRung{702, 125, 170, 50};

@@ -149,8 +149,10 @@ std::shared_ptr<platform::View> RoomView::tableViewViewForHeaderInSection(platfo
     auto label = std::make_shared<platform::Label>(
         platform::Rect {frame.origin.x + (frame.size.width - width) / 2, m(2), width, m(20)});
     label->setBackgroundColor(platform::Color::clear());
-    label->setTextColor(platform::Color::red());
-    label->setFont(m.boldSystemFont(15));
+    // Dark red on the cream bar, as the other list headings; on the tablet the
+    // heading leaves air above and below it inside the bar.
+    label->setTextColor(platform::Color::rgb(105, 0, 0));
+    label->setFont(m.boldSystemFont(pad ? 12.5 : 15));
     label->setTextAlignment(platform::TextAlignment::Center);
     const int level = section >= 0 && static_cast<std::size_t>(section) < m_keys.size() ? m_keys[static_cast<std::size_t>(section)] : -1;
     if (level >= 0 && static_cast<std::size_t>(level) < kLevels.size())

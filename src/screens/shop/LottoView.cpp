@@ -32,12 +32,13 @@ constexpr const char* kMarkAction = "markBoughtNumber";
 // The grid: columns, button size and spacing, the content's size and the
 // numbers' type on the phone and on the tablet. The phone's grid stands in the
 // middle of the window, its rows close enough for four whole rows to show above
-// the buttons (the rest scroll); the tablet's for all hundred numbers at once.
+// the buttons (the rest scroll) and its last column clear of the scroll bar;
+// the tablet's for all hundred numbers at once.
 struct LottoGrid {
     int columns;
     double size, left, columnStep, rowStep, contentWidth, contentHeight, fontSize;
 };
-constexpr LottoGrid kPhoneGrid {8, 48, 6, 60, 51, 480, 666, 14};
+constexpr LottoGrid kPhoneGrid {8, 48, 9, 58, 51, 480, 666, 14};
 constexpr LottoGrid kTabletGrid {12, 58, 34, 82, 64, 1024, 576, 24};
 
 } // namespace

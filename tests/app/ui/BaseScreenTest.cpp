@@ -51,12 +51,13 @@ TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
     const double top = button->frame().minY();
     EXPECT_GT(top, 0);
     EXPECT_LE(top, VuroViewController::kMenuMargin);
-    EXPECT_EQ(icon->frame(), (Rect{left + 45, top + 2, 30, 30}));
+    // On the phone the coin and its caption share one short row.
+    EXPECT_EQ(icon->frame(), (Rect{left + 22, top + 2, 30, 30}));
     EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
-    EXPECT_EQ(caption->frame(), (Rect{left, top + 32, 120, 18}));
+    EXPECT_EQ(caption->frame(), (Rect{left + 58, top + 8, 60, 18}));
     EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
     EXPECT_FALSE(caption->text().empty());
-    EXPECT_EQ(button->frame(), (Rect{left, top, 120, 50}));
+    EXPECT_EQ(button->frame(), (Rect{left, top, 120, 34}));
     ASSERT_TRUE(screen->lottoSubView());
 
     // The sign-in screen itself has none; a screen derived from it has one.
