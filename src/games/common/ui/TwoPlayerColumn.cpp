@@ -10,7 +10,6 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 // A caption's size on one line and on two: read on the phone, and on the
@@ -33,8 +32,7 @@ void TwoPlayerColumn::shrinkCaptionToFit(platform::Label& label, double pointSiz
     label.setFont(platform::Font::systemFont(size));
 }
 
-void TwoPlayerColumn::fitCaption(
-    platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight, bool oneSize)
+void TwoPlayerColumn::fitCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
 {
     // One line at the full size, else one line a little smaller, else two
     // lines at the smaller size, else as small as one line needs. A one-line
@@ -46,11 +44,9 @@ void TwoPlayerColumn::fitCaption(
         label.setFrame({ frame.origin.x, frame.origin.y, frame.size.width, oneLineHeight });
     };
     // The text keeps a margin from the column's sides (the board's frame, the
-    // window's edge); a row's caption, at the size of the column's others,
-    // keeps a wider one and takes two lines before a smaller size.
-    const double margin = oneSize ? (Util::isPad() ? 16 : 12) : (Util::isPad() ? 8 : 4);
-    const double floor = oneSize ? pointSize : std::min(pointSize, oneLineFloor());
-    for (double size = pointSize; size >= floor; size -= 0.5) {
+    // window's edge).
+    const double margin = Util::isPad() ? 8 : 4;
+    for (double size = pointSize; size >= std::min(pointSize, oneLineFloor()); size -= 0.5) {
         if (platform::Font::systemFont(size).sizeOf(label.text()).width <= box.width - margin) {
             oneLine();
             label.setFont(platform::Font::systemFont(size));
@@ -58,14 +54,8 @@ void TwoPlayerColumn::fitCaption(
         }
     }
     const platform::Font wrapped = platform::Font::systemFont(wrappedSize);
-    const platform::Size two = wrapped.sizeOf(label.text(), { box.width - margin, 1000 });
-    if (two.width <= box.width - margin && two.height <= box.height && two.height <= 2.5 * wrapped.lineHeight()) {
-        // The two lines balanced: the narrowest width that still keeps them two.
-        double width = box.width - margin;
-        while (width > 20 && wrapped.sizeOf(label.text(), { width - 1, 1000 }).height <= two.height)
-            width -= 1;
-        const platform::Rect frame = label.frame();
-        label.setFrame({ frame.midX() - std::ceil(width) / 2, frame.origin.y, std::ceil(width), frame.size.height });
+    const platform::Size two = wrapped.sizeOf(label.text(), { box.width, 1000 });
+    if (two.width <= box.width && two.height <= box.height && two.height <= 2.5 * wrapped.lineHeight()) {
         label.setNumberOfLines(2);
         label.setFont(wrapped);
         return;
@@ -91,11 +81,9 @@ void TwoPlayerColumn::retitle(platform::Label* caption, const std::string& title
     // Room for two lines above the next row's icon: a new title ("Vui lòng
     // chờ...") keeps the size of the captions round it on two lines rather
     // than a smaller one on one.
-    // A caption set on two balanced lines before is narrower than its column.
-    const double width = caption->superview() ? caption->superview()->bounds().size.width : frame.size.width;
-    caption->setFrame({ caption->superview() ? 0 : frame.origin.x, frame.origin.y, width, m(28) });
+    caption->setFrame({ frame.origin.x, frame.origin.y, frame.size.width, m(28) });
     caption->setText(title);
-    fitCaption(*caption, captionSize(), captionSize(), m(18), true);
+    fitCaption(*caption, captionSize(), captionSize(), m(18));
 }
 
 TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& column, int32_t row,
@@ -118,7 +106,7 @@ TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& colum
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setTextColor(captionColour);
     caption->setText(captionText);
-    fitCaption(*caption, captionSize(), wrappedCaptionSize(), m(18), true);
+    fitCaption(*caption, captionSize(), wrappedCaptionSize(), m(18));
     caption->setUserInteractionEnabled(false);
     column.addSubview(caption);
     return { y, width, caption };

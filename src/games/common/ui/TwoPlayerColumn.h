@@ -47,8 +47,7 @@ public:
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else
     // two at `wrappedSize` in the label's whole height.
-    static void fitCaption(
-        platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight, bool oneSize = false);
+    static void fitCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
     // A caption under a top icon: on one line at its size, else on the two its
     // box holds, before any shrinking.
     static void fitCaptionInItsBox(platform::Label& label);
