@@ -169,7 +169,10 @@ TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndNoTrafficReportInItsP
     send(ReplyBytes(47).utf(std::string(200, 'x')));
     send(ReplyBytes(4).utf("Sai mật khẩu"));
 
-    ASSERT_TRUE(waitUntil([&] { return !dialogs.shown.empty() && log.contains("da disconnect...."); }))
+    // The drop is handed to the main thread from the transport's own, after its
+    // log line: wait for the screens to go back too.
+    ASSERT_TRUE(waitUntil(
+        [&] { return !dialogs.shown.empty() && log.contains("da disconnect....") && shell.popsToRoot > 0; }))
         << testing::PrintToString(log.lines());
     runUntilIdle();
     EXPECT_FALSE(MobileClient::getInstance().isConnected());
