@@ -98,15 +98,6 @@ bool carriedBy(const platform::View& front, const platform::Rect& bubble)
         && box.maxY() <= bubble.maxY() + kOverlayTouch;
 }
 
-// A chat bubble shows for a few seconds: a two-player table's may lie over the
-// stake plaque in the column under its seat, never over names, money, pieces
-// or another live button.
-bool mayLieOver(const platform::View& overlay, const platform::View& under)
-{
-    const auto* image = dynamic_cast<const platform::ImageView*>(&overlay);
-    return image && bubblePicture(image->image().get()) && under.outletName() == "btnCuoc";
-}
-
 } // namespace
 
 bool OverlayCoverCheck::isOverlay(const platform::View& view)
@@ -132,8 +123,7 @@ std::vector<PageFailure> OverlayCoverCheck::check(const platform::View& window)
     std::vector<PageFailure> failures;
     for (const auto& overlay : overlays) {
         for (const auto& under : seen) {
-            if (under.view->isDescendantOf(*overlay.view) || overlay.view->isDescendantOf(*under.view)
-                || mayLieOver(*overlay.view, *under.view))
+            if (under.view->isDescendantOf(*overlay.view) || overlay.view->isDescendantOf(*under.view))
                 continue;
             const auto cut = ViewVisibility::intersection(overlay.box, under.box);
             if (!cut || cut->size.width < kOverlayTouch || cut->size.height < kOverlayTouch)

@@ -77,9 +77,9 @@ TEST(OverlayCoverCheck, ABubbleBesideTheSeatOrBehindItsNamePasses)
     EXPECT_TRUE(OverlayCoverCheck::check(*g.window).empty());
 }
 
-// A two-player table's chat bubble lasts a few seconds: it may lie over the
-// stake plaque under its seat, not over any other live button.
-TEST(OverlayCoverCheck, AChatBubbleMayLieOverTheStakeOnly)
+// A two-player table's column bubble lies over no button in the column, the
+// stake plaque under the seat included.
+TEST(OverlayCoverCheck, AColumnBubbleOverTheStakeOrTheLotteryFails)
 {
     for (const std::string outlet : { "btnCuoc", "btnLotto" }) {
         CheckFixture f;
@@ -91,7 +91,7 @@ TEST(OverlayCoverCheck, AChatBubbleMayLieOverTheStakeOnly)
         auto bubble = std::make_shared<ImageView>(Rect{2, 92, 84, 57});
         bubble->setImage(Image::blank({60, 30}, "ccchat3.png"));
         f.window->addSubview(bubble);
-        EXPECT_EQ(OverlayCoverCheck::check(*f.window).empty(), outlet == "btnCuoc") << outlet;
+        EXPECT_FALSE(OverlayCoverCheck::check(*f.window).empty()) << outlet;
     }
 }
 

@@ -96,7 +96,7 @@ TwoPlayerTableScreen::BubblePlace CaroView::wrappedBubblePlace(int32_t bubble, d
     // the opponent's hangs under its seat in the left column.
     place = TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, place, *table, chatBubble(bubble).get(),
         [board](const platform::View& view) { return view.isDescendantOf(*board) && view.tag() != CaroBorder::kBorderTag; },
-        reserved, board->frame(), btnCuoc().get());
+        reserved, board->frame());
     return bubble == kOpponentBubble ? seatPicture(place) : place;
 }
 

@@ -95,20 +95,11 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
     const double extra = (lines - 1) * bubbleLineStep(bubble, pad);
     if (bubble == 2) {
         if (!pad) {
-            // In the left column's slot, centred in it; a text too wide for it
-            // is tried on two lines, and with no fit starts in the board's
-            // middle, where the table moves it off the pieces.
-            const platform::Rect slot = kPhoneNoticeSlot;
-            const double inSlotWidth = w + 12;
-            const double inSlotHeight = 24 + extra;
-            if (inSlotWidth <= slot.size.width && inSlotHeight <= slot.size.height) {
-                return { { slot.midX() - inSlotWidth / 2, slot.midY() - inSlotHeight / 2, inSlotWidth, inSlotHeight },
-                    "ccchat5.png", { inSlotWidth - w / 2, inSlotHeight / 2 - 1 } };
-            }
+            // In the board's middle, where the table moves it off the pieces.
             const double width = w + 40;
             const double height = 32 + extra;
             return { { 240 - width / 2, 160 - height / 2, width, height }, width <= 160 ? "ccchat5.png" : "ccchat4.png",
-                { width - w / 2, height / 2 - 1 }, false };
+                { width - w / 2, height / 2 - 1 } };
         }
         const double width = w + 64;
         const double height = 50 + extra;
@@ -122,7 +113,7 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
         // as wide as its text; wider than the column it is wrapped.
         const double width = w + 2 * kPhoneColumnTextMargin;
         const double height = 40 + extra;
-        return { { kPhoneColumnBubbleOrigin.x, kPhoneColumnBubbleOrigin.y, width, height }, "ccchat3.png",
+        return { { kPhoneColumnBubbleOrigin.x, kPhoneColumnBubbleOrigin.y, width, height }, std::string(kColumnBubblePicture),
             { width / 2 + kPhoneColumnTextMargin, 23 + extra / 2 }, width <= kPhoneColumnBubbleWidth };
     }
     // On the tablet the bubbles start right of the seats' frames (20 to 112), not over them.
@@ -157,7 +148,7 @@ void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const
     bubble.setFrame(place.frame);
     if (index == 2)
         bubble.setImage(pictureOf(place.picture)->stretchable(16, 12));
-    else if (place.picture == "ccchat3.png")
+    else if (place.picture == kColumnBubblePicture)
         bubble.setImage(pictureOf(place.picture)->stretchable(24, 24));
     else
         bubble.setImage(pictureOf(place.picture)->stretchable(24, 15));

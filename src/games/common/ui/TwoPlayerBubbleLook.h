@@ -24,19 +24,18 @@ public:
     // The notice (the result of a game, a buzz): its type on the phone and on
     // the tablet, and on the tablet its centre, under the board between the two
     // columns, where it hides nothing. The phone's board fills the screen's
-    // height: there the notice stands in the left column, between the stake and
-    // the lottery button, at most as wide as the column (the chess board's
-    // edge leaves it 88 points).
-    static constexpr double kNoticePhoneSize = 10;
+    // height and its columns are full: there the notice starts in the board's
+    // middle and the table moves it off the pieces.
+    static constexpr double kNoticePhoneSize = 14;
     static constexpr double kNoticeTabletSize = 24;
     static constexpr platform::Point kTabletNoticeCentre { 512, 736 };
-    static constexpr platform::Rect kPhoneNoticeSlot { 2, 151, 84, 38 };
-    // The phone's opponent bubble, in the left column under the seat: where it
-    // starts looking for its place, the widest it may be, and its text's margin
-    // on either side.
+    // The phone's opponent bubble, in the left column under the seat (the
+    // table moves it up to the seat's last line shown): where it starts, the
+    // widest it may be, and its text's margin on either side.
     static constexpr platform::Point kPhoneColumnBubbleOrigin { 2, 92 };
     static constexpr double kPhoneColumnBubbleWidth = 86;
     static constexpr double kPhoneColumnTextMargin = 9;
+    static constexpr std::string_view kColumnBubblePicture = "ccchat3.png";
     // The most lines a bubble's text is wrapped over.
     static constexpr int kMostLines = 3;
 

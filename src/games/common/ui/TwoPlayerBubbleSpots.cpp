@@ -71,19 +71,19 @@ struct Walk {
 };
 
 // Whether `frame` on `table` lies over a button that answers a touch, other
-// than `bubble` itself and `mayCover`.
+// than `bubble` itself.
 bool coversLiveButton(const platform::View& table, const platform::View& view, const platform::View* bubble,
-    const platform::View* mayCover, const platform::Rect& frame)
+    const platform::Rect& frame)
 {
     for (const auto& child : view.subviews()) {
-        if (child.get() == bubble || child.get() == mayCover || child->isHidden() || child->alpha() <= 0.02)
+        if (child.get() == bubble || child->isHidden() || child->alpha() <= 0.02)
             continue;
         if (const auto* button = dynamic_cast<const platform::Button*>(child.get())) {
             if (button->isEnabled() && intersection(child->convertRectTo(child->bounds(), &table), frame))
                 return true;
             continue;
         }
-        if (coversLiveButton(table, *child, bubble, mayCover, frame))
+        if (coversLiveButton(table, *child, bubble, frame))
             return true;
     }
     return false;
@@ -190,20 +190,17 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeClear(TwoPlayerBubbleLook:
 
 TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeSeatBubble(int32_t bubble, double width, int lines,
     const TwoPlayerBubbleLook::Place& own, const platform::View& table, const platform::View* bubbleView,
-    const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board,
-    const platform::View* mayCover)
+    const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board)
 {
     if (bubble == 1 && !Util::isPad()) {
-        // Never over the board: right under the seat's name and money, the
-        // tail up at the speaker, over what the column shows there for the few
-        // seconds the bubble lasts, but never over a button that answers a
-        // touch; the text is wrapped narrower and taller until it fits. Only
-        // a word too long for the column's width, which no wrapping brings
-        // into it, stands over the board's upper half.
+        // Right under the seat's last line, the tail up at the speaker, never
+        // over a button that answers a touch: the text is wrapped narrower and
+        // taller until it fits the column above the stake. A text too long
+        // for that stands over the board's upper half.
         if (own.clear || lines > 1) {
             TwoPlayerBubbleLook::Place placed = own;
             placed.clear = own.clear && placed.frame.maxX() <= board.minX()
-                && !coversLiveButton(table, table, bubbleView, mayCover, placed.frame);
+                && !coversLiveButton(table, table, bubbleView, placed.frame);
             return placed;
         }
         TwoPlayerBubbleLook::Place onBoard = placeClear(TwoPlayerBubbleLook::placeFor(bubble, width, lines, true),

@@ -46,14 +46,13 @@ public:
     // `own` (the place `TwoPlayerBubbleLook::placeFor` gives bubble `bubble`
     // for `lines` lines `width` wide) moved clear as `placeClear` does, in the
     // phone's area for it beside `board`. The opponent's bubble, which on the
-    // phone stands in the left column under its seat, never goes over the
-    // board: it lies there over anything but a live button, `mayCover` (the
-    // stake) excepted, and is not clear where it would cover one or is wider
-    // than the column (its text is then tried on more lines).
+    // phone hangs in the left column under its seat, is clear there where it
+    // covers no live button and is no wider than the column (its text is then
+    // tried on more lines); a text that fits no such place stands over the
+    // board's upper half, where it hides the fewest pieces.
     static TwoPlayerBubbleLook::Place placeSeatBubble(int32_t bubble, double width, int lines,
         const TwoPlayerBubbleLook::Place& own, const platform::View& table, const platform::View* bubbleView,
-        const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board,
-        const platform::View* mayCover = nullptr);
+        const IsPiece& isPiece, const std::vector<platform::Rect>& reserved, const platform::Rect& board);
 
     // `own` moved where it covers nothing on `table`, for the bubble view
     // `bubble`: inside `area` when given (the board, on the phone), else

@@ -26,6 +26,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TextCase.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -641,12 +642,29 @@ void TwoPlayerTableScreen::keepBubblesClear()
 
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
 {
-    return TwoPlayerBubbleLook::placeFor(bubble, w);
+    return underOpponentSeat(TwoPlayerBubbleLook::placeFor(bubble, w));
 }
 
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::wrappedBubblePlace(int32_t bubble, double w, int lines) const
 {
-    return lines == 1 ? bubblePlace(bubble, w) : TwoPlayerBubbleLook::placeFor(bubble, w, lines);
+    return lines == 1 ? bubblePlace(bubble, w) : underOpponentSeat(TwoPlayerBubbleLook::placeFor(bubble, w, lines));
+}
+
+TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::underOpponentSeat(BubblePlace place) const
+{
+    // The phone's column bubble hangs from the seat's last line shown: the
+    // clock while a game runs, else the money, which leaves the stake below
+    // it in sight.
+    if (place.picture != TwoPlayerBubbleLook::kColumnBubblePicture)
+        return place;
+    double bottom = 0;
+    for (const auto& label : { m_lblMoney2, m_lblQuotaTime2 }) {
+        if (label && !label->isHidden() && !label->text().empty())
+            bottom = std::max(bottom, label->frame().maxY());
+    }
+    if (bottom > 0)
+        place.frame.origin.y = bottom + 1;
+    return place;
 }
 
 platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const { return TwoPlayerGifts::slotBesideSeat(mine, slot); }

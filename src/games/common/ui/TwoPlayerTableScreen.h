@@ -252,6 +252,9 @@ protected:
     // wide: tried when the place for one line is not clear. A table that does
     // not wrap its bubbles keeps them on one line.
     virtual BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const;
+    // `place` moved up or down to hang from the opponent's last line shown,
+    // when it is the phone's bubble in the left column.
+    BubblePlace underOpponentSeat(BubblePlace place) const;
     // The centre of a player's `slot`-th gift (from 1), and where a new gift
     // starts from.
     virtual platform::Point giftSlot(bool mine, double slot) const;

@@ -112,7 +112,7 @@ TwoPlayerTableScreen::BubblePlace CoTuongView::wrappedBubblePlace(int32_t bubble
     // On the phone the user's bubble stays on the board; the opponent's hangs
     // under its seat in the left column.
     return TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, own, *table, chatBubble(bubble).get(),
-        [board](const platform::View& view) { return view.superview() == board; }, { river }, board->frame(), btnCuoc().get());
+        [board](const platform::View& view) { return view.superview() == board; }, { river }, board->frame());
 }
 
 void CoTuongView::sendMove(int8_t fromSquare, int8_t toSquare)

@@ -358,7 +358,7 @@ TwoPlayerTableScreen::BubblePlace CoVuaView::wrappedBubblePlace(int32_t bubble, 
     // neither a piece nor a mark; the opponent's hangs under its seat in the
     // left column.
     return TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, own, *table, chatBubble(bubble).get(),
-        [](const platform::View& view) { return view.className() == "PieceView"; }, {}, m_imgBoard->frame(), btnCuoc().get());
+        [](const platform::View& view) { return view.className() == "PieceView"; }, {}, m_imgBoard->frame());
 }
 
 void CoVuaView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }

@@ -66,6 +66,57 @@ TEST_F(TwoPlayerTableSidePanelTest, ChatBubblesQueueTextsAndTheUserSendsTrimmedL
     EXPECT_TRUE(table->historyChat().empty());
 }
 
+// On the phone the opponent's bubble hangs from the seat's last line shown
+// (the clock in a game, else the money) and never over the stake or the
+// lottery button; a text too long for the column stands on the board. The
+// notice (the game's result) stands on the board off the pieces.
+TEST_F(TwoPlayerTableSidePanelTest, OnThePhoneTheOpponentsBubbleLeavesTheColumnsButtonsInSight)
+{
+    joinTable(/*annaOwns=*/true);
+    const auto chatFromAnna = [&](const std::string& line) {
+        driver.advance(7.0);
+        ReplyBytes reply(C::SC_CHAT_FROM_BOARD);
+        reply.byte(kRoom).byte(kBoard).int32(kAnna).utf(line);
+        deliverUntil(reply, [&] { return bubbleText(1) == line || table->chatPlayers()[1] == line; });
+        return table->chatBubble(1)->frame();
+    };
+    const auto meets = [](const platform::Rect& a, const platform::Rect& b) {
+        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+    };
+    const platform::Rect board = table->board()->frame();
+    const auto clearOfColumnButtons = [&](const platform::Rect& bubble) {
+        for (const auto& button : { table->btnCuoc(), table->btnLotto() }) {
+            if (button && !button->isHidden() && meets(bubble, button->frame()))
+                return false;
+        }
+        return true;
+    };
+    const std::string twoLines = "Nước này hay quá!";
+    for (const bool playing : { false, true }) {
+        SCOPED_TRACE(playing ? "in a game" : "between games");
+        if (playing)
+            startGame(kAnna);
+        const platform::Rect bubble = chatFromAnna(twoLines);
+        EXPECT_EQ(bubblePicture(1), "ccchat3.png");
+        const auto lastLine = playing ? table->lblQuotaTime(2) : table->lblMoney(2);
+        EXPECT_NEAR(bubble.minY(), lastLine->frame().maxY(), 2);
+        EXPECT_LE(bubble.maxX(), board.minX());
+        EXPECT_TRUE(clearOfColumnButtons(bubble));
+    }
+    const platform::Rect longer = chatFromAnna("Ván này anh đi hay quá, em chịu thua anh thôi, hẹn ván sau nhé");
+    EXPECT_TRUE(meets(longer, board));
+    EXPECT_TRUE(clearOfColumnButtons(longer));
+
+    deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
+    ASSERT_TRUE(noticeShows(text("VURO_youWinTimeOut")));
+    const platform::Rect notice = table->chatBubble(2)->frame();
+    EXPECT_TRUE(meets(notice, board));
+    for (const auto& piece : table->board()->subviews()) {
+        if (!piece->isHidden())
+            EXPECT_FALSE(meets(notice, piece->convertRectTo(piece->bounds(), table->board()->superview())));
+    }
+}
+
 // Which bubble a chat line takes: the table's own rule (a seated id is the
 // opponent, anything else the middle) and the chess table's (an id below 1 is the
 // middle, any other id the opponent).
