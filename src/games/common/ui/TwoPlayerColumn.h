@@ -22,6 +22,10 @@ class TwoPlayerColumn {
 public:
     // The tablet's rows, as far apart as the leave and chat icons above them.
     static constexpr double kTabletRowPitch = 110;
+    // The phone's icon, as large as the leave and chat icons above the column,
+    // and its rows' pitch under one-line captions.
+    static constexpr double kPhoneIcon = 32;
+    static constexpr double kPhoneRowPitch = 51;
 
     struct Row {
         double top;
@@ -47,7 +51,8 @@ public:
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else
     // two at `wrappedSize` in the label's whole height.
-    static void fitCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
+    static void fitCaption(
+        platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight, bool oneSize = false);
     // A caption under a top icon: on one line at its size, else on the two its
     // box holds, before any shrinking.
     static void fitCaptionInItsBox(platform::Label& label);

@@ -1,4 +1,5 @@
 #include "app/ScreenRegistry.h"
+#include "games/common/ui/TwoPlayerColumn.h"
 #include "games/cotuong/ui/CoTuongView.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
@@ -6,13 +7,16 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,6 +81,37 @@ TEST_F(TwoPlayerColumnSizesTest, TheColumnIsSizedForTheDevice)
     }
     EXPECT_GE(measured[1].picture, 1.5 * measured[0].picture);
     EXPECT_GE(measured[1].caption, 1.5 * measured[0].caption);
+}
+
+// On the phone every caption keeps the column's size, on two lines where one
+// does not hold it, and ends above the next row's icon.
+TEST_F(TwoPlayerColumnSizesTest, OnThePhoneNoCaptionShrinksOrRunsIntoTheIconBelow)
+{
+    platform::Device::setIdiom(Idiom::Phone);
+    auto table = std::dynamic_pointer_cast<CoTuongView>(ScreenRegistry::make("CoTuongView"));
+    ASSERT_TRUE(table);
+    table->view();
+    for (const int32_t kind : {TwoPlayerTableScreen::kOwnerIdle, TwoPlayerTableScreen::kFirstMover}) {
+        table->createRightButtonsWithKindOf(kind);
+        std::vector<platform::Rect> icons;
+        std::vector<const platform::Label*> captions;
+        for (const auto& part : table->viewRight()->subviews()) {
+            if (auto* caption = dynamic_cast<platform::Label*>(part.get()))
+                captions.push_back(caption);
+            else if (dynamic_cast<platform::ImageView*>(part.get()))
+                icons.push_back(part->frame());
+        }
+        ASSERT_EQ(icons.size(), captions.size());
+        for (std::size_t row = 0; row < captions.size(); ++row) {
+            const platform::Label& caption = *captions[row];
+            SCOPED_TRACE(caption.text());
+            EXPECT_EQ(caption.font().pointSize(), TwoPlayerColumn::captionSize());
+            const platform::Size text = caption.font().sizeOf(caption.text(), {caption.bounds().size.width, 1000});
+            EXPECT_LE(text.height, caption.bounds().size.height + 0.5);
+            if (row + 1 < captions.size())
+                EXPECT_LE(caption.frame().maxY(), icons[row + 1].minY());
+        }
+    }
 }
 
 } // namespace
