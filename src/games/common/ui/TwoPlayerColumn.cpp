@@ -132,7 +132,7 @@ TwoPlayerColumn::Row TwoPlayerColumn::addPictureAndCaption(platform::View& colum
     fitCaption(*caption, captionSize(), wrappedCaptionSize(), m(18), true);
     caption->setUserInteractionEnabled(false);
     column.addSubview(caption);
-    return { y, width, caption };
+    return { y, width, caption, image };
 }
 
 std::shared_ptr<platform::Button> TwoPlayerColumn::addButton(platform::View& column, const Row& row, int32_t buttonX,

@@ -11,6 +11,7 @@
 namespace platform {
 class Button;
 class Image;
+class ImageView;
 class Label;
 class Responder;
 class View;
@@ -31,6 +32,7 @@ public:
         double top;
         double width;
         std::shared_ptr<platform::Label> caption;
+        std::shared_ptr<platform::ImageView> icon;
     };
 
     // Row `row`'s picture and caption, centred in the column and taking no

@@ -446,6 +446,20 @@ void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
         m_btnLotto->setHidden(showsLottoDuringGame());
 }
 
+void TwoPlayerTableScreen::setIsDrawing(bool drawing)
+{
+    m_drawResign.setDrawing(drawing);
+    dimDrawRow();
+}
+
+// While the user's draw offer waits the row's icon is dimmed under its
+// "please wait" caption: another tap does nothing.
+void TwoPlayerTableScreen::dimDrawRow() const
+{
+    if (m_drawIcon)
+        m_drawIcon->setAlpha(isDrawing() ? kWaitingRowAlpha : 1);
+}
+
 std::string TwoPlayerTableScreen::drawButtonTitle() const { return m_drawCaption ? m_drawCaption->text() : std::string {}; }
 
 std::string TwoPlayerTableScreen::resignButtonTitle() const
@@ -453,7 +467,11 @@ std::string TwoPlayerTableScreen::resignButtonTitle() const
     return m_loseCaption ? m_loseCaption->text() : std::string {};
 }
 
-void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title) { TwoPlayerColumn::retitle(m_drawCaption.get(), title); }
+void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title)
+{
+    TwoPlayerColumn::retitle(m_drawCaption.get(), title);
+    dimDrawRow();
+}
 
 void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
 {
@@ -493,8 +511,11 @@ TwoPlayerTableScreen::ColumnRow TwoPlayerTableScreen::addColumnPictureAndCaption
     const ColumnRow placed = TwoPlayerColumn::addPictureAndCaption(*m_viewRight, row, std::move(picture),
         tableText(captionKey), m_lblExit ? m_lblExit->textColor() : platform::Color::white());
     const std::string_view key = captionKey;
-    if (key == "VURO_pleaseDraw")
+    if (key == "VURO_pleaseDraw") {
         m_drawCaption = placed.caption;
+        m_drawIcon = placed.icon;
+        dimDrawRow();
+    }
     else if (key == "VURO_pleaseLose")
         m_loseCaption = placed.caption;
     return placed;

@@ -77,7 +77,7 @@ public:
     bool isInBoard() const override { return m_round.isRunning(); }
     int32_t turn() const override { return m_round.turn(); }
     bool isDrawing() const { return m_drawResign.isDrawing(); }
-    void setIsDrawing(bool drawing) override { m_drawResign.setDrawing(drawing); }
+    void setIsDrawing(bool drawing) override;
     bool isLosing() const { return m_drawResign.isLosing(); }
     void setIsLosing(bool losing) override { m_drawResign.setLosing(losing); }
     int64_t dieTime() const { return m_round.secondsLeft(); }
@@ -316,6 +316,10 @@ private:
     std::atomic<int32_t> m_ownerID { 0 };
     std::shared_ptr<platform::Label> m_drawCaption;
     std::shared_ptr<platform::Label> m_loseCaption;
+    // The draw row's icon, dimmed while the user's offer waits for an answer.
+    std::shared_ptr<platform::ImageView> m_drawIcon;
+    static constexpr double kWaitingRowAlpha = 0.45;
+    void dimDrawRow() const;
     std::atomic<bool> m_isGameEnd { false };
 
     std::shared_ptr<Player> m_currentControlPlayer;

@@ -87,15 +87,27 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
     EXPECT_EQ(table->board()->pieceViewAt(4, 6)->image()->name(), "b_pao.png");
 
     reportMove(kAnna, square(3, 0), square(4, 1), kMe);
-    // The offer on the user's turn; a second tap while it waits sends nothing.
+    // The draw row's icon, in the column where the row's button starts.
+    const auto drawIconAlpha = [&] {
+        for (const auto& part : table->viewRight()->subviews()) {
+            if (dynamic_cast<platform::ImageView*>(part.get()) && part->frame().minY() == table->btnDraw()->frame().minY())
+                return part->alpha();
+        }
+        return -1.0;
+    };
+    EXPECT_EQ(drawIconAlpha(), 1.0);
+    // The offer on the user's turn, its icon dimmed while it waits; a second
+    // tap then sends nothing.
     driver.tap(*table->btnDraw());
     EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
     EXPECT_EQ(table->drawButtonTitle(), text("VURO_pleaseWait"));
+    EXPECT_LT(drawIconAlpha(), 0.5);
     driver.tap(*table->btnDraw());
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));
     deliverUntil(tableEvent(C::SC_DENY_DRAW), [&] { return !table->isDrawing(); });
     EXPECT_EQ(alertMessage(), text("VURO_oppNotAgree"));
     EXPECT_EQ(table->drawButtonTitle(), text("VURO_pleaseDraw"));
+    EXPECT_EQ(drawIconAlpha(), 1.0);
     EXPECT_TRUE(table->isInBoard());
     dismissAlert();
 
