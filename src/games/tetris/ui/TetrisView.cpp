@@ -49,7 +49,7 @@ constexpr double kWellRight = 248;
 constexpr Rect kStripMiddle { 12, 56, 216, 40 };
 // A row of a column: its icon, and under it its caption of one line or two.
 constexpr double kIconSide = 34;
-constexpr double kCaptionBelowIcon = 3;
+constexpr double kCaptionBelowIcon = 6;
 constexpr double kCaptionTwoLines = 28;
 // The left column's captions: a long one takes two short lines, clear of the
 // window's edge and of the well.
