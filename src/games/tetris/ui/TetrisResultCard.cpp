@@ -31,8 +31,9 @@ constexpr double kHalfPadding = 9;
 constexpr double kNameSize = 12;
 constexpr double kOutcomeSize = 20;
 constexpr double kMoneySize = 12;
-// The smallest a long name or amount is set to fit its half.
-constexpr double kSmallestSize = 9;
+// The smallest a long name or amount is set to fit its half, still 9 pixels
+// on the phone's scaled stage.
+constexpr double kSmallestSize = 9.5;
 
 constexpr Color kCardTitleColour = Color::rgb(170, 190, 230);
 constexpr Color kWinColour = Color::rgb(255, 206, 60);
