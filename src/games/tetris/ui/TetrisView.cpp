@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/Touch.h"
 
 #include <algorithm>

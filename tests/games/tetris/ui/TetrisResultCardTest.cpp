@@ -1,4 +1,5 @@
 #include "games/tetris/ui/TetrisResultCard.h"
+#include "app/model/MatchResultInfo.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"

@@ -2,6 +2,8 @@
 
 #include "games/common/ui/ChessPlayer.h"
 #include "games/tetris/ui/TetrisHud.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
