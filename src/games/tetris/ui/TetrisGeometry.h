@@ -19,7 +19,7 @@ struct TetrisGeometry {
     // stand level. A popup over the table covers a row whole or leaves it
     // whole. In a game the left column's boxes take the first two rows and its
     // icon goes down level with the opponent's box on the right.
-    static constexpr double kRowTops[] = { 118, 236, 342 };
+    static constexpr double kRowTops[] = { 116, 236, 342 };
     static constexpr double kLowerRowTop = 380;
     // The preview's cells are drawn at 0.8 of a board cell.
     static constexpr double kSmallScale = 0.8;

@@ -50,20 +50,32 @@ constexpr double kWellRight = 248;
 constexpr Rect kStripMiddle { 12, 56, 216, 40 };
 // A row of a column: its icon, and under it its caption of one line or two.
 constexpr double kIconSide = 34;
-constexpr double kCaptionBelowIcon = 6;
+constexpr double kCaptionBelowIcon = 8;
 constexpr double kCaptionTwoLines = 28;
 // The left column's captions: a long one takes two short lines, clear of the
 // window's edge and of the well.
 constexpr double kCaptionWidth = 60;
 // The right-hand column, between the gauge and the window's edge: its icons'
-// middle, and its captions' width, which keeps them clear of the edge.
+// middle, and its captions' width, which keeps them clear of both.
 constexpr double kRightColumnMiddle = 292;
 constexpr double kRightCaptionWidth = 52;
+constexpr double kOneLineHeight = 18;
 constexpr platform::Size kLottoSize { 48, 24 };
 
 Rect captionFrame(double middle, double iconTop, double width)
 {
     return { middle - width / 2, iconTop + kIconSide + kCaptionBelowIcon, width, kCaptionTwoLines };
+}
+
+// A caption set for two lines whose text takes one stands where a one-line
+// caption does, under its icon, not halfway down the room for two.
+void settleOnOneLine(platform::Label& caption)
+{
+    if (caption.numberOfLines() == 1 || caption.font().sizeOf(caption.text()).width > caption.bounds().size.width)
+        return;
+    const Rect frame = caption.frame();
+    caption.setNumberOfLines(1);
+    caption.setFrame({ frame.origin, { frame.size.width, kOneLineHeight } });
 }
 
 } // namespace
@@ -135,7 +147,6 @@ void TetrisView::viewDidLoad()
         count->setTextColor(TetrisHud::countColour());
     }
     m_resultCard = std::make_unique<TetrisResultCard>(tableView());
-    placeRightColumn();
 }
 
 void TetrisView::placeRightColumn()
@@ -157,7 +168,8 @@ void TetrisView::placeRightColumn()
         if (!caption)
             continue;
         caption->setFrame(captionFrame(kRightColumnMiddle, row, kRightCaptionWidth));
-        fitColumnCaption(*caption, 12, 11, 18);
+        fitColumnCaption(*caption, 12, 11, kOneLineHeight);
+        settleOnOneLine(*caption);
     }
 }
 
@@ -184,13 +196,14 @@ void TetrisView::fitStageToScreen()
     m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
     m_stage->setCenter({ centreX, screen.height / 2 + dy * scale });
     m_stage->setTransform(platform::AffineTransform::scale(scale, scale));
+    placeRightColumn();
 }
 
 void TetrisView::viewWillAppear(bool animated)
 {
     TwoPlayerTableScreen::viewWillAppear(animated);
-    // The template sets the leave caption's text again, fitted to its own box.
-    placeRightColumn();
+    // The template has set the leave caption's text again, fitted to its own
+    // box: the column is laid again with the stage.
     fitStageToScreen();
     m_customInterval = 1;
     if (m_viewCuoc)
@@ -385,7 +398,8 @@ void TetrisView::addColumnButton(double y, const char* picture, const char* capt
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setText(tableText(captionKey));
-    fitColumnCaption(*caption, 12, 11, 18);
+    fitColumnCaption(*caption, 12, 11, kOneLineHeight);
+    settleOnOneLine(*caption);
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     column->addSubview(caption);
