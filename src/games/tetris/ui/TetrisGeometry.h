@@ -15,10 +15,17 @@ struct TetrisGeometry {
     static constexpr platform::Rect kShown { -12, -4, 336, 492 };
     static constexpr platform::Point kBoardCentre { 160, 300 };
     static constexpr double kCell = 18;
+    // The rows the icon columns on either side of the well share: a row's icons
+    // stand level. A popup over the table covers a row whole or leaves it
+    // whole. In a game the left column's boxes take the first two rows and its
+    // icon goes down level with the opponent's box on the right.
+    static constexpr double kRowTops[] = { 116, 236, 342 };
+    static constexpr double kLowerRowTop = 380;
     // The preview's cells are drawn at 0.8 of a board cell.
     static constexpr double kSmallScale = 0.8;
-    // A piece four cells wide keeps clear of the well's rim, inside its box.
-    static constexpr platform::Point kPreviewOrigin { 0, 142 };
+    // The middle of the room the next piece has in its box, under the box's
+    // caption: the piece is centred on it, a little high, as it bounces down.
+    static constexpr platform::Point kPreviewCentre { 30, 166 };
     static constexpr platform::Point kGaugeCentre { kBoardCentre.x + 90 + 9, kBoardCentre.y };
     // The rope's centre settles this far below the row of the opponent's height.
     static constexpr double kRopeBelowRow = 195;
@@ -32,10 +39,16 @@ struct TetrisGeometry {
     }
     // The top-left corner of a cell picture drawn at `point`.
     static platform::Point cellOrigin(platform::Point point) { return { point.x + 2, point.y - 2 }; }
-    // The point of the preview's grid cell (i, j).
-    static platform::Point previewPoint(int i, int j)
+    // The point of the preview's cell (i, j) of a piece whose cells span
+    // `rows` x `columns` from (firstRow, firstColumn): the piece's middle is the
+    // preview's. A small cell is drawn from an 18-point frame at the point,
+    // scaled about its middle, so it shows 1.8 points in from the point.
+    static platform::Point previewPoint(int i, int j, int firstRow, int firstColumn, int rows, int columns)
     {
-        return { kPreviewOrigin.x + kCell * kSmallScale * j, kPreviewOrigin.y + kCell * kSmallScale * i };
+        const double small = kCell * kSmallScale;
+        const double inset = (kCell - small) / 2;
+        return { kPreviewCentre.x - small * columns / 2 + small * (j - firstColumn) - inset,
+            kPreviewCentre.y - small * rows / 2 + small * (i - firstRow) - inset };
     }
     // The y the rope's centre moves towards for an opponent `height` rows high.
     static double ropeTargetY(int height) { return convertBoardToPositionAtRow(19 - height, 0).y + kRopeBelowRow; }

@@ -1,7 +1,6 @@
 #include "games/tetris/ui/TetrisHud.h"
 
 #include "app/Resources.h"
-#include "app/Util.h"
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -12,26 +11,14 @@ namespace {
 
 using platform::Rect;
 
-// The left column, about my board: the preview's 4 x 4 small cells with a
-// caption above them, then my cleared rows and my speed.
-constexpr Rect kPreviewBox { -3, 118, 66, 88 };
-constexpr Rect kMyBox { -3, 214, 66, 98 };
+// The left column, about my board: the preview's small cells with a caption
+// above them, then my cleared rows and my speed, each box level with a row of
+// the right-hand column.
+constexpr Rect kPreviewBox { -3, TetrisGeometry::kRowTops[0], 66, 88 };
+constexpr Rect kMyBox { -3, TetrisGeometry::kRowTops[1], 66, 98 };
 // The right column, under the lottery button and against the gauge: the
 // opponent's height and cleared rows, under a strip of the gauge's colour.
-constexpr Rect kOpponentBox { 270, 272, 50, 112 };
-// The tablet's stage spreads its columns down the well's height: my box and
-// the opponent's stand lower, under the right column's wider spaced rows.
-constexpr double kTabletMyBoxDrop = 14;
-constexpr double kTabletOpponentBoxDrop = 90;
-
-Rect dropped(Rect frame, double tabletDrop)
-{
-    if (Util::isPad())
-        frame.origin.y += tabletDrop;
-    return frame;
-}
-Rect myBoxFrame() { return dropped(kMyBox, kTabletMyBoxDrop); }
-Rect opponentBoxFrame() { return dropped(kOpponentBox, kTabletOpponentBoxDrop); }
+constexpr Rect kOpponentBox { 270, TetrisGeometry::kLowerRowTop, 50, 104 };
 constexpr double kStripHeight = 3;
 constexpr double kCaptionHeight = 14;
 constexpr double kNumberHeight = 26;
@@ -40,10 +27,10 @@ constexpr double kMyCountTop = 18;
 constexpr double kSpeedCaptionTop = 50;
 constexpr double kSpeedTop = 64;
 constexpr double kTitleTop = 7;
-constexpr double kHeightCaptionTop = 24;
-constexpr double kHeightTop = 38;
-constexpr double kOpponentCountCaptionTop = 66;
-constexpr double kOpponentCountTop = 80;
+constexpr double kHeightCaptionTop = 23;
+constexpr double kHeightTop = 36;
+constexpr double kOpponentCountCaptionTop = 64;
+constexpr double kOpponentCountTop = 77;
 
 constexpr platform::Color kCaptionColour = platform::Color::rgb(170, 190, 230);
 constexpr platform::Color kCountColour = platform::Color::rgb(255, 159, 28);
@@ -57,19 +44,19 @@ TetrisHud::TetrisHud(platform::View& stage, const platform::View* well)
     m_previewBox = box(stage, well, kPreviewBox);
     caption(*m_previewBox, 0, 3, kPreviewBox.size.width, "VURO_tetrisNext");
 
-    m_myBox = box(stage, m_previewBox.get(), myBoxFrame());
+    m_myBox = box(stage, m_previewBox.get(), kMyBox);
     caption(*m_myBox, 0, 4, kMyBox.size.width, "VURO_tetrisLines");
     caption(*m_myBox, 0, kSpeedCaptionTop, kMyBox.size.width, "VURO_tetrisSpeed");
     m_speed = number(*m_myBox, 0, kSpeedTop, kMyBox.size.width);
 
-    m_opponentBox = box(stage, m_myBox.get(), opponentBoxFrame());
+    m_opponentBox = box(stage, m_myBox.get(), kOpponentBox);
     auto strip = std::make_shared<platform::View>(Rect { 0, 0, kOpponentBox.size.width, kStripHeight });
     strip->setBackgroundColor(kGaugeColour);
     strip->setUserInteractionEnabled(false);
     m_opponentBox->addSubview(strip);
     auto title = caption(*m_opponentBox, 0, kTitleTop, kOpponentBox.size.width, "VURO_tetrisOpponent");
     title->setTextColor(platform::Color::white());
-    title->setFont(platform::Font::boldSystemFont(10));
+    title->setFont(platform::Font::boldSystemFont(11));
     caption(*m_opponentBox, 0, kHeightCaptionTop, kOpponentBox.size.width, "VURO_tetrisHeight");
     m_height = number(*m_opponentBox, 0, kHeightTop, kOpponentBox.size.width);
     m_height->setTextColor(kGaugeColour);
@@ -86,13 +73,13 @@ platform::Font TetrisHud::countFont() { return platform::Font::boldSystemFont(20
 
 Rect TetrisHud::myCountFrame()
 {
-    const Rect box = myBoxFrame();
+    const Rect box = kMyBox;
     return { box.minX(), box.minY() + kMyCountTop, box.size.width, kNumberHeight };
 }
 
 Rect TetrisHud::opponentCountFrame()
 {
-    const Rect box = opponentBoxFrame();
+    const Rect box = kOpponentBox;
     return { box.minX(), box.minY() + kOpponentCountTop, box.size.width, kNumberHeight };
 }
 

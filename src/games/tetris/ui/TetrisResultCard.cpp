@@ -18,7 +18,7 @@ namespace {
 
 // Low in the well (its inside runs from x 70 to 250, y 120 to 480), below the
 // middle of the screen, where the report stands, and below a long chat line.
-constexpr Rect kCard { 76, 358, 168, 104 };
+constexpr Rect kCard { 74, 358, 172, 104 };
 constexpr double kCardHalfWidth = kCard.size.width / 2;
 constexpr double kCardTitleTop = 5;
 constexpr double kCardNameTop = 29;
@@ -26,6 +26,14 @@ constexpr double kCardOutcomeTop = 46;
 constexpr double kCardMoneyTop = 77;
 constexpr double kCardLine = 17;
 constexpr double kCardOutcomeLine = 26;
+// Each half's lines keep this far from the card's edge and from the divider.
+constexpr double kHalfPadding = 9;
+constexpr double kNameSize = 12;
+constexpr double kOutcomeSize = 20;
+constexpr double kMoneySize = 12;
+// The smallest a long name or amount is set to fit its half, still 9 pixels
+// on the phone's scaled stage.
+constexpr double kSmallestSize = 9.5;
 
 constexpr Color kCardTitleColour = Color::rgb(170, 190, 230);
 constexpr Color kWinColour = Color::rgb(255, 206, 60);
@@ -45,6 +53,17 @@ std::shared_ptr<platform::Label> label(platform::View& on, const Rect& frame, do
     made->setUserInteractionEnabled(false);
     on.addSubview(made);
     return made;
+}
+
+// Sets `text` at `size`, or as much smaller as it needs to fit the label's
+// width less the half's padding.
+void setFitted(platform::Label& label, const std::string& text, double size)
+{
+    const double room = label.bounds().size.width - 2 * kHalfPadding;
+    while (size > kSmallestSize && platform::Font::boldSystemFont(size).sizeOf(text).width > room)
+        size -= 0.5;
+    label.setFont(platform::Font::boldSystemFont(size));
+    label.setText(text);
 }
 
 } // namespace
@@ -70,22 +89,22 @@ TetrisResultCard::TetrisResultCard(platform::View& stage)
 TetrisResultCard::Half TetrisResultCard::makeHalf(double x)
 {
     Half half;
-    half.name = label(*m_card, { x + 4, kCardNameTop, kCardHalfWidth - 8, kCardLine }, 12, Color::white());
-    half.outcome = label(*m_card, { x, kCardOutcomeTop, kCardHalfWidth, kCardOutcomeLine }, 20, kWinColour);
+    half.name = label(*m_card, { x, kCardNameTop, kCardHalfWidth, kCardLine }, kNameSize, Color::white());
+    half.outcome = label(*m_card, { x, kCardOutcomeTop, kCardHalfWidth, kCardOutcomeLine }, kOutcomeSize, kWinColour);
     half.outcome->setShadowColor(Color::rgb(0, 0, 0, 0.6));
     half.outcome->setShadowOffset({ 0, 1 });
-    half.money = label(*m_card, { x + 2, kCardMoneyTop, kCardHalfWidth - 4, kCardLine }, 12, kGainColour);
+    half.money = label(*m_card, { x, kCardMoneyTop, kCardHalfWidth, kCardLine }, kMoneySize, kGainColour);
     return half;
 }
 
 void TetrisResultCard::fill(Half& half, const MatchResultInfo& result)
 {
-    half.name->setText(result.name());
+    setFitted(*half.name, result.name(), kNameSize);
     const int8_t outcome = result.result();
-    half.outcome->setText(text(outcome > 0 ? "VURO_won" : outcome < 0 ? "VURO_lose" : "VURO_draw"));
+    setFitted(*half.outcome, text(outcome > 0 ? "VURO_won" : outcome < 0 ? "VURO_lose" : "VURO_draw"), kOutcomeSize);
     half.outcome->setTextColor(outcome > 0 ? kWinColour : outcome < 0 ? kLossColour : Color::white());
     const int32_t money = result.d_money();
-    half.money->setText((money > 0 ? "+" : "") + Util::formatNumber(money) + " " + text("VURO_zel"));
+    setFitted(*half.money, (money > 0 ? "+" : "") + Util::formatNumber(money) + " " + text("VURO_zel"), kMoneySize);
     half.money->setTextColor(money > 0 ? kGainColour : money < 0 ? kPaidColour : kCardTitleColour);
 }
 

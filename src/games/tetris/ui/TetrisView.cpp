@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
@@ -35,11 +36,11 @@ constexpr double kSlide = 0.5;
 constexpr double kShortBubble = 160;
 // The seats' bubbles between games: inside the top of the well, clear of its
 // rim, the opponent's at its left and the user's at its right; a line too long
-// for the well goes below both icon columns, above the last game's result, where
-// it covers no control. In a game a line too long for the strip hangs in the top
+// for the well goes between the first two rows of both icon columns, where it
+// covers no control. In a game a line too long for the strip hangs in the top
 // of the well, over the rows a piece falls through.
 constexpr double kUnderSeats = 122;
-constexpr double kBelowColumns = 322;
+constexpr double kBetweenRows = 186;
 constexpr double kSeatBubbleHeight = 36;
 constexpr double kBubbleInset = 4;
 constexpr double kWellLeft = 72;
@@ -47,21 +48,35 @@ constexpr double kWellRight = 248;
 // During a game the stake stands in the start button's place, and the
 // bubbles take the seats' strip left of it, under the names.
 constexpr Rect kStripMiddle { 12, 56, 216, 40 };
-// The height of a column caption of two lines, above the next icon.
+// A row of a column: its icon, and under it its caption of one line or two.
+constexpr double kIconSide = 34;
+constexpr double kCaptionBelowIcon = 8;
 constexpr double kCaptionTwoLines = 28;
-// A column caption's width: a long one takes two short lines, clear of the
+// The left column's captions: a long one takes two short lines, clear of the
 // window's edge and of the well.
 constexpr double kCaptionWidth = 60;
-// The icon column starts level with the right-hand column between games; in a
-// game it goes below the boxes of the next piece and of my rows and speed.
-constexpr double kColumnTopIdle = 118;
-constexpr double kColumnTopInGame = 330;
-// The gap from a row's caption to the next row's icon.
-constexpr double kRowGap = 15;
-// The tablet's stage spreads the column down the well's height: wider gaps
-// between games, and in a game the top-up lower, under my lowered box.
-constexpr double kTabletRowGap = 72;
-constexpr double kTabletColumnTopInGame = 380;
+// The right-hand column, between the gauge and the window's edge: its icons'
+// middle, and its captions' width, which keeps them clear of both.
+constexpr double kRightColumnMiddle = 292;
+constexpr double kRightCaptionWidth = 52;
+constexpr double kOneLineHeight = 18;
+constexpr platform::Size kLottoSize { 48, 24 };
+
+Rect captionFrame(double middle, double iconTop, double width)
+{
+    return { middle - width / 2, iconTop + kIconSide + kCaptionBelowIcon, width, kCaptionTwoLines };
+}
+
+// A caption set for two lines whose text takes one stands where a one-line
+// caption does, under its icon, not halfway down the room for two.
+void settleOnOneLine(platform::Label& caption)
+{
+    if (caption.numberOfLines() == 1 || caption.font().sizeOf(caption.text()).width > caption.bounds().size.width)
+        return;
+    const Rect frame = caption.frame();
+    caption.setNumberOfLines(1);
+    caption.setFrame({ frame.origin, { frame.size.width, kOneLineHeight } });
+}
 
 } // namespace
 
@@ -79,7 +94,10 @@ const platform::InterfaceTable& TetrisView::tetrisInterfaceTable()
               .outlet("bgBorderBoard", &S::m_bgBorderBoard)
               .outlet("backGround", &S::m_backGround)
               .outlet("lblMeMark", &S::m_lblMeMark)
-              .outlet("lblOwnerMark", &S::m_lblOwnerMark);
+              .outlet("lblOwnerMark", &S::m_lblOwnerMark)
+              .outlet("btnExit", &S::m_btnExit)
+              .outlet("btnChat", &S::m_btnChat)
+              .outlet("lblChatCaption", &S::m_lblChatCaption);
     return table;
 }
 
@@ -131,6 +149,30 @@ void TetrisView::viewDidLoad()
     m_resultCard = std::make_unique<TetrisResultCard>(tableView());
 }
 
+void TetrisView::placeRightColumn()
+{
+    // Leave, chat and the lottery take the rows of the column across the well.
+    const auto& rows = TetrisGeometry::kRowTops;
+    const double iconX = kRightColumnMiddle - kIconSide / 2;
+    if (m_btnExit)
+        m_btnExit->setFrame({ iconX, rows[0], kIconSide, kIconSide });
+    if (m_btnChat)
+        m_btnChat->setFrame({ iconX, rows[1], kIconSide, kIconSide });
+    if (btnLotto()) {
+        btnLotto()->setFrame({ kRightColumnMiddle - kLottoSize.width / 2, rows[2] + (kIconSide - kLottoSize.height) / 2,
+            kLottoSize.width, kLottoSize.height });
+    }
+    if (m_lblChatCaption)
+        m_lblChatCaption->setText(tableText("VURO_chat"));
+    for (const auto& [caption, row] : { std::pair { lblExit(), rows[0] }, std::pair { m_lblChatCaption, rows[1] } }) {
+        if (!caption)
+            continue;
+        caption->setFrame(captionFrame(kRightColumnMiddle, row, kRightCaptionWidth));
+        fitColumnCaption(*caption, 12, 11, kOneLineHeight);
+        settleOnOneLine(*caption);
+    }
+}
+
 void TetrisView::fitStageToScreen()
 {
     if (!m_stage)
@@ -154,11 +196,14 @@ void TetrisView::fitStageToScreen()
     m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
     m_stage->setCenter({ centreX, screen.height / 2 + dy * scale });
     m_stage->setTransform(platform::AffineTransform::scale(scale, scale));
+    placeRightColumn();
 }
 
 void TetrisView::viewWillAppear(bool animated)
 {
     TwoPlayerTableScreen::viewWillAppear(animated);
+    // The template has set the leave caption's text again, fitted to its own
+    // box: the column is laid again with the stage.
     fitStageToScreen();
     m_customInterval = 1;
     if (m_viewCuoc)
@@ -321,28 +366,25 @@ void TetrisView::createRightButtonsWithKindOf(int32_t kind)
     if (!column)
         return;
     column->removeAllSubviews();
+    // Between games the column's rows are level with those on the right; in a
+    // game its one icon goes below the boxes of the next piece and of my rows
+    // and speed, level with the opponent's box.
+    const auto& rows = TetrisGeometry::kRowTops;
     Rect frame = column->frame();
-    const bool pad = Util::isPad();
-    frame.origin.y = isInBoard() ? (pad ? kTabletColumnTopInGame : kColumnTopInGame) : kColumnTopIdle;
-    if (pad)
-        frame.size.height = TetrisGeometry::kHeight - frame.origin.y;
+    frame.origin.y = isInBoard() ? TetrisGeometry::kLowerRowTop : rows[0];
+    frame.size.height = TetrisGeometry::kHeight - frame.origin.y;
     column->setFrame(frame);
-    // Each row starts the same gap below the caption above it, one line or two.
-    const double gap = pad ? kTabletRowGap : kRowGap;
-    const double first = addColumnButton(0, 35, "icon-nap-zel.png", "VURO_napZel", 37, &TetrisView::napZel);
+    addColumnButton(0, "icon-nap-zel.png", "VURO_napZel", &TetrisView::napZel);
     if (kind == kOwnerIdle) {
-        const double second = addColumnButton(
-            first + gap, 34, "tetris_datmk.png", "VURO_dat_pass", first + gap + 33, &TetrisView::clickSetPassword);
-        addColumnButton(second + gap, 34, "tetris_moiban.png", "VURO_invite", second + gap + 33,
-            &TetrisView::clickInviteFriends);
+        addColumnButton(rows[1] - rows[0], "tetris_datmk.png", "VURO_dat_pass", &TetrisView::clickSetPassword);
+        addColumnButton(rows[2] - rows[0], "tetris_moiban.png", "VURO_invite", &TetrisView::clickInviteFriends);
     }
 }
 
-double TetrisView::addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
-    void (TetrisView::*action)())
+void TetrisView::addColumnButton(double y, const char* picture, const char* captionKey, void (TetrisView::*action)())
 {
     auto column = viewRight();
-    auto button = std::make_shared<platform::Button>(Rect { 23, y, side, side });
+    auto button = std::make_shared<platform::Button>(Rect { 23, y, kIconSide, kIconSide });
     // The pictures are drawn at the tablet's density; the button scales them.
     button->setBackgroundImage(platform::Image::namedOrStandIn(picture));
     button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
@@ -352,16 +394,15 @@ double TetrisView::addColumnButton(double y, double side, const char* picture, c
     column->addSubview(button);
     // A caption too long for one line takes two, at a size still read on the
     // phone's smaller stage.
-    const double centre = button->frame().midX();
-    auto caption = std::make_shared<platform::Label>(Rect { centre - kCaptionWidth / 2, captionY, kCaptionWidth, kCaptionTwoLines });
+    auto caption = std::make_shared<platform::Label>(captionFrame(button->frame().midX(), y, kCaptionWidth));
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
     caption->setText(tableText(captionKey));
-    fitColumnCaption(*caption, 12, 11, 18);
+    fitColumnCaption(*caption, 12, 11, kOneLineHeight);
+    settleOnOneLine(*caption);
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
     column->addSubview(caption);
-    return caption->frame().maxY();
 }
 
 // --- popups, each made anew from its upright layout ---
@@ -457,7 +498,7 @@ TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double
     const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width)
                                  : std::max(kBubbleInset, std::min(kWellLeft, TetrisGeometry::kWidth - kBubbleInset - width));
     const bool inWell = width <= kWellRight - kWellLeft || isInBoard();
-    const Rect frame { x, inWell ? kUnderSeats : kBelowColumns, width, kSeatBubbleHeight };
+    const Rect frame { x, inWell ? kUnderSeats : kBetweenRows, width, kSeatBubbleHeight };
     return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
 }
 

@@ -126,9 +126,10 @@ private:
     // replaces the one made before.
     std::shared_ptr<platform::ViewController> makePopup(const std::string& className);
     void showPopup(const std::shared_ptr<platform::ViewController>& shown);
-    // Adds a row to the icon column; returns where its caption ends.
-    double addColumnButton(double y, double side, const char* picture, const char* captionKey, double captionY,
-        void (TetrisView::*action)());
+    // Adds a row to the icon column, its icon `y` down the column.
+    void addColumnButton(double y, const char* picture, const char* captionKey, void (TetrisView::*action)());
+    // Lays the right-hand column (leave, chat, lottery) on the rows of the left.
+    void placeRightColumn();
     void fitStageToScreen();
     TetrisPainter& cells();
     double now() const;
@@ -149,4 +150,7 @@ private:
     std::shared_ptr<platform::ImageView> m_backGround;
     std::shared_ptr<platform::Label> m_lblMeMark;
     std::shared_ptr<platform::Label> m_lblOwnerMark;
+    std::shared_ptr<platform::Button> m_btnExit;
+    std::shared_ptr<platform::Button> m_btnChat;
+    std::shared_ptr<platform::Label> m_lblChatCaption;
 };

@@ -38,17 +38,34 @@ TEST_F(TetrisPainterTest, CellsSitOnTheirBoardPoints)
     EXPECT_EQ(painter.boardCells().size(), 2u);
     EXPECT_EQ(stage->subviews().size(), 2u);
 
-    // An O preview: four small cells from (0, 142) at a pitch of 14.4.
+    // An O preview: four small cells of 14.4 points, side by side, the piece's
+    // middle on the preview's.
     painter.drawNextBlock(tBlock(0, -1, 3, 5));
     ASSERT_EQ(painter.previewCells().size(), 4u);
-    const Point expected[] = { { 14.4, 156.4 }, { 28.8, 156.4 }, { 14.4, 170.8 }, { 28.8, 170.8 } };
+    const platform::Rect expected[] = { { 15.6, 151.6, 14.4, 14.4 }, { 30, 151.6, 14.4, 14.4 },
+        { 15.6, 166, 14.4, 14.4 }, { 30, 166, 14.4, 14.4 } };
     for (size_t i = 0; i < 4; ++i) {
         const auto frame = painter.previewCells()[i]->frame();
-        const Point centre = painter.previewCells()[i]->center();
-        // Scaled to 0.8 about its centre, from a frame with its origin at the point.
-        EXPECT_NEAR(centre.x - 9, expected[i].x, 1e-9);
-        EXPECT_NEAR(centre.y - 9, expected[i].y, 1e-9);
-        EXPECT_NEAR(frame.size.width, 18 * 0.8, 1e-9);
+        EXPECT_NEAR(frame.minX(), expected[i].minX(), 1e-9);
+        EXPECT_NEAR(frame.minY(), expected[i].minY(), 1e-9);
+        EXPECT_NEAR(frame.size.width, expected[i].size.width, 1e-9);
+        EXPECT_NEAR(frame.size.height, expected[i].size.height, 1e-9);
+    }
+}
+
+// Every piece, turned every way, shows in the middle of the preview: a piece
+// whose cells lie to one side of its grid is not drawn off-centre.
+TEST_F(TetrisPainterTest, EveryPreviewPieceIsCentredInItsBox)
+{
+    for (int8_t kind = 0; kind < 28; ++kind) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        painter.drawNextBlock(tBlock(kind, 0, 3, 2));
+        ASSERT_FALSE(painter.previewCells().empty());
+        platform::Rect bounds = painter.previewCells().front()->frame();
+        for (const auto& cell : painter.previewCells())
+            bounds = bounds.unionWith(cell->frame());
+        EXPECT_NEAR(bounds.midX(), TetrisGeometry::kPreviewCentre.x, 1e-9);
+        EXPECT_NEAR(bounds.midY(), TetrisGeometry::kPreviewCentre.y, 1e-9);
     }
 }
 

@@ -1,7 +1,14 @@
 #include "TetrisTableTest.h"
 
 #include "games/common/ui/ChessPlayer.h"
+#include "games/tetris/ui/TetrisHud.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -83,6 +90,76 @@ TEST_F(TetrisTableSidePanelTest, InAGameBubblesHangInTheSeatsStrip)
             EXPECT_FALSE(frame.intersects(table->lblMoney(seat)->frame()));
         }
     }
+}
+
+// The icon columns either side of the well share their rows: between games the
+// owner's three icons stand level with leave, chat and the lottery; in a game
+// my boxes take the first two rows and the top-up stands level with the
+// opponent's box. Every caption reads on the phone and keeps off the window's edge.
+TEST_F(TetrisTableSidePanelTest, TheIconColumnsShareTheirRows)
+{
+    joinTable(/*annaOwns=*/false);
+    const auto& stage = *table->stage();
+    const auto inStage = [&](const platform::View& view) { return view.convertRectTo(view.bounds(), &stage); };
+    // The visible controls of the right-hand column, top to bottom.
+    const auto rightColumn = [&] {
+        std::vector<platform::Rect> rows;
+        for (const auto& child : stage.subviews()) {
+            if (dynamic_cast<const platform::Button*>(child.get()) && !child->isHidden()
+                && child->frame().minY() >= TetrisGeometry::kRowTops[0] && child->frame().minX() >= 256)
+                rows.push_back(child->frame());
+        }
+        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.minY() < b.minY(); });
+        return rows;
+    };
+    const auto leftColumn = [&] {
+        std::vector<platform::Rect> rows;
+        for (const auto& child : table->viewRight()->subviews()) {
+            if (dynamic_cast<const platform::Button*>(child.get()))
+                rows.push_back(inStage(*child));
+        }
+        return rows;
+    };
+
+    const auto left = leftColumn();
+    const auto right = rightColumn();
+    ASSERT_EQ(left.size(), 3u);
+    ASSERT_EQ(right.size(), 3u);
+    for (size_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_NEAR(left[row].midY(), right[row].midY(), 0.5);
+        EXPECT_LE(left[row].maxX(), 64); // left of the well's rim
+    }
+    const double scale = stage.transform().a;
+    const platform::Rect window = stage.convertRectFrom(table->view().bounds(), &table->view());
+    std::vector<const platform::Label*> captions;
+    for (const platform::View* column : { &stage, static_cast<const platform::View*>(table->viewRight().get()) }) {
+        for (const auto& child : column->subviews()) {
+            const auto* caption = dynamic_cast<const platform::Label*>(child.get());
+            if (caption && !caption->isHidden() && !caption->text().empty()
+                && inStage(*caption).minY() >= TetrisGeometry::kRowTops[0])
+                captions.push_back(caption);
+        }
+    }
+    EXPECT_EQ(captions.size(), 5u) << "a caption under each icon";
+    for (const auto* caption : captions) {
+        SCOPED_TRACE(caption->text());
+        EXPECT_GE(caption->font().pointSize() * scale, 9);
+        const platform::Rect frame = inStage(*caption);
+        const double textWidth = caption->font().sizeOf(caption->text()).width;
+        if (caption->numberOfLines() == 1) {
+            EXPECT_GE(frame.midX() - textWidth / 2, window.minX() + 4);
+            EXPECT_LE(frame.midX() + textWidth / 2, window.maxX() - 4);
+        }
+    }
+
+    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
+    driver.advance(1.0);
+    const auto topUp = leftColumn();
+    ASSERT_EQ(topUp.size(), 1u);
+    EXPECT_NEAR(topUp[0].minY(), table->hud()->opponentBox()->frame().minY(), 0.5);
+    EXPECT_FALSE(table->hud()->opponentBox()->frame().intersects(rightColumn().back()));
+    EXPECT_NEAR(table->hud()->previewBox()->frame().minY(), right[0].minY(), 0.5);
 }
 
 // Every popup is made anew from its upright layout each time; a tap on an
