@@ -323,6 +323,62 @@ TEST_F(DeviceSizedListsTest, ChatBubblesLieOnWholePoints)
     }
 }
 
+// The other user's picture stands on that user's side of the conversation,
+// beside their bubbles and clear of every bubble, so no one's line seems to
+// come from it; the emoticon row spans the input strip.
+TEST_F(DeviceSizedListsTest, TheChatPartnersPictureStandsOnTheirSide)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        ASSERT_TRUE(friends);
+        friends->view();
+        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
+        friends->forceReloadTableView();
+        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
+        runUntilIdle();
+        auto& panel = *friends->listChatView().at("lan_anh");
+        Chat mine;
+        mine.setName("binh");
+        mine.setContent("Chào Lan, vào bàn 5 nhé :) Tối nay chơi tới khuya");
+        mine.setIsMe(1);
+        Chat hers;
+        hers.setName("lan_anh");
+        hers.setContent("Ok");
+        panel.arrChat() = {mine, hers};
+        panel.reloadChats();
+        runUntilIdle();
+        auto& table = *panel.tblContent();
+        auto bubbleOf = [&](int row) {
+            auto cell = std::dynamic_pointer_cast<SMMessageViewTableCell>(
+                table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(row, 0)));
+            return cell ? cell->bgImageView()->frame() : platform::Rect {};
+        };
+        const auto own = bubbleOf(0);
+        const auto other = bubbleOf(1);
+        const auto avatar = panel.imgAvatar()->frame();
+        EXPECT_LE(avatar.maxX(), other.minX()) << "her bubble starts past her picture";
+        EXPECT_LT(std::abs(avatar.midX() - other.minX()), std::abs(avatar.midX() - own.maxX()))
+            << "the picture is nearer her bubble than the user's own";
+        EXPECT_GT(own.minX(), avatar.maxX()) << "the user's own bubble keeps clear of her picture";
+        EXPECT_LE(own.maxX(), table.frame().size.width);
+
+        const auto& strip = *panel.viewChat();
+        double left = strip.frame().size.width;
+        double right = 0;
+        for (const auto& part : strip.subviews())
+            if (part->tag() >= ChatView::kEmoticonTag) {
+                left = std::min(left, part->frame().minX());
+                right = std::max(right, part->frame().maxX());
+            }
+        ASSERT_GT(right, 0) << "the strip holds emoticons";
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, strip.frame().size.width);
+        EXPECT_GT(right - left, 0.9 * strip.frame().size.width) << "the row spans the strip";
+    }
+}
+
 // The profile's level bar lies in the row of its percentage on both devices.
 TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
 {
