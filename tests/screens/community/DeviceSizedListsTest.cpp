@@ -5,6 +5,7 @@
 #include "app/model/Player.h"
 #include "app/model/Ranking.h"
 #include "app/model/User.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -437,6 +438,32 @@ TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
             EXPECT_GE(panel.minY(), button->superview()->convertRectTo(button->frame(), &root).maxY()) << strip;
         }
         EXPECT_LE(panel.maxY(), platform::Device::screenSize().height);
+    }
+}
+
+// The list of the user's own items opens below the profile's tab strip, never
+// across it, and ends on the screen.
+TEST_F(DeviceSizedListsTest, TheOwnItemsPopupStandsClearOfTheTabStrip)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        ASSERT_TRUE(profile);
+        auto& root = profile->view();
+        profile->viewWillAppear(false);
+        runUntilIdle();
+        profile->showMyProfileItems();
+        advance(1.0);
+        runUntilIdle();
+        auto sheet = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(profile->itemProfileView());
+        ASSERT_TRUE(sheet && sheet->actionSheetView());
+        const auto& panel = *sheet->actionSheetView();
+        const auto frame = panel.superview()->convertRectTo(panel.frame(), &root);
+        auto tab = profile->outletNamed("btnTabOwner");
+        ASSERT_TRUE(tab);
+        EXPECT_GE(frame.minY(), tab->superview()->convertRectTo(tab->frame(), &root).maxY());
+        EXPECT_LE(frame.maxY(), platform::Device::screenSize().height);
     }
 }
 
