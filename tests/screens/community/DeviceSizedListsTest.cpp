@@ -37,6 +37,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -405,6 +406,35 @@ TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
         EXPECT_GE(bar->frame().midY(), row.minY());
         EXPECT_LE(bar->frame().midY(), row.maxY());
         EXPECT_GE(bar->frame().minX(), row.minX());
+    }
+}
+
+// The profile's level caption carries the signed-in player's level number,
+// derived from the experience, and only the caption while there is none.
+TEST_F(DeviceSizedListsTest, TheLevelCaptionCarriesTheLevelNumber)
+{
+    const std::string caption = Resources::getInstance().textOrEmpty("VURO_level");
+    struct Case {
+        std::optional<int32_t> exp;
+        std::string shown;
+    };
+    for (const Case& c : {Case {std::nullopt, caption}, Case {0, caption + " 1"}, Case {5140, caption + " 10"}}) {
+        SCOPED_TRACE(c.exp ? std::to_string(*c.exp) : "no experience");
+        auto me = std::make_shared<Player>();
+        me->setName("binh");
+        if (c.exp)
+            me->setExp(*c.exp);
+        UIController::setMyInfo(me);
+        auto fields = std::dynamic_pointer_cast<UserDataView>(ScreenRegistry::make("UserDataView"));
+        ASSERT_TRUE(fields);
+        fields->view();
+        fields->viewWillAppear(false);
+        User user;
+        user.setPercent(64);
+        fields->updateViewWithUserData(user);
+        auto level = std::dynamic_pointer_cast<platform::Label>(fields->outletNamed("lblLevel"));
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->text(), c.shown);
     }
 }
 
