@@ -6,6 +6,7 @@
 #include "app/model/Ranking.h"
 #include "app/model/User.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "app/ui/RowMetrics.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -28,6 +29,7 @@
 #include "screens/community/SubRankingView.h"
 #include "screens/community/UserAchievementView.h"
 #include "screens/community/UserDataView.h"
+#include "screens/shop/AssetsView.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
 
@@ -406,6 +408,35 @@ TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
         EXPECT_GE(bar->frame().midY(), row.minY());
         EXPECT_LE(bar->frame().midY(), row.maxY());
         EXPECT_GE(bar->frame().minX(), row.minX());
+    }
+}
+
+// The owned-goods list has only a few rows: they share the list's height, up
+// to half as tall again as a plain row, so a tall screen is not left mostly
+// empty under them.
+TEST_F(DeviceSizedListsTest, TheFewGoodsRowsShareTheListsHeight)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto assets = std::dynamic_pointer_cast<AssetsView>(ScreenRegistry::make("AssetsView"));
+        ASSERT_TRUE(assets);
+        assets->view();
+        runUntilIdle();
+        auto& table = *assets->myTableView();
+        const int rows = table.dataSource()->tableViewNumberOfRowsInSection(table, 0);
+        ASSERT_GT(rows, 0);
+        const double plain = RowMetrics::forDevice()(AssetsView::kRowHeight);
+        double total = 0;
+        for (int row = 0; row < rows; ++row) {
+            const double height
+                = table.delegate()->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(row, 0)).value_or(0);
+            EXPECT_GE(height, plain);
+            EXPECT_LE(height, plain * AssetsView::kMostRowGrowth);
+            total += height;
+        }
+        EXPECT_LE(total, table.bounds().size.height);
+        EXPECT_GE(total, std::min(table.bounds().size.height - rows, rows * plain * AssetsView::kMostRowGrowth - rows));
     }
 }
 
