@@ -18,6 +18,7 @@
 #include "screens/community/SMMessageViewTableCell.h"
 #include "screens/community/TextLength.h"
 
+#include <algorithm>
 #include <cmath>
 
 VURO_REGISTER_SCREEN(ChatView)
@@ -69,17 +70,21 @@ void ChatView::buildEmoticonGrid()
     if (!m_viewChat)
         return;
     const bool pad = Util::isPad();
-    const int perRow = pad ? 40 : 17;
-    // The tablet's are larger and further apart, in the strip's height.
     const double size = pad ? kTabletEmoticonSize : kEmoticonSize;
-    const double step = size + (pad ? 12 : 4);
-    const double top = pad ? 8 : 2;
+    const double margin = pad ? 10 : 7;
+    const double minGap = pad ? 12 : 2;
+    const double top = pad ? 9 : 3;
+    const double width = m_viewChat->frame().size.width;
     const auto& emoticons = Resources::getInstance().xDictEmotion();
-    for (std::size_t i = 0; i < emoticons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        auto button = std::make_shared<platform::Button>(
-            platform::Rect {{(index % perRow) * step + 10, (index / perRow) * size + top}, {size, size}});
-        button->setBackgroundImage(platform::Image::named(emoticons[i].second));
+    const auto count = static_cast<int>(emoticons.size());
+    const int perRow = std::max(1, static_cast<int>((width - 2 * margin + minGap) / (size + minGap)));
+    // One row spreads over the strip's whole width; more wrap at the narrowest spacing.
+    const int inRow = std::min(count, perRow);
+    const double step = inRow > 1 && count <= perRow ? (width - 2 * margin - size) / (inRow - 1) : size + minGap;
+    for (int index = 0; index < count; ++index) {
+        auto button = std::make_shared<platform::Button>(platform::Rect {
+            {std::round((index % perRow) * step + margin), (index / perRow) * size + top}, {size, size}});
+        button->setBackgroundImage(platform::Image::named(emoticons[static_cast<std::size_t>(index)].second));
         button->setTag(kEmoticonTag + index);
         button->addTarget(*this, "onClickEmotion", [this](platform::Control& sender) { onClickEmotion(sender); },
             platform::ControlEvent::TouchUpInside);
@@ -202,16 +207,27 @@ std::shared_ptr<platform::TableViewCell> ChatView::tableViewCellForRowAtIndexPat
     const double padding = m(kPadding);
     auto size = CommunityRow::bubbleSize(line.content(), {m(360), m(24)}, *cell->messageContentView());
     const double width = size.width;
+    // The other user's picture heads a column on the left, beside the other
+    // user's bubbles; the user's own lines run to the right edge.
+    const double gap = std::round(padding / 2);
+    const double otherSide = m_imgAvatar ? std::round(m_imgAvatar->frame().maxX() + gap) : 0;
+    const double ownSide = table.frame().size.width - gap;
+    const double nameInset = m(10);
+    const double nameHeight = cell->senderAndTimeLabel()->frame().size.height;
     platform::Rect textFrame;
     const char* bubble = nullptr;
     if (line.isMe()) {
         bubble = "me_chat.png";
         cell->senderAndTimeLabel()->setTextAlignment(platform::TextAlignment::Right);
-        textFrame = {{(Util::isPad() ? 800.0 : 390.0) - width - padding, m(25)}, {width, size.height + padding}};
+        cell->senderAndTimeLabel()->setFrame(
+            {{otherSide, m(10)}, {ownSide - nameInset - otherSide, nameHeight}});
+        textFrame = {{ownSide - width, m(25)}, {width, size.height + padding}};
     } else {
         bubble = "friend_chat.png";
         cell->senderAndTimeLabel()->setTextAlignment(platform::TextAlignment::Left);
-        textFrame = {{padding, m(25)}, {width, size.height + padding}};
+        cell->senderAndTimeLabel()->setFrame(
+            {{otherSide + nameInset, m(10)}, {ownSide - nameInset - otherSide, nameHeight}});
+        textFrame = {{otherSide + padding, m(25)}, {width, size.height + padding}};
     }
     cell->messageContentView()->setFrame(textFrame);
     if (auto image = platform::Image::named(bubble))

@@ -69,8 +69,8 @@ public:
     static constexpr double kPadding = 20;
     static constexpr std::size_t kMaxLength = 50;
     static constexpr int kEmoticonTag = 1000;
-    static constexpr double kEmoticonSize = 22;
-    static constexpr double kTabletEmoticonSize = 36;
+    static constexpr double kEmoticonSize = 26;
+    static constexpr double kTabletEmoticonSize = 42;
 
 private:
     void buildEmoticonGrid();

@@ -23,6 +23,7 @@
 #include "screens/community/SendAdminView.h"
 
 #include <algorithm>
+#include <cmath>
 
 VURO_REGISTER_SCREEN(FriendListView)
 
@@ -154,13 +155,19 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kFriendCellIdentifier);
     CommunityRow::clear(*cell);
     const auto row = static_cast<std::size_t>(path.row);
-    if (m_viewType == kFriendList && row < m_friendList.size())
-        buildFriendRow(*cell, m_friendList[row]);
-    else if (m_viewType != kFriendList && row < m_listMessage.size() && m_listMessage[row])
-        buildMessageRow(*cell, *m_listMessage[row], path.row);
-    // The separator lies under the row's texts.
     const auto& m = RowMetrics::forDevice();
-    cell->contentView().insertSubview(CommunityRow::picture(m.rect(29, kRowHeight - 3, 422, 3), "line_server_list.png"), 0);
+    // A friend row keeps the right end for its online mark; a mail row's time
+    // and separator run to the list's right edge.
+    double right = m(451);
+    if (m_viewType == kFriendList && row < m_friendList.size()) {
+        buildFriendRow(*cell, m_friendList[row]);
+    } else if (m_viewType != kFriendList && row < m_listMessage.size() && m_listMessage[row]) {
+        right = std::round(table.frame().size.width - m(12));
+        buildMessageRow(*cell, *m_listMessage[row], path.row, right);
+    }
+    // The separator lies under the row's texts.
+    cell->contentView().insertSubview(
+        CommunityRow::picture({m(29), m(kRowHeight - 3), right - m(29), m(3)}, "line_server_list.png"), 0);
     return cell;
 }
 
@@ -194,7 +201,7 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);
 }
 
-void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row)
+void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row, double right)
 {
     const auto& m = RowMetrics::forDevice();
     // Only an entry of the mode's own kind shows its sender and text.
@@ -205,7 +212,7 @@ void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMe
     content.addSubview(CommunityRow::label(m.rect(40, 2, 250, 20), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, ownKind ? entry.fromName() : std::string()));
     if (entry.time() != 0) {
-        content.addSubview(CommunityRow::label(m.rect(250, 3, 160, 20), m.boldSystemFont(13),
+        content.addSubview(CommunityRow::label({right - m(8) - m(200), m(3), m(200), m(20)}, m.boldSystemFont(13),
             platform::Color::rgb(170, 186, 204), platform::TextAlignment::Right, Util::getDateWithLong(entry.time())));
     }
     const std::string message = ownKind ? entry.message() : std::string();

@@ -101,7 +101,7 @@ private:
     void resetScrollView();
     void rearrangeButtonAtIndex(std::size_t index);
     void buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord);
-    void buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row);
+    void buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row, double right);
     void setListShown(bool shown);
     static void setTabPicture(platform::Button& tab, const char* picture);
     std::vector<std::shared_ptr<platform::Button>> stripButtons() const;

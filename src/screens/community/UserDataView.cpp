@@ -130,6 +130,17 @@ void UserDataView::changeLabelWithLanguage()
     for (const auto& [label, key] : captions)
         if (*label)
             (*label)->setText(profileText(key));
+    showLevelCaption();
+}
+
+void UserDataView::showLevelCaption()
+{
+    // The level's number follows its caption, once the signed-in player has one;
+    // the bar beside it shows the progress.
+    auto me = UIController::myInfo();
+    if (!m_lblLevel || !me || me->level().lv() < 1)
+        return;
+    m_lblLevel->setText(Util::format("%@ %d", {profileText("VURO_level"), me->level().lv()}));
 }
 
 void UserDataView::drawAvatar()
@@ -194,6 +205,7 @@ void UserDataView::updateViewWithUserData(const User& user)
         m_lblPercentValue->setText(Util::format("%d%%", {user.percent()}));
     if (m_scrollView)
         showLevelBar(user.percent() / 100.0);
+    showLevelCaption();
     for (const auto& [field, value] : {std::pair {m_txtDay, int {user.birthDay()}},
              std::pair {m_txtMonth, int {user.birthMonth()}}, std::pair {m_txtYear, int {user.birthYear()}}})
         if (field)

@@ -66,6 +66,7 @@ public:
 private:
     platform::Rect levelBarFrame() const;
     void showLevelBar(double progress);
+    void showLevelCaption();
     bool isTextButton(const platform::Button* button) const;
     void openEditorFor(platform::Button& tapped);
     void sendRecord();

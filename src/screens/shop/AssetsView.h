@@ -41,8 +41,12 @@ public:
 
     // A row's height on the phone; the tablet's is in proportion.
     static constexpr double kRowHeight = 60;
+    // How much taller than a plain row a row grows to share a tall list.
+    static constexpr double kMostRowGrowth = 1.5;
 
 private:
+    double rowHeight(const platform::TableView& table) const;
+
     std::vector<std::string> m_myAssets;
     std::vector<Asset> m_assets;
     int32_t m_rowIndex = 0;

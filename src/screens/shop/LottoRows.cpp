@@ -19,14 +19,14 @@ double LottoRows::fontOr(double fontSize)
     if (fontSize > 0)
         return fontSize;
     // The tablet's rows are taller in proportion, and so is their text.
-    return platform::Device::isPad() ? 22 : 12;
+    return platform::Device::isPad() ? 22 : 13;
 }
 
 platform::Size LottoRows::panelSize(bool bets)
 {
     if (platform::Device::isPad())
         return bets ? platform::Size {370, 44} : platform::Size {360, 44};
-    return bets ? platform::Size {204, 20} : platform::Size {200, 20};
+    return bets ? platform::Size {204, 22} : platform::Size {200, 22};
 }
 
 std::shared_ptr<platform::View> LottoRows::header(platform::Size size, const char* titleKey, double fontSize)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,6 +33,7 @@ public:
     // Adds one line for a bet accepted on `number`.
     void addBet(int32_t number, int32_t money);
 
+    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void showHistory();
     void doBuy();
@@ -47,4 +49,6 @@ private:
     std::shared_ptr<platform::TextView> m_txvHistory;
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::Button> m_btnOK;
+    // The box the bets are shown in; a short list stands in its middle.
+    platform::Rect m_historyArea;
 };

@@ -28,6 +28,7 @@
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ std::vector<Province> provinces()
 std::shared_ptr<ProfileView> openProfile(Application& app, UiDriver& driver)
 {
     signInForCommunityPages();
+    // Level 10, 64% of the way to the next.
+    UIController::myInfo()->setExp(5140);
     platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
     // The provinces came with an earlier visit to the profile.
     Province::setList(provinces());
@@ -330,8 +333,12 @@ const GallerySection communityPages(40, {
                 tab.setTag(ProfileView::kAchievementsTab);
                 profile->doChangeTab(tab);
                 int32_t exp = 1200;
+                // Draws only where a game can end in one: the boards, and the
+                // banker's games where a hand ties the banker's.
+                const std::set<int8_t> drawn {1, 2, 5, 9, 11};
                 for (int8_t game : ProfileView::achievementGames()) {
-                    profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, exp / 150, exp / 600});
+                    const int32_t draws = drawn.count(game) ? exp / 150 : 0;
+                    profile->onMyAchievementWithGameId(game, {game, exp, exp / 20, exp / 40, draws, exp / 600});
                     exp += 350;
                 }
                 driver.advance(0.5);

@@ -5,6 +5,8 @@
 #include "app/model/Player.h"
 #include "app/model/Ranking.h"
 #include "app/model/User.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
+#include "app/ui/RowMetrics.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -27,6 +29,7 @@
 #include "screens/community/SubRankingView.h"
 #include "screens/community/UserAchievementView.h"
 #include "screens/community/UserDataView.h"
+#include "screens/shop/AssetsView.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
 
@@ -36,6 +39,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -323,6 +327,62 @@ TEST_F(DeviceSizedListsTest, ChatBubblesLieOnWholePoints)
     }
 }
 
+// The other user's picture stands on that user's side of the conversation,
+// beside their bubbles and clear of every bubble, so no one's line seems to
+// come from it; the emoticon row spans the input strip.
+TEST_F(DeviceSizedListsTest, TheChatPartnersPictureStandsOnTheirSide)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        ASSERT_TRUE(friends);
+        friends->view();
+        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
+        friends->forceReloadTableView();
+        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
+        runUntilIdle();
+        auto& panel = *friends->listChatView().at("lan_anh");
+        Chat mine;
+        mine.setName("binh");
+        mine.setContent("Chào Lan, vào bàn 5 nhé :) Tối nay chơi tới khuya");
+        mine.setIsMe(1);
+        Chat hers;
+        hers.setName("lan_anh");
+        hers.setContent("Ok");
+        panel.arrChat() = {mine, hers};
+        panel.reloadChats();
+        runUntilIdle();
+        auto& table = *panel.tblContent();
+        auto bubbleOf = [&](int row) {
+            auto cell = std::dynamic_pointer_cast<SMMessageViewTableCell>(
+                table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(row, 0)));
+            return cell ? cell->bgImageView()->frame() : platform::Rect {};
+        };
+        const auto own = bubbleOf(0);
+        const auto other = bubbleOf(1);
+        const auto avatar = panel.imgAvatar()->frame();
+        EXPECT_LE(avatar.maxX(), other.minX()) << "her bubble starts past her picture";
+        EXPECT_LT(std::abs(avatar.midX() - other.minX()), std::abs(avatar.midX() - own.maxX()))
+            << "the picture is nearer her bubble than the user's own";
+        EXPECT_GT(own.minX(), avatar.maxX()) << "the user's own bubble keeps clear of her picture";
+        EXPECT_LE(own.maxX(), table.frame().size.width);
+
+        const auto& strip = *panel.viewChat();
+        double left = strip.frame().size.width;
+        double right = 0;
+        for (const auto& part : strip.subviews())
+            if (part->tag() >= ChatView::kEmoticonTag) {
+                left = std::min(left, part->frame().minX());
+                right = std::max(right, part->frame().maxX());
+            }
+        ASSERT_GT(right, 0) << "the strip holds emoticons";
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, strip.frame().size.width);
+        EXPECT_GT(right - left, 0.9 * strip.frame().size.width) << "the row spans the strip";
+    }
+}
+
 // The profile's level bar lies in the row of its percentage on both devices.
 TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
 {
@@ -348,6 +408,64 @@ TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
         EXPECT_GE(bar->frame().midY(), row.minY());
         EXPECT_LE(bar->frame().midY(), row.maxY());
         EXPECT_GE(bar->frame().minX(), row.minX());
+    }
+}
+
+// The owned-goods list has only a few rows: they share the list's height, up
+// to half as tall again as a plain row, so a tall screen is not left mostly
+// empty under them.
+TEST_F(DeviceSizedListsTest, TheFewGoodsRowsShareTheListsHeight)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto assets = std::dynamic_pointer_cast<AssetsView>(ScreenRegistry::make("AssetsView"));
+        ASSERT_TRUE(assets);
+        assets->view();
+        runUntilIdle();
+        auto& table = *assets->myTableView();
+        const int rows = table.dataSource()->tableViewNumberOfRowsInSection(table, 0);
+        ASSERT_GT(rows, 0);
+        const double plain = RowMetrics::forDevice()(AssetsView::kRowHeight);
+        double total = 0;
+        for (int row = 0; row < rows; ++row) {
+            const double height
+                = table.delegate()->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(row, 0)).value_or(0);
+            EXPECT_GE(height, plain);
+            EXPECT_LE(height, plain * AssetsView::kMostRowGrowth);
+            total += height;
+        }
+        EXPECT_LE(total, table.bounds().size.height);
+        EXPECT_GE(total, std::min(table.bounds().size.height - rows, rows * plain * AssetsView::kMostRowGrowth - rows));
+    }
+}
+
+// The profile's level caption carries the signed-in player's level number,
+// derived from the experience, and only the caption while there is none.
+TEST_F(DeviceSizedListsTest, TheLevelCaptionCarriesTheLevelNumber)
+{
+    const std::string caption = Resources::getInstance().textOrEmpty("VURO_level");
+    struct Case {
+        std::optional<int32_t> exp;
+        std::string shown;
+    };
+    for (const Case& c : {Case {std::nullopt, caption}, Case {0, caption + " 1"}, Case {5140, caption + " 10"}}) {
+        SCOPED_TRACE(c.exp ? std::to_string(*c.exp) : "no experience");
+        auto me = std::make_shared<Player>();
+        me->setName("binh");
+        if (c.exp)
+            me->setExp(*c.exp);
+        UIController::setMyInfo(me);
+        auto fields = std::dynamic_pointer_cast<UserDataView>(ScreenRegistry::make("UserDataView"));
+        ASSERT_TRUE(fields);
+        fields->view();
+        fields->viewWillAppear(false);
+        User user;
+        user.setPercent(64);
+        fields->updateViewWithUserData(user);
+        auto level = std::dynamic_pointer_cast<platform::Label>(fields->outletNamed("lblLevel"));
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->text(), c.shown);
     }
 }
 
@@ -381,6 +499,32 @@ TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
             EXPECT_GE(panel.minY(), button->superview()->convertRectTo(button->frame(), &root).maxY()) << strip;
         }
         EXPECT_LE(panel.maxY(), platform::Device::screenSize().height);
+    }
+}
+
+// The list of the user's own items opens below the profile's tab strip, never
+// across it, and ends on the screen.
+TEST_F(DeviceSizedListsTest, TheOwnItemsPopupStandsClearOfTheTabStrip)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        ASSERT_TRUE(profile);
+        auto& root = profile->view();
+        profile->viewWillAppear(false);
+        runUntilIdle();
+        profile->showMyProfileItems();
+        advance(1.0);
+        runUntilIdle();
+        auto sheet = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(profile->itemProfileView());
+        ASSERT_TRUE(sheet && sheet->actionSheetView());
+        const auto& panel = *sheet->actionSheetView();
+        const auto frame = panel.superview()->convertRectTo(panel.frame(), &root);
+        auto tab = profile->outletNamed("btnTabOwner");
+        ASSERT_TRUE(tab);
+        EXPECT_GE(frame.minY(), tab->superview()->convertRectTo(tab->frame(), &root).maxY());
+        EXPECT_LE(frame.maxY(), platform::Device::screenSize().height);
     }
 }
 

@@ -68,6 +68,37 @@ protected:
     std::shared_ptr<LottoView> lotto;
 };
 
+// A few bets on a number stand in the middle of their box; a list longer than
+// the box fills it and scrolls; in between, the lines stay inside the box.
+TEST_F(LottoFlowTest, theBetsOnANumberStandInTheMiddleOfTheirBox)
+{
+    for (const int bets : {1, 2, 30}) {
+        SCOPED_TRACE(testing::Message() << bets << " bets");
+        auto popup = ScreenRegistry::make<MyHistoryLottoView>("MyHistoryLottoView");
+        ASSERT_NE(popup, nullptr);
+        popup->view();
+        ASSERT_TRUE(popup->txvHistory());
+        const auto box = popup->txvHistory()->frame();
+        for (int i = 0; i < bets; ++i)
+            popup->addBet(7, 500 * (i + 1));
+        popup->setSelectedNumber(7);
+        popup->showHistory();
+        const auto frame = popup->txvHistory()->frame();
+        EXPECT_GE(frame.minY(), box.minY());
+        EXPECT_LE(frame.maxY(), box.maxY());
+        const double lineHeight = popup->txvHistory()->font().lineHeight();
+        const double shown = bets * lineHeight;
+        const double text = shown + 2 * platform::TextView::kTextInset;
+        if (text + 2 * lineHeight <= box.size.height) {
+            // Room for the closing empty line below the middle.
+            EXPECT_NEAR(frame.minY() + platform::TextView::kTextInset + shown / 2, box.midY(), 1);
+        } else if (text + lineHeight > box.size.height) {
+            EXPECT_EQ(frame.minY(), box.minY());
+            EXPECT_EQ(frame.maxY(), box.maxY());
+        }
+    }
+}
+
 TEST_F(LottoFlowTest, theGridCountsDownShowsTheResultsAndLightsTheOpenBets)
 {
     openLotto();
