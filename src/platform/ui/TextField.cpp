@@ -335,8 +335,12 @@ void TextField::drawRect(GraphicsContext& context, const Rect& rect)
     else if (m_alignment == TextAlignment::Right)
         x += width - textWidth;
     double y = rect.midY() - m_font.lineHeight() / 2;
+    // While the user types into an empty field the caret stands where the text
+    // will start, and the hint moves past it rather than under it.
+    const double hintShift = m_editing && showsPlaceholder() ? kCaretGap + 2 : 0;
     if (!lines.empty())
-        context.drawText(lines.front().text, {x, y}, m_font, showsPlaceholder() ? Color::white(0.7) : m_textColor);
+        context.drawText(
+            lines.front().text, {x + hintShift, y}, m_font, showsPlaceholder() ? Color::white(0.7) : m_textColor);
     if (m_editing) {
         double caretX = x;
         if (!showsPlaceholder()) {
@@ -377,9 +381,10 @@ void TextField::drawWrapped(GraphicsContext& context, const Rect& rect, double p
     const auto lines = TextLayout::lines(displayText(), m_font, width, most, LineBreakMode::WordWrap);
     const double top = rect.minY() + std::max(0.0, std::min(padding, (rect.height() - lineHeight) / 2));
     const Color colour = showsPlaceholder() ? Color::white(0.7) : m_textColor;
+    const double hintShift = m_editing && showsPlaceholder() ? kCaretGap + 2 : 0;
     double y = top;
     for (const auto& line : lines) {
-        context.drawText(line.text, {rect.minX() + padding, y}, m_font, colour);
+        context.drawText(line.text, {rect.minX() + padding + hintShift, y}, m_font, colour);
         y += lineHeight;
     }
     if (!m_editing)

@@ -190,6 +190,42 @@ TEST_F(TextFieldTest, ItDrawsThePlaceholderGreyTheTextInItsColourAndTheCaretWhil
     EXPECT_EQ(calls[1].rfind("line ", 0), 0u); // the caret
 }
 
+// Typing into an empty field: the caret stands where the text will start and
+// the hint starts past it, on one line as in a box that wraps, whatever the
+// alignment.
+TEST_F(TextFieldTest, TheCaretOfAnEmptyFieldStandsClearOfItsHint)
+{
+    const auto xAfter = [](const std::string& call, const char* word) {
+        const auto at = call.find(word) + std::string(word).size();
+        return std::stod(call.substr(at));
+    };
+    field->setPlaceholder("Mật khẩu");
+    field->becomeFirstResponder();
+    const struct {
+        bool wraps;
+        TextAlignment alignment;
+    } cases[] = {{false, TextAlignment::Left}, {false, TextAlignment::Center}, {true, TextAlignment::Left}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.wraps ? "wraps" : "one line") << " " << static_cast<int>(c.alignment));
+        field->setWrapsLines(c.wraps);
+        field->setTextAlignment(c.alignment);
+        testing_support::RecordingGraphicsContext context;
+        field->drawRect(context, field->bounds());
+        double hint = -1;
+        double caret = -1;
+        for (const auto& call : context.calls) {
+            if (call.starts_with("text 'Mật khẩu'"))
+                hint = xAfter(call, " at ");
+            else if (call.starts_with("line "))
+                caret = xAfter(call, "line ");
+        }
+        ASSERT_GE(hint, 0);
+        ASSERT_GE(caret, 0);
+        // The caret is two points wide, about its x.
+        EXPECT_GE(hint, caret + 1 + 2);
+    }
+}
+
 // A message box wraps its text from the top onto as many lines as it holds,
 // the last one cut short; a one-line field keeps one line.
 TEST_F(TextFieldTest, AMessageBoxWrapsItsTextOntoTheLinesItHolds)
