@@ -17,11 +17,12 @@
 class BaiCaoPlayer;
 class BCCardView;
 namespace platform {
+class ImageView;
 class Label;
 }
 
 // The part the Ba cây and Xì dách tables share on top of the card-table base:
-// the owner deals and the other players bet. Bet labels under the seats, seats
+// the owner deals and the other players bet. Bet labels by the seats, seats
 // showing money with the currency and hiding the owner's bet, the start checks
 // (everybody else ready, the owner's money covering the stake), readiness, money
 // changes, the deal of the hands round the four seats, clearing the cards, and
@@ -155,7 +156,14 @@ private:
     // start and end.
     void placeBoard();
 
+    // Lays a seat's coin and bet by its money (by the name at the user's seat).
+    void placeBet(int32_t displaySeat);
+    void showBet(int32_t displaySeat, bool shown);
+    // During a game only the dealer keeps his mark.
+    void hideReadyMarksInPlay();
+
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
+    std::array<std::shared_ptr<platform::ImageView>, 4> m_betCoins;
     DealCursor m_deal;
     SecondButton m_secondButton = SecondButton::Settings;
 };
