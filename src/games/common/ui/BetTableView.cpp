@@ -36,6 +36,8 @@ std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::for
 // the line under his money would leave the screen.
 constexpr double kBetFontPhone = 12;
 constexpr double kBetFontTablet = 17;
+constexpr double kBetFontSmallestPhone = 9;
+constexpr double kBetFontSmallestTablet = 14;
 constexpr double kBetLinePhone = 14;
 constexpr double kBetLineTablet = 28;
 constexpr double kBetCoinPhone = 14;
@@ -230,7 +232,18 @@ void BetTableView::placeBet(int32_t seat)
     const bool pad = Util::isPad();
     const double coinSize = pad ? kBetCoinTablet : kBetCoinPhone;
     const double gap = pad ? kBetGapTablet : kBetGapPhone;
-    const double textWidth = std::ceil(label->font().widthOf(label->text())) + 2;
+    // A bet wider than its seat's column is written smaller, down to a size
+    // still read at a glance, so that it keeps off the hand beside the seat.
+    const double column = seat == 0 ? 0 : (lblMoney(seat) ? lblMoney(seat)->frame().width() : 0);
+    double size = pad ? kBetFontTablet : kBetFontPhone;
+    const double smallest = pad ? kBetFontSmallestTablet : kBetFontSmallestPhone;
+    auto textWidthAt = [&label](double points) {
+        return std::ceil(platform::Font::boldSystemFont(points).widthOf(label->text())) + 2;
+    };
+    while (column > 0 && size > smallest && coinSize + gap + textWidthAt(size) > column)
+        size -= 1;
+    label->setFont(platform::Font::boldSystemFont(size));
+    const double textWidth = textWidthAt(size);
     const double width = coinSize + gap + textWidth;
     platform::Rect line;
     if (seat == 0) {
