@@ -346,9 +346,9 @@ void BetTableView::setReadyWithPlayerId(int32_t userId, bool isReady)
 
 void BetTableView::hideReadyMarksInPlay()
 {
-    // While the cards are out the players' ready marks mean nothing more; the
-    // dealer's crown stays.
-    if (!isStartGame() || isGameEnd())
+    // While the cards are out, in the game and over its results until they are
+    // cleared, the players' ready marks mean nothing; the dealer's crown stays.
+    if ((!isStartGame() || isGameEnd()) && cardsOnTable().empty())
         return;
     for (int32_t seat = 0; seat < 4; ++seat) {
         auto player = playerAtSeat(seat);

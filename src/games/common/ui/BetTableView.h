@@ -159,7 +159,7 @@ private:
     // Lays a seat's coin and bet by its money (by the name at the user's seat).
     void placeBet(int32_t displaySeat);
     void showBet(int32_t displaySeat, bool shown);
-    // During a game only the dealer keeps his mark.
+    // While cards lie on the table only the dealer keeps his mark.
     void hideReadyMarksInPlay();
 
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;

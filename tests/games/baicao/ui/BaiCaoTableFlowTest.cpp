@@ -85,7 +85,7 @@ TEST_F(BaiCaoTableFlowTest, EachBetStandsByItsOwnSeatOffTheNamesAndMoneyAndInsid
     EXPECT_LE(top.maxX(), column.maxX());
 }
 
-TEST_F(BaiCaoTableFlowTest, DuringAGameOnlyTheDealerKeepsHisMark)
+TEST_F(BaiCaoTableFlowTest, WhileTheCardsAreOutOnlyTheDealerKeepsHisMark)
 {
     joinBaiCao();
     deliver(readyReply(kMe, true), [&] { return startTitle() == text("VURO_noReady"); });
@@ -105,7 +105,11 @@ TEST_F(BaiCaoTableFlowTest, DuringAGameOnlyTheDealerKeepsHisMark)
     EXPECT_FALSE(shown(2));
     EXPECT_TRUE(shown(3));
 
+    // The results keep the cards out and the marks away until they are cleared.
     deliver(stopReply({ { kMe, { 17, 4, 30 } } }), [&] { return baiCao->isGameEnd(); });
+    deliver(bonusReply(kCuong, 100, "Thắng"), [&] { return bubbleSays(2, "Thắng"); });
+    EXPECT_FALSE(shown(2));
+    EXPECT_TRUE(shown(3));
     tapStart();
     EXPECT_TRUE(shown(2));
     EXPECT_TRUE(shown(3));
