@@ -61,7 +61,7 @@ struct OtherHands {
     platform::Point top;
 };
 constexpr OtherHands kOtherHandsPhone { 87, 174, { 240, 60 } };
-constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 140 } };
+constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 136 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
 // its frame, then the name over the money.
@@ -83,7 +83,7 @@ constexpr TopSeat kTopSeatPhone { { 14, 45, 30, 30 }, { 48, 41, 40, 40 }, { 52, 
 // then stands right of its hand, not under it where it would seem the left
 // seat's.
 constexpr TopSeat kTopSeatTablet { { 98, 100, 56, 56 }, { 160, 91, 85, 96 }, { 169, 101, 68, 77 },
-    { 254, 84, 140, 30 }, { 254, 114, 140, 28 }, { 640, 110 } };
+    { 254, 84, 130, 30 }, { 254, 114, 130, 28 }, { 640, 110 } };
 // On the phone the user's avatar is as large as the other seats' and stands
 // left of his hand (three to five cards), clear of the screen's bottom edge and
 // right of the button beside the start button; his mark (ready, or the owner's
@@ -590,9 +590,9 @@ platform::Point BetTableView::dealOrigin() const
     return { static_cast<double>(w / 2), static_cast<double>(screenHeight() / 2 - 15) };
 }
 
-double BetTableView::otherSeatCardScale() { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
+double BetTableView::otherSeatCardScale() const { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
 
-platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step)
+platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const
 {
     const OtherHands& rows = Util::isPad() ? kOtherHandsTablet : kOtherHandsPhone;
     const double half = CardView::cardWidth() * otherSeatCardScale() / 2;

@@ -102,11 +102,11 @@ protected:
     // The other players' hands lie beside their seats at this fraction of the
     // card size, so that four hands leave every seat, the top row and the
     // buttons in view on either device.
-    static double otherSeatCardScale();
+    virtual double otherSeatCardScale() const;
     // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart: a
     // side seat's row starts at the felt's edge on its side, the top seat's is
     // centred.
-    static platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step);
+    platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const;
     platform::Point giftSlot(int32_t displaySeat, int k) const override;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
