@@ -214,7 +214,7 @@ void BetTableView::viewWillAppear(bool animated)
         }
         if (m_betCoins[seat])
             m_betCoins[seat]->removeFromSuperview();
-        coin->setHidden(label->isHidden());
+        coin->setHidden(label->isHidden() || label->text().empty());
         view().insertSubview(label, std::min(kBetLabelIndex + static_cast<size_t>(seat), view().subviews().size()));
         view().insertSubviewAbove(coin, *label);
         m_lblCuoc[seat] = std::move(label);
@@ -270,8 +270,9 @@ void BetTableView::showBet(int32_t seat, bool shown)
 {
     if (m_lblCuoc[seat])
         m_lblCuoc[seat]->setHidden(!shown);
+    // No coin stands for a seat that has no bet written yet.
     if (m_betCoins[seat])
-        m_betCoins[seat]->setHidden(!shown);
+        m_betCoins[seat]->setHidden(!shown || !m_lblCuoc[seat] || m_lblCuoc[seat]->text().empty());
 }
 
 void BetTableView::viewDidDisappear(bool animated)
@@ -725,6 +726,11 @@ void BetTableView::finishGame()
 std::shared_ptr<platform::Label> BetTableView::lblCuoc(int32_t seat) const
 {
     return seat >= 0 && seat < 4 ? m_lblCuoc[seat] : nullptr;
+}
+
+std::shared_ptr<platform::ImageView> BetTableView::betCoin(int32_t seat) const
+{
+    return seat >= 0 && seat < 4 ? m_betCoins[seat] : nullptr;
 }
 
 std::shared_ptr<platform::Button> BetTableView::btnAutoSelected() const

@@ -74,6 +74,8 @@ public:
 
     // --- what tests and the gallery read ---
     std::shared_ptr<platform::Label> lblCuoc(int32_t displaySeat) const;
+    // The coin before a seat's bet.
+    std::shared_ptr<platform::ImageView> betCoin(int32_t displaySeat) const;
     std::shared_ptr<platform::Button> btnAutoSelected() const;
     std::shared_ptr<BaiCaoPlayer> recordAtSeat(int32_t displaySeat) const;
     // The card views of the player at a display seat, in hand order.

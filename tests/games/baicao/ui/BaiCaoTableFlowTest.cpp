@@ -48,6 +48,9 @@ protected:
 TEST_F(BaiCaoTableFlowTest, EachBetStandsByItsOwnSeatOffTheNamesAndMoneyAndInsideItsSeatsColumn)
 {
     joinBaiCao();
+    // Cuong has not bet: no amount, and no coin standing for one.
+    EXPECT_EQ(baiCao->lblCuoc(2)->text(), "");
+    EXPECT_TRUE(baiCao->betCoin(2)->isHidden());
     const struct {
         int32_t who;
         int32_t seat;
@@ -61,6 +64,7 @@ TEST_F(BaiCaoTableFlowTest, EachBetStandsByItsOwnSeatOffTheNamesAndMoneyAndInsid
         SCOPED_TRACE(bet.seat);
         auto label = baiCao->lblCuoc(bet.seat);
         ASSERT_FALSE(label->isHidden());
+        EXPECT_FALSE(baiCao->betCoin(bet.seat)->isHidden());
         const platform::Rect text = textOf(*label);
         EXPECT_TRUE(window.unionWith(text) == window);
         EXPECT_EQ(nearestSeat({ text.midX(), text.midY() }), bet.seat);
