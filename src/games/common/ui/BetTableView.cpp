@@ -60,7 +60,8 @@ struct OtherHands {
     double sideY;
     platform::Point top;
 };
-constexpr OtherHands kOtherHandsPhone { 87, 174, { 240, 60 } };
+// On the phone the side rows stand clear of the rim where its corners round.
+constexpr OtherHands kOtherHandsPhone { 92, 168, { 240, 60 } };
 constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 136 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in

@@ -33,7 +33,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 60 }, { 250, 60 } }));
     EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 230 - 15);
     EXPECT_LT(xiZach->outletNamed("ava2")->frame().maxX(), xiZach->lblName(2)->frame().minX());
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 102, 174 }, { 122, 174 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
     // The names stay by their avatars during the game; the blink marks the turn.
