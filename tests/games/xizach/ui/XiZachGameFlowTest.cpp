@@ -60,6 +60,14 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     // His turn bar runs by his seat at the top, above the table, not under the deck.
     ASSERT_TRUE(xiZach->progressTimer() && xiZach->imgBoard());
     EXPECT_LT(xiZach->progressTimer()->frame().maxY(), xiZach->imgBoard()->frame().minY());
+    // Each seat's bar runs under its name and money, in their column.
+    auto barUnderMoneyOf = [&](int32_t seat) {
+        const platform::Rect bar = xiZach->progressTimer()->frame();
+        const platform::Rect money = xiZach->lblMoney(seat)->frame();
+        return bar.minY() >= money.maxY() && bar.minY() - money.maxY() < 40 && bar.minX() >= money.minX()
+            && bar.maxX() <= money.maxX();
+    };
+    EXPECT_TRUE(barUnderMoneyOf(2));
     EXPECT_FALSE(startShown());
     EXPECT_FALSE(secondShown());
     tapView(*xiZach->btnBaiBot());
@@ -70,6 +78,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     // The dealer's turn; his shown hand names a card he drew.
     deliver(turnReply(kAn, 15), [&] { return xiZach->nextPlayer() == kAn; });
     EXPECT_TRUE(bubbleSays(4, text("VURO_nextPlayer") + " " + text("VURO_owner") + "!"));
+    EXPECT_TRUE(barUnderMoneyOf(3));
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return xiZach->cardsAtSeat(3).size() == 3; });
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return shownAt(3) == std::vector<bool> { true, true, true }; });
 
