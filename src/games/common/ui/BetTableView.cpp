@@ -78,8 +78,8 @@ struct TopSeat {
 // Its name, money and bet stand as three lines from the top of the screen, so
 // that the bet and, at Xì dách, the turn bar under it keep off the table's rim.
 // The seat stands far enough left that the lines clear the hand.
-constexpr TopSeat kTopSeatPhone { { 14, 45, 30, 30 }, { 48, 41, 40, 40 }, { 52, 45, 32, 32 }, { 92, 33, 90, 14 },
-    { 92, 46, 90, 13 }, { 300, 42 } };
+constexpr TopSeat kTopSeatPhone { { 14, 45, 30, 30 }, { 48, 41, 40, 40 }, { 52, 45, 32, 32 }, { 92, 31, 90, 17 },
+    { 92, 47, 90, 12 }, { 300, 42 } };
 // On the tablet the seat stands over the left seat's mark: a bubble of its own
 // then stands right of its hand, not under it where it would seem the left
 // seat's.

@@ -33,7 +33,7 @@ constexpr int32_t kLastDealPass = 1;
 
 // Where the turn bar runs for each display seat: under the bet at the side
 // seats and the top seat, and right of the user's money.
-constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 435, 170 }, { 132, 76 }, { 45, 170 } };
+constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 435, 170 }, { 132, 77 }, { 45, 170 } };
 constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933.5, 412 }, { 304, 180 }, { 90.5, 412 } };
 
 } // namespace
