@@ -248,11 +248,11 @@ void BetTableView::placeBet(int32_t seat)
     const double width = coinSize + gap + textWidth;
     platform::Rect line;
     if (seat == 0) {
-        // After the user's name, measured bold: the name turns bold at Xì dách.
+        // After the user's name, measured in the font it has now.
         auto name = lblName(0);
         if (!name)
             return;
-        const double nameWidth = std::ceil(platform::Font::boldSystemFont(name->font().pointSize()).widthOf(name->text()));
+        const double nameWidth = std::ceil(name->font().widthOf(name->text()));
         line = { name->frame().minX() + nameWidth + (pad ? kBetAfterNameTablet : kBetAfterNamePhone), name->frame().minY(),
             width, name->frame().height() };
     } else {
@@ -265,6 +265,12 @@ void BetTableView::placeBet(int32_t seat)
     }
     coin->setFrame({ line.minX(), line.midY() - coinSize / 2, coinSize, coinSize });
     label->setFrame({ line.minX() + coinSize + gap, line.minY(), textWidth, line.height() });
+}
+
+void BetTableView::placeBets()
+{
+    for (int32_t seat = 0; seat < 4; ++seat)
+        placeBet(seat);
 }
 
 void BetTableView::showBet(int32_t seat, bool shown)

@@ -141,6 +141,8 @@ protected:
     // Keeps the table's buttons over the cards, so that a hand at the top seat
     // leaves them usable.
     void raiseButtons();
+    // Lays every seat's bet again by its name and money, after they change size.
+    void placeBets();
     // Inserts a card at the table centre just below the system bubble.
     void placeAtDealOrigin(const std::shared_ptr<BCCardView>& card);
     // A card of this table, which it tells of taps on it.

@@ -5,6 +5,9 @@
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -38,6 +41,11 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
     // The names stay by their avatars during the game; the blink marks the turn.
     EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
+    // His bet still follows his name, which the game writes larger, a clear
+    // space after it.
+    const auto& myName = *xiZach->lblName(0);
+    EXPECT_GE(xiZach->betCoin(0)->frame().minX() - (myName.frame().minX() + myName.font().widthOf(myName.text())), 6.0);
+    EXPECT_FALSE(xiZach->betCoin(0)->isHidden());
     EXPECT_EQ(xiZach->blinkingSeat(), 0);
     EXPECT_EQ(startTitle(), text("VURO_botBai"));
     EXPECT_EQ(secondTitle(), text("VURO_dangBai"));
