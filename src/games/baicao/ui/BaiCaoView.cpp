@@ -22,6 +22,7 @@ namespace {
 // The deal goes round three times, the last card of every hand first.
 constexpr int32_t kFirstDealPass = 2;
 constexpr int32_t kLastDealPass = 0;
+constexpr double kOtherCardScaleTablet = 0.7;
 
 } // namespace
 
@@ -119,6 +120,11 @@ platform::Point BaiCaoView::dealPlace(int32_t seat, int32_t k) const
     // The other hands lie smaller beside their seats, left to right, instead of
     // full size over the seats and the top row.
     return otherSeatCardCentre(seat, k, 3, w * otherSeatCardScale() + 2);
+}
+
+double BaiCaoView::otherSeatCardScale() const
+{
+    return Util::isPad() ? kOtherCardScaleTablet : BetTableView::otherSeatCardScale();
 }
 
 void BaiCaoView::bringBubblesOverDealtCard(int32_t seat)

@@ -21,6 +21,7 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -29,14 +30,23 @@ std::string tableText(const char* key) { return Resources::getInstance().textOrE
 
 std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
 
-// Bet labels by display seat; they sit among the table's own views.
-// They keep inside the table picture, off the seats' money and the hands, each
-// on the felt by its own seat: the side seats' level with their names.
-constexpr platform::Rect kBetPhone[4] { { 180, 170, 120, 20 }, { 280, 124, 96, 20 }, { 180, 98, 120, 20 }, { 104, 124, 96, 20 } };
-constexpr platform::Rect kBetTablet[4] { { 437, 458, 150, 30 }, { 690, 300, 150, 30 }, { 437, 216, 150, 30 },
-    { 184, 300, 150, 30 } };
-constexpr double kBetFontPhone = 15;
-constexpr double kBetFontTablet = 20;
+// Bet labels by display seat; they sit among the table's own views. Each
+// stands with its seat's money, a coin before the amount: under the money at
+// the side seats and the top seat, after the name at the user's seat, where
+// the line under his money would leave the screen.
+constexpr double kBetFontPhone = 12;
+constexpr double kBetFontTablet = 17;
+constexpr double kBetFontSmallestPhone = 9;
+constexpr double kBetFontSmallestTablet = 14;
+constexpr double kBetLinePhone = 14;
+constexpr double kBetLineTablet = 28;
+constexpr double kBetCoinPhone = 14;
+constexpr double kBetCoinTablet = 22;
+// Between the coin and the amount, and between the user's name and his bet.
+constexpr double kBetGapPhone = 3;
+constexpr double kBetGapTablet = 6;
+constexpr double kBetAfterNamePhone = 10;
+constexpr double kBetAfterNameTablet = 18;
 constexpr size_t kBetLabelIndex = 21;
 
 // The other seats' hand rows (seats 1 right, 2 top, 3 left). A side seat's row
@@ -50,8 +60,9 @@ struct OtherHands {
     double sideY;
     platform::Point top;
 };
-constexpr OtherHands kOtherHandsPhone { 87, 174, { 240, 60 } };
-constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 140 } };
+// On the phone the side rows stand clear of the rim where its corners round.
+constexpr OtherHands kOtherHandsPhone { 92, 168, { 240, 60 } };
+constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 136 } };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
 // its frame, then the name over the money.
@@ -64,13 +75,16 @@ struct TopSeat {
     // Where the seat's bubble stands when nothing nearer is free: right of the hand.
     platform::Point bubble;
 };
-constexpr TopSeat kTopSeatPhone { { 36, 45, 30, 30 }, { 70, 41, 40, 40 }, { 74, 45, 32, 32 }, { 114, 43, 68, 16 },
-    { 114, 59, 68, 14 }, { 300, 42 } };
+// Its name, money and bet stand as three lines from the top of the screen, so
+// that the bet and, at Xì dách, the turn bar under it keep off the table's rim.
+// The seat stands far enough left that the lines clear the hand.
+constexpr TopSeat kTopSeatPhone { { 14, 45, 30, 30 }, { 48, 41, 40, 40 }, { 52, 45, 32, 32 }, { 92, 31, 90, 17 },
+    { 92, 47, 90, 12 }, { 300, 42 } };
 // On the tablet the seat stands over the left seat's mark: a bubble of its own
 // then stands right of its hand, not under it where it would seem the left
 // seat's.
 constexpr TopSeat kTopSeatTablet { { 98, 100, 56, 56 }, { 160, 91, 85, 96 }, { 169, 101, 68, 77 },
-    { 254, 96, 130, 38 }, { 254, 134, 130, 34 }, { 640, 110 } };
+    { 254, 84, 130, 30 }, { 254, 114, 130, 28 }, { 640, 110 } };
 // On the phone the user's avatar is as large as the other seats' and stands
 // left of his hand (three to five cards), clear of the screen's bottom edge and
 // right of the button beside the start button; his mark (ready, or the owner's
@@ -187,19 +201,85 @@ void BetTableView::viewWillAppear(bool animated)
     GameCardView::viewWillAppear(animated);
     auto money = lblMoney(0);
     for (int32_t seat = 0; seat < 4; ++seat) {
-        auto label = std::make_shared<platform::Label>(Util::isPad() ? kBetTablet[seat] : kBetPhone[seat]);
+        auto label = std::make_shared<platform::Label>(platform::Rect {});
         label->setBackgroundColor(platform::Color::clear());
         if (money)
             label->setTextColor(money->textColor());
         label->setFont(platform::Font::boldSystemFont(Util::isPad() ? kBetFontTablet : kBetFontPhone));
-        label->setTextAlignment(platform::TextAlignment::Center);
+        label->setTextAlignment(platform::TextAlignment::Left);
+        auto coin = std::make_shared<platform::ImageView>(platform::Image::namedOrStandIn("moneyicon4.png"));
         if (m_lblCuoc[seat]) {
             label->setText(m_lblCuoc[seat]->text());
+            label->setHidden(m_lblCuoc[seat]->isHidden());
             m_lblCuoc[seat]->removeFromSuperview();
         }
+        if (m_betCoins[seat])
+            m_betCoins[seat]->removeFromSuperview();
+        coin->setHidden(label->isHidden() || label->text().empty());
         view().insertSubview(label, std::min(kBetLabelIndex + static_cast<size_t>(seat), view().subviews().size()));
+        view().insertSubviewAbove(coin, *label);
         m_lblCuoc[seat] = std::move(label);
+        m_betCoins[seat] = std::move(coin);
+        placeBet(seat);
     }
+}
+
+void BetTableView::placeBet(int32_t seat)
+{
+    const auto& label = m_lblCuoc[seat];
+    const auto& coin = m_betCoins[seat];
+    if (!label || !coin)
+        return;
+    const bool pad = Util::isPad();
+    const double coinSize = pad ? kBetCoinTablet : kBetCoinPhone;
+    const double gap = pad ? kBetGapTablet : kBetGapPhone;
+    // A bet wider than its seat's column is written smaller, down to a size
+    // still read at a glance, so that it keeps off the hand beside the seat.
+    const double column = seat == 0 ? 0 : (lblMoney(seat) ? lblMoney(seat)->frame().width() : 0);
+    double size = pad ? kBetFontTablet : kBetFontPhone;
+    const double smallest = pad ? kBetFontSmallestTablet : kBetFontSmallestPhone;
+    auto textWidthAt = [&label](double points) {
+        return std::ceil(platform::Font::boldSystemFont(points).widthOf(label->text())) + 2;
+    };
+    while (column > 0 && size > smallest && coinSize + gap + textWidthAt(size) > column)
+        size -= 1;
+    label->setFont(platform::Font::boldSystemFont(size));
+    const double textWidth = textWidthAt(size);
+    const double width = coinSize + gap + textWidth;
+    platform::Rect line;
+    if (seat == 0) {
+        // After the user's name, measured in the font it has now.
+        auto name = lblName(0);
+        if (!name)
+            return;
+        const double nameWidth = std::ceil(name->font().widthOf(name->text()));
+        line = { name->frame().minX() + nameWidth + (pad ? kBetAfterNameTablet : kBetAfterNamePhone), name->frame().minY(),
+            width, name->frame().height() };
+    } else {
+        auto money = lblMoney(seat);
+        if (!money)
+            return;
+        // The top seat's lines start at the left; the side seats' are centred.
+        const double left = seat == 2 ? money->frame().minX() : money->frame().midX() - width / 2;
+        line = { left, money->frame().maxY(), width, pad ? kBetLineTablet : kBetLinePhone };
+    }
+    coin->setFrame({ line.minX(), line.midY() - coinSize / 2, coinSize, coinSize });
+    label->setFrame({ line.minX() + coinSize + gap, line.minY(), textWidth, line.height() });
+}
+
+void BetTableView::placeBets()
+{
+    for (int32_t seat = 0; seat < 4; ++seat)
+        placeBet(seat);
+}
+
+void BetTableView::showBet(int32_t seat, bool shown)
+{
+    if (m_lblCuoc[seat])
+        m_lblCuoc[seat]->setHidden(!shown);
+    // No coin stands for a seat that has no bet written yet.
+    if (m_betCoins[seat])
+        m_betCoins[seat]->setHidden(!shown || !m_lblCuoc[seat] || m_lblCuoc[seat]->text().empty());
 }
 
 void BetTableView::viewDidDisappear(bool animated)
@@ -208,6 +288,10 @@ void BetTableView::viewDidDisappear(bool animated)
     for (auto& label : m_lblCuoc) {
         if (label)
             label->removeFromSuperview();
+    }
+    for (auto& coin : m_betCoins) {
+        if (coin)
+            coin->removeFromSuperview();
     }
 }
 
@@ -235,9 +319,9 @@ void BetTableView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Playe
     }
     if (auto label = lblName(seat))
         label->setHidden(false);
-    const bool owner = player->IDDB() == ownerID();
-    if (m_lblCuoc[seat])
-        m_lblCuoc[seat]->setHidden(owner);
+    showBet(seat, player->IDDB() != ownerID());
+    placeBet(seat);
+    hideReadyMarksInPlay();
 }
 
 void BetTableView::unsetSeatInfoWithSeat(int32_t seat)
@@ -254,8 +338,7 @@ void BetTableView::unsetSeatInfoWithSeat(int32_t seat)
     if (auto label = lblName(seat))
         label->setHidden(true);
     // The bet label keeps its text for when the seat is filled again.
-    if (m_lblCuoc[seat])
-        m_lblCuoc[seat]->setHidden(true);
+    showBet(seat, false);
 }
 
 void BetTableView::setReadyWithPlayerId(int32_t userId, bool isReady)
@@ -266,6 +349,20 @@ void BetTableView::setReadyWithPlayerId(int32_t userId, bool isReady)
             me->setIsReady(isReady);
     }
     GameCardView::setReadyWithPlayerId(userId, isReady);
+    hideReadyMarksInPlay();
+}
+
+void BetTableView::hideReadyMarksInPlay()
+{
+    // While the cards are out, in the game and over its results until they are
+    // cleared, the players' ready marks mean nothing; the dealer's crown stays.
+    if ((!isStartGame() || isGameEnd()) && cardsOnTable().empty())
+        return;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto player = playerAtSeat(seat);
+        if (auto mark = okMark(seat); mark && (!player || player->IDDB() != ownerID()))
+            mark->setHidden(true);
+    }
 }
 
 void BetTableView::playerLeaveWithId(int32_t userId)
@@ -475,6 +572,7 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
     resetSeat();
     startDeal();
     showOKImageWithMode(1);
+    hideReadyMarksInPlay();
     // The turn length is one unsigned byte: 128 s and more stay timed.
     startClock(TurnClock::intervalFromByte(static_cast<uint8_t>(interval)));
     placeBoard();
@@ -500,9 +598,9 @@ platform::Point BetTableView::dealOrigin() const
     return { static_cast<double>(w / 2), static_cast<double>(screenHeight() / 2 - 15) };
 }
 
-double BetTableView::otherSeatCardScale() { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
+double BetTableView::otherSeatCardScale() const { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
 
-platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step)
+platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const
 {
     const OtherHands& rows = Util::isPad() ? kOtherHandsTablet : kOtherHandsPhone;
     const double half = CardView::cardWidth() * otherSeatCardScale() / 2;
@@ -635,6 +733,11 @@ void BetTableView::finishGame()
 std::shared_ptr<platform::Label> BetTableView::lblCuoc(int32_t seat) const
 {
     return seat >= 0 && seat < 4 ? m_lblCuoc[seat] : nullptr;
+}
+
+std::shared_ptr<platform::ImageView> BetTableView::betCoin(int32_t seat) const
+{
+    return seat >= 0 && seat < 4 ? m_betCoins[seat] : nullptr;
 }
 
 std::shared_ptr<platform::Button> BetTableView::btnAutoSelected() const

@@ -17,11 +17,12 @@
 class BaiCaoPlayer;
 class BCCardView;
 namespace platform {
+class ImageView;
 class Label;
 }
 
 // The part the Ba cây and Xì dách tables share on top of the card-table base:
-// the owner deals and the other players bet. Bet labels under the seats, seats
+// the owner deals and the other players bet. Bet labels by the seats, seats
 // showing money with the currency and hiding the owner's bet, the start checks
 // (everybody else ready, the owner's money covering the stake), readiness, money
 // changes, the deal of the hands round the four seats, clearing the cards, and
@@ -73,6 +74,8 @@ public:
 
     // --- what tests and the gallery read ---
     std::shared_ptr<platform::Label> lblCuoc(int32_t displaySeat) const;
+    // The coin before a seat's bet.
+    std::shared_ptr<platform::ImageView> betCoin(int32_t displaySeat) const;
     std::shared_ptr<platform::Button> btnAutoSelected() const;
     std::shared_ptr<BaiCaoPlayer> recordAtSeat(int32_t displaySeat) const;
     // The card views of the player at a display seat, in hand order.
@@ -101,11 +104,11 @@ protected:
     // The other players' hands lie beside their seats at this fraction of the
     // card size, so that four hands leave every seat, the top row and the
     // buttons in view on either device.
-    static double otherSeatCardScale();
+    virtual double otherSeatCardScale() const;
     // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart: a
     // side seat's row starts at the felt's edge on its side, the top seat's is
     // centred.
-    static platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step);
+    platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const;
     platform::Point giftSlot(int32_t displaySeat, int k) const override;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
@@ -138,6 +141,8 @@ protected:
     // Keeps the table's buttons over the cards, so that a hand at the top seat
     // leaves them usable.
     void raiseButtons();
+    // Lays every seat's bet again by its name and money, after they change size.
+    void placeBets();
     // Inserts a card at the table centre just below the system bubble.
     void placeAtDealOrigin(const std::shared_ptr<BCCardView>& card);
     // A card of this table, which it tells of taps on it.
@@ -155,7 +160,14 @@ private:
     // start and end.
     void placeBoard();
 
+    // Lays a seat's coin and bet by its money (by the name at the user's seat).
+    void placeBet(int32_t displaySeat);
+    void showBet(int32_t displaySeat, bool shown);
+    // While cards lie on the table only the dealer keeps his mark.
+    void hideReadyMarksInPlay();
+
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
+    std::array<std::shared_ptr<platform::ImageView>, 4> m_betCoins;
     DealCursor m_deal;
     SecondButton m_secondButton = SecondButton::Settings;
 };

@@ -31,11 +31,10 @@ std::string xiZachText(const char* key) { return Resources::getInstance().textOr
 constexpr int32_t kFirstDealPass = 0;
 constexpr int32_t kLastDealPass = 1;
 
-// Where the turn bar runs for each display seat: under the side seats' money,
-// right of the top seat's hand on the phone (under its money on the tablet) and
-// right of the user's money.
-constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 437, 157 }, { 345, 62 }, { 42, 157 } };
-constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933, 404 }, { 300, 180 }, { 90, 404 } };
+// Where the turn bar runs for each display seat: under the bet at the side
+// seats and the top seat, and right of the user's money.
+constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 435, 170 }, { 132, 77 }, { 45, 170 } };
+constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933.5, 412 }, { 304, 180 }, { 90.5, 412 } };
 
 } // namespace
 
@@ -260,6 +259,8 @@ void XiZachView::moveNames(const std::array<NamePlace, 4>& places, const platfor
         label->setFont(font);
     }
     platform::View::commitAnimations();
+    // The user's bet follows his name, which has changed size.
+    placeBets();
 }
 
 // --- cards ---

@@ -81,7 +81,7 @@ public:
     // The tablet's larger cards show more of each card under the next.
     static constexpr double kCardSpacingTablet = 60;
     // The step between the cards of a display seat's hand: the other seats' cards are smaller.
-    static double cardStep(int32_t seat)
+    double cardStep(int32_t seat) const
     {
         const double spacing = Util::isPad() ? kCardSpacingTablet : kCardSpacing;
         return seat == 0 ? spacing : spacing * otherSeatCardScale();

@@ -71,7 +71,7 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 180, 248 }, { 240, 248 }, { 300, 248 } }));
     // The other hands lie at half size on the felt, from the side seat's edge inwards.
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 102, 174 }, { 134, 174 }, { 166, 174 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 139, 168 }, { 171, 168 } }));
     EXPECT_TRUE(baiCao->cardsAtSeat(1).empty());
     EXPECT_EQ(baiCao->cardsOnTable().size(), 9u);
     for (const auto& card : baiCao->cardsAtSeat(0))

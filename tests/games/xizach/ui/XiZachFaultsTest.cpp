@@ -70,7 +70,7 @@ TEST_F(XiZachFaultsTest, ANewStartInTheMiddleOfADealDealsTheNewHandsWhole)
     deliver(startReply(kCuong, { 6, 41 }), [&] { return xiZach->cardsAtSeat(0)[0]->cardID() == 6; });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 102, 174 }, { 122, 174 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
     EXPECT_EQ(xiZach->cardsOnTable().size(), 6u);
 }
 

@@ -5,6 +5,9 @@
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -33,11 +36,16 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 60 }, { 250, 60 } }));
     EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 230 - 15);
     EXPECT_LT(xiZach->outletNamed("ava2")->frame().maxX(), xiZach->lblName(2)->frame().minX());
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 102, 174 }, { 122, 174 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
     // The names stay by their avatars during the game; the blink marks the turn.
     EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
+    // His bet still follows his name, which the game writes larger, a clear
+    // space after it.
+    const auto& myName = *xiZach->lblName(0);
+    EXPECT_GE(xiZach->betCoin(0)->frame().minX() - (myName.frame().minX() + myName.font().widthOf(myName.text())), 6.0);
+    EXPECT_FALSE(xiZach->betCoin(0)->isHidden());
     EXPECT_EQ(xiZach->blinkingSeat(), 0);
     EXPECT_EQ(startTitle(), text("VURO_botBai"));
     EXPECT_EQ(secondTitle(), text("VURO_dangBai"));
@@ -60,6 +68,14 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     // His turn bar runs by his seat at the top, above the table, not under the deck.
     ASSERT_TRUE(xiZach->progressTimer() && xiZach->imgBoard());
     EXPECT_LT(xiZach->progressTimer()->frame().maxY(), xiZach->imgBoard()->frame().minY());
+    // Each seat's bar runs under its name and money, in their column.
+    auto barUnderMoneyOf = [&](int32_t seat) {
+        const platform::Rect bar = xiZach->progressTimer()->frame();
+        const platform::Rect money = xiZach->lblMoney(seat)->frame();
+        return bar.minY() >= money.maxY() && bar.minY() - money.maxY() < 40 && bar.minX() >= money.minX()
+            && bar.maxX() <= money.maxX();
+    };
+    EXPECT_TRUE(barUnderMoneyOf(2));
     EXPECT_FALSE(startShown());
     EXPECT_FALSE(secondShown());
     tapView(*xiZach->btnBaiBot());
@@ -70,6 +86,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     // The dealer's turn; his shown hand names a card he drew.
     deliver(turnReply(kAn, 15), [&] { return xiZach->nextPlayer() == kAn; });
     EXPECT_TRUE(bubbleSays(4, text("VURO_nextPlayer") + " " + text("VURO_owner") + "!"));
+    EXPECT_TRUE(barUnderMoneyOf(3));
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return xiZach->cardsAtSeat(3).size() == 3; });
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return shownAt(3) == std::vector<bool> { true, true, true }; });
 
