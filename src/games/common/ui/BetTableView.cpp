@@ -321,7 +321,6 @@ void BetTableView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Playe
         label->setHidden(false);
     showBet(seat, player->IDDB() != ownerID());
     placeBet(seat);
-    hideReadyMarksInPlay();
 }
 
 void BetTableView::unsetSeatInfoWithSeat(int32_t seat)
@@ -349,20 +348,6 @@ void BetTableView::setReadyWithPlayerId(int32_t userId, bool isReady)
             me->setIsReady(isReady);
     }
     GameCardView::setReadyWithPlayerId(userId, isReady);
-    hideReadyMarksInPlay();
-}
-
-void BetTableView::hideReadyMarksInPlay()
-{
-    // While the cards are out, in the game and over its results until they are
-    // cleared, the players' ready marks mean nothing; the dealer's crown stays.
-    if ((!isStartGame() || isGameEnd()) && cardsOnTable().empty())
-        return;
-    for (int32_t seat = 0; seat < 4; ++seat) {
-        auto player = playerAtSeat(seat);
-        if (auto mark = okMark(seat); mark && (!player || player->IDDB() != ownerID()))
-            mark->setHidden(true);
-    }
 }
 
 void BetTableView::playerLeaveWithId(int32_t userId)
@@ -572,7 +557,6 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
     resetSeat();
     startDeal();
     showOKImageWithMode(1);
-    hideReadyMarksInPlay();
     // The turn length is one unsigned byte: 128 s and more stay timed.
     startClock(TurnClock::intervalFromByte(static_cast<uint8_t>(interval)));
     placeBoard();

@@ -163,8 +163,6 @@ private:
     // Lays a seat's coin and bet by its money (by the name at the user's seat).
     void placeBet(int32_t displaySeat);
     void showBet(int32_t displaySeat, bool shown);
-    // While cards lie on the table only the dealer keeps his mark.
-    void hideReadyMarksInPlay();
 
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
     std::array<std::shared_ptr<platform::ImageView>, 4> m_betCoins;
