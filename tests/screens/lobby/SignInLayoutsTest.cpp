@@ -12,6 +12,9 @@
 #include "screens/lobby/ConfigView.h"
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/lobby/ServerView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
@@ -124,6 +127,44 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesSpeakTheNewLanguageAtOnce)
         EXPECT_EQ(control->offLabel().text(), "OFF");
     }
     Resources::getInstance().setCurrentLanguage("vi");
+}
+
+// The server the user signed in on last is marked in the list, and only that
+// one; a user who never signed in sees no mark.
+TEST_F(SignInLayoutsTest, TheServerChosenLastIsMarkedInTheList)
+{
+    const std::string mark = Resources::getInstance().textOrEmpty("VURO_lastServer");
+    ASSERT_FALSE(mark.empty());
+    struct Case {
+        const char* chosenLast;
+        std::vector<bool> marked;
+    } cases[] = {
+        {"Miền Nam", {false, true, false}},
+        {"Quốc tế", {false, false, true}},
+        {"", {false, false, false}},
+        // A server that left the list marks nothing.
+        {"Miền Trung", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        auto& settings = platform::UserDefaults::standardUserDefaults();
+        settings.setString("Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;", "serverdata");
+        settings.setString(c.chosenLast, "ServerName");
+        auto screen = std::make_shared<ServerView>();
+        screen->view();
+        screen->viewDidAppear(false);
+        ASSERT_EQ(screen->listServers().size(), c.marked.size());
+        std::vector<bool> marked;
+        for (int row = 0; row < static_cast<int>(c.marked.size()); ++row) {
+            auto cell = screen->tableViewCellForRowAtIndexPath(*screen->tableView(), platform::IndexPath::forRow(row, 0));
+            bool found = false;
+            for (const auto& child : cell->contentView().subviews()) {
+                auto label = std::dynamic_pointer_cast<platform::Label>(child);
+                found = found || (label && label->text() == mark);
+            }
+            marked.push_back(found);
+        }
+        EXPECT_EQ(marked, c.marked) << c.chosenLast;
+    }
 }
 
 } // namespace
