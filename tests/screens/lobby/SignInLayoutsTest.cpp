@@ -120,8 +120,15 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesSpeakTheNewLanguageAtOnce)
         control->layoutSubviews();
         EXPECT_EQ(control->onLabel().text(), "BẬT");
     }
+    // The row under the flag names the language spoken now, and follows the change.
+    screen->viewWillAppear(false);
+    ASSERT_TRUE(screen->lblCurrentLanguage());
+    const std::string before = screen->lblCurrentLanguage()->text();
+    EXPECT_FALSE(before.empty());
     screen->doChangeLanguage();
     ASSERT_EQ(Resources::getInstance().currentLanguage(), "en");
+    EXPECT_EQ(screen->lblCurrentLanguage()->text(), Resources::getInstance().textOrEmpty("VURO_currentLanguage"));
+    EXPECT_NE(screen->lblCurrentLanguage()->text(), before);
     for (const auto& control : switches) {
         EXPECT_EQ(control->onLabel().text(), "ON");
         EXPECT_EQ(control->offLabel().text(), "OFF");
