@@ -13,6 +13,7 @@ namespace platform {
 class Button;
 class ImageView;
 class HttpFetch;
+class Label;
 class TextView;
 class WebView;
 } // namespace platform
@@ -29,6 +30,7 @@ public:
 
     const std::shared_ptr<platform::WebView>& webView() const { return m_webView; }
     const std::shared_ptr<platform::TextView>& tvEvent() const { return m_tvEvent; }
+    const std::shared_ptr<platform::Label>& lblEventName() const { return m_lblEventName; }
 
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
@@ -55,9 +57,10 @@ private:
     std::shared_ptr<platform::ImageView> m_imgPage;
     void showPageSheet(bool shown);
     std::shared_ptr<platform::TextView> m_tvEvent;
-    // Where the layout puts the event's text; a short text on the tablet
-    // stands in the middle of it.
+    // Where the layout puts the event's text, from its top.
     std::optional<platform::Rect> m_eventArea;
+    // The event's name, over its text, when the text starts with one.
+    std::shared_ptr<platform::Label> m_lblEventName;
     // The event page's banner over the text.
     std::shared_ptr<platform::ImageView> m_imgEventBanner;
     // Asks for the event text again; shown with the event only.

@@ -13,6 +13,8 @@
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
 #include "screens/lobby/ServerView.h"
+#include "screens/lobby/EventView.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "support/LogCapture.h"
@@ -172,6 +174,46 @@ TEST_F(SignInLayoutsTest, TheServerChosenLastIsMarkedInTheList)
         }
         EXPECT_EQ(marked, c.marked) << c.chosenLast;
     }
+}
+
+// An event text's first line stands over the rest as the event's name when it
+// is a short line with more text after it; the body starts under the name.
+TEST_F(SignInLayoutsTest, AnEventsFirstLineNamesItOverTheText)
+{
+    struct Case {
+        std::string info, name, body;
+    } cases[] = {
+        {"TUẦN LỄ VÀNG\n\n• Nạp thẻ: thêm 50%.", "TUẦN LỄ VÀNG", "• Nạp thẻ: thêm 50%."},
+        {"Tết\r\nLì xì mỗi ngày.\nHẹn gặp lại!", "Tết", "Lì xì mỗi ngày.\nHẹn gặp lại!"},
+        // One line, a first line with nothing after it, a blank first line and
+        // a first line too long for a heading: all of it is the text.
+        {"Chưa có sự kiện.", "", "Chưa có sự kiện."},
+        {"Chưa có sự kiện.\n\n", "", "Chưa có sự kiện.\n\n"},
+        {"\nGiải đấu cuối tuần.", "", "\nGiải đấu cuối tuần."},
+        {std::string(200, 'x') + "\nThêm.", "", std::string(200, 'x') + "\nThêm."},
+        {"", "", ""},
+    };
+    for (const bool tablet : {false, true}) {
+        platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        auto screen = std::make_shared<EventView>();
+        screen->view();
+        screen->viewWillAppear(false);
+        ASSERT_TRUE(screen->lblEventName() && screen->tvEvent());
+        const double areaTop = screen->tvEvent()->frame().minY();
+        for (const auto& c : cases) {
+            screen->showEventWithInfo(c.info);
+            EXPECT_EQ(screen->lblEventName()->isHidden(), c.name.empty()) << c.info;
+            if (!c.name.empty())
+                EXPECT_EQ(screen->lblEventName()->text(), c.name) << c.info;
+            EXPECT_EQ(screen->tvEvent()->text(), c.body) << c.info;
+            const double top = screen->tvEvent()->frame().minY();
+            if (c.name.empty())
+                EXPECT_EQ(top, areaTop) << c.info;
+            else
+                EXPECT_GE(top, screen->lblEventName()->frame().maxY()) << c.info;
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 } // namespace
