@@ -13,6 +13,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/WebView.h"
 
 #include <string>
@@ -60,6 +61,37 @@ const platform::InterfaceTable& EventView::eventViewInterfaceTable()
               .outlet("imgEventBanner", &EventView::m_imgEventBanner)
               .action("doRefresh", &EventView::doRefresh);
     return table;
+}
+
+void EventView::viewDidLoad()
+{
+    VuroViewController::viewDidLoad();
+    if (!m_webView || !m_webView->superview())
+        return;
+    platform::View& parent = *m_webView->superview();
+    const platform::Rect place = m_webView->frame();
+    m_pageScroll = std::make_shared<platform::ScrollView>(place);
+    m_pageScroll->setBackgroundColor(platform::Color::clear());
+    m_pageScroll->setShowsVerticalScrollIndicator(true);
+    m_pageScroll->setShowsHorizontalScrollIndicator(false);
+    parent.insertSubviewBelow(m_pageScroll, *m_webView);
+    m_webView->removeFromSuperview();
+    m_webView->setFrame({0, 0, place.width(), place.height()});
+    m_pageScroll->addSubview(m_webView);
+    m_webView->setDelegate(this);
+}
+
+void EventView::webViewDidFinishLoad(platform::WebView& webView)
+{
+    if (!m_pageScroll || &webView != m_webView.get())
+        return;
+    const platform::Rect place = m_pageScroll->bounds();
+    // A page that fits stays still; a longer one ends in a margin as it began.
+    const double foot = webView.pageHeight(place.width());
+    const double height = foot <= place.height() ? place.height() : foot + webView.margin();
+    webView.setFrame({0, 0, place.width(), height});
+    m_pageScroll->setContentSize({place.width(), height});
+    m_pageScroll->setContentOffset({0, 0});
 }
 
 void EventView::viewWillAppear(bool animated)
@@ -137,8 +169,21 @@ void EventView::showPageSheet(bool shown)
 {
     if (m_webView)
         m_webView->setHidden(!shown);
-    if (m_imgPage)
+    if (m_pageScroll)
+        m_pageScroll->setHidden(!shown);
+    if (m_imgPage) {
         m_imgPage->setHidden(!shown);
+        // The page's sheet reaches down where the event's refresh button stands.
+        if (!m_eventSheet)
+            m_eventSheet = m_imgPage->frame();
+        const double extra = shown && !Util::isPad() ? kPhonePageExtraHeight : 0;
+        m_imgPage->setFrame({m_eventSheet->minX(), m_eventSheet->minY(), m_eventSheet->width(), m_eventSheet->height() + extra});
+        if (m_pageScroll && m_webView) {
+            const platform::Rect place = m_pageScroll->frame();
+            const double height = m_eventSheet->height() - 2 * (place.minY() - m_eventSheet->minY()) + extra;
+            m_pageScroll->setFrame({place.minX(), place.minY(), place.width(), height});
+        }
+    }
 }
 
 void EventView::showEventWithInfo(const std::string& info)

@@ -15,6 +15,8 @@
 #include "screens/lobby/ServerView.h"
 #include "screens/lobby/EventView.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WebView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "support/LogCapture.h"
@@ -211,6 +213,35 @@ TEST_F(SignInLayoutsTest, AnEventsFirstLineNamesItOverTheText)
                 EXPECT_EQ(top, areaTop) << c.info;
             else
                 EXPECT_GE(top, screen->lblEventName()->frame().maxY()) << c.info;
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// The guide scrolls when it is longer than its sheet, from its top, and ends
+// inside the scroll; a short guide stays still.
+TEST_F(SignInLayoutsTest, AGuideLongerThanItsSheetScrolls)
+{
+    std::string longGuide = "<h2>Bắt đầu chơi</h2>";
+    for (int i = 0; i < 30; ++i)
+        longGuide += "<p>Đăng nhập, chọn trò chơi, vào một phòng rồi chọn bàn còn ghế trống.</p>";
+    const std::pair<std::string, bool> cases[] = {{"<p>Cách chơi</p>", false}, {longGuide, true}};
+    for (const bool tablet : {false, true}) {
+        platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        for (const auto& [page, scrolls] : cases) {
+            SCOPED_TRACE(testing::Message() << (tablet ? "tablet " : "phone ") << page.size());
+            auto screen = std::make_shared<EventView>();
+            screen->view();
+            screen->webView()->loadHTMLString(page);
+            runUntilIdle();
+            ASSERT_EQ(screen->webView()->html(), page);
+            const auto& scroll = screen->pageScroll();
+            ASSERT_TRUE(scroll);
+            const double content = scroll->contentSize().height;
+            EXPECT_EQ(content > scroll->bounds().height(), scrolls);
+            EXPECT_EQ(screen->webView()->frame().height(), std::max(content, scroll->bounds().height()));
+            EXPECT_GE(screen->webView()->frame().height(), screen->webView()->pageHeight(scroll->bounds().width()));
+            EXPECT_EQ(scroll->contentOffset().y, 0);
         }
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
