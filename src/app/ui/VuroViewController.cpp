@@ -65,6 +65,8 @@ void VuroViewController::viewDidLoad()
     // and the margins follow it.
     const double scale = m_viewMenu->frame().size.width / kPhoneMenuWidth;
     SideMenuLayout::widen(*m_viewMenu, std::max(m_viewMenu->frame().size.width, SideMenuLayout::kPhoneWidth));
+    if (platform::Device::idiom() == platform::Device::Idiom::Pad)
+        SideMenuLayout::spread(*m_viewMenu, SideMenuLayout::kTabletSpread);
     if (shellTraits().lottoEntry)
         addLottoEntry(scale);
     // The menu hangs from the top bar: no taller than the room under it.

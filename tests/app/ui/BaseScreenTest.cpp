@@ -137,6 +137,43 @@ TEST_F(BaseScreenTest, TheSideMenuHoldsItsEntriesWithNoColumnOfEmptyPanelBelow)
     EXPECT_LT(login->viewMenu()->frame().size.height, main->viewMenu()->frame().size.height / 2);
 }
 
+// On the tablet the menu keeps its width, and every caption has air between
+// it and its button's rims, the longest ("Giới thiệu bạn bè") too.
+class TabletMenuTest : public ShellTest {
+protected:
+    TabletMenuTest()
+    {
+        platform::Device::setIdiom(platform::Device::Idiom::Pad);
+        launch();
+    }
+};
+
+TEST_F(TabletMenuTest, EveryCaptionHasAirInsideItsButton)
+{
+    constexpr double kLeastAir = 14;
+    auto main = push(ScreenKind::Main);
+    const auto& menu = *main->viewMenu();
+    EXPECT_EQ(menu.bounds().size.width, 240);
+    int captions = 0;
+    for (const auto& entry : menu.subviews()) {
+        auto caption = std::dynamic_pointer_cast<platform::Label>(entry);
+        if (!caption || caption->text().empty())
+            continue;
+        // The drawn button the caption lies on (the lottery's entry is a bare tap area).
+        for (const auto& other : menu.subviews()) {
+            auto button = std::dynamic_pointer_cast<platform::Button>(other);
+            if (!button || !button->currentBackgroundImage() || !button->frame().contains(caption->frame().center()))
+                continue;
+            ++captions;
+            const double air = (button->frame().width() - caption->textSize().width) / 2;
+            EXPECT_GE(air, kLeastAir) << caption->text();
+            EXPECT_GE(button->frame().minX(), 8) << caption->text();
+            EXPECT_LE(button->frame().maxX(), menu.bounds().size.width - 8) << caption->text();
+        }
+    }
+    EXPECT_GE(captions, 5);
+}
+
 TEST_F(BaseScreenTest, LeavingAScreenClosesItsMenuAndResetsTheButton)
 {
     auto screen = push(ScreenKind::Main);
