@@ -52,6 +52,20 @@ void SideMenuLayout::widen(platform::View& menu, double width)
         behind->setFrame({0, 0, width, frame.height()});
 }
 
+void SideMenuLayout::spread(platform::View& menu, double by)
+{
+    auto* behind = backdrop(menu);
+    const double across = menu.bounds().width() / 2;
+    for (const auto& entry : menu.subviews()) {
+        platform::Rect place = entry->frame();
+        if (entry.get() == behind || place.width() < across)
+            continue;
+        place.origin.x -= by;
+        place.size.width += 2 * by;
+        entry->setFrame(place);
+    }
+}
+
 void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
 {
     auto* behind = backdrop(menu);

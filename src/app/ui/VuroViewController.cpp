@@ -65,6 +65,8 @@ void VuroViewController::viewDidLoad()
     // and the margins follow it.
     const double scale = m_viewMenu->frame().size.width / kPhoneMenuWidth;
     SideMenuLayout::widen(*m_viewMenu, std::max(m_viewMenu->frame().size.width, SideMenuLayout::kPhoneWidth));
+    if (platform::Device::idiom() == platform::Device::Idiom::Pad)
+        SideMenuLayout::spread(*m_viewMenu, SideMenuLayout::kTabletSpread);
     if (shellTraits().lottoEntry)
         addLottoEntry(scale);
     // The menu hangs from the top bar: no taller than the room under it.
@@ -77,55 +79,68 @@ void VuroViewController::viewDidLoad()
 
 void VuroViewController::addLottoEntry(double k)
 {
-    // The phone's frames, in proportion on the tablet, in the middle of a menu
-    // wider than they are.
-    const double left = (m_viewMenu->frame().size.width - kPhoneMenuWidth * k) / 2;
-    // On the phone the coin and its caption share one row, so that the
-    // screen's own entries keep clear air under it and the menu ends well
-    // above the window's bottom edge; the tablet has room for the coin above
-    // its caption.
-    const bool oneRow = k <= 1;
-    auto icon = std::make_shared<platform::ImageView>(oneRow
-            ? platform::Rect{left + 22, 2, 30, 30}
-            : platform::Rect{left + 45 * k, 2 * k, 30 * k, 30 * k});
+    // The lottery's entry is a button like the screen's own entries, as wide
+    // and as tall as they are and drawn with the same picture: the lottery's
+    // coin at its left and the caption beside it say what it opens. A menu
+    // with no drawn entry to follow takes the phone's frames, in proportion.
+    auto* behind = SideMenuLayout::backdrop(*m_viewMenu);
+    const platform::Button* model = nullptr;
+    for (const auto& own : m_viewMenu->subviews()) {
+        const auto* button = dynamic_cast<const platform::Button*>(own.get());
+        if (own.get() != behind && button && button->backgroundImageForState(platform::ControlStates::Normal)
+            && (!model || button->frame().minY() < model->frame().minY()))
+            model = button;
+    }
+    const double defaultLeft = (m_viewMenu->frame().size.width - kPhoneMenuWidth * k) / 2;
+    const platform::Rect place = model ? platform::Rect{model->frame().minX(), 0, model->frame().width(), model->frame().height()}
+                                       : platform::Rect{defaultLeft, 0, kPhoneMenuWidth * k, 34 * k};
+    const double coin = place.height() * kLottoCoinShare;
+    const double inset = (place.height() - coin) / 2;
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect{place.minX() + inset * 1.5, inset, coin, coin});
     icon->setImage(platform::Image::namedOrStandIn("icon-lotto.png"));
     icon->setContentMode(platform::ContentMode::ScaleToFill);
 
-    // The caption sits under the coin, clear of it: the coin fills its square
-    // to the edge, so a caption reaching into it loses the tops of its letters.
-    m_lblLotto = std::make_shared<platform::Label>(oneRow
-            ? platform::Rect{left + 58, 8, 60, 18}
-            : platform::Rect{left, 32 * k, 120 * k, 18 * k});
+    const double captionLeft = icon->frame().maxX() + inset;
+    m_lblLotto = std::make_shared<platform::Label>(
+        platform::Rect{captionLeft, 0, place.maxX() - inset - captionLeft, place.height()});
     m_lblLotto->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
     // Gold and bold, as the lottery's coin: an entry, not a note.
     m_lblLotto->setFont(platform::Font::boldSystemFont(13 * (k > 1 ? 1.6 : 1)));
     m_lblLotto->setTextColor(kLottoCaptionColour);
-    m_lblLotto->setTextAlignment(oneRow ? platform::TextAlignment::Left : platform::TextAlignment::Center);
+    m_lblLotto->setTextAlignment(platform::TextAlignment::Center);
     m_lblLotto->setBackgroundColor(platform::Color::clear());
 
-    auto entry = std::make_shared<platform::Button>(platform::Rect{left, 0, 120 * k, oneRow ? 34 : 50 * k});
+    // The entry's picture lies under the coin and the caption; the tap area
+    // over them is the entry itself.
+    std::shared_ptr<platform::ImageView> face;
+    if (model) {
+        face = std::make_shared<platform::ImageView>(place);
+        face->setImage(model->backgroundImageForState(platform::ControlStates::Normal));
+        face->setContentMode(platform::ContentMode::ScaleToFill);
+    }
+    auto entry = std::make_shared<platform::Button>(place);
 
     // The screen's own entries start below the lottery's, with the gap the
     // layout files leave between two of them.
-    auto* behind = SideMenuLayout::backdrop(*m_viewMenu);
-    double firstTop = oneRow ? std::numeric_limits<double>::max() : entry->frame().maxY();
+    double firstTop = std::numeric_limits<double>::max();
     for (const auto& own : m_viewMenu->subviews()) {
         if (own.get() != behind)
             firstTop = std::min(firstTop, own->frame().minY());
     }
     const double lower = entry->frame().maxY() + kEntryGap * k - firstTop;
     for (const auto& own : m_viewMenu->subviews()) {
-        // The phone's short lottery row draws the entries up under it.
-        if (own.get() == behind || lower == 0 || (lower < 0 && !oneRow))
+        if (own.get() == behind || lower == 0)
             continue;
-        platform::Rect place = own->frame();
-        place.origin.y += lower;
-        own->setFrame(place);
+        platform::Rect moved = own->frame();
+        moved.origin.y += lower;
+        own->setFrame(moved);
     }
     entry->setShowsTouchWhenHighlighted(true);
     entry->addTarget(*this, "showLottoSubView", [this](platform::Control&) { showLottoSubView(); },
         platform::ControlEvent::TouchUpInside);
 
+    if (face)
+        m_viewMenu->addSubview(face);
     m_viewMenu->addSubview(icon);
     m_viewMenu->addSubview(m_lblLotto);
     m_viewMenu->addSubview(entry);

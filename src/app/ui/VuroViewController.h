@@ -71,6 +71,8 @@ public:
     static constexpr double kMenuMargin = 8;
     // The room between two entries of the side menu, in the phone's points.
     static constexpr double kEntryGap = 6;
+    // The lottery's coin, as a share of its entry's height.
+    static constexpr double kLottoCoinShare = 0.75;
     static constexpr platform::Color kLottoCaptionColour = platform::Color::rgb(255, 214, 110);
     static constexpr platform::Color kMenuShade = platform::Color::white(0, 0.6);
 

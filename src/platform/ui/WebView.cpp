@@ -9,6 +9,7 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/WebViewDelegate.h"
 
+#include <limits>
 #include <mutex>
 
 namespace platform {
@@ -124,10 +125,16 @@ void WebView::setFont(Font font)
     setNeedsDisplay();
 }
 
-void WebView::drawRect(GraphicsContext& context, const Rect& rect)
+void WebView::drawRect(GraphicsContext& context, const Rect& rect) { layOutPage(&context, rect); }
+
+double WebView::pageHeight(double width) const
 {
-    // The margin grows with the text, as on a page zoomed in.
-    const double kMargin = 8 * m_font.pointSize() / kDefaultFontSize;
+    return layOutPage(nullptr, {0, 0, width, std::numeric_limits<double>::infinity()});
+}
+
+double WebView::layOutPage(GraphicsContext* context, const Rect& rect) const
+{
+    const double kMargin = margin();
     const Font heading = Font::boldSystemFont(m_font.pointSize() * kHeadingScale);
     const double width = rect.width() - 2 * kMargin;
     double y = rect.minY() + kMargin;
@@ -146,8 +153,9 @@ void WebView::drawRect(GraphicsContext& context, const Rect& rect)
         } else {
             for (const auto& line : TextLayout::lines(paragraph, font, width)) {
                 if (y + font.lineHeight() > rect.maxY())
-                    return;
-                context.drawText(line.text, {rect.minX() + kMargin, y}, font, isHeading ? kHeadingColor : Color::black());
+                    return y - rect.minY();
+                if (context)
+                    context->drawText(line.text, {rect.minX() + kMargin, y}, font, isHeading ? kHeadingColor : Color::black());
                 y += font.lineHeight();
             }
         }
@@ -155,6 +163,10 @@ void WebView::drawRect(GraphicsContext& context, const Rect& rect)
             break;
         start = end + 1;
     }
+    return y - rect.minY();
 }
+
+// The margin grows with the text, as on a page zoomed in.
+double WebView::margin() const { return 8 * m_font.pointSize() / kDefaultFontSize; }
 
 } // namespace platform

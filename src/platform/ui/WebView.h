@@ -63,8 +63,16 @@ public:
     // The page's text on white, wrapped to the view's width, its headings in a
     // larger bold face; lines that do not fit whole are left for a scroll.
     void drawRect(GraphicsContext& context, const Rect& rect) override;
+    // How far down the page's last line reaches (from the top, its margin
+    // included) at `width`.
+    double pageHeight(double width) const;
+    // The blank around the page's text.
+    double margin() const;
 
 private:
+    // Draws the page into `rect` (when `context` is given) or only measures it;
+    // returns how far down the lines reach.
+    double layOutPage(GraphicsContext* context, const Rect& rect) const;
     void show(std::string html);
     void finish(std::uint64_t load, std::optional<std::string> body, const std::string& error);
 

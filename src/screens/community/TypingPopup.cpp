@@ -1,7 +1,6 @@
 #include "screens/community/TypingPopup.h"
 
 #include "app/Resources.h"
-#include "app/Util.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
@@ -14,17 +13,6 @@ void TypingPopup::appearWithTitle(const char* titleKey)
         m_field->setPlaceholder(Resources::getInstance().textOrEmpty(m_placeholderKey));
     if (m_field)
         m_field->becomeFirstResponder();
-    moveAboveKeyboard();
-}
-
-void TypingPopup::moveAboveKeyboard()
-{
-    const auto& panel = actionSheetView();
-    if (!panel)
-        return;
-    platform::View::beginAnimations(kPresentAnimation);
-    panel->setFrame({{0, Util::isPad() ? kTabletPanelY : kPhonePanelY}, panel->frame().size});
-    platform::View::commitAnimations();
 }
 
 void TypingPopup::textFieldDoneEditting()

@@ -9,8 +9,9 @@ class Label;
 class TextField;
 } // namespace platform
 
-// A popup of one titled text field that sits high on the screen while the
-// keyboard is up: the feedback and add-friend popups.
+// A popup of one titled text field, centred over the dimmed screen: the
+// feedback and add-friend popups. (A phone's keyboard would cover its lower
+// half; the desktop's covers nothing, so the panel stays where it slid in.)
 class TypingPopup : public CustomUIActionSheetViewController {
 public:
     using CustomUIActionSheetViewController::CustomUIActionSheetViewController;
@@ -20,12 +21,9 @@ public:
 
     // Slides in, titles itself with `titleKey`'s text and gives the field the keyboard.
     void appearWithTitle(const char* titleKey);
-    void doBeginEditText() { moveAboveKeyboard(); }
+    void doBeginEditText() { }
     void textFieldDoneEditting();
     virtual void confirm() = 0;
-
-    static constexpr double kPhonePanelY = 50;
-    static constexpr double kTabletPanelY = 200;
 
 protected:
     // The field's hint is the text of `placeholderKey`.
@@ -38,8 +36,6 @@ protected:
     }
 
 private:
-    void moveAboveKeyboard();
-
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::TextField> m_field;
     const char* m_placeholderKey = nullptr;

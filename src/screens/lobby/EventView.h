@@ -4,6 +4,7 @@
 #include "lobby/IEventScreen.h"
 
 #include "platform/ui/Rect.h"
+#include "platform/ui/WebViewDelegate.h"
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@ namespace platform {
 class Button;
 class ImageView;
 class HttpFetch;
+class Label;
+class ScrollView;
 class TextView;
 class WebView;
 } // namespace platform
@@ -20,7 +23,7 @@ class WebView;
 // One of three pages, chosen by the window title its opener set: the terms of
 // use or the guide (HTML pages fetched once and then kept in the user
 // settings), or the server's event text (information key 6).
-class EventView : public VuroViewController, public IEventScreen {
+class EventView : public VuroViewController, public IEventScreen, public platform::WebViewDelegate {
 public:
     EventView();
     ~EventView() override;
@@ -29,9 +32,14 @@ public:
 
     const std::shared_ptr<platform::WebView>& webView() const { return m_webView; }
     const std::shared_ptr<platform::TextView>& tvEvent() const { return m_tvEvent; }
+    const std::shared_ptr<platform::Label>& lblEventName() const { return m_lblEventName; }
 
+    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
+    // A page longer than its sheet scrolls, with a bar that says so.
+    void webViewDidFinishLoad(platform::WebView& webView) override;
+    const std::shared_ptr<platform::ScrollView>& pageScroll() const { return m_pageScroll; }
 
     void showEventWithInfo(const std::string& info) override;
     void doRefresh();
@@ -43,6 +51,9 @@ public:
     static constexpr double kPageTimeoutSeconds = 10;
 
     static constexpr double kTabletTextScale = 1.75;
+    // The phone's guide and terms have no refresh button under their sheet,
+    // which reaches this much further down than the event's.
+    static constexpr double kPhonePageExtraHeight = 34;
 
 private:
     // Shows the page kept under `settingKey`, else fetches it from the
@@ -51,13 +62,17 @@ private:
     void showHtml(const std::string& html);
 
     std::shared_ptr<platform::WebView> m_webView;
+    // Holds the page, as tall as its text, in the layout's place for it.
+    std::shared_ptr<platform::ScrollView> m_pageScroll;
+    std::optional<platform::Rect> m_eventSheet;
     // The sheet the page is written on, shown with it.
     std::shared_ptr<platform::ImageView> m_imgPage;
     void showPageSheet(bool shown);
     std::shared_ptr<platform::TextView> m_tvEvent;
-    // Where the layout puts the event's text; a short text on the tablet
-    // stands in the middle of it.
+    // Where the layout puts the event's text, from its top.
     std::optional<platform::Rect> m_eventArea;
+    // The event's name, over its text, when the text starts with one.
+    std::shared_ptr<platform::Label> m_lblEventName;
     // The event page's banner over the text.
     std::shared_ptr<platform::ImageView> m_imgEventBanner;
     // Asks for the event text again; shown with the event only.

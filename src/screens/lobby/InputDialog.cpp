@@ -4,7 +4,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
-#include "app/Util.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -43,20 +42,12 @@ void InputDialog::viewWillAppear(bool animated)
         m_txtInput->setPlaceholder(text("VURO_nick"));
         m_txtInput->becomeFirstResponder();
     }
-    moveAboveKeyboard();
 }
 
-void InputDialog::doBeginEditText() { moveAboveKeyboard(); }
-
-void InputDialog::moveAboveKeyboard()
-{
-    const auto& panel = actionSheetView();
-    if (!panel)
-        return;
-    platform::View::beginAnimations("moveAboveKeyboard");
-    panel->setFrame({{panel->frame().origin.x, Util::isPad() ? kTabletPanelY : kPhonePanelY}, panel->frame().size});
-    platform::View::commitAnimations();
-}
+// A phone's keyboard would cover the lower half, so there the panel went up
+// while the name was typed. The desktop's keyboard covers nothing: the panel
+// stays centred over the dimmed screen.
+void InputDialog::doBeginEditText() { }
 
 void InputDialog::textFieldDoneEditting()
 {

@@ -29,13 +29,7 @@ public:
     static const platform::InterfaceTable& inputDialogInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return inputDialogInterfaceTable(); }
 
-    // Where the panel's top edge goes while the keyboard is up.
-    static constexpr double kPhonePanelY = 30;
-    static constexpr double kTabletPanelY = 200;
-
 private:
-    void moveAboveKeyboard();
-
     std::shared_ptr<platform::TextField> m_txtInput;
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::Button> m_btnCancel;

@@ -39,25 +39,41 @@ TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
 {
     auto screen = push(ScreenKind::Main);
     const auto& entries = screen->viewMenu()->subviews();
-    ASSERT_GE(entries.size(), 3u);
+    ASSERT_GE(entries.size(), 4u);
+    auto face = std::dynamic_pointer_cast<platform::ImageView>(entries[entries.size() - 4]);
     auto icon = std::dynamic_pointer_cast<platform::ImageView>(entries[entries.size() - 3]);
     auto caption = std::dynamic_pointer_cast<platform::Label>(entries[entries.size() - 2]);
     auto button = std::dynamic_pointer_cast<platform::Button>(entries.back());
-    ASSERT_TRUE(icon && caption && button);
-    // Laid out for a menu 120 wide, in the middle of the wider phone menu.
-    const double left = (screen->viewMenu()->frame().size.width - 120) / 2;
-    EXPECT_GT(left, 0);
-    // The entry stands clear of the menu's top rim; its parts keep their places in it.
-    const double top = button->frame().minY();
-    EXPECT_GT(top, 0);
-    EXPECT_LE(top, VuroViewController::kMenuMargin);
-    // On the phone the coin and its caption share one short row.
-    EXPECT_EQ(icon->frame(), (Rect{left + 22, top + 2, 30, 30}));
+    ASSERT_TRUE(face && icon && caption && button);
+    // The entry stands clear of the menu's top rim.
+    const Rect place = button->frame();
+    EXPECT_GT(place.minY(), 0);
+    EXPECT_LE(place.minY(), VuroViewController::kMenuMargin);
+    // It is drawn as the screen's own entries are, as wide and as tall as the
+    // next one, which stands below it.
+    std::shared_ptr<platform::Button> next;
+    for (const auto& entry : entries) {
+        auto own = std::dynamic_pointer_cast<platform::Button>(entry);
+        if (own && own != button && (!next || own->frame().minY() < next->frame().minY()))
+            next = own;
+    }
+    ASSERT_TRUE(next);
+    EXPECT_EQ(face->frame(), place);
+    ASSERT_TRUE(face->image() && next->backgroundImageForState(platform::ControlStates::Normal));
+    EXPECT_EQ(face->image()->name(), next->backgroundImageForState(platform::ControlStates::Normal)->name());
+    EXPECT_EQ(place.minX(), next->frame().minX());
+    EXPECT_EQ(place.size, next->frame().size);
+    EXPECT_GT(next->frame().minY(), place.maxY());
+    // The coin at its left and the caption beside it lie inside it, in one row.
     EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
-    EXPECT_EQ(caption->frame(), (Rect{left + 58, top + 8, 60, 18}));
+    EXPECT_TRUE(place.contains(icon->frame().origin) && icon->frame().maxX() <= place.maxX()
+        && icon->frame().maxY() <= place.maxY());
+    EXPECT_GE(caption->frame().minX(), icon->frame().maxX());
+    EXPECT_LE(caption->frame().maxX(), place.maxX());
+    EXPECT_EQ(caption->frame().midY(), icon->frame().midY());
+    EXPECT_LE(caption->textSize().width, caption->frame().width());
     EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
     EXPECT_FALSE(caption->text().empty());
-    EXPECT_EQ(button->frame(), (Rect{left, top, 120, 34}));
     ASSERT_TRUE(screen->lottoSubView());
 
     // The sign-in screen itself has none; a screen derived from it has one.
@@ -135,6 +151,43 @@ TEST_F(BaseScreenTest, TheSideMenuHoldsItsEntriesWithNoColumnOfEmptyPanelBelow)
         EXPECT_LE(menu.bounds().size.height - last, 2 * VuroViewController::kMenuMargin) << "no empty panel below";
     }
     EXPECT_LT(login->viewMenu()->frame().size.height, main->viewMenu()->frame().size.height / 2);
+}
+
+// On the tablet the menu keeps its width, and every caption has air between
+// it and its button's rims, the longest ("Giới thiệu bạn bè") too.
+class TabletMenuTest : public ShellTest {
+protected:
+    TabletMenuTest()
+    {
+        platform::Device::setIdiom(platform::Device::Idiom::Pad);
+        launch();
+    }
+};
+
+TEST_F(TabletMenuTest, EveryCaptionHasAirInsideItsButton)
+{
+    constexpr double kLeastAir = 14;
+    auto main = push(ScreenKind::Main);
+    const auto& menu = *main->viewMenu();
+    EXPECT_EQ(menu.bounds().size.width, 240);
+    int captions = 0;
+    for (const auto& entry : menu.subviews()) {
+        auto caption = std::dynamic_pointer_cast<platform::Label>(entry);
+        if (!caption || caption->text().empty())
+            continue;
+        // The drawn button the caption lies on (the lottery's entry is a bare tap area).
+        for (const auto& other : menu.subviews()) {
+            auto button = std::dynamic_pointer_cast<platform::Button>(other);
+            if (!button || !button->currentBackgroundImage() || !button->frame().contains(caption->frame().center()))
+                continue;
+            ++captions;
+            const double air = (button->frame().width() - caption->textSize().width) / 2;
+            EXPECT_GE(air, kLeastAir) << caption->text();
+            EXPECT_GE(button->frame().minX(), 8) << caption->text();
+            EXPECT_LE(button->frame().maxX(), menu.bounds().size.width - 8) << caption->text();
+        }
+    }
+    EXPECT_GE(captions, 5);
 }
 
 TEST_F(BaseScreenTest, LeavingAScreenClosesItsMenuAndResetsTheButton)

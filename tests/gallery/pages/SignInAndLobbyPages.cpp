@@ -189,6 +189,8 @@ const GallerySection signInAndLobby(10, {
         {"ServerView", "",
             [](Application& app, UiDriver& driver) {
                 keep("serverdata", "Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;");
+                // The player signed in on the southern server last time.
+                keep("ServerName", "Miền Nam");
                 SignInActions::open(app.navigation().get(), "ServerView");
                 driver.advance(1.0);
             }},

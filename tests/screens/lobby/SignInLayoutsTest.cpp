@@ -12,6 +12,13 @@
 #include "screens/lobby/ConfigView.h"
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/lobby/ServerView.h"
+#include "screens/lobby/EventView.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WebView.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
@@ -117,13 +124,127 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesSpeakTheNewLanguageAtOnce)
         control->layoutSubviews();
         EXPECT_EQ(control->onLabel().text(), "BẬT");
     }
+    // The row under the flag names the language spoken now, and follows the change.
+    screen->viewWillAppear(false);
+    ASSERT_TRUE(screen->lblCurrentLanguage());
+    const std::string before = screen->lblCurrentLanguage()->text();
+    EXPECT_FALSE(before.empty());
     screen->doChangeLanguage();
     ASSERT_EQ(Resources::getInstance().currentLanguage(), "en");
+    EXPECT_EQ(screen->lblCurrentLanguage()->text(), Resources::getInstance().textOrEmpty("VURO_currentLanguage"));
+    EXPECT_NE(screen->lblCurrentLanguage()->text(), before);
     for (const auto& control : switches) {
         EXPECT_EQ(control->onLabel().text(), "ON");
         EXPECT_EQ(control->offLabel().text(), "OFF");
     }
     Resources::getInstance().setCurrentLanguage("vi");
+}
+
+// The server the user signed in on last is marked in the list, and only that
+// one; a user who never signed in sees no mark.
+TEST_F(SignInLayoutsTest, TheServerChosenLastIsMarkedInTheList)
+{
+    const std::string mark = Resources::getInstance().textOrEmpty("VURO_lastServer");
+    ASSERT_FALSE(mark.empty());
+    struct Case {
+        const char* chosenLast;
+        std::vector<bool> marked;
+    } cases[] = {
+        {"Miền Nam", {false, true, false}},
+        {"Quốc tế", {false, false, true}},
+        {"", {false, false, false}},
+        // A server that left the list marks nothing.
+        {"Miền Trung", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        auto& settings = platform::UserDefaults::standardUserDefaults();
+        settings.setString("Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;", "serverdata");
+        settings.setString(c.chosenLast, "ServerName");
+        auto screen = std::make_shared<ServerView>();
+        screen->view();
+        screen->viewDidAppear(false);
+        ASSERT_EQ(screen->listServers().size(), c.marked.size());
+        std::vector<bool> marked;
+        for (int row = 0; row < static_cast<int>(c.marked.size()); ++row) {
+            auto cell = screen->tableViewCellForRowAtIndexPath(*screen->tableView(), platform::IndexPath::forRow(row, 0));
+            bool found = false;
+            for (const auto& child : cell->contentView().subviews()) {
+                auto label = std::dynamic_pointer_cast<platform::Label>(child);
+                found = found || (label && label->text() == mark);
+            }
+            marked.push_back(found);
+        }
+        EXPECT_EQ(marked, c.marked) << c.chosenLast;
+    }
+}
+
+// An event text's first line stands over the rest as the event's name when it
+// is a short line with more text after it; the body starts under the name.
+TEST_F(SignInLayoutsTest, AnEventsFirstLineNamesItOverTheText)
+{
+    struct Case {
+        std::string info, name, body;
+    } cases[] = {
+        {"TUẦN LỄ VÀNG\n\n• Nạp thẻ: thêm 50%.", "TUẦN LỄ VÀNG", "• Nạp thẻ: thêm 50%."},
+        {"Tết\r\nLì xì mỗi ngày.\nHẹn gặp lại!", "Tết", "Lì xì mỗi ngày.\nHẹn gặp lại!"},
+        // One line, a first line with nothing after it, a blank first line and
+        // a first line too long for a heading: all of it is the text.
+        {"Chưa có sự kiện.", "", "Chưa có sự kiện."},
+        {"Chưa có sự kiện.\n\n", "", "Chưa có sự kiện.\n\n"},
+        {"\nGiải đấu cuối tuần.", "", "\nGiải đấu cuối tuần."},
+        {std::string(200, 'x') + "\nThêm.", "", std::string(200, 'x') + "\nThêm."},
+        {"", "", ""},
+    };
+    for (const bool tablet : {false, true}) {
+        platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        auto screen = std::make_shared<EventView>();
+        screen->view();
+        screen->viewWillAppear(false);
+        ASSERT_TRUE(screen->lblEventName() && screen->tvEvent());
+        const double areaTop = screen->tvEvent()->frame().minY();
+        for (const auto& c : cases) {
+            screen->showEventWithInfo(c.info);
+            EXPECT_EQ(screen->lblEventName()->isHidden(), c.name.empty()) << c.info;
+            if (!c.name.empty())
+                EXPECT_EQ(screen->lblEventName()->text(), c.name) << c.info;
+            EXPECT_EQ(screen->tvEvent()->text(), c.body) << c.info;
+            const double top = screen->tvEvent()->frame().minY();
+            if (c.name.empty())
+                EXPECT_EQ(top, areaTop) << c.info;
+            else
+                EXPECT_GE(top, screen->lblEventName()->frame().maxY()) << c.info;
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// The guide scrolls when it is longer than its sheet, from its top, and ends
+// inside the scroll; a short guide stays still.
+TEST_F(SignInLayoutsTest, AGuideLongerThanItsSheetScrolls)
+{
+    std::string longGuide = "<h2>Bắt đầu chơi</h2>";
+    for (int i = 0; i < 30; ++i)
+        longGuide += "<p>Đăng nhập, chọn trò chơi, vào một phòng rồi chọn bàn còn ghế trống.</p>";
+    const std::pair<std::string, bool> cases[] = {{"<p>Cách chơi</p>", false}, {longGuide, true}};
+    for (const bool tablet : {false, true}) {
+        platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        for (const auto& [page, scrolls] : cases) {
+            SCOPED_TRACE(testing::Message() << (tablet ? "tablet " : "phone ") << page.size());
+            auto screen = std::make_shared<EventView>();
+            screen->view();
+            screen->webView()->loadHTMLString(page);
+            runUntilIdle();
+            ASSERT_EQ(screen->webView()->html(), page);
+            const auto& scroll = screen->pageScroll();
+            ASSERT_TRUE(scroll);
+            const double content = scroll->contentSize().height;
+            EXPECT_EQ(content > scroll->bounds().height(), scrolls);
+            EXPECT_EQ(screen->webView()->frame().height(), std::max(content, scroll->bounds().height()));
+            EXPECT_GE(screen->webView()->frame().height(), screen->webView()->pageHeight(scroll->bounds().width()));
+            EXPECT_EQ(scroll->contentOffset().y, 0);
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 } // namespace

@@ -30,7 +30,8 @@ const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
               .action("beginEdit:", &boardChat::beginEdit)
               .action("changedEditing:", &boardChat::changedEditing)
               .action("endEditing:", &boardChat::endEditing)
-              .action("doCancel", &boardChat::doCancel);
+              .action("doCancel", &boardChat::doCancel)
+              .action("doSend", &boardChat::doSend);
     return table;
 }
 
@@ -156,6 +157,14 @@ void boardChat::textFieldDoneEditting(platform::Control&)
     if (auto table = CurrentTable::ofCurrentGame())
         table->screen->onChatFromMeWithText(line);
     slideOut();
+}
+
+// The desktop's keyboard has no send key of its own: the button beside the
+// line sends it as the return key does.
+void boardChat::doSend()
+{
+    if (m_txtChat)
+        textFieldDoneEditting(*m_txtChat);
 }
 
 std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)

@@ -44,7 +44,7 @@ public:
     static constexpr double kPadGridTop = 366;
     static constexpr double kPadGridStep = 60;
     static constexpr double kPadGridRowStep = 52;
-    static constexpr double kPadGridBottomMargin = 26;
+    static constexpr double kPadGridBottomMargin = 34;
 
     // Where emoticon `n` of the grid goes, and the side of its square.
     static platform::Point emoticonOrigin(int n, bool tetris, bool pad);
@@ -63,6 +63,7 @@ public:
     void endEditing(platform::Control& field);
     void textFieldDoneEditting(platform::Control& field);
     void doCancel() { slideOut(); }
+    void doSend();
 
     const std::shared_ptr<platform::TextField>& txtChat() const { return m_txtChat; }
     const std::shared_ptr<platform::TableView>& tblHistoryChat() const { return m_tblHistoryChat; }

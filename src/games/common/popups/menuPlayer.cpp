@@ -113,32 +113,6 @@ void menuPlayer::layOut(Case seatCase)
     }
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
-    if (!Util::isPad()) {
-        layOutOnPhone(buttons, shown);
-        return;
-    }
-    const double centreX = kPanelWidth / 2;
-    int slot = 0;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i])
-            continue;
-        buttons[i]->setHidden(!shown[i]);
-        if (shown[i])
-            buttons[i]->setCenter({ centreX, kFirstButtonY + kButtonSpacing * slot++ });
-    }
-    if (m_btnCancel)
-        m_btnCancel->setCenter({ centreX, kFirstButtonY + kButtonSpacing * slot + kCancelGap });
-    const double height = panelHeight(slot);
-    if (m_imgBg)
-        m_imgBg->setFrame({ 0, 0, kPanelWidth, height });
-    // The panel is its picture: it is centred on the screen as it slides in.
-    if (const auto& panel = actionSheetView())
-        panel->setBounds({ 0, 0, kPanelWidth, height });
-}
-
-void menuPlayer::layOutOnPhone(
-    const std::array<std::shared_ptr<platform::Button>, 5>& buttons, const std::array<bool, 5>& shown)
-{
     std::vector<std::shared_ptr<platform::Button>> placed;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i])
@@ -150,18 +124,19 @@ void menuPlayer::layOutOnPhone(
     if (m_btnCancel)
         placed.push_back(m_btnCancel);
     const int items = static_cast<int>(placed.size());
-    for (int slot = 0; slot < items; ++slot) {
-        const platform::Point centre = phoneSlot(slot, items);
-        placed[static_cast<size_t>(slot)]->setFrame({ centre.x - kPhoneButtonWidth / 2, centre.y - kButtonHeight / 2,
-            kPhoneButtonWidth, kButtonHeight });
+    for (int i = 0; i < items; ++i) {
+        const platform::Point centre = slot(i, items);
+        placed[static_cast<size_t>(i)]->setFrame(
+            { centre.x - kButtonWidth / 2, centre.y - kButtonHeight / 2, kButtonWidth, kButtonHeight });
     }
     if (m_lblTitle)
-        m_lblTitle->setFrame({ 10, kPhoneTitleTop, kPhonePanelWidth - 20, 24 });
-    const double height = phonePanelHeight(items);
+        m_lblTitle->setFrame({ 10, kTitleTop, kPanelWidth - 20, 24 });
+    const double height = panelHeight(items);
     if (m_imgBg)
-        m_imgBg->setFrame({ 0, 0, kPhonePanelWidth, height });
+        m_imgBg->setFrame({ 0, 0, kPanelWidth, height });
+    // The panel is its picture: it is centred on the screen as it slides in.
     if (const auto& panel = actionSheetView())
-        panel->setBounds({ 0, 0, kPhonePanelWidth, height });
+        panel->setBounds({ 0, 0, kPanelWidth, height });
 }
 
 void menuPlayer::doKick()

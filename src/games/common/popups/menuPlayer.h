@@ -22,43 +22,31 @@ public:
 
     // Which buttons the tapped seat offers.
     enum class Case { OwnSeat, OwnPokerSeat, OwnerIdleTable, Other };
-    // The panel is as wide as its picture; the player's name titles it, the
-    // shown buttons stand in one column under it, and the cancel button last.
-    // The tablet's panel stays clear of the top seat.
-    static constexpr double kPanelWidth = 240;
-    static constexpr double kButtonSpacing = 33;
-    static constexpr double kFirstButtonY = 50;
-    static constexpr double kCancelGap = 6;
-    static constexpr double kBottomMargin = 12;
+    // The player's name titles the panel; the shown buttons, the cancel button
+    // last, stand two to a row under it (a last one alone in the middle), so
+    // that on the phone the panel fits between the top seat and the bottom one.
+    static constexpr double kPanelWidth = 320;
+    static constexpr double kButtonWidth = 140;
     static constexpr double kButtonHeight = 30;
-    // The panel's height for `buttons` shown buttons.
-    static constexpr double panelHeight(int buttons)
+    static constexpr double kColumnOffset = 75;
+    static constexpr double kFirstRowY = 58;
+    static constexpr double kRowSpacing = 36;
+    static constexpr double kTitleTop = 10;
+    static constexpr double kBottomMargin = 14;
+    // The centre of the `slot`th button of `items` (the cancel button one of them).
+    static constexpr platform::Point slot(int slot, int items)
     {
-        return kFirstButtonY + kButtonSpacing * buttons + kCancelGap + kButtonHeight / 2 + kBottomMargin;
-    }
-    // The phone's panel is wider and lays the buttons, the cancel button last,
-    // two to a row (a last one alone in the middle), so that it fits between the
-    // top seat and the bottom one.
-    static constexpr double kPhonePanelWidth = 320;
-    static constexpr double kPhoneButtonWidth = 140;
-    static constexpr double kPhoneColumnOffset = 75;
-    static constexpr double kPhoneFirstRowY = 58;
-    static constexpr double kPhoneRowSpacing = 36;
-    static constexpr double kPhoneTitleTop = 10;
-    // The centre of the phone's `slot`th button of `items` (the cancel button one of them).
-    static constexpr platform::Point phoneSlot(int slot, int items)
-    {
-        const double y = kPhoneFirstRowY + kPhoneRowSpacing * (slot / 2);
+        const double y = kFirstRowY + kRowSpacing * (slot / 2);
         if (slot == items - 1 && items % 2 == 1)
-            return { kPhonePanelWidth / 2, y };
-        return { kPhonePanelWidth / 2 + (slot % 2 == 0 ? -kPhoneColumnOffset : kPhoneColumnOffset), y };
+            return { kPanelWidth / 2, y };
+        return { kPanelWidth / 2 + (slot % 2 == 0 ? -kColumnOffset : kColumnOffset), y };
     }
-    static constexpr double phonePanelHeight(int items)
+    static constexpr double panelHeight(int items)
     {
-        return kPhoneFirstRowY + kPhoneRowSpacing * ((items + 1) / 2 - 1) + kButtonHeight / 2 + kBottomMargin + 2;
+        return kFirstRowY + kRowSpacing * ((items + 1) / 2 - 1) + kButtonHeight / 2 + kBottomMargin;
     }
-    // The tablet keeps the phone menu's coordinates and draws the whole panel
-    // this much larger, in proportion to its screen.
+    // The tablet keeps these coordinates and draws the whole panel this much
+    // larger, in proportion to its screen.
     static constexpr double kTabletScale = 1.5;
 
     void viewWillAppear(bool animated) override;
@@ -79,7 +67,6 @@ public:
 
 private:
     void layOut(Case seatCase);
-    void layOutOnPhone(const std::array<std::shared_ptr<platform::Button>, 5>& buttons, const std::array<bool, 5>& shown);
 
     std::shared_ptr<platform::ImageView> m_imgBg;
     std::shared_ptr<platform::Label> m_lblTitle;

@@ -1,5 +1,6 @@
 #include "TablePopupsFlowTest.h"
 
+#include "app/Resources.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
 #include "games/common/popups/boardChat.h"
@@ -90,6 +91,35 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_TRUE(chat->historyChat().empty());
     EXPECT_EQ(driver.navigationStack().back()->interfaceName(), "MessageView");
     EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_CHAT_TO_BOARD));
+}
+
+// The button beside the line sends it as the return key does, and stands on
+// the line's row between the field and the close button.
+TEST_F(ChatPopupFlowTest, TheSendButtonSendsTheLineAsReturnDoes)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    std::shared_ptr<platform::Button> send;
+    for (const auto& view : chat->actionSheetView()->subviews()) {
+        auto button = std::dynamic_pointer_cast<platform::Button>(view);
+        if (button && button->currentTitle() == Resources::getInstance().textOrEmpty("VURO_send"))
+            send = button;
+    }
+    ASSERT_TRUE(send);
+    EXPECT_GT(send->frame().minX(), chat->txtChat()->frame().maxX());
+    EXPECT_LT(send->frame().minY(), chat->txtChat()->frame().center().y);
+    EXPECT_GT(send->frame().maxY(), chat->txtChat()->frame().center().y);
+    driver.type(" hẹn ván sau ");
+    ASSERT_TRUE(driver.tap(*send));
+    auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
+    ASSERT_TRUE(sent);
+    sent->readByte();
+    sent->readByte();
+    EXPECT_EQ(sent->readUTF(), "hẹn ván sau");
+    settle();
+    EXPECT_FALSE(isOpen(*chat, *table));
+    EXPECT_FALSE(table->chatBubble(0)->isHidden());
 }
 
 // The panel rises for the keyboard but keeps its top, and so the text field, inside the window.

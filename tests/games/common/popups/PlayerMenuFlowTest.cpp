@@ -30,7 +30,7 @@ protected:
         return menu;
     }
 
-    // The titles of the visible buttons, in reading order (the phone lays them
+    // The titles of the visible buttons, in reading order (the menu lays them
     // two to a row), each checked to sit in its slot, the cancel button after them.
     std::vector<std::string> shownButtons(menuPlayer& menu)
     {
@@ -46,11 +46,11 @@ protected:
         const int items = static_cast<int>(shown.size()) + 1;
         std::vector<std::string> titles;
         for (size_t i = 0; i < shown.size(); ++i) {
-            const platform::Point slot = menuPlayer::phoneSlot(static_cast<int>(i), items);
+            const platform::Point slot = menuPlayer::slot(static_cast<int>(i), items);
             EXPECT_EQ(shown[i].first, std::make_pair(slot.y, slot.x)) << shown[i].second;
             titles.push_back(shown[i].second);
         }
-        EXPECT_EQ(menu.btnCancel()->center(), menuPlayer::phoneSlot(items - 1, items));
+        EXPECT_EQ(menu.btnCancel()->center(), menuPlayer::slot(items - 1, items));
         return titles;
     }
 };
@@ -86,8 +86,8 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         // The panel holds the tapped player's name, the buttons shown and the cancel button under them.
         ASSERT_TRUE(table->CurrentControlPlayer());
         EXPECT_EQ(menu->lblTitle()->text(), table->CurrentControlPlayer()->name());
-        const double height = menuPlayer::phonePanelHeight(static_cast<int>(c.shown.size()) + 1);
-        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { menuPlayer::kPhonePanelWidth, height }));
+        const double height = menuPlayer::panelHeight(static_cast<int>(c.shown.size()) + 1);
+        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { menuPlayer::kPanelWidth, height }));
         EXPECT_LT(menu->btnCancel()->frame().maxY(), height);
         EXPECT_GT(menu->btnCancel()->frame().minY(), menu->lblTitle()->frame().maxY());
         menu->slideOut();
@@ -200,7 +200,7 @@ TEST_F(PlayerMenuFlowTest, KickOnATwoPlayerTableKicksEveryOtherSeatedPlayerAndSk
     }
 }
 
-TEST_F(PlayerMenuFlowTest, TheTabletCentresTheButtonsAtTheMiddleOfItsWidth)
+TEST_F(PlayerMenuFlowTest, TheTabletLaysTheButtonsOutTwoToARowAsThePhoneDoes)
 {
     platform::Device::setIdiom(platform::Device::Idiom::Pad);
     auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
@@ -208,7 +208,9 @@ TEST_F(PlayerMenuFlowTest, TheTabletCentresTheButtonsAtTheMiddleOfItsWidth)
     auto menu = std::dynamic_pointer_cast<menuPlayer>(ScreenRegistry::make("menuPlayer"));
     table->view().addSubview(menu->view().shared_from_this());
     menu->viewWillAppear(false);
-    EXPECT_EQ(menu->btnKick()->center(), (platform::Point { menuPlayer::kPanelWidth / 2, menuPlayer::kFirstButtonY }));
+    // The owner's idle table: five buttons and the cancel button.
+    EXPECT_EQ(menu->btnKick()->center(), menuPlayer::slot(0, 6));
+    EXPECT_EQ(menu->btnCancel()->center(), menuPlayer::slot(5, 6));
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
