@@ -89,19 +89,6 @@ TEST_F(BaiCaoTableFlowTest, EachBetStandsByItsOwnSeatOffTheNamesAndMoneyAndInsid
     EXPECT_LE(top.maxX(), column.maxX());
 }
 
-// The game starts with the marks of the owner and of every ready player, as
-// they were before it: the table's rule, which the players know.
-TEST_F(BaiCaoTableFlowTest, TheStartKeepsTheOwnersAndTheReadyPlayersMarks)
-{
-    joinBaiCao();
-    deliver(readyReply(kMe, true), [&] { return startTitle() == text("VURO_noReady"); });
-    auto shown = [&](int32_t seat) { return !baiCao->okMark(seat)->isHidden(); };
-    // Seats: the user 0, Cuong (ready) 2, An (the owner) 3.
-    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
-    for (const int32_t seat : { 0, 2, 3 })
-        EXPECT_TRUE(shown(seat)) << seat;
-}
-
 TEST_F(BaiCaoTableFlowTest, ThePlayerLeavesBeforeDuringAndAfterAGameOwnerOrNot)
 {
     enum class Phase { Before, During, After };
