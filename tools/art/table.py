@@ -49,6 +49,28 @@ def medal(text, face_colour, rim_colour, text_colour, ribbon=None, text_box=None
     return c.result()
 
 
+def place_medal(text, face_colour, rim_colour, text_colour, ribbon=None):
+    """A place medal whose word stands on a band across the whole mark: the
+    word reads at the size of a seat's name even on a phone's small mark."""
+    c = Canvas(MARK, MARK)
+    if ribbon:
+        c.polygon([(20, 40), (30, 44), (24, 63), (18, 57), (12, 59)], fill=rgba(ribbon))
+        c.polygon([(44, 40), (34, 44), (40, 63), (46, 57), (52, 59)], fill=mix(rgba(ribbon), BLACK, 0.2))
+    c.circle(32, 29, 27, fill=mix(rgba(rim_colour), BLACK, 0.2))
+    c.circle(32, 29, 25, fill=rgba(rim_colour))
+    for i in range(10):
+        t = i / 9
+        c.circle(32 - t, 28.5 - t, 21 * (1 - 0.35 * t), fill=mix(rgba(face_colour), WHITE, 0.35 * t))
+    # The band: rim-coloured edge, face-coloured middle, as wide as the mark.
+    c.rounded(1, 14, 63, 44, 6, fill=mix(rgba(rim_colour), BLACK, 0.25))
+    c.rounded(2.5, 15.5, 61.5, 42.5, 5, fill=rgba(rim_colour))
+    c.rounded(4.5, 17.5, 59.5, 40.5, 4, fill=mix(rgba(face_colour), WHITE, 0.25))
+    words = fit_text(text, font(SANS_CONDENSED_BOLD, 120), rgba(text_colour), 52, 21)
+    c.paste_centred(words, 32, 29)
+    c.shadow(1.2, offset=(0, 1), opacity=0.5)
+    return c.result()
+
+
 def crown():
     c = Canvas(MARK, MARK)
     gold, dark = rgba("#f2c230"), rgba("#8a5f00")
@@ -144,10 +166,10 @@ def generate(folder, made):
               ("NH\u00cc", "#e6ebf2", "#9aa4b2", "#364150", "#3a6ad8"),
               ("BA", "#e7a36a", "#a8602a", "#4e2608", "#2f9a4a"),
               ("B\u00c9T", "#b9bec6", "#6e747c", "#2a2e33", None)]
-    # The place is read at a glance on the mark: its word is as large as the
-    # face holds with a margin of face all round it.
+    # The place is read at a glance on the mark: its word stands on a band as
+    # wide as the mark, with a margin of band all round it.
     for n, (text, face, rim, ink, ribbon) in enumerate(places):
-        save(medal(text, face, rim, ink, ribbon, (34, 20) if len(text) > 2 else (28, 20)), folder, "p%d.png" % n, made)
+        save(place_medal(text, face, rim, ink, ribbon), folder, "p%d.png" % n, made)
     results = {2: places[0], 3: places[1], 4: places[2],
                5: ("\u00d9", "#ff5a4a", "#b3161b", "#fff3b0", "#f2c230"),
                6: ("\u0110\u1ec0N", "#8a6bd1", "#4b2f8f", "#ffffff", None)}

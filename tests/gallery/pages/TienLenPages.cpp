@@ -223,13 +223,11 @@ const GallerySection tienLenTables(60, {
         { "TienLenView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver, Variant::Southern, 30, 4); } },
         { "TienLenView", "deal",
             [](Application& app, UiDriver& driver) {
-                // The user won the last game and leads this one: he has raised
-                // the combination he opens with, and the main button offers it.
+                // The user won the last game and leads this one: his thirteen
+                // cards have just come in, none picked yet.
                 const TienLenGame game(Variant::Southern, 20, kTurnOrder, kMe);
                 auto table = deal(app, driver, game, Variant::Southern, 1.6);
                 ASSERT_TRUE(table);
-                ASSERT_FALSE(game.steps().empty());
-                select(*table, game.steps().front().cards);
                 driver.advance(0.4);
             } },
         // Every place is in, with the money each is paid.

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,12 @@ constexpr int kBubbleTopCap = 15;
 // The seats' bubble pictures, by the bottom corner their tail leaves from.
 constexpr const char* kTailLeftBubble = "friend_chat.png";
 constexpr const char* kTailRightBubble = "me_chat1.png";
+// A bubble level with its seat, beside it, points at it from its side.
+constexpr const char* kSideTailLeftBubble = "side_chat_left.png";
+constexpr const char* kSideTailRightBubble = "side_chat_right.png";
+// The bubble pictures' height, and how far above their foot a side tail points.
+constexpr double kBubblePictureHeight = 40;
+constexpr double kSideTailAboveFoot = 15;
 // The widest text a seat's bubble shows, and how far the right seat's bubble
 // stands from the right edge. On the phone the side seats' bubbles share one
 // row, so they stand nearer the edges and stay narrow enough never to meet.
@@ -262,20 +269,32 @@ platform::Rect CardBubbleLayout::textExtent(const platform::Label& label)
 std::optional<platform::Rect> CardBubbleLayout::seatBlock(int32_t seat) const
 {
     std::optional<platform::Rect> block;
-    const auto add = [&block](const platform::Rect& rect) { block = block ? block->unionWith(rect) : rect; };
-    const TableSeats::Seat widgets = m_table.seat(seat);
-    if (widgets.avatar && !widgets.avatar->isHidden())
-        add(widgets.avatar->frame());
-    if (widgets.mark && !widgets.mark->isHidden() && widgets.mark->image())
-        add(widgets.mark->frame());
-    for (const auto& label : { widgets.name, widgets.money }) {
-        if (label && !label->isHidden() && !label->text().empty())
-            add(textExtent(*label));
-    }
+    for (const auto& part : seatParts(seat))
+        block = block ? block->unionWith(part) : part;
     return block;
 }
 
-void CardBubbleLayout::placeClearOfTable(int32_t bubble) { placeClearOfTable(bubble, kinds()); }
+std::vector<platform::Rect> CardBubbleLayout::seatParts(int32_t seat) const
+{
+    std::vector<platform::Rect> parts;
+    const TableSeats::Seat widgets = m_table.seat(seat);
+    if (widgets.avatar && !widgets.avatar->isHidden())
+        parts.push_back(widgets.avatar->frame());
+    if (widgets.mark && !widgets.mark->isHidden() && widgets.mark->image())
+        parts.push_back(widgets.mark->frame());
+    for (const auto& label : { widgets.name, widgets.money }) {
+        if (label && !label->isHidden() && !label->text().empty())
+            parts.push_back(textExtent(*label));
+    }
+    return parts;
+}
+
+void CardBubbleLayout::placeClearOfTable(int32_t bubble)
+{
+    const Kinds sorted = kinds();
+    m_placedAround = outline(sorted);
+    placeClearOfTable(bubble, sorted);
+}
 
 void CardBubbleLayout::placeClearOfTable(int32_t bubble, const Kinds& kinds)
 {
@@ -293,8 +312,34 @@ void CardBubbleLayout::placeClearOfTable(int32_t bubble, const Kinds& kinds)
 void CardBubbleLayout::placeAllClearOfTable()
 {
     const Kinds sorted = kinds();
+    m_placedAround = outline(sorted);
     for (int32_t bubble = 0; bubble < kBubbles; ++bubble)
         placeClearOfTable(bubble, sorted);
+}
+
+bool CardBubbleLayout::anyShown() const
+{
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
+        if (auto chat = m_table.bubble(bubble); chat && !chat->isHidden())
+            return true;
+    }
+    return false;
+}
+
+void CardBubbleLayout::placeAgainIfTableChanged()
+{
+    if (!anyShown())
+        return;
+    if (outline(kinds()) != m_placedAround)
+        placeAllClearOfTable();
+}
+
+std::vector<platform::Rect> CardBubbleLayout::outline(const Kinds& kinds)
+{
+    std::vector<platform::Rect> all = kinds.cards;
+    all.insert(all.end(), kinds.kept.begin(), kinds.kept.end());
+    all.insert(all.end(), kinds.fixed.begin(), kinds.fixed.end());
+    return all;
 }
 
 // A seat's bubble stands by the seat it speaks for, else beside the seat with
@@ -373,6 +418,35 @@ bool CardBubbleLayout::tailRight(int32_t bubble, const platform::Rect& frame) co
     return frame.midX() == seatX ? bubble == 1 : frame.midX() < seatX;
 }
 
+const char* CardBubbleLayout::tailPicture(int32_t bubble, const platform::Rect& frame) const
+{
+    const auto block = seatBlock(bubble);
+    if (!block)
+        return bubble == 1 ? kTailRightBubble : kTailLeftBubble;
+    const auto avatarView = m_table.seat(bubble).avatar;
+    const platform::Rect avatar = avatarView && !avatarView->isHidden() ? avatarView->frame() : *block;
+    // Beside the seat, its side tail level with the seat's avatar, name or money.
+    const double tipY = frame.maxY() - kSideTailAboveFoot * std::min(1.0, frame.height() / kBubblePictureHeight);
+    if (tipY >= block->minY() && tipY <= block->maxY()) {
+        if (frame.minX() >= avatar.maxX())
+            return kSideTailLeftBubble;
+        if (frame.maxX() <= avatar.minX())
+            return kSideTailRightBubble;
+    }
+    return tailRight(bubble, frame) ? kTailRightBubble : kTailLeftBubble;
+}
+
+platform::Point CardBubbleLayout::tailTip(int32_t bubble, const platform::Rect& frame) const
+{
+    const std::string_view picture = tailPicture(bubble, frame);
+    const double tipY = frame.maxY() - kSideTailAboveFoot * std::min(1.0, frame.height() / kBubblePictureHeight);
+    if (picture == kSideTailLeftBubble)
+        return { frame.minX(), tipY };
+    if (picture == kSideTailRightBubble)
+        return { frame.maxX(), tipY };
+    return { picture == kTailRightBubble ? frame.maxX() - kBubbleLeftCap : frame.minX() + kBubbleLeftCap, frame.maxY() };
+}
+
 // The tail leaves a bottom corner: a bubble reaching below its seat points
 // away from it, and one whose tail lies as near another seat seems that seat's.
 bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
@@ -387,8 +461,8 @@ bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, c
     const bool side = bubble == 1 || bubble == 3;
     if (frame.maxY() > block->maxY() + gap || (side && frame.maxY() < block->minY()))
         return false;
-    const double tailX = tailRight(bubble, frame) ? frame.maxX() - kBubbleLeftCap : frame.minX() + kBubbleLeftCap;
-    const platform::Rect tail { tailX, frame.maxY(), 0, 0 };
+    const platform::Point tip = tailTip(bubble, frame);
+    const platform::Rect tail { tip, { 0, 0 } };
     const double own = distanceBetween(tail, withCards(*block, kinds.cards));
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
@@ -488,6 +562,23 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
         const double edge = left ? avatar.maxX() + gap : avatar.minX() - gap - w;
         for (const double y : { avatar.maxY() - h, avatar.midY() - h / 2, avatar.minY() })
             spots.push_back({ edge, y });
+        // Past the seat's cards that lie level with its avatar, on the felt.
+        const double reach = kCardsReach * gap;
+        const platform::Rect strip { left ? avatar.maxX() : avatar.minX() - reach, avatar.minY(), reach, avatar.height() };
+        std::optional<platform::Rect> level;
+        for (const auto& card : kinds.cards) {
+            if (card.intersects(strip))
+                level = level ? level->unionWith(card) : card;
+        }
+        if (level) {
+            const double past = left ? level->maxX() + gap : level->minX() - gap - w;
+            for (const double y : { avatar.midY() - h / 2, avatar.minY(), avatar.maxY() - h })
+                spots.push_back({ past, y });
+        }
+        // Above the seat, the tail over its avatar.
+        spots.push_back({ left ? avatar.minX() : avatar.maxX() - w, block->minY() - gap - h });
+        if (table)
+            spots.push_back({ left ? table->minX() - gap - w : table->maxX() + gap, block->minY() - gap - h });
         const double money = left ? block->maxX() + gap : block->minX() - gap - w;
         spots.push_back({ money, block->maxY() - h });
         break;
@@ -504,6 +595,9 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
     return spots;
 }
 
+// Touching no other seat, within a few gaps of its own, with its tail plainly
+// nearer its own seat than any other: a mark or name of the next seat a gap
+// off the bubble's far end does not make the line that seat's.
 bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame) const
 {
     const auto block = seatBlock(bubble);
@@ -513,11 +607,16 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
     const double own = distanceBetween(frame, *block);
     if (own > 3 * gap)
         return false;
+    const platform::Point tip = tailTip(bubble, frame);
+    const platform::Rect tail { tip, { 0, 0 } };
+    const double ownTail = distanceBetween(tail, *block);
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
             continue;
-        if (const auto other = seatBlock(seat); other && (frame.intersects(*other) || distanceBetween(frame, *other) <= own))
-            return false;
+        for (const auto& part : seatParts(seat)) {
+            if (distanceBetween(frame, part) < gap || distanceBetween(tail, part) <= ownTail + 2 * gap)
+                return false;
+        }
     }
     return true;
 }
@@ -630,7 +729,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     // speaks: its avatar, else its name.
     const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
     if (block) {
-        const char* picture = tailRight(bubble, *frame) ? kTailRightBubble : kTailLeftBubble;
+        const char* picture = tailPicture(bubble, *frame);
         if (!chat->image() || chat->image()->name() != picture)
             chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     }

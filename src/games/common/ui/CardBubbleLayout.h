@@ -51,6 +51,12 @@ public:
     // when that is free, else to a free spot beside its seat.
     void placeClearOfTable(int32_t bubble);
     void placeAllClearOfTable();
+    // Whether any bubble shows.
+    bool anyShown() const;
+    // Places the bubbles shown again when the cards, seats or buttons they keep
+    // clear of have moved, come or gone since they were placed: a bubble stays
+    // by its seat as the table changes under it.
+    void placeAgainIfTableChanged();
 
 private:
     // A bubble's text size and how far its text stands off the rounded ends.
@@ -79,9 +85,13 @@ private:
         std::vector<std::shared_ptr<platform::View>> bubbles;
     };
     Kinds kinds() const;
+    // What the bubbles stand clear of, in one list: what they were last placed around.
+    static std::vector<platform::Rect> outline(const Kinds& kinds);
     void placeClearOfTable(int32_t bubble, const Kinds& kinds);
     std::vector<platform::Rect> obstacles(int32_t bubble, const Kinds& kinds) const;
     std::optional<platform::Rect> seatBlock(int32_t seat) const;
+    // The seat's avatar, mark, and the text of its name and money, one by one.
+    std::vector<platform::Rect> seatParts(int32_t seat) const;
     // The spots a bubble of `size` may take, best first.
     // Near spots touch the seat or its cards; the others lie within a third of the window.
     std::vector<platform::Point> origins(int32_t bubble, platform::Size size, const Kinds& kinds, bool near) const;
@@ -95,11 +105,19 @@ private:
     bool readsAsOwn(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
     // Whether the tail of a seat's bubble at `frame` leaves from its right corner.
     bool tailRight(int32_t bubble, const platform::Rect& frame) const;
+    // The picture of a seat's bubble at `frame`: its tail on the side toward the
+    // seat where the bubble stands level with the seat and beside its avatar,
+    // else at the bottom corner nearer the seat.
+    const char* tailPicture(int32_t bubble, const platform::Rect& frame) const;
+    // Where that tail points.
+    platform::Point tailTip(int32_t bubble, const platform::Rect& frame) const;
     // The spots right by a seat, best first: the top seat's right of its name
     // and money, then left of them; a side seat's on the felt toward the middle
-    // at its avatar's height, then above its avatar; the user's above his name.
+    // at its avatar's height, then past its cards there, then above its avatar;
+    // the user's above his name.
     std::vector<platform::Point> anchors(int32_t bubble, platform::Size size, const Kinds& kinds) const;
-    // Whether a seat's bubble at `frame` touches no other seat and lies nearer its own.
+    // Whether a seat's bubble at `frame` stands a gap off every other seat's avatar, mark,
+    // name and money, by its own seat, with its tail plainly nearer its own.
     bool besideOwnSeat(int32_t bubble, const platform::Rect& frame) const;
     // A free spot by the seat among its anchors, at the largest size that has one.
     std::optional<platform::Rect> anchored(int32_t bubble, const Kinds& kinds, bool crossRim);
@@ -111,4 +129,5 @@ private:
     Table m_table;
     // Where each bubble stands by the layout, before it moves off what it would cover.
     std::array<platform::Point, kBubbles> m_home {};
+    std::vector<platform::Rect> m_placedAround;
 };

@@ -32,6 +32,8 @@ namespace {
 // inside its rim.
 constexpr int32_t kHandMarginPhone = 6;
 constexpr int32_t kHandMarginTablet = 12;
+// On the tablet a band of felt shows between the hand and the table's rim.
+constexpr int32_t kHandFootTablet = 26;
 // The turn bar along the foot of an avatar.
 constexpr double kTurnBarHeightPhone = 5;
 constexpr double kTurnBarHeightTablet = 9;
@@ -214,7 +216,7 @@ platform::Point TienLenView::giftSlot(int32_t displaySeat, int k) const
 double TienLenView::handBottom() const
 {
     if (Util::isPad() && imgBoard())
-        return imgBoard()->frame().maxY() - kHandMarginTablet;
+        return imgBoard()->frame().maxY() - kHandFootTablet;
     return screenHeight();
 }
 

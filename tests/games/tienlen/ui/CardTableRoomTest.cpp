@@ -372,11 +372,12 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
                 EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
             }
         }
-        // The tail leaves from a bottom corner of the picture: the one nearer the seat's avatar.
+        // The tail leaves from a bottom corner of the picture, or from a side
+        // level with the seat: the one nearer the seat's avatar.
         const auto picture = screen->chatBubble(bubble)->image();
         const auto avatar = screen->ava(bubble);
         if (bubble < 4 && picture && avatar && showsOnScreen(*avatar)) {
-            const bool tailLeft = picture->name() == "friend_chat.png";
+            const bool tailLeft = picture->name() == "friend_chat.png" || picture->name() == "side_chat_left.png";
             const double tail = tailLeft ? frame.minX() : frame.maxX();
             const double other = tailLeft ? frame.maxX() : frame.minX();
             const double seatX = avatar->frame().midX();

@@ -1,6 +1,7 @@
 #include "TienLenTableTest.h"
 
 #include "app/ui/CustomLabel.h"
+#include "games/common/ui/CardView.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Device.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -97,6 +100,44 @@ TEST_P(TienLenBubblesTest, ALongLineOfThePlayerOnTheRightStaysByHisSeat)
     // By the right seat: level with its block, on the right half of the table.
     EXPECT_GT(bubble.midX(), window.midX());
     EXPECT_GE(bubble.maxY(), table->ava(1)->frame().minY());
+}
+
+// A bubble was placed once, when shown: cards laid where it stood afterwards
+// ran under it. It stays put while nothing changes, and moves off what comes
+// under it, still by its seat.
+TEST_P(TienLenBubblesTest, ABubbleMovesOffCardsThatLandUnderItWhileItShows)
+{
+    joinTable(kSouthern);
+    const std::string line = "Đánh nhanh lên nào!";
+    deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(kAn).utf(line),
+        [&] { return bubbleSays(0, line) || bubbleSays(1, line) || bubbleSays(2, line) || bubbleSays(3, line); });
+    int32_t seat = 0;
+    while (!bubbleShown(seat) || bubbleText(seat) != line)
+        ++seat;
+    auto bubble = table->chatBubble(seat);
+    const platform::Rect shown = bubble->frame();
+    driver.advance(0.5);
+    EXPECT_EQ(bubble->frame(), shown) << "the bubble moved with nothing changed under it";
+
+    auto card = std::make_shared<CardView>(static_cast<int8_t>(20));
+    card->setCenter({ shown.minX() + card->frame().width() / 2, shown.midY() });
+    table->view().insertSubview(card, 0);
+    driver.advance(0.5);
+    ASSERT_TRUE(bubbleShown(seat)) << "the bubble went before the check";
+    const platform::Rect moved = bubble->frame();
+    EXPECT_FALSE(moved.intersects(card->frame())) << "the bubble stayed over the card laid under it";
+    // Still by its seat: nearer its avatar, or the card laid by it, than any other seat's avatar.
+    const auto apart = [&](const platform::Rect& other) {
+        const double dx = std::max({ 0.0, other.minX() - moved.maxX(), moved.minX() - other.maxX() });
+        const double dy = std::max({ 0.0, other.minY() - moved.maxY(), moved.minY() - other.maxY() });
+        return std::hypot(dx, dy);
+    };
+    const double own = std::min(apart(table->ava(seat)->frame()), apart(card->frame()));
+    for (int32_t other = 0; other < 4; ++other) {
+        if (other != seat && table->ava(other) && !table->ava(other)->isHidden()) {
+            EXPECT_LT(own, apart(table->ava(other)->frame())) << "the bubble moved nearer seat " << other;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TienLenBubblesTest,
