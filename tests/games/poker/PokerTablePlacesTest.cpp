@@ -55,14 +55,15 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     // The user deals, An and Cuong post the blinds, Dung an ante.
     deliver(startReply(kMe, kAn, kCuong, 10, kDung, { { kDung, 1000 } }), [&] { return table->isStartGame(); });
     driver.advance(3.5);
-    // Each marker stands beside its avatar, against its outer side, the face
-    // and the name left clear; the ante on a corner.
+    // Each marker stands beside its seat's turn ring, against its outer side,
+    // the face, the clock and the name left clear; the ante on a corner.
     const auto frame = [this](int32_t seat) { return table->seatWidgets(seat).ava->frame(); };
+    const auto ring = [this](int32_t seat) { return table->seatWidgets(seat).imgTimer->frame(); };
     const auto besideOuterSide = [&](const platform::ImageView& marker, int32_t seat) {
         const platform::Rect at = marker.frame(), ava = frame(seat);
         const bool right = ava.midX() > table->view().frame().size.width * 0.6;
-        return at.minY() >= ava.minY() - 2 && at.maxY() <= ava.maxY() + 2
-            && (right ? at.minX() == ava.maxX() + 1 : at.maxX() == ava.minX() - 1);
+        return at.minY() >= ava.minY() && at.maxY() <= ava.maxY()
+            && (right ? at.minX() == ring(seat).maxX() + 2 : at.maxX() == ring(seat).minX() - 2);
     };
     EXPECT_TRUE(besideOuterSide(*table->imgDealer(), 0));
     EXPECT_TRUE(besideOuterSide(*table->imgSmallBind(), 3));
@@ -72,7 +73,7 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { frame(5).maxX(), frame(5).minY() }));
     for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() }) {
         for (int32_t seat : { 0, 3, 4 }) {
-            EXPECT_FALSE(marker->frame().intersects(frame(seat))) << seat;
+            EXPECT_FALSE(marker->frame().intersects(ring(seat))) << seat;
             EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).lblName->frame())) << seat;
         }
     }
@@ -108,11 +109,23 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsGrowInFrontOfHisSeat)
     auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
     result.int32(kCuong).int32(1080);
     deliver(result, [&] { return table->winnerIDList().empty(); });
-    driver.advance(0.55);
+    driver.advance(1.05);
+    // Settled unturned, side by side and half over each other, the first where
+    // his cards lay, on none of the avatars or names.
     const auto& cards = table->seats().playing(kCuong)->playerCards();
     const platform::Point place = PokerView::cardPositionOfSeat(4);
     EXPECT_EQ(cards[0]->center(), place);
-    EXPECT_EQ(cards[1]->center(), (platform::Point { place.x + 10, place.y }));
+    EXPECT_EQ(cards[1]->center().y, place.y);
+    EXPECT_EQ(cards[1]->frame().size, cards[0]->frame().size);
+    EXPECT_TRUE(cards[0]->frame().intersects(cards[1]->frame()));
+    EXPECT_GT(cards[1]->frame().minX(), cards[0]->frame().minX() + cards[0]->frame().size.width / 3);
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        const auto widgets = table->seatWidgets(seat);
+        for (const auto& card : cards) {
+            EXPECT_FALSE(card->frame().intersects(widgets.ava->frame())) << "avatar " << seat;
+            EXPECT_FALSE(card->frame().intersects(widgets.lblName->frame())) << "name " << seat;
+        }
+    }
 }
 
 TEST_F(PokerTablePlacesTest, AmountsOfAnyLengthShowWhole)

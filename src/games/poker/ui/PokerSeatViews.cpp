@@ -267,17 +267,22 @@ void PokerSeatViews::moveMarker(const std::shared_ptr<platform::ImageView>& mark
 
 platform::Point PokerSeatViews::markerPlace(const Entry& entry, Corner corner, platform::Size marker) const
 {
-    const auto ava = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1).ava;
-    if (!ava)
+    const auto widgets = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1);
+    if (!widgets.ava)
         return { 0, 0 };
-    const platform::Rect frame = ava->frame();
+    const platform::Rect frame = widgets.ava->frame();
     if (corner == Corner::TopRight)
         return { frame.maxX(), frame.minY() };
+    // Beside the turn ring, not on it: the ring runs round the avatar while
+    // the seat is to act, and a marker over it would hide the clock.
+    const double ringLeft = widgets.imgTimer ? std::min(frame.minX(), widgets.imgTimer->frame().minX()) : frame.minX();
+    const double ringRight = widgets.imgTimer ? std::max(frame.maxX(), widgets.imgTimer->frame().maxX()) : frame.maxX();
+    const double gap = 2;
     const double width = m_table.view().frame().size.width;
     const bool rightSide = frame.midX() > width * 0.6;
-    const double x = rightSide ? frame.maxX() + marker.width / 2 + 1 : frame.minX() - marker.width / 2 - 1;
+    const double x = rightSide ? ringRight + marker.width / 2 + gap : ringLeft - marker.width / 2 - gap;
     const double half = marker.height / 2;
-    return { x, corner == Corner::SideUpper ? frame.minY() + half - 2 : frame.maxY() - half + 2 };
+    return { x, corner == Corner::SideUpper ? frame.minY() + half : frame.maxY() - half };
 }
 
 void PokerSeatViews::setDealer(const Entry& entry)

@@ -61,11 +61,11 @@ public:
     // Runs the turn ring at one display seat and stops the others; -1 stops all.
     void setTimerWithSeat(int32_t displaySeat);
 
-    // A marker stands beside the seat's avatar on its outer side (the window's
-    // edge for the side seats, the left for the top and bottom ones), clear of
-    // the face, the name and the hole cards: the dealer's against the upper
-    // half, the blinds' against the lower half (a player posts one blind a
-    // hand), the ante's on the avatar's top right corner.
+    // A marker stands beside the seat's turn ring on its outer side (the
+    // window's edge for the side seats, the left for the top and bottom ones),
+    // clear of the face, the clock, the name and the hole cards: the dealer's
+    // level with the avatar's top, the blinds' with its bottom (a player posts
+    // one blind a hand), the ante's on the avatar's top right corner.
     enum class Corner { SideUpper, SideLower, TopRight };
     platform::Point markerPlace(const Entry& entry, Corner corner, platform::Size marker) const;
     void setDealer(const Entry& entry);

@@ -49,11 +49,11 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // bet slider and the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 150, 282 }, { 590, 640 } },
-    { { 110, 168 }, { 226, 410 } },
-    { { 130, 92 }, { 264, 218 } },
-    { { 232, 94 }, { 502, 192 } },
-    { { 332, 92 }, { 728, 218 } },
-    { { 358, 166 }, { 766, 410 } },
+    { { 118, 168 }, { 242, 410 } },
+    { { 130, 96 }, { 276, 222 } },
+    { { 232, 86 }, { 502, 196 } },
+    { { 340, 96 }, { 716, 222 } },
+    { { 356, 168 }, { 752, 410 } },
 } };
 constexpr double kOwnHoleCardScalePhone = 1.1;
 constexpr double kOwnHoleCardScaleTablet = 0.85;
