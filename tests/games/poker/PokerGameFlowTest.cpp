@@ -84,6 +84,8 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_TRUE(table->seatWidgets(1).btnSeat->backgroundImageForState(platform::ControlStates::Normal));
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
     EXPECT_EQ(nameAt(0), "binh");
+    const auto plateOf = [this](int32_t seat) { return table->seatWidgets(seat).lblName->backgroundColor(); };
+    const platform::Color plate = plateOf(0);
 
     // The hand: An deals, the user posts the small blind, Cuong the big one and
     // acts first.
@@ -117,6 +119,9 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kCuong, 20, 1980, kMe, 5, 3, 2, 6 }),
         [&] { return table->nowPlaying() == kMe; });
     EXPECT_EQ(nameAt(4), text("VURO_call"));
+    // An action reads as a tag on the plate, never as a player's name.
+    EXPECT_NE(plateOf(4), plate);
+    EXPECT_EQ(plateOf(2), plate);
     EXPECT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     EXPECT_EQ(table->pokerMoney(), 10);
     EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call") + " $10");
@@ -154,6 +159,8 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(moveReply(Handler::SC_SUB_POKER_FOLD, { kCuong, 1980, kAn, 5, 3, 6 }),
         [&] { return table->nowPlaying() == kAn; });
     EXPECT_EQ(nameAt(4), text("VURO_fold"));
+    EXPECT_NE(plateOf(4), plate);
+    EXPECT_NE(plateOf(4), plateOf(0)) << "folding and raising are told apart";
     driver.advance(1.05);
     EXPECT_EQ(cuongs[0]->superview(), nullptr);
     EXPECT_EQ(cuongs[1]->superview(), nullptr);
@@ -173,6 +180,9 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_FALSE(table->vieBot()->isHidden());
     EXPECT_EQ(table->lblBot()->text(), PokerAmounts::chipsText(2 * chosen + 20));
     EXPECT_EQ(chipsAt(0), "");
+    // A new street: the names back on their plates.
+    EXPECT_EQ(nameAt(0), "binh");
+    EXPECT_EQ(plateOf(0), plate);
     EXPECT_EQ(table->pokerMoney(), 0);
     EXPECT_EQ(shownActions(), (Ints { 1, 4, 5, 6 }));
 
