@@ -48,19 +48,19 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // on the phone left of it and below the rail, where his larger cards leave the
 // bet slider and the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
-    { { 150, 282 }, { 590, 640 } },
-    { { 118, 168 }, { 242, 410 } },
-    { { 130, 96 }, { 276, 222 } },
-    { { 232, 86 }, { 502, 196 } },
-    { { 340, 96 }, { 716, 222 } },
-    { { 356, 168 }, { 752, 410 } },
+    { { 150, 282 }, { 596, 634 } },
+    { { 118, 168 }, { 242, 426 } },
+    { { 130, 96 }, { 276, 238 } },
+    { { 232, 86 }, { 502, 212 } },
+    { { 340, 96 }, { 716, 238 } },
+    { { 356, 168 }, { 752, 426 } },
 } };
 constexpr double kOwnHoleCardScalePhone = 1.1;
-constexpr double kOwnHoleCardScaleTablet = 0.85;
+constexpr double kOwnHoleCardScaleTablet = 0.95;
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
-constexpr PokerPlace kSliderCentre { { 61, 14 }, { 127, 28 } };
-constexpr PokerPlace kSliderSize { { 118, 24 }, { 250, 48 } };
+constexpr PokerPlace kSliderCentre { { 68, 14 }, { 127, 28 } };
+constexpr PokerPlace kSliderSize { { 128, 24 }, { 250, 48 } };
 
 } // namespace
 
