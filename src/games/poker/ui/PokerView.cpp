@@ -52,7 +52,7 @@ constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 118, 168 }, { 242, 426 } },
     { { 130, 96 }, { 276, 238 } },
     { { 232, 86 }, { 502, 212 } },
-    { { 340, 96 }, { 716, 238 } },
+    { { 340, 96 }, { 742, 238 } },
     { { 356, 168 }, { 752, 426 } },
 } };
 constexpr double kOwnHoleCardScalePhone = 1.1;
