@@ -128,6 +128,46 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsGrowInFrontOfHisSeat)
     }
 }
 
+TEST_F(PokerTablePlacesTest, WinnersCardsBesideAFullBoardHideNoneOfIt)
+{
+    joinRoundTable();
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    driver.advance(3.5);
+    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 4, 38, 49 }, { 40 }),
+        [&] { return table->showCards().size() == 3; });
+    deliver(streetReply(Handler::SC_SUB_POKER_TURN, kMe, { 24 }, { 40 }),
+        [&] { return table->showCards().size() == 4; });
+    deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kMe, { 26 }, { 40 }),
+        [&] { return table->showCards().size() == 5; });
+    driver.advance(2.0);
+    // The pot split between the seat above the board's end and the one level
+    // with it.
+    const int32_t winners[] = { kCuong, kDung };
+    deliver(showdownReply("PAIR", kCuong, 20, { 4, 38, 49, 24, 26, 5, 39 }), [&] { return table->winnerIDList().size() == 1; });
+    deliver(showdownReply("PAIR", kDung, 20, { 4, 38, 49, 24, 26, 50, 27 }), [&] { return table->winnerIDList().size() == 2; });
+    auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
+    result.int32(kCuong).int32(1020).int32(kDung).int32(1020);
+    deliver(result, [&] { return table->winnerIDList().size() == 1; });
+    driver.advance(4.5);
+    const platform::Rect felt = table->imgBoard()->frame();
+    for (int32_t id : winners) {
+        SCOPED_TRACE(id);
+        const auto& cards = table->seats().playing(id)->playerCards();
+        for (const auto& card : cards) {
+            EXPECT_NE(card->cardID(), -1);
+            for (const auto& shown : table->showCards())
+                EXPECT_FALSE(card->frame().intersects(shown->frame())) << "board card " << shown->cardID();
+            for (int32_t seat = 0; seat < 6; ++seat) {
+                EXPECT_FALSE(card->frame().intersects(table->seatWidgets(seat).ava->frame())) << "avatar " << seat;
+                EXPECT_FALSE(card->frame().intersects(table->seatWidgets(seat).lblName->frame())) << "name " << seat;
+            }
+            const platform::Rect at = card->frame();
+            EXPECT_TRUE(felt.containsInclusive({ at.minX(), at.minY() }) && felt.containsInclusive({ at.maxX(), at.maxY() }));
+        }
+        EXPECT_EQ(cards[0]->center().y, cards[1]->center().y);
+    }
+}
+
 TEST_F(PokerTablePlacesTest, AmountsOfAnyLengthShowWhole)
 {
     joinRoundTable();
