@@ -10,6 +10,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
@@ -129,29 +130,34 @@ void PokerShowdown::animatedWinner()
     }
 }
 
-double PokerShowdown::revealedScale() { return Util::isPad() ? 0.9 : 0.8; }
+double PokerShowdown::revealedScale() { return Util::isPad() ? 0.9 : 0.75; }
 
 platform::Point PokerShowdown::revealedCentre(const Entry& entry, size_t k) const
 {
     const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
     const double width = CardView::cardWidth() * revealedScale();
     const double height = CardView::cardHeight() * revealedScale();
-    const double step = width * 0.55;
+    const double step = width * 0.5;
     double left = place.x - width / 2;
     double y = place.y;
     const auto& board = m_table.boardCards().showCards();
+    const double gap = Util::isPad() ? 8 : 7;
     if (!board.empty()) {
-        // Level with the board, a side seat's pair stands clear of its end and
-        // no lower than its cards, where the notice under them begins.
+        // Level with the board, a side seat's pair stands clear of its end.
         const platform::Rect first = board.front()->frame();
         const platform::Rect last = board.back()->frame();
         const bool besideBoard = place.y + height / 2 > first.minY() && place.y - height / 2 < first.maxY();
-        if (besideBoard) {
-            const double gap = Util::isPad() ? 8 : 4;
+        if (besideBoard)
             left = place.x < m_table.boardCentre().x ? std::min(left, first.minX() - gap - width - step)
                                                      : std::max(left, last.maxX() + gap);
-            y = std::min(y, first.maxY() - height / 2);
-        }
+    }
+    // And above the notice naming the winner where it would reach it.
+    const auto& notice = m_table.chat4();
+    if (notice && !notice->isHidden()) {
+        const platform::Rect named = notice->frame();
+        const platform::Rect pair { left, y - height / 2, width + step, height };
+        if (pair.intersects(named))
+            y = named.minY() - gap - height / 2;
     }
     return { left + width / 2 + step * double(k), y };
 }
