@@ -59,7 +59,7 @@ constexpr double kOwnHoleCardScalePhone = 1.1;
 constexpr double kOwnHoleCardScaleTablet = 0.95;
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
-constexpr PokerPlace kSliderCentre { { 68, 14 }, { 127, 28 } };
+constexpr PokerPlace kSliderCentre { { 70, 14 }, { 127, 28 } };
 constexpr PokerPlace kSliderSize { { 128, 24 }, { 250, 48 } };
 
 } // namespace
