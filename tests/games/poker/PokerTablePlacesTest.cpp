@@ -168,6 +168,20 @@ TEST_F(PokerTablePlacesTest, WinnersCardsBesideAFullBoardHideNoneOfIt)
     }
 }
 
+TEST_F(PokerTablePlacesTest, TheTopSeatsGiftsStartInsideTheWindow)
+{
+    joinRoundTable();
+    table->onShowGift(100, kCuong, kAn);
+    table->onShowGift(101, kCuong, kAn);
+    driver.advance(1.1);
+    const auto gifts = table->giftButtonsOf(kAn);
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_GE(gifts[0]->frame().minY(), 0.0);
+    // Stacked downwards, one under the other.
+    EXPECT_EQ(gifts[1]->center().x, gifts[0]->center().x);
+    EXPECT_EQ(gifts[1]->frame().minY(), gifts[0]->frame().maxY());
+}
+
 TEST_F(PokerTablePlacesTest, AmountsOfAnyLengthShowWhole)
 {
     joinRoundTable();

@@ -36,23 +36,24 @@ double chatTextScale() { return Util::isPad() ? 20.0 / 11.0 : 14.0 / 11.0; }
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
+// Gifts are 30 points square.
+constexpr double kGiftSide = 30;
+
 // The k-th gift (from 1, oldest first) of a display seat, from the origin of its
 // turn ring; `laidOut`: placed again rather than arriving. A side seat's row of
 // gifts comes no higher than `lowest`, so that it never covers the buttons
-// along the window's top.
+// along the window's top; the top seat's column starts inside the window.
 platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOut, double lowest)
 {
     const double x = ring.x, y = ring.y, step = 30.0 * k;
     switch (seat) {
     case 1: return { std::trunc(x - 30 + step), std::trunc(std::max(y - 15, lowest)) };
     case 2: return { std::trunc(x - 30 + step), std::trunc(std::max(laidOut ? y - 20 : y - 15, lowest)) };
-    case 3: return { std::trunc(x - 15), std::trunc(y - 20 + step) };
+    case 3: return { std::trunc(x - 15), std::trunc(std::max(y - 20, 2 + kGiftSide / 2 - 30) + step) };
     default: return { std::trunc(x - 40 + step), std::trunc(std::max(y - 15, lowest)) };
     }
 }
 
-// Gifts are 30 points square.
-constexpr double kGiftSide = 30;
 
 } // namespace
 
