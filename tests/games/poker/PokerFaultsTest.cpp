@@ -166,9 +166,10 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
     driver.advance(2.5);
     EXPECT_FALSE(table->imgDealer()->isHidden());
     const platform::Rect cuong = table->seatWidgets(2).ava->frame();
+    const platform::Rect ring = table->seatWidgets(2).imgTimer->frame();
     const platform::Size dealer = table->imgDealer()->frame().size;
     EXPECT_EQ(table->imgDealer()->center(),
-        (platform::Point { cuong.minX() - dealer.width / 2 - 1, cuong.minY() + dealer.height / 2 - 2 }));
+        (platform::Point { ring.minX() - dealer.width / 2 - 2, cuong.minY() + dealer.height / 2 }));
 
     // The user's turn: the slider opens, the amount goes, the turn comes back;
     // the slider opened again while the last one fades stays open.

@@ -84,6 +84,8 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_TRUE(table->seatWidgets(1).btnSeat->backgroundImageForState(platform::ControlStates::Normal));
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
     EXPECT_EQ(nameAt(0), "binh");
+    const auto plateOf = [this](int32_t seat) { return table->seatWidgets(seat).lblName->backgroundColor(); };
+    const platform::Color plate = plateOf(0);
 
     // The hand: An deals, the user posts the small blind, Cuong the big one and
     // acts first.
@@ -117,6 +119,9 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kCuong, 20, 1980, kMe, 5, 3, 2, 6 }),
         [&] { return table->nowPlaying() == kMe; });
     EXPECT_EQ(nameAt(4), text("VURO_call"));
+    // An action reads as a tag on the plate, never as a player's name.
+    EXPECT_NE(plateOf(4), plate);
+    EXPECT_EQ(plateOf(2), plate);
     EXPECT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     EXPECT_EQ(table->pokerMoney(), 10);
     EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call") + " $10");
@@ -154,6 +159,8 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(moveReply(Handler::SC_SUB_POKER_FOLD, { kCuong, 1980, kAn, 5, 3, 6 }),
         [&] { return table->nowPlaying() == kAn; });
     EXPECT_EQ(nameAt(4), text("VURO_fold"));
+    EXPECT_NE(plateOf(4), plate);
+    EXPECT_NE(plateOf(4), plateOf(0)) << "folding and raising are told apart";
     driver.advance(1.05);
     EXPECT_EQ(cuongs[0]->superview(), nullptr);
     EXPECT_EQ(cuongs[1]->superview(), nullptr);
@@ -173,6 +180,9 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_FALSE(table->vieBot()->isHidden());
     EXPECT_EQ(table->lblBot()->text(), PokerAmounts::chipsText(2 * chosen + 20));
     EXPECT_EQ(chipsAt(0), "");
+    // A new street: the names back on their plates.
+    EXPECT_EQ(nameAt(0), "binh");
+    EXPECT_EQ(plateOf(0), plate);
     EXPECT_EQ(table->pokerMoney(), 0);
     EXPECT_EQ(shownActions(), (Ints { 1, 4, 5, 6 }));
 
@@ -244,10 +254,10 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         EXPECT_EQ(stackAt(5), c.anStack);
     }
 
-    // The markers stand beside the avatars on their outer sides, clear of the
-    // faces and names: the dealer's against the upper half, the blinds' against
-    // the lower half; an ante on the avatar's top right corner; the user's ante
-    // replaces the offered actions.
+    // The markers stand beside the turn rings on their outer sides, clear of
+    // the faces, clocks and names: the dealer's level with the avatar's top,
+    // the blinds' with its bottom; an ante on the avatar's top right corner;
+    // the user's ante replaces the offered actions.
     driver.advance(1.5);
     const auto corner = [this](int32_t seat, bool right, bool bottom) {
         const platform::Rect frame = table->seatWidgets(seat).ava->frame();
@@ -255,17 +265,18 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
     };
     const auto beside = [this](int32_t seat, const platform::ImageView& marker, bool upper) {
         const platform::Rect frame = table->seatWidgets(seat).ava->frame();
+        const platform::Rect ring = table->seatWidgets(seat).imgTimer->frame();
         const platform::Size size = marker.frame().size;
         const bool right = frame.midX() > table->view().frame().size.width * 0.6;
-        return platform::Point { right ? frame.maxX() + size.width / 2 + 1 : frame.minX() - size.width / 2 - 1,
-            upper ? frame.minY() + size.height / 2 - 2 : frame.maxY() - size.height / 2 + 2 };
+        return platform::Point { right ? ring.maxX() + size.width / 2 + 2 : ring.minX() - size.width / 2 - 2,
+            upper ? frame.minY() + size.height / 2 : frame.maxY() - size.height / 2 };
     };
     EXPECT_EQ(table->imgDealer()->center(), beside(5, *table->imgDealer(), true));
     EXPECT_EQ(table->imgSmallBind()->center(), beside(0, *table->imgSmallBind(), false));
     EXPECT_EQ(table->imgBigBind()->center(), beside(2, *table->imgBigBind(), false));
     for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() }) {
         for (int32_t seat : { 0, 2, 5 }) {
-            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).ava->frame())) << seat;
+            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).imgTimer->frame())) << seat;
             EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).lblName->frame())) << seat;
         }
     }
@@ -302,9 +313,8 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
     EXPECT_EQ(anCards[1]->cardID(), 26);
-    const platform::Point place = PokerView::cardPositionOfSeat(an->playerNewSeat());
-    EXPECT_EQ(anCards[0]->center(), place);
-    EXPECT_EQ(anCards[1]->center(), (platform::Point { place.x + 10, place.y }));
+    EXPECT_EQ(anCards[0]->center().y, anCards[1]->center().y);
+    EXPECT_LT(anCards[0]->center().x, anCards[1]->center().x);
     EXPECT_FALSE(anCards[0]->frame().intersects(table->seatWidgets(an->playerNewSeat()).ava->frame()));
     EXPECT_FALSE(table->chat4()->isHidden());
     EXPECT_NE(noticeText().find("an"), std::string::npos);
@@ -315,6 +325,11 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     EXPECT_EQ(stackAt(an->playerNewSeat()), "$1080");
     EXPECT_TRUE(outlined(*anCards[0]));
     EXPECT_TRUE(outlined(*anCards[1]));
+    // Settled, they hide none of the board's cards.
+    for (const auto& shown : table->showCards()) {
+        EXPECT_FALSE(anCards[0]->frame().intersects(shown->frame()));
+        EXPECT_FALSE(anCards[1]->frame().intersects(shown->frame()));
+    }
     const std::vector<bool> fullHouse { true, true, false, false, true };
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(outlined(*table->showCards()[i]), fullHouse[i]) << "community card " << i;

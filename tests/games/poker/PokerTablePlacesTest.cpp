@@ -55,14 +55,15 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     // The user deals, An and Cuong post the blinds, Dung an ante.
     deliver(startReply(kMe, kAn, kCuong, 10, kDung, { { kDung, 1000 } }), [&] { return table->isStartGame(); });
     driver.advance(3.5);
-    // Each marker stands beside its avatar, against its outer side, the face
-    // and the name left clear; the ante on a corner.
+    // Each marker stands beside its seat's turn ring, against its outer side,
+    // the face, the clock and the name left clear; the ante on a corner.
     const auto frame = [this](int32_t seat) { return table->seatWidgets(seat).ava->frame(); };
+    const auto ring = [this](int32_t seat) { return table->seatWidgets(seat).imgTimer->frame(); };
     const auto besideOuterSide = [&](const platform::ImageView& marker, int32_t seat) {
         const platform::Rect at = marker.frame(), ava = frame(seat);
         const bool right = ava.midX() > table->view().frame().size.width * 0.6;
-        return at.minY() >= ava.minY() - 2 && at.maxY() <= ava.maxY() + 2
-            && (right ? at.minX() == ava.maxX() + 1 : at.maxX() == ava.minX() - 1);
+        return at.minY() >= ava.minY() && at.maxY() <= ava.maxY()
+            && (right ? at.minX() == ring(seat).maxX() + 2 : at.maxX() == ring(seat).minX() - 2);
     };
     EXPECT_TRUE(besideOuterSide(*table->imgDealer(), 0));
     EXPECT_TRUE(besideOuterSide(*table->imgSmallBind(), 3));
@@ -72,7 +73,7 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { frame(5).maxX(), frame(5).minY() }));
     for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() }) {
         for (int32_t seat : { 0, 3, 4 }) {
-            EXPECT_FALSE(marker->frame().intersects(frame(seat))) << seat;
+            EXPECT_FALSE(marker->frame().intersects(ring(seat))) << seat;
             EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).lblName->frame())) << seat;
         }
     }
@@ -108,11 +109,77 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsGrowInFrontOfHisSeat)
     auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
     result.int32(kCuong).int32(1080);
     deliver(result, [&] { return table->winnerIDList().empty(); });
-    driver.advance(0.55);
+    driver.advance(1.05);
+    // Settled unturned, side by side and half over each other, the first where
+    // his cards lay, on none of the avatars or names.
     const auto& cards = table->seats().playing(kCuong)->playerCards();
     const platform::Point place = PokerView::cardPositionOfSeat(4);
     EXPECT_EQ(cards[0]->center(), place);
-    EXPECT_EQ(cards[1]->center(), (platform::Point { place.x + 10, place.y }));
+    EXPECT_EQ(cards[1]->center().y, place.y);
+    EXPECT_EQ(cards[1]->frame().size, cards[0]->frame().size);
+    EXPECT_TRUE(cards[0]->frame().intersects(cards[1]->frame()));
+    EXPECT_GT(cards[1]->frame().minX(), cards[0]->frame().minX() + cards[0]->frame().size.width / 3);
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        const auto widgets = table->seatWidgets(seat);
+        for (const auto& card : cards) {
+            EXPECT_FALSE(card->frame().intersects(widgets.ava->frame())) << "avatar " << seat;
+            EXPECT_FALSE(card->frame().intersects(widgets.lblName->frame())) << "name " << seat;
+        }
+    }
+}
+
+TEST_F(PokerTablePlacesTest, WinnersCardsBesideAFullBoardHideNoneOfIt)
+{
+    joinRoundTable();
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    driver.advance(3.5);
+    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 4, 38, 49 }, { 40 }),
+        [&] { return table->showCards().size() == 3; });
+    deliver(streetReply(Handler::SC_SUB_POKER_TURN, kMe, { 24 }, { 40 }),
+        [&] { return table->showCards().size() == 4; });
+    deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kMe, { 26 }, { 40 }),
+        [&] { return table->showCards().size() == 5; });
+    driver.advance(2.0);
+    // The pot split between the seat above the board's end and the one level
+    // with it.
+    const int32_t winners[] = { kCuong, kDung };
+    deliver(showdownReply("PAIR", kCuong, 20, { 4, 38, 49, 24, 26, 5, 39 }), [&] { return table->winnerIDList().size() == 1; });
+    deliver(showdownReply("PAIR", kDung, 20, { 4, 38, 49, 24, 26, 50, 27 }), [&] { return table->winnerIDList().size() == 2; });
+    auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
+    result.int32(kCuong).int32(1020).int32(kDung).int32(1020);
+    deliver(result, [&] { return table->winnerIDList().size() == 1; });
+    driver.advance(4.5);
+    const platform::Rect felt = table->imgBoard()->frame();
+    for (int32_t id : winners) {
+        SCOPED_TRACE(id);
+        const auto& cards = table->seats().playing(id)->playerCards();
+        for (const auto& card : cards) {
+            EXPECT_NE(card->cardID(), -1);
+            for (const auto& shown : table->showCards())
+                EXPECT_FALSE(card->frame().intersects(shown->frame())) << "board card " << shown->cardID();
+            for (int32_t seat = 0; seat < 6; ++seat) {
+                EXPECT_FALSE(card->frame().intersects(table->seatWidgets(seat).ava->frame())) << "avatar " << seat;
+                EXPECT_FALSE(card->frame().intersects(table->seatWidgets(seat).lblName->frame())) << "name " << seat;
+            }
+            const platform::Rect at = card->frame();
+            EXPECT_TRUE(felt.containsInclusive({ at.minX(), at.minY() }) && felt.containsInclusive({ at.maxX(), at.maxY() }));
+        }
+        EXPECT_EQ(cards[0]->center().y, cards[1]->center().y);
+    }
+}
+
+TEST_F(PokerTablePlacesTest, TheTopSeatsGiftsStartInsideTheWindow)
+{
+    joinRoundTable();
+    table->onShowGift(100, kCuong, kAn);
+    table->onShowGift(101, kCuong, kAn);
+    driver.advance(1.1);
+    const auto gifts = table->giftButtonsOf(kAn);
+    ASSERT_EQ(gifts.size(), 2u);
+    EXPECT_GE(gifts[0]->frame().minY(), 0.0);
+    // Stacked downwards, one under the other.
+    EXPECT_EQ(gifts[1]->center().x, gifts[0]->center().x);
+    EXPECT_EQ(gifts[1]->frame().minY(), gifts[0]->frame().maxY());
 }
 
 TEST_F(PokerTablePlacesTest, AmountsOfAnyLengthShowWhole)

@@ -164,6 +164,15 @@ TEST_F(PokerTableSideTest, GiftsStackBesideTheSeatAtMostThreeAndLeaveWithThePlay
     for (size_t k = 0; k < 3; ++k)
         EXPECT_EQ(gifts[k]->center(), (platform::Point { std::trunc(ring.x - 40 + 30.0 * double(k + 1)), std::trunc(ring.y - 15) }));
 
+    // Cuong's seat, top left, is close under the window's top buttons: his
+    // gifts stay clear of them.
+    table->onShowGift(104, kAn, kCuong);
+    table->onShowGift(105, kAn, kCuong);
+    driver.advance(1.1);
+    const auto topRow = table->btnChatBoard()->frame();
+    for (const auto& gift : table->giftButtonsOf(kCuong))
+        EXPECT_GE(gift->frame().minY(), topRow.maxY());
+
     // Who gave it, on a tap.
     EXPECT_TRUE(driver.tap(*gifts[2]));
     ASSERT_TRUE(driver.visibleAlert());

@@ -47,7 +47,7 @@ void PokerBetPanel::titleCallButton(platform::Button& button)
     if (!m_callFont)
         m_callFont = label.font();
     const double least = pad ? 14 : 9;
-    const double room = button.frame().size.width - (pad ? 14 : 6);
+    const double room = button.frame().size.width - (pad ? 20 : 12);
     double size = m_callFont->pointSize();
     auto fontOf = [this](double points) {
         return m_callFont->isBold() ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);

@@ -5,6 +5,7 @@
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -101,7 +102,7 @@ void PokerSeatViews::setSeatForPlayer(const Entry& entry)
     Resources::getInstance().assignAvatarId(entry->player()->avatar(), widgets.ava);
     widgets.ava->setHidden(false);
     if (widgets.lblName)
-        widgets.lblName->setText(entry->player()->name());
+        writeName(*widgets.lblName, entry->player()->name(), 0);
 }
 
 void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
@@ -124,7 +125,7 @@ void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
     }
     if (widgets.lblName) {
         widgets.lblName->setHidden(false);
-        widgets.lblName->setText(entry->player()->name());
+        writeName(*widgets.lblName, entry->player()->name(), 0);
     }
 }
 
@@ -192,7 +193,7 @@ void PokerSeatViews::unsetSeatInfoWithSeat(int32_t seat)
     if (widgets.ava)
         widgets.ava->setHidden(true);
     if (seat >= 0 && seat <= 3 && widgets.lblName) {
-        widgets.lblName->setText(std::string());
+        writeName(*widgets.lblName, std::string(), 0);
         widgets.lblName->setHidden(true);
     }
     if (seat == 2 && widgets.ava)
@@ -206,9 +207,10 @@ void PokerSeatViews::setStatus(int32_t status, int32_t userId)
     auto entry = m_table.seats().playing(userId);
     if (!entry)
         return;
-    const std::string shown = status >= 1 && status <= 6 ? text(statusKey(status)) : entry->player()->name();
+    const bool action = status >= 1 && status <= 6;
+    const std::string shown = action ? text(statusKey(status)) : entry->player()->name();
     if (auto label = m_table.seatWidgets(entry->playerNewSeat()).lblName)
-        label->setText(shown);
+        writeName(*label, shown, action ? status : 0);
 }
 
 void PokerSeatViews::hideAllStatus()
@@ -217,8 +219,24 @@ void PokerSeatViews::hideAllStatus()
         if (entry->isEmpty())
             continue;
         if (auto label = m_table.seatWidgets(entry->playerNewSeat()).lblName)
-            label->setText(entry->player()->name());
+            writeName(*label, entry->player()->name(), 0);
     }
+}
+
+platform::Color PokerSeatViews::statusColour(int32_t status)
+{
+    switch (status) {
+    case 5: return platform::Color::rgb(96, 96, 96);
+    case 6: return platform::Color::rgb(196, 62, 36);
+    default: return platform::Color::rgb(30, 112, 196);
+    }
+}
+
+void PokerSeatViews::writeName(platform::Label& label, const std::string& shown, int32_t status)
+{
+    const platform::Color plate = m_plateColours.try_emplace(&label, label.backgroundColor()).first->second;
+    label.setText(shown);
+    label.setBackgroundColor(status >= 1 && status <= 6 ? statusColour(status) : plate);
 }
 
 void PokerSeatViews::drawTimeForPlayer(const Entry& entry)
@@ -267,17 +285,22 @@ void PokerSeatViews::moveMarker(const std::shared_ptr<platform::ImageView>& mark
 
 platform::Point PokerSeatViews::markerPlace(const Entry& entry, Corner corner, platform::Size marker) const
 {
-    const auto ava = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1).ava;
-    if (!ava)
+    const auto widgets = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1);
+    if (!widgets.ava)
         return { 0, 0 };
-    const platform::Rect frame = ava->frame();
+    const platform::Rect frame = widgets.ava->frame();
     if (corner == Corner::TopRight)
         return { frame.maxX(), frame.minY() };
+    // Beside the turn ring, not on it: the ring runs round the avatar while
+    // the seat is to act, and a marker over it would hide the clock.
+    const double ringLeft = widgets.imgTimer ? std::min(frame.minX(), widgets.imgTimer->frame().minX()) : frame.minX();
+    const double ringRight = widgets.imgTimer ? std::max(frame.maxX(), widgets.imgTimer->frame().maxX()) : frame.maxX();
+    const double gap = 2;
     const double width = m_table.view().frame().size.width;
     const bool rightSide = frame.midX() > width * 0.6;
-    const double x = rightSide ? frame.maxX() + marker.width / 2 + 1 : frame.minX() - marker.width / 2 - 1;
+    const double x = rightSide ? ringRight + marker.width / 2 + gap : ringLeft - marker.width / 2 - gap;
     const double half = marker.height / 2;
-    return { x, corner == Corner::SideUpper ? frame.minY() + half - 2 : frame.maxY() - half + 2 };
+    return { x, corner == Corner::SideUpper ? frame.minY() + half : frame.maxY() - half };
 }
 
 void PokerSeatViews::setDealer(const Entry& entry)

@@ -2,6 +2,7 @@
 
 #include "games/poker/ui/PokerSeats.h"
 #include "platform/foundation/DelayedCalls.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Size.h"
 
@@ -53,19 +54,22 @@ public:
     void hideAllInfo();
     void unsetSeatInfoWithSeat(int32_t displaySeat);
 
-    // Status 1 to 6 shows the action in the seat's name label; 0 the name.
+    // Status 1 to 6 shows the action in the seat's name label, on a tag of the
+    // action's colour so that it never reads as a player's name; 0 the name.
     void setStatus(int32_t status, int32_t userId);
+    // The tag colour of an action: folding grey, all in red, the others blue.
+    static platform::Color statusColour(int32_t status);
     void hideAllStatus();
 
     void drawTimeForPlayer(const Entry& entry);
     // Runs the turn ring at one display seat and stops the others; -1 stops all.
     void setTimerWithSeat(int32_t displaySeat);
 
-    // A marker stands beside the seat's avatar on its outer side (the window's
-    // edge for the side seats, the left for the top and bottom ones), clear of
-    // the face, the name and the hole cards: the dealer's against the upper
-    // half, the blinds' against the lower half (a player posts one blind a
-    // hand), the ante's on the avatar's top right corner.
+    // A marker stands beside the seat's turn ring on its outer side (the
+    // window's edge for the side seats, the left for the top and bottom ones),
+    // clear of the face, the clock, the name and the hole cards: the dealer's
+    // level with the avatar's top, the blinds' with its bottom (a player posts
+    // one blind a hand), the ante's on the avatar's top right corner.
     enum class Corner { SideUpper, SideLower, TopRight };
     platform::Point markerPlace(const Entry& entry, Corner corner, platform::Size marker) const;
     void setDealer(const Entry& entry);
@@ -89,8 +93,13 @@ private:
     void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
         double delay);
 
+    // Writes a name, or with a status 1 to 6 that action's text on its tag.
+    void writeName(platform::Label& label, const std::string& shown, int32_t status);
+
     PokerView& m_table;
     platform::DelayedCalls m_calls;
+    // The layout's colour of each name plate seen so far.
+    std::map<const platform::Label*, platform::Color> m_plateColours;
     std::array<bool, PokerSeats::kDrawnSeats> m_offered {};
     // The layout's width of each amount label (and of its bubble) seen so far.
     std::map<const platform::Label*, std::pair<double, double>> m_layoutWidths;

@@ -1,6 +1,7 @@
 #include "games/poker/ui/PokerShowdown.h"
 
 #include "app/Util.h"
+#include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerBoardCards.h"
 #include "games/poker/ui/PokerOutline.h"
@@ -9,9 +10,13 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
-#include <numbers>
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
@@ -80,25 +85,24 @@ void PokerShowdown::animatedWinner()
         const bool drawn = seats.hasAvatarPoint(entry);
         // The winner's cards grow where they lie, in front of the seat, and
         // leave its avatar and name in sight.
-        const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
-        const double step = Util::isPad() ? 20 : 10;
         m_table.showWinnersHand(entry, hand, m_winnerMoneyList.front());
+        const bool mine = entry->IDDB() == m_table.myId();
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
+            const platform::Point place = mine ? card->center() : revealedCentre(entry, k);
             m_table.view().bringSubviewToFront(*card);
             platform::View::animateWithDuration(
                 0.5,
-                [&card, drawn, place, step, k] {
+                [&card, drawn, place, grown = mine ? 1.2 : 1.2 * revealedScale()] {
                     if (drawn)
-                        card->setCenter({ place.x + step * double(k), place.y });
-                    card->setTransform(platform::AffineTransform::scale(1.2, 1.2));
+                        card->setCenter(place);
+                    card->setTransform(platform::AffineTransform::scale(grown, grown));
                 },
-                [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {
+                [this, card, k, entry, hand, bestFive, mine, alive = m_calls.alive()](bool) {
                     if (alive.expired())
                         return;
-                    const auto settled = entry->IDDB() == m_table.myId() ? PokerView::ownHoleCardTransform(k)
-                        : k == 1                                         ? platform::AffineTransform::rotation(std::numbers::pi / 6)
-                                                                         : platform::AffineTransform::identity();
+                    const auto settled = mine ? PokerView::ownHoleCardTransform(k)
+                                              : platform::AffineTransform::scale(revealedScale(), revealedScale());
                     platform::View::animateWithDuration(0.5, [&card, settled] { card->setTransform(settled); },
                         [this, k, entry, hand, bestFive, alive](bool) {
                             if (k != 1 || alive.expired())
@@ -124,6 +128,38 @@ void PokerShowdown::animatedWinner()
         if (entry)
             resetCardBoder(entry);
     }
+}
+
+double PokerShowdown::revealedScale() { return Util::isPad() ? 0.9 : 0.75; }
+
+platform::Point PokerShowdown::revealedCentre(const Entry& entry, size_t k) const
+{
+    const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
+    const double width = CardView::cardWidth() * revealedScale();
+    const double height = CardView::cardHeight() * revealedScale();
+    const double step = width * 0.5;
+    double left = place.x - width / 2;
+    double y = place.y;
+    const auto& board = m_table.boardCards().showCards();
+    const double gap = Util::isPad() ? 8 : 7;
+    if (!board.empty()) {
+        // Level with the board, a side seat's pair stands clear of its end.
+        const platform::Rect first = board.front()->frame();
+        const platform::Rect last = board.back()->frame();
+        const bool besideBoard = place.y + height / 2 > first.minY() && place.y - height / 2 < first.maxY();
+        if (besideBoard)
+            left = place.x < m_table.boardCentre().x ? std::min(left, first.minX() - gap - width - step)
+                                                     : std::max(left, last.maxX() + gap);
+    }
+    // And above the notice naming the winner where it would reach it.
+    const auto& notice = m_table.chat4();
+    if (notice && !notice->isHidden()) {
+        const platform::Rect named = notice->frame();
+        const platform::Rect pair { left, y - height / 2, width + step, height };
+        if (pair.intersects(named))
+            y = named.minY() - gap - height / 2;
+    }
+    return { left + width / 2 + step * double(k), y };
 }
 
 void PokerShowdown::resetCardBoder(const Entry& entry)

@@ -2,7 +2,9 @@
 
 #include "games/poker/ui/PokerSeats.h"
 #include "platform/foundation/DelayedCalls.h"
+#include "platform/ui/Point.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +38,12 @@ public:
     void cancelAll() { m_calls.cancelAll(); }
 
 private:
+    // A winner's hole cards turned up lie unturned, half over each other, at
+    // this part of their size.
+    static double revealedScale();
+    // Where a winner's hole card k settles: before the seat, for a seat beside
+    // the board clear of the board's end, and above the notice naming him.
+    platform::Point revealedCentre(const Entry& entry, size_t k) const;
     void resetCardBoder(const Entry& entry);
     void outlineWinner(const Entry& entry);
 

@@ -36,18 +36,24 @@ double chatTextScale() { return Util::isPad() ? 20.0 / 11.0 : 14.0 / 11.0; }
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
+// Gifts are 30 points square.
+constexpr double kGiftSide = 30;
+
 // The k-th gift (from 1, oldest first) of a display seat, from the origin of its
-// turn ring; `laidOut`: placed again rather than arriving.
-platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOut)
+// turn ring; `laidOut`: placed again rather than arriving. A side seat's row of
+// gifts comes no higher than `lowest`, so that it never covers the buttons
+// along the window's top; the top seat's column starts inside the window.
+platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOut, double lowest)
 {
     const double x = ring.x, y = ring.y, step = 30.0 * k;
     switch (seat) {
-    case 1: return { std::trunc(x - 30 + step), std::trunc(y - 15) };
-    case 2: return { std::trunc(x - 30 + step), std::trunc(laidOut ? y - 20 : y - 15) };
-    case 3: return { std::trunc(x - 15), std::trunc(y - 20 + step) };
-    default: return { std::trunc(x - 40 + step), std::trunc(y - 15) };
+    case 1: return { std::trunc(x - 30 + step), std::trunc(std::max(y - 15, lowest)) };
+    case 2: return { std::trunc(x - 30 + step), std::trunc(std::max(laidOut ? y - 20 : y - 15, lowest)) };
+    case 3: return { std::trunc(x - 15), std::trunc(std::max(y - 20, 2 + kGiftSide / 2 - 30) + step) };
+    default: return { std::trunc(x - 40 + step), std::trunc(std::max(y - 15, lowest)) };
     }
 }
+
 
 } // namespace
 
@@ -283,15 +289,22 @@ void PokerTableTalk::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUs
     gifts.push_back({ itemId, fromUserId });
     const int32_t seat = receiver->playerNewSeat();
     const platform::Point ring = m_table.seatWidgets(seat).imgTimer->frame().origin;
-    const platform::Point place = giftPlace(seat, ring, static_cast<int>(stack.size()), false);
+    const platform::Point place = giftPlace(seat, ring, static_cast<int>(stack.size()), false, lowestGiftCentre());
     auto giver = m_table.seats().playing(fromUserId);
     auto& seats = m_table.seatViews();
-    button->setFrame({ 0, 0, 30, 30 });
+    button->setFrame({ 0, 0, kGiftSide, kGiftSide });
     button->setCenter(seats.hasAvatarPoint(giver) ? seats.getAvaPostOfPlayer(giver) : place);
     platform::View::beginAnimations("gift");
     platform::View::setAnimationDuration(1.0);
     button->setCenter(place);
     platform::View::commitAnimations();
+}
+
+double PokerTableTalk::lowestGiftCentre() const
+{
+    // The chat button stands in the row of buttons along the window's top.
+    const auto& topRow = m_table.btnChatBoard();
+    return topRow ? topRow->frame().maxY() + 2 + kGiftSide / 2 : 0;
 }
 
 void PokerTableTalk::layOutGifts(const Entry& entry)
@@ -302,7 +315,7 @@ void PokerTableTalk::layOutGifts(const Entry& entry)
         return;
     int k = 0;
     for (const auto& button : it->second) {
-        button->setCenter(giftPlace(entry->playerNewSeat(), ring->frame().origin, ++k, true));
+        button->setCenter(giftPlace(entry->playerNewSeat(), ring->frame().origin, ++k, true, lowestGiftCentre()));
         m_table.view().addSubview(button);
     }
 }

@@ -81,6 +81,8 @@ public:
 private:
     void showChatAtSeat4();
     void layOutGifts(const Entry& entry);
+    // The highest centre a side seat's gift may have: clear of the window's top buttons.
+    double lowestGiftCentre() const;
 
     PokerView& m_table;
     std::vector<std::string> m_chatPlayers;

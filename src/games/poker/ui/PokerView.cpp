@@ -48,19 +48,19 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 // on the phone left of it and below the rail, where his larger cards leave the
 // bet slider and the blind marker free.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
-    { { 150, 282 }, { 590, 640 } },
-    { { 110, 168 }, { 226, 410 } },
-    { { 130, 92 }, { 264, 218 } },
-    { { 232, 94 }, { 502, 192 } },
-    { { 332, 92 }, { 728, 218 } },
-    { { 358, 166 }, { 766, 410 } },
+    { { 150, 282 }, { 596, 634 } },
+    { { 118, 168 }, { 242, 426 } },
+    { { 130, 96 }, { 276, 238 } },
+    { { 232, 86 }, { 502, 212 } },
+    { { 340, 96 }, { 742, 238 } },
+    { { 356, 168 }, { 752, 426 } },
 } };
 constexpr double kOwnHoleCardScalePhone = 1.1;
-constexpr double kOwnHoleCardScaleTablet = 0.85;
+constexpr double kOwnHoleCardScaleTablet = 0.95;
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
-constexpr PokerPlace kSliderCentre { { 61, 14 }, { 127, 28 } };
-constexpr PokerPlace kSliderSize { { 118, 24 }, { 250, 48 } };
+constexpr PokerPlace kSliderCentre { { 70, 14 }, { 127, 28 } };
+constexpr PokerPlace kSliderSize { { 128, 24 }, { 250, 48 } };
 
 } // namespace
 
