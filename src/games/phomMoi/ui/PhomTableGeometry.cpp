@@ -23,12 +23,14 @@ struct Band {
 
 // Discards by display seat: the user's beside his name, clear of a raised card
 // of the hand and, on the phone, right of the left seat's sets above; the side
-// seats' towards the middle below their avatars; the top seat's right of its
-// name, where they read as its own and not as the left seat's.
+// seats' towards the middle below their avatars (the right one's ending at
+// its name's edge, so that three discards of it and of the top seat stand
+// apart); the top seat's right of its name, where they read as its own and
+// not as the left seat's.
 constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 160, 201, 296, 500 },
-    { Anchor::Right, 386, 107, 820, 250 },
-    { Anchor::Left, 280, 62, 600, 144 },
+    { Anchor::Right, 389, 107, 820, 250 },
+    { Anchor::Left, 278, 62, 600, 144 },
     { Anchor::Left, 92, 107, 196, 250 },
 } };
 

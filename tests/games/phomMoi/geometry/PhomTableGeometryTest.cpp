@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -61,11 +62,11 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         { "the user's first of four", phone, 0, 0, 4, { 176, 201 }, { 252, 201 } },
         { "the user's last of four", phone, 0, 3, 4, { 209, 201 }, { 285, 201 } },
         // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 369, 107 }, { 371, 156 } },
-        { "the right seat's first", phone, 1, 0, 4, { 336, 107 }, { 338, 156 } },
+        { "the right seat's newest", phone, 1, 3, 4, { 372, 107 }, { 371, 156 } },
+        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 338, 156 } },
         // The top seat's discards start right of its name, its sets end left of its avatar.
-        { "the top seat's first", phone, 2, 0, 4, { 296, 62 }, { 112, 62 } },
-        { "the top seat's last", phone, 2, 3, 4, { 329, 62 }, { 145, 62 } },
+        { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 112, 62 } },
+        { "the top seat's last", phone, 2, 3, 4, { 327, 62 }, { 145, 62 } },
         { "the left seat", phone, 3, 3, 4, { 141, 107 }, { 109, 156 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
         { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 337, 144 } },
@@ -120,9 +121,31 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 369, 107 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 372, 107 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 107 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
+}
+
+// Three discards each, as the last round has: the top seat's row shares no
+// column with a side seat's row, so that no two seats' discards stack up and
+// read as one seat's piles.
+TEST(PhomTableGeometryTest, TheTopSeatsDiscardsShareNoColumnWithASideSeats)
+{
+    for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
+        SCOPED_TRACE(m.pad ? "tablet" : "phone");
+        const double half = PhomTableGeometry::rowCardWidth(m) / 2.0;
+        const auto span = [&](int32_t seat) {
+            return std::pair { PhomTableGeometry::discardPlace(m, seat, 0, 3).x - half,
+                PhomTableGeometry::discardPlace(m, seat, 2, 3).x + half };
+        };
+        const auto top = span(2);
+        for (const int32_t side : { 1, 3 }) {
+            SCOPED_TRACE(side);
+            const auto row = span(side);
+            EXPECT_TRUE(top.second <= row.first || row.second <= top.first)
+                << "top " << top.first << "-" << top.second << ", side " << row.first << "-" << row.second;
+        }
+    }
 }
 
 // A full hand shown by a side seat (ten cards in three sets) is the longest
