@@ -41,9 +41,9 @@ constexpr std::array<Band, 4> kDiscardBands { {
 // top seat's left of its avatar.
 constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Left, 236, 201, 460, 500 },
-    { Anchor::Right, 388, 156, 822, 366 },
+    { Anchor::Right, 388, 155, 822, 366 },
     { Anchor::Right, 162, 62, 370, 144 },
-    { Anchor::Left, 60, 156, 196, 366 },
+    { Anchor::Left, 60, 155, 196, 366 },
 } };
 
 // The edge each seat's sets may not pass, phone and tablet: the stop-sending

@@ -62,12 +62,12 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         { "the user's first of four", phone, 0, 0, 4, { 176, 201 }, { 252, 201 } },
         { "the user's last of four", phone, 0, 3, 4, { 209, 201 }, { 285, 201 } },
         // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 372, 107 }, { 371, 156 } },
-        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 338, 156 } },
+        { "the right seat's newest", phone, 1, 3, 4, { 372, 107 }, { 371, 155 } },
+        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 338, 155 } },
         // The top seat's discards start right of its name, its sets end left of its avatar.
         { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 112, 62 } },
         { "the top seat's last", phone, 2, 3, 4, { 327, 62 }, { 145, 62 } },
-        { "the left seat", phone, 3, 3, 4, { 141, 107 }, { 109, 156 } },
+        { "the left seat", phone, 3, 3, 4, { 141, 107 }, { 109, 155 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
         { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 337, 144 } },
         { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 366 } },
