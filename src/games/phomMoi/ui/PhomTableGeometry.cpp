@@ -23,10 +23,10 @@ struct Band {
 
 // Discards by display seat: the user's beside his name, clear of a raised card
 // of the hand and, on the phone, right of the left seat's sets above; the side
-// seats' towards the middle below their avatars (the right one's ending at
-// its name's edge, so that three discards of it and of the top seat stand
-// apart); the top seat's right of its name, where they read as its own and
-// not as the left seat's.
+// seats' towards the middle below their avatars (the right one's ending at its
+// name's edge, so that three discards of it and of the top seat stand apart);
+// the top seat's right of its name, where they read as its own and not as the
+// left seat's.
 constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 160, 201, 296, 500 },
     { Anchor::Right, 389, 107, 820, 250 },
@@ -34,24 +34,34 @@ constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 92, 107, 196, 250 },
 } };
 
+// The top seat's discards once it has cards laid down: under its name, right
+// of the draw pile, leaving the room beside its name to its sets.
+constexpr int32_t kTopSeat = 2;
+constexpr Band kTopDiscardsUnderName { Anchor::Left, 236, 107, 530, 250 };
+
+const Band& discardBand(int32_t seat, bool setsShown)
+{
+    return seat == kTopSeat && setsShown ? kTopDiscardsUnderName : kDiscardBands[static_cast<size_t>(seat)];
+}
+
 // Laid-down sets and eaten cards by display seat: the user's right of his
 // discards (room for four), the side seats' a band lower than their discards
 // and a little apart from them (the right one's left of the stop-sending
 // button, the left one's under its discards, from the edge of its avatar), the
-// top seat's left of its avatar.
+// top seat's right of its name, with the room of a full hand.
 constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Left, 236, 201, 460, 500 },
     { Anchor::Right, 388, 155, 822, 366 },
-    { Anchor::Right, 162, 62, 370, 144 },
+    { Anchor::Left, 278, 62, 616, 144 },
     { Anchor::Left, 60, 155, 196, 366 },
 } };
 
 // The edge each seat's sets may not pass, phone and tablet: the stop-sending
-// button, a gap before the draw pile, the left seat's avatar, the draw pile.
+// button, a gap before the draw pile, the right seat's avatar, the draw pile.
 constexpr std::array<std::array<int32_t, 2>, 4> kSetLimits { {
     { 388, 830 },
     { 236, 530 },
-    { 58, 122 },
+    { 420, 900 },
     { 184, 424 },
 } };
 
@@ -121,11 +131,12 @@ platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& r
     return at(row.firstLeft + k * row.step + m.cardWidth / 2, y);
 }
 
-platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool)
+platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool,
+    bool setsShown)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], k * m.rowStep, rowExtent(m, n, 1));
+    return placeInBand(m, discardBand(seat, setsShown), k * m.rowStep, rowExtent(m, n, 1));
 }
 
 platform::Point PhomTableGeometry::discardStart(const Metrics& m, int32_t seat)
@@ -184,9 +195,9 @@ platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat,
     return at(left + k * step + group * endGap + rowCardWidth(m) / 2, m.pad ? end.band.padY : end.band.y);
 }
 
-platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)
+platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n, bool setsShown)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], 0, rowExtent(m, n > 0 ? n : 1, 1));
+    return placeInBand(m, discardBand(seat, setsShown), 0, rowExtent(m, n > 0 ? n : 1, 1));
 }

@@ -64,12 +64,13 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         // The right seat's discards end left of its name, its sets a band lower.
         { "the right seat's newest", phone, 1, 3, 4, { 372, 107 }, { 371, 155 } },
         { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 338, 155 } },
-        // The top seat's discards start right of its name, its sets end left of its avatar.
-        { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 112, 62 } },
-        { "the top seat's last", phone, 2, 3, 4, { 327, 62 }, { 145, 62 } },
+        // The top seat's discards and its sets start right of its name (its
+        // discards move when it has sets, below).
+        { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 294, 62 } },
+        { "the top seat's last", phone, 2, 3, 4, { 327, 62 }, { 327, 62 } },
         { "the left seat", phone, 3, 3, 4, { 141, 107 }, { 109, 155 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 337, 144 } },
+        { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 649, 144 } },
         { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 366 } },
     };
     for (const auto& c : cases) {
@@ -118,6 +119,14 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         // The leftovers begin a gap further on than the cards within a group.
         EXPECT_GT(place(3).x - place(2).x, place(2).x - place(1).x);
     }
+    // Once the top seat has cards laid down, its discards hang under its name
+    // right of the draw pile, leaving the room beside its name to its sets; the
+    // other seats' stay where they were.
+    EXPECT_EQ(PhomTableGeometry::discardPlace(phone, 2, 0, 4, false, true), (platform::Point { 252, 107 }));
+    EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, false, true), (platform::Point { 563, 250 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 2, 3, true), (platform::Point { 252, 107 }));
+    for (const int32_t seat : { 0, 1, 3 })
+        EXPECT_EQ(PhomTableGeometry::discardPlace(phone, seat, 1, 4, false, true), PhomTableGeometry::discardPlace(phone, seat, 1, 4));
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
@@ -134,16 +143,19 @@ TEST(PhomTableGeometryTest, TheTopSeatsDiscardsShareNoColumnWithASideSeats)
     for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
         SCOPED_TRACE(m.pad ? "tablet" : "phone");
         const double half = PhomTableGeometry::rowCardWidth(m) / 2.0;
-        const auto span = [&](int32_t seat) {
-            return std::pair { PhomTableGeometry::discardPlace(m, seat, 0, 3).x - half,
-                PhomTableGeometry::discardPlace(m, seat, 2, 3).x + half };
-        };
-        const auto top = span(2);
-        for (const int32_t side : { 1, 3 }) {
-            SCOPED_TRACE(side);
-            const auto row = span(side);
-            EXPECT_TRUE(top.second <= row.first || row.second <= top.first)
-                << "top " << top.first << "-" << top.second << ", side " << row.first << "-" << row.second;
+        // Before and after the seats lay sets down.
+        for (const bool setsShown : { false, true }) {
+            const auto span = [&](int32_t seat) {
+                return std::pair { PhomTableGeometry::discardPlace(m, seat, 0, 3, false, setsShown).x - half,
+                    PhomTableGeometry::discardPlace(m, seat, 2, 3, false, setsShown).x + half };
+            };
+            const auto top = span(2);
+            for (const int32_t side : { 1, 3 }) {
+                SCOPED_TRACE(side);
+                const auto row = span(side);
+                EXPECT_TRUE(top.second <= row.first || row.second <= top.first)
+                    << "top " << top.first << "-" << top.second << ", side " << row.first << "-" << row.second;
+            }
         }
     }
 }
@@ -208,7 +220,8 @@ TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
         std::vector<Box> boxes;
         for (int32_t seat = 0; seat < 4; ++seat) {
             // Leftovers and sets share a seat's ten cards; the sets grow by cards sent onto them.
-            boxes.push_back(rowBox([](auto... a) { return PhomTableGeometry::discardPlace(a...); }, seat, 4));
+            boxes.push_back(rowBox(
+                [](auto... a) { return PhomTableGeometry::discardPlace(a..., false, true); }, seat, 4));
             boxes.push_back(rowBox([](auto... a) { return PhomTableGeometry::laidDownPlace(a...); }, seat, 10));
         }
         for (size_t i = 0; i < boxes.size(); ++i) {
