@@ -61,8 +61,8 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
                 // Clear of the face and of the rows and buttons around each
                 // seat: the user's just above his avatar, the side seats'
                 // beside theirs towards the table, the top seat's on its
-                // avatar's upper outer corner (its discards lie on the left,
-                // its name on the right); the mark stays inside the window.
+                // avatar's upper outer corner (its name and sets lie on the
+                // right, its discards below); the mark stays inside the window.
                 const platform::Rect face = avatar->frame();
                 double x = face.minX();
                 double y = face.minY();

@@ -23,32 +23,46 @@ struct Band {
 
 // Discards by display seat: the user's beside his name, clear of a raised card
 // of the hand and, on the phone, right of the left seat's sets above; the side
-// seats' towards the middle below their avatars; the top seat's left of its avatar.
+// seats' towards the middle below their avatars (the right one's ending at its
+// name's edge, so that three discards of it and of the top seat stand apart);
+// the top seat's right of its name, where they read as its own and not as the
+// left seat's.
 constexpr std::array<Band, 4> kDiscardBands { {
-    { Anchor::Left, 160, 200, 296, 500 },
-    { Anchor::Right, 386, 109, 820, 250 },
-    { Anchor::Right, 156, 64, 356, 144 },
-    { Anchor::Left, 92, 109, 196, 250 },
+    { Anchor::Left, 160, 201, 296, 500 },
+    { Anchor::Right, 389, 107, 820, 250 },
+    { Anchor::Left, 278, 62, 600, 144 },
+    { Anchor::Left, 92, 107, 196, 250 },
 } };
+
+// The top seat's discards once it has cards laid down: under its name, right
+// of the draw pile, leaving the room beside its name to its sets.
+constexpr int32_t kTopSeat = 2;
+constexpr Band kTopDiscardsUnderName { Anchor::Left, 236, 107, 530, 250 };
+
+const Band& discardBand(int32_t seat, bool setsShown)
+{
+    return seat == kTopSeat && setsShown ? kTopDiscardsUnderName : kDiscardBands[static_cast<size_t>(seat)];
+}
 
 // Laid-down sets and eaten cards by display seat: the user's right of his
 // discards (room for four), the side seats' a band lower than their discards
-// (the right one's left of the stop-sending button, the left one's under its
-// discards, from the edge of its avatar), the top seat's right of its name.
+// and a little apart from them (the right one's left of the stop-sending
+// button, the left one's under its discards, from the edge of its avatar), the
+// top seat's right of its name, with the room of a full hand.
 constexpr std::array<Band, 4> kSetBands { {
-    { Anchor::Left, 236, 200, 460, 500 },
-    { Anchor::Right, 388, 154, 822, 362 },
-    { Anchor::Left, 278, 64, 616, 144 },
-    { Anchor::Left, 60, 154, 196, 362 },
+    { Anchor::Left, 236, 201, 460, 500 },
+    { Anchor::Right, 388, 155, 822, 366 },
+    { Anchor::Left, 278, 62, 616, 144 },
+    { Anchor::Left, 60, 155, 196, 366 },
 } };
 
 // The edge each seat's sets may not pass, phone and tablet: the stop-sending
-// button, the draw pile, the right seat's avatar.
+// button, a gap before the draw pile, the right seat's avatar, the draw pile.
 constexpr std::array<std::array<int32_t, 2>, 4> kSetLimits { {
     { 388, 830 },
-    { 230, 516 },
+    { 236, 530 },
     { 420, 900 },
-    { 187, 432 },
+    { 184, 424 },
 } };
 
 // The least room between two sets, and between sets and leftovers in the end rows.
@@ -85,10 +99,10 @@ struct EndBand {
     int32_t padLimit;
 };
 constexpr std::array<EndBand, 4> kEndBands { {
-    { { Anchor::Right, 386, 200, 816, 500 }, 144, 296 },
-    { { Anchor::Right, 424, 134, 912, 288 }, 230, 516 },
-    { { Anchor::Left, 282, 64, 590, 144 }, 392, 850 },
-    { { Anchor::Left, 56, 134, 112, 288 }, 187, 420 },
+    { { Anchor::Right, 386, 201, 816, 500 }, 144, 296 },
+    { { Anchor::Right, 424, 134, 912, 288 }, 232, 524 },
+    { { Anchor::Left, 278, 62, 590, 144 }, 384, 836 },
+    { { Anchor::Left, 56, 134, 112, 288 }, 185, 420 },
 } };
 
 } // namespace
@@ -117,11 +131,12 @@ platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& r
     return at(row.firstLeft + k * row.step + m.cardWidth / 2, y);
 }
 
-platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool)
+platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool,
+    bool setsShown)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], k * m.rowStep, rowExtent(m, n, 1));
+    return placeInBand(m, discardBand(seat, setsShown), k * m.rowStep, rowExtent(m, n, 1));
 }
 
 platform::Point PhomTableGeometry::discardStart(const Metrics& m, int32_t seat)
@@ -146,13 +161,19 @@ platform::Point PhomTableGeometry::laidDownPlace(const Metrics& m, int32_t seat,
     const int32_t x0 = m.pad ? band.padX : band.x;
     const int32_t room = band.anchor == Anchor::Left ? (m.pad ? limits[1] : limits[0]) - x0
                                                      : x0 - (m.pad ? limits[1] : limits[0]);
+    // Past that the cards close up too.
     int32_t gap = m.groupGap;
-    if (groups > 1 && rowExtent(m, n, groups) > room) {
+    int32_t step = m.rowStep;
+    const int32_t gaps = groups > 1 ? groups - 1 : 0;
+    if (rowExtent(m, n, groups) > room) {
         const int32_t cards = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep;
-        gap = std::clamp((room - cards) / (groups - 1), m.pad ? kEndGapTablet : kEndGapPhone, m.groupGap);
+        if (gaps > 0)
+            gap = std::clamp((room - cards) / gaps, m.pad ? kEndGapTablet : kEndGapPhone, m.groupGap);
+        if (n > 1 && cards + gaps * gap > room)
+            step = std::max(1, (room - rowCardWidth(m) - gaps * gap) / (n - 1));
     }
-    const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * m.rowStep + (groups > 1 ? groups - 1 : 0) * gap;
-    return placeInBand(m, band, k * m.rowStep + group * gap, extent);
+    const int32_t extent = rowCardWidth(m) + (n > 0 ? n - 1 : 0) * step + gaps * gap;
+    return placeInBand(m, band, k * step + group * gap, extent);
 }
 
 platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
@@ -174,9 +195,9 @@ platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat,
     return at(left + k * step + group * endGap + rowCardWidth(m) / 2, m.pad ? end.band.padY : end.band.y);
 }
 
-platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)
+platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n, bool setsShown)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], 0, rowExtent(m, n > 0 ? n : 1, 1));
+    return placeInBand(m, discardBand(seat, setsShown), 0, rowExtent(m, n > 0 ? n : 1, 1));
 }

@@ -52,8 +52,11 @@ public:
     // n cards centred in the window: without overlap when they fit, else squeezed between the margins.
     static HandRow handRow(const Metrics& m, int32_t n);
     static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);
-    // `moved`: the row repainted after an eat moved a discard into it (placed alike).
-    static platform::Point discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved = false);
+    // `moved`: the row repainted after an eat moved a discard into it (placed
+    // alike). `setsShown`: the seat has cards in its laid-down row, which the
+    // top seat's discards leave the room beside its name to.
+    static platform::Point discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved = false,
+        bool setsShown = false);
     // Where a seat's newest discard flies in from (seat 0 starts where the card left the hand).
     static platform::Point discardStart(const Metrics& m, int32_t seat);
     // Card k of n, in set `group` of `groups` (a gap between two sets).
@@ -66,7 +69,7 @@ public:
     static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
         int32_t groups);
     // The slot the next card of a seat's discard row takes, where an eaten card flies from.
-    static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n);
+    static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n, bool setsShown = false);
     // The step between the cards of a row on the table.
     static int32_t rowStep(const Metrics& m);
     // The width and height of a card on the table.

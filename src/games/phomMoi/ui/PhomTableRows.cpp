@@ -65,6 +65,16 @@ void PhomTableRows::forgetLaidDown()
         row.clear();
 }
 
+bool PhomTableRows::setsShown(int32_t seat) const { return isSeat(seat) && !m_laidDown[static_cast<size_t>(seat)].empty(); }
+
+void PhomTableRows::placeDiscardsAgain(int32_t seat)
+{
+    const auto& row = m_fired[static_cast<size_t>(seat)];
+    const auto n = static_cast<int32_t>(row.size());
+    for (int32_t k = 0; k < n; ++k)
+        flyCard(row[static_cast<size_t>(k)], PhomTableGeometry::discardPlace(m_metrics, seat, k, n, false, setsShown(seat)));
+}
+
 void PhomTableRows::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag, double scale)
 {
     card->setTag(tag);
@@ -122,7 +132,9 @@ void PhomTableRows::paintFired(const CardViews& cards, int32_t seat, platform::P
             .list = &m_fired[s],
             .stackBase = kDiscardStack[s],
             .tag = kTagDiscard,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::discardPlace(m_metrics, seat, k, n); },
+            .place = [&](int32_t k, int32_t n) {
+                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, false, setsShown(seat));
+            },
             .newestFrom = seat == 0 ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
             .allFrom = std::nullopt,
             .overlaysOnTop = true });
@@ -203,6 +215,7 @@ void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
             .newestFrom = std::nullopt,
             .allFrom = allFrom,
             .overlaysOnTop = false });
+    placeDiscardsAgain(seat);
 }
 
 void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sourceSeat, int32_t sourceCount)
@@ -216,7 +229,7 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
             .stackBase = kEatenStack[s],
             .tag = seat == 0 ? 0 : kTagEaten,
             .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, sourceSeat, sourceCount),
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, sourceSeat, sourceCount, setsShown(sourceSeat)),
             .allFrom = std::nullopt,
             .overlaysOnTop = false });
     for (const auto& card : cards) {
@@ -224,6 +237,7 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
         card->setBorderWidth(2.0);
         card->setCornerRadius(6.0);
     }
+    placeDiscardsAgain(seat);
 }
 
 void PhomTableRows::paintMoved(const CardViews& cards, int32_t seat)
@@ -236,8 +250,10 @@ void PhomTableRows::paintMoved(const CardViews& cards, int32_t seat)
             .list = &m_fired[s],
             .stackBase = kMovedStack[s],
             .tag = 0,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true); },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size())),
+            .place = [&](int32_t k, int32_t n) {
+                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true, setsShown(seat));
+            },
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size()), setsShown(seat)),
             .allFrom = std::nullopt,
             .overlaysOnTop = false });
 }

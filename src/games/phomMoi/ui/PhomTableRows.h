@@ -38,6 +38,8 @@ public:
     const CardViews& laidDown(int32_t seat) const { return m_laidDown.at(static_cast<size_t>(seat)); }
     void forgetFired();
     void forgetLaidDown();
+    // Whether the seat has cards in its laid-down row (sets, eaten cards or a full hand).
+    bool setsShown(int32_t seat) const;
 
     // The seat's discard row; the user's newest card flies from `userFrom`.
     void paintFired(const CardViews& cards, int32_t seat, platform::Point userFrom);
@@ -74,6 +76,8 @@ private:
     void paintRow(const CardViews& cards, int32_t seat, const RowPainting& how);
     void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag, double scale);
     static void flyCard(const std::shared_ptr<CardViewPhom>& card, platform::Point to);
+    // The seat's discards fly to where they lie now that its laid-down row has changed.
+    void placeDiscardsAgain(int32_t seat);
 
     platform::ViewController& m_table;
     const PhomTableGeometry::Metrics& m_metrics;

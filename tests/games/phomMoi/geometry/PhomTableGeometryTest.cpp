@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,19 +58,20 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     const RowCase cases[] = {
         // The user's discards run right from beside his name, above a raised card of
         // the hand; his sets start right of room for four discards.
-        { "the user's one discard", phone, 0, 0, 1, { 176, 200 }, { 252, 200 } },
-        { "the user's first of four", phone, 0, 0, 4, { 176, 200 }, { 252, 200 } },
-        { "the user's last of four", phone, 0, 3, 4, { 209, 200 }, { 285, 200 } },
+        { "the user's one discard", phone, 0, 0, 1, { 176, 201 }, { 252, 201 } },
+        { "the user's first of four", phone, 0, 0, 4, { 176, 201 }, { 252, 201 } },
+        { "the user's last of four", phone, 0, 3, 4, { 209, 201 }, { 285, 201 } },
         // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 369, 109 }, { 371, 154 } },
-        { "the right seat's first", phone, 1, 0, 4, { 336, 109 }, { 338, 154 } },
-        // The top seat's discards end left of its avatar, its sets start right of its name.
-        { "the top seat's first", phone, 2, 0, 4, { 106, 64 }, { 294, 64 } },
-        { "the top seat's last", phone, 2, 3, 4, { 139, 64 }, { 327, 64 } },
-        { "the left seat", phone, 3, 3, 4, { 141, 109 }, { 109, 154 } },
+        { "the right seat's newest", phone, 1, 3, 4, { 372, 107 }, { 371, 155 } },
+        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 338, 155 } },
+        // The top seat's discards and its sets start right of its name (its
+        // discards move when it has sets, below).
+        { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 294, 62 } },
+        { "the top seat's last", phone, 2, 3, 4, { 327, 62 }, { 327, 62 } },
+        { "the left seat", phone, 3, 3, 4, { 141, 107 }, { 109, 155 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 323, 144 }, { 649, 144 } },
-        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 362 } },
+        { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 649, 144 } },
+        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 366 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,10 +80,10 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     }
     // Two sets of three laid down by the user lie 26 points further apart, clear of each other than
     // the cards within a set.
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 252, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 274, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 311, 200 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 333, 200 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 252, 201 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 274, 201 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 311, 201 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 333, 201 }));
     // At the end another seat's sets and leftovers lie as one row beside its
     // score badge, the leftovers a gap after the sets, closing up rather than
     // reach the draw pile or the next seat. Three sets and six leftovers:
@@ -95,15 +97,15 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         double centreY;
     };
     const EndCase ends[] = {
-        // Right of the left seat's badge (which ends at x 52), left of the pile (from x 190).
-        { "the left seat", phone, 3, 52, 190, 134 },
-        // Left of the right seat's badge (from x 428), right of the pile (to x 226).
-        { "the right seat", phone, 1, 226, 428, 134 },
-        // Right of the top seat's money, left of the right seat's result mark (from x 392).
-        { "the top seat", phone, 2, 270, 392, 64 },
+        // Right of the left seat's badge (which ends at x 52), a little short of the pile (from x 190).
+        { "the left seat", phone, 3, 52, 186, 134 },
+        // Left of the right seat's badge (from x 428), a little past the pile (to x 226).
+        { "the right seat", phone, 1, 230, 428, 134 },
+        // Right of the top seat's money, a gap short of the right seat's result mark (from x 392).
+        { "the top seat", phone, 2, 270, 386, 62 },
         { "the left seat on a tablet", tablet, 3, 104, 436, 288 },
-        { "the right seat on a tablet", tablet, 1, 512, 920, 288 },
-        { "the top seat on a tablet", tablet, 2, 564, 854, 144 },
+        { "the right seat on a tablet", tablet, 1, 520, 920, 288 },
+        { "the top seat on a tablet", tablet, 2, 564, 840, 144 },
     };
     for (const auto& c : ends) {
         SCOPED_TRACE(c.name);
@@ -117,12 +119,85 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         // The leftovers begin a gap further on than the cards within a group.
         EXPECT_GT(place(3).x - place(2).x, place(2).x - place(1).x);
     }
+    // Once the top seat has cards laid down, its discards hang under its name
+    // right of the draw pile, leaving the room beside its name to its sets; the
+    // other seats' stay where they were.
+    EXPECT_EQ(PhomTableGeometry::discardPlace(phone, 2, 0, 4, false, true), (platform::Point { 252, 107 }));
+    EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, false, true), (platform::Point { 563, 250 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 2, 3, true), (platform::Point { 252, 107 }));
+    for (const int32_t seat : { 0, 1, 3 })
+        EXPECT_EQ(PhomTableGeometry::discardPlace(phone, seat, 1, 4, false, true), PhomTableGeometry::discardPlace(phone, seat, 1, 4));
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 369, 109 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 109 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 372, 107 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 107 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
+}
+
+// Three discards each, as the last round has: the top seat's row shares no
+// column with a side seat's row, so that no two seats' discards stack up and
+// read as one seat's piles.
+TEST(PhomTableGeometryTest, TheTopSeatsDiscardsShareNoColumnWithASideSeats)
+{
+    for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
+        SCOPED_TRACE(m.pad ? "tablet" : "phone");
+        const double half = PhomTableGeometry::rowCardWidth(m) / 2.0;
+        // Before and after the seats lay sets down.
+        for (const bool setsShown : { false, true }) {
+            const auto span = [&](int32_t seat) {
+                return std::pair { PhomTableGeometry::discardPlace(m, seat, 0, 3, false, setsShown).x - half,
+                    PhomTableGeometry::discardPlace(m, seat, 2, 3, false, setsShown).x + half };
+            };
+            const auto top = span(2);
+            for (const int32_t side : { 1, 3 }) {
+                SCOPED_TRACE(side);
+                const auto row = span(side);
+                EXPECT_TRUE(top.second <= row.first || row.second <= top.first)
+                    << "top " << top.first << "-" << top.second << ", side " << row.first << "-" << row.second;
+            }
+        }
+    }
+}
+
+// A full hand shown by a side seat (ten cards in three sets) is the longest
+// laid-down row: it closes its gaps and then its cards rather than reach the
+// draw pile, yet every card stays further on than the one before and the sets
+// stay further apart than the cards within a set.
+TEST(PhomTableGeometryTest, AFullHandBesideTheDrawPileClosesUpAndKeepsClearOfIt)
+{
+    struct Case {
+        const char* name;
+        Metrics metrics;
+        int32_t seat;
+        // The draw pile's edge the row faces, and the least room it keeps from it.
+        double pileEdge;
+        double room;
+    };
+    const Case cases[] = {
+        { "the right seat on a phone", PhomTableGeometry::phone(), 1, 226, 6 },
+        { "the left seat on a phone", PhomTableGeometry::phone(), 3, 190, 6 },
+        { "the right seat on a tablet", PhomTableGeometry::tablet(), 1, 512, 12 },
+        { "the left seat on a tablet", PhomTableGeometry::tablet(), 3, 436, 12 },
+    };
+    const int32_t groups[] = { 0, 0, 0, 1, 1, 1, 2, 2, 2, 2 };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double half = PhomTableGeometry::rowCardWidth(c.metrics) / 2.0;
+        std::vector<double> xs;
+        for (int32_t k = 0; k < 10; ++k)
+            xs.push_back(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, k, 10, groups[k], 3).x);
+        if (c.seat == 1)
+            EXPECT_GE(xs.front() - half, c.pileEdge + c.room);
+        else
+            EXPECT_LE(xs.back() + half, c.pileEdge - c.room);
+        EXPECT_GE(xs.front() - half, 0);
+        EXPECT_LE(xs.back() + half, c.metrics.width);
+        for (size_t k = 1; k < xs.size(); ++k)
+            EXPECT_GT(xs[k], xs[k - 1]) << "card " << k;
+        EXPECT_GT(xs[3] - xs[2], xs[2] - xs[1]);
+        EXPECT_GT(xs[6] - xs[5], xs[5] - xs[4]);
+    }
 }
 
 // The fullest rows a game leaves: a winner's ten cards, a seat's leftovers beside
@@ -145,7 +220,8 @@ TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
         std::vector<Box> boxes;
         for (int32_t seat = 0; seat < 4; ++seat) {
             // Leftovers and sets share a seat's ten cards; the sets grow by cards sent onto them.
-            boxes.push_back(rowBox([](auto... a) { return PhomTableGeometry::discardPlace(a...); }, seat, 4));
+            boxes.push_back(rowBox(
+                [](auto... a) { return PhomTableGeometry::discardPlace(a..., false, true); }, seat, 4));
             boxes.push_back(rowBox([](auto... a) { return PhomTableGeometry::laidDownPlace(a...); }, seat, 10));
         }
         for (size_t i = 0; i < boxes.size(); ++i) {

@@ -112,7 +112,7 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     deliver(moveReply(kMe, kCuong, k2Suit3, 0), [&] { return !contains(handIds(), k2Suit3); });
     ASSERT_EQ(table->firedCards(0).size(), 1u);
     driver.advance(0.5);
-    EXPECT_EQ(table->firedCards(0)[0]->center(), (platform::Point { 176, 200 }));
+    EXPECT_EQ(table->firedCards(0)[0]->center(), (platform::Point { 176, 201 }));
 
     // Round two: the others discard, the user draws the 6 of suit 1.
     othersDiscard(5, 12, 0);

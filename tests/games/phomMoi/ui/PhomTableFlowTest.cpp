@@ -2,6 +2,7 @@
 
 #include "app/Util.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -93,6 +94,41 @@ TEST_F(PhomTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideTheEmptyChair)
         if (s.shown) {
             EXPECT_NE(table->ava(s.seat)->image(), nullptr);
         }
+    }
+}
+
+// Cuong, across the table, discards beside his name, then lays two sets down:
+// the sets take the room beside his name and his discards move under it,
+// right of the draw pile, all on his own side of the table.
+TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
+{
+    joinTable();
+    startGame(kLooseHand);
+    deliver(moveReply(kAn, kMe, 32, 0), [&] { return table->currentPlayer() == kMe; });
+    deliver(moveReply(kMe, kCuong, 0, 0), [&] { return table->currentPlayer() == kCuong; });
+    deliver(moveReply(kCuong, kAn, 44, 0), [&] { return table->currentPlayer() == kAn; });
+    deliver(moveReply(kAn, kMe, 33, 1), [&] { return table->currentPlayer() == kMe; });
+    deliver(moveReply(kMe, kCuong, 5, 1), [&] { return table->currentPlayer() == kCuong; });
+    driver.advance(1.0);
+    const platform::Rect avatar = table->ava(2)->frame();
+    const platform::Rect pile = table->outletNamed("imgBaiTi")->frame();
+    ASSERT_EQ(table->firedCards(2).size(), 1U);
+    const platform::Rect before = table->firedCards(2).front()->frame();
+    EXPECT_GT(before.minX(), avatar.maxX());
+    EXPECT_LT(before.maxY(), pile.minY());
+    deliver(cardsReply(PhomNewMessageHandler::SC_HA_PHOM, { 36, 37, 38, 0xFF, 40, 41, 42 }),
+        [&] { return table->phomCards(2).size() == 6; });
+    driver.advance(1.0);
+    ASSERT_EQ(table->firedCards(2).size(), 1U);
+    for (const auto& card : table->firedCards(2)) {
+        EXPECT_GT(card->frame().minX(), pile.maxX());
+        EXPECT_GE(card->frame().minY(), avatar.maxY());
+    }
+    for (const auto& card : table->phomCards(2)) {
+        EXPECT_GT(card->frame().minX(), avatar.maxX());
+        EXPECT_LE(card->frame().maxX(), 480);
+        EXPECT_LT(card->frame().maxY(), pile.minY());
+        EXPECT_FALSE(card->frame().intersects(table->firedCards(2).front()->frame()));
     }
 }
 
