@@ -205,8 +205,9 @@ TEST_F(SignInLayoutsTest, AnEventsFirstLineNamesItOverTheText)
         for (const auto& c : cases) {
             screen->showEventWithInfo(c.info);
             EXPECT_EQ(screen->lblEventName()->isHidden(), c.name.empty()) << c.info;
-            if (!c.name.empty())
+            if (!c.name.empty()) {
                 EXPECT_EQ(screen->lblEventName()->text(), c.name) << c.info;
+            }
             EXPECT_EQ(screen->tvEvent()->text(), c.body) << c.info;
             const double top = screen->tvEvent()->frame().minY();
             if (c.name.empty())

@@ -108,8 +108,9 @@ TEST_F(TwoPlayerColumnSizesTest, OnThePhoneNoCaptionShrinksOrRunsIntoTheIconBelo
             EXPECT_EQ(caption.font().pointSize(), TwoPlayerColumn::captionSize());
             const platform::Size text = caption.font().sizeOf(caption.text(), {caption.bounds().size.width, 1000});
             EXPECT_LE(text.height, caption.bounds().size.height + 0.5);
-            if (row + 1 < captions.size())
+            if (row + 1 < captions.size()) {
                 EXPECT_LE(caption.frame().maxY(), icons[row + 1].minY());
+            }
         }
     }
 }

@@ -112,8 +112,9 @@ TEST_F(TwoPlayerTableSidePanelTest, OnThePhoneTheOpponentsBubbleLeavesTheColumns
     const platform::Rect notice = table->chatBubble(2)->frame();
     EXPECT_TRUE(meets(notice, board));
     for (const auto& piece : table->board()->subviews()) {
-        if (!piece->isHidden())
+        if (!piece->isHidden()) {
             EXPECT_FALSE(meets(notice, piece->convertRectTo(piece->bounds(), table->board()->superview())));
+        }
     }
 }
 

@@ -15,9 +15,6 @@ namespace {
 
 using Ids = std::vector<uint8_t>;
 
-// Ace-low ids, 4 × rank + suit (rank 0 the ace).
-// Three 5s, the 6-7-8 of suit 0, the 2 of suit 3, the Q of suit 2 and the K of suit 1.
-const Ids kDeal { 16, 17, 18, 20, 24, 28, 7, 46, 49 };
 constexpr uint8_t k9Suit0 = 32;
 constexpr uint8_t k2Suit3 = 7;
 

@@ -23,6 +23,9 @@ protected:
     using Ids = std::vector<uint8_t>;
     // Nine cards with no set among them.
     inline static const Ids kLooseHand { 0, 5, 10, 15, 21, 26, 31, 44, 49 };
+    // Ace-low ids, 4 x rank + suit (rank 0 the ace). Three 5s, the 6-7-8 of
+    // suit 0, the 2 of suit 3, the Q of suit 2 and the K of suit 1.
+    inline static const Ids kDeal { 16, 17, 18, 20, 24, 28, 7, 46, 49 };
 
     PhomNewView& joinTable();
     // Ready, then the deal of `cards` with An moving and laying down first.
