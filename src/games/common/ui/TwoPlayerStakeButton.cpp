@@ -11,7 +11,7 @@ platform::Rect TwoPlayerStakeButton::idleFrame()
     // With the coin over it. On the board the button hid pieces and the river's
     // words of the Cờ tướng board, and the result notice lay over it. On the
     // phone it leaves the room under the top seat to the opponent's bubble.
-    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 150, 76, 40 };
+    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 153, 76, 36 };
 }
 
 platform::Rect TwoPlayerStakeButton::playingFrame()
