@@ -120,8 +120,8 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
 
 // Whoever reads the results compares the hands and matches each amount to its
 // player: every hand shown is drawn at a size whose corners read, apart from
-// the others, and each player's bubble stands nearer him (his avatar or his
-// cards) than any other player.
+// the others, and each player's bubble stands nearer him (his avatar, his
+// mark or his cards) than any other player.
 TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
 {
     constexpr int32_t kDung = 11;
@@ -147,6 +147,8 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
     };
     auto distanceToSeat = [&](const platform::Rect& frame, int32_t seat) {
         double nearest = distance(frame, xiZach->outletNamed("ava" + std::to_string(seat))->frame());
+        if (auto mark = xiZach->okMark(seat); mark && !mark->isHidden() && mark->image())
+            nearest = std::min(nearest, distance(frame, mark->frame()));
         for (const auto& card : xiZach->cardsAtSeat(seat))
             nearest = std::min(nearest, distance(frame, card->frame()));
         return nearest;
@@ -161,8 +163,7 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
             }
         }
     }
-    // The user at the bottom and Dung on the right.
-    for (const int32_t seat : { 0, 1 }) {
+    for (int32_t seat = 0; seat < 4; ++seat) {
         const platform::Rect bubble = xiZach->chatBubble(seat)->frame();
         for (int32_t other = 0; other < 4; ++other) {
             if (other != seat)
