@@ -394,13 +394,18 @@ void XiZachView::layShownHands()
     m_handsShownLarge = true;
     const double scale = otherSeatCardScale();
     const double width = CardView::cardWidth() * scale;
-    // A side row reaches no further than the middle of the table.
-    const double reach = UIController::screenWidth() / 2.0 - dealPlace(3, 0).x + width / 2 - 4;
+    // A side row reaches no further than the middle of the table; the top
+    // row, centred, keeps clear of its seat's name and money on its left.
+    const double middle = UIController::screenWidth() / 2.0;
+    const double sideReach = middle - dealPlace(3, 0).x + width / 2 - kShownRowGapPhone;
+    auto topName = lblName(2);
+    const double topReach = topName ? 2 * (middle - topName->frame().maxX() - kShownRowGapPhone) : sideReach;
     for (int32_t seat = 1; seat < 4; ++seat) {
         const auto hand = cardsAtSeat(seat);
         const auto count = static_cast<int32_t>(hand.size());
         if (count == 0)
             continue;
+        const double reach = seat == 2 ? topReach : sideReach;
         double step = cardStep(seat);
         if (count > 1)
             step = std::min(step, (reach - width) / (count - 1));

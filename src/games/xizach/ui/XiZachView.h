@@ -123,7 +123,9 @@ private:
     void layShownHands();
     static constexpr double kShownCardScalePhone = 0.7;
     // Where the top seat's row stands once larger: under the top buttons.
-    static constexpr double kShownTopRowPhone = 64;
+    static constexpr double kShownTopRowPhone = 67;
+    // Between a larger row and what it keeps clear of.
+    static constexpr double kShownRowGapPhone = 4;
 
     XiZachIntents m_intents;
     int32_t m_nextPlayer = -1;
