@@ -751,6 +751,16 @@ BetTableView::CardViews BetTableView::cardsAtSeat(int32_t seat) const
     return cards;
 }
 
+std::vector<platform::Rect> BetTableView::handFrames(int32_t seat) const
+{
+    std::vector<platform::Rect> frames;
+    for (const auto& card : cardsAtSeat(seat)) {
+        if (card->superview() && !card->isHidden())
+            frames.push_back(card->frame());
+    }
+    return frames;
+}
+
 BetTableView::CardViews BetTableView::cardsOnTable()
 {
     CardViews cards;

@@ -530,7 +530,12 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
     case 2: {
         // Right of the name and money, level with them, then past the cards
         // beside them, then left of the seat, then on the felt under it.
-        const platform::Rect cards = withCards(*block, kinds.cards);
+        platform::Rect cards = withCards(*block, kinds.cards);
+        // The whole of its own hand, where the table tells it.
+        if (m_table.hand) {
+            for (const auto& card : m_table.hand(bubble))
+                cards = cards.unionWith(card);
+        }
         for (const double x : { block->maxX() + gap, cards.maxX() + gap }) {
             spots.push_back({ x, block->maxY() - h });
             spots.push_back({ x, block->minY() });
@@ -604,21 +609,36 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
     if (!block)
         return true;
     const double gap = Util::isPad() ? 10 : 5;
-    const double own = distanceBetween(frame, *block);
+    const double own = distanceToSeat(frame, bubble, *block);
     if (own > 3 * gap)
         return false;
     const platform::Point tip = tailTip(bubble, frame);
     const platform::Rect tail { tip, { 0, 0 } };
-    const double ownTail = distanceBetween(tail, *block);
+    const double ownTail = distanceToSeat(tail, bubble, *block);
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
             continue;
-        for (const auto& part : seatParts(seat)) {
+        auto parts = seatParts(seat);
+        if (m_table.hand) {
+            const auto hand = m_table.hand(seat);
+            parts.insert(parts.end(), hand.begin(), hand.end());
+        }
+        for (const auto& part : parts) {
             if (distanceBetween(frame, part) < gap || distanceBetween(tail, part) <= ownTail + 2 * gap)
                 return false;
         }
     }
     return true;
+}
+
+double CardBubbleLayout::distanceToSeat(const platform::Rect& frame, int32_t seat, const platform::Rect& block) const
+{
+    double distance = distanceBetween(frame, block);
+    if (m_table.hand) {
+        for (const auto& card : m_table.hand(seat))
+            distance = std::min(distance, distanceBetween(frame, card));
+    }
+    return distance;
 }
 
 std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const Kinds& kinds, bool crossRim)

@@ -40,6 +40,10 @@ public:
         std::function<std::shared_ptr<platform::View>()> buttonBar;
         // The table's frame, whose rim a bubble keeps off (none: no table shown).
         std::function<std::optional<platform::Rect>()> table;
+        // The frames of a seat's own hand, where the table lays each hand apart
+        // by its seat: a bubble by those cards stands by the seat. None (or no
+        // cards): a bubble is measured against the seat's avatar, mark and text only.
+        std::function<std::vector<platform::Rect>(int32_t seat)> hand = {};
     };
 
     explicit CardBubbleLayout(Table table) : m_table(std::move(table)) { }
@@ -116,6 +120,9 @@ private:
     // at its avatar's height, then past its cards there, then above its avatar;
     // the user's above his name.
     std::vector<platform::Point> anchors(int32_t bubble, platform::Size size, const Kinds& kinds) const;
+    // How far `frame` stands from the seat: from its avatar, mark and text, or
+    // from its own hand where that is nearer.
+    double distanceToSeat(const platform::Rect& frame, int32_t seat, const platform::Rect& block) const;
     // Whether a seat's bubble at `frame` stands a gap off every other seat's avatar, mark,
     // name and money, by its own seat, with its tail plainly nearer its own.
     bool besideOwnSeat(int32_t bubble, const platform::Rect& frame) const;

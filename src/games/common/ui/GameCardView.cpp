@@ -81,7 +81,8 @@ GameCardView::GameCardView(std::string interfaceName)
               if (!bubblesKeepOffRim() || !m_imgBoard || m_imgBoard->isHidden())
                   return std::nullopt;
               return m_imgBoard->frame();
-          } })
+          },
+          [this](int32_t seat) { return handFrames(seat); } })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return drawBubble(bubble, text); }, true })

@@ -259,6 +259,9 @@ protected:
     virtual platform::Rect phoneTable() const;
     // Whether the chat bubbles keep off the table's rim (on the tablet).
     virtual bool bubblesKeepOffRim() const { return false; }
+    // The frames of a display seat's own hand, where the table lays each hand
+    // apart by its seat: its bubbles may stand by those cards. None by default.
+    virtual std::vector<platform::Rect> handFrames(int32_t) const { return {}; }
     // The widgets of a display seat.
     TableSeats::Seat seatWidgets(int32_t seat) const;
     void showWindowTitleWhenNoNotice();

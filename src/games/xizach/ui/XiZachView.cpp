@@ -13,6 +13,7 @@
 #include "games/common/ui/TurnClock.h"
 #include "games/common/ui/CardView.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -89,11 +90,19 @@ void XiZachView::viewWillDisappear(bool animated)
 void XiZachView::resetView()
 {
     stopBlink();
+    m_handsShownLarge = false;
     BetTableView::resetView();
     m_nextPlayer = -1;
 }
 
 // --- buttons ---
+
+void XiZachView::resetCard(int32_t clearCards)
+{
+    BetTableView::resetCard(clearCards);
+    if (m_btnBaiBot)
+        m_btnBaiBot->setHidden(false);
+}
 
 void XiZachView::clickViewPlayerInfo(platform::Control& infoButton)
 {
@@ -131,6 +140,9 @@ void XiZachView::startWithInterval(int8_t interval, int32_t whoMove, const std::
     if (auto button = btnStart())
         button->setHidden(true);
     createBottomMenu(whoMove == myId() ? 3 : 0);
+    m_handsShownLarge = false;
+    if (m_btnBaiBot)
+        m_btnBaiBot->setHidden(false);
     beginGame(interval, myCards, kStartCards, false);
     noteCurrentPlayerWithPlayer(whoMove);
     zoomIn();
@@ -362,8 +374,52 @@ void XiZachView::showCardsWithPlayers(int32_t, const std::vector<ShownHand>& han
             bytes.push_back(static_cast<uint8_t>(record.cards[static_cast<size_t>(k)] & 0xff));
         moveWithPlayerId(record.userId, bytes);
     }
+    // Nothing is drawn once the hands are shown: the deck makes room for them.
+    if (m_btnBaiBot)
+        m_btnBaiBot->setHidden(true);
+    layShownHands();
     if (auto button = btnStart())
         button->setHidden(false);
+}
+
+double XiZachView::otherSeatCardScale() const
+{
+    return m_handsShownLarge && !Util::isPad() ? kShownCardScalePhone : BetTableView::otherSeatCardScale();
+}
+
+void XiZachView::layShownHands()
+{
+    if (Util::isPad())
+        return;
+    m_handsShownLarge = true;
+    const double scale = otherSeatCardScale();
+    const double width = CardView::cardWidth() * scale;
+    // A side row reaches no further than the middle of the table; the top
+    // row, centred, keeps clear of its seat's name and money on its left.
+    const double middle = UIController::screenWidth() / 2.0;
+    const double sideReach = middle - dealPlace(3, 0).x + width / 2 - kShownRowGapPhone;
+    auto topName = lblName(2);
+    const double topReach = topName ? 2 * (middle - topName->frame().maxX() - kShownRowGapPhone) : sideReach;
+    for (int32_t seat = 1; seat < 4; ++seat) {
+        const auto hand = cardsAtSeat(seat);
+        const auto count = static_cast<int32_t>(hand.size());
+        if (count == 0)
+            continue;
+        const double reach = seat == 2 ? topReach : sideReach;
+        double step = cardStep(seat);
+        if (count > 1)
+            step = std::min(step, (reach - width) / (count - 1));
+        for (int32_t k = 0; k < count; ++k) {
+            const auto& card = hand[static_cast<size_t>(k)];
+            card->setTransform(platform::AffineTransform::scale(scale, scale));
+            platform::Point centre = otherSeatCardCentre(seat, k, count, step);
+            if (seat == 2)
+                centre.y = kShownTopRowPhone;
+            card->setCenter(centre);
+        }
+    }
+    raiseButtons();
+    keepBubblesClearOfCards();
 }
 
 void XiZachView::doFireWithCardId(int8_t cardId)

@@ -38,6 +38,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void resetView() override;
+    // The deck comes back for the next game.
+    void resetCard(int32_t clearCards) override;
 
     // --- buttons ---
     void clickViewPlayerInfo(platform::Control& infoButton) override;
@@ -96,6 +98,9 @@ protected:
     void doTurnStart() override { doRutBai(); }
     void doTurnSecond() override { doDangBai(); }
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
+    // On the phone the hands shown at a game's end lie larger than in play,
+    // so that they are read and compared at a glance.
+    double otherSeatCardScale() const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
     bool bubblesKeepOffRim() const override { return true; }
 
@@ -113,6 +118,14 @@ private:
     void moveNames(const std::array<NamePlace, 4>& places, const platform::Font& font);
     void stopBlink();
     void announceTurnOf(int32_t who);
+    // Lays the other seats' hands shown at the game's end at their larger size,
+    // each row kept to its own side of the table.
+    void layShownHands();
+    static constexpr double kShownCardScalePhone = 0.7;
+    // Where the top seat's row stands once larger: under the top buttons.
+    static constexpr double kShownTopRowPhone = 67;
+    // Between a larger row and what it keeps clear of.
+    static constexpr double kShownRowGapPhone = 4;
 
     XiZachIntents m_intents;
     int32_t m_nextPlayer = -1;
@@ -122,4 +135,6 @@ private:
     int32_t m_blinkingSeat = -1;
     std::array<platform::Point, 4> m_namePoint {};
     bool m_waitToPlayNextSound = false;
+    // Whether the other seats' hands lie at their shown size.
+    bool m_handsShownLarge = false;
 };

@@ -2,12 +2,16 @@
 
 #include "app/Util.h"
 #include "games/common/ui/BCCardView.h"
+#include "games/common/ui/CardView.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -112,6 +116,64 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_TRUE(xiZach->cardsOnTable().empty());
     EXPECT_TRUE(xiZach->cardsAtSeat(0).empty());
     EXPECT_EQ(startTitle(), text("VURO_ready"));
+}
+
+// Whoever reads the results compares the hands and matches each amount to its
+// player: every hand shown is drawn at a size whose corners read, apart from
+// the others, and each player's bubble stands nearer him (his avatar, his
+// mark or his cards) than any other player.
+TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
+{
+    constexpr int32_t kDung = 11;
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    joinXiZach(kAn, seats);
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 24, 37 } }, { kCuong, { 32, 22, 17 } }, { kDung, { 44, 30, 3 } } }),
+        [&] { return xiZach->isGameEnd(); });
+    driver.advance(3.2);
+    for (const auto& [who, amount] : { std::pair { kMe, -50 }, { kCuong, 100 }, { kDung, 20 }, { kAn, -70 } }) {
+        const int32_t seat = xiZach->getSeatFromID(who);
+        deliver(bonusReply(who, amount, (amount > 0 ? "Thắng +" : "Thua ") + Util::formatNumber(amount)),
+            [&] { return !xiZach->chatBubble(seat)->isHidden(); });
+    }
+    driver.advance(0.5);
+
+    auto distance = [](const platform::Rect& a, const platform::Rect& b) {
+        const double dx = std::max({ 0.0, a.minX() - b.maxX(), b.minX() - a.maxX() });
+        const double dy = std::max({ 0.0, a.minY() - b.maxY(), b.minY() - a.maxY() });
+        return std::hypot(dx, dy);
+    };
+    auto distanceToSeat = [&](const platform::Rect& frame, int32_t seat) {
+        double nearest = distance(frame, xiZach->outletNamed("ava" + std::to_string(seat))->frame());
+        if (auto mark = xiZach->okMark(seat); mark && !mark->isHidden() && mark->image())
+            nearest = std::min(nearest, distance(frame, mark->frame()));
+        for (const auto& card : xiZach->cardsAtSeat(seat))
+            nearest = std::min(nearest, distance(frame, card->frame()));
+        return nearest;
+    };
+    for (int32_t seat = 1; seat < 4; ++seat) {
+        for (const auto& card : xiZach->cardsAtSeat(seat)) {
+            EXPECT_TRUE(card->showsFace()) << "seat " << seat;
+            EXPECT_GE(card->frame().width(), CardView::cardWidth() * 2 / 3) << "seat " << seat;
+            for (int32_t other = 0; other < 4; ++other) {
+                for (const auto& theirs : other == seat ? BetTableView::CardViews {} : xiZach->cardsAtSeat(other))
+                    EXPECT_FALSE(card->frame().intersects(theirs->frame())) << "seats " << seat << " and " << other;
+            }
+        }
+    }
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const platform::Rect bubble = xiZach->chatBubble(seat)->frame();
+        for (int32_t other = 0; other < 4; ++other) {
+            if (other != seat)
+                EXPECT_LT(distanceToSeat(bubble, seat), distanceToSeat(bubble, other)) << "bubble " << seat << ", seat " << other;
+        }
+    }
+    // The deck leaves the table with the game and comes back for the next.
+    EXPECT_TRUE(xiZach->btnBaiBot()->isHidden());
+    tapStart();
+    EXPECT_FALSE(xiZach->btnBaiBot()->isHidden());
 }
 
 TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
