@@ -166,8 +166,9 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
     for (int32_t seat = 0; seat < 4; ++seat) {
         const platform::Rect bubble = xiZach->chatBubble(seat)->frame();
         for (int32_t other = 0; other < 4; ++other) {
-            if (other != seat)
+            if (other != seat) {
                 EXPECT_LT(distanceToSeat(bubble, seat), distanceToSeat(bubble, other)) << "bubble " << seat << ", seat " << other;
+            }
         }
     }
     // The deck leaves the table with the game and comes back for the next.
