@@ -32,16 +32,25 @@ def fit_text(text, face, colour, w, h, stroke=0, stroke_fill=None):
                       Image.Resampling.LANCZOS)
 
 
-def medal(text, face_colour, rim_colour, text_colour, ribbon=None, text_box=None):
+def medal_disc(face_colour, rim_colour, ribbon, ribbon_top, ribbon_bottom):
+    """A medal's canvas with its ribbon tails (from `ribbon_top` down to
+    `ribbon_bottom`, when it has a ribbon), rim and shaded face."""
     c = Canvas(MARK, MARK)
     if ribbon:
-        c.polygon([(20, 36), (30, 40), (24, 62), (18, 56), (12, 58)], fill=rgba(ribbon))
-        c.polygon([(44, 36), (34, 40), (40, 62), (46, 56), (52, 58)], fill=mix(rgba(ribbon), BLACK, 0.2))
+        top, bottom = ribbon_top, ribbon_bottom
+        c.polygon([(20, top), (30, top + 4), (24, bottom), (18, bottom - 6), (12, bottom - 4)], fill=rgba(ribbon))
+        c.polygon([(44, top), (34, top + 4), (40, bottom), (46, bottom - 6), (52, bottom - 4)],
+                  fill=mix(rgba(ribbon), BLACK, 0.2))
     c.circle(32, 29, 27, fill=mix(rgba(rim_colour), BLACK, 0.2))
     c.circle(32, 29, 25, fill=rgba(rim_colour))
     for i in range(10):
         t = i / 9
         c.circle(32 - t, 28.5 - t, 21 * (1 - 0.35 * t), fill=mix(rgba(face_colour), WHITE, 0.35 * t))
+    return c
+
+
+def medal(text, face_colour, rim_colour, text_colour, ribbon=None, text_box=None):
+    c = medal_disc(face_colour, rim_colour, ribbon, 36, 62)
     box = text_box or (36, 22 if len(text) > 1 else 26)
     words = fit_text(text, font(SANS_CONDENSED_BOLD, 120), rgba(text_colour), *box)
     c.paste_centred(words, 32, 29.5)
@@ -52,15 +61,7 @@ def medal(text, face_colour, rim_colour, text_colour, ribbon=None, text_box=None
 def place_medal(text, face_colour, rim_colour, text_colour, ribbon=None):
     """A place medal whose word stands on a band across the whole mark: the
     word reads at the size of a seat's name even on a phone's small mark."""
-    c = Canvas(MARK, MARK)
-    if ribbon:
-        c.polygon([(20, 40), (30, 44), (24, 63), (18, 57), (12, 59)], fill=rgba(ribbon))
-        c.polygon([(44, 40), (34, 44), (40, 63), (46, 57), (52, 59)], fill=mix(rgba(ribbon), BLACK, 0.2))
-    c.circle(32, 29, 27, fill=mix(rgba(rim_colour), BLACK, 0.2))
-    c.circle(32, 29, 25, fill=rgba(rim_colour))
-    for i in range(10):
-        t = i / 9
-        c.circle(32 - t, 28.5 - t, 21 * (1 - 0.35 * t), fill=mix(rgba(face_colour), WHITE, 0.35 * t))
+    c = medal_disc(face_colour, rim_colour, ribbon, 40, 63)
     # The band: rim-coloured edge, face-coloured middle, as wide as the mark.
     c.rounded(1, 14, 63, 44, 6, fill=mix(rgba(rim_colour), BLACK, 0.25))
     c.rounded(2.5, 15.5, 61.5, 42.5, 5, fill=rgba(rim_colour))

@@ -72,6 +72,21 @@ protected:
         platform::CredentialStore::setSharedForTesting(nullptr);
     }
 
+    // The friend screen with Lan Anh its one friend, whose chat a tap on her
+    // row has opened.
+    std::shared_ptr<FriendListView> friendsChattingWithLanAnh()
+    {
+        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        if (!friends)
+            return nullptr;
+        friends->view();
+        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
+        friends->forceReloadTableView();
+        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
+        runUntilIdle();
+        return friends;
+    }
+
     static Player samplePlayer(int32_t id, const char* name, const char* status)
     {
         Player player;
@@ -240,13 +255,9 @@ TEST_F(DeviceSizedListsTest, TheChatPanelsFieldAndSendButtonAreInsideTheWindow)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        auto friends = friendsChattingWithLanAnh();
         ASSERT_TRUE(friends);
         auto& root = friends->view();
-        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
-        friends->forceReloadTableView();
-        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
-        runUntilIdle();
         ASSERT_EQ(friends->listChatView().count("lan_anh"), 1U);
         auto& panel = *friends->listChatView().at("lan_anh");
         const platform::Rect window {{0, 0}, platform::Device::screenSize()};
@@ -301,13 +312,8 @@ TEST_F(DeviceSizedListsTest, ChatBubblesLieOnWholePoints)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        auto friends = friendsChattingWithLanAnh();
         ASSERT_TRUE(friends);
-        friends->view();
-        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
-        friends->forceReloadTableView();
-        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
-        runUntilIdle();
         auto& panel = *friends->listChatView().at("lan_anh");
         Chat mine;
         mine.setName("binh");
@@ -335,13 +341,8 @@ TEST_F(DeviceSizedListsTest, TheChatPartnersPictureStandsOnTheirSide)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+        auto friends = friendsChattingWithLanAnh();
         ASSERT_TRUE(friends);
-        friends->view();
-        friends->setFriendList({samplePlayer(11, "lan_anh", "")});
-        friends->forceReloadTableView();
-        friends->tableViewDidSelectRowAtIndexPath(*friends->myTableView(), platform::IndexPath::forRow(0, 0));
-        runUntilIdle();
         auto& panel = *friends->listChatView().at("lan_anh");
         Chat mine;
         mine.setName("binh");

@@ -678,42 +678,46 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     std::optional<platform::Rect> frame;
     if (bubble != kSystemBubble)
         frame = anchored(bubble, kinds, false);
+    // The first spot `spotFor` finds for the bubble fitted at each size in
+    // turn, from the largest; the bubble keeps the size it was found at.
+    const auto atLargestSize = [&](const auto& spotFor) -> std::optional<platform::Rect> {
+        for (const Style& style : styles) {
+            fit(bubble, style);
+            if (auto found = spotFor(chat->frame().size))
+                return found;
+        }
+        return std::nullopt;
+    };
     // Else a free spot, at the largest size, that plainly reads as the seat's.
-    for (const Style& style : styles) {
-        if (frame)
-            break;
-        fit(bubble, style);
-        const platform::Size size = chat->frame().size;
-        std::vector<platform::Point> spots;
-        for (const auto origin : origins(bubble, size, kinds, true)) {
-            const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
-            if (readsAsOwn(bubble, spot, kinds) && !BubblePlacement::coversAny(spot, obstacles))
-                spots.push_back(origin);
-        }
-        if (!spots.empty()) {
-            frame = BubblePlacement::choose(spots, size, window, obstacles);
-            break;
-        }
+    if (!frame) {
+        frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
+            std::vector<platform::Point> spots;
+            for (const auto origin : origins(bubble, size, kinds, true)) {
+                const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
+                if (readsAsOwn(bubble, spot, kinds) && !BubblePlacement::coversAny(spot, obstacles))
+                    spots.push_back(origin);
+            }
+            if (spots.empty())
+                return std::nullopt;
+            return BubblePlacement::choose(spots, size, window, obstacles);
+        });
     }
     if (!frame && bubble != kSystemBubble)
         frame = anchored(bubble, kinds, true);
-    for (const Style& style : styles) {
-        if (frame)
-            break;
-        fit(bubble, style);
-        const platform::Size size = chat->frame().size;
-        // Spots whose tail still points up at the seat first, then the others.
-        auto spots = origins(bubble, size, kinds, true);
-        const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
-        const double gap = Util::isPad() ? 10 : 5;
-        std::stable_partition(spots.begin(), spots.end(), [&](platform::Point origin) {
-            return !block || BubblePlacement::insideWindow(origin, size, window).maxY() <= block->maxY() + gap;
+    if (!frame) {
+        frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
+            // Spots whose tail still points up at the seat first, then the others.
+            auto spots = origins(bubble, size, kinds, true);
+            const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
+            const double gap = Util::isPad() ? 10 : 5;
+            std::stable_partition(spots.begin(), spots.end(), [&](platform::Point origin) {
+                return !block || BubblePlacement::insideWindow(origin, size, window).maxY() <= block->maxY() + gap;
+            });
+            const platform::Rect spot = BubblePlacement::choose(spots, size, window, obstacles);
+            if (BubblePlacement::coversAny(spot, obstacles))
+                return std::nullopt;
+            return spot;
         });
-        const platform::Rect spot = BubblePlacement::choose(spots, size, window, obstacles);
-        if (!BubblePlacement::coversAny(spot, obstacles)) {
-            frame = spot;
-            break;
-        }
     }
     // No spot free at any size: the largest over no card, name, money, bet or
     // button, by the seat else further off; else the full size over the least.
@@ -729,15 +733,14 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
         return clear;
     };
     for (const bool near : { true, false }) {
-        for (const Style& style : styles) {
-            if (frame)
-                break;
-            fit(bubble, style);
-            const platform::Size size = chat->frame().size;
+        if (frame)
+            break;
+        frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
             const auto spots = clearOfKept(origins(bubble, size, kinds, near), size);
-            if (!spots.empty())
-                frame = BubblePlacement::choose(spots, size, window, obstacles);
-        }
+            if (spots.empty())
+                return std::nullopt;
+            return BubblePlacement::choose(spots, size, window, obstacles);
+        });
     }
     if (!frame) {
         fit(bubble, styles.front());

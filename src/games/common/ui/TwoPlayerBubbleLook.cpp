@@ -161,12 +161,17 @@ void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const
         label.setHidden(false);
         label.setTextAlignment(index == 2 ? platform::TextAlignment::Center : platform::TextAlignment::Left);
         if (lines.size() == 1) {
+            label.setText(text);
+            if (index == 2) {
+                label.setFrame({ 0, 0, place.frame.size.width, place.frame.size.height });
+                label.setCenter(place.labelCentre);
+                break;
+            }
             // One line of a seat's bubble stands in the middle of it, the
             // same room either side: the label is as wide as what it draws.
-            label.setText(text);
-            const double drawn = index == 2 ? place.frame.size.width : std::ceil(label.drawnWidth()) + 2;
-            label.setFrame({ 0, 0, std::min(drawn, place.frame.size.width), place.frame.size.height });
-            label.setCenter({ index == 2 ? place.labelCentre.x : place.frame.size.width / 2, place.labelCentre.y });
+            const double drawn = std::min(std::ceil(label.drawnWidth()) + 2, place.frame.size.width);
+            label.setFrame({ 0, 0, drawn, place.frame.size.height });
+            label.setCenter({ place.frame.size.width / 2, place.labelCentre.y });
             break;
         }
         const double width = std::ceil(lines[i].width) + 2;
