@@ -16,6 +16,7 @@
 #include "shell/GameControllerTables.h"
 #include "shell/NavigationLobbyShell.h"
 #include "shell/NavigationScreenStack.h"
+#include "transport/MobileClient.h"
 
 #include <stdexcept>
 
@@ -52,6 +53,10 @@ Application::Application(platform::Window& window)
 
 Application::~Application()
 {
+    // The connection ends first, its threads with it: nothing the server still
+    // sends may reach a client being taken down, nor the run loop and the
+    // static objects that go after it as the program ends.
+    transport::MobileClient::getInstance().shutDown();
     // Replies still on their way to the main thread must find no shell that is gone.
     GlobalLogicHandler::getInstance().setShell(nullptr);
     UIController::setLobbyLink(nullptr);

@@ -100,22 +100,27 @@ MobileClient& MobileClient::getInstance()
     return *instance;
 }
 
+void MobileClient::shutDown()
+{
+    m_listener.store(nullptr);
+    {
+        std::lock_guard lock(m_mutex);
+        m_flags.store(0);
+    }
+    closeConnection(nullptr);
+    // A thread may start another while it ends; join until none is left.
+    while (joinFinishedThreads(true) > 0) {
+    }
+}
+
 void MobileClient::resetForTesting()
 {
     auto& client = getInstance();
-    {
-        std::lock_guard lock(client.m_mutex);
-        client.m_flags.store(0);
-    }
-    client.closeConnection(nullptr);
-    // A thread may start another while it ends; join until none is left.
-    while (client.joinFinishedThreads(true) > 0) {
-    }
+    client.shutDown();
     {
         std::lock_guard lock(client.m_queueMutex);
         client.m_writeQueue.clear();
     }
-    client.m_listener.store(nullptr);
     client.setClosingHookForTesting(nullptr);
     client.m_connectStatus.store(Idle);
     client.m_countOfSentSize.store(0);

@@ -39,13 +39,14 @@ class IMessageListener;
 // onDisconnected (status 1 or 2) follows every attempt that started; nothing
 // follows a manualDisconnect (status 3).
 //
-// Close never waits for the connection's threads: it wakes them, and they end
-// on their own (a thread inside onMessage: finishes that call first; a wait
-// of onMessage for the main thread, dispatchToMainAndWait, gives up at the
-// close, so closing and then waiting for the threads cannot stall). Nothing
-// waits without end: every read, write and queue wait is woken by close, and an
-// attempt that has neither connected nor failed after kConnectTimeoutSeconds (on
-// the main run loop's clock) is closed and reported as a failed connection.
+// Close never waits for the connection's threads (shutDown does): it wakes
+// them, and they end on their own (a thread inside onMessage: finishes that
+// call first; a wait of onMessage for the main thread, dispatchToMainAndWait,
+// gives up at the close, so closing and then waiting for the threads cannot
+// stall). Nothing waits without end: every read, write and queue wait is woken
+// by close, and an attempt that has neither connected nor failed after
+// kConnectTimeoutSeconds (on the main run loop's clock) is closed and reported
+// as a failed connection.
 class MobileClient final : public IMobileClient {
 public:
     enum Status : std::int32_t { Idle = 0, Connecting = -1, Connected = 1, Disconnected = 2, ManuallyDisconnected = 3 };
@@ -58,6 +59,11 @@ public:
     static constexpr double kConnectTimeoutSeconds = 15.0;
 
     static MobileClient& getInstance();
+    // Ends the connection as the program ends, before the main run loop and the
+    // listener go: closes it without a word to the listener, which it forgets,
+    // and waits for every thread of the connection to end (a reading thread
+    // waiting for the main thread gives up at the close). Main thread only.
+    void shutDown();
     // Tests only: closes silently, waits for every thread of the connection to
     // end, and returns the instance to its first state (no listener, empty queue,
     // status 0, counters 0, protocolId 0).

@@ -49,6 +49,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -56,8 +58,23 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
+
+// The real program's exit handlers take a while after the main run loop has gone
+// (the sanitizers' leak check, the libraries' own); this one waits as long, so a
+// thread of the client still at work then is caught every time. Made before
+// main(), it goes after every static object the client makes. Armed only in a
+// process that is to end.
+struct LingerAfterTheLastStaticObject {
+    std::atomic<bool> armed{false};
+    ~LingerAfterTheLastStaticObject()
+    {
+        if (armed)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+} lingerAtExit;
 
 // Signs in once the server accepts the client, as the server list does.
 class SigningIn : public ConnectOKListener {
@@ -998,6 +1015,47 @@ TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfte
         driver.tapAlertButton(buttons.front());
         driver.advance(1.0);
     }
+}
+
+
+// The user quits while the server keeps sending, a sign-in reply among its
+// messages: the client ends at once and well (no thread of the connection
+// left to reach the main run loop or the lobby once they are gone), even with
+// the reading thread waiting for the main thread, which no longer runs its loop.
+TEST_F(ApplicationTest, EndsAtOnceAndWellWhileTheServerKeepsSending)
+{
+    const auto quitDuringTraffic = [this] {
+        lingerAtExit.armed = true;
+        signIn("an", 7);
+        const transport::Message notice = ReplyBytes(LobbyCommand::SC_ADMIN_COMMAND_RESPONSE).utf("tin").received();
+        // A message every 5 ms until the connection is gone.
+        std::thread([this, notice] {
+            while (server.send(notice))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }).detach();
+        const auto notices = [this] {
+            const auto lines = log.lines();
+            return std::count_if(lines.begin(), lines.end(),
+                [](const std::string& line) { return line.find("message command 47") != std::string::npos; });
+        };
+        if (!waitUntil([&] { return notices() >= 20; }))
+            std::exit(2);
+        // From here the main thread no longer runs its loop, as when the program ends.
+        log.clear();
+        server.send(ReplyBytes(LobbyCommand::SC_LOGIN_SUCCESS).int32(7).int64(5000).int16(0).int32(0).received());
+        for (int look = 0; look < 10000 && !log.contains("message command 3"); ++look)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // Time for the reading thread to go from the reply's log line into its wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+        const auto ending = std::chrono::steady_clock::now();
+        application.reset();
+        const bool atOnce = std::chrono::steady_clock::now() - ending < std::chrono::seconds(5);
+        std::exit(atOnce ? 0 : 3);
+    };
+    // A fresh process that ends as the program does: the client goes, then exit.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(quitDuringTraffic(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
