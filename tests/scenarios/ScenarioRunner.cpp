@@ -13,13 +13,16 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <stop_token>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -138,6 +141,8 @@ struct ScenarioRunner::Run {
     std::string scenario;
     testing_support::TemporaryDirectory folder;
     testing_support::FakeGameServer server;
+    // The server's steady talk of `send every`; goes before the server.
+    std::jthread chatter;
     testing_support::HttpTestServer http;
     std::unique_ptr<ClientProcess> client;
     AutomationClient automation;
@@ -700,6 +705,22 @@ void ScenarioRunner::perform(const Scenario::Step& step)
         } else {
             throw StepFailed("wait request N | wait client | wait closed");
         }
+    } else if (verb == "send" && words.size() > 1 && words[1] == "every") {
+        const double seconds = number(word(words, 2, "seconds"), "the interval");
+        std::size_t at = 3;
+        if (word(words, at, "reply") == "reply")
+            ++at;
+        const int command = integer(word(words, at, "the command id"), "a command id");
+        const WireFields fields(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(at + 1), words.end()));
+        const auto message = fields.message(static_cast<std::int16_t>(command));
+        const auto interval = std::chrono::duration<double>(seconds);
+        run.chatter = std::jthread([&server = run.server, message, interval](std::stop_token stop) {
+            std::mutex mutex;
+            std::condition_variable_any asleep;
+            std::unique_lock lock(mutex);
+            while (server.send(message) && !asleep.wait_for(lock, stop, interval, [&stop] { return stop.stop_requested(); })) {
+            }
+        });
     } else if (verb == "send") {
         std::size_t at = 1;
         if (word(words, at, "reply") == "reply")
