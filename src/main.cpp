@@ -1,15 +1,14 @@
 #include "app/UIController.h"
-#include "app/VuroOnlineAppDelegate.h"
 #include "platform/desktop/AutomationQueries.h"
 #include "platform/desktop/DesktopLaunch.h"
 #include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/media/sdl/SdlMixerSoundBackend.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 #include "shell/Application.h"
+#include "shell/BackKey.h"
 #include "shell/BoardAutomation.h"
 #include "shell/HandAutomation.h"
 #include "shell/PopupEscape.h"
@@ -75,10 +74,10 @@ int runInWindow(platform::DesktopLaunch::Arguments arguments)
         running = application;
         return application;
     };
-    // Escape presses the top bar's back button while it is shown.
+    // Escape presses the top bar's back button while it is shown, but for the main menu's.
     root.backButton = [&]() -> platform::Control* {
         auto application = running.lock();
-        return application ? application->delegate().btnBack().get() : nullptr;
+        return application ? BackKey::button(*application) : nullptr;
     };
     // Escape closes the frontmost popup first.
     root.closePopup = [&] { return shownIn && running.lock() && PopupEscape::closeFrontmost(*shownIn); };

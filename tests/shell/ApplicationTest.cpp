@@ -29,6 +29,7 @@
 #include "screens/community/MessageView.h"
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/lobby/MainView.h"
 #include "screens/lobby/RegisterView.h"
 #include "screens/lobby/ServerList.h"
 #include "screens/lobby/ServerView.h"
@@ -37,6 +38,7 @@
 #include "screens/shop/LottoSubView.h"
 #include "screens/shop/MoneyView.h"
 #include "shell/Application.h"
+#include "shell/BackKey.h"
 #include "support/FakeGameServer.h"
 #include "support/ForgetfulCredentialStore.h"
 #include "support/LogCapture.h"
@@ -1017,6 +1019,20 @@ TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfte
     }
 }
 
+
+// Escape goes back as the top bar's back button does, but never from the main
+// menu, where back leaves the signed-in screens: no key signs the user out.
+TEST_F(ApplicationTest, EscapeGoesBackButNeverFromTheMainMenu)
+{
+    signIn("an", 7);
+    ASSERT_NE(dynamic_cast<MainView*>(driver.topScreen()), nullptr);
+    // A tap on the shown back button still goes back from there.
+    EXPECT_FALSE(application->delegate().btnBack()->isHidden());
+    EXPECT_EQ(BackKey::button(*application), nullptr);
+
+    pushScreen(std::make_shared<MoneyView>());
+    EXPECT_EQ(BackKey::button(*application), application->delegate().btnBack().get());
+}
 
 // The user quits while the server keeps sending, a sign-in reply among its
 // messages: the client ends at once and well (no thread of the connection
