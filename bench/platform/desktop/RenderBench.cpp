@@ -1,8 +1,11 @@
 // What one frame of a busy table costs, on the phone's and on the tablet's
 // screen: laying out, building the triangles, drawing what changed and putting
-// the whole window on the screen; beside it the same frame with every pixel
-// drawn again, one in which a card of the pile turns, and the floor (see
-// support/FrameBench.h) measured in the same run. Without a display
+// the whole window on the screen. Frames that draw: every pixel again (the
+// first frame of a screen), a popup coming up over the table, and frames of
+// motion: a card of the pile turning, cards flying across the table, a chat
+// bubble appearing. Beside them the frame where nothing changed (only the
+// window put on the screen again) and the floor (see support/FrameBench.h),
+// measured in the same run. Without a display
 // it draws with SDL's software renderer into an off-screen window (no graphics
 // card: the slowest case); under a display (or xvfb-run) with the display's
 // renderer, with vsync off so that the frame's own work is measured rather than
@@ -14,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/FrameBench.h"
 
@@ -79,9 +83,38 @@ void buildTable(Window& window, Size screen)
     chat->setBackgroundColor(Color::white(0, 0.5));
     chat->setTextColor(Color::white());
     window.addSubview(chat);
+
+    // A seat's chat bubble, hidden until a frame shows it.
+    auto bubble = std::make_shared<ImageView>(Image::named("friend_chat.png")->stretchable(24, 15));
+    bubble->setTag(200);
+    bubble->setFrame(at(120, 90, 180, 32));
+    auto line = std::make_shared<Label>(Rect{20 * k, 0, 140 * k, 32 * k});
+    line->setText("Đánh nhanh lên nào!");
+    line->setFont(Font::systemFont(14 * k));
+    bubble->addSubview(line);
+    bubble->setHidden(true);
+    window.addSubview(bubble);
+
+    // A popup over the whole table: the table darkened, a panel with a title
+    // and two buttons' worth of text, hidden until a frame shows it.
+    auto popup = std::make_shared<View>(Rect{0, 0, screen.width, screen.height});
+    popup->setTag(300);
+    popup->setBackgroundColor(Color::white(0, 0.6));
+    auto panel = std::make_shared<ImageView>(Image::named("bg_submenu.png"));
+    panel->setFrame(at(90, 60, 300, 200));
+    popup->addSubview(panel);
+    for (int row = 0; row < 4; ++row) {
+        auto text = std::make_shared<Label>(at(110, 80.0 + row * 40, 260, 24));
+        text->setText(row == 0 ? "Mời bạn bè vào bàn" : "Người chơi " + std::to_string(row) + ": 125000 xu");
+        text->setFont(Font::systemFont(16 * k));
+        text->setTextColor(Color::white());
+        popup->addSubview(text);
+    }
+    popup->setHidden(true);
+    window.addSubview(popup);
 }
 
-enum class Frame { Whole, RedrawnWhole, CardTurning };
+enum class Frame { NothingChanged, RedrawnWhole, CardTurning, CardsFlying, BubbleAppearing, PopupOver };
 
 void drawFrames(benchmark::State& state, Size screen, Frame kind)
 {
@@ -97,12 +130,30 @@ void drawFrames(benchmark::State& state, Size screen, Frame kind)
         state.SkipWithError("no window");
         return;
     }
-    display.drawFrame(); // pictures and text decoded once, as on screen
     const auto turning = window.viewWithTag(103);
+    const auto bubble = window.viewWithTag(200);
+    const auto popup = window.viewWithTag(300);
+    // Pictures and text decoded once, as on screen, the bubble's and the popup's too.
+    bubble->setHidden(false);
+    popup->setHidden(false);
+    display.drawFrame();
+    bubble->setHidden(true);
+    popup->setHidden(true);
+    display.drawFrame();
+    const double k = std::min(screen.width / 480, screen.height / 320);
+    // Shows `view` in a timed frame after an untimed one without it.
+    const auto appear = [&](View& view) {
+        state.PauseTiming();
+        view.setHidden(true);
+        display.drawFrame();
+        view.setHidden(false);
+        state.ResumeTiming();
+        display.drawFrame();
+    };
     int frame = 0;
     for (auto _ : state) {
         switch (kind) {
-        case Frame::Whole:
+        case Frame::NothingChanged:
             display.drawFrame();
             break;
         case Frame::RedrawnWhole:
@@ -112,15 +163,31 @@ void drawFrames(benchmark::State& state, Size screen, Frame kind)
             turning->setTransform(AffineTransform::rotation(-0.2 + 0.01 * (++frame % 20)));
             display.drawFrame();
             break;
+        case Frame::CardsFlying:
+            // Four cards of the pile a step further on their way across the table each frame.
+            ++frame;
+            for (int i = 0; i < 4; ++i) {
+                const double step = (frame + i * 5) % 40;
+                window.viewWithTag(100 + i)->setCenter({ (60 + step * 8) * k, (60 + step * 3 + i * 10) * k });
+            }
+            display.drawFrame();
+            break;
+        case Frame::BubbleAppearing:
+            appear(*bubble);
+            break;
+        case Frame::PopupOver:
+            appear(*popup);
+            break;
         }
     }
 }
 
 BENCHMARK(bench_support::BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_FrameOfABusyTable(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::Whole); }
-BENCHMARK_CAPTURE(BM_FrameOfABusyTable, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameOfABusyTable, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+// Nothing changed since the last frame: the window is put on the screen again as it was.
+void BM_FrameOfABusyTableWhereNothingChanged(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::NothingChanged); }
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWhereNothingChanged, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWhereNothingChanged, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
 
 // Every pixel drawn again each frame, as when everything on the table changed.
 void BM_FrameOfABusyTableRedrawnWhole(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::RedrawnWhole); }
@@ -130,5 +197,18 @@ BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWhole, tablet, Size{1024, 768})->Un
 void BM_FrameOfABusyTableWithACardTurning(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::CardTurning); }
 BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithACardTurning, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithACardTurning, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfABusyTableWithCardsFlying(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::CardsFlying); }
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithCardsFlying, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithCardsFlying, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+
+void BM_FrameOfABusyTableWithABubbleAppearing(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::BubbleAppearing); }
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithABubbleAppearing, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithABubbleAppearing, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+
+// A popup comes up over the table: the whole window darkens under it.
+void BM_FrameOfABusyTableWithAPopupOver(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::PopupOver); }
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
 
 } // namespace

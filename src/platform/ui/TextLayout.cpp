@@ -18,6 +18,12 @@ namespace {
 
 constexpr std::string_view kEllipsis = "\u2026";
 
+std::uint64_t& measured()
+{
+    thread_local std::uint64_t count = 0;
+    return count;
+}
+
 icu::UnicodeString composed(std::string_view text)
 {
     icu::UnicodeString raw = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
@@ -180,8 +186,11 @@ int32_t lineEnd(const icu::UnicodeString& u, const Measured& m, icu::BreakIterat
 
 } // namespace
 
+std::uint64_t TextLayout::measurements() { return measured(); }
+
 double TextLayout::width(std::string_view text, const Font& font)
 {
+    ++measured();
     const icu::UnicodeString u = composed(text);
     Measured m(u, font);
     return m.width(0, u.length());
@@ -190,6 +199,7 @@ double TextLayout::width(std::string_view text, const Font& font)
 std::vector<TextLayout::Line> TextLayout::lines(
     std::string_view text, const Font& font, double maxWidth, std::size_t maxLines, LineBreakMode mode)
 {
+    ++measured();
     std::vector<Line> out;
     const icu::UnicodeString u = composed(text);
     const int32_t length = u.length();
@@ -232,6 +242,7 @@ std::u16string TextLayout::composedUnits(std::string_view text)
 void TextLayout::wrap(std::u16string_view composedText, const Font& font, double maxWidth, std::size_t start,
     const std::function<bool(Span)>& take)
 {
+    ++measured();
     // An alias of the caller's units: nothing is copied.
     const icu::UnicodeString u(false, composedText.data(), static_cast<int32_t>(composedText.size()));
     const int32_t length = u.length();

@@ -4,6 +4,7 @@
 #include "platform/ui/TextStyle.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,10 @@ public:
     };
     // The text in the composed form that lines are made of, as UTF-16.
     static std::u16string composedUnits(std::string_view text);
+
+    // How many times a text was measured (lines(), width() or wrap()) on this
+    // thread: what a change costs in text work is counted, not timed.
+    static std::uint64_t measurements();
     // Wraps the composed text from `start`, where a line starts, as lines()
     // does with word wrap and no limit, and hands each line to `take` until it
     // answers false or the text ends. What it costs follows the lines taken.

@@ -14,8 +14,10 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -75,14 +77,34 @@ double distanceBetween(const platform::Rect& a, const platform::Rect& b)
     return std::hypot(dx, dy);
 }
 
+// The first and last steps of a grid from `from` in `step`s whose cell of
+// `length` may lie within `reach` of [low, high] and inside `to`.
+std::pair<double, double> gridSpan(double from, double to, double length, double step, double low, double high, double reach)
+{
+    const double first = std::max(0.0, std::floor((low - reach - length - from) / step) - 1);
+    const double last = std::min(std::floor((to - length - from) / step) + 1, std::ceil((high + reach - from) / step) + 1);
+    return { first, last };
+}
+
 // Every spot of a grid over the window where a bubble of `size` lies within
-// `reach` of `around`, nearest first.
+// `reach` of `around`, nearest first. Only the part of the grid within reach
+// is looked at.
 std::vector<platform::Point> spotsNear(const platform::Rect& around, platform::Size size, const platform::Rect& window,
     double step, double reach)
 {
     std::vector<std::pair<double, platform::Point>> found;
-    for (double y = window.minY(); y + size.height <= window.maxY(); y += step) {
-        for (double x = window.minX(); x + size.width <= window.maxX(); x += step) {
+    const auto [firstRow, lastRow]
+        = gridSpan(window.minY(), window.maxY(), size.height, step, around.minY(), around.maxY(), reach);
+    const auto [firstColumn, lastColumn]
+        = gridSpan(window.minX(), window.maxX(), size.width, step, around.minX(), around.maxX(), reach);
+    for (double row = firstRow; row <= lastRow; ++row) {
+        const double y = window.minY() + row * step;
+        if (y + size.height > window.maxY())
+            break;
+        for (double column = firstColumn; column <= lastColumn; ++column) {
+            const double x = window.minX() + column * step;
+            if (x + size.width > window.maxX())
+                break;
             const platform::Rect frame { x, y, size.width, size.height };
             const double distance = distanceBetween(frame, around);
             if (distance > reach)
@@ -154,9 +176,17 @@ void CardBubbleLayout::fit(int32_t bubble, Style style)
     const double fontSize = system && !pad ? kSystemBubbleFontPhone : style.font;
     const platform::Font font = platform::Font::systemFont(fontSize);
     label->setFont(font);
+    // A seat's line longer than its bubble's usual widest takes a wider bubble,
+    // up to the window: the bubble holds its whole line, inside the window.
     const double widest = system ? (pad ? kSystemBubbleTextWidthTablet : kSystemBubbleTextWidthPhone)
-                                 : (pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone);
-    const platform::Size size = font.sizeOf(label->text(), { widest, 10000 });
+                                 : std::max(pad ? kBubbleTextWidthTablet : kBubbleTextWidthPhone,
+                                       area().width() - 2 * (pad ? kBubblePadTablet : kBubblePadPhone)
+                                           - 8.0 * label->numOfEmos());
+    // Every size of a bubble speaks in one font: its line is measured once.
+    Measured& measured = m_measured[static_cast<size_t>(bubble)];
+    if (measured.text != label->text() || measured.font != fontSize || measured.widest != widest)
+        measured = { label->text(), fontSize, widest, font.sizeOf(label->text(), { widest, 10000 }) };
+    const platform::Size size = measured.size;
     const double w = std::min(widest, std::ceil(size.width) + 8.0 * label->numOfEmos());
     const double height = pad ? kBubbleHeightTablet : (system ? kSystemBubbleHeightPhone : kBubbleHeightPhone);
     // The text stands the same way off both rounded ends.
@@ -187,11 +217,14 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
         if (subview->isHidden() || subview->alpha() <= 0)
             continue;
         if (auto card = std::dynamic_pointer_cast<CardView>(subview)) {
-            // A card of the user's hand, along the foot of the window, may rise
-            // when he picks it: the bubble keeps clear of where it would stand.
+            // A card of the user's hand, along the foot of the window, rises
+            // when he picks it and drops back when he lets it go: the bubble
+            // keeps clear of both places, so a pick moves no bubble.
             platform::Rect frame = card->frame();
-            if (frame.maxY() > window.minY() + window.height() * 3 / 4 && !card->isSelected())
-                frame = { frame.minX(), frame.minY() - CardView::kRaise, frame.width(), frame.height() + CardView::kRaise };
+            if (frame.maxY() > window.minY() + window.height() * 3 / 4) {
+                const double top = card->isSelected() ? frame.minY() : frame.minY() - CardView::kRaise;
+                frame = { frame.minX(), top, frame.width(), frame.height() + CardView::kRaise };
+            }
             kinds.cards.push_back(frame);
             continue;
         }
@@ -228,6 +261,8 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
         kinds.rim.push_back({ table->maxX() - rim, table->minY(), rim, table->height() });
         kinds.fixed.insert(kinds.fixed.end(), kinds.rim.begin(), kinds.rim.end());
     }
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+        kinds.seats[static_cast<size_t>(seat)] = seatShape(seat);
     return kinds;
 }
 
@@ -265,35 +300,42 @@ platform::Rect CardBubbleLayout::textExtent(const platform::Label& label)
     }
 }
 
-// The seat's avatar with its mark (ready, owner) and the text of its name and money.
-std::optional<platform::Rect> CardBubbleLayout::seatBlock(int32_t seat) const
+std::optional<platform::Rect> CardBubbleLayout::Kinds::blockOf(int32_t seat) const
 {
-    std::optional<platform::Rect> block;
-    for (const auto& part : seatParts(seat))
-        block = block ? block->unionWith(part) : part;
-    return block;
+    if (seat < 0 || seat >= kSeats)
+        return std::nullopt;
+    return seats[static_cast<size_t>(seat)].block;
 }
 
-std::vector<platform::Rect> CardBubbleLayout::seatParts(int32_t seat) const
+// The seat's avatar, its mark (ready, owner) and the text of its name and
+// money; the block they make; and its own hand where the table lays it apart.
+CardBubbleLayout::SeatShape CardBubbleLayout::seatShape(int32_t seat) const
 {
-    std::vector<platform::Rect> parts;
+    SeatShape shape;
     const TableSeats::Seat widgets = m_table.seat(seat);
-    if (widgets.avatar && !widgets.avatar->isHidden())
-        parts.push_back(widgets.avatar->frame());
+    if (widgets.avatar && !widgets.avatar->isHidden()) {
+        shape.avatar = widgets.avatar->frame();
+        shape.parts.push_back(*shape.avatar);
+    }
     if (widgets.mark && !widgets.mark->isHidden() && widgets.mark->image())
-        parts.push_back(widgets.mark->frame());
+        shape.parts.push_back(widgets.mark->frame());
     for (const auto& label : { widgets.name, widgets.money }) {
         if (label && !label->isHidden() && !label->text().empty())
-            parts.push_back(textExtent(*label));
+            shape.parts.push_back(textExtent(*label));
     }
-    return parts;
+    for (const auto& part : shape.parts)
+        shape.block = shape.block ? shape.block->unionWith(part) : part;
+    if (m_table.hand)
+        shape.hand = m_table.hand(seat);
+    return shape;
 }
 
 void CardBubbleLayout::placeClearOfTable(int32_t bubble)
 {
     const Kinds sorted = kinds();
-    m_placedAround = outline(sorted);
+    m_allPlaced.reset();
     placeClearOfTable(bubble, sorted);
+    placedAround(outline(sorted));
 }
 
 void CardBubbleLayout::placeClearOfTable(int32_t bubble, const Kinds& kinds)
@@ -312,9 +354,30 @@ void CardBubbleLayout::placeClearOfTable(int32_t bubble, const Kinds& kinds)
 void CardBubbleLayout::placeAllClearOfTable()
 {
     const Kinds sorted = kinds();
-    m_placedAround = outline(sorted);
+    auto around = outline(sorted);
+    // Nothing moved, came or went, under the bubbles or among them, since they were all placed.
+    if (m_allPlaced && *m_allPlaced == shown() && around == m_placedAround)
+        return;
     for (int32_t bubble = 0; bubble < kBubbles; ++bubble)
         placeClearOfTable(bubble, sorted);
+    m_allPlaced = shown();
+    placedAround(std::move(around));
+}
+
+std::array<std::optional<platform::Rect>, CardBubbleLayout::kBubbles> CardBubbleLayout::shown() const
+{
+    std::array<std::optional<platform::Rect>, kBubbles> frames;
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
+        if (auto chat = m_table.bubble(bubble); chat && !chat->isHidden())
+            frames[static_cast<size_t>(bubble)] = chat->frame();
+    }
+    return frames;
+}
+
+void CardBubbleLayout::placedAround(std::vector<platform::Rect> around)
+{
+    m_placedAround = std::move(around);
+    m_placedStamp = m_table.view().drawStamp();
 }
 
 bool CardBubbleLayout::anyShown() const
@@ -328,10 +391,11 @@ bool CardBubbleLayout::anyShown() const
 
 void CardBubbleLayout::placeAgainIfTableChanged()
 {
-    if (!anyShown())
+    if (!anyShown() || m_table.view().drawStamp() == m_placedStamp)
         return;
     if (outline(kinds()) != m_placedAround)
         placeAllClearOfTable();
+    m_placedStamp = m_table.view().drawStamp();
 }
 
 std::vector<platform::Rect> CardBubbleLayout::outline(const Kinds& kinds)
@@ -339,6 +403,10 @@ std::vector<platform::Rect> CardBubbleLayout::outline(const Kinds& kinds)
     std::vector<platform::Rect> all = kinds.cards;
     all.insert(all.end(), kinds.kept.begin(), kinds.kept.end());
     all.insert(all.end(), kinds.fixed.begin(), kinds.fixed.end());
+    for (const auto& seat : kinds.seats) {
+        all.insert(all.end(), seat.parts.begin(), seat.parts.end());
+        all.insert(all.end(), seat.hand.begin(), seat.hand.end());
+    }
     return all;
 }
 
@@ -349,16 +417,18 @@ std::vector<platform::Rect> CardBubbleLayout::outline(const Kinds& kinds)
 // said it: such spots are left out (a spot off the seat's sides must be plainly
 // nearer), and when every spot is, the bubble stays where the layout puts it by
 // its own seat. Far spots (`near` false) are any within a third of the window.
-std::vector<platform::Point> CardBubbleLayout::seatOrigins(int32_t bubble, platform::Size size, double gap,
-    const std::vector<platform::Rect>& cards, const std::optional<platform::Rect>& block, bool near) const
+std::vector<platform::Point> CardBubbleLayout::seatOrigins(
+    int32_t bubble, platform::Size size, double gap, const Kinds& kinds, bool near) const
 {
+    const auto& cards = kinds.cards;
+    const auto block = kinds.blockOf(bubble);
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
     const platform::Rect window = area();
     std::vector<platform::Rect> others;
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
             continue;
-        if (const auto otherBlock = seatBlock(seat))
+        if (const auto otherBlock = kinds.blockOf(seat))
             others.push_back(*otherBlock);
     }
     const auto keep = [&](std::vector<platform::Point> spots, const platform::Rect& own, double margin) {
@@ -408,23 +478,22 @@ platform::Rect CardBubbleLayout::withCards(const platform::Rect& block, const st
     return withCards;
 }
 
-bool CardBubbleLayout::tailRight(int32_t bubble, const platform::Rect& frame) const
+bool CardBubbleLayout::tailRight(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
 {
-    const auto block = seatBlock(bubble);
+    const auto block = kinds.blockOf(bubble);
     if (!block)
         return bubble == 1;
-    const auto avatar = m_table.seat(bubble).avatar;
-    const double seatX = avatar && !avatar->isHidden() ? avatar->frame().midX() : block->midX();
+    const auto& avatar = kinds.seats[static_cast<size_t>(bubble)].avatar;
+    const double seatX = avatar ? avatar->midX() : block->midX();
     return frame.midX() == seatX ? bubble == 1 : frame.midX() < seatX;
 }
 
-const char* CardBubbleLayout::tailPicture(int32_t bubble, const platform::Rect& frame) const
+const char* CardBubbleLayout::tailPicture(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
 {
-    const auto block = seatBlock(bubble);
+    const auto block = kinds.blockOf(bubble);
     if (!block)
         return bubble == 1 ? kTailRightBubble : kTailLeftBubble;
-    const auto avatarView = m_table.seat(bubble).avatar;
-    const platform::Rect avatar = avatarView && !avatarView->isHidden() ? avatarView->frame() : *block;
+    const platform::Rect avatar = kinds.seats[static_cast<size_t>(bubble)].avatar.value_or(*block);
     // Beside the seat, its side tail level with the seat's avatar, name or money.
     const double tipY = frame.maxY() - kSideTailAboveFoot * std::min(1.0, frame.height() / kBubblePictureHeight);
     if (tipY >= block->minY() && tipY <= block->maxY()) {
@@ -433,12 +502,12 @@ const char* CardBubbleLayout::tailPicture(int32_t bubble, const platform::Rect& 
         if (frame.maxX() <= avatar.minX())
             return kSideTailRightBubble;
     }
-    return tailRight(bubble, frame) ? kTailRightBubble : kTailLeftBubble;
+    return tailRight(bubble, frame, kinds) ? kTailRightBubble : kTailLeftBubble;
 }
 
-platform::Point CardBubbleLayout::tailTip(int32_t bubble, const platform::Rect& frame) const
+platform::Point CardBubbleLayout::tailTip(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
 {
-    const std::string_view picture = tailPicture(bubble, frame);
+    const std::string_view picture = tailPicture(bubble, frame, kinds);
     const double tipY = frame.maxY() - kSideTailAboveFoot * std::min(1.0, frame.height() / kBubblePictureHeight);
     if (picture == kSideTailLeftBubble)
         return { frame.minX(), tipY };
@@ -453,7 +522,7 @@ bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, c
 {
     if (bubble == kSystemBubble)
         return true;
-    const auto block = seatBlock(bubble);
+    const auto block = kinds.blockOf(bubble);
     if (!block)
         return true;
     const double gap = Util::isPad() ? 10 : 5;
@@ -461,13 +530,13 @@ bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, c
     const bool side = bubble == 1 || bubble == 3;
     if (frame.maxY() > block->maxY() + gap || (side && frame.maxY() < block->minY()))
         return false;
-    const platform::Point tip = tailTip(bubble, frame);
+    const platform::Point tip = tailTip(bubble, frame, kinds);
     const platform::Rect tail { tip, { 0, 0 } };
     const double own = distanceBetween(tail, withCards(*block, kinds.cards));
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
             continue;
-        if (const auto other = seatBlock(seat); other && distanceBetween(tail, *other) < own + 2 * gap)
+        if (const auto other = kinds.blockOf(seat); other && distanceBetween(tail, *other) < own + 2 * gap)
             return false;
     }
     return true;
@@ -481,7 +550,7 @@ std::vector<platform::Point> CardBubbleLayout::origins(
     const double gap = Util::isPad() ? 10 : 5;
     const auto& cards = kinds.cards;
     if (bubble != kSystemBubble)
-        return seatOrigins(bubble, size, gap, cards, seatBlock(bubble), near);
+        return seatOrigins(bubble, size, gap, kinds, near);
     // The system bubble keeps to the middle of the table: at its place, just
     // under or over the cards played there, or a little above or below.
     std::vector<platform::Point> origins { home };
@@ -515,12 +584,12 @@ std::vector<platform::Point> CardBubbleLayout::origins(
 
 std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform::Size size, const Kinds& kinds) const
 {
-    const auto block = seatBlock(bubble);
+    const auto block = kinds.blockOf(bubble);
     if (!block)
         return {};
     const double gap = Util::isPad() ? 10 : 5;
-    const auto avatarView = m_table.seat(bubble).avatar;
-    const platform::Rect avatar = avatarView && !avatarView->isHidden() ? avatarView->frame() : *block;
+    const SeatShape& seat = kinds.seats[static_cast<size_t>(bubble)];
+    const platform::Rect avatar = seat.avatar.value_or(*block);
     const auto table = m_table.table ? m_table.table() : std::nullopt;
     const double rim = Util::isPad() ? kRimTablet : kRimPhone;
     const double w = size.width;
@@ -532,10 +601,8 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
         // beside them, then left of the seat, then on the felt under it.
         platform::Rect cards = withCards(*block, kinds.cards);
         // The whole of its own hand, where the table tells it.
-        if (m_table.hand) {
-            for (const auto& card : m_table.hand(bubble))
-                cards = cards.unionWith(card);
-        }
+        for (const auto& card : seat.hand)
+            cards = cards.unionWith(card);
         for (const double x : { block->maxX() + gap, cards.maxX() + gap }) {
             spots.push_back({ x, block->maxY() - h });
             spots.push_back({ x, block->minY() });
@@ -603,41 +670,37 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
 // Touching no other seat, within a few gaps of its own, with its tail plainly
 // nearer its own seat than any other: a mark or name of the next seat a gap
 // off the bubble's far end does not make the line that seat's.
-bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame) const
+bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
 {
-    const auto block = seatBlock(bubble);
-    if (!block)
+    if (!kinds.blockOf(bubble))
         return true;
+    const SeatShape& ownSeat = kinds.seats[static_cast<size_t>(bubble)];
     const double gap = Util::isPad() ? 10 : 5;
-    const double own = distanceToSeat(frame, bubble, *block);
+    const double own = distanceToSeat(frame, ownSeat);
     if (own > 3 * gap)
         return false;
-    const platform::Point tip = tailTip(bubble, frame);
+    const platform::Point tip = tailTip(bubble, frame, kinds);
     const platform::Rect tail { tip, { 0, 0 } };
-    const double ownTail = distanceToSeat(tail, bubble, *block);
+    const double ownTail = distanceToSeat(tail, ownSeat);
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
             continue;
-        auto parts = seatParts(seat);
-        if (m_table.hand) {
-            const auto hand = m_table.hand(seat);
-            parts.insert(parts.end(), hand.begin(), hand.end());
-        }
-        for (const auto& part : parts) {
-            if (distanceBetween(frame, part) < gap || distanceBetween(tail, part) <= ownTail + 2 * gap)
-                return false;
+        const SeatShape& other = kinds.seats[static_cast<size_t>(seat)];
+        for (const auto* parts : { &other.parts, &other.hand }) {
+            for (const auto& part : *parts) {
+                if (distanceBetween(frame, part) < gap || distanceBetween(tail, part) <= ownTail + 2 * gap)
+                    return false;
+            }
         }
     }
     return true;
 }
 
-double CardBubbleLayout::distanceToSeat(const platform::Rect& frame, int32_t seat, const platform::Rect& block) const
+double CardBubbleLayout::distanceToSeat(const platform::Rect& frame, const SeatShape& seat)
 {
-    double distance = distanceBetween(frame, block);
-    if (m_table.hand) {
-        for (const auto& card : m_table.hand(seat))
-            distance = std::min(distance, distanceBetween(frame, card));
-    }
+    double distance = distanceBetween(frame, *seat.block);
+    for (const auto& card : seat.hand)
+        distance = std::min(distance, distanceBetween(frame, card));
     return distance;
 }
 
@@ -657,7 +720,7 @@ std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const K
         const platform::Size size = chat->frame().size;
         for (const auto origin : anchors(bubble, size, kinds)) {
             const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
-            if (besideOwnSeat(bubble, spot) && !BubblePlacement::coversAny(spot, obstacles))
+            if (besideOwnSeat(bubble, spot, kinds) && !BubblePlacement::coversAny(spot, obstacles))
                 return spot;
         }
     }
@@ -708,7 +771,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
         frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
             // Spots whose tail still points up at the seat first, then the others.
             auto spots = origins(bubble, size, kinds, true);
-            const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
+            const auto block = bubble == kSystemBubble ? std::nullopt : kinds.blockOf(bubble);
             const double gap = Util::isPad() ? 10 : 5;
             std::stable_partition(spots.begin(), spots.end(), [&](platform::Point origin) {
                 return !block || BubblePlacement::insideWindow(origin, size, window).maxY() <= block->maxY() + gap;
@@ -750,9 +813,9 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     chat->setFrame(*frame);
     // The tail, at a bottom corner of the picture, points at the seat that
     // speaks: its avatar, else its name.
-    const auto block = bubble == kSystemBubble ? std::nullopt : seatBlock(bubble);
+    const auto block = bubble == kSystemBubble ? std::nullopt : kinds.blockOf(bubble);
     if (block) {
-        const char* picture = tailPicture(bubble, *frame);
+        const char* picture = tailPicture(bubble, *frame, kinds);
         if (!chat->image() || chat->image()->name() != picture)
             chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
     }

@@ -8,12 +8,14 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,49 @@ TEST_P(TienLenBubblesTest, ABubbleMovesOffCardsThatLandUnderItWhileItShows)
         if (other != seat && table->ava(other) && !table->ava(other)->isHidden()) {
             EXPECT_LT(own, apart(table->ava(other)->frame())) << "the bubble moved nearer seat " << other;
         }
+    }
+}
+
+// The user's own long line, at a table where his hand is dealt, stood past the
+// window's right edge on the phone for as long as it showed.
+TEST_P(TienLenBubblesTest, TheUsersLongLineStaysInsideTheWindowWhileItShows)
+{
+    joinTable(kSouthern);
+    deliver(startReply({ 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 }, kAn), [&] { return table->isStartGame(); });
+    waitForDeal();
+    const std::string line = "Chao ca nha, van nay toi se thang dam!";
+    table->onChatFromMeWithText(line);
+    driver.runUntilIdle();
+    ASSERT_TRUE(bubbleShown(0) && bubbleText(0) == line);
+    int checked = 0;
+    for (double shown = 0; shown < 3.2 && bubbleShown(0) && bubbleText(0) == line; shown += 0.1, driver.advance(0.1)) {
+        EXPECT_TRUE(showsWhole(0, line)) << "at " << shown << " s, the bubble at x " << table->chatBubble(0)->frame().minX();
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// A tap on the hand with a bubble at every seat placed every bubble again:
+// thousands of frame reads and the bubbles' lines measured over and over. Now
+// the tap measures a few texts (the main button's title) and, with nothing
+// under the bubbles changed, leaves them where they stand.
+TEST_P(TienLenBubblesTest, ATapOnTheHandWithABubbleAtEverySeatMeasuresAFewTexts)
+{
+    joinTable(kSouthern);
+    deliver(startReply({ 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 }, kAn), [&] { return table->isStartGame(); });
+    waitForDeal();
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+    driver.runUntilIdle();
+    std::vector<platform::Rect> before;
+    for (int32_t seat = 0; seat < 4; ++seat)
+        before.push_back(table->chatBubble(seat)->frame());
+    const auto measured = platform::TextLayout::measurements();
+    tapCard(3);
+    ASSERT_TRUE(handCard(3)->isSelected());
+    EXPECT_LE(platform::TextLayout::measurements() - measured, 8u);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(table->chatBubble(seat)->frame(), before[static_cast<size_t>(seat)]) << "bubble " << seat;
     }
 }
 

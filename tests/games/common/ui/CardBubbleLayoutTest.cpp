@@ -1,0 +1,133 @@
+// What placing a card table's bubbles costs, counted: the seats read and the
+// texts measured by one placement of all five bubbles, however many spots it
+// looks at. Counts do not depend on the machine's speed.
+#include "games/common/ui/CardBubbleLayout.h"
+
+#include "games/common/ui/CardView.h"
+#include "games/common/ui/TableSeats.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/View.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A phone's table: four seats, an avatar and a name each, a hand of cards
+// along the foot, five bubbles; the layout's reads of the seats counted.
+class CountedTable {
+public:
+    CountedTable()
+    {
+        platform::Device::setIdiom(platform::Device::Idiom::Phone);
+        m_root.setFrame({ 0, 0, 480, 320 });
+        const std::array<platform::Point, 4> seats { { { 20, 250 }, { 430, 120 }, { 215, 10 }, { 10, 120 } } };
+        for (size_t seat = 0; seat < seats.size(); ++seat) {
+            auto avatar = std::make_shared<platform::ImageView>();
+            avatar->setFrame({ seats[seat], { 40, 40 } });
+            m_root.addSubview(avatar);
+            auto name = std::make_shared<platform::Label>(
+                platform::Rect { seats[seat].x, seats[seat].y + 42, 50, 14 });
+            name->setText("Người " + std::to_string(seat + 1));
+            m_root.addSubview(name);
+            m_seats[seat] = { avatar, nullptr, name, nullptr, nullptr };
+        }
+        for (int8_t card = 0; card < 13; ++card) {
+            auto view = std::make_shared<CardView>(card);
+            view->setFrame({ 80.0 + card * 24, 250, 40, 56 });
+            m_root.addSubview(view);
+            m_cards.push_back(view);
+        }
+        for (auto& bubble : m_bubbles) {
+            bubble = std::make_shared<platform::ImageView>();
+            bubble->setFrame({ 200, 150, 100, 32 });
+            bubble->setHidden(true);
+            m_root.addSubview(bubble);
+        }
+    }
+    ~CountedTable() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+
+    CardBubbleLayout::Table table()
+    {
+        return { [this]() -> platform::View& { return m_root; },
+            [this](int32_t bubble) {
+                return bubble >= 0 && bubble < CardBubbleLayout::kBubbles ? m_bubbles[static_cast<size_t>(bubble)] : nullptr;
+            },
+            [this](int32_t seat) {
+                ++seatReads;
+                return seat >= 0 && seat < 4 ? m_seats[static_cast<size_t>(seat)] : TableSeats::Seat {};
+            },
+            [](const std::shared_ptr<platform::View>&) { return false; }, [] { return std::shared_ptr<platform::View>(); },
+            [] { return std::optional<platform::Rect>(); },
+            [this](int32_t) {
+                ++handReads;
+                return std::vector<platform::Rect>();
+            } };
+    }
+
+    std::array<std::optional<platform::Rect>, CardBubbleLayout::kBubbles> shown() const
+    {
+        std::array<std::optional<platform::Rect>, CardBubbleLayout::kBubbles> frames;
+        for (size_t bubble = 0; bubble < m_bubbles.size(); ++bubble) {
+            if (!m_bubbles[bubble]->isHidden())
+                frames[bubble] = m_bubbles[bubble]->frame();
+        }
+        return frames;
+    }
+
+    CardView& card(size_t index) { return *m_cards[index]; }
+
+    int seatReads = 0;
+    int handReads = 0;
+
+private:
+    platform::View m_root;
+    std::array<TableSeats::Seat, 4> m_seats {};
+    std::vector<std::shared_ptr<CardView>> m_cards;
+    std::array<std::shared_ptr<platform::ImageView>, CardBubbleLayout::kBubbles> m_bubbles {};
+};
+
+// Each placement once searched hundreds of spots reading every seat's views
+// and measuring the bubbles' lines for each: a tap on the hand cost thousands
+// of frame reads. A placement of all five reads each seat once and measures
+// no line it measured before; one where nothing changed moves nothing.
+TEST(CardBubbleLayoutTest, APlacementReadsEachSeatOnceAndMeasuresNoLineAgain)
+{
+    CountedTable table;
+    CardBubbleLayout layout(table.table());
+    for (int32_t bubble = 0; bubble < CardBubbleLayout::kBubbles; ++bubble)
+        layout.draw(bubble, bubble == 4 ? "Bạn phải đánh 3 bích" : "Đánh nhanh lên nào, chậm quá!");
+
+    struct Case {
+        const char* what;
+        bool moveACard;
+    };
+    for (const Case& c : { Case { "a card of the hand moved", true }, Case { "nothing changed", false } }) {
+        SCOPED_TRACE(c.what);
+        if (c.moveACard)
+            table.card(6).setFrame({ 150, 180, 40, 56 });
+        const auto before = table.shown();
+        table.seatReads = 0;
+        table.handReads = 0;
+        const auto measured = platform::TextLayout::measurements();
+        layout.placeAllClearOfTable();
+        EXPECT_LE(table.seatReads, 4);
+        EXPECT_LE(table.handReads, 4);
+        EXPECT_EQ(platform::TextLayout::measurements() - measured, 0u);
+        if (!c.moveACard) {
+            EXPECT_EQ(table.shown(), before);
+        }
+    }
+}
+
+} // namespace
