@@ -23,9 +23,9 @@ int cornerSteps(double radiusPixels)
     return std::clamp(static_cast<int>(std::ceil(radiusPixels / 2)), 2, 16);
 }
 
-// How far a rounded shape's edge fades, in window pixels, half inside and half
-// outside the exact edge: the screen has no anti-aliasing of its own, and a
-// curve drawn without it shows steps.
+// How far a rounded shape's edge fades, in window pixels, inside its exact
+// edge (nothing is drawn past it): the screen has no anti-aliasing of its own,
+// and a curve drawn without it shows steps.
 constexpr double kEdgeFade = 1.0;
 
 // A closed convex outline on screen moved across its edges by `distance`
@@ -96,8 +96,8 @@ void Painter::fillSmooth(const std::vector<Vertex>& outline, Rgba color)
 {
     Rgba clear = color;
     clear.a = 0;
-    auto solid = movedOutline(outline, -kEdgeFade / 2, color);
-    addBand(solid, movedOutline(outline, kEdgeFade / 2, clear));
+    auto solid = movedOutline(outline, -kEdgeFade, color);
+    addBand(solid, movedOutline(outline, 0, clear));
     addPolygon({}, std::move(solid));
 }
 
@@ -229,16 +229,17 @@ void Painter::strokeRect(const Rect& rect, double width, const Color& color, dou
         innerLine = arcOutline(inner, std::max(radius - width, 0.0), steps);
     }
     std::vector<Vertex> outerScreen, innerScreen;
-    if (radius > 0 && width * m_pixelScale >= 2 * kEdgeFade && project(outerLine, outerScreen, rgba)
+    if (radius > 0 && width * m_pixelScale >= 2 && project(outerLine, outerScreen, rgba)
         && project(innerLine, innerScreen, rgba)) {
-        // A rounded border fades on both its edges.
+        // A rounded border fades on both its edges, a thin one less far.
+        const double fade = std::min(kEdgeFade, width * m_pixelScale / 4);
         Rgba clear = rgba;
         clear.a = 0;
-        const auto outerSolid = movedOutline(outerScreen, -kEdgeFade / 2, rgba);
-        const auto innerSolid = movedOutline(innerScreen, kEdgeFade / 2, rgba);
-        addBand(outerSolid, movedOutline(outerScreen, kEdgeFade / 2, clear));
+        const auto outerSolid = movedOutline(outerScreen, -fade, rgba);
+        const auto innerSolid = movedOutline(innerScreen, fade, rgba);
+        addBand(outerSolid, movedOutline(outerScreen, 0, clear));
         addBand(outerSolid, innerSolid);
-        addBand(innerSolid, movedOutline(innerScreen, -kEdgeFade / 2, clear));
+        addBand(innerSolid, movedOutline(innerScreen, 0, clear));
         return;
     }
     std::vector<Vertex> quad;
