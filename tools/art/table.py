@@ -9,12 +9,19 @@
 - The seat frame "seat_frame.png" (96 x 96), stretched to a seat's button: a
   dark felt tile in a gold rim that frames the avatar laid over its middle, and
   that an empty seat on offer ("invite", "sit down") shows with its title.
+- The card table "card_table.png" (tablet) and "card_table~iphone.png"
+  (phone), stretched by its middle over the table's frame: a padded wooden
+  rail with a gold inlay round a felt that darkens under the rail. The corners
+  (CARD_TABLE_CAPS) are drawn at each device's resolution, so they stay smooth
+  where the renderer would show steps. The layouts keep the rail's width as
+  the view's border width (transparent), which the tables read to keep cards
+  on the felt.
 - The main button "button_chuc_nang.png", its blink picture
   "button_chuc_nang2.png" and the menu buttons "button_chuc_nang1.png",
   stretched to their buttons.
 """
 
-from PIL import Image
+from PIL import Image, ImageFilter
 
 from common import SANS_CONDENSED_BOLD, SS, Canvas, font, glyph, mix, rgba, save, vertical_gradient
 
@@ -159,7 +166,51 @@ def button(top, bottom, edge):
     return c.result()
 
 
+# (corner radius, rail width, caps) in points, per device: the tables' layouts
+# stretch the picture with these caps.
+CARD_TABLE_PHONE = (40, 5, 48)
+CARD_TABLE_TABLET = (64, 8, 76)
+
+
+def card_table(radius, rail, caps):
+    size = 2 * caps + 8
+    c = Canvas(size, size)
+    # The rail: dark outer edge, wood lit from above, a soft cushion line.
+    c.rounded(0, 0, size, size, radius, fill=rgba("#2a1606"))
+    wood = c.layer()
+    wood.image.alpha_composite(vertical_gradient(size, size, rgba("#9a6230"), rgba("#5a3212")))
+    mask = c.layer()
+    mask.rounded(0.8, 0.8, size - 0.8, size - 0.8, radius - 0.8, fill=WHITE)
+    wood.clip_to(mask)
+    c.composite(wood)
+    shine = c.layer()
+    shine.rounded(rail * 0.25, rail * 0.2, size - rail * 0.25, size - rail * 0.6, radius - rail * 0.25,
+                  outline=rgba("#f0c488"), width=max(0.6, rail * 0.16))
+    c.composite(shine, 0.55)
+    # The felt, a shade lighter in the middle, darker under the rail.
+    inner = radius - rail
+    c.rounded(rail, rail, size - rail, size - rail, inner, fill=rgba("#1a6236"))
+    felt = c.layer()
+    felt.rounded(rail, rail, size - rail, size - rail, inner, fill=rgba("#207443"))
+    shade = c.layer()
+    shade.rounded(rail, rail, size - rail, size - rail, inner, outline=rgba("#062a14"), width=rail * 0.9)
+    shade.image = shade.image.filter(ImageFilter.GaussianBlur(Canvas.s(rail * 0.9)))
+    felt.image.alpha_composite(shade.image)
+    felt_mask = c.layer()
+    felt_mask.rounded(rail, rail, size - rail, size - rail, inner, fill=WHITE)
+    felt.clip_to(felt_mask)
+    c.composite(felt)
+    # The gold inlay where the rail meets the felt.
+    inlay = c.layer()
+    inlay.rounded(rail - 0.5, rail - 0.5, size - rail + 0.5, size - rail + 0.5, inner + 0.5,
+                  outline=rgba("#e8c060"), width=max(0.7, rail * 0.14))
+    c.composite(inlay, 0.8)
+    return c.result()
+
+
 def generate(folder, made):
+    save(card_table(*CARD_TABLE_TABLET), folder, "card_table.png", made)
+    save(card_table(*CARD_TABLE_PHONE), folder, "card_table~iphone.png", made)
     save(seat_frame(), folder, "seat_frame.png", made)
     save(crown(), folder, "boss.png", made)
     save(tick(), folder, "ready.png", made)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace platform {
 
@@ -21,6 +22,86 @@ int cornerSteps(double radiusPixels)
 {
     return std::clamp(static_cast<int>(std::ceil(radiusPixels / 2)), 2, 16);
 }
+
+// How far a rounded shape's edge fades, in window pixels, inside its exact
+// edge (nothing is drawn past it): the screen has no anti-aliasing of its own,
+// and a curve drawn without it shows steps.
+constexpr double kEdgeFade = 1.0;
+
+// A closed convex outline on screen moved across its edges by `distance`
+// pixels (outward when positive), each corner along its mitre. Repeated points
+// (a corner of radius 0) move with their neighbours' edges.
+std::vector<Vertex> movedOutline(const std::vector<Vertex>& ring, double distance, Rgba color)
+{
+    const std::size_t n = ring.size();
+    double cx = 0, cy = 0;
+    for (const Vertex& v : ring) {
+        cx += v.x;
+        cy += v.y;
+    }
+    cx /= static_cast<double>(n);
+    cy /= static_cast<double>(n);
+    // The outward unit normal of the edge from point i to the next distinct one.
+    const auto normalFrom = [&](std::size_t i, int step) -> std::optional<Point> {
+        const Vertex& a = ring[i];
+        for (std::size_t k = 1; k < n; ++k) {
+            const Vertex& b = ring[(i + n + static_cast<std::size_t>(step) * k) % n];
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            const double length = std::hypot(dx, dy);
+            if (length < 1e-6)
+                continue;
+            Point normal { dy / length, -dx / length };
+            const double mx = (a.x + b.x) / 2 - cx, my = (a.y + b.y) / 2 - cy;
+            if (normal.x * mx + normal.y * my < 0)
+                normal = { -normal.x, -normal.y };
+            return normal;
+        }
+        return std::nullopt;
+    };
+    std::vector<Vertex> moved;
+    moved.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vertex v = ring[i];
+        v.color = color;
+        const auto ahead = normalFrom(i, 1);
+        const auto behind = normalFrom(i, -1);
+        if (ahead && behind) {
+            Point mitre { ahead->x + behind->x, ahead->y + behind->y };
+            const double length = std::hypot(mitre.x, mitre.y);
+            if (length > 1e-6) {
+                mitre = { mitre.x / length, mitre.y / length };
+                const double along = std::max(mitre.x * ahead->x + mitre.y * ahead->y, 0.5);
+                v.x += static_cast<float>(mitre.x * distance / along);
+                v.y += static_cast<float>(mitre.y * distance / along);
+            }
+        }
+        moved.push_back(v);
+    }
+    return moved;
+}
+
+} // namespace
+
+// The band between two outlines of the same number of points, edge by edge.
+void Painter::addBand(const std::vector<Vertex>& from, const std::vector<Vertex>& to)
+{
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        const std::size_t j = (i + 1) % from.size();
+        addPolygon({}, {from[i], from[j], to[j], to[i]});
+    }
+}
+
+// A convex screen outline filled with its edge faded across kEdgeFade pixels.
+void Painter::fillSmooth(const std::vector<Vertex>& outline, Rgba color)
+{
+    Rgba clear = color;
+    clear.a = 0;
+    auto solid = movedOutline(outline, -kEdgeFade, color);
+    addBand(solid, movedOutline(outline, 0, clear));
+    addPolygon({}, std::move(solid));
+}
+
+namespace {
 
 } // namespace
 
@@ -113,7 +194,11 @@ void Painter::fillRect(const Rect& rect, const Color& color, double cornerRadius
     if (rgba.a == 0 || rect.isEmpty() || m_state.clip.isEmpty())
         return;
     std::vector<Vertex> polygon;
-    if (project(roundedOutline(rect, cornerRadius, m_pixelScale), polygon, rgba))
+    if (!project(roundedOutline(rect, cornerRadius, m_pixelScale), polygon, rgba))
+        return;
+    if (cornerRadius > 0)
+        fillSmooth(polygon, rgba);
+    else
         addPolygon({}, std::move(polygon));
 }
 
@@ -142,6 +227,20 @@ void Painter::strokeRect(const Rect& rect, double width, const Color& color, dou
         const int steps = cornerSteps(radius * m_pixelScale);
         outerLine = arcOutline(outer, radius, steps);
         innerLine = arcOutline(inner, std::max(radius - width, 0.0), steps);
+    }
+    std::vector<Vertex> outerScreen, innerScreen;
+    if (radius > 0 && width * m_pixelScale >= 2 && project(outerLine, outerScreen, rgba)
+        && project(innerLine, innerScreen, rgba)) {
+        // A rounded border fades on both its edges, a thin one less far.
+        const double fade = std::min(kEdgeFade, width * m_pixelScale / 4);
+        Rgba clear = rgba;
+        clear.a = 0;
+        const auto outerSolid = movedOutline(outerScreen, -fade, rgba);
+        const auto innerSolid = movedOutline(innerScreen, fade, rgba);
+        addBand(outerSolid, movedOutline(outerScreen, 0, clear));
+        addBand(outerSolid, innerSolid);
+        addBand(innerSolid, movedOutline(innerScreen, 0, clear));
+        return;
     }
     std::vector<Vertex> quad;
     for (std::size_t i = 0; i < outerLine.size(); ++i) {

@@ -83,6 +83,8 @@ private:
     Rgba faded(const Color& color) const;
     bool project(const std::vector<Point>& local, std::vector<Vertex>& out, Rgba color) const;
     void addPolygon(const TextureKey& texture, std::vector<Vertex> polygon);
+    void addBand(const std::vector<Vertex>& from, const std::vector<Vertex>& to);
+    void fillSmooth(const std::vector<Vertex>& outline, Rgba color);
 
     DrawList& m_list;
     double m_pixelScale;

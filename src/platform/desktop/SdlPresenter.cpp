@@ -120,8 +120,10 @@ bool SdlPresenter::isKeptShape(const DrawList::Batch& batch)
     if (batch.sprite || !std::holds_alternative<std::monostate>(batch.texture) || batch.vertices.size() < shapeCorners)
         return false;
     // Only opaque colours land the same copied as drawn: each pixel is either
-    // covered (by the last triangle over it) or not.
-    return std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; });
+    // covered (by the last triangle over it) or not. A rounded edge's fade to
+    // clear (its corners' smoothing) is kept too: copied, it is a touch darker
+    // than drawn, which does not show across a pixel's width.
+    return std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255 || v.color.a == 0; });
 }
 
 void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas)

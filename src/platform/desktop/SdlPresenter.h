@@ -33,7 +33,8 @@ public:
     // Forgets the pictures it made (the textures they came from are gone).
     void dropCaches();
 
-    // Shapes of at least this many corners, all of opaque colours, are kept as pictures.
+    // Shapes of at least this many corners, all of opaque colours (or fading to
+    // clear at a rounded edge), are kept as pictures.
     static constexpr std::size_t shapeCorners = 12;
     // Whether `batch` is drawn from a picture of its shape.
     static bool isKeptShape(const DrawList::Batch& batch);

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 VURO_REGISTER_VIEW_CLASS(Switch)
@@ -17,23 +20,22 @@ Switch::Switch(const Rect& frame)
       m_labels(std::make_shared<View>()), m_onLabel(std::make_shared<Label>()), m_offLabel(std::make_shared<Label>()),
       m_knob(std::make_shared<ImageView>())
 {
+    // A pill: the track takes the colour of the state, the labels lie on it,
+    // and the round knob stands at the end away from the shown label.
     m_track->setUserInteractionEnabled(false);
     m_track->setClipsToBounds(true);
-    m_track->setCornerRadius(5);
+    m_track->setBorderWidth(1);
+    m_track->setBorderColor(Color::rgb(28, 34, 40));
     m_onLabel->setText("ON");
     m_offLabel->setText("OFF");
     for (auto* label : {m_onLabel.get(), m_offLabel.get()}) {
         label->setTextAlignment(TextAlignment::Center);
         label->setFont(Font::boldSystemFont(17));
+        label->setTextColor(Color::white());
     }
-    m_onLabel->setTextColor(Color::white());
-    m_onLabel->setBackgroundColor(Color::rgb(0, 127, 234));
-    m_offLabel->setTextColor(Color::gray());
-    m_offLabel->setBackgroundColor(Color::white());
-    m_knob->setBackgroundColor(Color::white(0.95));
+    m_knob->setBackgroundColor(Color::white(0.97));
     m_knob->setBorderWidth(1);
-    m_knob->setBorderColor(Color::gray());
-    m_knob->setCornerRadius(5);
+    m_knob->setBorderColor(Color::rgb(70, 70, 78));
     m_labels->addSubview(m_onLabel);
     m_labels->addSubview(m_offLabel);
     m_track->addSubview(m_labels);
@@ -61,12 +63,17 @@ void Switch::layoutSubviews()
     double knob = b.height();
     double half = b.width() - knob / 2;
     m_track->setFrame({0, 0, b.width(), b.height()});
+    m_track->setCornerRadius(b.height() / 2);
+    m_track->setBackgroundColor(m_on ? kOnColor : kOffColor);
     // The strip slides: on shows "ON" left of the knob, off shows "OFF" right of it.
     double shift = m_on ? 0 : -(b.width() - knob);
     m_labels->setFrame({shift, 0, 2 * b.width() - knob, b.height()});
     m_onLabel->setFrame({0, 0, half, b.height()});
     m_offLabel->setFrame({half, 0, half, b.height()});
-    m_knob->setFrame({m_on ? b.width() - knob : 0, 0, knob, knob});
+    const double inset = std::max(2.0, std::round(knob * 0.08));
+    const double round = knob - 2 * inset;
+    m_knob->setFrame({(m_on ? b.width() - knob : 0) + inset, inset, round, round});
+    m_knob->setCornerRadius(round / 2);
 }
 
 void Switch::endTracking(const Touch& touch)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Color.h"
 #include "platform/ui/Control.h"
 
 #include <memory>
@@ -20,6 +21,8 @@ class Switch : public Control {
 public:
     static constexpr double kWidth = 94;
     static constexpr double kHeight = 27;
+    static constexpr Color kOnColor = Color::rgb(62, 160, 64);
+    static constexpr Color kOffColor = Color::rgb(108, 108, 118);
 
     explicit Switch(const Rect& frame = {});
     ~Switch() override;

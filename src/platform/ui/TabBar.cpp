@@ -15,7 +15,7 @@ namespace platform {
 
 VURO_REGISTER_VIEW_CLASS(TabBar)
 
-TabBar::TabBar(const Rect& frame) : View(frame) { setBackgroundColor(Color::black()); }
+TabBar::TabBar(const Rect& frame) : View(frame) { setBackgroundColor(kBarColor); }
 
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items, bool)
 {
@@ -77,12 +77,19 @@ void TabBar::drawRect(GraphicsContext& context, const Rect&)
 {
     // The titles grow with a taller bar, from 12 points on a 20-point one.
     const Font font = Font::boldSystemFont(std::clamp(bounds().height() * 0.6, 12.0, 24.0));
+    const double rule = std::max(1.0, std::round(bounds().height() / 20));
+    // A lighter upper half, as if the bar were lit from above.
+    context.fillRect({0, 0, bounds().width(), bounds().height() / 2}, kShineColor);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         const TabBarItem& item = *m_items[i];
         Rect r = itemRect(i);
         bool chosen = m_items[i] == m_selected;
-        if (chosen)
-            context.fillRect(r, Color::white(1, 0.15));
+        if (chosen) {
+            context.fillRect(r, kChosenColor);
+            context.fillRect({r.minX(), r.maxY() - 2 * rule, r.width(), 2 * rule}, kRuleColor);
+        }
+        if (i > 0)
+            context.fillRect({r.minX(), r.minY() + r.height() * 0.2, 1, r.height() * 0.6}, kSeparatorColor);
         double textTop = r.midY() - font.lineHeight() / 2;
         if (const auto& image = item.image()) {
             Size s = image->size();
@@ -91,9 +98,11 @@ void TabBar::drawRect(GraphicsContext& context, const Rect&)
             textTop = top + s.height;
         }
         double width = TextLayout::width(item.title(), font);
-        Color color = !item.isEnabled() ? Color::darkGray() : chosen ? Color::white() : Color::lightGray();
+        Color color = !item.isEnabled() ? Color::darkGray() : chosen ? kChosenTitleColor : Color::lightGray();
         context.drawText(item.title(), {r.midX() - width / 2, textTop}, font, color);
     }
+    // The gold rule along the top that parts the bar from the page.
+    context.fillRect({0, 0, bounds().width(), rule}, kRuleColor);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Color.h"
 #include "platform/ui/TabBarItem.h"
 #include "platform/ui/View.h"
 
@@ -14,6 +15,14 @@ class TabBarDelegate;
 // item selects it and tells the delegate; selecting in code tells nobody.
 class TabBar : public View {
 public:
+    // Dark blue, lit from above, with a gold rule on top and under the chosen item.
+    static constexpr Color kBarColor = Color::rgb(14, 28, 56);
+    static constexpr Color kShineColor = Color::rgb(255, 255, 255, 0.06);
+    static constexpr Color kChosenColor = Color::rgb(255, 214, 107, 0.16);
+    static constexpr Color kRuleColor = Color::rgb(214, 170, 62);
+    static constexpr Color kSeparatorColor = Color::rgb(255, 255, 255, 0.18);
+    static constexpr Color kChosenTitleColor = Color::rgb(255, 222, 130);
+
     explicit TabBar(const Rect& frame = {});
 
     std::string_view className() const override { return "TabBar"; }

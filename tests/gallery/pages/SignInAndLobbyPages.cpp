@@ -9,8 +9,10 @@
 #include "app/model/RoomInfo.h"
 #include "app/ui/WindowTitle.h"
 #include "app/model/VuroMessage.h"
+#include "app/ui/LoadingSpinner.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/IEventScreen.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -200,6 +202,12 @@ const GallerySection signInAndLobby(10, {
                 keep("serverdata", "Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;");
                 SignInActions::open(app.navigation().get(), "RegisterView");
                 driver.advance(1.0);
+                // The list is read on a worker thread: the page shows it read, not
+                // the spinner of a machine that happened to be slow.
+                auto* screen = driver.topScreen();
+                ASSERT_TRUE(screen);
+                EXPECT_TRUE(platform::RunLoop::main().waitUntil(
+                    [screen] { return !LoadingSpinner::isShown(screen->view()); }, 10.0));
             }},
         {"ConfigView", "", {}},
         {"EventView", "guide",
