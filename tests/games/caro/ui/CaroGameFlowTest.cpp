@@ -269,4 +269,28 @@ TEST_F(CaroGameFlowTest, SeatBubblesTurnLongAbove180PointsAndTheMiddleOneAbove16
     }
 }
 
+// A winning move lays its stone and draws the line and does nothing else: the
+// turn and the clock stay with the player who moved until the game is closed.
+TEST_F(CaroGameFlowTest, AWinningMoveLeavesTheTurnAndTheClockAsTheyWere)
+{
+    const struct {
+        int32_t winner;
+        int32_t ringSeat;
+    } cases[] = { { kMe, 0 }, { kAnna, 2 } };
+    joinTable(/*annaOwns=*/false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.winner);
+        startGame(c.winner);
+        ASSERT_EQ(table->turn(), c.winner);
+        table->moveAndWinWithWhoWin(c.winner, 4, 4, 4, 8, 1, 0);
+        runUntilIdle();
+        EXPECT_EQ(table->board()->totalMovedCells(), 1);
+        EXPECT_EQ(table->board()->winPoint2(), CaroUtils::convertBoardPointToScreenPointWithX(4, 8));
+        EXPECT_EQ(table->turn(), c.winner);
+        EXPECT_FALSE(table->imgTimer(c.ringSeat)->isHidden());
+        EXPECT_TRUE(table->imgTimer(2 - c.ringSeat)->isHidden());
+        EXPECT_TRUE(table->isInBoard());
+    }
+}
+
 } // namespace
