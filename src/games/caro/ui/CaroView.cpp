@@ -10,6 +10,7 @@
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -104,6 +105,9 @@ void CaroView::viewDidLoad()
 {
     TwoPlayerTableScreen::viewDidLoad();
     m_optionSpeed = ScreenRegistry::make("menuSpeed");
+    // The ring's pictures are drawn at its view's size and keep it, sitting on
+    // the view's bottom.
+    setRingContentMode(platform::ContentMode::Bottom);
 }
 
 void CaroView::viewWillAppear(bool animated)

@@ -94,9 +94,11 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(stoneName(9, 9), table->board()->imgX()->name());
     EXPECT_EQ(table->turn(), kAnna);
     EXPECT_FALSE(table->imgTimer(2)->isHidden());
-    // The ring fits its view, which rings the avatar: drawn at its own size it
-    // stood twice the avatar's width and ran off the window.
-    EXPECT_EQ(table->imgTimer(2)->contentMode(), platform::ContentMode::ScaleToFill);
+    // The ring keeps its pictures' size, on its view's bottom; they are drawn
+    // as large as the view, which rings the avatar.
+    EXPECT_EQ(table->imgTimer(2)->contentMode(), platform::ContentMode::Bottom);
+    ASSERT_NE(table->imgTimer(2)->currentImage(), nullptr);
+    EXPECT_EQ(table->imgTimer(2)->currentImage()->size(), table->imgTimer(2)->bounds().size);
     EXPECT_EQ(table->imgTimer(2)->center(), table->outletNamed("ava2")->center());
     driver.advance(0.6);
     EXPECT_FALSE(table->board()->viewCaroBoard()->borderCurrentCell()->isHidden());
