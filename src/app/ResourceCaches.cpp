@@ -184,6 +184,10 @@ void ResourceCaches::setAssetWithImage(const Bytes& data, int32_t id)
         storePicture(data, id);
         // The last picture received for an id is the one shown from now on.
         m_recent.keep(id, picture);
+        // An answer that brought no picture leaves the id missing: the next view
+        // that shows it asks again.
+        if (!picture)
+            m_listItemRequested.erase(id);
         auto found = m_listUpdateAvatar.find(id);
         if (found == m_listUpdateAvatar.end())
             return;

@@ -64,9 +64,10 @@ public:
 
     // Shows the picture of `id` in the view: the stored one, or the waiting
     // picture while the view waits for it. A missing picture is asked for once
-    // a run (see forgetRequests): views that ask again while it is on its way,
-    // or after an answer that brought no picture, wait without a new request. The view is set on the main thread; a view that is gone by the
-    // time its picture comes is passed over.
+    // a connection (see forgetRequests): views that ask again while it is on its
+    // way wait without a new request; after an answer that does not decode, the
+    // next call asks again. The view is set on the main thread; a view that is
+    // gone by the time its picture comes is passed over.
     // With a caption, the waiting picture carries it along its foot until the
     // picture comes.
     void assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view,

@@ -416,6 +416,17 @@ void UIController::startReportDlg(const MatchResultInfo& result)
         texts.textOrEmpty("VURO_OK") });
 }
 
+void UIController::startOKDlgAfterOpen(const std::string& message)
+{
+    auto& self = getInstance();
+    if (!self.m_open) {
+        setOkValue(DLG_NONE);
+        startOKDlg(message);
+        return;
+    }
+    self.m_open->followedBy = message;
+}
+
 void UIController::raiseReport(DialogPresenter::Dialog report)
 {
     if (m_open && m_open->isReport) {
@@ -448,6 +459,10 @@ void UIController::onDialogButton(uint64_t dialogId, bool cancel)
         handler.onCancel(pressed.kind, pressed.object);
     else
         handler.onOK(pressed.kind, pressed.object);
+    if (!m_open && pressed.followedBy) {
+        setOkValue(DLG_NONE);
+        startOKDlg(*pressed.followedBy);
+    }
     // The next waiting report, once nothing else has taken the screen.
     if (!m_open && !m_waitingReports.empty()) {
         DialogPresenter::Dialog next = std::move(m_waitingReports.front());

@@ -130,6 +130,10 @@ public:
     static void startNilDlg(const std::string& message);
     static void startCancelOkDlg(const std::string& message, const std::string& cancelTitle, const std::string& okTitle);
     static void startReportDlg(const MatchResultInfo& result);
+    // An OK dialog (kind DLG_NONE) that follows the open one once a button of
+    // it is pressed, or at once when none is open. A dialog raised over the open
+    // one drops it.
+    static void startOKDlgAfterOpen(const std::string& message);
     void turnInviteOff();
     // A button of dialog `dialogId` was pressed (the dialog's delegate call).
     void onDialogButton(uint64_t dialogId, bool cancel);
@@ -161,6 +165,8 @@ private:
         bool hasCancel = false;
         bool hasOK = false;
         bool isReport = false;
+        // The OK dialog shown once this one is answered.
+        std::optional<std::string> followedBy;
     };
     // A kind (and its context) stored for the dialog about to be raised.
     struct PendingKind {

@@ -173,11 +173,14 @@ void GlobalLogicHandler::onDisconnect()
             showAlertViewWithMessage(text("VURO_lostSignal"));
             return;
         }
-        // The server's reason for refusing the sign-in stays on screen; the
-        // traffic report would take its place.
-        if (refused)
+        auto report = trafficReport(total);
+        if (!report)
             return;
-        if (auto report = trafficReport(total))
+        // The server's reason for refusing the sign-in comes first; the traffic
+        // report follows once it is dismissed.
+        if (refused)
+            UIController::startOKDlgAfterOpen(*report);
+        else
             showAlertViewWithMessage(*report);
     });
 }

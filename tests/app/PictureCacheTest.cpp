@@ -72,11 +72,26 @@ TEST_F(PictureCacheTest, aPictureThatDoesNotDecodeBlanksItsViewsAndCountsAsMissi
     EXPECT_EQ(view->image(), nullptr);
     EXPECT_TRUE(caches().storedPicture(8)) << "stored all the same";
 
+    // The next call treats it as missing: the placeholder and one new request;
+    // calls while that one is on its way ask nothing more, and nothing asks by
+    // itself.
+    EXPECT_EQ(requested, (std::vector<int32_t> { 8 }));
+    caches().assignAvatarId(8, view);
     caches().assignAvatarId(8, view);
     runUntilIdle();
-    EXPECT_EQ(requested, (std::vector<int32_t> { 8 })) << "the server's answer for this run was given";
+    EXPECT_EQ(requested, (std::vector<int32_t> { 8, 8 }));
     ASSERT_TRUE(view->image());
     EXPECT_EQ(view->image()->name(), "av0.png");
+
+    caches().setAssetWithImage({ 4, 5, 6 }, 8);
+    runUntilIdle();
+    EXPECT_EQ(requested.size(), 2u) << "a failed picture is not asked for again by itself";
+    caches().assignAvatarId(8, view);
+    EXPECT_EQ(requested, (std::vector<int32_t> { 8, 8, 8 }));
+    caches().setAssetWithImage(gif(4, 4), 8);
+    runUntilIdle();
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(view->image()->size().width, 4);
 }
 
 TEST_F(PictureCacheTest, aMissingPictureIsAskedForOnceAConnectionHoweverOftenItIsShown)

@@ -158,7 +158,7 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     EXPECT_TRUE(dialogs.allOnMainThread);
 }
 
-TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndNoTrafficReportInItsPlace)
+TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndThenTheTrafficOfTheConnection)
 {
     GlobalService::getInstance().setConnectOKListener(listener);
     connectAndAnswer(1);
@@ -181,10 +181,22 @@ TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndNoTrafficReportInItsP
     EXPECT_EQ(MobileClient::getInstance().connectStatus(), 2);
     EXPECT_EQ(shell.popsToRoot, 1);
     EXPECT_EQ(shell.stack.size(), 1u);
-    // The reason stays on screen: the traffic report would have taken its place.
+    // The reason comes first and stays until it is dismissed.
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message, "Sai mật khẩu");
     EXPECT_EQ(UIController::okValue(), DLG_NONE);
+
+    // Then the traffic of the connection.
+    UIController::getInstance().onDialogButton(dialogs.shown[0].id, false);
+    runUntilIdle();
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    const std::string& report = dialogs.shown[1].message;
+    EXPECT_EQ(report.rfind(Resources::getInstance().textOrEmpty("VURO_used_size"), 0), 0u) << report;
+    EXPECT_TRUE(report.ends_with(" bytes.") || report.ends_with(" KB.")) << report;
+    EXPECT_EQ(UIController::okValue(), DLG_NONE);
+    UIController::getInstance().onDialogButton(dialogs.shown[1].id, false);
+    runUntilIdle();
+    EXPECT_EQ(dialogs.shown.size(), 2u) << "the report comes once";
     EXPECT_TRUE(dialogs.allOnMainThread);
 }
 

@@ -2,8 +2,10 @@
 tables use the same places):
 
 - The turn timer "caro-0.png".."caro-29.png": a rounded square around the
-  avatar that empties clockwise over the turn, green to red, 100 x 100 (52
-  points on a phone, 100 on a tablet).
+  avatar that empties clockwise over the turn, green to red, as large as the
+  ring's view of the two-player tables (104 x 104 on a tablet; the phone's own
+  copies "caro-N~iphone.png" 52 x 52). The Caro table shows it at its own size,
+  aligned to the bottom of its view, so each device needs its own.
 - Chat bubbles: "ccchat2.png" (short) and "ccchat1.png" (long) for the seats,
   with the tail on the left towards the avatar, and "ccchat3.png" (120 x 40),
   the tail up on the left, for a bubble hanging under the phone's opponent
@@ -57,20 +59,20 @@ def rounded_square_path(lo, hi, r, steps=480):
     return points
 
 
-def timer_frame(i, frames=30):
+def timer_frame(i, size, frames=30):
     # A rounded square hugging the square avatar: a round ring left the
-    # avatar's corners poking through it.
-    size = 100
+    # avatar's corners poking through it. Drawn for 100 and scaled to `size`.
+    k = size / 100
     c = Canvas(size, size)
-    lo, hi, r = 5, 95, 16
+    lo, hi, r = 5 * k, 95 * k, 16 * k
     left = 1 - i / frames
-    c.rounded(lo, lo, hi, hi, r, outline=rgba("#000000", 120), width=8)
+    c.rounded(lo, lo, hi, hi, r, outline=rgba("#000000", 120), width=8 * k)
     colour = mix(rgba("#e23b2e"), rgba("#3ccf4e"), left) if left > 0.3 else rgba("#e23b2e")
     if left > 0:
         path = rounded_square_path(lo, hi, r)
         shown = path[: max(2, int(round(len(path) * left)))]
         layer = c.layer()
-        layer.line(shown, fill=colour, width=7, joint="curve")
+        layer.line(shown, fill=colour, width=7 * k, joint="curve")
         c.composite(layer)
     return c.result()
 
@@ -158,7 +160,8 @@ def speech(c):
 
 def generate(folder, made):
     for i in range(30):
-        save(timer_frame(i), folder, "caro-%d.png" % i, made)
+        save(timer_frame(i, 104), folder, "caro-%d.png" % i, made)
+        save(timer_frame(i, 52), folder, "caro-%d~iphone.png" % i, made)
     seat_fill, seat_line = rgba("#fffdf5"), rgba("#5a5a5a")
     save(bubble(180, 40, seat_fill, seat_line, True), folder, "ccchat2.png", made)
     save(bubble(300, 40, seat_fill, seat_line, True), folder, "ccchat1.png", made)

@@ -146,13 +146,6 @@ void MessageView::showNoMail(bool shown)
     }
     if (m_imgNoMail)
         m_imgNoMail->setHidden(!shown);
-    const bool deletable = !shown;
-    if (m_btnDeleteAll) {
-        m_btnDeleteAll->setEnabled(deletable);
-        m_btnDeleteAll->setAlpha(deletable ? 1.0 : 0.45);
-    }
-    if (m_lblDeleteAll)
-        m_lblDeleteAll->setAlpha(deletable ? 1.0 : 0.6);
 }
 
 std::string MessageView::shownText(const std::string& message)
@@ -170,14 +163,14 @@ int MessageView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> MessageView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return Util::isPad() ? kTabletRowHeight : kRowHeight;
+    return kRowHeight;
 }
 
 std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
     const bool pad = Util::isPad();
-    const double height = pad ? kTabletRowHeight : kRowHeight;
+    const double height = kRowHeight;
     const double width = table.bounds().size.width;
     auto cell = table.dequeueReusableCellWithIdentifier(kMessageCellIdentifier);
     if (!cell) {

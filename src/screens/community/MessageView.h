@@ -34,10 +34,7 @@ public:
     static constexpr int kServiceNotice = 3;
     static constexpr int kAdvertisement = 4;
     static constexpr std::size_t kShownLength = 120;
-    // Six whole rows in the phone's list, eight in the tablet's.
-    static constexpr double kRowHeight = 46;
-    // Taller on the tablet, for its two lines of larger text.
-    static constexpr double kTabletRowHeight = 82;
+    static constexpr double kRowHeight = 50;
 
     int messageType() const { return m_messageType; }
     void setMessageType(int type) { m_messageType = type; }

@@ -37,8 +37,7 @@ std::shared_ptr<platform::View> LottoRows::header(platform::Size size, const cha
 std::shared_ptr<platform::Label> LottoRows::betRow(platform::Size size, const MyLotto& bet, double fontSize)
 {
     const std::string text = bet.number() == -1 ? lottoRowText("VURO_NoData")
-                                                : Util::format("%d: %@ %@", {bet.number(),
-                                                      Util::formatNumber(bet.money()), lottoRowText("VURO_zel")});
+                                                : Util::format("%d : %d ZEL", {bet.number(), bet.money()});
     return ShopCells::label({{0, 0}, size}, text, bet.isUsed() ? platform::Color::white() : platform::Color::yellow(),
         fontOr(fontSize), platform::TextAlignment::Center);
 }

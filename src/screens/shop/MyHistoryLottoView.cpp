@@ -26,9 +26,7 @@ const platform::InterfaceTable& MyHistoryLottoView::myHistoryLottoInterfaceTable
 void MyHistoryLottoView::addBet(int32_t number, int32_t money)
 {
     auto& lines = m_boughtHistory[std::to_string(number)];
-    // Money is written one way all over the client: the amount grouped, and "Zel".
-    lines = Util::format("%@ %2d: %@ %@\n",
-        {lines, number, Util::formatNumber(money), Resources::getInstance().textOrEmpty("VURO_zel")});
+    lines = Util::format("%@ %2d: %d ZEL\n", {lines, number, money});
 }
 
 void MyHistoryLottoView::viewDidLoad()

@@ -212,6 +212,11 @@ const GallerySection shop(40, {
                 money->reloadDataLottoHistory(lottoResults());
                 money->reloadDataMyHistory(lottoBets());
                 driver.advance(2.5);
+            },
+            {
+                {gallery::kMoneyFormat, "Label \"20 : ", "a bet's row keeps the lottery's own form, \"%d : %d ZEL\""},
+                {gallery::kMoneyFormat, "Label \"3 : ", "a bet's row keeps the lottery's own form, \"%d : %d ZEL\""},
+                {gallery::kMoneyFormat, "Label \"12 : ", "a bet's row keeps the lottery's own form, \"%d : %d ZEL\""},
             }},
         {"LottoView", "", [](Application& app, UiDriver& driver) { lottoWithRound(app, driver); }},
         {"LottoView", "bets",

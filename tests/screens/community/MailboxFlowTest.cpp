@@ -1,8 +1,11 @@
 #include "CommunityFlowTest.h"
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "screens/community/MessageView.h"
+
+#include <optional>
 
 namespace {
 
@@ -39,6 +42,17 @@ TEST_F(MailboxFlowTest, ReadingAndDeletingMail)
     ASSERT_EQ(mailbox->listMessage().size(), 2u);
     auto first = table.cellForRowAtIndexPath(platform::IndexPath::forRow(0, 0));
     ASSERT_TRUE(first);
+    // Rows of 50 points, each with its separator along the bottom.
+    EXPECT_EQ(table.rectForRowAtIndexPath(platform::IndexPath::forRow(1, 0)).origin.y, 50);
+    std::optional<platform::Rect> separator;
+    for (const auto& view : first->contentView().subviews()) {
+        auto picture = std::dynamic_pointer_cast<platform::ImageView>(view);
+        if (picture && picture->image() && picture->image()->name() == "line_server_list.png")
+            separator = picture->frame();
+    }
+    // The list is narrower than the phone's window: the separator keeps its
+    // margin of 10 on either side.
+    EXPECT_EQ(separator, (platform::Rect {{10, 48}, {table.bounds().size.width - 20, 2}}));
     EXPECT_EQ(first->textLabel().text(), std::string(120, 'x') + " ... (" + text("VURO_Detail") + ")");
     EXPECT_EQ(first->imageView().image()->name(), "email_new.png");
     EXPECT_TRUE(mailbox->lblNoMail()->isHidden());
@@ -57,6 +71,13 @@ TEST_F(MailboxFlowTest, ReadingAndDeletingMail)
     }
     EXPECT_FALSE(mailbox->lblNoMail()->isHidden());
     EXPECT_EQ(mailbox->lblNoMail()->text(), text("VURO_noAdminMail"));
+    // "Xóa hết" asks even over an empty list.
+    auto deleteAll = std::dynamic_pointer_cast<platform::Button>(mailbox->outletNamed("btnDeleteAll"));
+    ASSERT_TRUE(deleteAll);
+    ASSERT_TRUE(driver.tap(*deleteAll));
+    settle();
+    EXPECT_EQ(alertMessage(), text("VURO_thongbao_xoa_item"));
+    dismissAlert();
 
     mailbox->showAdsView();
     EXPECT_EQ(mailbox->lblNoMail()->text(), text("VURO_noAdvMail"));

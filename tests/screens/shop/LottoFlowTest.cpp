@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "screens/shop/LottoHistoryView.h"
@@ -123,7 +124,7 @@ TEST_F(LottoFlowTest, theGridCountsDownShowsTheResultsAndLightsTheOpenBets)
     EXPECT_EQ(bets->selectedNumber(), 12);
     EXPECT_EQ(lotto->selectedNumber(), 12);
     ASSERT_TRUE(bets->txvHistory());
-    EXPECT_EQ(bets->txvHistory()->text(), " 12: 500 Zel\n");
+    EXPECT_EQ(bets->txvHistory()->text(), " 12: 500 ZEL\n");
     bets->close();
     settle();
 
@@ -171,7 +172,7 @@ TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnsw
     driver.advance(0.7);
     EXPECT_EQ(pictureOf(7), "icon_bright.png");
     EXPECT_EQ(pictureOf(12), "icon_dark.png");
-    EXPECT_EQ(lotto->myHistoryView()->boughtHistory().at("7"), "  7: 500 Zel\n");
+    EXPECT_EQ(lotto->myHistoryView()->boughtHistory().at("7"), "  7: 500 ZEL\n");
 
     ASSERT_TRUE(server.send(ReplyBytes(1403).boolean(false).int32(0).utf("Hết giờ mua").received()));
     driver.advance(0.7);
@@ -237,6 +238,19 @@ protected:
             ASSERT_TRUE(server.expectRequest(command));
     }
 
+    // The text of row `row` of a table of the panel.
+    static std::string rowText(platform::TableView& table, int row)
+    {
+        auto cell = table.cellForRowAtIndexPath(platform::IndexPath::forRow(row, 0));
+        if (!cell)
+            return {};
+        for (const auto& view : cell->contentView().subviews()) {
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(view))
+                return label->text();
+        }
+        return {};
+    }
+
     std::shared_ptr<MoneyView> host;
     std::shared_ptr<LottoSubView> panel;
 };
@@ -287,6 +301,10 @@ TEST_F(LottoPanelFlowTest, theCountdownEndsTheRoundAndTheTablesShowTheReplies)
     EXPECT_EQ(panel->tickets()[0].number(), -1) << "an empty list shows one no-data row";
     auto bets = driver.outlet<platform::TableView>(*panel, "myHistory");
     EXPECT_EQ(bets->numberOfRowsInSection(0), 1);
+    // A bet reads its number, a spaced colon, the stake as a plain number and "ZEL".
+    ASSERT_TRUE(server.send(ReplyBytes(1402).int32(12).int32(1500).boolean(false).received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->tickets().size() == 1 && panel->tickets()[0].number() == 12; }));
+    EXPECT_EQ(rowText(*bets, 0), "12 : 1500 ZEL");
 
     ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").int32(7).utf("kỳ 11").received()));
     ASSERT_TRUE(waitUntil([&] { return panel->history().size() == 2; }));

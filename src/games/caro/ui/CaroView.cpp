@@ -10,6 +10,7 @@
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -104,6 +105,9 @@ void CaroView::viewDidLoad()
 {
     TwoPlayerTableScreen::viewDidLoad();
     m_optionSpeed = ScreenRegistry::make("menuSpeed");
+    // The ring's pictures are drawn at its view's size and keep it, sitting on
+    // the view's bottom.
+    setRingContentMode(platform::ContentMode::Bottom);
 }
 
 void CaroView::viewWillAppear(bool animated)
@@ -213,17 +217,10 @@ void CaroView::playMoveOnBoard(int32_t x, int32_t y)
         m_board->moveWithX(x, y, 1);
 }
 
-void CaroView::moveAndWinWithWhoWin(int32_t whoWin, int8_t x, int8_t y, int8_t winX, int8_t winY, int8_t, int8_t)
+void CaroView::moveAndWinWithWhoWin(int32_t, int8_t x, int8_t y, int8_t winX, int8_t winY, int8_t, int8_t)
 {
-    // As after any move, the turn passes before the stone is laid: the board
-    // brings the opponent's winning stone into view and stays where the user
-    // was looking after his own.
-    if (whoWin == myId()) {
-        auto opponent = opponentEntry();
-        setTurn(opponent ? opponent->IDDB() : -1);
-    } else {
-        setTurn(myId());
-    }
+    // The turn, the clock and the sounds stay as they are: the game is closed
+    // right after this.
     if (m_board)
         m_board->moveAndWinWithX(x, y, winX, winY, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/common/ui/TwoPlayerTurnClock.h"
+#include "platform/ui/ContentMode.h"
 
 #include <atomic>
 #include <cstdint>
@@ -66,6 +67,7 @@ public:
     void showQuotaLabels(bool shown) const;
     // The ring runs round seat 0 or 2 for a turn; any other seat: no ring.
     void ringAt(int32_t seat) { m_clock.ringAt(seat, interval()); }
+    void setRingContentMode(platform::ContentMode mode) { m_clock.setRingContentMode(mode); }
     void tick() { m_clock.tick(); }
 
 private:

@@ -19,6 +19,7 @@
 #include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "lobby/ITableMoneyScreen.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
@@ -204,6 +205,9 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return twoPlayerInterfaceTable(); }
 
 protected:
+    // How the turn ring's pictures sit in its view (stretched to fill it by default).
+    void setRingContentMode(platform::ContentMode mode) { m_round.setRingContentMode(mode); }
+
     // --- the game's own steps ---
     // The picture a game shows where Cờ tướng shows `name` (seat marks, start
     // button, bubbles, the column's icons); the same by default.

@@ -3,7 +3,6 @@
 #include "app/PlaySound.h"
 #include "app/Resources.h"
 #include "app/Util.h"
-#include "platform/ui/ContentMode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
@@ -36,7 +35,7 @@ void TwoPlayerTurnClock::ringAt(int32_t seat, double seconds)
         frames.push_back(picture);
     ring->setAnimationImages(std::move(frames));
     ring->setAnimationDuration(seconds);
-    ring->setContentMode(platform::ContentMode::ScaleToFill);
+    ring->setContentMode(m_ringMode);
     ring->setAnimationRepeatCount(0);
     ring->startAnimating();
     ring->setHidden(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/foundation/DelayedCalls.h"
+#include "platform/ui/ContentMode.h"
 
 #include <atomic>
 #include <cstdint>
@@ -36,6 +37,9 @@ public:
 
     // The ring runs round seat 0 or 2 once in `seconds`; any other seat: no ring.
     void ringAt(int32_t seat, double seconds);
+    // How the ring's pictures sit in its view: stretched to fill it unless a
+    // table says otherwise.
+    void setRingContentMode(platform::ContentMode mode) { m_ringMode = mode; }
     // Stops and hides both rings.
     void stopRings();
     // Ticks now and then every second while a game runs.
@@ -45,5 +49,6 @@ public:
 private:
     Steps m_steps;
     std::atomic<int64_t> m_left { 0 };
+    platform::ContentMode m_ringMode = platform::ContentMode::ScaleToFill;
     platform::DelayedCalls m_calls;
 };

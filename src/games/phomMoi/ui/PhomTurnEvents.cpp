@@ -13,7 +13,6 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ProgressView.h"
 
 #include <algorithm>
 #include <memory>
@@ -300,19 +299,11 @@ void PhomTurnEvents::onUWithUserID(int32_t userId, int8_t, const LaidDown& cards
     const size_t count = std::min(static_cast<size_t>(std::max(0, length)), cards.size());
     const int32_t seat = m_table.getSeatFromID(userId);
     m_table.m_rows.paintLaidDown(PhomTableRows::makeRow(cards.data(), count, userId), seat);
-    // The full hand is the game's end: its mark goes on the winner's seat at
-    // once, and the table says who won, before the results come.
+    // The winner's mark goes on his seat at once, and the table says who won,
+    // before the results come. The game itself runs on until the server stops
+    // it: leaving still asks first and the stake stays shut until then.
     if (seat != -1)
         m_table.m_seats.showResultMark(seat, 0);
-    // No one is on turn any more: the clock stops at its next tick, and its bar
-    // and the turn's colour on a name go now.
-    m_table.setIsGameEnd(true);
-    if (const auto& bar = m_table.progressTimer())
-        bar->setHidden(true);
-    for (int32_t other = 0; other < PhomNewView::kSeats; ++other) {
-        if (auto label = m_table.lblName(other))
-            label->setTextColor(platform::Color::white());
-    }
     m_table.showChatWithSeat(4, Util::format(phomText("VURO_whoWin"), { m_table.getPlayerNameFromID(userId) }));
 }
 

@@ -23,9 +23,13 @@ struct TetrisGeometry {
     static constexpr double kLowerRowTop = 380;
     // The preview's cells are drawn at 0.8 of a board cell.
     static constexpr double kSmallScale = 0.8;
-    // The middle of the room the next piece has in its box, under the box's
-    // caption: the piece is centred on it, a little high, as it bounces down.
-    static constexpr platform::Point kPreviewCentre { 30, 166 };
+    // The preview's grid cell (0, 0); its cells follow at the small pitch.
+    static constexpr platform::Point kPreviewOrigin { 5, 140 };
+    // The box round the preview, with its caption on top, in the left column.
+    static constexpr platform::Rect kPreviewBox { -3, kRowTops[0], 66, 88 };
+    // How far a preview cell keeps from the box's right border: a piece four
+    // cells wide, drawn from the origin, would cross it, and is moved left.
+    static constexpr double kPreviewMargin = 2;
     static constexpr platform::Point kGaugeCentre { kBoardCentre.x + 90 + 9, kBoardCentre.y };
     // The rope's centre settles this far below the row of the opponent's height.
     static constexpr double kRopeBelowRow = 195;
@@ -39,16 +43,21 @@ struct TetrisGeometry {
     }
     // The top-left corner of a cell picture drawn at `point`.
     static platform::Point cellOrigin(platform::Point point) { return { point.x + 2, point.y - 2 }; }
-    // The point of the preview's cell (i, j) of a piece whose cells span
-    // `rows` x `columns` from (firstRow, firstColumn): the piece's middle is the
-    // preview's. A small cell is drawn from an 18-point frame at the point,
-    // scaled about its middle, so it shows 1.8 points in from the point.
-    static platform::Point previewPoint(int i, int j, int firstRow, int firstColumn, int rows, int columns)
+    // The point of the preview's grid cell (i, j). A small cell is drawn from
+    // an 18-point frame at the point, scaled about its middle, so it shows 1.8
+    // points in from the point.
+    static platform::Point previewPoint(int i, int j)
+    {
+        return { kPreviewOrigin.x + kCell * kSmallScale * j, kPreviewOrigin.y + kCell * kSmallScale * i };
+    }
+    // How far left a preview piece whose last column is `lastColumn` moves so
+    // that it stays inside its box (0 for a piece that fits).
+    static double previewShiftForLastColumn(int lastColumn)
     {
         const double small = kCell * kSmallScale;
-        const double inset = (kCell - small) / 2;
-        return { kPreviewCentre.x - small * columns / 2 + small * (j - firstColumn) - inset,
-            kPreviewCentre.y - small * rows / 2 + small * (i - firstRow) - inset };
+        const double shownRight = previewPoint(0, lastColumn).x + (kCell + small) / 2;
+        const double limit = kPreviewBox.maxX() - 1 - kPreviewMargin;
+        return shownRight > limit ? limit - shownRight : 0;
     }
     // The y the rope's centre moves towards for an opponent `height` rows high.
     static double ropeTargetY(int height) { return convertBoardToPositionAtRow(19 - height, 0).y + kRopeBelowRow; }

@@ -11,10 +11,9 @@ namespace {
 
 using platform::Rect;
 
-// The left column, about my board: the preview's small cells with a caption
-// above them, then my cleared rows and my speed, each box level with a row of
-// the right-hand column.
-constexpr Rect kPreviewBox { -3, TetrisGeometry::kRowTops[0], 66, 88 };
+// The left column, about my board: the preview's box (TetrisGeometry), then
+// my cleared rows and my speed, each box level with a row of the right-hand
+// column.
 constexpr Rect kMyBox { -3, TetrisGeometry::kRowTops[1], 66, 98 };
 // The right column, under the lottery button and against the gauge: the
 // opponent's height and cleared rows, under a strip of the gauge's colour.
@@ -41,8 +40,8 @@ constexpr platform::Color kGaugeColour = platform::Color::rgb(236, 110, 84);
 
 TetrisHud::TetrisHud(platform::View& stage, const platform::View* well)
 {
-    m_previewBox = box(stage, well, kPreviewBox);
-    caption(*m_previewBox, 0, 3, kPreviewBox.size.width, "VURO_tetrisNext");
+    m_previewBox = box(stage, well, TetrisGeometry::kPreviewBox);
+    caption(*m_previewBox, 0, 3, TetrisGeometry::kPreviewBox.size.width, "VURO_tetrisNext");
 
     m_myBox = box(stage, m_previewBox.get(), kMyBox);
     caption(*m_myBox, 0, 4, kMyBox.size.width, "VURO_tetrisLines");

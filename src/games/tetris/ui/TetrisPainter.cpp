@@ -142,23 +142,19 @@ void TetrisPainter::drawDownBlock(const tBlock& ghost)
 void TetrisPainter::drawNextBlock(const tBlock& next)
 {
     removeAllCellInNextBlock();
-    // The span of the piece's cells in its grid, to centre it in the preview.
-    int top = tBlock::kGrid, bottom = -1, left = tBlock::kGrid, right = -1;
+    int lastColumn = -1;
     for (int i = 0; i < tBlock::kGrid; ++i) {
         for (int j = 0; j < tBlock::kGrid; ++j) {
-            if (next.isOccupied(i, j)) {
-                top = std::min(top, i);
-                bottom = std::max(bottom, i);
-                left = std::min(left, j);
-                right = std::max(right, j);
-            }
+            if (next.isOccupied(i, j))
+                lastColumn = std::max(lastColumn, j);
         }
     }
+    const double shift = TetrisGeometry::previewShiftForLastColumn(lastColumn);
     for (int i = 0; i < tBlock::kGrid; ++i) {
         for (int j = 0; j < tBlock::kGrid; ++j) {
             if (next.isOccupied(i, j)) {
-                const auto point = TetrisGeometry::previewPoint(i, j, top, left, bottom - top + 1, right - left + 1);
-                drawSmallCellAtPos(point, next.getValueAtRow(i, j), _nextBlockView);
+                const Point point = TetrisGeometry::previewPoint(i, j);
+                drawSmallCellAtPos({ point.x + shift, point.y }, next.getValueAtRow(i, j), _nextBlockView);
             }
         }
     }

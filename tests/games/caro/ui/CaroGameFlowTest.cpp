@@ -94,9 +94,11 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(stoneName(9, 9), table->board()->imgX()->name());
     EXPECT_EQ(table->turn(), kAnna);
     EXPECT_FALSE(table->imgTimer(2)->isHidden());
-    // The ring fits its view, which rings the avatar: drawn at its own size it
-    // stood twice the avatar's width and ran off the window.
-    EXPECT_EQ(table->imgTimer(2)->contentMode(), platform::ContentMode::ScaleToFill);
+    // The ring keeps its pictures' size, on its view's bottom; they are drawn
+    // as large as the view, which rings the avatar.
+    EXPECT_EQ(table->imgTimer(2)->contentMode(), platform::ContentMode::Bottom);
+    ASSERT_NE(table->imgTimer(2)->currentImage(), nullptr);
+    EXPECT_EQ(table->imgTimer(2)->currentImage()->size(), table->imgTimer(2)->bounds().size);
     EXPECT_EQ(table->imgTimer(2)->center(), table->outletNamed("ava2")->center());
     driver.advance(0.6);
     EXPECT_FALSE(table->board()->viewCaroBoard()->borderCurrentCell()->isHidden());
@@ -266,6 +268,30 @@ TEST_F(CaroGameFlowTest, SeatBubblesTurnLongAbove180PointsAndTheMiddleOneAbove16
         EXPECT_EQ(picture(c.bubble), c.picture);
         driver.advance(6.0);
         EXPECT_TRUE(table->chatBubble(c.bubble)->isHidden());
+    }
+}
+
+// A winning move lays its stone and draws the line and does nothing else: the
+// turn and the clock stay with the player who moved until the game is closed.
+TEST_F(CaroGameFlowTest, AWinningMoveLeavesTheTurnAndTheClockAsTheyWere)
+{
+    const struct {
+        int32_t winner;
+        int32_t ringSeat;
+    } cases[] = { { kMe, 0 }, { kAnna, 2 } };
+    joinTable(/*annaOwns=*/false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.winner);
+        startGame(c.winner);
+        ASSERT_EQ(table->turn(), c.winner);
+        table->moveAndWinWithWhoWin(c.winner, 4, 4, 4, 8, 1, 0);
+        runUntilIdle();
+        EXPECT_EQ(table->board()->totalMovedCells(), 1);
+        EXPECT_EQ(table->board()->winPoint2(), CaroUtils::convertBoardPointToScreenPointWithX(4, 8));
+        EXPECT_EQ(table->turn(), c.winner);
+        EXPECT_FALSE(table->imgTimer(c.ringSeat)->isHidden());
+        EXPECT_TRUE(table->imgTimer(2 - c.ringSeat)->isHidden());
+        EXPECT_TRUE(table->isInBoard());
     }
 }
 

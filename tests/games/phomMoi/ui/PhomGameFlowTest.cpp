@@ -184,8 +184,8 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     EXPECT_GT(stepAfter(3), stepAfter(0));
     EXPECT_EQ(stepAfter(5), stepAfter(4));
     EXPECT_GT(stepAfter(6), stepAfter(5));
-    // The full hand already ended the game; the pay-for-all names who pays.
-    EXPECT_TRUE(table->isGameEnd());
+    // The game runs on until the server stops it; the pay-for-all names who pays.
+    EXPECT_FALSE(table->isGameEnd());
     deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->denBai() != -1; });
     EXPECT_EQ(table->denBai(), 0);
     deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kMe).int32(35).int32(0).byte(2).byte(44).byte(45),

@@ -5,6 +5,7 @@
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
@@ -30,6 +31,31 @@ TEST_F(PhomTableFlowTest, ConfirmingTheQuestionDuringAGameLeavesTheTable)
     EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
     driver.advance(0.6);
     EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
+}
+
+// A full hand is shown at once, but the server still runs the game until its
+// results: leaving asks first and sends nothing until the answer.
+TEST_F(PhomTableFlowTest, LeavingAfterAFullHandAsksUntilTheResultsCome)
+{
+    joinTable();
+    startGame(kLooseHand);
+    deliver(tableReply(PhomNewMessageHandler::SC_U).int32(kCuong).byte(1).byte(0).byte(1).byte(2).byte(3).byte(4)
+                .byte(8).byte(12).byte(40).byte(41).byte(42),
+        [&] { return table->phomCards(2).size() == 10; });
+    EXPECT_FALSE(table->isGameEnd());
+    EXPECT_EQ(table->okMark(2)->image(), platform::Image::namedOrStandIn("p_phomtext_05.png"));
+    forgetRequestsSoFar();
+
+    auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(driver.tap(*exit));
+    driver.runUntilIdle();
+    ASSERT_TRUE(driver.visibleAlert());
+    EXPECT_TRUE(server.nothingSentBeforeBarrier());
+    EXPECT_EQ(driver.topScreen(), table);
+
+    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
 }
 
 // The server's report of the user's own ready brings the main button back, so

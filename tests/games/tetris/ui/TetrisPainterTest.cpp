@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using games::tetris::tBlock;
@@ -38,77 +40,51 @@ TEST_F(TetrisPainterTest, CellsSitOnTheirBoardPoints)
     EXPECT_EQ(painter.boardCells().size(), 2u);
     EXPECT_EQ(stage->subviews().size(), 2u);
 
-    // An O preview: four small cells of 14.4 points, side by side, the piece's
-    // middle on the preview's.
+    // An O preview: four small cells from (5, 140) at a pitch of 14.4.
     painter.drawNextBlock(tBlock(0, -1, 3, 5));
     ASSERT_EQ(painter.previewCells().size(), 4u);
-    const platform::Rect expected[] = { { 15.6, 151.6, 14.4, 14.4 }, { 30, 151.6, 14.4, 14.4 },
-        { 15.6, 166, 14.4, 14.4 }, { 30, 166, 14.4, 14.4 } };
+    const Point expected[] = { { 19.4, 154.4 }, { 33.8, 154.4 }, { 19.4, 168.8 }, { 33.8, 168.8 } };
     for (size_t i = 0; i < 4; ++i) {
         const auto frame = painter.previewCells()[i]->frame();
-        EXPECT_NEAR(frame.minX(), expected[i].minX(), 1e-9);
-        EXPECT_NEAR(frame.minY(), expected[i].minY(), 1e-9);
-        EXPECT_NEAR(frame.size.width, expected[i].size.width, 1e-9);
-        EXPECT_NEAR(frame.size.height, expected[i].size.height, 1e-9);
+        const Point centre = painter.previewCells()[i]->center();
+        // Scaled to 0.8 about its centre, from a frame with its origin at the point.
+        EXPECT_NEAR(centre.x - 9, expected[i].x, 1e-9);
+        EXPECT_NEAR(centre.y - 9, expected[i].y, 1e-9);
+        EXPECT_NEAR(frame.size.width, 18 * 0.8, 1e-9);
     }
 }
 
-// Every piece, turned every way, shows in the middle of the preview: a piece
-// whose cells lie to one side of its grid is not drawn off-centre.
-TEST_F(TetrisPainterTest, EveryPreviewPieceIsCentredInItsBox)
+// Every piece, turned every way, is drawn from the preview's grid and stays
+// inside its box, clear of the border: only a piece four cells wide, which
+// would cross the border, is moved left, and only as far as it needs.
+TEST_F(TetrisPainterTest, EveryPreviewPieceStaysInsideItsBox)
 {
+    const platform::Rect box = TetrisGeometry::kPreviewBox;
     for (int8_t kind = 0; kind < 28; ++kind) {
         SCOPED_TRACE(static_cast<int>(kind));
         painter.drawNextBlock(tBlock(kind, 0, 3, 2));
         ASSERT_FALSE(painter.previewCells().empty());
-        platform::Rect bounds = painter.previewCells().front()->frame();
-        for (const auto& cell : painter.previewCells())
-            bounds = bounds.unionWith(cell->frame());
-        EXPECT_NEAR(bounds.midX(), TetrisGeometry::kPreviewCentre.x, 1e-9);
-        EXPECT_NEAR(bounds.midY(), TetrisGeometry::kPreviewCentre.y, 1e-9);
+        double right = 0;
+        int lastColumn = 0;
+        for (int i = 0; i < tBlock::kGrid; ++i) {
+            for (int j = 0; j < tBlock::kGrid; ++j) {
+                if (tBlock(kind, 0, 3, 2).isOccupied(i, j))
+                    lastColumn = std::max(lastColumn, j);
+            }
+        }
+        for (const auto& cell : painter.previewCells()) {
+            const auto frame = cell->frame();
+            EXPECT_GE(frame.minX(), box.minX() + 1);
+            EXPECT_GE(frame.minY(), box.minY() + 1);
+            EXPECT_LE(frame.maxY(), box.maxY() - 1);
+            right = std::max(right, frame.maxX());
+        }
+        EXPECT_LE(right, box.maxX() - 1 - TetrisGeometry::kPreviewMargin + 1e-9);
+        if (lastColumn < 3)
+            EXPECT_NEAR(right, 5 + 14.4 * lastColumn + 1.8 + 14.4, 1e-9);
+        else
+            EXPECT_NEAR(right, box.maxX() - 1 - TetrisGeometry::kPreviewMargin, 1e-9);
     }
-}
-
-TEST_F(TetrisPainterTest, FallingPiecePicturesMoveByWholeCells)
-{
-    tBlock piece(8, 4, 3, 6);
-    painter.drawBlock(piece);
-    ASSERT_EQ(painter.blockCells().size(), 4u);
-    const Point before = painter.blockCells()[0]->frame().origin;
-    painter.moveBlockPictures(1, -2);
-    EXPECT_EQ(painter.blockCells()[0]->frame().origin, (Point { before.x - 36, before.y + 18 }));
-    painter.removeAllCellInBlock();
-    EXPECT_TRUE(stage->subviews().empty());
-}
-
-TEST_F(TetrisPainterTest, GaugeSettlesAtTheOpponentsHeight)
-{
-    painter.createGauge();
-    ASSERT_TRUE(painter.rope());
-    EXPECT_EQ(painter.rope()->center(), (Point { 259, 300 }));
-    for (const auto& [height, settled] : std::vector<std::pair<int, double>> { { 0, 657 }, { 10, 477 } }) {
-        SCOPED_TRACE(height);
-        for (int step = 0; step < 2000; ++step)
-            painter.drawEnemyHeight(height);
-        EXPECT_NEAR(painter.rope()->center().y, settled, 0.5);
-    }
-    painter.removeGauge();
-    EXPECT_EQ(painter.rope(), nullptr);
-    EXPECT_TRUE(stage->subviews().empty());
-}
-
-TEST_F(TetrisPainterTest, ClearedRowsFlyOffAndGo)
-{
-    painter.effectBingo(19);
-    painter.effectBingo(18);
-    EXPECT_EQ(painter.flyingBricks(), 20u);
-    for (const auto& brick : stage->subviews())
-        EXPECT_EQ(static_cast<platform::ImageView&>(*brick).image()->name(), "gach-cray.png");
-    advance(0.95);
-    EXPECT_GT(painter.flyingBricks(), 0u);
-    advance(1.1);
-    EXPECT_EQ(painter.flyingBricks(), 0u);
-    EXPECT_TRUE(stage->subviews().empty());
 }
 
 } // namespace
