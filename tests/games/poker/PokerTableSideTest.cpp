@@ -3,7 +3,6 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
-#include "games/common/ui/CardView.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
 #include "games/poker/ui/PokerTableTalk.h"
@@ -59,14 +58,12 @@ protected:
     }
 };
 
-TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleUnderTheCommunityCards)
+TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
 {
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    // Centred across the table, under where the community cards lie.
-    EXPECT_EQ(table->chat4()->center().x, table->imgBoard()->center().x);
-    EXPECT_GT(table->chat4()->frame().minY(), table->imgBoard()->center().y + CardView::cardHeight() / 2);
+    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),
