@@ -686,6 +686,9 @@ void PokerView::onStackWithUserID(int32_t userId, int32_t stack)
 
 void PokerView::start(const Start& start)
 {
+    // The owner's amount popup belongs to the time between hands: an amount
+    // typed for it is never a bet in the hand that begins.
+    m_talk.closePopup(m_talk.mnuCuoc());
     reset();
     zoomIn();
     m_isStartGame = true;
