@@ -134,6 +134,26 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatarAndSettleWithTheSeco
     EXPECT_EQ(cards[0]->bounds().size, (platform::Size { 30, 40 }));
 }
 
+// The next hand starts while the last one's cards still fly off the table:
+// every seat is dealt all the same.
+TEST_F(PokerTablePlacesTest, AHandStartedAsTheLastOnesCardsLeaveDealsEverySeat)
+{
+    joinRoundTable();
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    driver.advance(3.5);
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+    deliver(startReply(kAn, kCuong, kDung, 10, kMe), [&] { return table->isStartGame(); });
+    driver.advance(3.5);
+    for (int32_t id : { kMe, kAn, kCuong, kDung }) {
+        SCOPED_TRACE(id);
+        for (const auto& card : table->seats().playing(id)->playerCards()) {
+            EXPECT_NE(card->superview(), nullptr);
+            EXPECT_FALSE(card->isHidden());
+            EXPECT_EQ(card->alpha(), 1.0);
+        }
+    }
+}
+
 TEST_F(PokerTablePlacesTest, TheTopSeatsGiftsStartInsideTheWindow)
 {
     joinRoundTable();
