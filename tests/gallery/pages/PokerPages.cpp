@@ -78,17 +78,25 @@ std::shared_ptr<PokerView> openTable(Application& app, UiDriver& driver, const s
     return table;
 }
 
-// The user watches a hand under way, as the server reports it to one who
-// comes in during it: the flop out, Em has bet $200 and An called, Cuong's
-// turn runs; the free seats offer a place.
+// The user watches a hand under way. He came in on the flop, as the server
+// reports it to one who comes in: the blinds ($50 and $100) called by all four
+// before the flop, a $400 pot, then Em bets $200 and An calls. He sees Cuong
+// call and Dung fold, and the turn card: a $1000 pot, Em's turn; the free
+// seats offer a place. Stacks start as openTable gives them: Em 6180, An 1800,
+// Cuong 3260, Dung 4720.
 void showWatching(Application& app, UiDriver& driver)
 {
     auto table = openTable(app, driver, { -1, kEm, kAn, -1, kCuong, kDung, -1, -1, -1, kMe, -1 });
     if (!table)
         return;
-    table->onPlayingWithID(kCuong, 3, { 4, 38, 49 }, { kEm, kAn, kCuong, kDung }, { 5980, 1600, 3260, 4720 },
+    table->onPlayingWithID(kCuong, 3, { 4, 38, 49 }, { kEm, kAn, kCuong, kDung }, { 5880, 1500, 3160, 4620 },
         { 200, 200, 0, 0 });
     driver.advance(1.0);
+    table->onCallWithCurUser(kCuong, 200, 2960, kDung, { 5, 3, 2, 6 });
+    table->onFoldWithCurUser(kDung, 4620, kEm, { 1, 5, 4, 6 });
+    driver.advance(1.1);
+    table->onTurnWithCurUser(kEm, 24, 1, { 1000 });
+    driver.advance(2.0);
 }
 
 // The user seated at the bottom; the blinds $50 and $100, everybody but Cuong

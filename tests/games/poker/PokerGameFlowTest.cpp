@@ -9,6 +9,7 @@
 #include "games/poker/network/PokerService.h"
 #include "games/poker/ui/PokerAmounts.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/ImageView.h"
@@ -110,6 +111,10 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_FALSE(mine[1]->isHidden());
     EXPECT_EQ(mine[0]->cardID(), 4);
     EXPECT_EQ(mine[1]->cardID(), 9);
+    // Face up at the table's card size, half a standard card; the second leaning.
+    EXPECT_EQ(mine[0]->bounds().size, (platform::Size { 30, 40 }));
+    EXPECT_EQ(mine[0]->transform(), platform::AffineTransform::identity());
+    EXPECT_NEAR(mine[1]->transform().decompose().scaleX, 1.0, 1e-9);
     EXPECT_NEAR(mine[1]->transform().decompose().rotation, std::numbers::pi / 6, 1e-9);
     const auto& ans = table->seats().playing(kAn)->playerCards();
     EXPECT_EQ(ans[0]->cardID(), -1);
@@ -141,11 +146,11 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     ASSERT_FALSE(table->viewSlider()->isHidden());
     EXPECT_EQ(table->sldBet()->minimumValue(), 80.0f);
     EXPECT_EQ(table->sldBet()->maximumValue(), 980.0f);
-    EXPECT_EQ(table->lblSliderMoney()->text(), "80");
+    EXPECT_EQ(table->lblSliderMoney()->text(), "$80");
     driver.advance(0.5);
     driver.moveSlider(*table->sldBet(), 437);
     const auto chosen = static_cast<int32_t>(table->sldBet()->value());
-    EXPECT_EQ(table->lblSliderMoney()->text(), std::to_string(chosen));
+    EXPECT_EQ(table->lblSliderMoney()->text(), "$" + std::to_string(chosen));
     EXPECT_EQ(chosen % 10, 0) << "three digits move in steps of ten";
     EXPECT_NEAR(chosen, 440, 20);
     EXPECT_EQ(requestPayload(PokerService::CS_MOVE), withAmount({ 2, 5, 2 }, chosen));
@@ -307,15 +312,15 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     deliver(result, [&] { return table->winnerIDList().size() == 1; });
     EXPECT_TRUE(table->vieBot()->isHidden());
 
-    // The first winner: his hole cards turn up and grow where they lie, in
-    // front of his seat, and the notice names him and his hand.
+    // The first winner: his hole cards turn up and fly onto his avatar, and
+    // the notice names him and his hand.
     const auto an = table->seats().playing(kAn);
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
     EXPECT_EQ(anCards[1]->cardID(), 26);
-    EXPECT_EQ(anCards[0]->center().y, anCards[1]->center().y);
-    EXPECT_LT(anCards[0]->center().x, anCards[1]->center().x);
-    EXPECT_FALSE(anCards[0]->frame().intersects(table->seatWidgets(an->playerNewSeat()).ava->frame()));
+    const platform::Point avatar = table->seatWidgets(an->playerNewSeat()).ava->center();
+    EXPECT_EQ(anCards[0]->center(), (platform::Point { avatar.x - 10, avatar.y }));
+    EXPECT_EQ(anCards[1]->center(), avatar);
     EXPECT_FALSE(table->chat4()->isHidden());
     EXPECT_NE(noticeText().find("an"), std::string::npos);
     EXPECT_NE(noticeText().find(text("VURO_pokerFullHouse")), std::string::npos);
@@ -325,15 +330,11 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     EXPECT_EQ(stackAt(an->playerNewSeat()), "$1080");
     EXPECT_TRUE(outlined(*anCards[0]));
     EXPECT_TRUE(outlined(*anCards[1]));
-    // Settled, they hide none of the board's cards.
-    for (const auto& shown : table->showCards()) {
-        EXPECT_FALSE(anCards[0]->frame().intersects(shown->frame()));
-        EXPECT_FALSE(anCards[1]->frame().intersects(shown->frame()));
-    }
     const std::vector<bool> fullHouse { true, true, false, false, true };
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(outlined(*table->showCards()[i]), fullHouse[i]) << "community card " << i;
-    EXPECT_EQ(table->showCards()[0]->borderColor(), platform::Color::rgb(255, 196, 40));
+    EXPECT_EQ(table->showCards()[0]->borderColor(), platform::Color::rgb(0, 255, 0));
+    EXPECT_EQ(table->showCards()[0]->borderWidth(), 2.0);
 
     // The second winner 2.0 s after the first; his straight holds a hole card, so
     // every outline of his seat and of the board goes, An's stay.

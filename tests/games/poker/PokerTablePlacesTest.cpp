@@ -2,15 +2,19 @@
 
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/network/PokerMessageHandler.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/View.h"
 
+#include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,20 +82,25 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
         }
     }
 
-    // Each seat's cards lie in front of it, on none of the avatars, names or
-    // community places.
-    for (int32_t id : { kAn, kCuong, kDung }) {
+    // Each seat's cards lie at its own place, on none of the avatars or names.
+    const std::pair<int32_t, platform::Point> firstCards[] = {
+        { kAn, { 190, 75 } },
+        { kCuong, { 310, 100 } },
+        { kDung, { 315, 180 } },
+    };
+    for (const auto& [id, place] : firstCards) {
         SCOPED_TRACE(id);
-        const auto entry = table->seats().playing(id);
-        const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
-        const auto& cards = entry->playerCards();
+        const auto& cards = table->seats().playing(id)->playerCards();
         EXPECT_EQ(cards[0]->center(), place);
         EXPECT_EQ(cards[1]->center(), (platform::Point { place.x + 6, place.y }));
         EXPECT_NE(cards[0]->superview(), nullptr);
         for (int32_t seat = 0; seat < 6; ++seat) {
             const auto widgets = table->seatWidgets(seat);
-            EXPECT_FALSE(cards[0]->frame().intersects(widgets.ava->frame())) << "avatar " << seat;
-            EXPECT_FALSE(cards[0]->frame().intersects(widgets.lblName->frame())) << "name " << seat;
+            for (const auto& card : cards) {
+                EXPECT_FALSE(card->frame().intersects(widgets.ava->frame())) << "avatar " << seat;
+                EXPECT_FALSE(card->frame().intersects(widgets.lblName->frame())) << "name " << seat;
+                EXPECT_FALSE(card->frame().intersects(widgets.viePlayerMoney->frame())) << "chips " << seat;
+            }
         }
     }
     // Em, at a seat not drawn, has no cards on the table, least of all over
@@ -100,7 +109,7 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
         EXPECT_EQ(card->superview(), nullptr);
 }
 
-TEST_F(PokerTablePlacesTest, TheWinnersCardsGrowInFrontOfHisSeat)
+TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatarAndSettleWithTheSecondTurned)
 {
     joinRoundTable();
     deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
@@ -109,62 +118,39 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsGrowInFrontOfHisSeat)
     auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
     result.int32(kCuong).int32(1080);
     deliver(result, [&] { return table->winnerIDList().empty(); });
-    driver.advance(1.05);
-    // Settled unturned, side by side and half over each other, the first where
-    // his cards lay, on none of the avatars or names.
     const auto& cards = table->seats().playing(kCuong)->playerCards();
-    const platform::Point place = PokerView::cardPositionOfSeat(4);
-    EXPECT_EQ(cards[0]->center(), place);
-    EXPECT_EQ(cards[1]->center().y, place.y);
-    EXPECT_EQ(cards[1]->frame().size, cards[0]->frame().size);
-    EXPECT_TRUE(cards[0]->frame().intersects(cards[1]->frame()));
-    EXPECT_GT(cards[1]->frame().minX(), cards[0]->frame().minX() + cards[0]->frame().size.width / 3);
-    for (int32_t seat = 0; seat < 6; ++seat) {
-        const auto widgets = table->seatWidgets(seat);
-        for (const auto& card : cards) {
-            EXPECT_FALSE(card->frame().intersects(widgets.ava->frame())) << "avatar " << seat;
-            EXPECT_FALSE(card->frame().intersects(widgets.lblName->frame())) << "name " << seat;
-        }
-    }
+    driver.advance(0.25);
+    EXPECT_EQ(cards[0]->center(), (platform::Point { avatar(4).x - 10, avatar(4).y }));
+    EXPECT_EQ(cards[1]->center(), avatar(4));
+    for (const auto& card : cards)
+        EXPECT_NEAR(card->transform().decompose().scaleX, 1.2, 1e-9);
+    driver.advance(0.8);
+    const auto first = cards[0]->transform().decompose(), second = cards[1]->transform().decompose();
+    EXPECT_NEAR(first.scaleX, 1.0, 1e-9);
+    EXPECT_NEAR(first.rotation, 0.0, 1e-9);
+    EXPECT_NEAR(second.scaleX, 1.0, 1e-9);
+    EXPECT_NEAR(second.rotation, std::numbers::pi / 6, 1e-9);
+    // Half a standard card, as every card of this table.
+    EXPECT_EQ(cards[0]->bounds().size, (platform::Size { 30, 40 }));
 }
 
-TEST_F(PokerTablePlacesTest, WinnersCardsBesideAFullBoardHideNoneOfIt)
+// The next hand starts while the last one's cards still fly off the table:
+// every seat is dealt all the same.
+TEST_F(PokerTablePlacesTest, AHandStartedAsTheLastOnesCardsLeaveDealsEverySeat)
 {
     joinRoundTable();
     deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
     driver.advance(3.5);
-    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 4, 38, 49 }, { 40 }),
-        [&] { return table->showCards().size() == 3; });
-    deliver(streetReply(Handler::SC_SUB_POKER_TURN, kMe, { 24 }, { 40 }),
-        [&] { return table->showCards().size() == 4; });
-    deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kMe, { 26 }, { 40 }),
-        [&] { return table->showCards().size() == 5; });
-    driver.advance(2.0);
-    // The pot split between the seat above the board's end and the one level
-    // with it.
-    const int32_t winners[] = { kCuong, kDung };
-    deliver(showdownReply("PAIR", kCuong, 20, { 4, 38, 49, 24, 26, 5, 39 }), [&] { return table->winnerIDList().size() == 1; });
-    deliver(showdownReply("PAIR", kDung, 20, { 4, 38, 49, 24, 26, 50, 27 }), [&] { return table->winnerIDList().size() == 2; });
-    auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
-    result.int32(kCuong).int32(1020).int32(kDung).int32(1020);
-    deliver(result, [&] { return table->winnerIDList().size() == 1; });
-    driver.advance(4.5);
-    const platform::Rect felt = table->imgBoard()->frame();
-    for (int32_t id : winners) {
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+    deliver(startReply(kAn, kCuong, kDung, 10, kMe), [&] { return table->isStartGame(); });
+    driver.advance(3.5);
+    for (int32_t id : { kMe, kAn, kCuong, kDung }) {
         SCOPED_TRACE(id);
-        const auto& cards = table->seats().playing(id)->playerCards();
-        for (const auto& card : cards) {
-            EXPECT_NE(card->cardID(), -1);
-            for (const auto& shown : table->showCards())
-                EXPECT_FALSE(card->frame().intersects(shown->frame())) << "board card " << shown->cardID();
-            for (int32_t seat = 0; seat < 6; ++seat) {
-                EXPECT_FALSE(card->frame().intersects(table->seatWidgets(seat).ava->frame())) << "avatar " << seat;
-                EXPECT_FALSE(card->frame().intersects(table->seatWidgets(seat).lblName->frame())) << "name " << seat;
-            }
-            const platform::Rect at = card->frame();
-            EXPECT_TRUE(felt.containsInclusive({ at.minX(), at.minY() }) && felt.containsInclusive({ at.maxX(), at.maxY() }));
+        for (const auto& card : table->seats().playing(id)->playerCards()) {
+            EXPECT_NE(card->superview(), nullptr);
+            EXPECT_FALSE(card->isHidden());
+            EXPECT_EQ(card->alpha(), 1.0);
         }
-        EXPECT_EQ(cards[0]->center().y, cards[1]->center().y);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
-#include "games/common/ui/CardView.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
 #include "games/poker/ui/PokerTableTalk.h"
@@ -59,14 +58,12 @@ protected:
     }
 };
 
-TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleUnderTheCommunityCards)
+TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
 {
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    // Centred across the table, under where the community cards lie.
-    EXPECT_EQ(table->chat4()->center().x, table->imgBoard()->center().x);
-    EXPECT_GT(table->chat4()->frame().minY(), table->imgBoard()->center().y + CardView::cardHeight() / 2);
+    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),
@@ -217,10 +214,11 @@ TEST_F(PokerTableSideTest, TheMailButtonOpensTheMailboxOverTheTable)
         table);
 }
 
-// The amount popup opens for the owner between hands only, and there it sets
-// the table's stake: the bet the river offered the user is long gone, so
-// nothing goes as a bet.
-TEST_F(PokerTableSideTest, TheOwnersAmountPopupSetsTheStakeBetweenHandsAndBetsNothing)
+// The amount popup opens for the owner between hands only. The table has no
+// stake to set, and the bet the river offered the user is long gone: its
+// amount sends nothing. Left open when the next hand starts, it closes, and
+// an amount typed at the user's turn is no raise.
+TEST_F(PokerTableSideTest, TheOwnersAmountPopupSendsNothingUnaskedAndClosesWhenAHandStarts)
 {
     joinTable(seatedTable());
     sendStacks({ { kAn, 1000 }, { kMe, 800 }, { kCuong, 2000 } });
@@ -238,20 +236,37 @@ TEST_F(PokerTableSideTest, TheOwnersAmountPopupSetsTheStakeBetweenHandsAndBetsNo
 
     // An leaves and the user owns the table.
     deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kAn).int32(kMe), [&] { return table->ownerID() == kMe; });
-    for (const char* amount : { "500", "800" }) {
-        SCOPED_TRACE(amount);
-        EXPECT_TRUE(driver.tap(*stake));
-        driver.advance(0.5);
-        ASSERT_TRUE(popupShown(table->mnuCuoc()));
-        driver.type(amount);
+    EXPECT_TRUE(driver.tap(*stake));
+    driver.advance(0.5);
+    ASSERT_TRUE(popupShown(table->mnuCuoc()));
+    driver.type("500");
+    driver.pressReturn();
+    driver.advance(0.5);
+    EXPECT_FALSE(popupShown(table->mnuCuoc()));
+
+    // Open again and left open: the next hand starts with the user to act, a
+    // raise among what he may do.
+    EXPECT_TRUE(driver.tap(*stake));
+    driver.advance(0.5);
+    ASSERT_TRUE(popupShown(table->mnuCuoc()));
+    deliver(startReply(kCuong, kDung, kCuong, 10, kMe), [&] { return table->isStartGame(); });
+    ASSERT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
+    driver.advance(0.5);
+    ASSERT_NE(table->view().window(), nullptr);
+    EXPECT_EQ(table->view().window()->firstResponder(), nullptr);
+    // The user types an amount and confirms it at his turn, where the popup
+    // is still there to take it.
+    if (popupShown(table->mnuCuoc())) {
+        driver.type("700");
         driver.pressReturn();
-        const int32_t value = std::stoi(amount);
-        EXPECT_EQ(requestPayload(LobbyCommand::CS_SET_MONEY),
-            (Bytes { 2, 5, 0, 0, uint8_t(value >> 8), uint8_t(value & 0xff) }));
-        EXPECT_FALSE(server.sentBeforeBarrier(PokerService::CS_MOVE));
-        driver.advance(0.5);
-        EXPECT_FALSE(popupShown(table->mnuCuoc()));
     }
+    driver.advance(0.5);
+
+    // The user's own call is the first thing the table sends.
+    table->doCall();
+    EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 3 }));
+    EXPECT_FALSE(server.sentBeforeBarrier(PokerService::CS_MOVE));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SET_MONEY));
 }
 
 // A player card asked by a button titled with the user id, and shown when the

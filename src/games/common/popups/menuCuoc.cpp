@@ -166,10 +166,9 @@ void menuCuoc::saveAmount()
     auto table = CurrentTable::ofCurrentGame();
     if (!table)
         return;
-    // During a hand the Poker table takes the amount as a bet or raise; between
-    // hands, where the owner alone opens the popup, it is the table's stake as
-    // at every other table, never a bet with no hand to bet in.
-    if (GameRegistry::isFamily(table->gameType, GameFamily::Poker) && !table->noGameRunning()) {
+    // The Poker table has no stake to set: the amount goes to its bet or
+    // raise, which sends nothing unless one is offered to the user now.
+    if (GameRegistry::isFamily(table->gameType, GameFamily::Poker)) {
         if (table->card)
             table->card->sendBetRaise(amount);
         return;

@@ -28,9 +28,8 @@ public:
 
     // 60 × 80 points on a phone, 120 × 160 on a tablet; half that on the Poker table.
     static platform::Size cardSize();
-    // Poker's cards, five in a row on the felt, at this part of the full size:
-    // large enough that their corners read.
-    static constexpr double kPokerScale = 0.65;
+    // Poker's cards at this part of the full size.
+    static constexpr double kPokerScale = 0.5;
     // The size outside the Poker table.
     static platform::Size fullSize();
     static double cardWidth() { return cardSize().width; }

@@ -123,7 +123,7 @@ void PokerBetPanel::showSlider(int32_t max)
     slider->setValue(static_cast<float>(least));
     slider->setMaximumValue(static_cast<float>(max));
     if (const auto& amount = m_table.lblSliderMoney())
-        amount->setText(Util::format("%d", { static_cast<int32_t>(slider->value()) }));
+        amount->setText(PokerAmounts::sliderText(static_cast<int32_t>(slider->value())));
     m_table.view().bringSubviewToFront(*panel);
     panel->setHidden(false);
     platform::View::animateWithDuration(0.5, [&panel] { panel->setAlpha(1.0); });
@@ -156,7 +156,7 @@ void PokerBetPanel::sliderChange()
     const int32_t v = PokerAmounts::sliderAmount(static_cast<int32_t>(slider->value()));
     slider->setValue(static_cast<float>(v));
     if (const auto& amount = m_table.lblSliderMoney())
-        amount->setText(Util::format("%d", { v }));
+        amount->setText(PokerAmounts::sliderText(v));
 }
 
 void PokerBetPanel::sliderChangeFinished()

@@ -63,10 +63,12 @@ void PokerBoardCards::chiaBaiPokerWithCars()
         PokerView::kDealStepSeconds, [&flying, to] { flying->setCenter(to); },
         [flying, target](bool) {
             target->setHidden(false);
-            const bool back = target->cardID() == -1;
-            if (target->tag() == 1 || !back) {
-                const auto turned = back ? platform::AffineTransform::scale(0.6, 0.6).rotatedBy(kPi / 6)
-                                         : PokerView::ownHoleCardTransform(static_cast<size_t>(target->tag()));
+            // A second card turns as it lands: another player's back shrinks
+            // and leans, the user's face-up card leans at its size.
+            if (target->tag() == 1) {
+                const auto turned = target->cardID() == -1
+                    ? platform::AffineTransform::scale(0.6, 0.6).rotatedBy(kPi / 6)
+                    : platform::AffineTransform::rotation(kPi / 6);
                 platform::View::animateWithDuration(
                     PokerView::kDealStepSeconds, [&target, turned] { target->setTransform(turned); });
             }

@@ -138,6 +138,10 @@ void PokerHand::start(const PokerScreen::Start& start)
         const int32_t id = entry->IDDB();
         if (id == me && start.myCards.size() == 2)
             entry->setCard(start.myCards[0], start.myCards[1]);
+        else
+            // Two new backs: the last hand's may still be flying off the
+            // table, and they leave it as they land.
+            entry->setCard(-1, -1);
         if (id == start.dealerID)
             m_table.seatViews().setDealer(entry);
         if (id == start.smallID) {

@@ -1,7 +1,5 @@
 #include "games/poker/ui/PokerShowdown.h"
 
-#include "app/Util.h"
-#include "games/common/ui/CardView.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerBoardCards.h"
 #include "games/poker/ui/PokerOutline.h"
@@ -10,22 +8,19 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Point.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <numbers>
 
 namespace {
 
-// The cards of the winning hand framed in the table's gold, a little thicker
-// on the tablet's larger cards.
+// The cards of the winning hand framed in green.
 void setCardOutline(platform::View& card, bool outlined)
 {
-    card.setBorderWidth(outlined ? (Util::isPad() ? 3 : 2) : 0);
-    card.setBorderColor(platform::Color::rgb(255, 196, 40));
+    card.setBorderWidth(outlined ? PokerShowdown::kOutlineWidth : 0);
+    card.setBorderColor(platform::Color::rgb(0, 255, 0));
 }
 
 } // namespace
@@ -83,27 +78,26 @@ void PokerShowdown::animatedWinner()
         m_table.boardCards().drawCardOfPlayer(entry);
         auto& seats = m_table.seatViews();
         const bool drawn = seats.hasAvatarPoint(entry);
-        // The winner's cards grow where they lie, in front of the seat, and
-        // leave its avatar and name in sight.
+        const platform::Point avatar = seats.getAvaPostOfPlayer(entry);
         m_table.showWinnersHand(entry, hand, m_winnerMoneyList.front());
-        const bool mine = entry->IDDB() == m_table.myId();
+        // Turned up, the winner's cards fly onto his avatar and grow; then
+        // they settle, the second one leaning.
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
-            const platform::Point place = mine ? card->center() : revealedCentre(entry, k);
             m_table.view().bringSubviewToFront(*card);
             platform::View::animateWithDuration(
-                0.5,
-                [&card, drawn, place, grown = mine ? 1.2 : 1.2 * revealedScale()] {
+                kFlightSeconds,
+                [&card, drawn, avatar, k] {
                     if (drawn)
-                        card->setCenter(place);
-                    card->setTransform(platform::AffineTransform::scale(grown, grown));
+                        card->setCenter({ avatar.x - 10 + 10 * double(k), avatar.y });
+                    card->setTransform(platform::AffineTransform::scale(kFlightScale, kFlightScale));
                 },
-                [this, card, k, entry, hand, bestFive, mine, alive = m_calls.alive()](bool) {
+                [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {
                     if (alive.expired())
                         return;
-                    const auto settled = mine ? PokerView::ownHoleCardTransform(k)
-                                              : platform::AffineTransform::scale(revealedScale(), revealedScale());
-                    platform::View::animateWithDuration(0.5, [&card, settled] { card->setTransform(settled); },
+                    const auto settled = k == 1 ? platform::AffineTransform::rotation(std::numbers::pi / 6)
+                                                : platform::AffineTransform::identity();
+                    platform::View::animateWithDuration(kFlightSeconds, [&card, settled] { card->setTransform(settled); },
                         [this, k, entry, hand, bestFive, alive](bool) {
                             if (k != 1 || alive.expired())
                                 return;
@@ -128,38 +122,6 @@ void PokerShowdown::animatedWinner()
         if (entry)
             resetCardBoder(entry);
     }
-}
-
-double PokerShowdown::revealedScale() { return Util::isPad() ? 0.9 : 0.75; }
-
-platform::Point PokerShowdown::revealedCentre(const Entry& entry, size_t k) const
-{
-    const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
-    const double width = CardView::cardWidth() * revealedScale();
-    const double height = CardView::cardHeight() * revealedScale();
-    const double step = width * 0.5;
-    double left = place.x - width / 2;
-    double y = place.y;
-    const auto& board = m_table.boardCards().showCards();
-    const double gap = Util::isPad() ? 8 : 7;
-    if (!board.empty()) {
-        // Level with the board, a side seat's pair stands clear of its end.
-        const platform::Rect first = board.front()->frame();
-        const platform::Rect last = board.back()->frame();
-        const bool besideBoard = place.y + height / 2 > first.minY() && place.y - height / 2 < first.maxY();
-        if (besideBoard)
-            left = place.x < m_table.boardCentre().x ? std::min(left, first.minX() - gap - width - step)
-                                                     : std::max(left, last.maxX() + gap);
-    }
-    // And above the notice naming the winner where it would reach it.
-    const auto& notice = m_table.chat4();
-    if (notice && !notice->isHidden()) {
-        const platform::Rect named = notice->frame();
-        const platform::Rect pair { left, y - height / 2, width + step, height };
-        if (pair.intersects(named))
-            y = named.minY() - gap - height / 2;
-    }
-    return { left + width / 2 + step * double(k), y };
 }
 
 void PokerShowdown::resetCardBoder(const Entry& entry)

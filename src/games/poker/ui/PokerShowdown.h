@@ -2,7 +2,6 @@
 
 #include "games/poker/ui/PokerSeats.h"
 #include "platform/foundation/DelayedCalls.h"
-#include "platform/ui/Point.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +21,13 @@ public:
 
     explicit PokerShowdown(PokerView& table) : m_table(table) { }
 
+    // A winner's cards fly onto his avatar in this time, growing to this
+    // scale, and settle in the same time.
+    static constexpr double kFlightSeconds = 0.5;
+    static constexpr double kFlightScale = 1.2;
+    // The width of the green outline round a card of the winning hand.
+    static constexpr double kOutlineWidth = 2;
+
     const std::vector<int32_t>& winnerIDList() const { return m_winnerIDList; }
     const std::string& selfPokerHand() const { return m_selfPokerHand; }
 
@@ -38,12 +44,6 @@ public:
     void cancelAll() { m_calls.cancelAll(); }
 
 private:
-    // A winner's hole cards turned up lie unturned, half over each other, at
-    // this part of their size.
-    static double revealedScale();
-    // Where a winner's hole card k settles: before the seat, for a seat beside
-    // the board clear of the board's end, and above the notice naming him.
-    platform::Point revealedCentre(const Entry& entry, size_t k) const;
     void resetCardBoder(const Entry& entry);
     void outlineWinner(const Entry& entry);
 

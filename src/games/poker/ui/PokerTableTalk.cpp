@@ -7,6 +7,7 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/cellChat.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableGiftPopup.h"
@@ -22,6 +23,8 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +79,19 @@ void PokerTableTalk::openPopup(const std::shared_ptr<platform::ViewController>& 
         return;
     m_table.view().addSubview(popup->view().shared_from_this());
     popup->viewWillAppear(false);
+}
+
+void PokerTableTalk::closePopup(const std::shared_ptr<platform::ViewController>& popup)
+{
+    auto sheet = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(popup);
+    if (!sheet || sheet->view().superview() != &m_table.view())
+        return;
+    if (auto* window = sheet->view().window()) {
+        auto* typing = dynamic_cast<platform::View*>(window->firstResponder());
+        if (typing && typing->isDescendantOf(sheet->view()))
+            typing->resignFirstResponder();
+    }
+    sheet->slideOut();
 }
 
 void PokerTableTalk::onRequestDetail(const PlayerCard& card)
@@ -144,7 +160,7 @@ void PokerTableTalk::showChatAtSeat4()
     const double lineTop = std::floor((labelHeight - emoticonLine) / 2);
     label->setFrame({ 0, 0, std::ceil(w), labelHeight });
     notice->setFrame({ 0, 0, width, height });
-    notice->setCenter(m_table.noticeCentre(height));
+    notice->setCenter(m_table.boardCentre());
     label->setCenter({ width / 2, height / 2 + labelHeight / 2 - lineTop - line / 2 });
     m_table.view().bringSubviewToFront(*notice);
     notice->setHidden(false);

@@ -40,6 +40,9 @@ public:
     void makePopups();
     // Puts a popup over the table.
     void openPopup(const std::shared_ptr<platform::ViewController>& popup);
+    // Takes a popup shown over the table away, its typing ended: what it asks
+    // belongs to a state of the table that has ended.
+    void closePopup(const std::shared_ptr<platform::ViewController>& popup);
     const std::shared_ptr<platform::ViewController>& mnuCuoc() const { return m_mnuCuoc; }
     const std::shared_ptr<platform::ViewController>& mnuAuto() const { return m_mnuAuto; }
     const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_playerDetail; }

@@ -32,7 +32,6 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <numbers>
 #include <system_error>
 
 namespace {
@@ -42,21 +41,17 @@ constexpr int32_t kNoticeSlot = PokerTableTalk::kNoticeSlot;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// Each seat's cards lie on the felt in front of it, inside the rail, clear of
-// its avatar and plate and of the community cards; the user's beside his
-// avatar, where the centre notice under the community cards leaves them whole:
-// on the phone left of it and below the rail, where his larger cards leave the
-// bet slider and the blind marker free.
+// Where each display seat's first hole card lies. The user's own place is
+// left of his avatar, which the cards would cover at the table's usual place;
+// on the tablet the upper left seat's cards lie right of its name plate.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 150, 282 }, { 596, 634 } },
-    { { 118, 168 }, { 242, 426 } },
-    { { 130, 96 }, { 276, 238 } },
-    { { 232, 86 }, { 502, 212 } },
-    { { 340, 96 }, { 742, 238 } },
-    { { 356, 168 }, { 752, 426 } },
+    { { 100, 180 }, { 180, 470 } },
+    { { 90, 110 }, { 180, 240 } },
+    { { 190, 75 }, { 410, 170 } },
+    { { 310, 100 }, { 640, 210 } },
+    { { 315, 180 }, { 640, 470 } },
 } };
-constexpr double kOwnHoleCardScalePhone = 1.1;
-constexpr double kOwnHoleCardScaleTablet = 0.95;
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
 constexpr PokerPlace kSliderCentre { { 70, 14 }, { 127, 28 } };
@@ -191,28 +186,9 @@ platform::Point PokerView::cardPositionOfSeat(int32_t seat)
     return seat >= 0 && seat < 6 ? kCardPlaces[size_t(seat)].here() : platform::Point { 0, 0 };
 }
 
-platform::AffineTransform PokerView::ownHoleCardTransform(size_t k)
-{
-    const double scale = Util::isPad() ? kOwnHoleCardScaleTablet : kOwnHoleCardScalePhone;
-    const auto grown = platform::AffineTransform::scale(scale, scale);
-    return k == 1 ? grown.rotatedBy(std::numbers::pi / 6) : grown;
-}
-
 platform::Point PokerView::boardCentre() const
 {
     return m_imgBoard ? m_imgBoard->center() : CardView::tableCentre();
-}
-
-platform::Point PokerView::noticeCentre(double noticeHeight) const
-{
-    const platform::Point centre = boardCentre();
-    const double gap = Util::isPad() ? 8 : 4;
-    const double underCards = centre.y + CardView::cardHeight() / 2 + gap + noticeHeight / 2;
-    if (!m_imgBoard)
-        return { centre.x, underCards };
-    // The table's printed name lies at this height of its picture.
-    const platform::Rect board = m_imgBoard->frame();
-    return { centre.x, std::max(underCards, board.minY() + board.size.height * kPrintedNameHeight) };
 }
 
 void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon)
@@ -710,6 +686,9 @@ void PokerView::onStackWithUserID(int32_t userId, int32_t stack)
 
 void PokerView::start(const Start& start)
 {
+    // The owner's amount popup belongs to the time between hands: an amount
+    // typed for it is never a bet in the hand that begins.
+    m_talk.closePopup(m_talk.mnuCuoc());
     reset();
     zoomIn();
     m_isStartGame = true;

@@ -199,9 +199,6 @@ public:
     int32_t myId() const;
     // The middle of the board, where community cards and markers go.
     platform::Point boardCentre() const;
-    // Where the centre notice stands: under the community cards, which it
-    // leaves in sight, over the name printed on the felt, which it hides.
-    platform::Point noticeCentre(double noticeHeight) const;
     // A winner revealed: the notice names him, what he won and his hand, and
     // his seat is ringed in gold.
     void showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon);
@@ -251,14 +248,9 @@ public:
 
     // Where a seat's first hole card lies, by display seat.
     static platform::Point cardPositionOfSeat(int32_t displaySeat);
-    // How the user's own hole card k lies face up: the second leaning; on the
-    // phone both larger than the table's cards, so that they read at a glance.
-    static platform::AffineTransform ownHoleCardTransform(size_t k);
     static constexpr double kDealStepSeconds = 0.3;
     static constexpr double kRevealSeconds = 2.0;
     static constexpr double kNoticeSeconds = 4.0;
-    // The height, in the table picture, of the name printed on the felt.
-    static constexpr double kPrintedNameHeight = 0.7;
     static constexpr size_t kGiftsShown = 3;
 
     // The chat list.

@@ -113,9 +113,9 @@ TEST_F(BetPopupFlowTest, BaCayTakesEachPlayersBetAsCommand24AndNotWhileAGameRuns
     EXPECT_EQ(request->readInt(), 250);
 }
 
-// During a hand the Poker table bets or raises the amount; between hands it
-// is the table's stake, as at the other tables.
-TEST_F(BetPopupFlowTest, APokerAmountBetsDuringAHandAndSetsTheStakeBetweenHands)
+// The Poker table has no stake to set: in a hand or between hands the amount
+// goes to its bet or raise, never to the stake request of the other tables.
+TEST_F(BetPopupFlowTest, APokerAmountGoesToThePokerTableInAHandAndBetweenHands)
 {
     auto table = joinCardTable(4, 1, 2, 8, { kMe, 8 });
     auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
@@ -129,12 +129,7 @@ TEST_F(BetPopupFlowTest, APokerAmountBetsDuringAHandAndSetsTheStakeBetweenHands)
         driver.pressReturn();
         settle();
     }
-    EXPECT_EQ(table->betRaises, std::vector<int32_t> { 300 });
-    auto request = server.expectRequest(LobbyCommand::CS_SET_MONEY);
-    ASSERT_TRUE(request);
-    EXPECT_EQ(request->readByte(), 1);
-    EXPECT_EQ(request->readByte(), 2);
-    EXPECT_EQ(request->readInt(), 300);
+    EXPECT_EQ(table->betRaises, (std::vector<int32_t> { 300, 300 }));
     EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SET_MONEY));
 }
 

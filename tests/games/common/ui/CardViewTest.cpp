@@ -50,7 +50,7 @@ TEST_F(CardViewTest, AnAceLowCardShowsTheFaceOfTheSameCardOrTheBack)
     UIController::setGameType(4);
     CardViewPhom pokerBack(-1);
     EXPECT_EQ(pokerBack.picture()->name(), "p_baiti.png");
-    EXPECT_EQ(pokerBack.frame().size, (platform::Size { 39, 52 }));
+    EXPECT_EQ(pokerBack.frame().size, (platform::Size { 30, 40 }));
 
     UIController::setGameType(3);
     EXPECT_FALSE(CardViewPhom(5).picture());
