@@ -199,9 +199,23 @@ void CaroBoard::scrollViewDidEndDragging(platform::ScrollView&, bool willDeceler
         alignToCells(true);
 }
 
-void CaroBoard::scrollViewDidEndDecelerating(platform::ScrollView&) { alignToCells(true); }
+void CaroBoard::scrollViewDidEndDecelerating(platform::ScrollView&)
+{
+    alignToCells(true);
+    settled();
+}
 
-void CaroBoard::scrollViewDidEndScrollingAnimation(platform::ScrollView&) { alignToCells(true); }
+void CaroBoard::scrollViewDidEndScrollingAnimation(platform::ScrollView&)
+{
+    alignToCells(true);
+    settled();
+}
+
+void CaroBoard::settled()
+{
+    if (m_onSettled)
+        m_onSettled();
+}
 
 platform::View* CaroBoard::viewForZoomingInScrollView(platform::ScrollView&) { return m_viewCaroBoard.get(); }
 
@@ -213,6 +227,7 @@ void CaroBoard::scrollViewDidEndZooming(platform::ScrollView& scrollView, platfo
     s_savedZoomScale = scale;
     m_viewCaroBoard->setNeedsDisplay();
     alignToCells(true);
+    settled();
 }
 
 void CaroBoard::handleDoubleTap(platform::GestureRecognizer& gesture)

@@ -41,6 +41,9 @@ public:
 
     // Where the user's move on a free cell goes: its column and row.
     void setOnMove(std::function<void(int8_t column, int8_t row)> onMove) { m_onMove = std::move(onMove); }
+    // Told when the board comes to rest after a scroll or a zoom: what it
+    // shows under the table's bubbles has changed.
+    void setOnSettled(std::function<void()> onSettled) { m_onSettled = std::move(onSettled); }
 
     // The side of the board view S and of the drawing view D = 2S.
     static double boardSize();
@@ -91,9 +94,11 @@ public:
 
 private:
     bool isMyTurn() const;
+    void settled();
 
     const TwoPlayerTableOperations* m_table;
     std::function<void(int8_t column, int8_t row)> m_onMove;
+    std::function<void()> m_onSettled;
     std::array<std::array<CaroCell, kCells>, kCells> m_cells;
     int32_t m_xFocus = 10;
     int32_t m_yFocus = 10;

@@ -126,6 +126,7 @@ void CaroView::viewWillAppear(bool animated)
     const double side = CaroBoard::boardSize();
     m_board = std::make_shared<CaroBoard>(platform::Rect { 0, 0, side, side }, this);
     m_board->setOnMove([this](int8_t column, int8_t row) { performIntent("move", m_intents.onMove, column, row); });
+    m_board->setOnSettled([this] { keepBubblesClear(); });
     m_board->setCenter(view().bounds().center());
     view().insertSubview(m_board, view().subviews().empty() ? 0 : 1);
     if (auto stake = btnCuoc())

@@ -295,4 +295,34 @@ TEST_F(CaroGameFlowTest, AWinningMoveLeavesTheTurnAndTheClockAsTheyWere)
     }
 }
 
+// A bubble stands clear of the stones also when the board scrolls under it:
+// the board coming to rest changes what lies under the bubble, and the bubble
+// moves off the stone the scroll brought there.
+TEST_F(CaroGameFlowTest, ABubbleMovesOffAStoneTheBoardScrollsUnderIt)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    reportMove(kMe, 9, 9, kAnna);
+    table->showChatWithSeat(2, "minh thắng!");
+    runUntilIdle();
+    auto notice = table->chatBubble(2);
+    auto stone = table->board()->stoneAt(9, 9);
+    ASSERT_TRUE(notice && stone);
+    ASSERT_FALSE(notice->isHidden());
+    const platform::View& root = table->view();
+    const auto inTable = [&root](const platform::View& view) { return view.convertRectTo(view.bounds(), &root); };
+    ASSERT_FALSE(inTable(*notice).intersects(inTable(*stone)));
+
+    // The board scrolls so that the stone comes to rest under the bubble's middle.
+    auto& scroll = *table->board()->scrollCaroBoard();
+    const platform::Rect before = inTable(*notice);
+    const platform::Rect under = inTable(*stone);
+    const platform::Point offset = scroll.contentOffset();
+    scroll.setContentOffset({ offset.x + under.midX() - before.midX(), offset.y + under.midY() - before.midY() }, true);
+    driver.advance(1.0);
+    ASSERT_TRUE(inTable(*stone).intersects(before)) << "the scroll brought the stone under the bubble's first place";
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_FALSE(inTable(*notice).intersects(inTable(*stone)));
+}
+
 } // namespace
