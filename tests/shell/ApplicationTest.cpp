@@ -730,10 +730,16 @@ TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)
     ASSERT_TRUE(server.waitUntilDelivered());
     EXPECT_EQ(UIController::okValue(), DLG_NONE);
     expectPasswordNowhere(password);
-    // The reason stays until the user has read it: no traffic report takes its place.
+    // The reason stays until the user has read it; the traffic report of the
+    // connection follows it, once.
     driver.advance(2.0);
     ASSERT_NE(driver.visibleAlert(), nullptr);
     EXPECT_EQ(driver.visibleAlert()->message(), reason);
+    ASSERT_TRUE(driver.tapAlertButton(driver.alertButtonTitles().front()));
+    driver.advance(1.0);
+    ASSERT_NE(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(driver.visibleAlert()->message().rfind(Resources::getInstance().textOrEmpty("VURO_used_size"), 0), 0U)
+        << driver.visibleAlert()->message();
     ASSERT_TRUE(driver.tapAlertButton(driver.alertButtonTitles().front()));
     driver.advance(1.0);
     EXPECT_EQ(driver.visibleAlert(), nullptr);
