@@ -17,8 +17,8 @@ class ViewController;
 } // namespace platform
 
 // The game tables: registers the games' message handlers with the lobby, and
-// owns one table screen per game, made at that game's first join and kept for
-// the run. Which games there are, and what each one's table is, it reads from
+// owns one table screen per game, made at a join of that game and kept while it
+// stays on the navigation stack. Which games there are, and what each one's table is, it reads from
 // GameRegistry; a game is named by the id it registered, its id on the wire.
 // Everything runs on the main thread except openTable(), which the games'
 // reading threads ask.
@@ -51,6 +51,13 @@ public:
     // Lets go of every table screen, as the running client ends: they go while
     // the window and the run loop their views need are still there.
     static void releaseScreens();
+    // A table screen no longer on `stack` was left, by whatever road (its leave
+    // button, Escape, a kick, the server closing the table, a sign-out, a
+    // dropped connection): its game has no open table any more, the questions
+    // a table raises close, and the screen goes with its clocks and delayed
+    // calls as soon as the stack's slide lets go of it, so that the next join
+    // builds it as at the first. Called at every change of the stack.
+    static void closeTablesOffStack(const platform::NavigationController& stack);
     // After the connection dropped: no table is open any more, and each table
     // screen goes (with its clocks) once the navigation stack lets go of it, so
     // that the next join of its game builds it as at the first.

@@ -1,6 +1,7 @@
 #include "TienLenTableTest.h"
 
 #include "app/UIController.h"
+#include "games/common/popups/menuSetup.h"
 #include "games/common/ui/GameController.h"
 #include "games/tienlen/network/TienLenMessageHandler.h"
 #include "lobby/GlobalService.h"
@@ -57,6 +58,15 @@ protected:
         ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
         UIController::setMyInfo(me);
     }
+
+    // Whether the owner's set-up popup shows over the table.
+    bool setUpShown() const
+    {
+        const auto& shown = table->view().subviews();
+        return std::any_of(shown.begin(), shown.end(), [](const auto& subview) {
+            return !subview->isHidden() && dynamic_cast<menuSetup*>(subview->viewController());
+        });
+    }
 };
 
 // The table screen is kept for the whole run, and goes with the running client:
@@ -103,6 +113,54 @@ TEST_F(TienLenTableLifetimeTest, ADroppedConnectionEndsTheTableAndItsClock)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(shownTexts(table->view()), firstLook);
     EXPECT_FALSE(table->isStartGame());
+}
+
+// Leaving during the user's turn, by the leave button or by a kick, ends the
+// table: no skip goes out when the turn's time runs out on the board list, and
+// the next join shows the table as at the first, where the owner's second
+// button opens the set-up again.
+TEST_F(TienLenTableLifetimeTest, LeavingDuringTheUsersTurnEndsTheTableAndItsClock)
+{
+    enum class Road { LeaveButton, Kick };
+    for (const Road road : { Road::LeaveButton, Road::Kick }) {
+        SCOPED_TRACE(road == Road::LeaveButton ? "the leave button" : "a kick");
+        const size_t depth = driver.navigationStack().size();
+        joinTable(kSouthern, kMe);
+        const auto firstLook = shownTexts(table->view());
+        for (const char* key : { "VURO_option", "VURO_napZel", "VURO_Lotto" })
+            EXPECT_TRUE(shows(firstLook, text(key))) << key;
+        deliver(startReply({ 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 }, kMe), [&] { return table->isStartGame(); });
+        waitForDeal();
+        ASSERT_TRUE(server.takeRequestsBeforeBarrier());
+        std::weak_ptr<GameTableScreen> left = GameController::screenOfGameId(kSouthern);
+
+        if (road == Road::LeaveButton) {
+            ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnExit")));
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+            EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+        } else {
+            deliver(ReplyBytes(LobbyCommand::SC_KICK).byte(kRoom).byte(kBoard).int32(kMe),
+                [&] { return driver.visibleAlert() != nullptr; });
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+        }
+        table = nullptr;
+        driver.advance(90.0);
+        EXPECT_EQ(driver.navigationStack().size(), depth);
+        EXPECT_TRUE(server.nothingSentBeforeBarrier()) << "a request of the left table went out";
+        EXPECT_TRUE(left.expired()) << "the left table and its clocks live on";
+        EXPECT_FALSE(GameController::openTable(kSouthern));
+
+        joinTable(kSouthern, kMe);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(shownTexts(table->view()), firstLook);
+        EXPECT_FALSE(table->isStartGame());
+        ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnAutoSelected")));
+        driver.advance(1.0);
+        EXPECT_TRUE(setUpShown()) << "the owner does not reach the set-up";
+        driver.navigation()->popViewController(true);
+        driver.advance(1.0);
+        ASSERT_TRUE(server.takeRequestsBeforeBarrier());
+    }
 }
 
 } // namespace
