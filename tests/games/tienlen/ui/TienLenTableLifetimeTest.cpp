@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,9 +122,11 @@ TEST_F(TienLenTableLifetimeTest, ADroppedConnectionEndsTheTableAndItsClock)
 // button opens the set-up again.
 TEST_F(TienLenTableLifetimeTest, LeavingDuringTheUsersTurnEndsTheTableAndItsClock)
 {
-    enum class Road { LeaveButton, Kick };
-    for (const Road road : { Road::LeaveButton, Road::Kick }) {
-        SCOPED_TRACE(road == Road::LeaveButton ? "the leave button" : "a kick");
+    enum class Road { LeaveButton, Kick, BackToFirstScreen };
+    const std::pair<Road, const char*> roads[] = { { Road::LeaveButton, "the leave button" }, { Road::Kick, "a kick" },
+        { Road::BackToFirstScreen, "back to the first screen, as a sign-out goes" } };
+    for (const auto& [road, name] : roads) {
+        SCOPED_TRACE(name);
         const size_t depth = driver.navigationStack().size();
         joinTable(kSouthern, kMe);
         const auto firstLook = shownTexts(table->view());
@@ -138,14 +141,16 @@ TEST_F(TienLenTableLifetimeTest, LeavingDuringTheUsersTurnEndsTheTableAndItsCloc
             ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnExit")));
             ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
             EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
-        } else {
+        } else if (road == Road::Kick) {
             deliver(ReplyBytes(LobbyCommand::SC_KICK).byte(kRoom).byte(kBoard).int32(kMe),
                 [&] { return driver.visibleAlert() != nullptr; });
             ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+        } else {
+            driver.navigation()->popToRootViewController(true);
         }
         table = nullptr;
         driver.advance(90.0);
-        EXPECT_EQ(driver.navigationStack().size(), depth);
+        EXPECT_EQ(driver.navigationStack().size(), road == Road::BackToFirstScreen ? 1 : depth);
         EXPECT_TRUE(server.nothingSentBeforeBarrier()) << "a request of the left table went out";
         EXPECT_TRUE(left.expired()) << "the left table and its clocks live on";
         EXPECT_FALSE(GameController::openTable(kSouthern));
