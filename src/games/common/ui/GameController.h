@@ -39,7 +39,7 @@ public:
     static void doPlayWithGameId(int32_t gameId);
 
     using PlayerList = GameTableScreen::PlayerList;
-    // A join of game `gameId` succeeded: makes its table at the first join (the
+    // A join of game `gameId` succeeded: makes its table when none is open (the
     // class the game registered), shows it and seats the players; one log line
     // and nothing else for an id without a table.
     static void showScreen(int32_t gameId, int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
@@ -65,8 +65,8 @@ public:
     // The table screen of the first game of `family` (in the lobby's order) whose
     // table was made; null when none was.
     static std::shared_ptr<GameTableScreen> screenOfFamily(GameFamily family);
-    // The table screen of a game id; null before the game's first join, or for
-    // an id without a table.
+    // The table screen of a game id; null while no table of the game is open,
+    // or for an id without a table.
     static std::shared_ptr<GameTableScreen> screenOfGameId(int gameId);
     static std::shared_ptr<CardTableScreen> cardScreenOfGameId(int gameId)
     {
@@ -77,8 +77,8 @@ public:
         return std::dynamic_pointer_cast<TwoPlayerTableOperations>(screenOfGameId(gameId));
     }
 
-    // The room and board of the game's last join, readable from any thread;
-    // nothing before its first join or for an id without a table.
+    // The room and board of the game's open table, readable from any thread;
+    // nothing while none is open or for an id without a table.
     static std::optional<TableRoom> openTable(int gameId);
 
     // Whether `gameId` is a registered game with a table.
