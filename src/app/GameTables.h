@@ -16,7 +16,7 @@ public:
 
     virtual ~GameTables() = default;
 
-    // The room and board of that game's table screen; nothing before its first join
+    // The room and board of that game's open table; nothing while none is open
     // or for a game without a table.
     virtual std::optional<OpenTable> openTable(int gameId) = 0;
 

@@ -277,8 +277,10 @@ ShellTraits VuroOnlineAppDelegate::shownTraits() const
 }
 
 void VuroOnlineAppDelegate::willShowViewController(
-    platform::NavigationController&, platform::ViewController& screen, bool)
+    platform::NavigationController& navigation, platform::ViewController& screen, bool)
 {
+    if (m_services.stackChanged)
+        m_services.stackChanged(navigation);
     if (!m_viewTopBar) {
         m_missedFirstScreen = true;
         return;

@@ -44,6 +44,9 @@ public:
         std::function<void()> addPaymentObserver;
         // GameController startGame: registers the game message handlers.
         std::function<void()> startGame;
+        // Told of each change of the navigation stack as its new top is about
+        // to show: the game tables close those that left the stack.
+        std::function<void(platform::NavigationController&)> stackChanged;
     };
 
     // The window and the navigation controller (its root the sign-in screen)

@@ -32,6 +32,7 @@ Application::Application(platform::Window& window)
     services.addPaymentObserver
         = [] { platform::PaymentQueue::defaultQueue().addTransactionObserver(&StorePurchaseManager::sharedHelper()); };
     services.startGame = [] { GameController::startGame(); };
+    services.stackChanged = [](platform::NavigationController& stack) { GameController::closeTablesOffStack(stack); };
     m_delegate = std::make_unique<VuroOnlineAppDelegate>(window, m_navigation, services);
     // Handed out only once the window's layout has loaded: a constructor that
     // throws must leave nothing of this application reachable.

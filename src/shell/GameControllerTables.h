@@ -5,7 +5,7 @@
 #include "games/common/ui/GameController.h"
 
 // The game tables as the dialog handler reaches them: each game's one table
-// screen, made at that game's first join and kept for the run (GameController).
+// screen, made at a join and kept while it is open (GameController).
 // The games' own requests are filled in as their tables land.
 class GameControllerTables final : public GameTables {
 public:

@@ -135,21 +135,25 @@ void CardTableEvents::onKickedWithRoomId(int8_t roomId, int8_t boardId, int32_t 
 
 void CardTableEvents::callKick(int32_t kickedId)
 {
+    // No table once the user has left it: the kick still tells the user.
     auto table = gameTable();
-    if (!table)
-        return;
-    table->playerLeaveWithId(kickedId);
     if (kickedId != signedInId()) {
-        table->resetSeat();
+        if (table) {
+            table->playerLeaveWithId(kickedId);
+            table->resetSeat();
+        }
         return;
     }
+    if (table)
+        table->playerLeaveWithId(kickedId);
     // Pops the table, or back to the screen beneath it when a screen lies above
     // it; when the table is not on the stack at all nothing is popped and the
     // user still learns why.
     GameController::popTableScreen(m_gameId);
     UIController::setKinkOfDialog(DLG_KICKED);
     UIController::startOKDlg(Resources::getInstance().textOrEmpty("VURO_youAreKicked"));
-    kickedOut(*table);
+    if (table)
+        kickedOut(*table);
 }
 
 // --- money, scores, refused moves, buzz ---

@@ -1,16 +1,21 @@
 #include "games/common/ui/GameController.h"
 
+#include "app/DialogKind.h"
 #include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
+#include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/NavigationController.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -83,6 +88,18 @@ void showOnStack(platform::NavigationController& stack, const std::shared_ptr<pl
     }
     stack.pushViewController(screen, true);
 }
+
+// The table screens closed since the loop last came round: let go of here,
+// never under a call of the screen's own that changed the stack.
+std::vector<std::shared_ptr<GameTableScreen>>& closedScreens()
+{
+    static std::vector<std::shared_ptr<GameTableScreen>> closed;
+    return closed;
+}
+
+// The questions a table raises about itself: answered once it is gone, they
+// would act on the board list or on the next table.
+constexpr DialogKind kTableQuestions[] = { DLG_LEAVE_TABLE, DLG_SKIP_TURN, DLG_DRAW_OFFER, DLG_RESIGN };
 
 void clearBoardGridGuard(platform::NavigationController& stack)
 {
@@ -189,8 +206,29 @@ void GameController::popTableScreen(int32_t gameId)
 
 void GameController::releaseScreens()
 {
+    closedScreens().clear();
     for (auto& [id, slot] : slots())
         slot.screen.reset();
+}
+
+void GameController::closeTablesOffStack(const platform::NavigationController& stack)
+{
+    const auto& shown = stack.viewControllers();
+    bool closed = false;
+    for (auto& [id, slot] : slots()) {
+        auto view = std::dynamic_pointer_cast<platform::ViewController>(slot.screen);
+        if (!view || std::find(shown.begin(), shown.end(), view) != shown.end())
+            continue;
+        platform::Log::format("table of game %d left: closed", id);
+        slot.table.store(0);
+        closedScreens().push_back(std::move(slot.screen));
+        closed = true;
+    }
+    if (!closed)
+        return;
+    for (DialogKind kind : kTableQuestions)
+        UIController::closeDialogOfKind(kind);
+    platform::dispatchToMain([] { closedScreens().clear(); });
 }
 
 void GameController::closeTables()
@@ -246,6 +284,7 @@ void GameController::setNavigationController(std::shared_ptr<platform::Navigatio
 
 void GameController::resetForTesting()
 {
+    closedScreens().clear();
     for (auto& [id, slot] : slots()) {
         slot.screen.reset();
         slot.classOverride.clear();

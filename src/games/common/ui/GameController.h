@@ -17,8 +17,8 @@ class ViewController;
 } // namespace platform
 
 // The game tables: registers the games' message handlers with the lobby, and
-// owns one table screen per game, made at that game's first join and kept for
-// the run. Which games there are, and what each one's table is, it reads from
+// owns one table screen per game, made at a join of that game and kept while it
+// stays on the navigation stack. Which games there are, and what each one's table is, it reads from
 // GameRegistry; a game is named by the id it registered, its id on the wire.
 // Everything runs on the main thread except openTable(), which the games'
 // reading threads ask.
@@ -39,7 +39,7 @@ public:
     static void doPlayWithGameId(int32_t gameId);
 
     using PlayerList = GameTableScreen::PlayerList;
-    // A join of game `gameId` succeeded: makes its table at the first join (the
+    // A join of game `gameId` succeeded: makes its table when none is open (the
     // class the game registered), shows it and seats the players; one log line
     // and nothing else for an id without a table.
     static void showScreen(int32_t gameId, int8_t room, int8_t board, int32_t owner, int32_t money, PlayerList players);
@@ -51,6 +51,13 @@ public:
     // Lets go of every table screen, as the running client ends: they go while
     // the window and the run loop their views need are still there.
     static void releaseScreens();
+    // A table screen no longer on `stack` was left, by whatever road (its leave
+    // button, Escape, a kick, the server closing the table, a sign-out, a
+    // dropped connection): its game has no open table any more, the questions
+    // a table raises close, and the screen goes with its clocks and delayed
+    // calls as soon as the stack's slide lets go of it, so that the next join
+    // builds it as at the first. Called at every change of the stack.
+    static void closeTablesOffStack(const platform::NavigationController& stack);
     // After the connection dropped: no table is open any more, and each table
     // screen goes (with its clocks) once the navigation stack lets go of it, so
     // that the next join of its game builds it as at the first.
@@ -58,8 +65,8 @@ public:
     // The table screen of the first game of `family` (in the lobby's order) whose
     // table was made; null when none was.
     static std::shared_ptr<GameTableScreen> screenOfFamily(GameFamily family);
-    // The table screen of a game id; null before the game's first join, or for
-    // an id without a table.
+    // The table screen of a game id; null while no table of the game is open,
+    // or for an id without a table.
     static std::shared_ptr<GameTableScreen> screenOfGameId(int gameId);
     static std::shared_ptr<CardTableScreen> cardScreenOfGameId(int gameId)
     {
@@ -70,8 +77,8 @@ public:
         return std::dynamic_pointer_cast<TwoPlayerTableOperations>(screenOfGameId(gameId));
     }
 
-    // The room and board of the game's last join, readable from any thread;
-    // nothing before its first join or for an id without a table.
+    // The room and board of the game's open table, readable from any thread;
+    // nothing while none is open or for an id without a table.
     static std::optional<TableRoom> openTable(int gameId);
 
     // Whether `gameId` is a registered game with a table.

@@ -182,7 +182,9 @@ void TwoPlayerTableScreen::setPlayersWithRoomId(int8_t roomId, int8_t boardId, i
     m_boardID.store(boardId);
     m_dmoney.store(money);
     m_seats.setPlayers(std::move(players));
-    m_round.setRunning(false);
+    // A join (a second reply too) seats the players between games: no turn,
+    // no clock, whatever ran before it.
+    m_round.end();
     TwoPlayerDrawResign::closeQuestions();
     setOwnerWithNewOwner(ownerId);
     setMoney(money);
@@ -272,6 +274,11 @@ void TwoPlayerTableScreen::playerLeaveWithId(int32_t userId)
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
     if (userId == kEmptySeat)
         return;
+    // No game goes on with one player: one the opponent leaves (a kick during
+    // the game among others) ends as when he quits, before his seat and the
+    // board are cleared.
+    if (isInBoard() && userId != myId() && getPlayerWithID(userId))
+        closeBoardWithInfo(tableText("VURO_opponentQuit"));
     m_seats.leave(userId, [this](Player& player) { m_gifts.erase(player); });
     createRightButtonsWithKindOf(kOwnerIdle);
     resetView(true);

@@ -217,6 +217,13 @@ void CoVuaView::setFindKing(int32_t king)
 
 void CoVuaView::fElevate(int32_t playerId)
 {
+    // Outside a game (after its end, once the opponent left, after a join) a
+    // late notice has no pawn to promote, and the picker would send its choice
+    // into no game.
+    if (!isInBoard()) {
+        platform::Log::format("promotion of user %d while no game runs; ignored", playerId);
+        return;
+    }
     if (!m_board.fElevate(playerId) || !m_pcView)
         return;
     view().addSubview(m_pcView->rootView());

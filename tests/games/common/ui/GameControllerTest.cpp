@@ -11,7 +11,10 @@ namespace {
 
 class GameControllerTest : public CardTableTest { };
 
-TEST_F(GameControllerTest, AJoinMakesTheTableOnceAndReusesItOnTheNextJoin)
+// The table is made at a join and kept while it stays on the stack; once it
+// has left the stack (the shell reports each change) its game has no open
+// table, its questions close, it goes, and the next join makes it afresh.
+TEST_F(GameControllerTest, AJoinMakesTheTableAndALeftTableGoesBeforeTheNextJoin)
 {
     EXPECT_EQ(GameController::cardScreenOfGameId(11), nullptr);
     EXPECT_FALSE(GameController::openTable(11));
@@ -25,10 +28,28 @@ TEST_F(GameControllerTest, AJoinMakesTheTableOnceAndReusesItOnTheNextJoin)
     EXPECT_EQ(first->money(), 500);
     EXPECT_EQ(first->players().size(), 2u);
 
+    // A screen over the table leaves it open.
+    navigation->pushViewController(std::make_shared<platform::ViewController>(), false);
+    GameController::closeTablesOffStack(*navigation);
+    EXPECT_EQ(GameController::cardScreenOfGameId(11), first);
+    EXPECT_TRUE(GameController::openTable(11));
     navigation->popViewController(false);
+
+    first->doSkip();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const int dismissals = dialogs.dismissals;
+    std::weak_ptr<TestCardTable> left = first;
+    first.reset();
+    navigation->popViewController(false);
+    GameController::closeTablesOffStack(*navigation);
+    EXPECT_GT(dialogs.dismissals, dismissals) << "the skip question outlives its table";
+    EXPECT_FALSE(GameController::openTable(11));
+    EXPECT_EQ(GameController::cardScreenOfGameId(11), nullptr);
     ui->advance(1.0);
+    EXPECT_TRUE(left.expired()) << "the left table and its clocks live on";
+
     auto second = join(-4, 9, 8, 900, { 8, kMe, 10, -1 });
-    EXPECT_EQ(second, first);
+    ASSERT_TRUE(second);
     EXPECT_EQ(navigation->viewControllers().size(), 2u);
     EXPECT_EQ(second->roomId(), -4);
     EXPECT_EQ(second->boardId(), 9);

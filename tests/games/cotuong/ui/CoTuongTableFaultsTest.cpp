@@ -294,4 +294,33 @@ TEST_F(CoTuongTableFaultsTest, TwoReportsOfOneResultShowOneAfterTheOther)
     EXPECT_EQ(driver.visibleAlert(), nullptr);
 }
 
+// The owner kicks the opponent during a game: the game ends with his leaving,
+// so the table does not count as in a game on its cleared board, and a move
+// that still comes changes nothing. A second join reply during a game seats the
+// players between games: no game, no turn.
+TEST_F(CoTuongTableFaultsTest, AKickOrASecondJoinDuringAGameLeavesNoGameRunning)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    deliverUntil(tableEvent(C::SC_KICK).int32(kAnna), [&] { return table->getPlayerWithID(kAnna) == nullptr; });
+    EXPECT_FALSE(table->isInBoard());
+    EXPECT_EQ(table->turn(), -1);
+    EXPECT_EQ(table->board()->pieceViewAt(4, 0), nullptr);
+    EXPECT_TRUE(noticeShows(text("VURO_opponentQuit")));
+    deliverThenProbe(move(kAnna, square(1, 7), square(4, 7), kMe));
+    EXPECT_TRUE(log.contains("while no game runs; ignored"));
+    EXPECT_EQ(table->turn(), -1);
+
+    ReplyBytes comes(C::SC_SOMEONE_JOINBOARD);
+    comes.byte(0).int32(kAnna).utf("Anna").int64(9000).int16(3).int32(250);
+    deliverUntil(comes, [&] { return table->getPlayerWithID(kAnna) != nullptr; });
+    startGame(kAnna);
+    reportMove(kAnna, square(1, 7), square(4, 7), kMe);
+    ASSERT_EQ(table->turn(), kMe);
+    deliverThenProbe(joinReply(/*annaOwns=*/false, /*annaReady=*/true));
+    EXPECT_EQ(driver.topScreen(), table.get());
+    EXPECT_FALSE(table->isInBoard());
+    EXPECT_EQ(table->turn(), -1);
+}
+
 } // namespace

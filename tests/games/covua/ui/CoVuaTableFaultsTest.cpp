@@ -7,6 +7,7 @@ protected:
     static constexpr int16_t SC_DRAW = 25;
     static constexpr int16_t SC_SOMEONE_JOINBOARD = 12;
     static constexpr int16_t SC_SOMEONE_LEAVEBOARD = 14;
+    static constexpr int16_t SC_KICK = 11;
 
     // A tap on a square that must change nothing: no piece raised, no mark, no
     // click, and (after a tap on a target) no move sent.
@@ -167,6 +168,53 @@ TEST_F(CoVuaTableFaultsTest, QuotaLabelsShowMinutesAndSeconds)
     EXPECT_EQ(table->lblQuotaTime(0)->text(), "09:37");
     reportMove(kAnna, sq('e', 7), sq('e', 5), kMe, 181);
     EXPECT_EQ(table->lblQuotaTime(2)->text(), "03:01");
+}
+
+// Once no game runs (the user resigned and went on, the opponent left or was
+// kicked, a second join reply came), a late promotion notice naming the user
+// raises no picker and sends nothing; the kick and the join leave no game
+// counted as running on the cleared board.
+TEST_F(CoVuaTableFaultsTest, ALatePromotionNoticeOutsideAGameIsIgnored)
+{
+    enum class End { ResignAndContinue, OpponentLeaves, OpponentKicked, SecondJoin };
+    const std::pair<End, const char*> ends[] = { { End::ResignAndContinue, "resigned, then continue" },
+        { End::OpponentLeaves, "the opponent left" }, { End::OpponentKicked, "the opponent was kicked" },
+        { End::SecondJoin, "a second join reply" } };
+    joinTable(/*annaOwns=*/false);
+    for (const auto& [end, name] : ends) {
+        SCOPED_TRACE(name);
+        if (!table->getPlayerWithID(kAnna)) {
+            ReplyBytes comes(SC_SOMEONE_JOINBOARD);
+            comes.byte(0).int32(kAnna).utf("Anna").int64(9000).int16(3).int32(250);
+            deliverUntil(comes, [&] { return table->getPlayerWithID(kAnna) != nullptr; });
+        }
+        startGame(kMe);
+        reportMove(kMe, sq('e', 2), sq('e', 4), kAnna);
+        switch (end) {
+        case End::ResignAndContinue:
+            deliverUntil(tableEvent(SC_WANT_LOSE).int32(kMe), [&] { return !table->isInBoard(); });
+            driver.tap(*table->btnStart());
+            break;
+        case End::OpponentLeaves:
+            deliverThenProbe(ReplyBytes(SC_SOMEONE_LEAVEBOARD).int32(kAnna).int32(kMe));
+            break;
+        case End::OpponentKicked:
+            deliverThenProbe(tableEvent(SC_KICK).int32(kAnna));
+            break;
+        case End::SecondJoin:
+            deliverThenProbe(joinReply(/*annaOwns=*/false, /*annaReady=*/true));
+            break;
+        }
+        EXPECT_FALSE(table->isInBoard());
+        EXPECT_EQ(table->turn(), -1);
+        EXPECT_EQ(pieceOn(4, 4), "");
+
+        deliverThenProbe(ReplyBytes(C::SC_CHESS_COMMAND).byte(8).int32(kMe));
+        settle(0.5);
+        EXPECT_FALSE(pickerShown());
+        EXPECT_TRUE(log.contains("promotion of user 7 while no game runs; ignored"));
+        EXPECT_FALSE(server.sentBeforeBarrier(C::CS_CHESS_COMMAND));
+    }
 }
 
 } // namespace

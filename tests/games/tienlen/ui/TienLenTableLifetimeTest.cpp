@@ -1,6 +1,7 @@
 #include "TienLenTableTest.h"
 
 #include "app/UIController.h"
+#include "games/common/popups/menuSetup.h"
 #include "games/common/ui/GameController.h"
 #include "games/tienlen/network/TienLenMessageHandler.h"
 #include "lobby/GlobalService.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +58,15 @@ protected:
         ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
         ASSERT_TRUE(waitUntil([] { return transport::MobileClient::getInstance().isConnected(); }));
         UIController::setMyInfo(me);
+    }
+
+    // Whether the owner's set-up popup shows over the table.
+    bool setUpShown() const
+    {
+        const auto& shown = table->view().subviews();
+        return std::any_of(shown.begin(), shown.end(), [](const auto& subview) {
+            return !subview->isHidden() && dynamic_cast<menuSetup*>(subview->viewController());
+        });
     }
 };
 
@@ -103,6 +114,58 @@ TEST_F(TienLenTableLifetimeTest, ADroppedConnectionEndsTheTableAndItsClock)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(shownTexts(table->view()), firstLook);
     EXPECT_FALSE(table->isStartGame());
+}
+
+// Leaving during the user's turn, by the leave button or by a kick, ends the
+// table: no skip goes out when the turn's time runs out on the board list, and
+// the next join shows the table as at the first, where the owner's second
+// button opens the set-up again.
+TEST_F(TienLenTableLifetimeTest, LeavingDuringTheUsersTurnEndsTheTableAndItsClock)
+{
+    enum class Road { LeaveButton, Kick, BackToFirstScreen };
+    const std::pair<Road, const char*> roads[] = { { Road::LeaveButton, "the leave button" }, { Road::Kick, "a kick" },
+        { Road::BackToFirstScreen, "back to the first screen, as a sign-out goes" } };
+    for (const auto& [road, name] : roads) {
+        SCOPED_TRACE(name);
+        const size_t depth = driver.navigationStack().size();
+        joinTable(kSouthern, kMe);
+        const auto firstLook = shownTexts(table->view());
+        for (const char* key : { "VURO_option", "VURO_napZel", "VURO_Lotto" })
+            EXPECT_TRUE(shows(firstLook, text(key))) << key;
+        deliver(startReply({ 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 }, kMe), [&] { return table->isStartGame(); });
+        waitForDeal();
+        ASSERT_TRUE(server.takeRequestsBeforeBarrier());
+        std::weak_ptr<GameTableScreen> left = GameController::screenOfGameId(kSouthern);
+
+        if (road == Road::LeaveButton) {
+            ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnExit")));
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+            EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+        } else if (road == Road::Kick) {
+            deliver(ReplyBytes(LobbyCommand::SC_KICK).byte(kRoom).byte(kBoard).int32(kMe),
+                [&] { return driver.visibleAlert() != nullptr; });
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+        } else {
+            driver.navigation()->popToRootViewController(true);
+        }
+        table = nullptr;
+        driver.advance(90.0);
+        EXPECT_EQ(driver.navigationStack().size(), road == Road::BackToFirstScreen ? 1 : depth);
+        EXPECT_TRUE(server.nothingSentBeforeBarrier()) << "a request of the left table went out";
+        EXPECT_TRUE(left.expired()) << "the left table and its clocks live on";
+        EXPECT_FALSE(GameController::openTable(kSouthern));
+
+        joinTable(kSouthern, kMe);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(shownTexts(table->view()), firstLook);
+        EXPECT_FALSE(table->isStartGame());
+        ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnAutoSelected")));
+        driver.advance(1.0);
+        EXPECT_TRUE(setUpShown()) << "the owner does not reach the set-up";
+        driver.navigation()->popViewController(true);
+        driver.advance(1.0);
+        ASSERT_TRUE(server.takeRequestsBeforeBarrier());
+    }
 }
 
 } // namespace
