@@ -66,12 +66,21 @@ def rounded_button(name, top, bottom, edge, w=88, h=34, thin_shine=False):
 
 
 def panel():
-    w, h = 300, 140
-    img = canvas(w, h)
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=14 * SS, fill=(18, 46, 92, 255), outline=(240, 196, 72, 255), width=3 * SS)
-    d.rounded_rectangle(s(8, 8, w - 8, 34), radius=8 * SS, fill=(34, 78, 150, 255))
-    save(img, "panel-lobby.png", w, h)
+    """The lottery panel ("panel-lobby.png"): the lobby's navy panel in its gold
+    rim with the band its heading row sits in, drawn at the size each device
+    shows it (the phone's 460 x 262, the tablet's own copy "~ipad" 860 x 560),
+    so that neither stretches it and the rim keeps its width."""
+    for name, w, h, rim, radius, band, band_radius in (
+            ("panel-lobby.png", 460, 262, 3, 16, (10, 14, 10, 62), 10),
+            ("panel-lobby~ipad.png", 860, 560, 5, 26, (18, 36, 18, 132), 16)):
+        img = canvas(w, h)
+        d = ImageDraw.Draw(img)
+        inset = rim / 2 + 1
+        d.rounded_rectangle(s(inset, inset, w - inset, h - inset), radius=radius * SS, fill=(18, 46, 92, 255),
+                            outline=(240, 196, 72, 255), width=rim * SS)
+        left, top, right, bottom = band
+        d.rounded_rectangle(s(left, top, w - right, bottom), radius=band_radius * SS, fill=(34, 78, 150, 255))
+        save(img, name, w, h)
 
 
 def band_panel():

@@ -3,7 +3,8 @@
 - Panels, stretched to their popups: "bg_submenu.png" (the common menu panel),
   "caro-bg-menu.png" and "caro-khung-dat-cuoc.png" (the Caro skin; the stake panel
   is dark walnut under a gold rim, for the orange and white texts on it), "bg-chat.png"
-  and "caro-bg-chat.png" (the chat panel).
+  and "caro-bg-chat.png" (the chat panel); each with the tablet's own copy
+  ("~ipad") drawn at twice the size, as the tablet's popups are.
 - Text field frames and fills: "bg-chat-text-dau.png" / "bg-chat-text-duoi.png"
   (dark), "caro-k1.png" / "caro-k2.png" (light, for black text on Caro).
 - The Caro menu button "caro-menu-item.png" and the speed mark "check.png".
@@ -23,17 +24,20 @@ WHITE = rgba("#ffffff")
 BLACK = rgba("#000000")
 
 
-def panel(w, h, top, bottom, rim, radius=14):
+def panel(w, h, top, bottom, rim, radius=14, k=1):
+    """A popup panel of w x h points drawn k pixels to the point: the tablet's
+    copy (k = 2) keeps the rim, corners and shine in proportion."""
+    w, h = w * k, h * k
     c = Canvas(w, h)
-    c.rounded(0, 0, w, h, radius, fill=rgba(rim))
+    c.rounded(0, 0, w, h, radius * k, fill=rgba(rim))
     inner = Canvas(w, h)
-    inner.image.paste(vertical_gradient(w - 8, h - 8, rgba(top), rgba(bottom)), (inner.s(4), inner.s(4)))
+    inner.image.paste(vertical_gradient(w - 8 * k, h - 8 * k, rgba(top), rgba(bottom)), (inner.s(4 * k), inner.s(4 * k)))
     mask = Canvas(w, h)
-    mask.rounded(4, 4, w - 4, h - 4, radius - 3, fill=WHITE)
+    mask.rounded(4 * k, 4 * k, w - 4 * k, h - 4 * k, (radius - 3) * k, fill=WHITE)
     inner.clip_to(mask)
     c.composite(inner)
     shine = c.layer()
-    shine.rounded(6, 6, w - 6, 14, 4, fill=WHITE)
+    shine.rounded(6 * k, 6 * k, w - 6 * k, 14 * k, 4 * k, fill=WHITE)
     c.composite(shine, 40 / 255)
     return c.result()
 
@@ -135,11 +139,14 @@ def gift_box():
 
 def generate(folder, made):
     save(gift_box(), folder, "gift.png", made)
-    save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426"), folder, "bg_submenu.png", made)
-    save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b"), folder, "caro-bg-menu.png", made)
-    save(panel(300, 130, "#5b3d1f", "#3a2410", "#c9a45c"), folder, "caro-khung-dat-cuoc.png", made)
-    save(panel(460, 220, "#1d3557", "#0c1a2e", "#050d18"), folder, "bg-chat.png", made)
-    save(panel(460, 220, "#f3e3b8", "#dcc186", "#8a6a2b"), folder, "caro-bg-chat.png", made)
+    # The panels, and the tablet's own copies ("~ipad") at twice the size, as
+    # its popups are about twice the phone's: not blown up from the phone's.
+    for k, suffix in ((1, ""), (2, "~ipad")):
+        save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426", k=k), folder, "bg_submenu%s.png" % suffix, made)
+        save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b", k=k), folder, "caro-bg-menu%s.png" % suffix, made)
+        save(panel(300, 130, "#5b3d1f", "#3a2410", "#c9a45c", k=k), folder, "caro-khung-dat-cuoc%s.png" % suffix, made)
+        save(panel(460, 220, "#1d3557", "#0c1a2e", "#050d18", k=k), folder, "bg-chat%s.png" % suffix, made)
+        save(panel(460, 220, "#f3e3b8", "#dcc186", "#8a6a2b", k=k), folder, "caro-bg-chat%s.png" % suffix, made)
     save(field(380, 32, "#0b1626", "#7fa7d9"), folder, "bg-chat-text-dau.png", made)
     save(field(380, 32, "#0b1626", "#0b1626"), folder, "bg-chat-text-duoi.png", made)
     save(field(380, 32, "#fffaf0", "#8a6a2b"), folder, "caro-k1.png", made)

@@ -270,6 +270,8 @@ TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
         auto* alert = driver.visibleAlert();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->message(), c.refusal);
+        // A plain alert with its one "OK", in the look of the client's dialogs.
+        EXPECT_EQ(alert->className(), "CustomAlertView");
         ASSERT_TRUE(driver.tapAlertButton("OK"));
         settle();
     }

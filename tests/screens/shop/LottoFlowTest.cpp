@@ -275,7 +275,8 @@ TEST_F(LottoPanelFlowTest, aBetIsCheckedBeforeItLeaves)
         if (c.warning) {
             ASSERT_NE(driver.visibleAlert(), nullptr);
             EXPECT_EQ(driver.visibleAlert()->message(), text(c.warning));
-            driver.tapAlertButton("OK");
+            EXPECT_EQ(driver.visibleAlert()->className(), "CustomAlertView");
+            EXPECT_TRUE(driver.tapAlertButton("OK"));
             settle(0.3);
             EXPECT_TRUE(server.nothingSentBeforeBarrier());
             stake->setText("");

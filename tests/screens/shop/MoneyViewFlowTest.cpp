@@ -214,6 +214,8 @@ TEST_F(InAppPurchaseFlowTest, aDeclinedPaymentIsReportedAndACancelledOneIsNot)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), "Error!");
     EXPECT_EQ(alert->message(), "Thẻ bị từ chối");
+    EXPECT_EQ(alert->className(), "CustomAlertView");
+    EXPECT_EQ(alert->buttonTitleAtIndex(0), "OK");
     EXPECT_TRUE(server.nothingSentBeforeBarrier());
 }
 

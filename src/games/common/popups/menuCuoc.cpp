@@ -7,6 +7,7 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "app/ui/CustomAlertView.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
 #include "games/common/ui/MoneyLabel.h"
@@ -151,7 +152,7 @@ void menuCuoc::saveAmount()
             GlobalService::getInstance().requestBuyLottoWithNumber(lotto->selectedNumber(), amount);
             return;
         }
-        auto warning = std::make_shared<platform::AlertView>("", betText("VURO_LottoMoneyWarning"), nullptr, "OK");
+        auto warning = std::make_shared<CustomAlertView>("", betText("VURO_LottoMoneyWarning"), nullptr, "OK");
         warning->show();
         return;
     }

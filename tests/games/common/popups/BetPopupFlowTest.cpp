@@ -9,6 +9,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // A lottery screen on which the user picked number 37.
@@ -153,7 +156,11 @@ TEST_F(BetPopupFlowTest, OnTheLotteryScreenAStakeOfAtLeast500BuysThePickedNumber
         driver.pressReturn();
         settle();
     }
-    // 499 is refused before anything is sent, whatever the user's money.
+    // 499 is refused before anything is sent, whatever the user's money, in a
+    // plain alert with its one "OK" in the look of the client's dialogs.
+    ASSERT_NE(driver.visibleAlert(), nullptr);
+    EXPECT_EQ(driver.visibleAlert()->className(), "CustomAlertView");
+    EXPECT_EQ(driver.alertButtonTitles(), std::vector<std::string> {"OK"});
     EXPECT_EQ(alertText(), text("VURO_LottoMoneyWarning"));
     auto bought = server.expectRequest(LobbyCommand::CS_BUY_LOTTO);
     ASSERT_TRUE(bought);
