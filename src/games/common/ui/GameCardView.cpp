@@ -63,7 +63,7 @@ GameCardView::GameCardView(std::string interfaceName)
     : VuroViewController(std::move(interfaceName))
     , m_turn({ [this] { return interval(); }, [this](int32_t userId) { return getSeatFromID(userId); },
           [this] { return barCentreWithoutSeat(); }, [this] { return beginClockTick(); }, [this] { turnTimeRanOut(); },
-          [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWithRoomId(roomId(), boardId()); },
+          [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWhenTimeRanOut(); },
           [this](int32_t seat) { return turnBarFrame(seat); } })
     , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true })
     , m_bubbleLayout({ [this]() -> platform::View& { return view(); }, [this](int32_t bubble) { return chatBubble(bubble); },
@@ -491,6 +491,16 @@ void GameCardView::stopGame()
 void GameCardView::skipWithRoomId(int8_t roomId, int8_t boardId)
 {
     platform::Log::format("no skip request on table %d/%d", roomId, boardId);
+}
+
+void GameCardView::skipWhenTimeRanOut()
+{
+    // A table the user has left may still be sliding away with its clock.
+    if (!GameController::isOpenTableScreen(*this)) {
+        platform::Log::format("turn time ran out on table %d/%d, which was left: no skip", roomId(), boardId());
+        return;
+    }
+    skipWithRoomId(roomId(), boardId());
 }
 
 // --- chat ---

@@ -149,6 +149,7 @@ public:
     // The skip request sent when the user's time runs out, on a table whose
     // skipsWhenTimeRunsOut() says so; that table sends it through its own service.
     virtual void skipWithRoomId(int8_t roomId, int8_t boardId);
+    void skipWhenTimeRanOut();
 
     // --- chat ---
     bool onChatFromWithId(int32_t userId, const std::string& name, const std::string& text) override;

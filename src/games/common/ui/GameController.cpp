@@ -258,6 +258,15 @@ std::shared_ptr<GameTableScreen> GameController::screenOfGameId(int gameId)
     return slot ? slot->screen : nullptr;
 }
 
+bool GameController::isOpenTableScreen(const GameTableScreen& screen)
+{
+    for (const auto& [id, slot] : slots()) {
+        if (slot.screen.get() == &screen)
+            return (slot.table.load() & (1u << 16)) != 0;
+    }
+    return false;
+}
+
 std::optional<GameController::TableRoom> GameController::openTable(int gameId)
 {
     if (!hasTable(gameId))

@@ -83,6 +83,9 @@ public:
 
     // Whether `gameId` is a registered game with a table.
     static bool hasTable(int gameId);
+    // Whether `screen` is the screen of a game's open table: false once its
+    // table was left, while the screen may still be on its way out.
+    static bool isOpenTableScreen(const GameTableScreen& screen);
 
     // Where the tables are pushed; the application's navigation controller by default.
     static void setNavigationController(std::shared_ptr<platform::NavigationController> navigation);

@@ -6,6 +6,7 @@
 #include "games/tienlen/network/TienLenMessageHandler.h"
 #include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "transport/MobileClient.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -166,6 +168,33 @@ TEST_F(TienLenTableLifetimeTest, LeavingDuringTheUsersTurnEndsTheTableAndItsCloc
         driver.advance(1.0);
         ASSERT_TRUE(server.takeRequestsBeforeBarrier());
     }
+}
+
+// The turn's time running out while the left table is still sliding away
+// sends no skip for the table the user left.
+TEST_F(TienLenTableLifetimeTest, TheTurnRunningOutAsTheLeftTableSlidesAwaySendsNoSkip)
+{
+    joinTable(kSouthern, kMe);
+    deliver(startReply({ 0, 1, 6, 10, 13, 17, 22, 26, 30, 35, 40, 44, 49 }, kMe), [&] { return table->isStartGame(); });
+    const auto now = [] { return platform::RunLoop::main().clock().now(); };
+    // Found within a hundredth of a second of its start, through the deal.
+    for (int step = 0; step < 3000 && table->dieTime() == 0; ++step)
+        driver.advance(0.01);
+    ASSERT_NE(table->dieTime(), 0) << "the user's timed turn did not begin";
+    // The clock ticks each second from the turn's start; the tick at or after
+    // the turn's end sends the skip.
+    const double begun = now();
+    const double lastTick = begun + std::ceil(static_cast<double>(table->dieTime()) - begun);
+    driver.advance(lastTick - now() - 0.2);
+    ASSERT_GT(table->dieTime(), 0) << "the turn ended before the user could leave";
+    ASSERT_TRUE(server.takeRequestsBeforeBarrier());
+
+    ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*table, "btnExit")));
+    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+    table = nullptr;
+    driver.advance(5.0);
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+    EXPECT_TRUE(server.nothingSentBeforeBarrier()) << "a request of the left table went out";
 }
 
 } // namespace
