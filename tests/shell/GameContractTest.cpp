@@ -244,34 +244,36 @@ TEST_F(GameContractTest, AGameWithoutItsPiecesIsNamedWithWhatItLacks)
 {
     const GameInfo* southern = GameRegistry::find(3);
     ASSERT_TRUE(southern);
-    GameInfo sam;
-    sam.name = "Sam";
-    sam.id = 42;
-    sam.lobbyOrder = 11;
-    sam.screenClass = "SamView";
-    sam.titleKey = "VURO_sam";
-    sam.roomWordKey = "VURO_roomTienLen";
-    sam.seatOrder = {0, 1, 2, 3};
-    sam.achievementPlace = 9;
-    sam.listIcon = "game-sam.png";
-    sam.listCaptionKey = "VURO_tienLen";
-    sam.listIconName = "viewSam";
-    sam.listPlace = 3;
-    sam.makeHandler = southern->makeHandler;
-    ASSERT_TRUE(GameRegistry::add(sam));
+    // Its id and places are far from any a game will take, so that the test
+    // stands when games are added; only its place in the lobby's list clashes.
+    GameInfo madeUp;
+    madeUp.name = "MadeUp";
+    madeUp.id = 120;
+    madeUp.lobbyOrder = 120;
+    madeUp.screenClass = "MadeUpView";
+    madeUp.titleKey = "VURO_madeUp";
+    madeUp.roomWordKey = "VURO_roomTienLen";
+    madeUp.seatOrder = {0, 1, 2, 3};
+    madeUp.achievementPlace = 120;
+    madeUp.listIcon = "game-madeup.png";
+    madeUp.listCaptionKey = "VURO_tienLen";
+    madeUp.listIconName = "viewMadeUp";
+    madeUp.listPlace = 3;
+    madeUp.makeHandler = southern->makeHandler;
+    ASSERT_TRUE(GameRegistry::add(madeUp));
     const auto lines = gaps();
-    GameRegistry::removeForTesting(42);
+    GameRegistry::removeForTesting(120);
     EXPECT_EQ(lines,
         (std::vector<std::string> {
-            "game 42 (Sam): titleKey \"VURO_sam\" has no text in vi",
-            "game 42 (Sam): titleKey \"VURO_sam\" has no text in en",
-            "game 42 (Sam): no layout file layouts/SamView.json",
-            "game 42 (Sam): no layout file layouts/SamView-iPad.json",
-            "game 42 (Sam): its message handler does not answer its id",
-            "game 42 (Sam): its message handler also answers game 3",
-            "game 42 (Sam): listPlace 3 is also game 4's",
-            "game 42 (Sam): its list icon \"game-sam.png\" is not under resources/images",
-            "game 42 (Sam): its line in the profile is not titled with its titleKey",
+            "game 120 (MadeUp): titleKey \"VURO_madeUp\" has no text in vi",
+            "game 120 (MadeUp): titleKey \"VURO_madeUp\" has no text in en",
+            "game 120 (MadeUp): no layout file layouts/MadeUpView.json",
+            "game 120 (MadeUp): no layout file layouts/MadeUpView-iPad.json",
+            "game 120 (MadeUp): its message handler does not answer its id",
+            "game 120 (MadeUp): its message handler also answers game 3",
+            "game 120 (MadeUp): listPlace 3 is also game 4's",
+            "game 120 (MadeUp): its list icon \"game-madeup.png\" is not under resources/images",
+            "game 120 (MadeUp): its line in the profile is not titled with its titleKey",
         }));
 }
 
