@@ -261,8 +261,10 @@ TEST_F(GameContractTest, AGameWithoutItsPiecesIsNamedWithWhatItLacks)
     madeUp.listPlace = 3;
     madeUp.makeHandler = southern->makeHandler;
     ASSERT_TRUE(GameRegistry::add(madeUp));
-    const auto lines = gaps();
+    auto lines = gaps();
     GameRegistry::removeForTesting(120);
+    // The lines of the made-up game; the registered games' own are the other test's.
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("game 120 "); });
     EXPECT_EQ(lines,
         (std::vector<std::string> {
             "game 120 (MadeUp): titleKey \"VURO_madeUp\" has no text in vi",
