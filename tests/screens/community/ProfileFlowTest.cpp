@@ -296,8 +296,9 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
     // Every game but the southern Tiến lên answers, the last asked first: each
     // line is shown as it comes, and the silent game costs only its own.
     for (auto game = asked.rbegin(); game != asked.rend(); ++game) {
-        if (*game != 3)
+        if (*game != 3) {
             ASSERT_TRUE(answer(*game, *game * 100));
+        }
     }
     const std::size_t listed = panel.listGameId().size();
     ASSERT_TRUE(waitUntil([&] { return panel.listGameAchivement().size() == listed - 1; }));
