@@ -21,6 +21,9 @@ enum class GameFamily {
 
 // What the client knows of one game, as the game describes itself.
 struct GameInfo {
+    // The name it registers under (VURO_REGISTER_GAME's first argument), for
+    // messages about the game.
+    std::string_view name;
     // The game id on the wire (UIController::gameType).
     int32_t id = 0;
     // Where its message handler stands in the lobby's list of handlers, which
@@ -79,8 +82,9 @@ struct GameInfo {
 // How to add a game: see "Adding a game" in the README. In short, in
 // src/games/<game>/network/<Game>Game.cpp:
 //     VURO_REGISTER_GAME(MyGame, { .id = 42, .lobbyOrder = 11, .screenClass = "MyGameView", ... })
-// The folder's library is linked whole (vuro_library WHOLE), so the
-// registration is kept although no code names it.
+// The folder's library is declared with vuro_library(... GAME ...): it is
+// linked whole, so the registration is kept although no code names it, and it
+// joins `games`, which the client and the tests link.
 //
 // Registration happens before main, in whatever order the linker runs the
 // files; the registry keeps its own order (by lobbyOrder). After that it is only
@@ -126,6 +130,10 @@ public:
 #define VURO_REGISTER_GAME(Name, ...)                                                                              \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Wmissing-field-initializers\"")              \
     namespace {                                                                                                     \
-    [[maybe_unused]] const bool registeredGame##Name = ::GameRegistry::add(::GameInfo __VA_ARGS__);                  \
+    [[maybe_unused]] const bool registeredGame##Name = ::GameRegistry::add([] {                                      \
+        ::GameInfo game __VA_ARGS__;                                                                                \
+        game.name = #Name;                                                                                          \
+        return game;                                                                                                \
+    }());                                                                                                           \
     }                                                                                                               \
     _Pragma("GCC diagnostic pop")

@@ -62,8 +62,6 @@ public:
     static void setMyInfo(std::shared_ptr<Player> player);
     static int gameType();
     static void setGameType(int gameType);
-    static std::string gameTitle();
-    static void setGameTitle(std::string title);
     // The unread-mail badge shown on the current screen, or none: the top bar's
     // count of unseen mail or the lobby's button of unread private messages, never
     // both, since each takes the place of the other.
@@ -185,7 +183,6 @@ private:
 
     mutable std::mutex m_mutex;
     std::shared_ptr<Player> m_myInfo;
-    std::string m_gameTitle;
     std::atomic<int> m_gameType { 0 };
     std::atomic<bool> m_rung { true };
     std::atomic<bool> m_inviting { true };

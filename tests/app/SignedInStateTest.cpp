@@ -36,7 +36,6 @@ TEST_F(AppStateTest, StartsWithAnEmptyPlayerAndNoGame)
     EXPECT_NE(UIController::myInfo(), nullptr);
     EXPECT_EQ(UIController::myInfo()->IDDB(), 0);
     EXPECT_EQ(UIController::gameType(), 0);
-    EXPECT_EQ(UIController::gameTitle(), "");
 }
 
 // The desktop cannot place a call, so the hotline always takes the server's way.

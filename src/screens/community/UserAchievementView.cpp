@@ -54,20 +54,11 @@ void UserAchievementView::updateViewWithAchievement(const Achievement& achieveme
     if (std::find(m_listGameId.begin(), m_listGameId.end(), achievement[0]) == m_listGameId.end())
         return;
     m_listAchivement.push_back(achievement);
-    if (m_listAchivement.size() != m_listGameId.size())
-        return;
-    for (std::size_t i = 0; i < m_listGameId.size(); ++i) {
-        for (std::size_t j = i + 1; j < m_listAchivement.size(); ++j) {
-            if (m_listAchivement[j][0] == m_listGameId[i]) {
-                std::swap(m_listAchivement[i], m_listAchivement[j]);
-                break;
-            }
-        }
-    }
-    m_listGameAchivement.clear();
-    for (std::size_t i = 0; i < m_listGameId.size(); ++i)
-        m_listGameAchivement[m_listGameId[i]] = m_listAchivement[i];
-    forceReloadTableView();
+    // Each game's line is shown as it comes, so that a game the server never
+    // answers for leaves only its own line empty; a second answer for a game
+    // already shown changes nothing.
+    if (m_listGameAchivement.emplace(achievement[0], achievement).second)
+        forceReloadTableView();
 }
 
 void UserAchievementView::forceReloadTableView()

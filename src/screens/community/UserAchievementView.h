@@ -16,8 +16,8 @@ class TableView;
 }
 
 // The achievements tab of the profile: a section per game with the user's
-// experience, wins, losses, draws and give-ups, filled once every listed game
-// has answered.
+// experience, wins, losses, draws and give-ups, each game's filled as its
+// answer comes.
 class UserAchievementView : public VuroViewController,
                             public platform::TableViewDataSource,
                             public platform::TableViewDelegate {

@@ -94,7 +94,7 @@ protected:
         settle();
     }
 
-private:
+    // Every text under `view`, in the order its parts were added.
     static void collectTexts(const platform::View& view, std::vector<std::string>& texts)
     {
         for (const auto& sub : view.subviews()) {

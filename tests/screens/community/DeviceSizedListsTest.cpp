@@ -190,8 +190,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         {"UserAchievementView",
             [](platform::ViewController& screen) {
                 auto& achievements = dynamic_cast<UserAchievementView&>(screen);
-                // The list is built once every game's line has come.
-                for (const int32_t game : {3, 12, 13, 5, 9, 11, 2, 1})
+                for (const int32_t game : achievements.listGameId())
                     achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
                 achievements.forceReloadTableView();
             },

@@ -1,5 +1,6 @@
 #include "CommunityFlowTest.h"
 
+#include "app/GameRegistry.h"
 #include "app/model/Province.h"
 #include "platform/foundation/CredentialStore.h"
 #include "platform/ui/Button.h"
@@ -15,6 +16,8 @@
 #include "screens/community/UserAchievementView.h"
 #include "screens/community/UserDataView.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,6 +75,38 @@ protected:
         s.month = saved->readByte();
         s.day = saved->readByte();
         return s;
+    }
+
+    // The ids of `ids` that are among `today`, in the order of `ids`.
+    static std::vector<int32_t> onlyToday(const std::vector<int32_t>& ids, const std::vector<int32_t>& today)
+    {
+        std::vector<int32_t> kept;
+        for (const int32_t id : ids) {
+            if (std::find(today.begin(), today.end(), id) != today.end())
+                kept.push_back(id);
+        }
+        return kept;
+    }
+
+    // Every text of the line of game `gameId` in the achievements panel.
+    static std::vector<std::string> lineTexts(UserAchievementView& panel, int32_t gameId)
+    {
+        std::vector<std::string> texts;
+        const auto& games = panel.listGameId();
+        const auto found = std::find(games.begin(), games.end(), gameId);
+        EXPECT_NE(found, games.end()) << gameId;
+        if (found == games.end())
+            return texts;
+        const int section = static_cast<int>(found - games.begin());
+        auto cell = panel.tableViewCellForRowAtIndexPath(*panel.myTableView(), platform::IndexPath::forRow(0, section));
+        if (cell)
+            collectTexts(*cell, texts);
+        return texts;
+    }
+
+    static bool contains(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     std::shared_ptr<ProfileView> profile;
@@ -227,32 +262,58 @@ TEST_F(ProfileFlowTest, ChoosingTheGenderSendsOnlyAChange)
 
 TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAnyOrder)
 {
+    // Every game with a place in the profile is asked for; today's games in this
+    // order, of which the falling-block game is asked for but not listed.
+    const std::vector<int32_t> today {3, 12, 13, 5, 9, 11, 2, 1, 8};
+    std::vector<int32_t> registered;
+    for (const GameInfo* game : GameRegistry::achievementGames())
+        registered.push_back(game->id);
     openProfile();
     driver.advance(2.5);
     ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
     driver.tap(*driver.outlet(*profile, "btnTabHistory"));
     settle();
-    for (int8_t game : {3, 12, 13, 5, 9, 11, 2, 1, 8}) {
-        auto asked = request(LobbyCommand::CS_USER_DATA);
-        ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->readByte(), 3);
-        EXPECT_EQ(asked->readByte(), game);
+    std::vector<int32_t> asked;
+    for (std::size_t i = 0; i < registered.size(); ++i) {
+        auto request = this->request(LobbyCommand::CS_USER_DATA);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->readByte(), 3);
+        asked.push_back(request->readByte());
     }
+    EXPECT_EQ(asked, registered);
+    EXPECT_EQ(onlyToday(asked, today), today);
     driver.tap(*driver.outlet(*profile, "btnTabHistory"));
     settle();
     EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_USER_DATA)) << "the chosen tab again does nothing";
 
     auto& panel = *profile->userAchievementView();
-    for (int8_t game : {8, 1, 2, 11, 9, 5, 13, 12, 3}) {
-        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_USER_DATA).byte(3).byte(game).int32(game * 100)
-                                    .int32(game).int32(1).int32(2).int32(3).received()));
+    EXPECT_EQ(onlyToday(panel.listGameId(), today), (std::vector<int32_t> {3, 12, 13, 5, 9, 11, 2, 1}))
+        << "the sections' order";
+    const auto answer = [&](int32_t game, int32_t experience) {
+        return server.send(ReplyBytes(LobbyCommand::SC_USER_DATA).byte(3).byte(static_cast<int8_t>(game))
+                               .int32(experience).int32(game).int32(1).int32(2).int32(3).received());
+    };
+    // Every game but the southern Tiến lên answers, the last asked first: each
+    // line is shown as it comes, and the silent game costs only its own.
+    for (auto game = asked.rbegin(); game != asked.rend(); ++game) {
+        if (*game != 3) {
+            ASSERT_TRUE(answer(*game, *game * 100));
+        }
     }
-    ASSERT_TRUE(waitUntil([&] { return panel.listGameAchivement().size() == 8; }));
+    const std::size_t listed = panel.listGameId().size();
+    ASSERT_TRUE(waitUntil([&] { return panel.listGameAchivement().size() == listed - 1; }));
     settle();
     EXPECT_EQ(panel.listGameAchivement().at(13)[1], 1300);
-    EXPECT_EQ(panel.listGameAchivement().count(8), 0u);
-    EXPECT_EQ(panel.listGameId(), (std::vector<int32_t> { 3, 12, 13, 5, 9, 11, 2, 1 })) << "the sections' order";
-    EXPECT_TRUE(rowShows(*panel.myTableView(), 0, "300"));
+    EXPECT_EQ(panel.listGameAchivement().count(8), 0u) << "the falling-block game is not listed";
+    EXPECT_EQ(lineTexts(panel, 3), std::vector<std::string>()) << "no answer, no numbers";
+    EXPECT_TRUE(contains(lineTexts(panel, 13), "1300"));
+    // The late answer fills its line; a second answer for a game shown changes nothing.
+    ASSERT_TRUE(answer(3, 300));
+    ASSERT_TRUE(answer(13, 7));
+    ASSERT_TRUE(waitUntil([&] { return panel.listGameAchivement().size() == listed; }));
+    settle();
+    EXPECT_TRUE(contains(lineTexts(panel, 3), "300"));
+    EXPECT_EQ(panel.listGameAchivement().at(13)[1], 1300);
 }
 
 TEST_F(ProfileFlowTest, ChangingThePasswordFromTheProfile)

@@ -40,7 +40,7 @@ void BaiCaoMessageHandler::registerWithGameController()
 }
 
 BaiCaoMessageHandler::BaiCaoMessageHandler(BaiCaoLogicHandler& logic)
-    : BetGameMessageHandler(kGameId, "VURO_baicao", logic, readPlayerCards)
+    : BetGameMessageHandler(kGameId, logic, readPlayerCards)
 {
 }
 

@@ -48,7 +48,7 @@ const std::shared_ptr<CaroMessageHandler>& CaroMessageHandler::getInstance() { r
 bool CaroMessageHandler::registerWithGameController() { return registerInstance<CaroMessageHandler>(C::kGameId); }
 
 CaroMessageHandler::CaroMessageHandler()
-    : TwoPlayerMessageHandler(C::kGameId, "VURO_caro", CaroLogicHandler::getInstance(),
+    : TwoPlayerMessageHandler(C::kGameId, CaroLogicHandler::getInstance(),
           { { C::SC_START, "SC_START", readStart }, { C::SC_MOVE, "SC_MOVE", readMove },
               { C::SC_MOVE_AND_WIN, "SC_MOVE_AND_WIN", readMoveAndWin } })
 {

@@ -30,8 +30,8 @@ public:
     }
 
 protected:
-    BetGameMessageHandler(int8_t gameId, const char* titleKey, Logic& logic, HandReader readHand)
-        : BetTableMessageHandler(gameId, titleKey, logic), m_logic(logic), m_readHand(readHand)
+    BetGameMessageHandler(int8_t gameId, Logic& logic, HandReader readHand)
+        : BetTableMessageHandler(gameId, logic), m_logic(logic), m_readHand(readHand)
     {
     }
 

@@ -4,8 +4,8 @@
 #include "lobby/IBoardGridScreen.h"
 #include "transport/Message.h"
 
-BetTableMessageHandler::BetTableMessageHandler(int8_t gameId, const char* titleKey, BetTableEvents& events)
-    : CardTableMessageHandler(gameId, IBoardGridScreen::kFourSeats, titleKey, events)
+BetTableMessageHandler::BetTableMessageHandler(int8_t gameId, BetTableEvents& events)
+    : CardTableMessageHandler(gameId, IBoardGridScreen::kFourSeats, events)
 {
 }
 

@@ -8,11 +8,10 @@ class BetTableEvents;
 
 // The reader of a Ba cây or Xì dách table: the commands every card table shares
 // go through the game's BetTableEvents, the four the bet tables have of their
-// own to the game's reader. The board grid counts four seats; the game's title
-// is its own text.
+// own to the game's reader. The board grid counts four seats.
 class BetTableMessageHandler : public CardTableMessageHandler {
 protected:
-    BetTableMessageHandler(int8_t gameId, const char* titleKey, BetTableEvents& events);
+    BetTableMessageHandler(int8_t gameId, BetTableEvents& events);
 
     // The game's own commands; every other one is ignored.
     static constexpr int16_t SC_START = 20;

@@ -1,8 +1,5 @@
 #include "games/common/ui/CardTableMessageHandler.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
-#include "app/Util.h"
 #include "games/common/ui/CardTableEvents.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
@@ -12,7 +9,6 @@
 void CardTableMessageHandler::onPostSetupGameType()
 {
     IBoardGridScreen::setType(m_gridType);
-    UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty(m_titleKey) }));
 }
 
 void CardTableMessageHandler::onMessage(transport::Message& message)

@@ -13,12 +13,12 @@ class CardTableMessageHandler : public IGameMessageHandler {
 public:
     bool isGameType(int8_t gameId) const override { return gameId == m_gameId; }
     void onMessage(transport::Message& message) override;
-    // The board grid's kind, and the game's title from its text key.
+    // The board grid's kind.
     void onPostSetupGameType() override;
 
 protected:
-    CardTableMessageHandler(int8_t gameId, int32_t gridType, const char* titleKey, CardTableEvents& events)
-        : m_gameId(gameId), m_gridType(gridType), m_titleKey(titleKey), m_events(events)
+    CardTableMessageHandler(int8_t gameId, int32_t gridType, CardTableEvents& events)
+        : m_gameId(gameId), m_gridType(gridType), m_events(events)
     {
     }
 
@@ -28,6 +28,5 @@ protected:
 private:
     int8_t m_gameId;
     int32_t m_gridType;
-    const char* m_titleKey;
     CardTableEvents& m_events;
 };

@@ -39,8 +39,8 @@ class ProgressView;
 class Timer;
 } // namespace platform
 
-// The base screen of the Tiến lên, Tiến lên MB, Ba cây and Xì dách tables, all
-// from the layout "TienLenView": the open table's room, stake, owner and seats;
+// The base screen of the Tiến lên, Tiến lên MB, Phỏm, Ba cây and Xì dách tables,
+// each from its game's layout: the open table's room, stake, owner and seats;
 // the owner and ready marks; the start button with its kinds and blink; the
 // ready request with its money check; the turn bar and clock; the chat bubbles;
 // the floating money texts; the gifts beside the seats; skipping and leaving.

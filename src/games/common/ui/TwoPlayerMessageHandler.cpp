@@ -1,7 +1,5 @@
 #include "games/common/ui/TwoPlayerMessageHandler.h"
 
-#include "app/Resources.h"
-#include "app/UIController.h"
 #include "games/common/ui/TwoPlayerTableEvents.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
@@ -12,16 +10,14 @@
 #include <exception>
 #include <utility>
 
-TwoPlayerMessageHandler::TwoPlayerMessageHandler(int8_t gameId, const char* titleKey,
-    const TwoPlayerTableEvents& events, std::vector<GameCommand> own, IdLog idLog, std::vector<int16_t> unreadShared)
-    : m_gameId(gameId), m_titleKey(titleKey), m_events(events), m_own(std::move(own)), m_idLog(idLog),
-      m_unreadShared(std::move(unreadShared))
+TwoPlayerMessageHandler::TwoPlayerMessageHandler(int8_t gameId, const TwoPlayerTableEvents& events,
+    std::vector<GameCommand> own, IdLog idLog, std::vector<int16_t> unreadShared)
+    : m_gameId(gameId), m_events(events), m_own(std::move(own)), m_idLog(idLog), m_unreadShared(std::move(unreadShared))
 {
 }
 
 void TwoPlayerMessageHandler::onPostSetupGameType()
 {
-    UIController::setGameTitle(Resources::getInstance().textOrEmpty(m_titleKey));
     IBoardGridScreen::setType(IBoardGridScreen::kTwoPlayers);
 }
 

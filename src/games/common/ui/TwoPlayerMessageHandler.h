@@ -18,7 +18,7 @@ class TwoPlayerMessageHandler : public IGameMessageHandler {
 public:
     bool isGameType(int8_t gameId) const override { return gameId == m_gameId; }
     void onMessage(transport::Message& message) override;
-    // The board grid counts two seats; the game's title is its own text.
+    // The board grid counts two seats.
     void onPostSetupGameType() override;
 
     // One of the game's own commands: its id, the line logged as it is read
@@ -35,7 +35,7 @@ public:
 protected:
     // `unreadShared`: shared commands the game leaves unread, as it leaves any id
     // it does not know.
-    TwoPlayerMessageHandler(int8_t gameId, const char* titleKey, const TwoPlayerTableEvents& events,
+    TwoPlayerMessageHandler(int8_t gameId, const TwoPlayerTableEvents& events,
         std::vector<GameCommand> own, IdLog idLog = IdLog::None, std::vector<int16_t> unreadShared = {});
 
     // The one handler of class `Handler`, made at first use.
@@ -58,7 +58,6 @@ private:
     void read(transport::Message& message) const;
 
     int8_t m_gameId;
-    const char* m_titleKey;
     const TwoPlayerTableEvents& m_events;
     std::vector<GameCommand> m_own;
     IdLog m_idLog;

@@ -49,7 +49,7 @@ const std::shared_ptr<CoTuongMessageHandler>& CoTuongMessageHandler::getInstance
 bool CoTuongMessageHandler::registerWithGameController() { return registerInstance<CoTuongMessageHandler>(C::kGameId); }
 
 CoTuongMessageHandler::CoTuongMessageHandler()
-    : TwoPlayerMessageHandler(C::kGameId, "VURO_coTuong", CoTuongLogicHandler::getInstance(),
+    : TwoPlayerMessageHandler(C::kGameId, CoTuongLogicHandler::getInstance(),
           { { C::SC_START, "SC_START", readStart }, { C::SC_MOVE, "SC_MOVE", readMove },
               { C::SC_MOVE_AND_WIN, "SC_MOVE_AND_WIN", readMoveAndWin } },
           IdLog::EveryCommand)

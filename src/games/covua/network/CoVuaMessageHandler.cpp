@@ -56,7 +56,7 @@ const std::shared_ptr<CoVuaMessageHandler>& CoVuaMessageHandler::getInstance() {
 bool CoVuaMessageHandler::registerWithGameController() { return registerInstance<CoVuaMessageHandler>(C::kGameId); }
 
 CoVuaMessageHandler::CoVuaMessageHandler()
-    : TwoPlayerMessageHandler(C::kGameId, "VURO_coVua", CoVuaLogicHandler::getInstance().tableEvents(),
+    : TwoPlayerMessageHandler(C::kGameId, CoVuaLogicHandler::getInstance().tableEvents(),
           { { C::SC_START, nullptr, readStart }, { C::SC_MOVE, nullptr, readMove },
               { C::SC_PLAYING, "SC_PLAYING", readCheck }, { C::SC_CHESS_COMMAND, "CHESS_COMMAND", readPromotion } })
 {

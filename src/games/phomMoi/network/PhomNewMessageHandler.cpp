@@ -56,7 +56,7 @@ void readCountedRow(transport::Message& message, std::array<int8_t, N>& row, con
 } // namespace
 
 PhomNewMessageHandler::PhomNewMessageHandler(PhomNewLogicHandler& logic)
-    : CardTableMessageHandler(kGameId, IBoardGridScreen::kFourSeats, "VURO_phom", logic), phomNewLogicHandler(logic)
+    : CardTableMessageHandler(kGameId, IBoardGridScreen::kFourSeats, logic), phomNewLogicHandler(logic)
 {
 }
 

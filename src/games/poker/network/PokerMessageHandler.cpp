@@ -84,7 +84,7 @@ SubCommand readSubCommand(transport::Message& message)
 
 // The Poker tables' title is Phỏm's text, as the server's lobby has it.
 PokerMessageHandler::PokerMessageHandler(PokerLogicHandler& logic)
-    : CardTableMessageHandler(kPokerGame, IBoardGridScreen::kPoker, "VURO_phom", logic), pokerLogicHandler(logic)
+    : CardTableMessageHandler(kPokerGame, IBoardGridScreen::kPoker, logic), pokerLogicHandler(logic)
 {
 }
 

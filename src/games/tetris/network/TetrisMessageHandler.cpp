@@ -77,7 +77,7 @@ const std::shared_ptr<TetrisMessageHandler>& TetrisMessageHandler::getInstance()
 bool TetrisMessageHandler::registerWithGameController() { return registerInstance<TetrisMessageHandler>(C::kGameId); }
 
 TetrisMessageHandler::TetrisMessageHandler()
-    : TwoPlayerMessageHandler(C::kGameId, "VURO_tetris", TetrisLogicHandler::getInstance(),
+    : TwoPlayerMessageHandler(C::kGameId, TetrisLogicHandler::getInstance(),
           { { C::SC_START, "SC_START", readStart }, { C::SC_TETRIS_COMMAND, nullptr, readTetrisCommand } },
           IdLog::EveryCommand, { C::SC_DRAW, C::SC_DENY_DRAW, C::SC_WANT_LOSE })
 {

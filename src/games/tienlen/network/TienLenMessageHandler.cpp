@@ -20,7 +20,7 @@ std::vector<uint8_t> readCountedCards(transport::Message& message)
 } // namespace
 
 TienLenMessageHandler::TienLenMessageHandler(TienLenLogicHandler& logic, int8_t gameId)
-    : CardTableMessageHandler(gameId, IBoardGridScreen::kFourSeats, "VURO_tienLen", logic), tienlenLogicHandler(logic)
+    : CardTableMessageHandler(gameId, IBoardGridScreen::kFourSeats, logic), tienlenLogicHandler(logic)
 {
 }
 

@@ -43,7 +43,7 @@ void XiZachMessageHandler::registerWithGameController()
 }
 
 XiZachMessageHandler::XiZachMessageHandler(XiZachLogicHandler& logic)
-    : BetGameMessageHandler(kGameId, "VURO_xiZach", logic, readShownHand)
+    : BetGameMessageHandler(kGameId, logic, readShownHand)
 {
 }
 
