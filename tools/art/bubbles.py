@@ -6,7 +6,10 @@ their shape), so the tail of a seat's bubble sits inside the left 24 columns
 ("me_chat1.png", the right seat, whose bubble grows leftwards). A bubble level
 with its seat's avatar points at it from its side: "side_chat_left.png" with
 the tail on its left side (below row 15, so that it keeps its shape), and
-"side_chat_right.png" on its right. The system bubble ("admin_chat.png") has no
+"side_chat_right.png" on its right. A bubble below its seat points up at it
+from a top corner: "up_chat_left.png" and "up_chat_right.png", whose body
+starts under the tail, so the table stretches them by their row 24, between
+their rounded corners. The system bubble ("admin_chat.png") has no
 tail and a warmer fill.
 
     apt-get install python3-pil
@@ -27,11 +30,16 @@ def bubble(fill, outline, tail):
     d = ImageDraw.Draw(img)
     left = 7 if tail == "side-left" else 1
     right = W - 7 if tail == "side-right" else W - 1
-    body = (left * SS, 1 * SS, right * SS, (H - 7) * SS)
+    up = tail in ("up-left", "up-right")
+    body = (left * SS, (7 if up else 1) * SS, right * SS, (H - 1 if up else H - 7) * SS)
     if tail == "left":
         d.polygon([(10 * SS, (H - 9) * SS), (20 * SS, (H - 9) * SS), (8 * SS, (H - 1) * SS)], fill=outline)
     elif tail == "right":
         d.polygon([((W - 20) * SS, (H - 9) * SS), ((W - 10) * SS, (H - 9) * SS), ((W - 8) * SS, (H - 1) * SS)], fill=outline)
+    elif tail == "up-left":
+        d.polygon([(10 * SS, 9 * SS), (20 * SS, 9 * SS), (8 * SS, 1 * SS)], fill=outline)
+    elif tail == "up-right":
+        d.polygon([((W - 20) * SS, 9 * SS), ((W - 10) * SS, 9 * SS), ((W - 8) * SS, 1 * SS)], fill=outline)
     elif tail == "side-left":
         d.polygon([(9 * SS, 16 * SS), (9 * SS, 28 * SS), (0 * SS, 26 * SS)], fill=outline)
     elif tail == "side-right":
@@ -43,6 +51,10 @@ def bubble(fill, outline, tail):
         d.polygon([(12 * SS, (H - 10) * SS), (18 * SS, (H - 10) * SS), (10 * SS, (H - 4) * SS)], fill=fill)
     elif tail == "right":
         d.polygon([((W - 18) * SS, (H - 10) * SS), ((W - 12) * SS, (H - 10) * SS), ((W - 10) * SS, (H - 4) * SS)], fill=fill)
+    elif tail == "up-left":
+        d.polygon([(12 * SS, 10 * SS), (18 * SS, 10 * SS), (10 * SS, 4 * SS)], fill=fill)
+    elif tail == "up-right":
+        d.polygon([((W - 18) * SS, 10 * SS), ((W - 12) * SS, 10 * SS), ((W - 10) * SS, 4 * SS)], fill=fill)
     elif tail == "side-left":
         d.polygon([(10 * SS, 18.5 * SS), (10 * SS, 25.5 * SS), (3 * SS, 25 * SS)], fill=fill)
     elif tail == "side-right":
@@ -65,6 +77,8 @@ def main():
         "me_chat1.png": bubble((250, 250, 244, 255), (90, 90, 90, 255), "right"),
         "side_chat_left.png": bubble((250, 250, 244, 255), (90, 90, 90, 255), "side-left"),
         "side_chat_right.png": bubble((250, 250, 244, 255), (90, 90, 90, 255), "side-right"),
+        "up_chat_left.png": bubble((250, 250, 244, 255), (90, 90, 90, 255), "up-left"),
+        "up_chat_right.png": bubble((250, 250, 244, 255), (90, 90, 90, 255), "up-right"),
         "admin_chat.png": bubble((255, 236, 170, 255), (150, 100, 20, 255), None),
     }
     for name, img in pictures.items():

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,11 @@ constexpr const char* kTailRightBubble = "me_chat1.png";
 // A bubble level with its seat, beside it, points at it from its side.
 constexpr const char* kSideTailLeftBubble = "side_chat_left.png";
 constexpr const char* kSideTailRightBubble = "side_chat_right.png";
+// A bubble below its seat points up at it from a top corner. Its body starts
+// under the tail, so it stretches by a row between its rounded corners.
+constexpr const char* kUpTailLeftBubble = "up_chat_left.png";
+constexpr const char* kUpTailRightBubble = "up_chat_right.png";
+constexpr int kUpBubbleTopCap = 24;
 // The bubble pictures' height, and how far above their foot a side tail points.
 constexpr double kBubblePictureHeight = 40;
 constexpr double kSideTailAboveFoot = 15;
@@ -68,6 +74,18 @@ constexpr double kRimPhone = 6;
 // How far the text stands off the bubble's rounded ends.
 constexpr double kBubblePadPhone = 20;
 constexpr double kBubblePadTablet = 20;
+
+bool pointsUp(std::string_view picture)
+{
+    return picture == kUpTailLeftBubble || picture == kUpTailRightBubble;
+}
+
+// A seat's bubble picture, stretched where its shape allows.
+std::shared_ptr<const platform::Image> bubblePicture(const char* picture)
+{
+    return platform::Image::namedOrStandIn(picture)->stretchable(
+        kBubbleLeftCap, pointsUp(picture) ? kUpBubbleTopCap : kBubbleTopCap);
+}
 
 // How far apart two rects stand (0 when they touch or overlap).
 double distanceBetween(const platform::Rect& a, const platform::Rect& b)
@@ -131,7 +149,7 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
         return;
     const bool system = bubble == kSystemBubble;
     const char* picture = system ? "admin_chat.png" : (bubble == 1 ? kTailRightBubble : kTailLeftBubble);
-    chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
+    chat->setImage(bubblePicture(picture));
     const bool pad = Util::isPad();
     auto label = ChatBubbles::labelOf(*chat,
         { platform::Font::systemFont(kBubbleFontPhone),
@@ -502,7 +520,11 @@ const char* CardBubbleLayout::tailPicture(int32_t bubble, const platform::Rect& 
         if (frame.maxX() <= avatar.minX())
             return kSideTailRightBubble;
     }
-    return tailRight(bubble, frame, kinds) ? kTailRightBubble : kTailLeftBubble;
+    const bool right = tailRight(bubble, frame, kinds);
+    // Hanging below the seat, it points up at it.
+    if (frame.minY() >= block->midY())
+        return right ? kUpTailRightBubble : kUpTailLeftBubble;
+    return right ? kTailRightBubble : kTailLeftBubble;
 }
 
 platform::Point CardBubbleLayout::tailTip(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
@@ -513,7 +535,9 @@ platform::Point CardBubbleLayout::tailTip(int32_t bubble, const platform::Rect& 
         return { frame.minX(), tipY };
     if (picture == kSideTailRightBubble)
         return { frame.maxX(), tipY };
-    return { picture == kTailRightBubble ? frame.maxX() - kBubbleLeftCap : frame.minX() + kBubbleLeftCap, frame.maxY() };
+    const bool right = picture == kTailRightBubble || picture == kUpTailRightBubble;
+    return { right ? frame.maxX() - kBubbleLeftCap : frame.minX() + kBubbleLeftCap,
+        pointsUp(picture) ? frame.minY() : frame.maxY() };
 }
 
 // The tail leaves a bottom corner: a bubble reaching below its seat points
@@ -528,7 +552,9 @@ bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, c
     const double gap = Util::isPad() ? 10 : 5;
     // A side seat's bubble stands level with it, where the top seat's would not be taken for it.
     const bool side = bubble == 1 || bubble == 3;
-    if (frame.maxY() > block->maxY() + gap || (side && frame.maxY() < block->minY()))
+    // Right under the seat its tail points up at it.
+    const bool under = frame.minY() >= block->maxY() && frame.minY() <= block->maxY() + 2 * gap;
+    if ((frame.maxY() > block->maxY() + gap && !under) || (side && frame.maxY() < block->minY()))
         return false;
     const platform::Point tip = tailTip(bubble, frame, kinds);
     const platform::Rect tail { tip, { 0, 0 } };
@@ -686,11 +712,15 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
         if (seat == bubble)
             continue;
         const SeatShape& other = kinds.seats[static_cast<size_t>(seat)];
-        for (const auto* parts : { &other.parts, &other.hand }) {
-            for (const auto& part : *parts) {
-                if (distanceBetween(frame, part) < gap || distanceBetween(tail, part) <= ownTail + 2 * gap)
-                    return false;
-            }
+        // The other seat's avatar, medal, name and money stand plainly further
+        // off than its own seat: a bubble between the two reads as the nearer's.
+        for (const auto& part : other.parts) {
+            if (distanceBetween(frame, part) < own + 2 * gap || distanceBetween(tail, part) <= ownTail + 2 * gap)
+                return false;
+        }
+        for (const auto& card : other.hand) {
+            if (distanceBetween(frame, card) < gap || distanceBetween(tail, card) <= ownTail + 2 * gap)
+                return false;
         }
     }
     return true;
@@ -762,6 +792,12 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
             }
             if (spots.empty())
                 return std::nullopt;
+            // Under a side seat, below its money, only where no spot beside it is free.
+            if (const auto block = kinds.blockOf(bubble); block && (bubble == 1 || bubble == 3)) {
+                std::stable_partition(spots.begin(), spots.end(), [&](platform::Point origin) {
+                    return BubblePlacement::insideWindow(origin, size, window).minY() < block->maxY();
+                });
+            }
             return BubblePlacement::choose(spots, size, window, obstacles);
         });
     }
@@ -817,7 +853,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     if (block) {
         const char* picture = tailPicture(bubble, *frame, kinds);
         if (!chat->image() || chat->image()->name() != picture)
-            chat->setImage(platform::Image::namedOrStandIn(picture)->stretchable(kBubbleLeftCap, kBubbleTopCap));
+            chat->setImage(bubblePicture(picture));
     }
     return !BubblePlacement::coversAny(*frame, obstacles);
 }

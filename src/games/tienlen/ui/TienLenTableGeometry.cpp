@@ -1,6 +1,7 @@
 #include "games/tienlen/ui/TienLenTableGeometry.h"
 
 #include <algorithm>
+#include <optional>
 
 TienLenTableGeometry::HandRow TienLenTableGeometry::handRow(int32_t count, int32_t cardWidth, int32_t availableWidth,
     int32_t offsetLeft)
@@ -50,14 +51,13 @@ TienLenTableGeometry::ShownRow TienLenTableGeometry::shownRow(const ShownRowInpu
     row.scale = kShownScale;
     const double w = in.card.width * kShownScale;
     const double h = in.card.height * kShownScale;
-    const int32_t gaps = std::max(0, in.count - 1);
-    const double wanted = w + gaps * w * kShownOpening;
     const platform::Rect& block = in.seatBlock;
     const platform::Rect& window = in.window;
 
     if (in.seat == 0) {
         // The user's own: above his seat, in the middle, where his hand lay.
-        const double width = std::min(wanted, window.width() - 2 * w);
+        const int32_t gaps = std::max(0, in.count - 1);
+        const double width = std::min(w + gaps * w * kShownOpening, window.width() - 2 * w);
         row.step = gaps > 0 ? std::min(w * kShownOpening, (width - w) / gaps) : 0;
         const double rowWidth = w + gaps * row.step;
         row.first = { window.midX() - rowWidth / 2, block.minY() - kShownGap - h, w, h };
@@ -86,19 +86,39 @@ TienLenTableGeometry::ShownRow TienLenTableGeometry::shownRow(const ShownRowInpu
     double room = rightwards ? window.maxX() - start : start - window.minX();
     if (in.felt && in.seat != 2)
         room = rightwards ? in.felt->maxX() - start : start - in.felt->minX();
-    for (const auto& obstacle : in.obstacles) {
-        if (obstacle.maxY() <= top || obstacle.minY() >= top + h)
-            continue;
-        if (rightwards && obstacle.maxX() > start)
-            room = std::min(room, std::max(0.0, obstacle.minX() - kShownGap - start));
-        if (!rightwards && obstacle.minX() < start)
-            room = std::min(room, std::max(0.0, start - obstacle.maxX() - kShownGap));
+    // The lowest a fan's foot may reach: the felt's, where it lies on the felt.
+    const double floor = in.felt && in.seat != 2 ? in.felt->maxY() - kShownGap : window.maxY();
+    const double rowStep = h * kShownRowStep;
+    // One row where each card reads in it, else the fewest rows that let them.
+    std::optional<ShownRow> best;
+    for (int32_t rows = 1; rows <= std::min(kShownMostRows, std::max(1, in.count)); ++rows) {
+        const double bottom = top + h + (rows - 1) * rowStep;
+        if (rows > 1 && bottom > floor)
+            break;
+        double free = room;
+        for (const auto& obstacle : in.obstacles) {
+            if (obstacle.maxY() <= top || obstacle.minY() >= bottom)
+                continue;
+            if (rightwards && obstacle.maxX() > start)
+                free = std::min(free, std::max(0.0, obstacle.minX() - kShownGap - start));
+            if (!rightwards && obstacle.minX() < start)
+                free = std::min(free, std::max(0.0, start - obstacle.maxX() - kShownGap));
+        }
+        const int32_t perRow = (in.count + rows - 1) / rows;
+        const int32_t gaps = std::max(0, perRow - 1);
+        const double width = std::max(w, std::min(w + gaps * w * kShownOpening, free));
+        ShownRow fan = row;
+        fan.step = gaps > 0 ? std::min(w * kShownOpening, (width - w) / gaps) : 0;
+        fan.perRow = rows > 1 ? perRow : 0;
+        fan.rowStep = rows > 1 ? rowStep : 0;
+        const double rowWidth = w + gaps * fan.step;
+        fan.first = { rightwards ? start : start - rowWidth, top, w, h };
+        if (!best || fan.step > best->step)
+            best = fan;
+        if (gaps == 0 || fan.step >= w * kShownReadable)
+            return fan;
     }
-    const double width = std::max(w, std::min(wanted, room));
-    row.step = gaps > 0 ? std::min(w * kShownOpening, (width - w) / gaps) : 0;
-    const double rowWidth = w + gaps * row.step;
-    row.first = { rightwards ? start : start - rowWidth, top, w, h };
-    return row;
+    return *best;
 }
 
 platform::Point TienLenTableGeometry::seatStart(int32_t seat, double width, double height)

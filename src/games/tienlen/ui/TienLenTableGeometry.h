@@ -48,18 +48,31 @@ public:
         // from the rim toward the middle, level with the seat.
         std::optional<platform::Rect> felt = std::nullopt;
     };
+    // A fan too long to show each card's rank and suit in one row lies in two
+    // or three, each row a little lower than the one before, over its foot.
     struct ShownRow {
-        // The frame of the first (leftmost) card, scaled.
+        // The frame of the first (top left) card, scaled.
         platform::Rect first;
         double step = 0;
         double scale = 1;
+        // Cards in a row (0: all in one), and how far each row lies below the one before.
+        int32_t perRow = 0;
+        double rowStep = 0;
         platform::Point centre(int32_t index) const
         {
-            return { first.midX() + step * index, first.midY() };
+            const int32_t column = perRow > 0 ? index % perRow : index;
+            const int32_t row = perRow > 0 ? index / perRow : 0;
+            return { first.midX() + step * column, first.midY() + rowStep * row };
         }
     };
     static ShownRow shownRow(const ShownRowInput& input);
     static constexpr double kShownScale = 0.6;
+    // The least of each card a fan shows, as a share of its width: its rank
+    // and suit whole; and how far a row lies below the one before, as a share
+    // of the card's height: the rank and suit of the row above in view.
+    static constexpr double kShownReadable = 0.36;
+    static constexpr double kShownRowStep = 0.5;
+    static constexpr int32_t kShownMostRows = 3;
 
     // A seat's mark while it shows the player's finishing place, on the phone:
     // larger than the ready mark, so that the place's word reads.

@@ -40,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -186,6 +187,20 @@ std::shared_ptr<XiZachView> xiZachFullHands(UiDriver& driver)
     return table;
 }
 
+// The dealer, An, calls Cuong's turn in his own bubble.
+void xiZachDealerCallsATurn(UiDriver& driver)
+{
+    auto table = sitDown<XiZachView, BaiCaoPlayer>(driver, XiZachMessageHandler::kGameId);
+    placeBets(*table);
+    table->startWithInterval(20, kMe, { 5, 40 });
+    driver.advance(1.6);
+    table->getCardWithPlayerId(kMe, 12);
+    table->getCardWithPlayerId(kDung, -1);
+    driver.advance(0.5);
+    table->getRemainTimeWithPlayerId(kCuong, 15);
+    driver.advance(0.7);
+}
+
 void xiZachResults(UiDriver& driver)
 {
     auto table = xiZachFullHands(driver);
@@ -218,6 +233,7 @@ const std::vector<TableState>& tableStates()
         { "BaiCaoResults", baiCaoResults },
         { "XiZachFullHands", [](UiDriver& d) { xiZachFullHands(d); } },
         { "XiZachResults", xiZachResults },
+        { "XiZachDealerCallsATurn", xiZachDealerCallsATurn },
     };
     return states;
 }
@@ -346,6 +362,17 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
             keptFromBubbles.emplace_back("bet" + std::to_string(seat), textArea(*bet, bet->frame()));
     }
 
+    // Each seat as a reader sees it: its avatar, mark (ready, medal), name and money.
+    std::array<std::vector<platform::Rect>, 4> seatParts;
+    for (const auto& [name, rect] : keptFromBubbles) {
+        const char last = name.back();
+        const bool seatPart = name.starts_with("ava") || name.starts_with("lblName") || name.starts_with("lblMoney")
+            || name.starts_with("ok");
+        if (seatPart && last >= '0' && last <= '3') {
+            const bool text = name.starts_with("lbl");
+            seatParts[static_cast<size_t>(last - '0')].push_back(text ? textArea(*screen, name, rect) : rect);
+        }
+    }
     // The bubbles shown lie inside the window, over no card, seat or other bubble.
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
     for (int32_t bubble = 0; bubble < GameCardView::kBubbles; ++bubble) {
@@ -377,11 +404,20 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         const auto picture = screen->chatBubble(bubble)->image();
         const auto avatar = screen->ava(bubble);
         if (bubble < 4 && picture && avatar && showsOnScreen(*avatar)) {
-            const bool tailLeft = picture->name() == "friend_chat.png" || picture->name() == "side_chat_left.png";
+            const bool tailLeft = picture->name() == "friend_chat.png" || picture->name() == "side_chat_left.png"
+                || picture->name() == "up_chat_left.png";
             const double tail = tailLeft ? frame.minX() : frame.maxX();
             const double other = tailLeft ? frame.maxX() : frame.minX();
             const double seatX = avatar->frame().midX();
             EXPECT_LE(std::abs(tail - seatX), std::abs(other - seatX)) << what << " points away from its seat";
+            // A tail at the foot points down: the bubble does not hang below its seat.
+            const bool tailAtFoot = picture->name() == "friend_chat.png" || picture->name() == "me_chat1.png";
+            platform::Rect seatBlock = seatParts[static_cast<size_t>(bubble)].front();
+            for (const auto& part : seatParts[static_cast<size_t>(bubble)])
+                seatBlock = seatBlock.unionWith(part);
+            if (tailAtFoot) {
+                EXPECT_LT(frame.minY(), seatBlock.midY()) << what << " hangs below its seat, its tail pointing down";
+            }
         }
         for (const auto& [other, otherFrame] : bubbles) {
             if (other != bubble) {
@@ -412,6 +448,6 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& 
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, CardTableRoomTest,
-    ::testing::Combine(::testing::Range<size_t>(0, 10), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+    ::testing::Combine(::testing::Range<size_t>(0, tableStates().size()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
 
 } // namespace

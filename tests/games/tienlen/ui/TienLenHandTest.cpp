@@ -77,8 +77,8 @@ TEST(TienLenTableGeometryTest, ShownCardsLieBesideTheirSeat)
         { "right seat, six cards", 1, 6, { 404, 82, 64, 36 }, 150, { pair }, { 468 - 117, 154, 36, 48 }, 16.2 },
         { "top seat, one card", 2, 1, { 190, 42, 68, 36 }, 80, { pair }, { 150, 36, 36, 48 }, 0 },
         { "the user", 0, 2, { 100, 288, 60, 32 }, 320, {}, { 240 - 26.1, 236, 36, 48 }, 16.2 },
-        // Thirteen from the left close up before the last combination.
-        { "left seat, thirteen cards", 3, 13, { 12, 82, 64, 36 }, 150, { pair }, { 12, 154, 36, 48 }, 118.0 / 12 },
+        // Thirteen from the left lie in two rows of seven before the last combination.
+        { "left seat, thirteen cards", 3, 13, { 12, 82, 64, 36 }, 150, { pair }, { 12, 154, 36, 48 }, 16.2 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,11 +87,48 @@ TEST(TienLenTableGeometryTest, ShownCardsLieBesideTheirSeat)
         EXPECT_NEAR(row.first.minY(), c.first.minY(), 0.01);
         EXPECT_NEAR(row.first.width(), c.first.width(), 0.01);
         EXPECT_NEAR(row.step, c.step, 0.01);
-        const platform::Rect last = row.first.offsetBy(row.step * (c.count - 1), 0);
-        for (const auto& obstacle : c.obstacles) {
-            EXPECT_FALSE(row.first.unionWith(last).intersects(obstacle));
+        for (int32_t i = 0; i < c.count; ++i) {
+            const platform::Point centre = row.centre(i);
+            const platform::Rect frame = row.first.offsetBy(centre.x - row.first.midX(), centre.y - row.first.midY());
+            for (const auto& obstacle : c.obstacles) {
+                EXPECT_FALSE(frame.intersects(obstacle));
+            }
+            EXPECT_TRUE(frame.minY() >= window.minY() && frame.maxX() <= window.maxX() && frame.maxY() <= window.maxY());
         }
-        EXPECT_TRUE(row.first.minY() >= window.minY() && last.maxX() <= window.maxX());
+    }
+}
+
+// The cards a player shows at the end, on the phone's table, read: up to
+// eleven, no card of the fan shows less than 13 points of its 36 (rank and
+// suit whole), twelve or thirteen no less than 10 (the rank); the rows stay on
+// the felt, clear of the last combination.
+TEST(TienLenTableGeometryTest, EveryShownCardReadsOnThePhone)
+{
+    const platform::Rect window { 0, 0, 480, 320 };
+    const platform::Rect felt = Geometry::kPhoneTable.insetBy(6, 6);
+    const platform::Rect pair { 170, 85, 100, 80 };
+    struct Seat {
+        int32_t seat;
+        platform::Rect block;
+    };
+    const Seat seats[] = { { 3, { 12, 42, 64, 76 } }, { 1, { 404, 42, 64, 76 } }, { 2, { 180, 42, 80, 38 } } };
+    for (const auto& s : seats) {
+        for (int32_t count = 2; count <= 13; ++count) {
+            SCOPED_TRACE(testing::Message() << "seat " << s.seat << ", " << count << " cards");
+            Geometry::ShownRowInput input { s.seat, count, s.block, 150, { 60, 80 }, window, 36, { pair } };
+            input.felt = felt;
+            const auto row = Geometry::shownRow(input);
+            EXPECT_GE(row.step, count <= 11 ? 13.0 : 10.0);
+            for (int32_t i = 0; i < count; ++i) {
+                const platform::Point centre = row.centre(i);
+                const platform::Rect frame = row.first.offsetBy(centre.x - row.first.midX(), centre.y - row.first.midY());
+                EXPECT_FALSE(frame.intersects(pair));
+                EXPECT_TRUE(frame.minX() >= window.minX() && frame.maxX() <= window.maxX() && frame.maxY() <= window.maxY());
+                if (s.seat != 2) {
+                    EXPECT_LE(frame.maxY(), felt.maxY());
+                }
+            }
+        }
     }
 }
 
