@@ -132,7 +132,10 @@ void PokerTableTalk::showChatAtSeat4()
     }
     const bool pad = Util::isPad();
     const double fontSize = pad ? 22 : 14;
-    const double height = pad ? 56 : 40;
+    // On the phone the board's cards are as tall as a 40-point bubble, whose
+    // shadow leaves their edges showing above and below its band: the bubble
+    // is drawn tall enough to cover them.
+    const double height = pad ? 56 : 50;
     std::shared_ptr<CustomLabel> label;
     if (!notice->subviews().empty())
         label = std::dynamic_pointer_cast<CustomLabel>(notice->subviews().front());
