@@ -12,6 +12,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -63,7 +64,10 @@ TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
+    // On the phone the bubble's band (above its shadow) centres on the board's cards.
+    const platform::Point board = table->imgBoard()->center();
+    EXPECT_EQ(table->chat4()->center(), (platform::Point { board.x, board.y + 4 }));
+    EXPECT_EQ(table->chat4()->frame().size.height, 52.0);
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),

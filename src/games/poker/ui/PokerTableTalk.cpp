@@ -132,10 +132,14 @@ void PokerTableTalk::showChatAtSeat4()
     }
     const bool pad = Util::isPad();
     const double fontSize = pad ? 22 : 14;
-    // On the phone the board's cards are as tall as a 40-point bubble, whose
-    // shadow leaves their edges showing above and below its band: the bubble
-    // is drawn tall enough to cover them.
-    const double height = pad ? 56 : 50;
+    // The bubble's picture is a band over a shadow: the band fills its rows 1
+    // to 33 of 40, so it stands 3/40 of the height above the frame's middle.
+    // On the phone the board's cards are as tall as a 40-point bubble and
+    // would show above and below its band; there the bubble is made tall
+    // enough that the band covers them, and set lower so that it centres on
+    // them.
+    const double height = pad ? 56 : 52;
+    const double bandLift = pad ? 0 : std::round(height * 3 / 40);
     std::shared_ptr<CustomLabel> label;
     if (!notice->subviews().empty())
         label = std::dynamic_pointer_cast<CustomLabel>(notice->subviews().front());
@@ -163,7 +167,8 @@ void PokerTableTalk::showChatAtSeat4()
     const double lineTop = std::floor((labelHeight - emoticonLine) / 2);
     label->setFrame({ 0, 0, std::ceil(w), labelHeight });
     notice->setFrame({ 0, 0, width, height });
-    notice->setCenter(m_table.boardCentre());
+    const platform::Point board = m_table.boardCentre();
+    notice->setCenter({ board.x, board.y + bandLift });
     label->setCenter({ width / 2, height / 2 + labelHeight / 2 - lineTop - line / 2 });
     m_table.view().bringSubviewToFront(*notice);
     notice->setHidden(false);
