@@ -192,8 +192,9 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
         const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
-        // Clear of the separator at the row's foot, tail included.
-        const platform::Rect bubble {m(64), m(36), size.width, m(23)};
+        // Clear of the separator at the row's foot, tail included, and tall
+        // enough that the words keep a margin above and below, descenders too.
+        const platform::Rect bubble {m(64), m(34), size.width, m(26)};
         content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
         CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
         content.addSubview(std::move(statusLabel));
@@ -221,7 +222,8 @@ void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMe
     auto text = std::make_shared<CustomLabel>(platform::Rect {});
     text->setLineBreakMode(platform::LineBreakMode::WordWrap);
     text->setTextAlignment(platform::TextAlignment::Center);
-    text->setFont(m.systemFont(13));
+    // Two lines of it, descenders included, fit the bubble's body.
+    text->setFont(m.systemFont(12));
     text->setTextColor(platform::Color::black());
     text->setBackgroundColor(platform::Color::clear());
     text->setText(message);

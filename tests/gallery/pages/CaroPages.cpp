@@ -121,7 +121,7 @@ void playToFive(UiDriver& driver)
     driver.advance(0.2);
     events.onStartGameWithRoomId(kRoom, kBoard, kMe, 20000, true);
     driver.advance(0.5);
-    const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 8, 8 }, { 7, 7 }, { 9, 10 }, { 11, 9 }, { 7, 8 }, { 12, 8 },
+    const int8_t cells[][2] = { { 9, 9 }, { 10, 10 }, { 8, 8 }, { 7, 7 }, { 9, 10 }, { 11, 9 }, { 7, 8 }, { 8, 10 },
         { 9, 11 }, { 9, 12 }, { 9, 8 }, { 9, 7 }, { 10, 8 }, { 11, 8 } };
     int32_t mover = kMe;
     for (const auto& cell : cells) {
