@@ -3,6 +3,7 @@
 #include "platform/ui/Point.h"
 
 #include <cstdint>
+#include <vector>
 
 // Where the Phỏm table puts its cards: the user's hand row, and per display seat
 // (0 the user, 1 right, 2 top, 3 left) the discard row, the laid-down sets (which
@@ -31,11 +32,16 @@ public:
         double rowScale = 0.55;
         // From one table card's left edge to the next one's, and the extra room
         // between two laid-down sets.
-        int32_t rowStep = 11;
+        int32_t rowStep = 12;
         int32_t groupGap = 26;
+        // The least step that shows a table card's rank and suit whole (0: the
+        // rows close up as far as they must). A row that would close up further
+        // lies in two rows half a card apart where its band has the room (the
+        // end rows of the other seats), else its cards are drawn smaller.
+        int32_t readableStep = 12;
     };
     static Metrics phone() { return {}; }
-    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true, 0.55, 22, 50 }; }
+    static Metrics tablet() { return { 1024, 768, 120, 160, 40, 477, true, 0.55, 22, 50, 0 }; }
 
     struct HandRow {
         int32_t firstLeft = 0;
@@ -59,15 +65,19 @@ public:
         bool setsShown = false);
     // Where a seat's newest discard flies in from (seat 0 starts where the card left the hand).
     static platform::Point discardStart(const Metrics& m, int32_t seat);
-    // Card k of n, in set `group` of `groups` (a gap between two sets).
-    static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group = 0,
-        int32_t groups = 1);
-    // Card k of a seat's n cards shown at the end of a game, in group `group`
-    // of `groups`: its laid-down sets (or eaten cards) first, its leftover cards
-    // as the last group, all in one row beside the seat's name and score badge,
-    // closing up rather than reach the draw pile or another seat.
-    static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, int32_t group,
-        int32_t groups);
+    // Card k of a seat's laid-down row; `groups` holds each card's set (0, 1, ...),
+    // with a gap between two sets.
+    static platform::Point laidDownPlace(const Metrics& m, int32_t seat, int32_t k, const std::vector<int32_t>& groups);
+    // The size of the cards of that row against the hand's: `rowScale`, or less
+    // where the row would otherwise hide its cards' ranks.
+    static double laidDownScale(const Metrics& m, int32_t seat, const std::vector<int32_t>& groups);
+    // Card k of a seat's cards shown at the end of a game, `groups` holding each
+    // card's group: its laid-down sets (or eaten cards) first, its leftover cards
+    // as the last group, beside the seat's name and score badge, closing up
+    // rather than reach the draw pile or another seat; on the phone in two rows
+    // half a card apart, broken between two groups, where one row would hide
+    // the cards' ranks.
+    static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, const std::vector<int32_t>& groups);
     // The slot the next card of a seat's discard row takes, where an eaten card flies from.
     static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n, bool setsShown = false);
     // The step between the cards of a row on the table.

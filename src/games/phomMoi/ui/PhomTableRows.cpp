@@ -158,9 +158,10 @@ void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platfor
     for (const auto& card : cards)
         shownIds.push_back(card->cardID());
     const std::vector<int32_t> shownGroups = PhomMeldGroups::splitShown(shownIds);
-    const int32_t groups = leftoverGroup + (shownGroups.empty() ? 0 : shownGroups.back() + 1);
+    std::vector<int32_t> groups = laidGroups;
+    for (const int32_t group : shownGroups)
+        groups.push_back(leftoverGroup + group);
     const auto laid = static_cast<int32_t>(laidIds.size());
-    const int32_t total = laid + static_cast<int32_t>(cards.size());
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_fired[s],
@@ -170,8 +171,7 @@ void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platfor
                 [&](int32_t k, int32_t n) {
                     if (user)
                         return PhomTableGeometry::handCentre(m_metrics, PhomTableGeometry::handRow(m_metrics, n), k);
-                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, laid + k, total,
-                        leftoverGroup + shownGroups[static_cast<size_t>(k)], groups);
+                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, laid + k, groups);
                 },
             .newestFrom = user ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
             .allFrom = std::nullopt,
@@ -181,7 +181,9 @@ void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platfor
         return;
     for (int32_t k = 0; k < laid; ++k) {
         const auto& card = m_laidDown[s][static_cast<size_t>(k)];
-        flyCard(card, PhomTableGeometry::leftoverPlace(m_metrics, seat, k, total, laidGroups[static_cast<size_t>(k)], groups));
+        // Sets drawn smaller to fit beside the seat take the end row's size.
+        card->setTransform(platform::AffineTransform::scale(m_metrics.rowScale, m_metrics.rowScale));
+        flyCard(card, PhomTableGeometry::leftoverPlace(m_metrics, seat, k, groups));
         // The leftovers overlap the sets' last card, as each card of a row overlaps the one before.
         if (!cards.empty())
             m_table.view().insertSubviewBelow(card, *cards.front());
@@ -202,19 +204,17 @@ void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
     for (const auto& card : cards)
         ids.push_back(card->cardID());
     const std::vector<int32_t> groups = PhomMeldGroups::split(ids);
-    const int32_t groupCount = groups.empty() ? 1 : groups.back() + 1;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_laidDown[s],
             .stackBase = kLaidDownStack[s],
             .tag = kTagLaidDown,
             .place =
-                [&](int32_t k, int32_t n) {
-                    return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n, groups[static_cast<size_t>(k)], groupCount);
-                },
+                [&](int32_t k, int32_t) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, groups); },
             .newestFrom = std::nullopt,
             .allFrom = allFrom,
-            .overlaysOnTop = false });
+            .overlaysOnTop = false,
+            .scale = PhomTableGeometry::laidDownScale(m_metrics, seat, groups) });
     placeDiscardsAgain(seat);
 }
 
@@ -228,7 +228,10 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
             .list = &m_laidDown[s],
             .stackBase = kEatenStack[s],
             .tag = seat == 0 ? 0 : kTagEaten,
-            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
+            .place =
+                [&](int32_t k, int32_t n) {
+                    return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, std::vector<int32_t>(static_cast<size_t>(n), 0));
+                },
             .newestFrom = PhomTableGeometry::firstSlot(m_metrics, sourceSeat, sourceCount, setsShown(sourceSeat)),
             .allFrom = std::nullopt,
             .overlaysOnTop = false });

@@ -1,14 +1,19 @@
 #include "games/phomMoi/ui/PhomTableGeometry.h"
+#include "platform/ui/Rect.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
 namespace {
 
 using Metrics = PhomTableGeometry::Metrics;
+
+// Each card's set in a row of n cards: one set.
+std::vector<int32_t> oneSet(int32_t n) { return std::vector<int32_t>(static_cast<size_t>(n), 0); }
 
 struct HandCase {
     const char* name;
@@ -50,7 +55,7 @@ struct RowCase {
 };
 
 // Table cards are 0.55 of the hand's size (33x44 on a phone, 66x88 on a tablet)
-// and lie 11 (22) points apart, each seat's rows in bands beside its seat.
+// and lie 12 (22) points apart, each seat's rows in bands beside its seat.
 TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
 {
     const auto phone = PhomTableGeometry::phone();
@@ -60,15 +65,15 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         // the hand; his sets start right of room for four discards.
         { "the user's one discard", phone, 0, 0, 1, { 176, 201 }, { 252, 201 } },
         { "the user's first of four", phone, 0, 0, 4, { 176, 201 }, { 252, 201 } },
-        { "the user's last of four", phone, 0, 3, 4, { 209, 201 }, { 285, 201 } },
+        { "the user's last of four", phone, 0, 3, 4, { 212, 201 }, { 288, 201 } },
         // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 372, 107 }, { 371, 155 } },
-        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 338, 155 } },
+        { "the right seat's newest", phone, 1, 3, 4, { 375, 107 }, { 371, 155 } },
+        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 335, 155 } },
         // The top seat's discards and its sets start right of its name (its
         // discards move when it has sets, below).
         { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 294, 62 } },
-        { "the top seat's last", phone, 2, 3, 4, { 327, 62 }, { 327, 62 } },
-        { "the left seat", phone, 3, 3, 4, { 141, 107 }, { 109, 155 } },
+        { "the top seat's last", phone, 2, 3, 4, { 330, 62 }, { 330, 62 } },
+        { "the left seat", phone, 3, 3, 4, { 144, 107 }, { 112, 155 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
         { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 649, 144 } },
         { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 366 } },
@@ -76,17 +81,19 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n), c.discard);
-        EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, c.n), c.laidDown);
+        EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, oneSet(c.n)), c.laidDown);
     }
     // Two sets of three laid down by the user lie 26 points further apart, clear of each other than
     // the cards within a set.
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, 6, 0, 2), (platform::Point { 252, 201 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, 6, 0, 2), (platform::Point { 274, 201 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, 6, 1, 2), (platform::Point { 311, 201 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, 6, 1, 2), (platform::Point { 333, 201 }));
+    const std::vector<int32_t> twoSets { 0, 0, 0, 1, 1, 1 };
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, twoSets), (platform::Point { 252, 201 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, twoSets), (platform::Point { 276, 201 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, twoSets), (platform::Point { 314, 201 }));
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, twoSets), (platform::Point { 338, 201 }));
     // At the end another seat's sets and leftovers lie as one row beside its
     // score badge, the leftovers a gap after the sets, closing up rather than
-    // reach the draw pile or the next seat. Three sets and six leftovers:
+    // reach the draw pile or the next seat (on the phone in two rows, the
+    // second half a card lower). A set and six leftovers:
     struct EndCase {
         const char* name;
         Metrics metrics;
@@ -110,14 +117,18 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     for (const auto& c : ends) {
         SCOPED_TRACE(c.name);
         const double half = PhomTableGeometry::rowCardWidth(c.metrics) / 2.0;
-        const auto place = [&](int32_t k) {
-            return PhomTableGeometry::leftoverPlace(c.metrics, c.seat, k, 9, k < 3 ? 0 : 1, 2);
-        };
-        EXPECT_GE(place(0).x - half, c.minLeft);
-        EXPECT_LE(place(8).x + half, c.maxRight);
-        EXPECT_EQ(place(4).y, c.centreY);
-        // The leftovers begin a gap further on than the cards within a group.
-        EXPECT_GT(place(3).x - place(2).x, place(2).x - place(1).x);
+        const std::vector<int32_t> groups { 0, 0, 0, 1, 1, 1, 1, 1, 1 };
+        const auto place = [&](int32_t k) { return PhomTableGeometry::leftoverPlace(c.metrics, c.seat, k, groups); };
+        for (int32_t k = 0; k < 9; ++k) {
+            EXPECT_GE(place(k).x - half, c.minLeft);
+            EXPECT_LE(place(k).x + half, c.maxRight);
+        }
+        EXPECT_EQ(place(0).y, c.centreY);
+        // The leftovers begin a gap further on than the cards within a group, or a row lower.
+        if (place(3).y == place(2).y)
+            EXPECT_GT(place(3).x - place(2).x, place(2).x - place(1).x);
+        else
+            EXPECT_GT(place(3).y, place(2).y);
     }
     // Once the top seat has cards laid down, its discards hang under its name
     // right of the draw pile, leaving the room beside its name to its sets; the
@@ -130,7 +141,7 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 372, 107 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 375, 107 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 107 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
 }
@@ -183,10 +194,12 @@ TEST(PhomTableGeometryTest, AFullHandBesideTheDrawPileClosesUpAndKeepsClearOfIt)
     const int32_t groups[] = { 0, 0, 0, 1, 1, 1, 2, 2, 2, 2 };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const double half = PhomTableGeometry::rowCardWidth(c.metrics) / 2.0;
+        const std::vector<int32_t> sets(std::begin(groups), std::end(groups));
+        const double half = PhomTableGeometry::rowCardWidth(c.metrics) / 2.0
+            * PhomTableGeometry::laidDownScale(c.metrics, c.seat, sets) / c.metrics.rowScale;
         std::vector<double> xs;
         for (int32_t k = 0; k < 10; ++k)
-            xs.push_back(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, k, 10, groups[k], 3).x);
+            xs.push_back(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, k, sets).x);
         if (c.seat == 1)
             EXPECT_GE(xs.front() - half, c.pileEdge + c.room);
         else
@@ -222,7 +235,11 @@ TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
             // Leftovers and sets share a seat's ten cards; the sets grow by cards sent onto them.
             boxes.push_back(rowBox(
                 [](auto... a) { return PhomTableGeometry::discardPlace(a..., false, true); }, seat, 4));
-            boxes.push_back(rowBox([](auto... a) { return PhomTableGeometry::laidDownPlace(a...); }, seat, 10));
+            boxes.push_back(rowBox(
+                [](const Metrics& mm, int32_t s, int32_t k, int32_t n) {
+                    return PhomTableGeometry::laidDownPlace(mm, s, k, oneSet(n));
+                },
+                seat, 10));
         }
         for (size_t i = 0; i < boxes.size(); ++i) {
             SCOPED_TRACE(i);
@@ -234,6 +251,90 @@ TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
                 const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left
                     || boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
                 EXPECT_TRUE(apart) << "rows " << i << " and " << j;
+            }
+        }
+    }
+}
+
+// Every card a phone's table shows (discards, laid-down sets, the end rows of
+// the other seats) shows at least 13 points of a 36-point card, its rank and
+// suit whole (laid-down sets drawn smaller where their band is short), and covers no avatar, name, money, score badge, the draw pile, a
+// button or the hand.
+TEST(PhomTableGeometryTest, EveryTableCardReadsOnThePhone)
+{
+    const Metrics m = PhomTableGeometry::phone();
+    const platform::Rect window { 0, 0, 480, 320 };
+    const platform::Rect obstacles[] = {
+        { 0, 0, 480, 36 }, // the toolbar
+        { 12, 42, 40, 40 }, { 12, 84, 60, 25 }, { 12, 112, 40, 16 }, { 17, 145, 30, 30 }, // the left seat
+        { 170, 42, 38, 40 }, { 212, 42, 60, 26 }, { 212, 68, 40, 16 }, // the top seat
+        { 428, 42, 40, 40 }, { 408, 84, 60, 25 }, { 428, 112, 40, 16 }, // the right seat
+        { 12, 180, 40, 40 }, { 56, 182, 70, 42 }, // the user
+        { 190, 119, 36, 47 }, // the draw pile
+        { 392, 195, 78, 30 }, // the main button
+        { 0, 235, 480, 85 }, // the hand
+    };
+    // While cards are sent, before the game's end; and the right seat's result mark at the end.
+    const platform::Rect stopSending { 392, 138, 78, 26 };
+    const platform::Rect resultMark { 392, 42, 34, 38 };
+    const double readable = 13.0 / 36.0;
+    // The frames of a row's cards, each with its centre and width.
+    const auto check = [&](const std::vector<platform::Point>& centres, double width, bool atTheEnd) {
+        const double height = width * m.cardHeight / m.cardWidth;
+        for (size_t k = 0; k < centres.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "card " << k);
+            const platform::Rect frame { centres[k].x - width / 2, centres[k].y - height / 2, width, height };
+            EXPECT_EQ(window.unionWith(frame), window) << frame.minX() << "," << frame.minY();
+            EXPECT_FALSE(frame.intersects(atTheEnd ? resultMark : stopSending)) << frame.minX() << "," << frame.minY();
+            for (const auto& obstacle : obstacles)
+                EXPECT_FALSE(frame.intersects(obstacle))
+                    << "card at " << frame.minX() << "," << frame.minY() << " covers " << obstacle.minX() << ","
+                    << obstacle.minY();
+            // The next card in the same line leaves this one's rank and suit in view.
+            if (k + 1 < centres.size() && centres[k + 1].y == centres[k].y)
+                EXPECT_GE(centres[k + 1].x - centres[k].x, width * readable - 0.01);
+        }
+    };
+    const double width = PhomTableGeometry::rowCardWidth(m);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (const bool setsShown : { false, true }) {
+            for (int32_t n = 1; n <= 4; ++n) {
+                SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << n << " discards");
+                std::vector<platform::Point> centres;
+                for (int32_t k = 0; k < n; ++k)
+                    centres.push_back(PhomTableGeometry::discardPlace(m, seat, k, n, false, setsShown));
+                check(centres, width, false);
+            }
+        }
+        // Sets of three, the last taking what is left over.
+        for (int32_t n = 3; n <= 12; ++n) {
+            SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << n << " cards laid down");
+            std::vector<int32_t> groups;
+            for (int32_t k = 0; k < n; ++k)
+                groups.push_back(std::min(k / 3, n / 3 - 1));
+            std::vector<platform::Point> centres;
+            for (int32_t k = 0; k < n; ++k)
+                centres.push_back(PhomTableGeometry::laidDownPlace(m, seat, k, groups));
+            const double scaled = width * PhomTableGeometry::laidDownScale(m, seat, groups) / m.rowScale;
+            check(centres, scaled, false);
+            // Three sets and a card sent: drawn smaller, if at all, no less than 0.7 of the table's size.
+            if (n <= 10)
+                EXPECT_GE(scaled, 0.7 * width);
+        }
+        if (seat == 0)
+            continue;
+        // At the end: up to three sets, then the leftovers, up to twelve cards.
+        for (int32_t sets = 0; sets <= 3; ++sets) {
+            for (int32_t leftovers = sets == 0 ? 1 : 0; 3 * sets + leftovers <= 12; ++leftovers) {
+                SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << sets << " sets and " << leftovers
+                                                << " leftovers");
+                std::vector<int32_t> groups;
+                for (int32_t k = 0; k < 3 * sets + leftovers; ++k)
+                    groups.push_back(std::min(k / 3, sets));
+                std::vector<platform::Point> centres;
+                for (int32_t k = 0; k < static_cast<int32_t>(groups.size()); ++k)
+                    centres.push_back(PhomTableGeometry::leftoverPlace(m, seat, k, groups));
+                check(centres, width, true);
             }
         }
     }
