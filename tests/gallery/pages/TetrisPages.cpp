@@ -107,10 +107,13 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
 }
 
 // Anna's stack tops out: the server sends the result, which ends the game (the
-// well empties) and pays the stake to the user; his report is still open.
+// well empties) and pays the stake to the user; once he has answered his
+// report the well shows who won and what each player's money did.
 void annaTopsOut(UiDriver& driver)
 {
     sendTwoPlayerWin(TetrisLogicHandler::getInstance(), kMe, kAnna);
+    driver.advance(0.5);
+    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
     driver.advance(0.5);
 }
 

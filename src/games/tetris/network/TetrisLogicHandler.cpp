@@ -64,9 +64,9 @@ void TetrisLogicHandler::onMatchResult(std::vector<MatchResultInfo> results) con
             return;
         if (screen)
             screen->closeBoardWithInfo("");
+        UIController::startReportDlg(*mine);
         if (auto tetris = tetrisTable())
             tetris->showResults(results);
-        UIController::startReportDlg(*mine);
     });
 }
 

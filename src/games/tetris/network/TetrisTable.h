@@ -22,6 +22,7 @@ public:
     virtual void getHeightFromServerWithHeight(int8_t height) = 0;
     virtual void setSpeedWithSpeed(int8_t level) = 0;
     // The game's results, named after the seats, once the game has ended: the
-    // table shows who won and what each player's money did.
+    // table shows who won and what each player's money did once the user's
+    // report is answered.
     virtual void showResults(const std::vector<MatchResultInfo>& results) = 0;
 };

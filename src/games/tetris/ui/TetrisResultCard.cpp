@@ -16,8 +16,8 @@ using platform::Rect;
 
 namespace {
 
-// Low in the well (its inside runs from x 70 to 250, y 120 to 480), below the
-// middle of the screen, where the report stands, and below a long chat line.
+// Low in the well (its inside runs from x 70 to 250, y 120 to 480), below a
+// long chat line.
 constexpr Rect kCard { 74, 358, 172, 104 };
 constexpr double kCardHalfWidth = kCard.size.width / 2;
 constexpr double kCardTitleTop = 5;

@@ -16,8 +16,8 @@ class View;
 // The end of a game in the emptied well: who won, and each player's change of
 // money, the opponent's half on the left under his seat and the user's on the
 // right under his own. It stays until the next game starts or a player leaves.
-// Laid on the upright stage, in its points, low in the well, where the report
-// that comes with the result leaves it in sight.
+// Laid on the upright stage, in its points, low in the well; the table shows
+// it once the user's report is answered.
 class TetrisResultCard {
 public:
     explicit TetrisResultCard(platform::View& stage);

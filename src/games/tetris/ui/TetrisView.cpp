@@ -23,7 +23,9 @@
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 using games::tetris::PlacementReport;
 using platform::Point;
@@ -226,8 +228,7 @@ void TetrisView::viewDidDisappear(bool animated)
 void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
     TwoPlayerTableScreen::setPlayersWithRoomId(roomId, boardId, ownerId, money, std::move(players));
-    if (m_resultCard)
-        m_resultCard->hide();
+    hideResults();
     if (m_viewCuoc)
         m_viewCuoc->setHidden(false);
 }
@@ -283,8 +284,7 @@ void TetrisView::playerLeaveWithId(int32_t userId)
 {
     TwoPlayerTableScreen::playerLeaveWithId(userId);
     m_engine.gameEnd();
-    if (m_resultCard)
-        m_resultCard->hide();
+    hideResults();
     if (m_hud)
         m_hud->showGame(isInBoard());
 }
@@ -302,8 +302,7 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
         if (count && count->text().empty())
             count->setText("0");
     }
-    if (m_resultCard)
-        m_resultCard->hide();
+    hideResults();
     if (m_hud) {
         m_hud->heightChanged(m_engine.fHeight());
         m_hud->speedChanged(m_engine.nLevel());
@@ -336,11 +335,27 @@ void TetrisView::closeBoardWithInfo(const std::string& text)
         m_hud->showGame(false);
 }
 
+// The user's report tells the result first, alone; the card follows once it
+// is answered, and stays.
 void TetrisView::showResults(const std::vector<MatchResultInfo>& results)
 {
     const auto me = UIController::myInfo();
-    if (m_resultCard && me)
-        m_resultCard->show(results, me->IDDB());
+    if (!m_resultCard || !me)
+        return;
+    const uint64_t turn = ++m_resultsTurn;
+    const std::weak_ptr<platform::ViewController> table = weak_from_this();
+    UIController::afterReports([table, turn, results, id = me->IDDB()] {
+        auto self = std::static_pointer_cast<TetrisView>(table.lock());
+        if (self && self->m_resultsTurn == turn && self->m_resultCard)
+            self->m_resultCard->show(results, id);
+    });
+}
+
+void TetrisView::hideResults()
+{
+    ++m_resultsTurn;
+    if (m_resultCard)
+        m_resultCard->hide();
 }
 
 void TetrisView::getHeightFromServerWithHeight(int8_t height)

@@ -7,6 +7,7 @@
 #include "games/tetris/ui/TetrisIntents.h"
 #include "games/tetris/ui/TetrisTouchControls.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -131,6 +132,8 @@ private:
     // Lays the right-hand column (leave, chat, lottery) on the rows of the left.
     void placeRightColumn();
     void fitStageToScreen();
+    // Takes the result card down, and a card still waiting for the report with it.
+    void hideResults();
     TetrisPainter& cells();
     double now() const;
 
@@ -138,6 +141,9 @@ private:
     std::unique_ptr<TetrisPainter> m_painter;
     std::unique_ptr<TetrisHud> m_hud;
     std::unique_ptr<TetrisResultCard> m_resultCard;
+    // Counts the ends of games and the card's removals: a card waiting for the
+    // report shows only while no newer one has come or gone.
+    uint64_t m_resultsTurn = 0;
     TetrisTouchControls m_touches;
     std::map<std::string, std::shared_ptr<platform::ViewController>, std::less<>> m_popups;
     TetrisIntents m_intents;

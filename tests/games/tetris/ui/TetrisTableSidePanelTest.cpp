@@ -1,11 +1,13 @@
 #include "TetrisTableTest.h"
 
+#include "games/common/popups/boardChat.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/tetris/ui/TetrisHud.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
 
 #include <algorithm>
 #include <vector>
@@ -220,6 +222,42 @@ TEST_F(TetrisTableSidePanelTest, ChatPopupKeepsTheLinesWhenMadeAnew)
     EXPECT_NE(shown("boardChat"), first);
     ASSERT_EQ(table->historyChat().size(), 1u);
     EXPECT_EQ(table->historyChat()[0].content(), "chào");
+}
+
+// The upright chat has the send button of the other tables' chat, on the
+// line's row between the field and the close button; a tap sends the line as
+// the return key does.
+TEST_F(TetrisTableSidePanelTest, TheChatsSendButtonSendsTheLineAsReturnDoes)
+{
+    joinTable(/*annaOwns=*/true);
+    table->clickChatBoardOfMe(*table->btnStart());
+    driver.advance(1.0);
+    auto chat = std::dynamic_pointer_cast<boardChat>(shown("boardChat"));
+    ASSERT_TRUE(chat && chat->txtChat());
+    std::shared_ptr<platform::Button> send;
+    std::shared_ptr<platform::Button> close;
+    for (const auto& view : chat->actionSheetView()->subviews()) {
+        auto button = std::dynamic_pointer_cast<platform::Button>(view);
+        if (button && button->currentTitle() == text("VURO_send"))
+            send = button;
+        if (button && button->currentTitle() == text("VURO_close"))
+            close = button;
+    }
+    ASSERT_TRUE(send && close);
+    const platform::Rect field = chat->txtChat()->frame();
+    EXPECT_GT(send->frame().minX(), field.maxX());
+    EXPECT_LT(send->frame().maxX(), close->frame().minX());
+    EXPECT_LT(send->frame().minY(), field.center().y);
+    EXPECT_GT(send->frame().maxY(), field.center().y);
+    driver.type(" hẹn ván sau ");
+    ASSERT_TRUE(driver.tap(*send));
+    auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->readByte(), kRoom);
+    EXPECT_EQ(sent->readByte(), kBoard);
+    EXPECT_EQ(sent->readUTF(), "hẹn ván sau");
+    driver.advance(1.0);
+    EXPECT_EQ(shown("boardChat"), nullptr);
 }
 
 // The fifth gift to a player drops the oldest; the three kept ones close up and
