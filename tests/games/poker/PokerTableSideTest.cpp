@@ -13,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 
@@ -64,10 +65,8 @@ TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
     joinTable(seatedTable());
     deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
-    // On the phone the bubble's band (above its shadow) centres on the board's cards.
-    const platform::Point board = table->imgBoard()->center();
-    EXPECT_EQ(table->chat4()->center(), (platform::Point { board.x, board.y + 4 }));
-    EXPECT_EQ(table->chat4()->frame().size.height, 52.0);
+    EXPECT_EQ(table->chat4()->center(), table->imgBoard()->center());
+    EXPECT_EQ(table->chat4()->frame().size.height, 40.0);
 
     // A refused move while the first notice shows waits for the bubble's 4 s.
     deliver(ReplyBytes(LobbyCommand::SC_MOVE_ERROR).byte(kRoom).byte(kBoard).utf("Chưa đến lượt bạn đánh, xin chờ một chút"),
@@ -308,6 +307,26 @@ TEST_F(PokerTableSideTest, PlayerCardKickAndEndOfEditing)
     ASSERT_TRUE(field->becomeFirstResponder());
     table->textFieldDidEndEditing(*field);
     EXPECT_FALSE(field->isFirstResponder());
+}
+
+// While the board's cards lie at the table's centre the notice stands just
+// under them: they stay in sight (a showdown's winning hand is read on them).
+TEST_F(PokerTableSideTest, ANoticeLeavesTheBoardsCardsInSight)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kDung, 500 }, { kMe, 1000 }, { kCuong, 2000 } });
+    deliver(startReply(kAn, kDung, kCuong, 10, kMe), [&] { return table->isStartGame(); });
+    driver.advance(3.0);
+    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 0, 1, 2 }, { 60 }), [&] { return table->showCards().size() == 3; });
+    driver.advance(1.5);
+    deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
+    const platform::Rect notice = table->chat4()->frame();
+    EXPECT_EQ(notice.midX(), table->imgBoard()->center().x);
+    for (const auto& card : table->showCards()) {
+        const platform::Rect shown = card->convertRectTo(card->bounds(), &table->view());
+        EXPECT_FALSE(shown.intersects(notice)) << shown.minX();
+        EXPECT_LT(shown.maxY(), notice.minY());
+    }
 }
 
 } // namespace

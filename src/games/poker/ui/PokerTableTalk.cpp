@@ -132,14 +132,7 @@ void PokerTableTalk::showChatAtSeat4()
     }
     const bool pad = Util::isPad();
     const double fontSize = pad ? 22 : 14;
-    // The bubble's picture is a band over a shadow: the band fills its rows 1
-    // to 33 of 40, so it stands 3/40 of the height above the frame's middle.
-    // On the phone the board's cards are as tall as a 40-point bubble and
-    // would show above and below its band; there the bubble is made tall
-    // enough that the band covers them, and set lower so that it centres on
-    // them.
-    const double height = pad ? 56 : 52;
-    const double bandLift = pad ? 0 : std::round(height * 3 / 40);
+    const double height = pad ? 56 : 40;
     std::shared_ptr<CustomLabel> label;
     if (!notice->subviews().empty())
         label = std::dynamic_pointer_cast<CustomLabel>(notice->subviews().front());
@@ -167,8 +160,7 @@ void PokerTableTalk::showChatAtSeat4()
     const double lineTop = std::floor((labelHeight - emoticonLine) / 2);
     label->setFrame({ 0, 0, std::ceil(w), labelHeight });
     notice->setFrame({ 0, 0, width, height });
-    const platform::Point board = m_table.boardCentre();
-    notice->setCenter({ board.x, board.y + bandLift });
+    notice->setCenter(m_table.noticeCentre(height));
     label->setCenter({ width / 2, height / 2 + labelHeight / 2 - lineTop - line / 2 });
     m_table.view().bringSubviewToFront(*notice);
     notice->setHidden(false);

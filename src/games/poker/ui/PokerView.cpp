@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <cstdint>
 #include <system_error>
 
@@ -189,6 +190,25 @@ platform::Point PokerView::cardPositionOfSeat(int32_t seat)
 platform::Point PokerView::boardCentre() const
 {
     return m_imgBoard ? m_imgBoard->center() : CardView::tableCentre();
+}
+
+platform::Point PokerView::noticeCentre(double noticeHeight) const
+{
+    // At the table's centre; while the board's cards lie there, just under
+    // them, so that they stay in sight (a showdown's winning hand is read on
+    // them).
+    const platform::Point centre = boardCentre();
+    std::optional<double> cardsBottom;
+    for (const auto& card : showCards()) {
+        if (!card || card->isHidden() || !card->superview())
+            continue;
+        const double bottom = card->convertRectTo(card->bounds(), m_imgBoard ? m_imgBoard->superview() : nullptr).maxY();
+        cardsBottom = std::max(cardsBottom.value_or(bottom), bottom);
+    }
+    if (!cardsBottom)
+        return centre;
+    const double gap = Util::isPad() ? 8 : 4;
+    return { centre.x, *cardsBottom + gap + noticeHeight / 2 };
 }
 
 void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon)

@@ -199,6 +199,8 @@ public:
     int32_t myId() const;
     // The middle of the board, where community cards and markers go.
     platform::Point boardCentre() const;
+    // Where the notice of `noticeHeight` stands.
+    platform::Point noticeCentre(double noticeHeight) const;
     // A winner revealed: the notice names him, what he won and his hand, and
     // his seat is ringed in gold.
     void showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon);
