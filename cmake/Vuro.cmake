@@ -142,14 +142,17 @@ function(vuro_library name)
   vuro_defer_unity_batches(${code})
 endfunction()
 
-# vuro_test(<target> [THREADED] [ALONE <files>...] [DEPS <targets>...])
+# vuro_test(<target> [THREADED] [SHARDS <n>] [ALONE <files>...] [DEPS <targets>...])
 # One test program made of every .cpp in the calling folder, registered as one
 # test: its cases run in one process, which under the sanitizers costs far less
 # than starting one per case. THREADED tests run a second time under
-# ThreadSanitizer. To run some cases only, start the program itself with
-# --gtest_filter (from the repository root, where the tests look for files).
+# ThreadSanitizer. SHARDS splits a long program's cases into <n> tests,
+# <target>-1 .. <target>-<n> (GoogleTest's shards), which CTest runs side by
+# side: no test should take much more than a minute on two slow cores. To run
+# some cases only, start the program itself with --gtest_filter (from the
+# repository root, where the tests look for files).
 function(vuro_test name)
-  cmake_parse_arguments(A "THREADED" "" "ALONE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "THREADED" "SHARDS" "ALONE;DEPS" ${ARGN})
   vuro_folder_sources(srcs "${A_ALONE}")
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -165,9 +168,18 @@ function(vuro_test name)
     set(labels threaded)
     set_property(GLOBAL APPEND PROPERTY VURO_THREADED_TESTS ${name})
   endif()
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES LABELS "${labels}"
-    ENVIRONMENT "VURO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  set(env "VURO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  if(NOT A_SHARDS OR A_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}")
+  else()
+    foreach(shard RANGE 1 ${A_SHARDS})
+      math(EXPR index "${shard} - 1")
+      add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+      set_tests_properties(${name}-${shard} PROPERTIES LABELS "${labels}"
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  endif()
   vuro_defer_unity_batches(${name})
 endfunction()
 
