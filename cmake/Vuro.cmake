@@ -183,11 +183,18 @@ function(vuro_test name)
   vuro_defer_unity_batches(${name})
 endfunction()
 
-# vuro_bench(<target> [DEPS <targets>...])
-# One benchmark program; scripts/bench builds and runs them all.
+# vuro_bench(<target> [FLOOR] [DEPS <targets>...])
+# One benchmark program; scripts/bench builds and runs them all. FLOOR adds the
+# floor (a bare SDL frame at phone and at tablet size, bench/support/FrameBench.h)
+# to a program that does not time it itself, so that each of its figures has
+# the floor beside it in the same process (scripts/bench-guard).
 function(vuro_bench name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "FLOOR" "" "DEPS" ${ARGN})
   vuro_folder_sources(srcs "")
+  if(A_FLOOR)
+    list(APPEND srcs ${PROJECT_SOURCE_DIR}/bench/support/FloorBench.cpp)
+    list(APPEND A_DEPS platform_desktop)
+  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark_main)
