@@ -17,18 +17,23 @@
 # compiler cache (CCACHE_BASEDIR) turns the batch file's own path into one
 # relative to the build folder, so every checkout compiles the same text.
 
-# vuro_add_folders(<root> [EXCEPT <folders>...])
+# vuro_add_folders(<root> [EXCLUDE_FROM_ALL] [EXCEPT <folders>...])
 # Adds every folder under <root> that has a CMakeLists.txt, but those listed
-# (relative to the repository root) that were added already.
+# (relative to the repository root) that were added already. EXCLUDE_FROM_ALL:
+# their targets are built only when named.
 function(vuro_add_folders root)
-  cmake_parse_arguments(A "" "" "EXCEPT" ${ARGN})
+  cmake_parse_arguments(A "EXCLUDE_FROM_ALL" "" "EXCEPT" ${ARGN})
+  set(exclude "")
+  if(A_EXCLUDE_FROM_ALL)
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list_file IN LISTS lists)
     get_filename_component(dir ${list_file} DIRECTORY)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
     if(NOT rel IN_LIST A_EXCEPT)
-      add_subdirectory(${dir} ${PROJECT_BINARY_DIR}/${rel})
+      add_subdirectory(${dir} ${PROJECT_BINARY_DIR}/${rel} ${exclude})
     endif()
   endforeach()
 endfunction()
