@@ -17,18 +17,23 @@
 # compiler cache (CCACHE_BASEDIR) turns the batch file's own path into one
 # relative to the build folder, so every checkout compiles the same text.
 
-# vuro_add_folders(<root> [EXCEPT <folders>...])
+# vuro_add_folders(<root> [EXCLUDE_FROM_ALL] [EXCEPT <folders>...])
 # Adds every folder under <root> that has a CMakeLists.txt, but those listed
-# (relative to the repository root) that were added already.
+# (relative to the repository root) that were added already. EXCLUDE_FROM_ALL:
+# their targets are built only when named.
 function(vuro_add_folders root)
-  cmake_parse_arguments(A "" "" "EXCEPT" ${ARGN})
+  cmake_parse_arguments(A "EXCLUDE_FROM_ALL" "" "EXCEPT" ${ARGN})
+  set(exclude "")
+  if(A_EXCLUDE_FROM_ALL)
+    set(exclude EXCLUDE_FROM_ALL)
+  endif()
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
   list(SORT lists)
   foreach(list_file IN LISTS lists)
     get_filename_component(dir ${list_file} DIRECTORY)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
     if(NOT rel IN_LIST A_EXCEPT)
-      add_subdirectory(${dir} ${PROJECT_BINARY_DIR}/${rel})
+      add_subdirectory(${dir} ${PROJECT_BINARY_DIR}/${rel} ${exclude})
     endif()
   endforeach()
 endfunction()
@@ -142,14 +147,17 @@ function(vuro_library name)
   vuro_defer_unity_batches(${code})
 endfunction()
 
-# vuro_test(<target> [THREADED] [ALONE <files>...] [DEPS <targets>...])
+# vuro_test(<target> [THREADED] [SHARDS <n>] [ALONE <files>...] [DEPS <targets>...])
 # One test program made of every .cpp in the calling folder, registered as one
 # test: its cases run in one process, which under the sanitizers costs far less
 # than starting one per case. THREADED tests run a second time under
-# ThreadSanitizer. To run some cases only, start the program itself with
-# --gtest_filter (from the repository root, where the tests look for files).
+# ThreadSanitizer. SHARDS splits a long program's cases into <n> tests,
+# <target>-1 .. <target>-<n> (GoogleTest's shards), which CTest runs side by
+# side: no test should take much more than a minute on two slow cores. To run
+# some cases only, start the program itself with --gtest_filter (from the
+# repository root, where the tests look for files).
 function(vuro_test name)
-  cmake_parse_arguments(A "THREADED" "" "ALONE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "THREADED" "SHARDS" "ALONE;DEPS" ${ARGN})
   vuro_folder_sources(srcs "${A_ALONE}")
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
@@ -165,17 +173,33 @@ function(vuro_test name)
     set(labels threaded)
     set_property(GLOBAL APPEND PROPERTY VURO_THREADED_TESTS ${name})
   endif()
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES LABELS "${labels}"
-    ENVIRONMENT "VURO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  set(env "VURO_RESOURCES=${PROJECT_SOURCE_DIR}/resources")
+  if(NOT A_SHARDS OR A_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}" ENVIRONMENT "${env}")
+  else()
+    foreach(shard RANGE 1 ${A_SHARDS})
+      math(EXPR index "${shard} - 1")
+      add_test(NAME ${name}-${shard} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+      set_tests_properties(${name}-${shard} PROPERTIES LABELS "${labels}"
+        ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${index}")
+    endforeach()
+  endif()
   vuro_defer_unity_batches(${name})
 endfunction()
 
-# vuro_bench(<target> [DEPS <targets>...])
-# One benchmark program; scripts/bench builds and runs them all.
+# vuro_bench(<target> [FLOOR] [DEPS <targets>...])
+# One benchmark program; scripts/bench builds and runs them all. FLOOR adds the
+# floor (a bare SDL frame at phone and at tablet size, bench/support/FrameBench.h)
+# to a program that does not time it itself, so that each of its figures has
+# the floor beside it in the same process (scripts/bench-guard).
 function(vuro_bench name)
-  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "FLOOR" "" "DEPS" ${ARGN})
   vuro_folder_sources(srcs "")
+  if(A_FLOOR)
+    list(APPEND srcs ${PROJECT_SOURCE_DIR}/bench/support/FloorBench.cpp)
+    list(APPEND A_DEPS platform_desktop)
+  endif()
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark_main)

@@ -33,10 +33,17 @@ inline constexpr auto kTabletOnly = gallery::PageException::On::Tablet;
 
 // Each screen area adds its pages from its own file under pages/ with a static
 // GallerySection, so areas built side by side never edit the same list.
-// Sections are shown by `order`, then by the order they were added.
+// Sections are shown by `order`, then by the order they were added. `file` is
+// the page file the section is written in.
 struct GallerySection {
-    GallerySection(int order, std::vector<GalleryPage> pages);
+    GallerySection(int order, std::vector<GalleryPage> pages, const char* file = __builtin_FILE());
 };
 
 // Every page of the gallery, in section order.
 const std::vector<GalleryPage>& galleryPages();
+
+// The pages this run draws: those of the page file that VURO_GALLERY_PAGES
+// names (its name alone, e.g. TienLenPages), or every page when it is unset; a
+// name of no page file ends the program. CTest draws each page file as a test
+// of its own, side by side.
+const std::vector<GalleryPage>& galleryPagesToDraw();

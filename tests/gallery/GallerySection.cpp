@@ -1,22 +1,30 @@
 #include "GalleryPage.h"
 
-#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <map>
+#include <string>
 #include <utility>
 
 namespace {
 
-std::multimap<int, std::vector<GalleryPage>>& sections()
+struct Section {
+    std::string file; // the page file's name alone
+    std::vector<GalleryPage> pages;
+};
+
+std::multimap<int, Section>& sections()
 {
-    static std::multimap<int, std::vector<GalleryPage>> all;
+    static std::multimap<int, Section> all;
     return all;
 }
 
 } // namespace
 
-GallerySection::GallerySection(int order, std::vector<GalleryPage> pages)
+GallerySection::GallerySection(int order, std::vector<GalleryPage> pages, const char* file)
 {
-    sections().emplace(order, std::move(pages));
+    sections().emplace(order, Section { std::filesystem::path(file).stem().string(), std::move(pages) });
 }
 
 const std::vector<GalleryPage>& galleryPages()
@@ -26,8 +34,28 @@ const std::vector<GalleryPage>& galleryPages()
     static const std::vector<GalleryPage> pages = [] {
         std::vector<GalleryPage> all;
         for (const auto& [order, section] : sections())
-            all.insert(all.end(), section.begin(), section.end());
+            all.insert(all.end(), section.pages.begin(), section.pages.end());
         return all;
+    }();
+    return pages;
+}
+
+const std::vector<GalleryPage>& galleryPagesToDraw()
+{
+    static const std::vector<GalleryPage> pages = [] {
+        const char* chosen = std::getenv("VURO_GALLERY_PAGES");
+        if (!chosen || !*chosen)
+            return galleryPages();
+        std::vector<GalleryPage> drawn;
+        for (const auto& [order, section] : sections())
+            if (section.file == chosen)
+                drawn.insert(drawn.end(), section.pages.begin(), section.pages.end());
+        if (drawn.empty()) {
+            // A misspelt name would otherwise pass, drawing nothing.
+            std::cerr << "gallery: VURO_GALLERY_PAGES names " << chosen << ", which is no page file with pages\n";
+            std::exit(1);
+        }
+        return drawn;
     }();
     return pages;
 }

@@ -186,6 +186,6 @@ std::string pageName(const ::testing::TestParamInfo<std::tuple<GalleryPage, Idio
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GalleryTest,
-    ::testing::Combine(::testing::ValuesIn(galleryPages()), ::testing::Values(Idiom::Phone, Idiom::Pad)), pageName);
+    ::testing::Combine(::testing::ValuesIn(galleryPagesToDraw()), ::testing::Values(Idiom::Phone, Idiom::Pad)), pageName);
 
 } // namespace
