@@ -160,7 +160,7 @@ void PokerTableTalk::showChatAtSeat4()
     const double lineTop = std::floor((labelHeight - emoticonLine) / 2);
     label->setFrame({ 0, 0, std::ceil(w), labelHeight });
     notice->setFrame({ 0, 0, width, height });
-    notice->setCenter(m_table.noticeCentre(height));
+    notice->setCenter(m_table.noticeCentre({ width, height }));
     label->setCenter({ width / 2, height / 2 + labelHeight / 2 - lineTop - line / 2 });
     m_table.view().bringSubviewToFront(*notice);
     notice->setHidden(false);

@@ -17,6 +17,7 @@
 #include "games/poker/ui/PokerPlace.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Button.h"
@@ -34,6 +35,7 @@
 #include <optional>
 #include <cstdint>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -192,23 +194,40 @@ platform::Point PokerView::boardCentre() const
     return m_imgBoard ? m_imgBoard->center() : CardView::tableCentre();
 }
 
-platform::Point PokerView::noticeCentre(double noticeHeight) const
+platform::Point PokerView::noticeCentre(platform::Size notice) const
 {
     // At the table's centre; while the board's cards lie there, just under
     // them, so that they stay in sight (a showdown's winning hand is read on
-    // them).
+    // them), or just over them where a player's cards lie under them.
     const platform::Point centre = boardCentre();
-    std::optional<double> cardsBottom;
-    for (const auto& card : showCards()) {
-        if (!card || card->isHidden() || !card->superview())
-            continue;
-        const double bottom = card->convertRectTo(card->bounds(), m_imgBoard ? m_imgBoard->superview() : nullptr).maxY();
-        cardsBottom = std::max(cardsBottom.value_or(bottom), bottom);
-    }
-    if (!cardsBottom)
+    const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
+    if (!table)
         return centre;
+    const auto inTable = [table](const platform::View& view) { return view.convertRectTo(view.bounds(), table); };
+    std::optional<platform::Rect> board;
+    for (const auto& card : showCards()) {
+        if (card && !card->isHidden() && card->superview())
+            board = board ? board->unionWith(inTable(*card)) : inTable(*card);
+    }
+    if (!board)
+        return centre;
+    std::vector<platform::Rect> playersCards;
+    for (const auto& view : table->subviews()) {
+        const auto* card = dynamic_cast<const CardView*>(view.get());
+        const bool onBoard = std::any_of(
+            showCards().begin(), showCards().end(), [card](const auto& shown) { return shown.get() == card; });
+        if (card && !card->isHidden() && card->alpha() > 0 && !onBoard)
+            playersCards.push_back(inTable(*card));
+    }
     const double gap = Util::isPad() ? 8 : 4;
-    return { centre.x, *cardsBottom + gap + noticeHeight / 2 };
+    const platform::Point under { centre.x, board->maxY() + gap + notice.height / 2 };
+    const platform::Point over { centre.x, board->minY() - gap - notice.height / 2 };
+    const auto clear = [&](platform::Point at) {
+        const platform::Rect place { at.x - notice.width / 2, at.y - notice.height / 2, notice.width, notice.height };
+        return std::none_of(
+            playersCards.begin(), playersCards.end(), [&place](const platform::Rect& r) { return r.intersects(place); });
+    };
+    return clear(under) || !clear(over) ? under : over;
 }
 
 void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon)

@@ -12,6 +12,7 @@
 #include "games/poker/ui/PokerSeats.h"
 #include "games/poker/ui/PokerShowdown.h"
 #include "games/poker/ui/PokerTableTalk.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TextFieldDelegate.h"
@@ -199,8 +200,8 @@ public:
     int32_t myId() const;
     // The middle of the board, where community cards and markers go.
     platform::Point boardCentre() const;
-    // Where the notice of `noticeHeight` stands.
-    platform::Point noticeCentre(double noticeHeight) const;
+    // Where a notice of that size stands.
+    platform::Point noticeCentre(platform::Size notice) const;
     // A winner revealed: the notice names him, what he won and his hand, and
     // his seat is ringed in gold.
     void showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon);
