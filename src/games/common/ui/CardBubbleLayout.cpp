@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -152,6 +153,11 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
     placeClearOfTable(bubble);
     if (bubble == 0 || system)
         m_table.view().bringSubviewToFront(*chat);
+    // While a bubble shows, any change on the table looks whether what lies under the bubbles moved.
+    m_table.view().setChangeHandler([this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (alive.lock())
+            placeAgainIfTableChanged();
+    });
 }
 
 std::vector<CardBubbleLayout::Style> CardBubbleLayout::styles()
@@ -391,7 +397,11 @@ bool CardBubbleLayout::anyShown() const
 
 void CardBubbleLayout::placeAgainIfTableChanged()
 {
-    if (!anyShown() || m_table.view().drawStamp() == m_placedStamp)
+    if (!anyShown()) {
+        m_table.view().setChangeHandler({});
+        return;
+    }
+    if (m_table.view().drawStamp() == m_placedStamp)
         return;
     if (outline(kinds()) != m_placedAround)
         placeAllClearOfTable();
