@@ -231,6 +231,7 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
         m_scaled.clear();
         m_cuts.clear();
         m_sightings.clear();
+        m_softPictures.clear();
         m_textureGeneration = m_textures.dropped();
     }
     const auto& batches = list.batches();
@@ -308,7 +309,7 @@ void SdlPresenter::drawBatch(const DrawList::Batch& batch, SDL_Texture* texture,
             return;
         }
     }
-    if (texture && isKeptCut(batch)) {
+    if (texture && !m_softPictures.contains(texture) && isKeptCut(batch)) {
         SDL_Rect place;
         if (const Made* picture = cut(batch, texture, place)) {
             copyKept(*picture, place);
@@ -489,10 +490,11 @@ const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Te
     drawTriangles(texture, m_moved, batch.indices, SDL_BLENDMODE_NONE);
     // Copied, a pixel neither opaque nor clear blends by other arithmetic
     // than drawn: such a cut (a picture with soft edges) is drawn each time.
+    // A picture found soft once is not cut again (as it moves, or at another size).
     if (!readPicture(picture) || !isSolid(place.w, place.h)) {
         endPicture();
         SDL_DestroyTexture(picture);
-        m_cuts[key] = {nullptr, place, m_frame, {}, false};
+        m_softPictures.insert(texture);
         return nullptr;
     }
     Made& made = m_cuts[key] = {picture, place, m_frame, {}, false};

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -118,6 +119,8 @@ private:
         std::uint64_t last = 0;
     };
     std::unordered_map<std::uint64_t, Sighting> m_sightings;
+    // Pictures that came out neither opaque nor clear somewhere when cut.
+    std::unordered_set<SDL_Texture*> m_softPictures;
     SDL_Rect m_savedClip{};
     bool m_savedClipped = false;
     std::vector<SDL_Texture*> m_batchTextures;
