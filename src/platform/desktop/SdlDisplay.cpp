@@ -397,6 +397,11 @@ bool SdlDisplay::drawOnly(const std::vector<View*>& marked)
         if (renderer.motionDue() || !after || after == before || !before)
             return false;
         const std::size_t count = partsIn(shown(*before, redrawn), redrawn);
+        // A view that showed nothing (hidden until now) has no place among the
+        // parts shown to put its drawing in: the whole tree is walked instead,
+        // and what changed is found from its parts, as nothing shown has changed yet.
+        if (count == 0)
+            return false;
         std::erase_if(redrawn, [&](const auto& entry) { return entry.first == view; });
         redrawn.emplace_back(view, after);
         runs.push_back({view, count, alone.parts()});

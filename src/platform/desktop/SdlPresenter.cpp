@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <variant>
@@ -89,6 +91,91 @@ bool sourceOf(SDL_Texture* texture, const DrawList::Sprite& s, SDL_Rect& source)
 
 } // namespace
 
+bool SdlPresenter::isKeptCut(const DrawList::Batch& batch)
+{
+    if (batch.sprite || std::holds_alternative<std::monostate>(batch.texture) || batch.vertices.empty() || batch.indices.empty())
+        return false;
+    float minX = batch.vertices.front().x, minY = batch.vertices.front().y;
+    for (const Vertex& v : batch.vertices) {
+        minX = std::min(minX, v.x);
+        minY = std::min(minY, v.y);
+        // Only a picture drawn as it is (no tint, no fading) is copied the
+        // same as drawn: a tinted one would be blended by other arithmetic.
+        if (!(v.color == Rgba{255, 255, 255, 255}))
+            return false;
+    }
+    // Left of or above the window, the renderer cuts corners to whole pixels
+    // the other way (toward zero), so a picture moved there would not match.
+    return minX >= 0 && minY >= 0;
+}
+
+namespace {
+
+// The batch's polygons, each a fan from its first corner: where each one's
+// corners begin among the vertices (and, last, where they end).
+void polygonStarts(const DrawList::Batch& batch, std::vector<std::size_t>& starts)
+{
+    starts.clear();
+    for (std::size_t i = 0; i < batch.indices.size(); i += 3) {
+        const auto first = static_cast<std::size_t>(batch.indices[i]);
+        if (starts.empty() || starts.back() != first)
+            starts.push_back(first);
+    }
+    starts.push_back(batch.vertices.size());
+}
+
+// Whether two convex polygons share more than an edge or a corner (to a
+// thousandth of a pixel): a line along one of their sides leaves them apart.
+bool overlap(const Vertex* a, std::size_t aCount, const Vertex* b, std::size_t bCount)
+{
+    constexpr double touching = 1e-3;
+    const auto apartAlong = [&](const Vertex* p, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vertex& from = p[i];
+            const Vertex& to = p[(i + 1) % count];
+            const double nx = double(to.y) - from.y, ny = double(from.x) - to.x;
+            const double length = std::hypot(nx, ny);
+            if (length < 1e-9)
+                continue;
+            double aMin = 1e300, aMax = -1e300, bMin = 1e300, bMax = -1e300;
+            for (std::size_t k = 0; k < aCount; ++k) {
+                const double d = (a[k].x * nx + a[k].y * ny) / length;
+                aMin = std::min(aMin, d);
+                aMax = std::max(aMax, d);
+            }
+            for (std::size_t k = 0; k < bCount; ++k) {
+                const double d = (b[k].x * nx + b[k].y * ny) / length;
+                bMin = std::min(bMin, d);
+                bMax = std::max(bMax, d);
+            }
+            if (aMax <= bMin + touching || bMax <= aMin + touching)
+                return true;
+        }
+        return false;
+    };
+    return !apartAlong(a, aCount) && !apartAlong(b, bCount);
+}
+
+} // namespace
+
+// A see-through pixel drawn twice blends twice: a cut keeps each pixel of one
+// polygon only, so its polygons must not overlap (those of a picture under
+// perspective, cell by cell, only meet), unless every pixel is opaque.
+bool SdlPresenter::coversPixelsOnce(const DrawList::Batch& batch, bool opaqueTexture)
+{
+    if (opaqueTexture && std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255; }))
+        return true;
+    polygonStarts(batch, m_starts);
+    for (std::size_t i = 0; i + 1 < m_starts.size(); ++i) {
+        for (std::size_t j = i + 1; j + 1 < m_starts.size(); ++j) {
+            if (overlap(&batch.vertices[m_starts[i]], m_starts[i + 1] - m_starts[i], &batch.vertices[m_starts[j]],
+                    m_starts[j + 1] - m_starts[j]))
+                return false;
+        }
+    }
+    return true;
+}
+
 std::size_t SdlPresenter::ScaledKeyHash::operator()(const ScaledKey& key) const
 {
     std::uint64_t hash = mix(reinterpret_cast<std::uintptr_t>(key.texture), std::uint64_t(std::uint32_t(key.x)) << 32 | std::uint32_t(key.y));
@@ -111,8 +198,13 @@ void SdlPresenter::dropCaches()
         SDL_DestroyTexture(made.texture);
     for (auto& [key, made] : m_scaled)
         SDL_DestroyTexture(made.texture);
+    for (auto& [key, made] : m_cuts) {
+        if (made.texture)
+            SDL_DestroyTexture(made.texture);
+    }
     m_shapes.clear();
     m_scaled.clear();
+    m_cuts.clear();
 }
 
 bool SdlPresenter::isKeptShape(const DrawList::Batch& batch)
@@ -131,16 +223,22 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
     ++m_frame;
     m_batchesDrawn = 0;
     if (m_textures.dropped() != m_textureGeneration) {
-        // A texture a scaled copy was made from may be gone, and its address reused.
+        // A texture a scaled copy or a cut was made from may be gone, and its address reused.
         for (auto& [key, made] : m_scaled)
             SDL_DestroyTexture(made.texture);
+        for (auto& [key, made] : m_cuts)
+            SDL_DestroyTexture(made.texture);
         m_scaled.clear();
+        m_cuts.clear();
+        m_sightings.clear();
+        m_softPictures.clear();
         m_textureGeneration = m_textures.dropped();
     }
     const auto& batches = list.batches();
     // Textures are looked up only for what reaches an area: a small change
     // does not pay for every text and picture of the window.
-    std::vector<SDL_Texture*> textures(batches.size(), nullptr);
+    auto& textures = m_batchTextures;
+    textures.assign(batches.size(), nullptr);
     m_reach.resize(batches.size());
     for (std::size_t i = 0; i < batches.size(); ++i) {
         m_reach[i] = reachOf(batches[i]);
@@ -206,8 +304,15 @@ void SdlPresenter::drawBatch(const DrawList::Batch& batch, SDL_Texture* texture,
     }
     if (isKeptShape(batch)) {
         SDL_Rect place;
-        if (SDL_Texture* picture = shape(batch, place)) {
-            SDL_RenderCopy(m_renderer, picture, nullptr, &place);
+        if (const Made* picture = shape(batch, place)) {
+            copyKept(*picture, place);
+            return;
+        }
+    }
+    if (texture && !m_softPictures.contains(texture) && isKeptCut(batch)) {
+        SDL_Rect place;
+        if (const Made* picture = cut(batch, texture, place)) {
+            copyKept(*picture, place);
             return;
         }
     }
@@ -240,9 +345,14 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
     const SDL_BlendMode blend = TextureCache::isOpaqueTexture(texture) && s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const SDL_Rect whole = wholePixels(s);
     const bool scaled = whole.w != source.w || whole.h != source.h;
+    // Scaled whole into a picture of its own, as SDL scales before it blends
+    // or copies: cut by the area's edge, and once it is drawn a second frame
+    // at that size (the felt, the cards).
     if (scaled && whole.w > 0 && whole.h > 0
         && !DamageTracker::Area{whole.x, whole.y, whole.x + whole.w, whole.y + whole.h}.intersected(area).isEmpty()
-        && !area.contains({whole.x, whole.y, whole.x + whole.w, whole.y + whole.h})) {
+        && (!area.contains({whole.x, whole.y, whole.x + whole.w, whole.y + whole.h})
+            || m_scaled.contains({texture, source.x, source.y, source.w, source.h, whole.w, whole.h})
+            || seenBefore(ScaledKeyHash{}({texture, source.x, source.y, source.w, source.h, whole.w, whole.h})))) {
         if (SDL_Texture* copy = scaledCopy(texture, source, whole.w, whole.h)) {
             SDL_SetTextureBlendMode(copy, blend);
             SDL_SetTextureColorMod(copy, s.color.r, s.color.g, s.color.b);
@@ -258,7 +368,8 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
     return true;
 }
 
-void SdlPresenter::drawTriangles(SDL_Texture* texture, const std::vector<Vertex>& corners, const std::vector<int>& indices)
+void SdlPresenter::drawTriangles(
+    SDL_Texture* texture, const std::vector<Vertex>& corners, const std::vector<int>& indices, SDL_BlendMode blend)
 {
     m_scratch.resize(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -266,19 +377,19 @@ void SdlPresenter::drawTriangles(SDL_Texture* texture, const std::vector<Vertex>
         m_scratch[i] = {{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}};
     }
     if (texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, blend);
     if (m_software && texture) {
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const std::vector<SDL_Vertex> pieces = SoftwareTriangles::split(m_scratch, indices, w, h);
-        SDL_RenderGeometry(m_renderer, texture, pieces.data(), static_cast<int>(pieces.size()), nullptr, 0);
+        SoftwareTriangles::split(m_scratch, indices, w, h, m_pieces);
+        SDL_RenderGeometry(m_renderer, texture, m_pieces.data(), static_cast<int>(m_pieces.size()), nullptr, 0);
         return;
     }
     SDL_RenderGeometry(m_renderer, texture, m_scratch.data(), static_cast<int>(m_scratch.size()),
         indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
-SDL_Texture* SdlPresenter::shape(const DrawList::Batch& batch, SDL_Rect& place)
+const SdlPresenter::Made* SdlPresenter::shape(const DrawList::Batch& batch, SDL_Rect& place)
 {
     std::uint64_t key = 0x5eed;
     float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
@@ -296,7 +407,7 @@ SDL_Texture* SdlPresenter::shape(const DrawList::Batch& batch, SDL_Rect& place)
     if (auto found = m_shapes.find(key); found != m_shapes.end()) {
         found->second.lastUsed = m_frame;
         place = found->second.place;
-        return found->second.texture;
+        return &found->second;
     }
     // Moved by whole pixels into a picture of its own, the shape covers the same pixels.
     const int x0 = static_cast<int>(std::floor(std::max(minX, -1e6f))) - 1, y0 = static_cast<int>(std::floor(std::max(minY, -1e6f))) - 1;
@@ -307,29 +418,199 @@ SDL_Texture* SdlPresenter::shape(const DrawList::Batch& batch, SDL_Rect& place)
         most = std::max(info.max_texture_width, info.max_texture_height);
     if (x1 - x0 <= 0 || y1 - y0 <= 0 || (most > 0 && (x1 - x0 > most || y1 - y0 > most)) || std::int64_t(x1 - x0) * (y1 - y0) > mostKeptPixels)
         return nullptr;
-    SDL_Texture* picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, x1 - x0, y1 - y0);
+    SDL_Texture* picture = beginPicture(SDL_PIXELFORMAT_ARGB8888, x1 - x0, y1 - y0);
     if (!picture)
         return nullptr;
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(m_renderer, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_moved = batch.vertices;
+    for (Vertex& v : m_moved) {
+        v.x -= static_cast<float>(x0);
+        v.y -= static_cast<float>(y0);
+    }
+    drawTriangles(nullptr, m_moved, batch.indices);
+    place = {x0, y0, x1 - x0, y1 - y0};
+    Made& made = m_shapes[key] = {picture, place, m_frame, {}, false};
+    if (readPicture(picture))
+        findMiddle(made);
+    endPicture();
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    return &made;
+}
+
+// A picture cut to a shape, drawn once into a clear picture of its own, each
+// pixel as the picture gives it (not blended), and then blended where it
+// stands as drawing it blends it. The shape is known by its corners measured
+// from the whole pixel at its top left, so it is the same wherever it stands at
+// the same fraction of a pixel; it is made the second frame it is drawn.
+const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect& place)
+{
+    float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
+    for (const Vertex& v : batch.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (maxX > 1e6f || maxY > 1e6f)
+        return nullptr;
+    // A pixel of margin on each side, as the corners' rounding may reach it.
+    const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    const int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
+    std::uint64_t key = mix(0xc075, reinterpret_cast<std::uintptr_t>(texture));
+    key = mix(key, std::uint64_t(std::uint32_t(x1 - x0)) << 32 | std::uint32_t(y1 - y0));
+    for (const Vertex& v : batch.vertices) {
+        key = mix(key, bitsOf(v.x - static_cast<float>(x0)) << 32 | bitsOf(v.y - static_cast<float>(y0)));
+        key = mix(key, bitsOf(v.u) << 32 | bitsOf(v.v));
+        key = mix(key, std::uint64_t(v.color.r) << 24 | std::uint64_t(v.color.g) << 16 | std::uint64_t(v.color.b) << 8 | v.color.a);
+    }
+    for (int index : batch.indices)
+        key = mix(key, static_cast<std::uint32_t>(index));
+    place = {x0, y0, x1 - x0, y1 - y0};
+    if (auto found = m_cuts.find(key); found != m_cuts.end()) {
+        found->second.lastUsed = m_frame;
+        return found->second.texture ? &found->second : nullptr;
+    }
+    if (!seenBefore(key) || std::int64_t(x1 - x0) * (y1 - y0) > mostKeptPixels)
+        return nullptr;
+    if (!coversPixelsOnce(batch, TextureCache::isOpaqueTexture(texture))) {
+        // Drawn as it is, without asking again.
+        m_cuts[key] = {nullptr, place, m_frame, {}, false};
+        return nullptr;
+    }
+    SDL_Texture* picture = beginPicture(SDL_PIXELFORMAT_ARGB8888, x1 - x0, y1 - y0);
+    if (!picture)
+        return nullptr;
+    m_moved = batch.vertices;
+    for (Vertex& v : m_moved) {
+        v.x -= static_cast<float>(x0);
+        v.y -= static_cast<float>(y0);
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    drawTriangles(texture, m_moved, batch.indices, SDL_BLENDMODE_NONE);
+    // Copied, a pixel neither opaque nor clear blends by other arithmetic
+    // than drawn: such a cut (a picture with soft edges) is drawn each time.
+    // A picture found soft once is not cut again (as it moves, or at another size).
+    if (!readPicture(picture) || !isSolid(place.w, place.h)) {
+        endPicture();
+        SDL_DestroyTexture(picture);
+        m_softPictures.insert(texture);
+        return nullptr;
+    }
+    Made& made = m_cuts[key] = {picture, place, m_frame, {}, false};
+    findMiddle(made);
+    endPicture();
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    return &made;
+}
+
+// The band grows up and down from the middle row's run of opaque (or clear)
+// pixels round the centre, as long as every row holds that run; worth it only
+// when it covers a good part of the picture.
+void SdlPresenter::findMiddle(Made& made)
+{
+    const int w = made.place.w, h = made.place.h;
+    made.middle = {};
+    if (w < 8 || h < 8)
+        return;
+    const auto alpha = [&](int x, int y) { return m_readBack[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] >> 24; };
+    const int cx = w / 2, cy = h / 2;
+    const Uint32 kind = alpha(cx, cy);
+    if (kind != 255 && kind != 0)
+        return;
+    int left = cx, right = cx + 1;
+    while (left > 0 && alpha(left - 1, cy) == kind)
+        --left;
+    while (right < w && alpha(right, cy) == kind)
+        ++right;
+    const auto rowHolds = [&](int y) {
+        for (int x = left; x < right; ++x) {
+            if (alpha(x, y) != kind)
+                return false;
+        }
+        return true;
+    };
+    int top = cy, bottom = cy + 1;
+    while (top > 0 && rowHolds(top - 1))
+        --top;
+    while (bottom < h && rowHolds(bottom))
+        ++bottom;
+    if (std::int64_t(right - left) * (bottom - top) * 4 < std::int64_t(w) * h)
+        return;
+    made.middle = {left, top, right - left, bottom - top};
+    made.middleOpaque = kind == 255;
+}
+
+bool SdlPresenter::readPicture(SDL_Texture* picture)
+{
+    int width = 0, height = 0;
+    SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
+    m_readBack.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_readBack.data(), width * 4) == 0;
+}
+
+bool SdlPresenter::isSolid(int width, int height) const
+{
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return std::all_of(m_readBack.begin(), m_readBack.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_readBack.size())),
+        [](Uint32 pixel) { return pixel >> 24 == 0 || pixel >> 24 == 255; });
+}
+
+void SdlPresenter::copyKept(const Made& made, const SDL_Rect& place)
+{
+    const SDL_Rect& m = made.middle;
+    if (m.w <= 0 || m.h <= 0) {
+        SDL_RenderCopy(m_renderer, made.texture, nullptr, &place);
+        return;
+    }
+    // Blended above, below, left and right of the middle band; the band copied or left out.
+    const SDL_Rect pieces[4] = {{0, 0, place.w, m.y}, {0, m.y + m.h, place.w, place.h - m.y - m.h}, {0, m.y, m.x, m.h},
+        {m.x + m.w, m.y, place.w - m.x - m.w, m.h}};
+    for (const SDL_Rect& piece : pieces) {
+        if (piece.w <= 0 || piece.h <= 0)
+            continue;
+        const SDL_Rect to{place.x + piece.x, place.y + piece.y, piece.w, piece.h};
+        SDL_RenderCopy(m_renderer, made.texture, &piece, &to);
+    }
+    if (!made.middleOpaque)
+        return;
+    const SDL_Rect to{place.x + m.x, place.y + m.y, m.w, m.h};
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_renderer, made.texture, &m, &to);
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+}
+
+std::size_t SdlPresenter::keptCuts() const
+{
+    return static_cast<std::size_t>(std::count_if(m_cuts.begin(), m_cuts.end(), [](const auto& item) { return item.second.texture != nullptr; }));
+}
+
+bool SdlPresenter::seenBefore(std::uint64_t key)
+{
+    auto [sighting, added] = m_sightings.try_emplace(key, Sighting{m_frame, m_frame});
+    sighting->second.last = m_frame;
+    return !added && sighting->second.first < m_frame;
+}
+
+SDL_Texture* SdlPresenter::beginPicture(Uint32 format, int width, int height)
+{
+    SDL_Texture* picture = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture)
+        return nullptr;
+    SDL_RenderGetClipRect(m_renderer, &m_savedClip);
+    m_savedClipped = SDL_RenderIsClipEnabled(m_renderer);
     SDL_SetRenderTarget(m_renderer, picture);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
     SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    std::vector<Vertex> moved = batch.vertices;
-    for (Vertex& v : moved) {
-        v.x -= static_cast<float>(x0);
-        v.y -= static_cast<float>(y0);
-    }
-    drawTriangles(nullptr, moved, batch.indices);
-    SDL_SetRenderTarget(m_renderer, nullptr);
-    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    place = {x0, y0, x1 - x0, y1 - y0};
-    m_shapes[key] = {picture, place, m_frame};
     return picture;
+}
+
+void SdlPresenter::endPicture()
+{
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(m_renderer, m_savedClipped ? &m_savedClip : nullptr);
 }
 
 SDL_Texture* SdlPresenter::scaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
@@ -361,7 +642,7 @@ SDL_Texture* SdlPresenter::scaledCopy(SDL_Texture* texture, const SDL_Rect& sour
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(texture, blend);
-    m_scaled[key] = {copy, whole, m_frame};
+    m_scaled[key] = {copy, whole, m_frame, {}, false};
     return copy;
 }
 
@@ -370,14 +651,17 @@ void SdlPresenter::forgetUnused()
     std::int64_t kept = 0;
     const auto stale = [&](auto& item) {
         if (m_frame - item.second.lastUsed <= keepFrames) {
-            kept += std::int64_t(item.second.place.w) * item.second.place.h;
+            kept += item.second.texture ? std::int64_t(item.second.place.w) * item.second.place.h : 0;
             return false;
         }
-        SDL_DestroyTexture(item.second.texture);
+        if (item.second.texture)
+            SDL_DestroyTexture(item.second.texture);
         return true;
     };
     std::erase_if(m_shapes, stale);
     std::erase_if(m_scaled, stale);
+    std::erase_if(m_cuts, stale);
+    std::erase_if(m_sightings, [&](const auto& item) { return m_frame - item.second.last > keepFrames; });
     if (kept > mostKeptPixels)
         dropCaches();
 }

@@ -2,11 +2,14 @@
 
 #include "platform/desktop/DamageTracker.h"
 #include "platform/desktop/DrawList.h"
+#include "platform/desktop/Vertex.h"
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -21,7 +24,14 @@ class TextureCache;
 // whole first (SDL's cut of a scaled copy samples other pixels). Shapes of
 // many corners in opaque colours (a table's rounded felt and its rails) are
 // rasterised once into a picture of their own, redrawn only when they change
-// (their size follows the window's), and copied after that.
+// (their size follows the window's), and copied after that. What stays the
+// same from one frame to the next is kept too, from its second frame on (what
+// moves or changes every frame is drawn as it is, and nothing is made for it):
+// a picture scaled to a size is scaled once, and a picture cut to a shape (a
+// card with rounded corners, a turned one) whose pixels all come out opaque or
+// clear is cut once and copied wherever it stands at the same fraction of a
+// pixel (a copy blends a see-through pixel by other arithmetic than drawing, so
+// one with soft edges or faded is drawn each time). The pixels are the same.
 class SdlPresenter {
 public:
     SdlPresenter(SDL_Renderer* renderer, TextureCache& textures);
@@ -41,6 +51,13 @@ public:
     // How many batches the last draw() drew (each area counts its own).
     std::size_t batchesDrawn() const { return m_batchesDrawn; }
     std::size_t keptShapes() const { return m_shapes.size(); }
+    // Pictures cut to a shape and kept.
+    std::size_t keptCuts() const;
+    // Whether `batch` is a picture cut to a shape (triangles of a picture,
+    // untinted, on the window) that may be kept as a picture of its own once
+    // it has been drawn twice and is found to cover no pixel twice and to come
+    // out opaque or clear everywhere.
+    static bool isKeptCut(const DrawList::Batch& batch);
     std::size_t scaledCopies() const { return m_scaled.size(); }
 
 private:
@@ -48,6 +65,10 @@ private:
         SDL_Texture* texture = nullptr;
         SDL_Rect place{};
         std::uint64_t lastUsed = 0;
+        // A band across the middle of a shape's picture where every pixel is
+        // opaque (copied, not blended) or clear (left out); none when empty.
+        SDL_Rect middle{};
+        bool middleOpaque = false;
     };
     struct ScaledKey {
         SDL_Texture* texture;
@@ -60,11 +81,27 @@ private:
 
     void drawBatch(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area);
     bool drawSprite(SDL_Texture* texture, const DrawList::Sprite& sprite, const DamageTracker::Area& area);
-    void drawTriangles(SDL_Texture* texture, const std::vector<Vertex>& corners, const std::vector<int>& indices);
+    void drawTriangles(SDL_Texture* texture, const std::vector<Vertex>& corners, const std::vector<int>& indices,
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // The last batch that hides everything under it inside `area`.
     bool covers(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area) const;
-    SDL_Texture* shape(const DrawList::Batch& batch, SDL_Rect& place);
+    const Made* shape(const DrawList::Batch& batch, SDL_Rect& place);
+    const Made* cut(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect& place);
+    // Finds the middle band of the picture read back.
+    void findMiddle(Made& made);
+    // Puts a kept picture at `place`: blended, but for its middle band.
+    void copyKept(const Made& made, const SDL_Rect& place);
+    // Reads the picture just drawn (the render target) into m_readBack.
+    bool readPicture(SDL_Texture* picture);
+    // Whether every pixel read back is opaque or clear.
+    bool isSolid(int width, int height) const;
+    bool coversPixelsOnce(const DrawList::Batch& batch, bool opaqueTexture);
     SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // Whether what `key` names was drawn in an earlier frame too; notes it drawn in this one.
+    bool seenBefore(std::uint64_t key);
+    // A picture of `width` x `height` to draw into, its clip and blending kept for after.
+    SDL_Texture* beginPicture(Uint32 format, int width, int height);
+    void endPicture();
     void forgetUnused();
 
     SDL_Renderer* m_renderer;
@@ -75,7 +112,23 @@ private:
     std::uint64_t m_textureGeneration = 0;
     std::unordered_map<std::uint64_t, Made> m_shapes;
     std::unordered_map<ScaledKey, Made, ScaledKeyHash> m_scaled;
+    std::unordered_map<std::uint64_t, Made> m_cuts;
+    // The first and last frame each scaled picture or cut was drawn in.
+    struct Sighting {
+        std::uint64_t first = 0;
+        std::uint64_t last = 0;
+    };
+    std::unordered_map<std::uint64_t, Sighting> m_sightings;
+    // Pictures that came out neither opaque nor clear somewhere when cut.
+    std::unordered_set<SDL_Texture*> m_softPictures;
+    SDL_Rect m_savedClip{};
+    bool m_savedClipped = false;
+    std::vector<SDL_Texture*> m_batchTextures;
     std::vector<SDL_Vertex> m_scratch;
+    std::vector<SDL_Vertex> m_pieces;
+    std::vector<Vertex> m_moved;
+    std::vector<std::size_t> m_starts;
+    std::vector<Uint32> m_readBack;
     std::vector<DamageTracker::Area> m_reach;
 };
 

@@ -74,6 +74,14 @@ std::vector<SDL_Vertex> SoftwareTriangles::split(const std::vector<SDL_Vertex>& 
     int textureWidth, int textureHeight)
 {
     std::vector<SDL_Vertex> out;
+    split(vertices, indices, textureWidth, textureHeight, out);
+    return out;
+}
+
+void SoftwareTriangles::split(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int textureWidth,
+    int textureHeight, std::vector<SDL_Vertex>& out)
+{
+    out.clear();
     const auto at = [&](std::size_t i) -> const SDL_Vertex* {
         if (indices.empty())
             return i < vertices.size() ? &vertices[i] : nullptr;
@@ -88,7 +96,6 @@ std::vector<SDL_Vertex> SoftwareTriangles::split(const std::vector<SDL_Vertex>& 
         if (a && b && c)
             cut(*a, *b, *c, textureWidth, textureHeight, 0, out);
     }
-    return out;
 }
 
 } // namespace platform

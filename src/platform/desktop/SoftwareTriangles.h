@@ -18,6 +18,9 @@ public:
     // there are any) as a plain list, none too large for a texture of that size.
     static std::vector<SDL_Vertex> split(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
         int textureWidth, int textureHeight);
+    // The same into `out` (emptied first), which keeps its room from frame to frame.
+    static void split(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices, int textureWidth,
+        int textureHeight, std::vector<SDL_Vertex>& out);
     // Whether the software renderer can draw this triangle of such a texture.
     static bool fits(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureWidth, int textureHeight);
 };

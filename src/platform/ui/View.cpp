@@ -1,5 +1,6 @@
 #include "platform/ui/View.h"
 
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -443,13 +447,42 @@ void View::sizeToFit()
     setBounds({m_bounds.origin, fitting});
 }
 
+struct View::ChangeWatch {
+    std::function<void()> handler;
+    bool posted = false;
+};
+
+void View::setChangeHandler(std::function<void()> handler)
+{
+    if (!handler) {
+        m_changeWatch.reset();
+        return;
+    }
+    if (!m_changeWatch)
+        m_changeWatch = std::make_shared<ChangeWatch>();
+    m_changeWatch->handler = std::move(handler);
+}
+
 void View::setNeedsDisplay()
 {
     ++generation();
     ViewMarks::mark(*this);
     const std::uint64_t stamp = newDrawStamp();
-    for (View* view = this; view; view = view->m_superview)
+    for (View* view = this; view; view = view->m_superview) {
         view->m_drawStamp = stamp;
+        if (view->m_changeWatch && !view->m_changeWatch->posted) {
+            view->m_changeWatch->posted = true;
+            RunLoop::main().post([watch = std::weak_ptr<ChangeWatch>(view->m_changeWatch)] {
+                const auto held = watch.lock();
+                if (!held)
+                    return;
+                held->posted = false;
+                // A copy: the handler may set another one or stop the calls.
+                const auto handler = held->handler;
+                handler();
+            });
+        }
+    }
 }
 
 std::uint64_t View::displayGeneration()

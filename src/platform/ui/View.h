@@ -193,6 +193,11 @@ public:
     // the view drew (carried the same way to the screen) may show it again
     // while it stays the same and nothing inside is moving.
     std::uint64_t drawStamp() const { return m_drawStamp; }
+    // Calls `handler` from the main run loop, once for all the changes made
+    // before it runs (and so before the next frame is drawn), whenever the
+    // draw stamp changes: when anything drawn in this view or inside it
+    // changed. An empty handler stops the calls.
+    void setChangeHandler(std::function<void()> handler);
 
     // Coordinates. A null view means the window's coordinates.
     Point convertPointTo(Point point, const View* to) const;
@@ -311,6 +316,8 @@ private:
     double m_cornerRadius = 0;
 
     std::uint64_t m_drawStamp;
+    struct ChangeWatch;
+    std::shared_ptr<ChangeWatch> m_changeWatch;
     View* m_superview = nullptr;
     Window* m_window = nullptr;
     ViewController* m_viewController = nullptr;

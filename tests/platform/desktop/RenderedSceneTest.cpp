@@ -518,6 +518,54 @@ TEST_F(RenderedScene, AFrameOfAFewChangedViewsDrawsOnlyThemAndLooksLikeAWholeFra
     }
 }
 
+// A view hidden until now and shown (a chat bubble appearing over a table)
+// draws only where it shows, and the window looks as a whole frame draws it.
+TEST_F(RenderedScene, AViewShownAgainDrawsOnlyWhereItShows)
+{
+    auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
+    felt->setFrame({0, 0, 480, 320});
+    window.addSubview(felt);
+    auto bubble = std::make_shared<ImageView>(Image::named("friend_chat.png")->stretchable(24, 15));
+    bubble->setFrame({120.5, 90, 180, 32});
+    auto line = std::make_shared<Label>(Rect{20, 0, 140, 32});
+    line->setText("Đánh nhanh lên nào!");
+    bubble->addSubview(line);
+    window.addSubview(bubble);
+    DisplayOptions options;
+    options.initialScale = 1.5;
+    SdlDisplay display(window, options);
+    ASSERT_TRUE(display.isOpen());
+    display.drawFrame();
+    // Hidden and shown again with no whole frame between, as a bubble comes and goes.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        bubble->setHidden(true);
+        runUntilIdle();
+        display.drawChanges();
+        bubble->setHidden(false);
+        runUntilIdle();
+        const auto partFile = dir / "bubble.png", wholeFile = dir / "all.png";
+        bool written = false;
+        display.captureNextFrame(partFile, [&](bool ok) { written = ok; });
+        display.drawChanges();
+        runUntilIdle();
+        ASSERT_TRUE(written);
+        std::int64_t drawn = 0;
+        for (const auto& area : display.drawnAreas())
+            drawn += area.pixels();
+        EXPECT_GT(drawn, 0);
+        EXPECT_LE(drawn, (180 + 4) * 1.5 * (32 + 4) * 1.5) << "only the bubble's area is drawn";
+        display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
+        display.redrawAll();
+        runUntilIdle();
+        ASSERT_TRUE(written);
+        const Shot part(partFile), whole(wholeFile);
+        ASSERT_TRUE(part.loaded() && whole.loaded());
+        int differing = 0;
+        EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+    }
+}
+
 // A view's opacity fades an opaque picture too, though such a picture is
 // otherwise copied without blending.
 TEST_F(RenderedScene, AFadedViewBlendsEvenAnOpaquePicture)

@@ -8,6 +8,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Transform3D.h"
 
 #include <SDL.h>
 
@@ -168,4 +169,71 @@ TEST_F(SdlPresenterTest, ShapesOfManyOpaqueCornersAreKeptAsPicturesUntilTheyChan
     ASSERT_EQ(list.batches().size(), 2u);
     EXPECT_FALSE(SdlPresenter::isKeptShape(list.batches()[0])) << "a see-through colour is drawn each time";
     EXPECT_FALSE(SdlPresenter::isKeptShape(list.batches()[1])) << "a picture";
+}
+
+// What stays the same from frame to frame is made once from its second frame
+// on (a picture scaled to a size, a picture cut to rounded corners, one turned
+// in perspective cell by cell) and put on the screen from then on with exactly
+// the pixels drawing it gives, on a surface without alpha as a window's is.
+// What is drawn once makes nothing; a cut with soft edges or faded, which a
+// copy would blend by other arithmetic than drawing, is drawn each time.
+TEST_F(SdlPresenterTest, PicturesScaledOrCutTheSameEachFrameAreMadeOnceAndLookTheSame)
+{
+    // Pictures scaled smoothly, as the display has them.
+    const std::string quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) : "";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 100, 80, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(window);
+    auto pictures = std::make_unique<TextureCache>(software);
+    auto screen = std::make_unique<SdlPresenter>(software, *pictures);
+    const auto cut = [](Painter& p, const TextureKey& picture, const Rect& frame) {
+        p.save();
+        p.clipTo(frame, 6);
+        p.drawTexture(picture, frame);
+        p.restore();
+        p.fillRect({frame.minX(), frame.maxY(), 4, 1}, Color::red()); // parts the cuts' batches
+    };
+    const auto turned = [](Painter& p, const TextureKey& picture, const Color& tint) {
+        p.save();
+        p.concat(Projection::translation(-20, -25)
+                     .then(Projection::fromTransform3D(
+                         Transform3D::rotation(0.6, 0, 1, 0).concatenating(Transform3D::perspective(-1.0 / 300))))
+                     .then(Projection::translation(75, 40)));
+        p.drawTexture(picture, {0, 0, 40, 50}, {0, 0, 1, 1}, tint);
+        p.restore();
+        p.fillRect({0, 79, 4, 1}, Color::red());
+    };
+    const auto frame = [&] {
+        DrawList list;
+        Painter p(list, Projection::scale(1, 1), 1);
+        p.fillRect({0, 0, 100, 80}, Color::rgb(29, 107, 58));
+        p.drawTexture(button, {2.5, 3, 50, 21}); // scaled, with alpha
+        cut(p, felt, {10.3, 30.6, 30, 40});
+        turned(p, felt, Color::white());
+        cut(p, button, {45.5, 60.2, 20, 15}); // soft edges
+        turned(p, felt, Color::white(1, 0.8)); // faded
+        p.fillRect({60, 5, 30, 12}, Color::white(1, 0.55), 6); // see-through, drawn after them
+        screen->draw(list, {{0, 0, 100, 80}});
+        SDL_RenderFlush(software);
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < window->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(window->pixels) + y * window->pitch);
+            for (int x = 0; x < window->w; ++x)
+                pixels.push_back(row[x] & 0xffffff);
+        }
+        return pixels;
+    };
+    const auto drawn = frame();
+    EXPECT_EQ(screen->keptCuts(), 0u) << "drawn once: nothing made";
+    EXPECT_EQ(screen->scaledCopies(), 0u);
+    EXPECT_EQ(frame(), drawn) << "the frame that makes them";
+    EXPECT_EQ(screen->keptCuts(), 2u) << "the rounded picture and the turned one";
+    EXPECT_EQ(screen->scaledCopies(), 1u);
+    EXPECT_EQ(frame(), drawn) << "copied from what was made";
+    EXPECT_EQ(screen->keptCuts(), 2u);
+    screen.reset();
+    pictures.reset();
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(window);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
 }

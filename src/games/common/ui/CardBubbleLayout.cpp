@@ -170,6 +170,11 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
     placeClearOfTable(bubble);
     if (bubble == 0 || system)
         m_table.view().bringSubviewToFront(*chat);
+    // While a bubble shows, any change on the table looks whether what lies under the bubbles moved.
+    m_table.view().setChangeHandler([this, alive = std::weak_ptr<bool>(m_alive)] {
+        if (alive.lock())
+            placeAgainIfTableChanged();
+    });
 }
 
 std::vector<CardBubbleLayout::Style> CardBubbleLayout::styles()
@@ -409,7 +414,11 @@ bool CardBubbleLayout::anyShown() const
 
 void CardBubbleLayout::placeAgainIfTableChanged()
 {
-    if (!anyShown() || m_table.view().drawStamp() == m_placedStamp)
+    if (!anyShown()) {
+        m_table.view().setChangeHandler({});
+        return;
+    }
+    if (m_table.view().drawStamp() == m_placedStamp)
         return;
     if (outline(kinds()) != m_placedAround)
         placeAllClearOfTable();

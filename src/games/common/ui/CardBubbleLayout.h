@@ -61,7 +61,8 @@ public:
     bool anyShown() const;
     // Places the bubbles shown again when the cards, seats or buttons they keep
     // clear of have moved, come or gone since they were placed: a bubble stays
-    // by its seat as the table changes under it.
+    // by its seat as the table changes under it. Called on its own, before the
+    // next frame, after anything on the table changed while a bubble shows.
     void placeAgainIfTableChanged();
 
 private:
@@ -149,6 +150,8 @@ private:
     platform::Rect area() const;
 
     Table m_table;
+    // The table's change handler calls in only while this lives.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     // Where each bubble stands by the layout, before it moves off what it would cover.
     std::array<platform::Point, kBubbles> m_home {};
     std::vector<platform::Rect> m_placedAround;

@@ -510,17 +510,7 @@ void GameCardView::showChatWithSeat(int32_t bubble, const std::string& line) { m
 double GameCardView::drawBubble(int32_t bubble, const std::string& line)
 {
     m_bubbleLayout.draw(bubble, line);
-    if (!hasPendingPerformRequest("bubbleWatch"))
-        performAfterDelay("bubbleWatch", kBubbleWatchSeconds, [this] { watchBubbles(); });
     return bubble == CardBubbleLayout::kSystemBubble ? kSystemBubbleSeconds : kSeatBubbleSeconds;
-}
-
-void GameCardView::watchBubbles()
-{
-    if (!m_bubbleLayout.anyShown())
-        return;
-    m_bubbleLayout.placeAgainIfTableChanged();
-    performAfterDelay("bubbleWatch", kBubbleWatchSeconds, [this] { watchBubbles(); });
 }
 
 void GameCardView::showResultWithSeat(int32_t bubble, const std::string& line) { m_bubbles.replace(bubble, line); }

@@ -289,10 +289,6 @@ private:
     // Where the turn bar of a display seat runs (-1: none).
     platform::Point barCentre(int32_t seat) const;
     double drawBubble(int32_t bubble, const std::string& text);
-    // While a bubble shows, looks now and then whether the table has changed
-    // under it, and places the bubbles shown again if so.
-    void watchBubbles();
-    static constexpr double kBubbleWatchSeconds = 0.2;
 
     std::atomic<int8_t> m_roomId { 0 };
     std::atomic<int8_t> m_boardId { 0 };

@@ -5,6 +5,7 @@
 
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableSeats.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -86,6 +87,7 @@ public:
     }
 
     CardView& card(size_t index) { return *m_cards[index]; }
+    void hideBubble(size_t bubble) { m_bubbles[bubble]->setHidden(true); }
 
     int seatReads = 0;
     int handReads = 0;
@@ -128,6 +130,32 @@ TEST(CardBubbleLayoutTest, APlacementReadsEachSeatOnceAndMeasuresNoLineAgain)
             EXPECT_EQ(table.shown(), before);
         }
     }
+}
+
+// While a bubble shows, a card that comes under it moves it off before the
+// next frame, with no timer to wait for (the clock never moves here); once no
+// bubble shows, a change on the table places nothing.
+TEST(CardBubbleLayoutTest, ACardComingUnderABubbleMovesItBeforeTheNextFrame)
+{
+    auto& loop = platform::RunLoop::main();
+    CountedTable table;
+    CardBubbleLayout layout(table.table());
+    layout.draw(2, "Đánh nhanh lên nào!");
+    loop.runUntilIdle();
+    const auto shown = table.shown()[2];
+    ASSERT_TRUE(shown);
+    table.card(6).setFrame({ shown->origin, { 40, 56 } });
+    loop.runUntilIdle();
+    const auto moved = table.shown()[2];
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(moved->intersects(table.card(6).frame())) << "still over the card";
+
+    table.hideBubble(2);
+    loop.runUntilIdle();
+    table.seatReads = 0;
+    table.card(7).setFrame({ 150, 150, 40, 56 });
+    loop.runUntilIdle();
+    EXPECT_EQ(table.seatReads, 0) << "placed with no bubble shown";
 }
 
 } // namespace
