@@ -231,7 +231,7 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
         m_scaled.clear();
         m_cuts.clear();
         m_sightings.clear();
-        m_softPictures.clear();
+        m_unreadPictures.clear();
         m_textureGeneration = m_textures.dropped();
     }
     const auto& batches = list.batches();
@@ -309,7 +309,7 @@ void SdlPresenter::drawBatch(const DrawList::Batch& batch, SDL_Texture* texture,
             return;
         }
     }
-    if (texture && !m_softPictures.contains(texture) && isKeptCut(batch)) {
+    if (texture && !m_unreadPictures.contains(texture) && isKeptCut(batch)) {
         SDL_Rect place;
         if (const Made* picture = cut(batch, texture, place)) {
             copyKept(*picture, place);
@@ -488,13 +488,14 @@ const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Te
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     drawTriangles(texture, m_moved, batch.indices, SDL_BLENDMODE_NONE);
-    // Copied, a pixel neither opaque nor clear blends by other arithmetic
-    // than drawn: such a cut (a picture with soft edges) is drawn each time.
-    // A picture found soft once is not cut again (as it moves, or at another size).
-    if (!readPicture(picture) || !isSolid(place.w, place.h)) {
+    // Copied, a pixel neither opaque nor clear (a picture's soft edge) blends
+    // with the window's rounding rather than the triangles': it may differ by
+    // a level or two of a channel from the frame that drew it, which does not
+    // show. A picture that cannot be read back is not cut again.
+    if (!readPicture(picture)) {
         endPicture();
         SDL_DestroyTexture(picture);
-        m_softPictures.insert(texture);
+        m_unreadPictures.insert(texture);
         return nullptr;
     }
     Made& made = m_cuts[key] = {picture, place, m_frame, {}, false};
@@ -547,13 +548,6 @@ bool SdlPresenter::readPicture(SDL_Texture* picture)
     SDL_QueryTexture(picture, nullptr, nullptr, &width, &height);
     m_readBack.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     return SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_readBack.data(), width * 4) == 0;
-}
-
-bool SdlPresenter::isSolid(int width, int height) const
-{
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    return std::all_of(m_readBack.begin(), m_readBack.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_readBack.size())),
-        [](Uint32 pixel) { return pixel >> 24 == 0 || pixel >> 24 == 255; });
 }
 
 void SdlPresenter::copyKept(const Made& made, const SDL_Rect& place)

@@ -93,8 +93,6 @@ private:
     void copyKept(const Made& made, const SDL_Rect& place);
     // Reads the picture just drawn (the render target) into m_readBack.
     bool readPicture(SDL_Texture* picture);
-    // Whether every pixel read back is opaque or clear.
-    bool isSolid(int width, int height) const;
     bool coversPixelsOnce(const DrawList::Batch& batch, bool opaqueTexture);
     SDL_Texture* scaledCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Whether what `key` names was drawn in an earlier frame too; notes it drawn in this one.
@@ -119,8 +117,8 @@ private:
         std::uint64_t last = 0;
     };
     std::unordered_map<std::uint64_t, Sighting> m_sightings;
-    // Pictures that came out neither opaque nor clear somewhere when cut.
-    std::unordered_set<SDL_Texture*> m_softPictures;
+    // Pictures whose cut could not be read back: drawn each time.
+    std::unordered_set<SDL_Texture*> m_unreadPictures;
     SDL_Rect m_savedClip{};
     bool m_savedClipped = false;
     std::vector<SDL_Texture*> m_batchTextures;

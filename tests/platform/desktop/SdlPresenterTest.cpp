@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -175,8 +177,9 @@ TEST_F(SdlPresenterTest, ShapesOfManyOpaqueCornersAreKeptAsPicturesUntilTheyChan
 // on (a picture scaled to a size, a picture cut to rounded corners, one turned
 // in perspective cell by cell) and put on the screen from then on with exactly
 // the pixels drawing it gives, on a surface without alpha as a window's is.
-// What is drawn once makes nothing; a cut with soft edges or faded, which a
-// copy would blend by other arithmetic than drawing, is drawn each time.
+// What is drawn once makes nothing; a faded cut is drawn each time. A cut with
+// soft edges is kept too: where it is neither opaque nor clear, its copy may
+// differ from the drawing by a level or two of a channel.
 TEST_F(SdlPresenterTest, PicturesScaledOrCutTheSameEachFrameAreMadeOnceAndLookTheSame)
 {
     // Pictures scaled smoothly, as the display has them.
@@ -223,14 +226,23 @@ TEST_F(SdlPresenterTest, PicturesScaledOrCutTheSameEachFrameAreMadeOnceAndLookTh
         }
         return pixels;
     };
+    // The largest difference of a channel between two frames.
+    const auto furthest = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+        int most = a.size() == b.size() ? 0 : 255;
+        for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            for (int shift : {0, 8, 16})
+                most = std::max(most, std::abs(int((a[i] >> shift) & 0xff) - int((b[i] >> shift) & 0xff)));
+        }
+        return most;
+    };
     const auto drawn = frame();
     EXPECT_EQ(screen->keptCuts(), 0u) << "drawn once: nothing made";
     EXPECT_EQ(screen->scaledCopies(), 0u);
-    EXPECT_EQ(frame(), drawn) << "the frame that makes them";
-    EXPECT_EQ(screen->keptCuts(), 2u) << "the rounded picture and the turned one";
+    EXPECT_LE(furthest(frame(), drawn), 2) << "the frame that makes them";
+    EXPECT_EQ(screen->keptCuts(), 3u) << "the rounded pictures, the soft one too, and the turned one";
     EXPECT_EQ(screen->scaledCopies(), 1u);
-    EXPECT_EQ(frame(), drawn) << "copied from what was made";
-    EXPECT_EQ(screen->keptCuts(), 2u);
+    EXPECT_LE(furthest(frame(), drawn), 2) << "copied from what was made";
+    EXPECT_EQ(screen->keptCuts(), 3u);
     screen.reset();
     pictures.reset();
     SDL_DestroyRenderer(software);
