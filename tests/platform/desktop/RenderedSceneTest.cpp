@@ -375,6 +375,37 @@ bool samePixels(const Shot& a, const Shot& b, int& differing)
     return differing == 0;
 }
 
+// The window's changes drawn as the next frame, then the whole window drawn
+// by `drawWhole`, each captured: how many pixels the changes drew, and how
+// many pixels of the two pictures differ (-1 when one was not captured).
+struct ChangesBesideWhole {
+    std::int64_t drawn = 0;
+    int differing = -1;
+};
+
+ChangesBesideWhole drawChangesBesideWhole(
+    SdlDisplay& display, const testing_support::TemporaryDirectory& dir, const std::function<void()>& drawWhole,
+    const std::function<void()>& runUntilIdle)
+{
+    ChangesBesideWhole result;
+    const auto partFile = dir / "changes.png", wholeFile = dir / "whole.png";
+    bool partWritten = false, wholeWritten = false;
+    display.captureNextFrame(partFile, [&](bool ok) { partWritten = ok; });
+    display.drawChanges();
+    runUntilIdle();
+    for (const auto& area : display.drawnAreas())
+        result.drawn += area.pixels();
+    display.captureNextFrame(wholeFile, [&](bool ok) { wholeWritten = ok; });
+    drawWhole();
+    runUntilIdle();
+    if (!partWritten || !wholeWritten)
+        return result;
+    const Shot part(partFile), whole(wholeFile);
+    if (part.loaded() && whole.loaded())
+        samePixels(part, whole, result.differing);
+    return result;
+}
+
 } // namespace
 
 // A frame that draws only what changed leaves the window exactly as a whole
@@ -424,26 +455,10 @@ TEST_F(RenderedScene, AFrameOfOnlyTheChangesLooksExactlyLikeAWholeFrame)
     label->setText("Người chơi 2 đã rời bàn");
     button->setAlpha(0.5);
     runUntilIdle();
-    const auto partFile = dir / "changes.png", wholeFile = dir / "whole.png";
-    bool written = false;
-    display.captureNextFrame(partFile, [&](bool ok) { written = ok; });
-    display.drawChanges();
-    runUntilIdle();
-    ASSERT_TRUE(written);
-    std::int64_t drawn = 0;
-    for (const auto& area : display.drawnAreas())
-        drawn += area.pixels();
-    EXPECT_GT(drawn, 0);
-    EXPECT_LT(drawn, 720 * 480 / 3) << "only the changed areas are drawn";
-
-    display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
-    display.redrawAll();
-    runUntilIdle();
-    ASSERT_TRUE(written);
-    const Shot part(partFile), whole(wholeFile);
-    ASSERT_TRUE(part.loaded() && whole.loaded());
-    int differing = 0;
-    EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+    const auto frames = drawChangesBesideWhole(display, dir, [&] { display.redrawAll(); }, [&] { runUntilIdle(); });
+    EXPECT_GT(frames.drawn, 0);
+    EXPECT_LT(frames.drawn, 720 * 480 / 3) << "only the changed areas are drawn";
+    EXPECT_EQ(frames.differing, 0) << "pixels differ from a whole frame (-1: not captured)";
 }
 
 // A change to a few views in place (a blinking button's picture, a label's
@@ -493,28 +508,18 @@ TEST_F(RenderedScene, AFrameOfAFewChangedViewsDrawsOnlyThemAndLooksLikeAWholeFra
         SCOPED_TRACE(c.what);
         c.change();
         runUntilIdle();
-        const auto partFile = dir / "few.png", wholeFile = dir / "all.png";
-        bool written = false;
         const auto walks = display.treeWalks();
-        display.captureNextFrame(partFile, [&](bool ok) { written = ok; });
-        display.drawChanges();
-        runUntilIdle();
-        ASSERT_TRUE(written);
-        EXPECT_EQ(display.treeWalks(), walks) << "the tree was walked";
-        std::int64_t drawn = 0;
-        for (const auto& area : display.drawnAreas())
-            drawn += area.pixels();
-        EXPECT_GT(drawn, 0);
-        EXPECT_LT(drawn, 720 * 480 / 4) << "only the changed views' areas are drawn";
-
-        display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
-        display.drawFrame();
-        runUntilIdle();
-        ASSERT_TRUE(written);
-        const Shot part(partFile), whole(wholeFile);
-        ASSERT_TRUE(part.loaded() && whole.loaded());
-        int differing = 0;
-        EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+        std::uint64_t walksAfterChanges = 0;
+        const auto frames = drawChangesBesideWhole(display, dir,
+            [&] {
+                walksAfterChanges = display.treeWalks();
+                display.drawFrame();
+            },
+            [&] { runUntilIdle(); });
+        EXPECT_EQ(walksAfterChanges, walks) << "the tree was walked";
+        EXPECT_GT(frames.drawn, 0);
+        EXPECT_LT(frames.drawn, 720 * 480 / 4) << "only the changed views' areas are drawn";
+        EXPECT_EQ(frames.differing, 0) << "pixels differ from a whole frame (-1: not captured)";
     }
 }
 
@@ -544,25 +549,10 @@ TEST_F(RenderedScene, AViewShownAgainDrawsOnlyWhereItShows)
         display.drawChanges();
         bubble->setHidden(false);
         runUntilIdle();
-        const auto partFile = dir / "bubble.png", wholeFile = dir / "all.png";
-        bool written = false;
-        display.captureNextFrame(partFile, [&](bool ok) { written = ok; });
-        display.drawChanges();
-        runUntilIdle();
-        ASSERT_TRUE(written);
-        std::int64_t drawn = 0;
-        for (const auto& area : display.drawnAreas())
-            drawn += area.pixels();
-        EXPECT_GT(drawn, 0);
-        EXPECT_LE(drawn, (180 + 4) * 1.5 * (32 + 4) * 1.5) << "only the bubble's area is drawn";
-        display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
-        display.redrawAll();
-        runUntilIdle();
-        ASSERT_TRUE(written);
-        const Shot part(partFile), whole(wholeFile);
-        ASSERT_TRUE(part.loaded() && whole.loaded());
-        int differing = 0;
-        EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+        const auto frames = drawChangesBesideWhole(display, dir, [&] { display.redrawAll(); }, [&] { runUntilIdle(); });
+        EXPECT_GT(frames.drawn, 0);
+        EXPECT_LE(frames.drawn, (180 + 4) * 1.5 * (32 + 4) * 1.5) << "only the bubble's area is drawn";
+        EXPECT_EQ(frames.differing, 0) << "pixels differ from a whole frame (-1: not captured)";
     }
 }
 
