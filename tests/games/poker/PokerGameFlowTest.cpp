@@ -318,9 +318,10 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
     EXPECT_EQ(anCards[1]->cardID(), 26);
-    const platform::Point avatar = table->seatWidgets(an->playerNewSeat()).ava->center();
-    EXPECT_EQ(anCards[0]->center(), (platform::Point { avatar.x - 10, avatar.y }));
-    EXPECT_EQ(anCards[1]->center(), avatar);
+    const platform::Point landing =
+        PokerView::winnerCardsLanding(an->playerNewSeat(), table->seatWidgets(an->playerNewSeat()).ava->center());
+    EXPECT_EQ(anCards[0]->center(), (platform::Point { landing.x - 10, landing.y }));
+    EXPECT_EQ(anCards[1]->center(), landing);
     EXPECT_FALSE(table->chat4()->isHidden());
     EXPECT_NE(noticeText().find("an"), std::string::npos);
     EXPECT_NE(noticeText().find(text("VURO_pokerFullHouse")), std::string::npos);

@@ -85,8 +85,8 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     // Each seat's cards lie at its own place, on none of the avatars or names.
     const std::pair<int32_t, platform::Point> firstCards[] = {
         { kAn, { 190, 75 } },
-        { kCuong, { 310, 100 } },
-        { kDung, { 315, 180 } },
+        { kCuong, { 374, 110 } },
+        { kDung, { 369, 180 } },
     };
     for (const auto& [id, place] : firstCards) {
         SCOPED_TRACE(id);
@@ -120,8 +120,11 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatarAndSettleWithTheSeco
     deliver(result, [&] { return table->winnerIDList().empty(); });
     const auto& cards = table->seats().playing(kCuong)->playerCards();
     driver.advance(0.25);
-    EXPECT_EQ(cards[0]->center(), (platform::Point { avatar(4).x - 10, avatar(4).y }));
-    EXPECT_EQ(cards[1]->center(), avatar(4));
+    // On the left edge of his avatar (centred at 431, 66), beside it toward
+    // the table, his face in sight.
+    ASSERT_EQ(avatar(4), (platform::Point { 431, 66 }));
+    EXPECT_EQ(cards[0]->center(), (platform::Point { 388, 58 }));
+    EXPECT_EQ(cards[1]->center(), (platform::Point { 398, 58 }));
     for (const auto& card : cards)
         EXPECT_NEAR(card->transform().decompose().scaleX, 1.2, 1e-9);
     driver.advance(0.8);

@@ -78,18 +78,19 @@ void PokerShowdown::animatedWinner()
         m_table.boardCards().drawCardOfPlayer(entry);
         auto& seats = m_table.seatViews();
         const bool drawn = seats.hasAvatarPoint(entry);
-        const platform::Point avatar = seats.getAvaPostOfPlayer(entry);
+        const platform::Point landing =
+            PokerView::winnerCardsLanding(entry->playerNewSeat(), seats.getAvaPostOfPlayer(entry));
         m_table.showWinnersHand(entry, hand, m_winnerMoneyList.front());
-        // Turned up, the winner's cards fly onto his avatar and grow; then
-        // they settle, the second one leaning.
+        // Turned up, the winner's cards fly onto his avatar's edge and grow;
+        // then they settle, the second one leaning.
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
             m_table.view().bringSubviewToFront(*card);
             platform::View::animateWithDuration(
                 kFlightSeconds,
-                [&card, drawn, avatar, k] {
+                [&card, drawn, landing, k] {
                     if (drawn)
-                        card->setCenter({ avatar.x - 10 + 10 * double(k), avatar.y });
+                        card->setCenter({ landing.x - 10 + 10 * double(k), landing.y });
                     card->setTransform(platform::AffineTransform::scale(kFlightScale, kFlightScale));
                 },
                 [this, card, k, entry, hand, bestFive, alive = m_calls.alive()](bool) {

@@ -46,14 +46,28 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 
 // Where each display seat's first hole card lies. The user's own place is
 // left of his avatar, which the cards would cover at the table's usual place;
-// on the tablet the upper left seat's cards lie right of its name plate.
+// the left seats' cards lie just right of their name plates, the second one's
+// turned corner clear of them; the two seats at the right edge have theirs
+// beside their avatars, toward the table, as the left seats have, so that a
+// player sees whose cards they are.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
     { { 150, 282 }, { 596, 634 } },
-    { { 100, 180 }, { 180, 470 } },
-    { { 90, 110 }, { 180, 240 } },
+    { { 100, 180 }, { 184, 470 } },
+    { { 96, 110 }, { 184, 240 } },
     { { 190, 75 }, { 410, 170 } },
-    { { 310, 100 }, { 640, 210 } },
-    { { 315, 180 }, { 640, 470 } },
+    { { 374, 110 }, { 822, 240 } },
+    { { 369, 180 }, { 822, 470 } },
+} };
+// Where a winner's turned-up cards land, from his avatar's centre, by display
+// seat: on the avatar's edge toward the table, so they are plainly his, with
+// his face left in sight and his name plate clear.
+constexpr std::array<PokerPlace, 6> kWinnerCardsLandings { {
+    { { 0, -32 }, { 0, -68 } },
+    { { 37, -7 }, { 67, -10 } },
+    { { 37, -7 }, { 67, -10 } },
+    { { 0, 34 }, { 0, 70 } },
+    { { -33, -8 }, { -71, -10 } },
+    { { -33, -8 }, { -71, -10 } },
 } };
 // The slider lies across its panel, over the action buttons, its amount at
 // its right end.
@@ -187,6 +201,14 @@ void PokerView::setCurrentControlPlayer(std::shared_ptr<Player> player)
 platform::Point PokerView::cardPositionOfSeat(int32_t seat)
 {
     return seat >= 0 && seat < 6 ? kCardPlaces[size_t(seat)].here() : platform::Point { 0, 0 };
+}
+
+platform::Point PokerView::winnerCardsLanding(int32_t seat, platform::Point avatar)
+{
+    if (seat < 0 || seat >= 6)
+        return avatar;
+    const platform::Point offset = kWinnerCardsLandings[size_t(seat)].here();
+    return { avatar.x + offset.x, avatar.y + offset.y };
 }
 
 platform::Point PokerView::boardCentre() const

@@ -251,6 +251,9 @@ public:
 
     // Where a seat's first hole card lies, by display seat.
     static platform::Point cardPositionOfSeat(int32_t displaySeat);
+    // The point a winner's cards land about (the first 10 points left of it,
+    // the second on it), given his seat's avatar centre.
+    static platform::Point winnerCardsLanding(int32_t displaySeat, platform::Point avatar);
     static constexpr double kDealStepSeconds = 0.3;
     static constexpr double kRevealSeconds = 2.0;
     static constexpr double kNoticeSeconds = 4.0;
