@@ -13,6 +13,7 @@
 #include "platform/services/PaymentQueue.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/foundation/ResourceDirectory.h"
+#include "shell/BarUnderPopups.h"
 #include "shell/GameControllerTables.h"
 #include "shell/NavigationLobbyShell.h"
 #include "shell/NavigationScreenStack.h"
@@ -50,6 +51,7 @@ Application::Application(platform::Window& window)
     UIController::setGameTables(m_gameTables.get());
 
     m_delegate->didFinishLaunchingWithOptions();
+    m_barUnderPopups = std::make_unique<BarUnderPopups>(*m_delegate);
 }
 
 Application::~Application()

@@ -3,6 +3,7 @@
 #include <memory>
 
 class AlertDialogPresenter;
+class BarUnderPopups;
 class GameControllerTables;
 class NavigationLobbyShell;
 class NavigationScreenStack;
@@ -36,4 +37,5 @@ private:
     std::unique_ptr<NavigationScreenStack> m_screenStack;
     std::unique_ptr<NavigationLobbyShell> m_lobbyShell;
     std::unique_ptr<GameControllerTables> m_gameTables;
+    std::unique_ptr<BarUnderPopups> m_barUnderPopups;
 };

@@ -38,19 +38,6 @@ platform::Control* cancelIn(platform::View& view)
         : nullptr;
 }
 
-// Front to back, the first popup shown in `view`.
-platform::View* frontmostPopup(platform::View& view)
-{
-    if (view.isHidden() || view.alpha() < 0.01)
-        return nullptr;
-    const auto& subviews = view.subviews();
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
-        if (platform::View* found = frontmostPopup(**it))
-            return found;
-    }
-    return dynamic_cast<CustomUIActionSheetViewController*>(view.viewController()) ? &view : nullptr;
-}
-
 } // namespace
 
 platform::Control* PopupEscape::cancelButton(platform::View& popup)
@@ -60,8 +47,8 @@ platform::Control* PopupEscape::cancelButton(platform::View& popup)
 
 bool PopupEscape::closeFrontmost(platform::View& root)
 {
-    platform::View* popup = frontmostPopup(root);
-    platform::Control* cancel = popup ? cancelButton(*popup) : nullptr;
+    CustomUIActionSheetViewController* popup = CustomUIActionSheetViewController::frontmostIn(root);
+    platform::Control* cancel = popup ? cancelButton(popup->view()) : nullptr;
     if (!cancel)
         return false;
     // The popup may go with its view; the button lives until its actions have run.

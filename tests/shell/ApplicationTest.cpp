@@ -1,6 +1,7 @@
 #include "app/ConnectOKListener.h"
 #include "app/DialogKind.h"
 #include "app/Resources.h"
+#include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/CustomAlertView.h"
@@ -18,6 +19,11 @@
 #include "platform/services/PaymentQueue.h"
 #include "platform/services/ScriptedPaymentStore.h"
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/DisplayList.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -53,6 +59,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -1038,6 +1045,98 @@ TEST_F(ApplicationTest, EscapeGoesBackButNeverFromTheMainMenu)
 
     pushScreen(std::make_shared<MoneyView>());
     EXPECT_EQ(BackKey::button(*application), application->delegate().btnBack().get());
+}
+
+// How much what is drawn over `point` (window coordinates) after `under` and
+// everything inside it but the popup's layer darkens that point: the
+// translucent fills laid over it.
+double dimmingOver(const platform::Window& window, platform::Point point, const platform::View& under,
+    const platform::View& popup)
+{
+    const auto items = platform::DisplayList::build(window);
+    const auto covers = [&](const platform::DisplayItem& item) {
+        double left = item.corners[0].x, right = left, top = item.corners[0].y, bottom = top;
+        for (const platform::Point& corner : item.corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+        const bool clipped = item.clip && !item.clip->contains(point);
+        return !clipped && point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+    };
+    std::size_t after = items.size();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const platform::View& view = *items[i].view;
+        const bool inside = &view == &under || view.isDescendantOf(under);
+        if (inside && &view != &popup && !view.isDescendantOf(popup) && covers(items[i]))
+            after = i;
+    }
+    double seen = 1;
+    for (std::size_t i = after + 1; i < items.size(); ++i) {
+        const platform::Color& fill = items[i].view->backgroundColor();
+        if (covers(items[i]) && !fill.isClear())
+            seen *= 1 - fill.a * items[i].alpha;
+    }
+    return after == items.size() ? 0 : 1 - seen;
+}
+
+// A popup dims the whole window, the top bar with its title, back and menu
+// buttons included, as much as it dims the screen, and a tap on the bar goes
+// to the popup as a tap anywhere outside its panel does: the bar's buttons do
+// nothing while it is up (a popup that closes on a tap outside its panel
+// closes). Once the popup has gone, the bar is bright and its buttons work.
+TEST_F(ApplicationTest, APopupDimsTheTopBarAndTakesItsTaps)
+{
+    struct Case {
+        const char* popup;
+        bool closesOnATapOutside;
+    };
+    for (const Case& c : {Case{"AddFriendView", false}, Case{"PlayerInfo", true}}) {
+        SCOPED_TRACE(c.popup);
+        stop();
+        start();
+        signIn("an", 7);
+        auto& shell = application->delegate();
+        auto* screen = driver.topScreen();
+        ASSERT_NE(dynamic_cast<MainView*>(screen), nullptr);
+        ASSERT_FALSE(shell.btnBack()->isHidden());
+        ASSERT_FALSE(shell.btnMenu()->isHidden());
+        auto popup = ScreenRegistry::make(c.popup);
+        ASSERT_NE(popup, nullptr);
+        screen->view().addSubview(popup->rootView());
+        popup->viewWillAppear(false);
+        driver.advance(0.5);
+
+        const platform::Window& window = driver.window();
+        const platform::View& layer = *popup->rootView();
+        const platform::Point back = testing_support::UiDriver::centreOf(*shell.btnBack());
+        const platform::Point menu = testing_support::UiDriver::centreOf(*shell.btnMenu());
+        const platform::Point title = testing_support::UiDriver::centreOf(*shell.viewTopBar());
+        const platform::Point corner{2, screen->view().bounds().size.height - 2};
+        const double screenDim = dimmingOver(window, corner, screen->view(), layer);
+        EXPECT_GE(screenDim, 0.3);
+        EXPECT_NEAR(dimmingOver(window, back, *shell.btnBack(), layer), screenDim, 0.01) << "the back button";
+        EXPECT_NEAR(dimmingOver(window, menu, *shell.btnMenu(), layer), screenDim, 0.01) << "the menu button";
+        EXPECT_NEAR(dimmingOver(window, title, *shell.viewTopBar(), layer), screenDim, 0.01) << "the title";
+
+        for (const platform::Point& tap : {back, menu}) {
+            if (!layer.superview())
+                break;
+            driver.tapAt(tap);
+            driver.advance(1.0);
+            EXPECT_EQ(driver.topScreen(), screen) << "the back button ran";
+            EXPECT_EQ(shell.btnMenu()->tag(), 0) << "the menu button opened the side menu";
+            EXPECT_EQ(layer.superview() == nullptr, c.closesOnATapOutside);
+        }
+
+        popup->rootView()->removeFromSuperview();
+        driver.runUntilIdle();
+        EXPECT_DOUBLE_EQ(dimmingOver(window, back, *shell.btnBack(), layer), 0) << "the bar stays dimmed";
+        EXPECT_TRUE(driver.tap(*shell.btnMenu()));
+        driver.advance(1.0);
+        EXPECT_EQ(shell.btnMenu()->tag(), 1) << "the side menu is open";
+    }
 }
 
 // The user quits while the server keeps sending, a sign-in reply among its

@@ -53,6 +53,18 @@ platform::Size CustomUIActionSheetViewController::popupScreenSize() const
                                                         : platform::Device::screenSize();
 }
 
+CustomUIActionSheetViewController* CustomUIActionSheetViewController::frontmostIn(platform::View& root)
+{
+    if (root.isHidden() || root.alpha() < 0.01)
+        return nullptr;
+    const auto& subviews = root.subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        if (auto* found = frontmostIn(**it))
+            return found;
+    }
+    return dynamic_cast<CustomUIActionSheetViewController*>(root.viewController());
+}
+
 void CustomUIActionSheetViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);

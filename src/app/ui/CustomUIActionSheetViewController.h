@@ -43,6 +43,10 @@ public:
     // that would not fit on the screen there is centred all the same.
     void setRestingTop(std::optional<double> top) { m_restingTop = top; }
 
+    // The frontmost popup shown in `root` (its layer and everything holding it
+    // inside `root` neither hidden nor faded out), if any.
+    static CustomUIActionSheetViewController* frontmostIn(platform::View& root);
+
     static const platform::InterfaceTable& customUIActionSheetInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return customUIActionSheetInterfaceTable(); }
 
