@@ -701,10 +701,11 @@ void ScenarioRunner::measureTaps(const std::string& name, int count, const std::
     };
     // What the questions above woke settles; then as long untouched as the taps
     // will take, and the taps, each given its spacing to be handled and drawn.
-    // The frames drawn are asked between the two: what answering costs falls
-    // among the taps' (a fraction of a millisecond).
-    const auto framesBefore = framesDrawn();
+    // The frames drawn are asked at the start of each part, before its
+    // processor time is read, and at the end, after: what answering costs
+    // falls outside the parts, or among the taps' (a fraction of a millisecond).
     letPass(Clock::now() + spacing);
+    const auto framesBefore = framesDrawn();
     const auto idleBegan = Clock::now();
     const double idleCpuBefore = cpu();
     letPass(idleBegan + spacing * count);
