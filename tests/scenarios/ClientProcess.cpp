@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -126,6 +127,20 @@ std::optional<double> ClientProcess::cpuSeconds() const
         return std::nullopt;
     const long ticks = ::sysconf(_SC_CLK_TCK);
     return ticks > 0 ? static_cast<double>(user + system) / static_cast<double>(ticks) : std::optional<double>{};
+}
+
+std::optional<double> ClientProcess::preciseCpuSeconds() const
+{
+    if (m_status)
+        return std::nullopt;
+    // The kernel's processor clock of the whole process: every thread's time
+    // to the nanosecond, those that have ended included (a sum over
+    // /proc/<pid>/task/*/schedstat would lose theirs).
+    clockid_t clock{};
+    timespec time{};
+    if (::clock_getcpuclockid(m_pid, &clock) != 0 || ::clock_gettime(clock, &time) != 0)
+        return std::nullopt;
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
 
 std::optional<long long> ClientProcess::mainThreadWakeUps() const

@@ -26,6 +26,10 @@ public:
     // The processor time it has used so far (user and system, all threads), in
     // seconds, as the kernel counts it in /proc; nothing once it has ended.
     std::optional<double> cpuSeconds() const;
+    // The same to the nanosecond (its threads that have ended included): fine
+    // enough for what a few taps cost, where the 10 ms ticks of cpuSeconds()
+    // are not. Nothing once it has ended.
+    std::optional<double> preciseCpuSeconds() const;
     // How many times its main thread has slept and been woken so far (its
     // voluntary context switches); nothing once it has ended.
     std::optional<long long> mainThreadWakeUps() const;

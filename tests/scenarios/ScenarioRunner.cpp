@@ -141,8 +141,8 @@ struct ScenarioRunner::Run {
     std::string scenario;
     testing_support::TemporaryDirectory folder;
     testing_support::FakeGameServer server;
-    // The server's steady talk of `send every`; goes before the server.
-    std::jthread chatter;
+    // The server's steady talk of `send every`, one thread each; goes before the server.
+    std::vector<std::jthread> chatter;
     testing_support::HttpTestServer http;
     std::unique_ptr<ClientProcess> client;
     AutomationClient automation;
@@ -671,6 +671,81 @@ void ScenarioRunner::measure(const std::string& name, double seconds, std::optio
     }
 }
 
+void ScenarioRunner::measureTaps(const std::string& name, int count, const std::vector<std::string>& target,
+    std::optional<double> mostMilliseconds)
+{
+    if (count <= 0)
+        throw StepFailed("a tap measure taps a positive number of times");
+    std::size_t next = 0;
+    const auto [x, y] = pointOf(target, 0, next);
+    if (next != target.size())
+        throw StepFailed("unexpected words after the target");
+    // A card's raised state tells afterwards that every tap landed.
+    std::optional<std::size_t> card;
+    const auto raised = [&] { return ask("hand")["cards"].at(*card).value("selected", false); };
+    if (target.front() == "card")
+        card = static_cast<std::size_t>(integer(target.at(1), "a card's place"));
+    const bool raisedBefore = card && raised();
+    const auto spacing = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kTapSpacingSeconds));
+    const auto letPass = [&](Clock::time_point until) {
+        while (Clock::now() < until) {
+            checkAlive();
+            std::this_thread::sleep_for(std::min<Clock::duration>(std::chrono::milliseconds(20), until - Clock::now()));
+        }
+    };
+    const auto cpu = [&] {
+        const auto seconds = m_run->client->preciseCpuSeconds();
+        if (!seconds)
+            throw StepFailed("the client's processor time could not be read from /proc");
+        return *seconds;
+    };
+    // What the questions above woke settles; then as long untouched as the taps
+    // will take, and the taps, each given its spacing to be handled and drawn.
+    // The frames drawn are asked at the start of each part, before its
+    // processor time is read, and at the end, after: what answering costs
+    // falls outside the parts, or among the taps' (a fraction of a millisecond).
+    letPass(Clock::now() + spacing);
+    const auto framesBefore = framesDrawn();
+    const auto idleBegan = Clock::now();
+    const double idleCpuBefore = cpu();
+    letPass(idleBegan + spacing * count);
+    const double idleCpu = cpu() - idleCpuBefore;
+    const auto tapsBegan = Clock::now();
+    const double idleWall = std::chrono::duration<double>(tapsBegan - idleBegan).count();
+    const double tapsCpuBefore = cpu();
+    const auto framesBetween = framesDrawn();
+    for (int i = 0; i < count; ++i) {
+        m_run->input->tap(x, y);
+        letPass(tapsBegan + spacing * (i + 1));
+    }
+    const double tapsCpu = cpu() - tapsCpuBefore;
+    const double tapsWall = std::chrono::duration<double>(Clock::now() - tapsBegan).count();
+    const auto framesAfter = framesDrawn();
+    const double perTap = (tapsCpu - idleCpu * tapsWall / idleWall) / count * 1000;
+    std::ostringstream line;
+    line.setf(std::ios::fixed);
+    line.precision(2);
+    line << "MEASURE " << m_run->scenario << " " << name << " " << (m_options.tablet ? "tablet" : "phone")
+         << " cpu_ms_per_tap=" << perTap << " taps=" << count << " tapping_cpu_ms=" << tapsCpu * 1000
+         << " idle_cpu_ms=" << idleCpu * 1000 << " idle_cpu_percent=" << idleCpu / idleWall * 100
+         << " seconds=" << tapsWall;
+    if (framesBefore && framesBetween && framesAfter)
+        line << " idle_frames=" << static_cast<long long>(*framesBetween - *framesBefore)
+             << " tapping_frames=" << static_cast<long long>(*framesAfter - *framesBetween);
+    std::cout << line.str() << std::endl;
+    if (card && raised() != (raisedBefore != (count % 2 == 1)))
+        throw StepFailed("the card's raised state shows that not every one of the " + std::to_string(count) + " taps landed");
+    if (mostMilliseconds && m_options.sanitized) {
+        std::cout << "  (a sanitized client: the bound of " << *mostMilliseconds << " ms is not checked)" << std::endl;
+    } else if (mostMilliseconds && perTap > *mostMilliseconds) {
+        std::ostringstream why;
+        why.setf(std::ios::fixed);
+        why.precision(2);
+        why << "a tap cost the client " << perTap << " ms of processor time, more than " << *mostMilliseconds << " ms";
+        throw StepFailed(why.str());
+    }
+}
+
 void ScenarioRunner::perform(const Scenario::Step& step)
 {
     const auto& words = step.words;
@@ -714,7 +789,7 @@ void ScenarioRunner::perform(const Scenario::Step& step)
         const WireFields fields(std::vector<std::string>(words.begin() + static_cast<std::ptrdiff_t>(at + 1), words.end()));
         const auto message = fields.message(static_cast<std::int16_t>(command));
         const auto interval = std::chrono::duration<double>(seconds);
-        run.chatter = std::jthread([&server = run.server, message, interval](std::stop_token stop) {
+        run.chatter.emplace_back([&server = run.server, message, interval](std::stop_token stop) {
             std::mutex mutex;
             std::condition_variable_any asleep;
             std::unique_lock lock(mutex);
@@ -740,6 +815,16 @@ void ScenarioRunner::perform(const Scenario::Step& step)
             checkAlive();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
+    } else if (verb == "measure" && words.size() > 5 && words[1] == "taps" && words[4] == "on") {
+        // measure taps NAME N on TARGET [at most MS ms]
+        std::vector<std::string> target(words.begin() + 5, words.end());
+        std::optional<double> mostMilliseconds;
+        if (target.size() > 4 && target[target.size() - 4] == "at" && target[target.size() - 3] == "most"
+            && target.back() == "ms") {
+            mostMilliseconds = number(target[target.size() - 2], "the most milliseconds");
+            target.resize(target.size() - 4);
+        }
+        measureTaps(words[2], integer(words[3], "the number of taps"), target, mostMilliseconds);
     } else if (verb == "measure") {
         std::optional<int> mostFrames;
         if (words.size() == 7 && words[3] == "at" && words[4] == "most" && (words[6] == "frames" || words[6] == "frame"))

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class AutomationClient;
 class WireFields;
@@ -39,6 +40,9 @@ public:
         std::filesystem::path shots;
         // Every wait gives up after this long.
         double timeout = 20;
+        // A client built with sanitizers, which spend several times the
+        // processor time of the optimised one: bounds on it are not checked.
+        bool sanitized = false;
     };
 
     explicit ScenarioRunner(Options options);
@@ -77,6 +81,14 @@ private:
     // used in them, as a percentage of one core, how often its main thread woke
     // and the frames it drew; fails when it drew more than `mostFrames`.
     void measure(const std::string& name, double seconds, std::optional<int> mostFrames);
+    // Taps `target` `count` times, kTapSpacingSeconds apart, and prints the
+    // processor time each tap cost the client (all its threads): what it used
+    // while tapped less what it used, for as long, untouched just before.
+    // Fails when a tap cost more than `mostMilliseconds`.
+    void measureTaps(const std::string& name, int count, const std::vector<std::string>& target,
+        std::optional<double> mostMilliseconds);
+    // Time enough for a tap to be handled and its frames drawn before the next.
+    static constexpr double kTapSpacingSeconds = 0.3;
     // The frames the client has drawn since it started; nothing when it cannot say.
     std::optional<double> framesDrawn();
     void checkAlive();

@@ -2,9 +2,12 @@
 // X input (see README.md):
 //
 //   scenario_runner --client PATH [--phone | --tablet] [--shots FOLDER] [--timeout SECONDS]
-//                   [--own-display] SCENARIO...
+//                   [--own-display] [--sanitized] SCENARIO...
 //
-// --own-display starts an Xvfb of its own (else $DISPLAY is used). Without
+// --own-display starts an Xvfb of its own (else $DISPLAY is used). --sanitized
+// says the client was built with sanitizers: the processor time bounds of the
+// steps, set for an optimised client, are not checked (their figures are still
+// printed). Without
 // --shots the pictures go to gallery/scenarios in the build folder the runner
 // was built in, wherever it is started from. Exits 0 when every scenario passed.
 #include "Scenario.h"
@@ -40,6 +43,8 @@ int main(int argc, char** argv)
             options.timeout = std::atof(arguments[++i].c_str());
         else if (a == "--own-display")
             ownDisplay = true;
+        else if (a == "--sanitized")
+            options.sanitized = true;
         else if (!a.starts_with("--"))
             files.push_back(a);
         else {
@@ -49,7 +54,7 @@ int main(int argc, char** argv)
     }
     if (options.client.empty() || files.empty() || options.timeout <= 0) {
         std::cerr << "usage: scenario_runner --client PATH [--phone | --tablet] [--shots FOLDER] [--timeout SECONDS] "
-                     "[--own-display] SCENARIO...\n";
+                     "[--own-display] [--sanitized] SCENARIO...\n";
         return 2;
     }
     // A client that closes its end while a request is written must not end the runner.
