@@ -1,8 +1,10 @@
 #include "PokerTableTest.h"
 
+#include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerPlayer.h"
 #include "games/poker/network/PokerMessageHandler.h"
+#include "lobby/LobbyCommand.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
@@ -113,10 +115,9 @@ protected:
     // By display seat: the user at slot 0, the others after him.
     static constexpr std::array<int32_t, 6> kSeated { kMe, kAn, kCuong, kDung, kEm, kGiang };
 
-    void joinFullTable()
+    void joinFullTable(const std::array<const char*, 6>& names = { "binh", "an", "cuong", "dung", "em", "giang" })
     {
         Places places(9);
-        const char* names[] = { "binh", "an", "cuong", "dung", "em", "giang" };
         for (size_t d = 0; d < kSeated.size(); ++d)
             places[d] = { kSeated[d], names[d] };
         places.push_back({});
@@ -225,6 +226,73 @@ TEST_P(PokerSeatCardsTest, AWinnersCardsLandOnHisAvatarsEdgeWithHisFaceAndNameIn
         EXPECT_TRUE(centreShown);
         driver.advance(0.95);
     }
+}
+
+// Two winners (a main pot and a side pot) named while another notice shows are
+// told together, in two sentences: the bubble wraps them and stays inside the
+// window, off every seat and off the cards.
+TEST_P(PokerSeatCardsTest, ALongTwoWinnerNoticeWrapsInsideTheWindowAndOffTheSeats)
+{
+    joinFullTable({ "Bình", "Nguyễn Thị Hoa Mai", "cuong", "dung", "Trần Minh Đức", "giang" });
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    driver.advance(4.5);
+    deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 48, 24, 4 }, { 100 }), [&] { return table->showCards().size() == 3; });
+    deliver(streetReply(Handler::SC_SUB_POKER_TURN, kMe, { 32 }, { 100 }), [&] { return table->showCards().size() == 4; });
+    deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kMe, { 49 }, { 100 }), [&] { return table->showCards().size() == 5; });
+    driver.advance(1.0);
+    deliver(showdownReply("FULL HOUSE", kAn, 125000, { 25, 26, 24, 48, 49, 25, 26 }),
+        [&] { return table->winnerIDList().size() == 1; });
+    deliver(showdownReply("STRAIGHT", kEm, 37500, { 24, 29, 32, 37, 40, 29, 37 }),
+        [&] { return table->winnerIDList().size() == 2; });
+    deliver(ReplyBytes(LobbyCommand::SC_BUZZ).utf("dung").utf("nhanh lên"), [&] { return !noticeText().empty(); });
+    auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
+    result.int32(kAn).int32(126000).int32(kEm).int32(38500);
+    deliver(result, [&] { return table->winnerIDList().size() == 1; });
+    driver.advance(2.0);
+    driver.advance(2.05);
+    const std::string told = noticeText();
+    EXPECT_NE(told.find("Nguyễn Thị Hoa Mai"), std::string::npos) << told;
+    EXPECT_NE(told.find(", Trần Minh Đức"), std::string::npos) << told;
+
+    const auto& bubble = *table->chat4();
+    const platform::Rect window = table->view().bounds();
+    const auto offTheSeats = [&](const platform::Rect& r) {
+        std::vector<std::string> covered;
+        for (int32_t seat = 0; seat < 6; ++seat) {
+            if (overlap(cornersOf(r), cornersOf(avatar(seat))))
+                covered.push_back("avatar " + std::to_string(seat));
+            for (const auto& part : plate(seat))
+                if (overlap(cornersOf(r), cornersOf(part)))
+                    covered.push_back("plate " + std::to_string(seat));
+        }
+        return covered;
+    };
+    const auto inside = [](const platform::Rect& outer, const platform::Rect& r) {
+        return r.minX() >= outer.minX() && r.maxX() <= outer.maxX() && r.minY() >= outer.minY()
+            && r.maxY() <= outer.maxY();
+    };
+    const platform::Rect frame = bubble.frame();
+    EXPECT_TRUE(inside(window, frame)) << frame.minX() << ".." << frame.maxX();
+    EXPECT_EQ(offTheSeats(frame), std::vector<std::string> {});
+    for (const auto& card : table->showCards())
+        EXPECT_FALSE(overlap(cornersOf(*card), cornersOf(frame))) << "board card " << card->cardID();
+    for (int32_t seat = 0; seat < 6; ++seat)
+        for (const auto& card : cardsAt(seat))
+            EXPECT_FALSE(card->superview() && overlap(cornersOf(*card), cornersOf(frame))) << "cards of seat " << seat;
+    int lines = 0;
+    for (const auto& child : bubble.subviews()) {
+        auto line = std::dynamic_pointer_cast<CustomLabel>(child);
+        if (!line || line->isHidden() || line->text().empty())
+            continue;
+        ++lines;
+        SCOPED_TRACE(line->text());
+        const platform::Rect shown = line->convertRectTo(line->bounds(), &table->view());
+        EXPECT_TRUE(inside(bubble.bounds(), line->frame()));
+        EXPECT_TRUE(inside(window, shown));
+        EXPECT_EQ(offTheSeats(shown), std::vector<std::string> {});
+        EXPECT_LE(line->drawnWidth(), line->bounds().width());
+    }
+    EXPECT_GE(lines, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PokerSeatCardsTest, testing::Values(Idiom::Phone, Idiom::Pad),

@@ -173,11 +173,17 @@ void PokerTableTest::tapAction(int32_t code)
 
 std::string PokerTableTest::noticeText() const
 {
+    // A long notice is wrapped, a label a line: its lines joined again.
     auto bubble = table->chat4();
-    if (!bubble || bubble->isHidden() || bubble->subviews().empty())
+    if (!bubble || bubble->isHidden())
         return {};
-    auto label = std::dynamic_pointer_cast<CustomLabel>(bubble->subviews().front());
-    return label ? label->text() : std::string();
+    std::string text;
+    for (const auto& child : bubble->subviews()) {
+        auto label = std::dynamic_pointer_cast<CustomLabel>(child);
+        if (label && !label->isHidden())
+            text += (text.empty() ? "" : " ") + label->text();
+    }
+    return text;
 }
 
 bool PokerTableTest::popupShown(const std::shared_ptr<platform::ViewController>& popup) const

@@ -62,6 +62,7 @@ protected:
     Ints shownActions() const;
     void tapSeat(int32_t seat);
     void tapAction(int32_t code);
+    // The notice shown over the board, its lines joined by a blank.
     std::string noticeText() const;
     // The popup of a table shown over it now.
     bool popupShown(const std::shared_ptr<platform::ViewController>& popup) const;

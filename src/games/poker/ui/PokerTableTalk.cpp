@@ -20,16 +20,24 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/TextStyle.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +65,32 @@ platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOu
     }
 }
 
+// A notice broken over at most `lines` lines, as narrow as that allows, and
+// between words only.
+std::vector<platform::TextLayout::Line> noticeLines(const std::string& text, const platform::Font& font, size_t lines)
+{
+    const double oneLine = font.widthOf(text);
+    double longestWord = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        longestWord = std::max(longestWord, font.widthOf(std::string_view(text).substr(start, end - start)));
+        start = end + 1;
+    }
+    for (double width = std::ceil(std::max(oneLine / double(lines), longestWord)); width < oneLine; width += 2) {
+        auto broken = platform::TextLayout::lines(text, font, width);
+        if (broken.size() <= lines)
+            return broken;
+    }
+    return { { text, oneLine } };
+}
+
+double widestLine(const std::vector<platform::TextLayout::Line>& lines)
+{
+    double widest = 0;
+    for (const auto& line : lines)
+        widest = std::max(widest, line.width);
+    return std::ceil(widest);
+}
 
 } // namespace
 
@@ -132,24 +166,16 @@ void PokerTableTalk::showChatAtSeat4()
     }
     const bool pad = Util::isPad();
     const double fontSize = pad ? 22 : 14;
-    const double height = pad ? 56 : 40;
-    std::shared_ptr<CustomLabel> label;
-    if (!notice->subviews().empty())
-        label = std::dynamic_pointer_cast<CustomLabel>(notice->subviews().front());
-    if (!label) {
-        label = std::make_shared<CustomLabel>();
-        label->setFont(platform::Font::systemFont(fontSize));
-        label->setTextColor(platform::Color::black());
-        label->setTextAlignment(platform::TextAlignment::Center);
-        label->setBackgroundColor(platform::Color::clear());
-        notice->addSubview(label);
-    }
-    label->setText(pending);
+    const double oneLineHeight = pad ? 56 : 40;
     const platform::Font font = platform::Font::systemFont(fontSize);
     const double w = font.sizeOf(pending).width;
     const double margin = pad ? 60 : 40;
     const double least = pad ? 160 : 100;
-    const double width = w + margin < least ? least : w + margin;
+    const auto bubbleWidth = [&](double text) { return text + margin < least ? least : text + margin; };
+    // Wrapped lines keep less room round them, so that they take no more of
+    // the table than they must.
+    const double wrappedMargin = pad ? 40 : 24;
+    const double wrappedPadding = pad ? 12 : 8;
     // The label sets its line's top half the difference between its own height
     // and the emoticon line's below its top: tall enough that the whole line,
     // descenders too, lies inside it, and placed so the line sits in the
@@ -158,14 +184,73 @@ void PokerTableTalk::showChatAtSeat4()
     const double emoticonLine = platform::Font::systemFont(14).sizeOf("a").height;
     const double labelHeight = std::max(line, 2 * line - emoticonLine);
     const double lineTop = std::floor((labelHeight - emoticonLine) / 2);
-    label->setFrame({ 0, 0, std::ceil(w), labelHeight });
-    notice->setFrame({ 0, 0, width, height });
-    notice->setCenter(m_table.noticeCentre({ width, height }));
-    label->setCenter({ width / 2, height / 2 + labelHeight / 2 - lineTop - line / 2 });
+
+    // A text wider than the table leaves it goes over more lines, the bubble
+    // as tall as they are, until it fits (or will break no further).
+    std::vector<platform::TextLayout::Line> lines { { pending, w } };
+    platform::Size size { bubbleWidth(w), oneLineHeight };
+    platform::Point centre = m_table.noticeCentre(size);
+    const auto fits = [&] {
+        return m_table.noticeFits({ centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height });
+    };
+    for (size_t count = 2; count <= kMostNoticeLines && !fits(); ++count) {
+        auto broken = noticeLines(pending, font, count);
+        if (broken.size() < count)
+            break;
+        lines = std::move(broken);
+        size = { widestLine(lines) + wrappedMargin, double(count) * line + 2 * wrappedPadding };
+        centre = m_table.noticeCentre(size);
+    }
+
+    const auto labels = noticeLabels(*notice, font, lines.size());
+    notice->setImage(lines.size() > 1 ? m_tallNoticePicture : m_noticePicture);
+    notice->setFrame({ 0, 0, size.width, size.height });
+    notice->setCenter(centre);
+    if (lines.size() == 1) {
+        labels.front()->setText(pending);
+        labels.front()->setFrame({ 0, 0, std::ceil(w), labelHeight });
+        labels.front()->setCenter({ size.width / 2, size.height / 2 + labelHeight / 2 - lineTop - line / 2 });
+    }
+    for (size_t i = 0; lines.size() > 1 && i < lines.size(); ++i) {
+        auto& label = *labels[i];
+        label.setText(lines[i].text);
+        label.setFrame({ 0, 0, std::ceil(std::max(lines[i].width, label.drawnWidth())), labelHeight });
+        const double middle = size.height / 2 + (double(i) - double(lines.size() - 1) / 2) * line;
+        label.setCenter({ size.width / 2, middle + labelHeight / 2 - lineTop - line / 2 });
+    }
     m_table.view().bringSubviewToFront(*notice);
     notice->setHidden(false);
     pending.clear();
     m_calls.perform("notice", PokerView::kNoticeSeconds, [this] { showChatAtSeat4(); });
+}
+
+std::vector<std::shared_ptr<CustomLabel>> PokerTableTalk::noticeLabels(platform::ImageView& notice,
+    const platform::Font& font, size_t count)
+{
+    if (!m_noticePicture && notice.image()) {
+        m_noticePicture = notice.image();
+        m_tallNoticePicture = m_noticePicture->stretchable(kNoticePictureCaps.first, kNoticePictureCaps.second);
+    }
+    std::vector<std::shared_ptr<CustomLabel>> labels;
+    for (const auto& child : notice.subviews()) {
+        if (auto label = std::dynamic_pointer_cast<CustomLabel>(child))
+            labels.push_back(std::move(label));
+    }
+    while (labels.size() < count) {
+        auto label = std::make_shared<CustomLabel>();
+        label->setFont(font);
+        label->setTextColor(platform::Color::black());
+        label->setTextAlignment(platform::TextAlignment::Center);
+        label->setBackgroundColor(platform::Color::clear());
+        notice.addSubview(label);
+        labels.push_back(std::move(label));
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->setHidden(i >= count);
+        if (i >= count)
+            labels[i]->setText({});
+    }
+    return labels;
 }
 
 void PokerTableTalk::hideChat4()

@@ -8,15 +8,21 @@
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/IndexPath.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+class CustomLabel;
 class PokerView;
 namespace platform {
 class Button;
+class Font;
+class Image;
+class ImageView;
 class TableView;
 class TableViewCell;
 class ViewController;
@@ -33,6 +39,10 @@ public:
 
     static constexpr int32_t kNoticeSlots = 25;
     static constexpr int32_t kNoticeSlot = 4;
+    // The most lines a notice too wide for the table is wrapped over.
+    static constexpr size_t kMostNoticeLines = 4;
+    // A wrapped notice's picture is stretched by its middle column and row.
+    static constexpr std::pair<int, int> kNoticePictureCaps { 39, 19 };
 
     explicit PokerTableTalk(PokerView& table);
 
@@ -83,6 +93,10 @@ public:
 
 private:
     void showChatAtSeat4();
+    // The notice's labels, one a line, the first its own; those not needed are
+    // emptied and hidden.
+    std::vector<std::shared_ptr<CustomLabel>> noticeLabels(platform::ImageView& notice, const platform::Font& font,
+        size_t count);
     void layOutGifts(const Entry& entry);
     // The highest centre a side seat's gift may have: clear of the window's top buttons.
     double lowestGiftCentre() const;
@@ -92,5 +106,6 @@ private:
     std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
     std::shared_ptr<platform::ViewController> m_mnuCuoc, m_mnuAuto, m_playerDetail, m_mnuInviting, m_chatDialog,
         m_optionView, m_viewGift;
+    std::shared_ptr<const platform::Image> m_noticePicture, m_tallNoticePicture;
     platform::DelayedCalls m_calls;
 };

@@ -252,6 +252,30 @@ platform::Point PokerView::noticeCentre(platform::Size notice) const
     return clear(under) || !clear(over) ? under : over;
 }
 
+bool PokerView::noticeFits(const platform::Rect& notice) const
+{
+    const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
+    if (!table)
+        return true;
+    const double rim = Util::isPad() ? 20 : 8;
+    const platform::Rect picture = m_imgBoard->frame();
+    const platform::Rect window = table->bounds();
+    if (notice.minX() < std::max(picture.minX() + rim, window.minX())
+        || notice.maxX() > std::min(picture.maxX() - rim, window.maxX()) || notice.minY() < window.minY()
+        || notice.maxY() > window.maxY())
+        return false;
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        const auto widgets = seatWidgets(seat);
+        for (const platform::View* part : { static_cast<const platform::View*>(widgets.ava.get()),
+                 static_cast<const platform::View*>(widgets.lblName.get()),
+                 static_cast<const platform::View*>(widgets.lblPlayerStack.get()) }) {
+            if (part && !part->isHidden() && part->convertRectTo(part->bounds(), table).intersects(notice))
+                return false;
+        }
+    }
+    return true;
+}
+
 void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon)
 {
     if (!winner || !winner->player())

@@ -202,6 +202,9 @@ public:
     platform::Point boardCentre() const;
     // Where a notice of that size stands.
     platform::Point noticeCentre(platform::Size notice) const;
+    // Whether a notice standing there keeps to the table's picture, short of its
+    // rim, inside the window, and off every seat's avatar, name and stack.
+    bool noticeFits(const platform::Rect& notice) const;
     // A winner revealed: the notice names him, what he won and his hand, and
     // his seat is ringed in gold.
     void showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon);
