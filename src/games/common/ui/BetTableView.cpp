@@ -48,21 +48,28 @@ constexpr double kBetGapTablet = 6;
 constexpr double kBetAfterNamePhone = 10;
 constexpr double kBetAfterNameTablet = 18;
 constexpr size_t kBetLabelIndex = 21;
+// A bet keeps this far inside the window, whichever seat's column it follows.
+constexpr double kBetEdgePhone = 10;
+constexpr double kBetEdgeTablet = 16;
 
 // The other seats' hand rows (seats 1 right, 2 top, 3 left). A side seat's row
 // lies on the felt in front of the seat, under its bet: it starts at the felt's
 // edge on the seat's side, clear of the rim and its rounded corners, and each
 // card dealt or drawn lies further in. The top seat's row is centred at the top
-// centre, its mark, avatar and name left of it.
+// centre on the tablet, its mark, avatar and name left of it; on the phone it
+// starts right after the seat's name, money and bet and grows to the right, so
+// that the hand reads as that seat's.
 struct OtherHands {
     // The left row's outer edge; the right row's mirrors it.
     double sideEdge;
     double sideY;
     platform::Point top;
+    // Where the top row starts (its first card's left edge); 0: centred on `top`.
+    double topStart;
 };
 // On the phone the side rows stand clear of the rim where its corners round.
-constexpr OtherHands kOtherHandsPhone { 92, 168, { 240, 60 } };
-constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 136 } };
+constexpr OtherHands kOtherHandsPhone { 92, 168, { 240, 60 }, 220 };
+constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 136 }, 0 };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
 // its frame, then the name over the money.
@@ -77,9 +84,11 @@ struct TopSeat {
 };
 // Its name, money and bet stand as three lines from the top of the screen, so
 // that the bet and, at Xì dách, the turn bar under it keep off the table's rim.
-// The seat stands far enough left that the lines clear the hand.
-constexpr TopSeat kTopSeatPhone { { 14, 45, 30, 30 }, { 48, 41, 40, 40 }, { 52, 45, 32, 32 }, { 92, 31, 90, 17 },
-    { 92, 47, 90, 12 }, { 300, 42 } };
+// On the phone the seat stands right of the left seat's column, its avatar
+// well apart from the left seat's and its mark clear above the left seat's,
+// and its hand follows its lines (see kOtherHandsPhone).
+constexpr TopSeat kTopSeatPhone { { 50, 46, 26, 26 }, { 80, 41, 40, 40 }, { 84, 45, 32, 32 }, { 124, 31, 90, 17 },
+    { 124, 47, 90, 12 }, { 342, 42 } };
 // On the tablet the seat stands over the left seat's mark: a bubble of its own
 // then stands right of its hand, not under it where it would seem the left
 // seat's.
@@ -104,12 +113,16 @@ constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, {
 // the side seats' marks (ready, the owner's crown) stand between their
 // avatars and the rim, and the side seats' money stays off the rim.
 constexpr double kBoardInsetPhone = 18;
-constexpr platform::Rect kSideMarkPhone[2] { { 406, 87, 26, 26 }, { 48, 87, 26, 26 } };
+constexpr platform::Rect kSideMarkPhone[2] { { 402, 109, 26, 26 }, { 52, 109, 26, 26 } };
+// On the phone the side seats' gifts line up under their column, towards the
+// table, clear of the seat above and of the user's row below.
+constexpr double kSideGiftsYPhone = 213;
+constexpr double kSideGiftsFirstPhone = 23;
 // On the tablet the side seats stand this much lower than on the card tables,
 // so that what they say starts on the felt under the rim, not across it.
 constexpr double kSideSeatDropTablet = 26;
-// The top seat's gifts line up right of its hand.
-constexpr double kTopGiftsPhone = 300;
+// The top seat's gifts line up right of its hand (five cards on the phone).
+constexpr double kTopGiftsPhone = 344;
 constexpr double kTopGiftsTablet = 640;
 constexpr double kOtherCardScalePhone = 0.5;
 constexpr double kOtherCardScaleTablet = 0.6;
@@ -191,6 +204,10 @@ void BetTableView::placeBoard()
 
 platform::Point BetTableView::giftSlot(int32_t seat, int k) const
 {
+    if (!Util::isPad() && (seat == 1 || seat == 3)) {
+        const double x = kSideGiftsFirstPhone + 30.0 * (k - 1);
+        return { seat == 3 ? x : UIController::screenWidth() - x, kSideGiftsYPhone };
+    }
     if (seat != 2)
         return GameCardView::giftSlot(seat, k);
     return Util::isPad() ? platform::Point { kTopGiftsTablet + 30.0 * k, 140 } : platform::Point { kTopGiftsPhone + 30.0 * k, 58 };
@@ -262,6 +279,9 @@ void BetTableView::placeBet(int32_t seat)
         // The top seat's lines start at the left; the side seats' are centred.
         const double left = seat == 2 ? money->frame().minX() : money->frame().midX() - width / 2;
         line = { left, money->frame().maxY(), width, pad ? kBetLineTablet : kBetLinePhone };
+        // A side seat's centred line stays inside the window however wide.
+        const double edge = pad ? kBetEdgeTablet : kBetEdgePhone;
+        line.origin.x = std::clamp(line.minX(), edge, std::max(edge, UIController::screenWidth() - edge - width));
     }
     coin->setFrame({ line.minX(), line.midY() - coinSize / 2, coinSize, coinSize });
     label->setFrame({ line.minX() + coinSize + gap, line.minY(), textWidth, line.height() });
@@ -591,7 +611,10 @@ platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32
     switch (std::clamp(seat, 1, 3)) {
     case 1: return { UIController::screenWidth() - rows.sideEdge - half - (count - 1 - k) * step, rows.sideY };
     case 3: return { rows.sideEdge + half + k * step, rows.sideY };
-    default: return { rows.top.x + (k - (count - 1) / 2.0) * step, rows.top.y };
+    default:
+        if (rows.topStart > 0)
+            return { rows.topStart + half + k * step, rows.top.y };
+        return { rows.top.x + (k - (count - 1) / 2.0) * step, rows.top.y };
     }
 }
 

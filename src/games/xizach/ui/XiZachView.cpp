@@ -34,7 +34,7 @@ constexpr int32_t kLastDealPass = 1;
 
 // Where the turn bar runs for each display seat: under the bet at the side
 // seats and the top seat, and right of the user's money.
-constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 435, 170 }, { 132, 77 }, { 45, 170 } };
+constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 432, 193 }, { 166, 77 }, { 48, 193 } };
 constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933.5, 412 }, { 304, 180 }, { 90.5, 412 } };
 
 } // namespace
@@ -394,12 +394,16 @@ void XiZachView::layShownHands()
     m_handsShownLarge = true;
     const double scale = otherSeatCardScale();
     const double width = CardView::cardWidth() * scale;
-    // A side row reaches no further than the middle of the table; the top
-    // row, centred, keeps clear of its seat's name and money on its left.
+    // The top row, too tall for the strip between the top buttons and the
+    // table, comes down onto the felt under the rim, centred; a side row
+    // reaches no further than the middle of the table, nor, when the top row
+    // lies there, past the top row's end.
     const double middle = UIController::screenWidth() / 2.0;
-    const double sideReach = middle - dealPlace(3, 0).x + width / 2 - kShownRowGapPhone;
-    auto topName = lblName(2);
-    const double topReach = topName ? 2 * (middle - topName->frame().maxX() - kShownRowGapPhone) : sideReach;
+    const double sideEdge = dealPlace(3, 0).x - width / 2;
+    const auto topCount = static_cast<double>(cardsAtSeat(2).size());
+    const double topWidth = topCount > 0 ? std::min(kShownTopReachPhone, width + (topCount - 1) * cardStep(2)) : 0;
+    const double sideReach = (topCount > 0 ? middle - topWidth / 2 : middle) - sideEdge - kShownRowGapPhone;
+    const double topReach = topWidth;
     for (int32_t seat = 1; seat < 4; ++seat) {
         const auto hand = cardsAtSeat(seat);
         const auto count = static_cast<int32_t>(hand.size());
@@ -414,7 +418,7 @@ void XiZachView::layShownHands()
             card->setTransform(platform::AffineTransform::scale(scale, scale));
             platform::Point centre = otherSeatCardCentre(seat, k, count, step);
             if (seat == 2)
-                centre.y = kShownTopRowPhone;
+                centre = { middle + (k - (count - 1) / 2.0) * step, kShownTopRowPhone };
             card->setCenter(centre);
         }
     }

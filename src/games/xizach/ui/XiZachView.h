@@ -122,8 +122,11 @@ private:
     // each row kept to its own side of the table.
     void layShownHands();
     static constexpr double kShownCardScalePhone = 0.7;
-    // Where the top seat's row stands once larger: under the top buttons.
-    static constexpr double kShownTopRowPhone = 67;
+    // Where the top seat's row stands once larger: on the felt under the
+    // table's top rim.
+    static constexpr double kShownTopRowPhone = 117;
+    // How wide the top row grows at most, leaving the side rows their room.
+    static constexpr double kShownTopReachPhone = 104;
     // Between a larger row and what it keeps clear of.
     static constexpr double kShownRowGapPhone = 4;
 

@@ -35,10 +35,10 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
-    // The other hands lie at half size: the top one at the top centre, its
-    // seat's avatar and name left of it, clear of the right seat's.
-    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 60 }, { 250, 60 } }));
-    EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 230 - 15);
+    // The other hands lie at half size: the top one right after its seat's
+    // avatar and name, clear of the right seat's.
+    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 235, 60 }, { 255, 60 } }));
+    EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 235 - 15);
     EXPECT_LT(xiZach->outletNamed("ava2")->frame().maxX(), xiZach->lblName(2)->frame().minX());
     EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
@@ -175,6 +175,67 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
     EXPECT_TRUE(xiZach->btnBaiBot()->isHidden());
     tapStart();
     EXPECT_FALSE(xiZach->btnBaiBot()->isHidden());
+}
+
+// A full table on the phone reads seat by seat: no two seats' avatars touch,
+// each mark (the dealer's crown, a ready mark) stands by its own avatar, every
+// name, money and bet stays well inside the window, and a hand shown at the
+// end lies either on the felt or off the table, never across its rim.
+TEST_F(XiZachGameFlowTest, EverySeatStandsApartInsideTheWindowAndNoShownHandCrossesTheRim)
+{
+    constexpr int32_t kDung = 11;
+    constexpr double kAvatarsApart = 12;
+    constexpr double kTextInside = 10;
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    joinXiZach(kAn, seats);
+    for (const auto& bet : { std::pair { kDung, 2000 }, { kCuong, 10000 } }) {
+        deliver(betReply(bet.first, bet.second),
+            [&] { return xiZach->lblCuoc(xiZach->getSeatFromID(bet.first))->text().starts_with(Util::formatNumber(bet.second)); });
+    }
+
+    auto apart = [](const platform::Rect& a, const platform::Rect& b) {
+        const double dx = std::max({ 0.0, a.minX() - b.maxX(), b.minX() - a.maxX() });
+        const double dy = std::max({ 0.0, a.minY() - b.maxY(), b.minY() - a.maxY() });
+        return std::hypot(dx, dy);
+    };
+    auto frameOf = [&](int32_t seat) { return xiZach->btnSeat(seat)->frame(); };
+    const platform::Rect window = xiZach->view().bounds();
+    const platform::Rect inside { window.minX() + kTextInside, window.minY(), window.width() - 2 * kTextInside, window.height() };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        for (int32_t other = seat + 1; other < 4; ++other)
+            EXPECT_GE(apart(frameOf(seat), frameOf(other)), kAvatarsApart) << "seat " << other;
+        if (auto mark = xiZach->okMark(seat); mark && !mark->isHidden() && mark->image()) {
+            for (int32_t other = 0; other < 4; ++other) {
+                if (other != seat) {
+                    EXPECT_LT(apart(mark->frame(), frameOf(seat)) + kAvatarsApart, apart(mark->frame(), frameOf(other))) << "seat " << other;
+                }
+            }
+        }
+        for (const auto& label : { xiZach->lblName(seat), xiZach->lblMoney(seat), xiZach->lblCuoc(seat) }) {
+            if (!label || label->isHidden() || label->text().empty())
+                continue;
+            const double width = std::min(label->frame().width(), label->font().widthOf(label->text()));
+            const double left = label->textAlignment() == platform::TextAlignment::Center ? label->frame().midX() - width / 2 : label->frame().minX();
+            EXPECT_GE(left, inside.minX()) << label->text();
+            EXPECT_LE(left + width, inside.maxX()) << label->text();
+        }
+    }
+
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 24, 37 } }, { kCuong, { 32, 22, 17 } }, { kDung, { 44, 30, 3 } } }),
+        [&] { return xiZach->isGameEnd(); });
+    driver.advance(3.2);
+    const platform::Rect board = xiZach->imgBoard()->frame();
+    const platform::Rect felt = board.insetBy(xiZach->imgBoard()->borderWidth(), xiZach->imgBoard()->borderWidth());
+    for (int32_t seat = 1; seat < 4; ++seat) {
+        for (const auto& card : xiZach->cardsAtSeat(seat)) {
+            const platform::Rect frame = card->frame();
+            EXPECT_TRUE(felt.unionWith(frame) == felt || !frame.intersects(board)) << "seat " << seat << " card at " << frame.minX() << ", " << frame.minY();
+        }
+    }
 }
 
 TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
