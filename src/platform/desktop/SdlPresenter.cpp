@@ -218,7 +218,7 @@ bool SdlPresenter::isKeptShape(const DrawList::Batch& batch)
     return std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255 || v.color.a == 0; });
 }
 
-void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas)
+void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas, std::size_t drawnAlready)
 {
     ++m_frame;
     m_batchesDrawn = 0;
@@ -240,7 +240,8 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
     auto& textures = m_batchTextures;
     textures.assign(batches.size(), nullptr);
     m_reach.resize(batches.size());
-    for (std::size_t i = 0; i < batches.size(); ++i) {
+    const std::size_t from = std::min(drawnAlready, batches.size());
+    for (std::size_t i = from; i < batches.size(); ++i) {
         m_reach[i] = reachOf(batches[i]);
         if (std::any_of(areas.begin(), areas.end(), [&](const DamageTracker::Area& area) { return m_reach[i].intersects(area); }))
             textures[i] = m_textures.texture(batches[i].texture);
@@ -249,14 +250,14 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
         const SDL_Rect clip = toRect(area);
         SDL_RenderSetClipRect(m_renderer, &clip);
         std::size_t first = batches.size();
-        while (first > 0 && !covers(batches[first - 1], textures[first - 1], area))
+        while (first > from && !covers(batches[first - 1], textures[first - 1], area))
             --first;
         if (first == 0) {
             // Nothing opaque covers the area: it starts black.
             SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
             SDL_RenderFillRect(m_renderer, &clip);
-        } else {
+        } else if (first > from) {
             --first;
         }
         for (std::size_t i = first; i < batches.size(); ++i) {

@@ -39,7 +39,10 @@ public:
     SdlPresenter(const SdlPresenter&) = delete;
     SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-    void draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas);
+    // The batches before `drawnAlready` are on the target already, inside the
+    // areas as everywhere: drawing starts from it, over what the target shows
+    // (or from a later batch that covers an area).
+    void draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas, std::size_t drawnAlready = 0);
     // Forgets the pictures it made (the textures they came from are gone).
     void dropCaches();
 
