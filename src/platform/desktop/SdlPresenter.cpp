@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlPresenter.h"
 
+#include "platform/desktop/BlendedFill.h"
 #include "platform/desktop/LookHash.h"
 #include "platform/desktop/SoftwareTriangles.h"
 #include "platform/desktop/TextureCache.h"
@@ -331,6 +332,8 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
 {
     if (!texture) {
         const SDL_Rect filled = wholePixels(s);
+        if (s.color.a != 255 && blendOnWindow(filled, s.color, area))
+            return true;
         SDL_SetRenderDrawBlendMode(m_renderer, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, s.color.r, s.color.g, s.color.b, s.color.a);
         SDL_RenderFillRect(m_renderer, &filled);
@@ -367,6 +370,28 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
     SDL_SetTextureAlphaMod(texture, s.color.a);
     SDL_RenderCopy(m_renderer, texture, &source, &whole);
     return true;
+}
+
+// The software renderer's own blended fill goes a pixel at a time; the same
+// arithmetic over the window's memory is several times faster.
+bool SdlPresenter::blendOnWindow(const SDL_Rect& rect, Rgba color, const DamageTracker::Area& area)
+{
+    if (!m_software || SDL_GetRenderTarget(m_renderer))
+        return false;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+    if (!window || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0)
+        return false;
+    SDL_Rect inside{};
+    const SDL_Rect clip = toRect(area);
+    if (!SDL_IntersectRect(&rect, &clip, &inside))
+        return true;
+    // What is queued lands first.
+    SDL_RenderFlush(m_renderer);
+    return BlendedFill::over(SDL_GetWindowSurface(window), inside, color);
 }
 
 void SdlPresenter::drawTriangles(
