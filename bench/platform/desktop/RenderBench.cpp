@@ -114,7 +114,7 @@ void buildTable(Window& window, Size screen)
     window.addSubview(popup);
 }
 
-enum class Frame { NothingChanged, RedrawnWhole, CardTurning, CardsFlying, BubbleAppearing, PopupOver };
+enum class Frame { NothingChanged, RedrawnWhole, CardTurning, CardsFlying, BubbleAppearing, PopupOver, RedrawnWholeUnderAPopup };
 
 void drawFrames(benchmark::State& state, Size screen, Frame kind)
 {
@@ -150,6 +150,10 @@ void drawFrames(benchmark::State& state, Size screen, Frame kind)
         state.ResumeTiming();
         display.drawFrame();
     };
+    if (kind == Frame::RedrawnWholeUnderAPopup) {
+        popup->setHidden(false);
+        display.drawFrame();
+    }
     int frame = 0;
     for (auto _ : state) {
         switch (kind) {
@@ -177,6 +181,9 @@ void drawFrames(benchmark::State& state, Size screen, Frame kind)
             break;
         case Frame::PopupOver:
             appear(*popup);
+            break;
+        case Frame::RedrawnWholeUnderAPopup:
+            display.redrawAll();
             break;
         }
     }
@@ -206,9 +213,17 @@ void BM_FrameOfABusyTableWithABubbleAppearing(benchmark::State& state, Size scre
 BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithABubbleAppearing, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithABubbleAppearing, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
 
-// A popup comes up over the table: the whole window darkens under it.
+// The frame in which a popup comes up over the table: the whole window darkens
+// under it. The table itself, unchanged, is not drawn again where the window
+// keeps its pixels (the software renderer); the next benchmark times the frame
+// that draws it too.
 void BM_FrameOfABusyTableWithAPopupOver(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::PopupOver); }
 BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+
+// With the popup up, every pixel drawn again: the table under it, the dim, the popup.
+void BM_FrameOfABusyTableRedrawnWholeUnderAPopup(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::RedrawnWholeUnderAPopup); }
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWholeUnderAPopup, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWholeUnderAPopup, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -68,10 +68,17 @@ void DamageTracker::setWindowSize(int width, int height)
 std::vector<DamageTracker::Area> DamageTracker::update(const std::vector<DrawList::Part>& parts)
 {
     std::vector<Area> areas;
-    if (m_all)
+    m_addedOnTop.reset();
+    if (m_all) {
         areas = {m_window};
-    else
+    } else {
         areas = merged(changedAreas(m_shown, parts), m_window);
+        const auto same = [](const DrawList::Part& a, const DrawList::Part& b) {
+            return a.id == b.id && a.look == b.look && pixelsOf(a) == pixelsOf(b);
+        };
+        if (parts.size() > m_shown.size() && std::equal(m_shown.begin(), m_shown.end(), parts.begin(), same))
+            m_addedOnTop = m_shown.size();
+    }
     m_shown = parts;
     m_all = false;
     if (areas.size() == 1 && areas.front().isEmpty())
@@ -82,6 +89,7 @@ std::vector<DamageTracker::Area> DamageTracker::update(const std::vector<DrawLis
 std::optional<std::vector<DamageTracker::Area>> DamageTracker::replaceRun(
     std::uint64_t id, std::size_t count, const std::vector<DrawList::Part>& parts)
 {
+    m_addedOnTop.reset();
     if (m_all)
         return std::nullopt;
     const auto first = std::find_if(m_shown.begin(), m_shown.end(), [id](const DrawList::Part& part) { return part.id == id; });

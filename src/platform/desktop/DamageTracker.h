@@ -52,6 +52,11 @@ public:
     // drawn whole or shows no such run, and then nothing changes.
     std::optional<std::vector<Area>> replaceRun(std::uint64_t id, std::size_t count, const std::vector<DrawList::Part>& parts);
     bool needsAll() const { return m_all; }
+    // After update(): where the parts begin (a place among its parts) that
+    // the frame added over everything the window showed, when it changed
+    // nothing else; what lies under them in the window is then drawn already.
+    // Nothing when anything else changed or the window is drawn whole.
+    std::optional<std::size_t> firstPartAddedOnTop() const { return m_addedOnTop; }
 
     // The pixels a part may touch: its corners' box, widened by a pixel for
     // the rounding of edges.
@@ -66,6 +71,7 @@ private:
     std::vector<DrawList::Part> m_shown;
     Area m_window;
     bool m_all = true;
+    std::optional<std::size_t> m_addedOnTop;
 };
 
 } // namespace platform

@@ -78,7 +78,7 @@ std::uint64_t DrawList::fingerprint(const TextureKey& texture)
     return 0;
 }
 
-void DrawList::addToPart(const TextureKey& texture, const std::vector<Vertex>& polygon)
+std::size_t DrawList::addToPart(const TextureKey& texture, const std::vector<Vertex>& polygon)
 {
     if (m_openParts.empty()) {
         // Drawing outside any drawer's part: a part of its own, continued while
@@ -86,7 +86,8 @@ void DrawList::addToPart(const TextureKey& texture, const std::vector<Vertex>& p
         if (m_parts.empty() || m_parts.back().id != 0)
             m_parts.push_back({0, emptyLook, 1, 1, 0, 0});
     }
-    Part& part = m_openParts.empty() ? m_parts.back() : m_parts[m_openParts.back()];
+    const std::size_t place = m_openParts.empty() ? m_parts.size() - 1 : m_openParts.back();
+    Part& part = m_parts[place];
     std::uint64_t look = mix(part.look, fingerprint(texture));
     look = mix(look, polygon.size());
     for (const Vertex& v : polygon) {
@@ -104,6 +105,7 @@ void DrawList::addToPart(const TextureKey& texture, const std::vector<Vertex>& p
         }
     }
     part.look = look;
+    return place;
 }
 
 std::optional<DrawList::Sprite> DrawList::asSprite(const std::vector<Vertex>& p)
@@ -126,14 +128,16 @@ void DrawList::addConvexPolygon(const TextureKey& texture, const std::vector<Ver
         return;
     if (m_recording)
         m_recording->push_back({Call::Kind::Polygon, 0, texture, polygon});
-    addToPart(texture, polygon);
+    const std::size_t part = addToPart(texture, polygon);
     if (auto sprite = asSprite(polygon)) {
-        m_batches.push_back({texture, {}, {}, sprite});
+        m_batches.push_back({texture, {}, {}, sprite, part, part});
         return;
     }
     if (m_batches.empty() || m_batches.back().sprite || !(m_batches.back().texture == texture))
-        m_batches.push_back({texture, {}, {}, std::nullopt});
+        m_batches.push_back({texture, {}, {}, std::nullopt, part, part});
     Batch& batch = m_batches.back();
+    batch.lowestPart = std::min(batch.lowestPart, part);
+    batch.highestPart = std::max(batch.highestPart, part);
     const int first = static_cast<int>(batch.vertices.size());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
@@ -141,6 +145,14 @@ void DrawList::addConvexPolygon(const TextureKey& texture, const std::vector<Ver
         batch.indices.push_back(first + i);
         batch.indices.push_back(first + i + 1);
     }
+}
+
+std::optional<std::size_t> DrawList::firstBatchOfPartsFrom(std::size_t part) const
+{
+    const auto first = std::find_if(m_batches.begin(), m_batches.end(), [part](const Batch& batch) { return batch.highestPart >= part; });
+    if (std::any_of(first, m_batches.end(), [part](const Batch& batch) { return batch.lowestPart < part; }))
+        return std::nullopt;
+    return static_cast<std::size_t>(first - m_batches.begin());
 }
 
 std::vector<Vertex> DrawList::Batch::corners() const

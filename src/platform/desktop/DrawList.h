@@ -27,6 +27,10 @@ public:
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         std::optional<Sprite> sprite; // set: this entry is one sprite, not triangles
+        // The parts whose polygons it holds, by their places among parts():
+        // from the lowest to the highest.
+        std::size_t lowestPart = 0;
+        std::size_t highestPart = 0;
 
         // The corners drawn: the triangles' vertices, or the sprite's four.
         std::vector<Vertex> corners() const;
@@ -70,6 +74,11 @@ public:
     const std::vector<Part>& parts() const { return m_parts; }
 
     const std::vector<Batch>& batches() const { return m_batches; }
+    // The first batch of the parts from `part` (a place among parts()) on,
+    // when no batch holds polygons of both those and earlier parts and none of
+    // the earlier ones' comes after theirs: the batches from it on draw those
+    // parts and nothing else. Nothing when they are mixed.
+    std::optional<std::size_t> firstBatchOfPartsFrom(std::size_t part) const;
     std::size_t triangleCount() const;
     // Every corner of the frame in drawing order.
     std::vector<Vertex> vertices() const;
@@ -83,7 +92,8 @@ public:
     static std::uint64_t fingerprint(const TextureKey& texture);
 
 private:
-    void addToPart(const TextureKey& texture, const std::vector<Vertex>& polygon);
+    // Returns the place of the part the polygon went to.
+    std::size_t addToPart(const TextureKey& texture, const std::vector<Vertex>& polygon);
 
     std::vector<Batch> m_batches;
     std::vector<Part> m_parts;

@@ -317,8 +317,13 @@ void SdlDisplay::drawChanges()
     m_drawnAreas = m_damage.update(m_drawList.parts());
     const bool whole = std::exchange(m_presentWhole, false)
         || (m_drawnAreas.size() == 1 && m_drawnAreas.front() == DamageTracker::Area{0, 0, pixelWidth, pixelHeight});
+    // What the frame only added on top (a popup coming up) is drawn over the
+    // window's pixels, which hold what lies under it.
+    std::size_t drawnAlready = 0;
+    if (const auto added = m_damage.firstPartAddedOnTop())
+        drawnAlready = m_drawList.firstBatchOfPartsFrom(*added).value_or(0);
     if (!m_drawnAreas.empty())
-        m_presenter->draw(m_drawList, m_drawnAreas);
+        m_presenter->draw(m_drawList, m_drawnAreas, drawnAlready);
     // The frame is read back before it is presented, while the picture is whole.
     for (auto& capture : std::exchange(m_captures, {})) {
         const bool written = takeScreenshot(capture.path);
@@ -450,6 +455,8 @@ void SdlDisplay::presentDrawnAreas()
         && SDL_UpdateWindowSurfaceRects(m_window, rects.data(), static_cast<int>(rects.size())) != 0)
         SDL_RenderPresent(m_renderer);
 }
+
+std::size_t SdlDisplay::batchesDrawn() const { return m_presenter ? m_presenter->batchesDrawn() : 0; }
 
 void SdlDisplay::captureNextFrame(std::filesystem::path path, std::function<void(bool written)> done)
 {

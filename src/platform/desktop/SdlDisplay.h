@@ -12,6 +12,7 @@
 #include "platform/ui/Size.h"
 
 #include <atomic>
+#include <cstddef>
 #include <filesystem>
 #include <cstdint>
 #include <functional>
@@ -69,6 +70,8 @@ public:
     void drawChanges();
     // The areas (window pixels) the last frame drew; none when nothing changed.
     const std::vector<DamageTracker::Area>& drawnAreas() const { return m_drawnAreas; }
+    // How many batches of its draw list the last frame that drew drew (each area counts its own).
+    std::size_t batchesDrawn() const;
     // Writes a PNG of the next frame to `path` (drawn soon, whether or not
     // anything changed), then calls `done` with whether it was written.
     void captureNextFrame(std::filesystem::path path, std::function<void(bool written)> done);

@@ -1,5 +1,6 @@
 #include "platform/desktop/SdlPresenter.h"
 
+#include "platform/desktop/BlendedFill.h"
 #include "platform/desktop/LookHash.h"
 #include "platform/desktop/SoftwareTriangles.h"
 #include "platform/desktop/TextureCache.h"
@@ -218,7 +219,7 @@ bool SdlPresenter::isKeptShape(const DrawList::Batch& batch)
     return std::all_of(batch.vertices.begin(), batch.vertices.end(), [](const Vertex& v) { return v.color.a == 255 || v.color.a == 0; });
 }
 
-void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas)
+void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas, std::size_t drawnAlready)
 {
     ++m_frame;
     m_batchesDrawn = 0;
@@ -240,7 +241,8 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
     auto& textures = m_batchTextures;
     textures.assign(batches.size(), nullptr);
     m_reach.resize(batches.size());
-    for (std::size_t i = 0; i < batches.size(); ++i) {
+    const std::size_t from = std::min(drawnAlready, batches.size());
+    for (std::size_t i = from; i < batches.size(); ++i) {
         m_reach[i] = reachOf(batches[i]);
         if (std::any_of(areas.begin(), areas.end(), [&](const DamageTracker::Area& area) { return m_reach[i].intersects(area); }))
             textures[i] = m_textures.texture(batches[i].texture);
@@ -249,14 +251,14 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
         const SDL_Rect clip = toRect(area);
         SDL_RenderSetClipRect(m_renderer, &clip);
         std::size_t first = batches.size();
-        while (first > 0 && !covers(batches[first - 1], textures[first - 1], area))
+        while (first > from && !covers(batches[first - 1], textures[first - 1], area))
             --first;
         if (first == 0) {
             // Nothing opaque covers the area: it starts black.
             SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
             SDL_RenderFillRect(m_renderer, &clip);
-        } else {
+        } else if (first > from) {
             --first;
         }
         for (std::size_t i = first; i < batches.size(); ++i) {
@@ -330,6 +332,8 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
 {
     if (!texture) {
         const SDL_Rect filled = wholePixels(s);
+        if (s.color.a != 255 && blendOnWindow(filled, s.color, area))
+            return true;
         SDL_SetRenderDrawBlendMode(m_renderer, s.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_renderer, s.color.r, s.color.g, s.color.b, s.color.a);
         SDL_RenderFillRect(m_renderer, &filled);
@@ -366,6 +370,28 @@ bool SdlPresenter::drawSprite(SDL_Texture* texture, const DrawList::Sprite& s, c
     SDL_SetTextureAlphaMod(texture, s.color.a);
     SDL_RenderCopy(m_renderer, texture, &source, &whole);
     return true;
+}
+
+// The software renderer's own blended fill goes a pixel at a time; the same
+// arithmetic over the window's memory is several times faster.
+bool SdlPresenter::blendOnWindow(const SDL_Rect& rect, Rgba color, const DamageTracker::Area& area)
+{
+    if (!m_software || SDL_GetRenderTarget(m_renderer))
+        return false;
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(m_renderer, &viewport);
+    SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+    if (!window || scaleX != 1 || scaleY != 1 || viewport.x != 0 || viewport.y != 0)
+        return false;
+    SDL_Rect inside{};
+    const SDL_Rect clip = toRect(area);
+    if (!SDL_IntersectRect(&rect, &clip, &inside))
+        return true;
+    // What is queued lands first.
+    SDL_RenderFlush(m_renderer);
+    return BlendedFill::over(SDL_GetWindowSurface(window), inside, color);
 }
 
 void SdlPresenter::drawTriangles(

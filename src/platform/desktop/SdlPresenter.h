@@ -39,7 +39,10 @@ public:
     SdlPresenter(const SdlPresenter&) = delete;
     SdlPresenter& operator=(const SdlPresenter&) = delete;
 
-    void draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas);
+    // The batches before `drawnAlready` are on the target already, inside the
+    // areas as everywhere: drawing starts from it, over what the target shows
+    // (or from a later batch that covers an area).
+    void draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas, std::size_t drawnAlready = 0);
     // Forgets the pictures it made (the textures they came from are gone).
     void dropCaches();
 
@@ -81,6 +84,9 @@ private:
 
     void drawBatch(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area);
     bool drawSprite(SDL_Texture* texture, const DrawList::Sprite& sprite, const DamageTracker::Area& area);
+    // Blends `color` over `rect` inside `area` straight in the window's
+    // pixels; false when the target is not the window's memory.
+    bool blendOnWindow(const SDL_Rect& rect, Rgba color, const DamageTracker::Area& area);
     void drawTriangles(SDL_Texture* texture, const std::vector<Vertex>& corners, const std::vector<int>& indices,
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
     // The last batch that hides everything under it inside `area`.

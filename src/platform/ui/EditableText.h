@@ -17,6 +17,8 @@ public:
     explicit EditableText(std::string_view utf8) { setText(utf8); }
 
     std::string text() const;
+    // The text as it is held, without a copy.
+    std::u16string_view units() const { return m_units; }
     // Replaces the whole text; the caret goes to its end. Malformed UTF-8 turns
     // into replacement characters rather than being dropped silently.
     void setText(std::string_view utf8);

@@ -24,15 +24,19 @@ std::uint64_t& measured()
     return count;
 }
 
-icu::UnicodeString composed(std::string_view text)
+icu::UnicodeString composed(const icu::UnicodeString& raw)
 {
-    icu::UnicodeString raw = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
     if (U_FAILURE(status))
         return raw;
     icu::UnicodeString result = nfc->normalize(raw, status);
     return U_SUCCESS(status) ? result : raw;
+}
+
+icu::UnicodeString composed(std::string_view text)
+{
+    return composed(icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size()))));
 }
 
 // Break iterators are costly to make; each thread keeps one of each kind.
@@ -236,6 +240,13 @@ std::vector<TextLayout::Line> TextLayout::lines(
 std::u16string TextLayout::composedUnits(std::string_view text)
 {
     const icu::UnicodeString u = composed(text);
+    return std::u16string(u.getBuffer(), static_cast<std::size_t>(u.length()));
+}
+
+std::u16string TextLayout::composedUnits(std::u16string_view units)
+{
+    // An alias of the caller's units: nothing is copied before composing.
+    const icu::UnicodeString u = composed(icu::UnicodeString(false, units.data(), static_cast<int32_t>(units.size())));
     return std::u16string(u.getBuffer(), static_cast<std::size_t>(u.length()));
 }
 

@@ -39,6 +39,7 @@ public:
     };
     // The text in the composed form that lines are made of, as UTF-16.
     static std::u16string composedUnits(std::string_view text);
+    static std::u16string composedUnits(std::u16string_view units);
 
     // How many times a text was measured (lines(), width() or wrap()) on this
     // thread: what a change costs in text work is counted, not timed.

@@ -91,7 +91,7 @@ const std::vector<TextLayout::Line>& TextView::lines()
 {
     const double width = std::max(0.0, bounds().width() - 2 * kTextInset);
     if (m_wrapDue || width != m_wrappedWidth) {
-        m_wrapped.wrap(m_text.text(), m_font, width);
+        m_wrapped.wrap(m_text.units(), m_font, width);
         m_wrapDue = false;
         m_wrappedWidth = width;
     }

@@ -1,15 +1,57 @@
 #include "platform/ui/WrappedText.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <utility>
 
 namespace platform {
 
+namespace {
+
+// How many units two texts share from their starts: compared a block at a time
+// first, as an edit leaves most of a long text as it was.
+std::size_t commonStart(std::u16string_view a, std::u16string_view b)
+{
+    constexpr std::size_t block = 256;
+    const std::size_t shorter = std::min(a.size(), b.size());
+    std::size_t same = 0;
+    while (same + block <= shorter && std::memcmp(a.data() + same, b.data() + same, block * sizeof(char16_t)) == 0)
+        same += block;
+    while (same < shorter && a[same] == b[same])
+        ++same;
+    return same;
+}
+
+// How many units two texts share at their ends, at most `most`.
+std::size_t commonEnd(std::u16string_view a, std::u16string_view b, std::size_t most)
+{
+    constexpr std::size_t block = 256;
+    most = std::min({most, a.size(), b.size()});
+    std::size_t same = 0;
+    while (same + block <= most
+        && std::memcmp(a.data() + a.size() - same - block, b.data() + b.size() - same - block, block * sizeof(char16_t)) == 0)
+        same += block;
+    while (same < most && a[a.size() - 1 - same] == b[b.size() - 1 - same])
+        ++same;
+    return same;
+}
+
+} // namespace
+
 const std::vector<TextLayout::Line>& WrappedText::wrap(std::string_view text, const Font& font, double width)
 {
-    std::u16string units = TextLayout::composedUnits(text);
+    return wrapComposed(TextLayout::composedUnits(text), font, width);
+}
+
+const std::vector<TextLayout::Line>& WrappedText::wrap(std::u16string_view units, const Font& font, double width)
+{
+    return wrapComposed(TextLayout::composedUnits(units), font, width);
+}
+
+const std::vector<TextLayout::Line>& WrappedText::wrapComposed(std::u16string units, const Font& font, double width)
+{
     m_linesMade = 0;
     if (!m_wrapped || font != m_font || width != m_width) {
         m_units = std::move(units);
@@ -19,17 +61,12 @@ const std::vector<TextLayout::Line>& WrappedText::wrap(std::string_view text, co
         wrapWhole();
         return m_lines;
     }
-    if (units == m_units)
-        return m_lines;
-
     // The change is what lies between the text's unchanged start and its unchanged end.
     const std::size_t oldSize = m_units.size(), newSize = units.size(), shorter = std::min(oldSize, newSize);
-    std::size_t prefix = 0;
-    while (prefix < shorter && m_units[prefix] == units[prefix])
-        ++prefix;
-    std::size_t suffix = 0;
-    while (suffix < shorter - prefix && m_units[oldSize - 1 - suffix] == units[newSize - 1 - suffix])
-        ++suffix;
+    const std::size_t prefix = commonStart(m_units, units);
+    if (prefix == oldSize && oldSize == newSize)
+        return m_lines;
+    const std::size_t suffix = commonEnd(m_units, units, shorter - prefix);
     const std::size_t changeEnd = newSize - suffix;
 
     // From the line before the one the change starts in: the changed line's

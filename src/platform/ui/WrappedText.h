@@ -19,11 +19,15 @@ public:
     // The lines of `text` in `font` at `width` (<= 0: no wrapping), made
     // again where they differ from the last call's.
     const std::vector<TextLayout::Line>& wrap(std::string_view text, const Font& font, double width);
+    // The same for a text given as UTF-16 units (an editor's), which need
+    // not go through UTF-8 first.
+    const std::vector<TextLayout::Line>& wrap(std::u16string_view units, const Font& font, double width);
     const std::vector<TextLayout::Line>& lines() const { return m_lines; }
     // How many lines the last call made afresh.
     std::size_t linesMade() const { return m_linesMade; }
 
 private:
+    const std::vector<TextLayout::Line>& wrapComposed(std::u16string units, const Font& font, double width);
     void wrapWhole();
 
     std::u16string m_units; // the text in composed form

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,38 @@ TEST_F(DamageTrackerTest, AChangeInsideAViewThatIsGoneDamagesNothingAndAChangedP
     frame();
     blue->setAlpha(0.5); // fades the child with it
     EXPECT_EQ(frame(), (std::vector<Area>{damageOf(blue->frame())}));
+}
+
+// Views added over everything the window shows, with nothing else changed,
+// are told apart from the rest: what lies under them need not be drawn again.
+TEST_F(DamageTrackerTest, ViewsAddedOnTopOfAnUnchangedWindowAreToldWhereTheyBegin)
+{
+    const std::size_t shownParts = 4; // the page, two boxes and the label
+    struct Case {
+        std::string change;
+        std::function<void()> apply;
+        std::optional<std::size_t> addedOnTop;
+    };
+    auto popup = coloredBox({0, 0, 200, 100}, Color::white(0, 0.6));
+    popup->addSubview(coloredBox({50, 20, 100, 60}, Color::white()));
+    auto between = coloredBox({40, 40, 10, 10}, Color::green());
+    const std::vector<Case> cases{
+        {"a popup over the window", [&] { root->addSubview(popup); }, shownParts},
+        {"and gone again", [&] { popup->removeFromSuperview(); }, std::nullopt},
+        {"a popup over the window and a box moved", [&] { root->addSubview(popup); red->setFrame({10, 40, 20, 20}); }, std::nullopt},
+        {"nothing", [] { }, std::nullopt},
+        {"a box added under the popup", [&] { root->insertSubview(between, 1); }, std::nullopt},
+        {"a box added inside the top one", [&] { popup->addSubview(coloredBox({60, 30, 10, 10}, Color::red())); }, shownParts + 3},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        frame();
+        EXPECT_EQ(tracker.firstPartAddedOnTop(), c.addedOnTop) << c.change;
+    }
+    tracker.damageAll();
+    root->addSubview(coloredBox({1, 1, 2, 2}, Color::red()));
+    frame();
+    EXPECT_EQ(tracker.firstPartAddedOnTop(), std::nullopt) << "the window drawn whole";
 }
 
 TEST(DamageAreas, OverlappingAreasJoinFarOnesStaySeparateAndAllIsCutToTheWindow)

@@ -556,6 +556,100 @@ TEST_F(RenderedScene, AViewShownAgainDrawsOnlyWhereItShows)
     }
 }
 
+// A popup coming up over the whole window (the window dimmed, a panel, a line
+// of text), with nothing else changed, draws only itself over what the window
+// shows, and the window looks exactly as a whole frame draws it. Anything else
+// changed with it, or drawn after it by a view it lies in (a border), is drawn
+// again under it as well.
+TEST_F(RenderedScene, APopupComingUpDrawsOnlyItselfOverTheWindowAndLooksLikeAWholeFrame)
+{
+    auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
+    felt->setFrame({0, 0, 480, 320});
+    window.addSubview(felt);
+    std::vector<std::shared_ptr<ImageView>> cards;
+    for (int i = 0; i < 6; ++i) {
+        auto card = std::make_shared<ImageView>(Image::named("back.png"));
+        card->setFrame({100.3 + i * 23.7, 120.6, 40.2, 56.9});
+        card->setCornerRadius(3);
+        card->setClipsToBounds(true);
+        window.addSubview(card);
+        cards.push_back(card);
+    }
+    cards[4]->setTransform(AffineTransform::rotation(0.3));
+    auto name = std::make_shared<Label>(Rect{20, 280, 300, 24});
+    name->setText("Người chơi 1");
+    name->setTextColor(Color::yellow());
+    window.addSubview(name);
+    // A frame with a see-through border, drawn over whatever comes up inside it.
+    auto framed = std::make_shared<View>(Rect{300, 20, 160, 100});
+    framed->setBorderWidth(3);
+    framed->setCornerRadius(8);
+    framed->setBorderColor(Color::rgb(255, 220, 120, 0.5));
+    window.addSubview(framed);
+
+    const auto popupOver = [](Rect frame) {
+        auto popup = coloredBox(frame, Color::white(0, 0.6));
+        auto panel = std::make_shared<ImageView>(Image::named("bg_submenu.png"));
+        panel->setFrame({frame.width() / 2 - 70.5, frame.height() / 2 - 45, 141, 90});
+        popup->addSubview(panel);
+        auto line = std::make_shared<Label>(Rect{panel->frame().minX() + 10, panel->frame().minY() + 30, 120, 24});
+        line->setText("Mời bạn bè vào bàn");
+        line->setTextColor(Color::white());
+        popup->addSubview(line);
+        popup->setHidden(true);
+        return popup;
+    };
+    auto popup = popupOver({0, 0, 480, 320});
+    window.addSubview(popup);
+    auto inner = popupOver({0, 0, 160, 100});
+    framed->addSubview(inner);
+
+    struct Case {
+        const char* what;
+        std::shared_ptr<View> shown;
+        std::function<void()> alongWith;
+        bool onlyItself;
+    };
+    const Case cases[] = {
+        {"over the window", popup, [] { }, true},
+        {"and a card moved under it", popup, [&] { cards[1]->setCenter(cards[1]->center() + Point{7.3, -30.1}); }, false},
+        {"inside a frame whose border goes over it", inner, [] { }, false},
+    };
+    DisplayOptions options;
+    options.initialScale = 1.5;
+    SdlDisplay display(window, options);
+    ASSERT_TRUE(display.isOpen());
+    display.drawFrame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.shown->setHidden(false);
+        c.alongWith();
+        runUntilIdle();
+        const auto partFile = dir / "popup.png", wholeFile = dir / "all.png";
+        bool written = false;
+        display.captureNextFrame(partFile, [&](bool ok) { written = ok; });
+        display.drawChanges();
+        runUntilIdle();
+        ASSERT_TRUE(written);
+        // The dim, the panel and the line of text.
+        if (c.onlyItself)
+            EXPECT_EQ(display.batchesDrawn(), 3u) << "only the popup is drawn";
+        else
+            EXPECT_GT(display.batchesDrawn(), 3u) << "what lies under it is drawn again";
+        display.captureNextFrame(wholeFile, [&](bool ok) { written = ok; });
+        display.redrawAll();
+        runUntilIdle();
+        ASSERT_TRUE(written);
+        const Shot part(partFile), whole(wholeFile);
+        ASSERT_TRUE(part.loaded() && whole.loaded());
+        int differing = 0;
+        EXPECT_TRUE(samePixels(part, whole, differing)) << differing << " pixels differ";
+        c.shown->setHidden(true);
+        runUntilIdle();
+        display.drawChanges();
+    }
+}
+
 // A view's opacity fades an opaque picture too, though such a picture is
 // otherwise copied without blending.
 TEST_F(RenderedScene, AFadedViewBlendsEvenAnOpaquePicture)
