@@ -85,8 +85,7 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_TRUE(table->seatWidgets(1).btnSeat->backgroundImageForState(platform::ControlStates::Normal));
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
     EXPECT_EQ(nameAt(0), "binh");
-    const auto plateOf = [this](int32_t seat) { return table->seatWidgets(seat).lblName->backgroundColor(); };
-    const platform::Color plate = plateOf(0);
+    const auto tagOf = [this](int32_t seat) { return table->seatWidgets(seat).lblAction->backgroundColor(); };
 
     // The hand: An deals, the user posts the small blind, Cuong the big one and
     // acts first.
@@ -123,10 +122,10 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     // Cuong calls; the user's turn: the offered buttons, the amount to call.
     deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kCuong, 20, 1980, kMe, 5, 3, 2, 6 }),
         [&] { return table->nowPlaying() == kMe; });
-    EXPECT_EQ(nameAt(4), text("VURO_call"));
-    // An action reads as a tag on the plate, never as a player's name.
-    EXPECT_NE(plateOf(4), plate);
-    EXPECT_EQ(plateOf(2), plate);
+    // The action shows on the seat's own tag; the name stays on its plate.
+    EXPECT_EQ(actionAt(4), text("VURO_call"));
+    EXPECT_EQ(nameAt(4), "cuong");
+    EXPECT_EQ(actionAt(2), "");
     EXPECT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     EXPECT_EQ(table->pokerMoney(), 10);
     EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call") + " $10");
@@ -163,9 +162,10 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     const auto cuongs = table->seats().playing(kCuong)->playerCards();
     deliver(moveReply(Handler::SC_SUB_POKER_FOLD, { kCuong, 1980, kAn, 5, 3, 6 }),
         [&] { return table->nowPlaying() == kAn; });
-    EXPECT_EQ(nameAt(4), text("VURO_fold"));
-    EXPECT_NE(plateOf(4), plate);
-    EXPECT_NE(plateOf(4), plateOf(0)) << "folding and raising are told apart";
+    EXPECT_EQ(actionAt(4), text("VURO_fold"));
+    EXPECT_EQ(nameAt(4), "cuong");
+    EXPECT_EQ(actionAt(0), text("VURO_raise"));
+    EXPECT_NE(tagOf(4), tagOf(0)) << "folding and raising are told apart";
     driver.advance(1.05);
     EXPECT_EQ(cuongs[0]->superview(), nullptr);
     EXPECT_EQ(cuongs[1]->superview(), nullptr);
@@ -185,9 +185,10 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_FALSE(table->vieBot()->isHidden());
     EXPECT_EQ(table->lblBot()->text(), PokerAmounts::chipsText(2 * chosen + 20));
     EXPECT_EQ(chipsAt(0), "");
-    // A new street: the names back on their plates.
+    // A new street: the tags go, the names stay.
     EXPECT_EQ(nameAt(0), "binh");
-    EXPECT_EQ(plateOf(0), plate);
+    EXPECT_EQ(actionAt(0), "");
+    EXPECT_EQ(actionAt(4), "");
     EXPECT_EQ(table->pokerMoney(), 0);
     EXPECT_EQ(shownActions(), (Ints { 1, 4, 5, 6 }));
 

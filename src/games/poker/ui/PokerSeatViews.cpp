@@ -24,6 +24,24 @@ namespace {
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
+// The name always stays on its plate: a reader must tell who sits there after
+// he acted. The action shows on the seat's own tag from the moment it would
+// have taken the name's place until the name is written again.
+void writeName(const PokerView::SeatWidgets& seat, const std::string& name, int32_t status)
+{
+    if (!seat.lblName)
+        return;
+    seat.lblName->setText(name);
+    if (!seat.lblAction)
+        return;
+    const bool action = status >= 1 && status <= 6;
+    seat.lblAction->setHidden(!action);
+    if (!action)
+        return;
+    seat.lblAction->setText(text(PokerSeatViews::statusKey(status)));
+    seat.lblAction->setBackgroundColor(PokerSeatViews::statusColour(status));
+}
+
 } // namespace
 
 const char* PokerSeatViews::statusKey(int32_t code)
@@ -101,8 +119,7 @@ void PokerSeatViews::setSeatForPlayer(const Entry& entry)
         return;
     Resources::getInstance().assignAvatarId(entry->player()->avatar(), widgets.ava);
     widgets.ava->setHidden(false);
-    if (widgets.lblName)
-        writeName(*widgets.lblName, entry->player()->name(), 0);
+    writeName(widgets, entry->player()->name(), 0);
 }
 
 void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
@@ -123,10 +140,9 @@ void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
         widgets.lblPlayerStack->setHidden(false);
         widgets.lblPlayerStack->setText(PokerAmounts::chipsText(entry->playerStack()));
     }
-    if (widgets.lblName) {
+    if (widgets.lblName)
         widgets.lblName->setHidden(false);
-        writeName(*widgets.lblName, entry->player()->name(), 0);
-    }
+    writeName(widgets, entry->player()->name(), 0);
 }
 
 void PokerSeatViews::showAmount(platform::View* bubble, platform::Label& label, const std::string& amount)
@@ -193,7 +209,7 @@ void PokerSeatViews::unsetSeatInfoWithSeat(int32_t seat)
     if (widgets.ava)
         widgets.ava->setHidden(true);
     if (seat >= 0 && seat <= 3 && widgets.lblName) {
-        writeName(*widgets.lblName, std::string(), 0);
+        writeName(widgets, std::string(), 0);
         widgets.lblName->setHidden(true);
     }
     if (seat == 2 && widgets.ava)
@@ -207,10 +223,7 @@ void PokerSeatViews::setStatus(int32_t status, int32_t userId)
     auto entry = m_table.seats().playing(userId);
     if (!entry)
         return;
-    const bool action = status >= 1 && status <= 6;
-    const std::string shown = action ? text(statusKey(status)) : entry->player()->name();
-    if (auto label = m_table.seatWidgets(entry->playerNewSeat()).lblName)
-        writeName(*label, shown, action ? status : 0);
+    writeName(m_table.seatWidgets(entry->playerNewSeat()), entry->player()->name(), status);
 }
 
 void PokerSeatViews::hideAllStatus()
@@ -218,8 +231,7 @@ void PokerSeatViews::hideAllStatus()
     for (const auto& entry : m_table.seats().playingPlayers()) {
         if (entry->isEmpty())
             continue;
-        if (auto label = m_table.seatWidgets(entry->playerNewSeat()).lblName)
-            writeName(*label, entry->player()->name(), 0);
+        writeName(m_table.seatWidgets(entry->playerNewSeat()), entry->player()->name(), 0);
     }
 }
 
@@ -230,13 +242,6 @@ platform::Color PokerSeatViews::statusColour(int32_t status)
     case 6: return platform::Color::rgb(196, 62, 36);
     default: return platform::Color::rgb(30, 112, 196);
     }
-}
-
-void PokerSeatViews::writeName(platform::Label& label, const std::string& shown, int32_t status)
-{
-    const platform::Color plate = m_plateColours.try_emplace(&label, label.backgroundColor()).first->second;
-    label.setText(shown);
-    label.setBackgroundColor(status >= 1 && status <= 6 ? statusColour(status) : plate);
 }
 
 void PokerSeatViews::drawTimeForPlayer(const Entry& entry)

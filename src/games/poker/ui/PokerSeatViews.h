@@ -22,8 +22,8 @@ class View;
 } // namespace platform
 
 // What the six drawn seats of the Poker table show: the avatars, names,
-// stacks and chips in front; the free seats' titles; the status an action
-// leaves in a seat's name; the turn ring; the dealer, blind and ante markers;
+// stacks and chips in front; the free seats' titles; the tag an action
+// leaves at a seat; the turn ring; the dealer, blind and ante markers;
 // the chips flying between a seat and the pot. Main thread only.
 class PokerSeatViews {
 public:
@@ -54,8 +54,8 @@ public:
     void hideAllInfo();
     void unsetSeatInfoWithSeat(int32_t displaySeat);
 
-    // Status 1 to 6 shows the action in the seat's name label, on a tag of the
-    // action's colour so that it never reads as a player's name; 0 the name.
+    // Status 1 to 6 shows the action on the seat's action tag, in the action's
+    // colour, the name staying on its plate; 0 (or any other) takes the tag away.
     void setStatus(int32_t status, int32_t userId);
     // The tag colour of an action: folding grey, all in red, the others blue.
     static platform::Color statusColour(int32_t status);
@@ -93,13 +93,9 @@ private:
     void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
         double delay);
 
-    // Writes a name, or with a status 1 to 6 that action's text on its tag.
-    void writeName(platform::Label& label, const std::string& shown, int32_t status);
 
     PokerView& m_table;
     platform::DelayedCalls m_calls;
-    // The layout's colour of each name plate seen so far.
-    std::map<const platform::Label*, platform::Color> m_plateColours;
     std::array<bool, PokerSeats::kDrawnSeats> m_offered {};
     // The layout's width of each amount label (and of its bubble) seen so far.
     std::map<const platform::Label*, std::pair<double, double>> m_layoutWidths;

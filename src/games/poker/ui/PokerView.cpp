@@ -88,7 +88,8 @@ PokerView::~PokerView() = default;
         .outlet("viePlayerMoney" #n, &PokerView::m_viePlayerMoney##n)                                               \
         .outlet("lblPlayerMoney" #n, &PokerView::m_lblPlayerMoney##n)                                               \
         .outlet("imgAnte" #n, &PokerView::m_imgAnte##n)                                                             \
-        .outlet("imgTimer" #n, &PokerView::m_imgTimer##n)
+        .outlet("imgTimer" #n, &PokerView::m_imgTimer##n)                                                           \
+        .outlet("lblAction" #n, &PokerView::m_lblAction##n)
 
 const platform::InterfaceTable& PokerView::pokerInterfaceTable()
 {
@@ -144,7 +145,7 @@ PokerView::SeatWidgets PokerView::seatWidgets(int32_t seat) const
 {
 #define VURO_POKER_SEAT_WIDGETS(n)                                                                                    \
     SeatWidgets { m_btnSeat##n, m_ava##n, m_lblName##n, m_lblPlayerStack##n, m_viePlayerMoney##n, m_lblPlayerMoney##n, \
-        m_imgAnte##n, m_imgTimer##n }
+        m_imgAnte##n, m_imgTimer##n, m_lblAction##n }
     switch (seat) {
     case 0: return VURO_POKER_SEAT_WIDGETS(0);
     case 1: return VURO_POKER_SEAT_WIDGETS(1);

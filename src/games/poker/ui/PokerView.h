@@ -222,6 +222,8 @@ public:
         std::shared_ptr<platform::Label> lblPlayerMoney;
         std::shared_ptr<platform::ImageView> imgAnte;
         std::shared_ptr<platform::ImageView> imgTimer;
+        // The tag that shows the seat's last action beside its avatar.
+        std::shared_ptr<platform::Label> lblAction;
     };
     // Display seat 0 to 5; null widgets for any other seat.
     SeatWidgets seatWidgets(int32_t displaySeat) const;
@@ -308,7 +310,7 @@ private:
 #define VURO_POKER_SEAT_OUTLETS(n)                                                                                    \
     std::shared_ptr<platform::Button> m_btnSeat##n;                                                                  \
     std::shared_ptr<platform::ImageView> m_ava##n, m_imgAnte##n, m_imgTimer##n;                                      \
-    std::shared_ptr<platform::Label> m_lblName##n, m_lblPlayerStack##n, m_lblPlayerMoney##n;                         \
+    std::shared_ptr<platform::Label> m_lblName##n, m_lblPlayerStack##n, m_lblPlayerMoney##n, m_lblAction##n;         \
     std::shared_ptr<platform::View> m_viePlayerMoney##n;
     VURO_POKER_SEAT_OUTLETS(0)
     VURO_POKER_SEAT_OUTLETS(1)
