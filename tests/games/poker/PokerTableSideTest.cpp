@@ -3,6 +3,7 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
+#include "games/common/ui/CardViewPhom.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
 #include "games/poker/ui/PokerTableTalk.h"
