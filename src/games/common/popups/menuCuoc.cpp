@@ -10,6 +10,7 @@
 #include "app/ui/CustomAlertView.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
+#include "games/common/ui/FramedPopup.h"
 #include "games/common/ui/MoneyLabel.h"
 #include "lobby/GlobalService.h"
 #include "lobby/ILottoScreen.h"
@@ -104,7 +105,8 @@ void menuCuoc::viewWillAppear(bool animated)
         if (GameRegistry::currentHas(&GameInfo::paperPopups))
             background = "caro-khung-dat-cuoc.png";
     }
-    if (m_imgBg)
+    // A board's framed panel is its layout's own.
+    if (m_imgBg && (lotto || !FramedPopup::current()))
         m_imgBg->setImage(platform::Image::namedOrStandIn(background));
     if (m_txtMoney) {
         m_txtMoney->becomeFirstResponder();

@@ -6,6 +6,7 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "games/common/popups/PopupTitle.h"
 #include "games/common/popups/SeatedPopupPlacement.h"
+#include "games/common/ui/FramedPopup.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IInviteFriendScreen.h"
 #include "platform/foundation/Log.h"
@@ -37,9 +38,12 @@ void menuMoiBan::viewWillAppear(bool animated)
     if (m_btnFriends)
         m_btnFriends->setTitle(texts.textOrEmpty("VURO_friendI"));
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
+    PopupTitle::colour(m_lblTitle, caro);
+    // A board's framed panel and its buttons are its layout's own.
+    if (FramedPopup::current())
+        return;
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
-    PopupTitle::colour(m_lblTitle, caro);
     for (const auto& button : { m_btnWaitingRoom, m_btnFriends }) {
         if (button)
             button->setBackgroundImage(platform::Image::namedOrStandIn(caro ? "caro-menu-item.png" : "button_chuc_nang1.png"));

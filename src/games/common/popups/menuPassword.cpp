@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
+#include "games/common/ui/FramedPopup.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -31,7 +32,8 @@ void menuPassword::viewWillAppear(bool animated)
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (m_lblTitle)
         m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_dat_pass"));
-    if (m_imgBg)
+    // A board's framed panel is its layout's own.
+    if (m_imgBg && !FramedPopup::current())
         m_imgBg->setImage(platform::Image::namedOrStandIn(GameRegistry::currentHas(&GameInfo::paperPopups) ? "caro-bg-menu.png" : "bg_submenu.png"));
     if (m_txtPassword) {
         m_txtPassword->setPlaceholder(Resources::getInstance().textOrEmpty("VURO_pwd"));

@@ -1,14 +1,20 @@
 #include "TablePopupsFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
 #include "games/common/popups/KeyboardPanel.h"
 #include "games/common/popups/menuCuoc.h"
+#include "games/common/popups/menuPassword.h"
 #include "lobby/ILottoScreen.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -179,3 +185,56 @@ TEST(BetAmountTest, ReadsTheLeadingNumberOfTheField)
 }
 
 } // namespace
+
+TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearTheFramedLookInTheMiddleOfTheTable)
+{
+    // The board tables' framed popups stand in the middle of the screen they
+    // cover, when they open and when editing begins, and keep their layout's
+    // framed panel; Caro's keep their paper at the phone's lift.
+    const struct {
+        int game;
+        const char* layout;
+        bool pad;
+        std::optional<double> y; // none: the middle
+        const char* panel;
+    } cases[] = {
+        { 5, "menuCuocBoard", false, std::nullopt, "panel-band.png" },
+        { 9, "menuPasswordBoard", true, std::nullopt, "panel-band.png" },
+        { 8, "menuCuocTetris", true, std::nullopt, "panel-band.png" },
+        { 8, "menuPasswordTetris", false, std::nullopt, "panel-band.png" },
+        { 1, "menuCuoc", false, KeyboardPanel::kPhoneEditingY, "caro-khung-dat-cuoc.png" },
+        { 1, "menuPassword", false, KeyboardPanel::kPhoneEditingY, "caro-bg-menu.png" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        platform::Device::setIdiom(c.pad ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        auto table = joinTwoPlayerTable(c.game, 2, 3, kMe, { kMe, 8 });
+        ASSERT_TRUE(table);
+        auto popup = ScreenRegistry::make<CustomUIActionSheetViewController>(c.layout);
+        ASSERT_TRUE(popup);
+        table->view().addSubview(popup->view().shared_from_this());
+        popup->viewWillAppear(false);
+        settle();
+        const auto& panel = popup->actionSheetView();
+        const platform::Rect screen = panel->superview()->bounds();
+        auto expectPlaced = [&] {
+            const platform::Rect frame = panel->frame();
+            EXPECT_EQ(frame.midX(), screen.midX());
+            if (c.y)
+                EXPECT_EQ(frame.origin.y, *c.y);
+            else
+                EXPECT_EQ(frame.midY(), screen.midY());
+        };
+        expectPlaced();
+        auto background = driver.outlet<platform::ImageView>(*popup, "imgBg");
+        ASSERT_TRUE(background && background->image());
+        EXPECT_EQ(background->image()->name(), c.panel);
+        if (auto stake = std::dynamic_pointer_cast<menuCuoc>(popup))
+            stake->textFieldBeginEditting(*stake->txtMoney());
+        if (auto password = std::dynamic_pointer_cast<menuPassword>(popup))
+            password->doBeginEditText(*password->txtPassword());
+        settle();
+        expectPlaced();
+        popup->view().removeFromSuperview();
+    }
+}
