@@ -31,8 +31,9 @@ def save(picture, name, w, h):
     picture.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name), optimize=True)
 
 
-def tab(name, top, bottom, edge, w=90, h=24, thin_shine=False):
-    """A tab with rounded upper corners, shaded from top to bottom."""
+def tab(name, top, bottom, edge, w=90, h=24, thin_shine=False, k=1):
+    """A tab with rounded upper corners, shaded from top to bottom. `k` scales
+    its margin, corners, rim and shine, for a device's own larger copy."""
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
     for y in range(h * SS):
@@ -40,16 +41,16 @@ def tab(name, top, bottom, edge, w=90, h=24, thin_shine=False):
         d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
     mask = Image.new("L", img.size, 0)
     md = ImageDraw.Draw(mask)
-    md.rounded_rectangle(s(1, 1, w - 1, h + 8), radius=7 * SS, fill=255)
+    md.rounded_rectangle(s(k, k, w - k, h + 8 * k), radius=7 * k * SS, fill=255)
     img.putalpha(mask)
     d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(1, 1, w - 1, h + 8), radius=7 * SS, outline=edge, width=SS)
+    d.rounded_rectangle(s(k, k, w - k, h + 8 * k), radius=7 * k * SS, outline=edge, width=round(k * SS))
     shine = Image.new("RGBA", img.size, (0, 0, 0, 0))
     if thin_shine:
         # Only a thin line of shine, so a white title reads on the whole face.
         ImageDraw.Draw(shine).rounded_rectangle(s(6, 2.5, w - 6, 5.5), radius=1.5 * SS, fill=(255, 255, 255, 60))
     else:
-        ImageDraw.Draw(shine).rounded_rectangle(s(4, 3, w - 4, h // 2), radius=5 * SS, fill=(255, 255, 255, 45))
+        ImageDraw.Draw(shine).rounded_rectangle(s(4 * k, 3 * k, w - 4 * k, h // 2), radius=5 * k * SS, fill=(255, 255, 255, 45))
     save(Image.alpha_composite(img, shine), name, w, h)
 
 
@@ -203,6 +204,8 @@ def main():
     # The profile's tab bar; its chosen tabs ("cua-hang1..3.png"), the Caro card
     # background and the online marks come from the table popups' and the shop's drawings.
     tab("profile_menu.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=440)
+    # The tablet's own copy, at the size of its bar (not the phone's stretched).
+    tab("profile_menu~ipad.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=939, h=58, k=2)
     textbox()
     card_background("bg_profile.png", (30, 66, 128), (12, 28, 62), (240, 196, 72, 255))
 

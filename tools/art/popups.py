@@ -8,10 +8,15 @@
 - Text field frames and fills: "bg-chat-text-dau.png" / "bg-chat-text-duoi.png"
   (dark), "caro-k1.png" / "caro-k2.png" (light, for black text on Caro).
 - The Caro menu button "caro-menu-item.png" and the speed mark "check.png".
-- Gift category tabs, 50 x 20 points drawn at twice that: active "cua-hang1.png"
-  (first), "cua-hang2.png" (middle), "cua-hang3.png" (last), and inactive
-  "shop_menu_dau.png", "shop_menu_giua.png", "shop_menu_cuoi.png"; the first and
-  last are rounded on their outer side only, so a row of tabs reads as one bar.
+- Gift category tabs, 50 x 20 points drawn at twice that: inactive
+  "shop_menu_dau.png", "shop_menu_giua.png", "shop_menu_cuoi.png", the first and
+  last rounded on their outer side only, so a row of tabs reads as one bar; and
+  the chosen tab "cua-hang1.png", "cua-hang2.png", "cua-hang3.png" (first, middle,
+  last), the same lit tab rounded on both upper corners, so it reads the same
+  wherever it stands in a row (the profile's bar marks its fourth of five tabs
+  with the "last" one). The chosen tab also has the phone's own copy
+  ("~iphone", 72 x 24, the phone's tab size): the profile stretches it by its
+  middle, keeping corners as round as its bar's.
 - "gift.png", 60 x 60: a wrapped box, shown beside a seat for a gift whose own
   picture has not come from the server.
 - The table's top-bar icons "icon_invite.png", "icon_chat.png", "icon_mail.png"
@@ -46,6 +51,25 @@ def field(w, h, fill, rim):
     c = Canvas(w, h)
     c.rounded(0, 0, w, h, h / 2.4, fill=rgba(rim))
     c.rounded(2, 2, w - 2, h - 2, h / 2.4 - 2, fill=rgba(fill))
+    return c.result()
+
+
+def chosen_tab(w=100, h=40, r=14):
+    """The lit tab of a row: rounded on both upper corners, with a thin shine
+    under its top and a dark foot, and no gap line on either side."""
+    c = Canvas(w, h)
+    shape = Canvas(w, h)
+    shape.rounded(0, 0, w, h + r, r, fill=WHITE)
+    fill = Canvas(w, h)
+    fill.image.paste(vertical_gradient(w, h, rgba("#d68a1e"), rgba("#a05008")), (0, 0))
+    fill.clip_to(shape)
+    c.composite(fill)
+    shine = c.layer()
+    shine.rounded(r * 0.6, h * 0.06, w - r * 0.6, h * 0.06 + max(1.5, h * 0.05), h * 0.03, fill=WHITE)
+    c.composite(shine, 110 / 255)
+    foot = c.layer()
+    foot.line([(0, h - 0.75), (w, h - 0.75)], BLACK, 1.5)
+    c.composite(foot, 90 / 255)
     return c.result()
 
 
@@ -159,9 +183,9 @@ def generate(folder, made):
     c.clip_to(mask)
     save(c.result(), folder, "caro-menu-item.png", made)
     save(check(), folder, "check.png", made)
-    save(tab(True, True, False), folder, "cua-hang1.png", made)
-    save(tab(True, False, False), folder, "cua-hang2.png", made)
-    save(tab(True, False, True), folder, "cua-hang3.png", made)
+    for name in ("cua-hang1", "cua-hang2", "cua-hang3"):
+        save(chosen_tab(), folder, name + ".png", made)
+        save(chosen_tab(72, 24, 7), folder, name + "~iphone.png", made)
     save(tab(False, True, False), folder, "shop_menu_dau.png", made)
     save(tab(False, False, False), folder, "shop_menu_giua.png", made)
     save(tab(False, False, True), folder, "shop_menu_cuoi.png", made)

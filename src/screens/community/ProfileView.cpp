@@ -35,6 +35,7 @@ std::string profileScreenText(const char* key) { return Resources::getInstance()
 constexpr double kBarGrowDuration = 0.5;
 constexpr double kTabFadeDuration = 1.0;
 constexpr double kTabFadeStep = 0.2;
+constexpr double kTabPictureCapShare = 0.35;
 
 } // namespace
 
@@ -178,8 +179,16 @@ void ProfileView::viewDidAppear(bool animated)
 
 void ProfileView::setTabPicture(const std::shared_ptr<platform::Button>& tab, const char* picture)
 {
-    if (tab)
-        tab->setBackgroundImage(*picture ? platform::Image::named(picture) : nullptr);
+    if (!tab)
+        return;
+    std::shared_ptr<const platform::Image> image = *picture ? platform::Image::named(picture) : nullptr;
+    // Stretched by its middle, so the chosen tab's corners stay as round as the
+    // bar's at any tab width; its rounded corners take about a third of its height.
+    if (image) {
+        const int cap = static_cast<int>(image->size().height * kTabPictureCapShare);
+        image = image->stretchable(cap, cap);
+    }
+    tab->setBackgroundImage(std::move(image));
 }
 
 void ProfileView::resetTab()

@@ -109,21 +109,22 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
         return cell;
     // The five numbers side by side, each in a tile over its caption.
     const auto& m = RowMetrics::forDevice();
-    // On the phone the tiles sit closer and the captions are a size smaller,
-    // so "Kinh nghiệm" keeps air on both sides inside its tile.
+    // On the phone the tiles stand closer together and nearer the list's
+    // edges, so "Kinh nghiệm" keeps air on both sides at a readable size.
     const bool pad = platform::Device::isPad();
-    const double gap = m(pad ? 8 : 6);
-    const double tileWidth = (table.bounds().size.width - 2 * m(12) - 4 * gap) / 5;
+    const double gap = m(pad ? 8 : 4);
+    const double edge = m(pad ? 12 : 8);
+    const double tileWidth = (table.bounds().size.width - 2 * edge - 4 * gap) / 5;
     auto box = std::make_shared<platform::View>(platform::Rect {{0, 0}, {table.bounds().size.width, m(kRowHeight)}});
     for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
-        const double x = m(12) + static_cast<double>(i - 1) * (tileWidth + gap);
+        const double x = edge + static_cast<double>(i - 1) * (tileWidth + gap);
         auto tile = std::make_shared<platform::View>(platform::Rect {{x, m(8)}, {tileWidth, m(kRowHeight - 14)}});
         tile->setBackgroundColor(platform::Color::rgb(8, 24, 56, 0.6));
         tile->setCornerRadius(m(8));
         tile->addSubview(CommunityRow::label({{0, m(6)}, {tileWidth, m(24)}}, m.boldSystemFont(20),
             i == 1 ? platform::Color::rgb(255, 204, 51) : platform::Color::white(), platform::TextAlignment::Center,
             std::to_string(found->second[i])));
-        tile->addSubview(CommunityRow::label({{0, m(31)}, {tileWidth, m(20)}}, m.systemFont(pad ? 13 : 11),
+        tile->addSubview(CommunityRow::label({{0, m(31)}, {tileWidth, m(20)}}, m.systemFont(13),
             platform::Color::rgb(214, 226, 240), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
         box->addSubview(std::move(tile));
     }

@@ -502,6 +502,43 @@ TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
     }
 }
 
+// The five tabs stand inside the bar behind them, under its rim and as far from
+// its left end as from its right, so the chosen tab's mark never pokes above the
+// bar nor sits nearer one end than the other.
+TEST_F(DeviceSizedListsTest, TheProfileTabsLieInsideTheirBar)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        ASSERT_TRUE(profile);
+        auto& root = profile->view();
+        profile->viewWillAppear(false);
+        profile->viewDidAppear(false);
+        // The phone's bar grows and its tabs fade in first.
+        advance(3.0);
+        runUntilIdle();
+        auto bar = profile->outletNamed("profile_menu");
+        ASSERT_TRUE(bar);
+        const auto barFrame = bar->superview()->convertRectTo(bar->frame(), &root);
+        std::optional<platform::Rect> first, last;
+        for (const char* name : {"btnTabProfile", "btnTabOwner", "btnTabHistory", "btnTabTransaction", "btnTabStore"}) {
+            auto tab = profile->outletNamed(name);
+            ASSERT_TRUE(tab) << name;
+            const auto frame = tab->superview()->convertRectTo(tab->frame(), &root);
+            EXPECT_GT(frame.minY(), barFrame.minY()) << name << " reaches the bar's rim";
+            EXPECT_LE(frame.maxY(), barFrame.maxY()) << name;
+            EXPECT_GT(frame.minX(), barFrame.minX()) << name;
+            EXPECT_LT(frame.maxX(), barFrame.maxX()) << name;
+            if (!first)
+                first = frame;
+            last = frame;
+        }
+        ASSERT_TRUE(first && last);
+        EXPECT_NEAR(first->minX() - barFrame.minX(), barFrame.maxX() - last->maxX(), 1.0);
+    }
+}
+
 // The list of the user's own items opens below the profile's tab strip, never
 // across it, and ends on the screen.
 TEST_F(DeviceSizedListsTest, TheOwnItemsPopupStandsClearOfTheTabStrip)
