@@ -3,8 +3,10 @@
 - Panels, stretched to their popups: "bg_submenu.png" (the common menu panel),
   "caro-bg-menu.png" and "caro-khung-dat-cuoc.png" (the Caro skin; the stake panel
   is dark walnut under a gold rim, for the orange and white texts on it), "bg-chat.png"
-  and "caro-bg-chat.png" (the chat panel); each with the tablet's own copy
-  ("~ipad") drawn at twice the size, as the tablet's popups are.
+  and "caro-bg-chat.png" (the chat panel, with a title band 34 points deep across
+  its top that holds the white title; the Caro one is walnut over paper); each
+  with the tablet's own copy ("~ipad") drawn at twice the size, as the tablet's
+  popups are.
 - Text field frames and fills: "bg-chat-text-dau.png" / "bg-chat-text-duoi.png"
   (dark), "caro-k1.png" / "caro-k2.png" (light, for black text on Caro).
 - The Caro menu button "caro-menu-item.png" and the speed mark "check.png".
@@ -45,6 +47,32 @@ def panel(w, h, top, bottom, rim, radius=14, k=1):
     shine.rounded(6 * k, 6 * k, w - 6 * k, 14 * k, 4 * k, fill=WHITE)
     c.composite(shine, 40 / 255)
     return c.result()
+
+
+def chat_panel(w, h, top, bottom, rim, band_top, band_bottom, band=34, k=1):
+    """The chat panel: a popup panel whose top `band` points are a title band
+    of their own colour, ended by a dark rule over a faint light one."""
+    W, H = w * k, h * k
+    c = Canvas(W, H)
+    strip = c.layer()
+    strip.image.paste(vertical_gradient(W - 8 * k, (band - 4) * k, rgba(band_top), rgba(band_bottom)),
+                      (strip.s(4 * k), strip.s(4 * k)))
+    mask = c.layer()
+    mask.rounded(4 * k, 4 * k, W - 4 * k, H - 4 * k, 11 * k, fill=WHITE)
+    strip.clip_to(mask)
+    c.composite(strip)
+    shine = c.layer()
+    shine.rounded(6 * k, 6 * k, W - 6 * k, 14 * k, 4 * k, fill=WHITE)
+    c.composite(shine, 40 / 255)
+    rule = c.layer()
+    rule.rect(4 * k, (band - 1) * k, W - 4 * k, band * k, fill=BLACK)
+    c.composite(rule, 120 / 255)
+    light = c.layer()
+    light.rect(4 * k, band * k, W - 4 * k, (band + 1) * k, fill=WHITE)
+    c.composite(light, 28 / 255)
+    picture = panel(w, h, top, bottom, rim, k=k)
+    picture.alpha_composite(c.result())
+    return picture
 
 
 def field(w, h, fill, rim):
@@ -169,8 +197,10 @@ def generate(folder, made):
         save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426", k=k), folder, "bg_submenu%s.png" % suffix, made)
         save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b", k=k), folder, "caro-bg-menu%s.png" % suffix, made)
         save(panel(300, 130, "#5b3d1f", "#3a2410", "#c9a45c", k=k), folder, "caro-khung-dat-cuoc%s.png" % suffix, made)
-        save(panel(460, 220, "#1d3557", "#0c1a2e", "#050d18", k=k), folder, "bg-chat%s.png" % suffix, made)
-        save(panel(460, 220, "#f3e3b8", "#dcc186", "#8a6a2b", k=k), folder, "caro-bg-chat%s.png" % suffix, made)
+        save(chat_panel(460, 220, "#1d3557", "#0c1a2e", "#050d18", "#2f5588", "#22426e", k=k), folder,
+             "bg-chat%s.png" % suffix, made)
+        save(chat_panel(460, 220, "#f3e3b8", "#dcc186", "#8a6a2b", "#8a6a2b", "#6b4f1d", k=k), folder,
+             "caro-bg-chat%s.png" % suffix, made)
     save(field(380, 32, "#0b1626", "#7fa7d9"), folder, "bg-chat-text-dau.png", made)
     save(field(380, 32, "#0b1626", "#0b1626"), folder, "bg-chat-text-duoi.png", made)
     save(field(380, 32, "#fffaf0", "#8a6a2b"), folder, "caro-k1.png", made)

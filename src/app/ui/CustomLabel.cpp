@@ -40,7 +40,16 @@ std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
     // The line is centred by the label's own font, so words of any size keep
     // their accents and descenders inside the label.
     const EmoticonLine::Style style{0, font(), font()};
+    if (numberOfLines() == 0)
+        return EmoticonLine::layOutWrapped(m_text, m_xDictEmotions, bounds().size.width, style);
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
+}
+
+double CustomLabel::wrappedHeight(double width) const
+{
+    const EmoticonLine::Style style{0, font(), font()};
+    const auto pieces = EmoticonLine::layOutWrapped(m_text, m_xDictEmotions, width, style);
+    return std::max(1, EmoticonLine::lineCount(pieces)) * EmoticonLine::lineHeight(style);
 }
 
 double CustomLabel::drawnWidth() const

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-// A one-line label that shows emoticon codes as small pictures inside the text:
-// chat bubbles, chat and mail lists, ranking rows and status lines. The raw text
-// is kept here; the label draws it as words and pictures on one line, cut off
-// at the right edge.
+// A label that shows emoticon codes as small pictures inside the text: chat
+// bubbles, chat and mail lists, ranking rows and status lines. The raw text is
+// kept here; the label draws it as words and pictures on one line, cut off at
+// the right edge, or with no limit of lines (numberOfLines 0) broken over as
+// many lines as its width needs, from its top.
 class CustomLabel : public platform::Label {
 public:
     CustomLabel();
@@ -34,6 +35,8 @@ public:
     std::vector<EmoticonLine::Piece> drawnPieces() const;
     // How wide the line is drawn, pictures included.
     double drawnWidth() const;
+    // How tall the text is when broken into lines `width` wide (one line at least).
+    double wrappedHeight(double width) const;
 
     void drawRect(platform::GraphicsContext& context, const platform::Rect& rect) override;
 

@@ -1,10 +1,15 @@
 #include "app/ui/EmoticonLine.h"
 
-#include "platform/ui/Image.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using Kind = EmoticonText::Piece::Kind;
 
@@ -37,6 +42,110 @@ std::vector<EmoticonLine::Piece> EmoticonLine::layOut(
             const double top = std::clamp(std::round(capsMiddle - side / 2), 0.0, std::max(0.0, viewHeight - side));
             drawn.push_back({Kind::Picture, piece.text, {{pen.x, top}, {side, side}}});
             pen.x += known ? side + pictureGap(style.wordFont) : 0.0;
+        }
+    }
+    return drawn;
+}
+
+double EmoticonLine::lineHeight(const Style& style) { return std::ceil(style.lineFont.sizeOf("a").height); }
+
+int EmoticonLine::lineCount(const std::vector<Piece>& pieces)
+{
+    int lines = 0;
+    for (const auto& piece : pieces)
+        lines = std::max(lines, piece.line + 1);
+    return lines;
+}
+
+namespace {
+
+// A word with the blanks after it: where a line may break.
+std::vector<std::string_view> breakableRuns(std::string_view text)
+{
+    std::vector<std::string_view> runs;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find_first_not_of(' ', text.find(' ', start));
+        end = std::min(end, text.size());
+        if (end == start)
+            end = text.size();
+        runs.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return runs;
+}
+
+std::string_view withoutTrailingBlanks(std::string_view run)
+{
+    const size_t last = run.find_last_not_of(' ');
+    return last == std::string_view::npos ? std::string_view {} : run.substr(0, last + 1);
+}
+
+// How far blanks move the pen: a measure of a line leaves its trailing blanks out.
+double blanksWidth(const platform::Font& font, std::string_view blanks)
+{
+    if (blanks.empty())
+        return 0;
+    return font.widthOf("x" + std::string(blanks) + "x") - font.widthOf("xx");
+}
+
+} // namespace
+
+std::vector<EmoticonLine::Piece> EmoticonLine::layOutWrapped(
+    std::string_view text, const Resources::EmotionTable* table, double maxWidth, const Style& style)
+{
+    const auto pieces = table ? EmoticonText::split(text, *table)
+                              : std::vector<EmoticonText::Piece>{{Kind::Word, std::string(text)}};
+    const double height = lineHeight(style);
+    int line = 0;
+    double x = 0;
+    std::vector<Piece> drawn;
+    const auto newLine = [&] {
+        ++line;
+        x = 0;
+    };
+    const auto addWord = [&](std::string_view word) {
+        const double width = style.wordFont.sizeOf(word).width;
+        drawn.push_back({Kind::Word, std::string(word), {{x, line * height}, {width, height}}, line});
+        x += width;
+    };
+    for (const auto& piece : pieces) {
+        if (piece.kind == Kind::Picture) {
+            if (!platform::Image::named(piece.text))
+                continue;
+            const double side = std::min(pictureSide(style.wordFont), height);
+            if (x > 0 && x + side > maxWidth)
+                newLine();
+            const double top = line * height;
+            const double capsMiddle = top + style.lineFont.ascender() - 0.36 * style.wordFont.pointSize();
+            const double y = std::clamp(std::round(capsMiddle - side / 2), top, top + height - side);
+            drawn.push_back({Kind::Picture, piece.text, {{x, y}, {side, side}}, line});
+            x += side + pictureGap(style.wordFont);
+            continue;
+        }
+        for (const std::string_view run : breakableRuns(piece.text)) {
+            const std::string_view word = withoutTrailingBlanks(run);
+            if (word.empty()) {
+                // Blanks at the start of a broken line are not drawn.
+                if (x > 0)
+                    x += blanksWidth(style.wordFont, run);
+                continue;
+            }
+            const double wordWidth = style.wordFont.sizeOf(word).width;
+            if (x > 0 && x + wordWidth > maxWidth)
+                newLine();
+            if (wordWidth > maxWidth) {
+                // A word longer than a line breaks where it must.
+                const auto parts = platform::TextLayout::lines(word, style.wordFont, maxWidth);
+                for (size_t n = 0; n < parts.size(); ++n) {
+                    if (n > 0)
+                        newLine();
+                    addWord(parts[n].text);
+                }
+            } else {
+                addWord(word);
+            }
+            x += blanksWidth(style.wordFont, run.substr(word.size()));
         }
     }
     return drawn;

@@ -32,6 +32,7 @@ public:
         EmoticonText::Piece::Kind kind = EmoticonText::Piece::Kind::Word;
         std::string text; // the word, or the picture's name
         platform::Rect frame;
+        int line = 0; // from 0, top down
     };
 
     // The side of an emoticon among words of `font`, and the gap after it.
@@ -41,6 +42,15 @@ public:
     // `table` null: the whole text is one word.
     static std::vector<Piece> layOut(
         std::string_view text, const Resources::EmotionTable* table, double viewHeight, const Style& style);
+
+    // The text broken into lines no wider than `maxWidth`, from the top left:
+    // between words where it can, inside a word only when the word alone is
+    // wider than a line. Lines are `lineHeight(style)` apart.
+    static std::vector<Piece> layOutWrapped(
+        std::string_view text, const Resources::EmotionTable* table, double maxWidth, const Style& style);
+    static double lineHeight(const Style& style);
+    // How many lines the pieces take (0 for none).
+    static int lineCount(const std::vector<Piece>& pieces);
 
     // Draws the words in `wordFont` and `wordColor`, and the pictures.
     static void draw(platform::GraphicsContext& context, const std::vector<Piece>& pieces, const platform::Font& wordFont,

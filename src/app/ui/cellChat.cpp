@@ -8,6 +8,7 @@
 #include "platform/ui/InterfaceTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableViewTypes.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,14 @@ constexpr double kMargin = 2;
 // The line is drawn in black (CustomLabel), so every row is a light strip,
 // whatever the list lies on.
 constexpr platform::Color kRowColour = platform::Color::rgb(246, 241, 226);
+
+// A flowing row's margins at the layout file's size: at its sides, above and
+// below its text, and between the name and the line.
+constexpr double kFlowSide = 6;
+constexpr double kFlowTopBottom = 3;
+constexpr double kFlowGap = 6;
+// The name takes at most this share of the row; the line keeps the rest.
+constexpr double kNameShare = 0.4;
 
 } // namespace
 
@@ -67,6 +76,7 @@ void cellChat::scaleLabels(double factor)
         return font.isBold() ? platform::Font::boldSystemFont(font.pointSize() * factor)
                              : platform::Font::systemFont(font.pointSize() * factor);
     };
+    m_factor *= factor;
     m_nameFrame = scaled(m_nameFrame);
     m_contentFrame = scaled(m_contentFrame);
     if (m_lblName)
@@ -76,12 +86,59 @@ void cellChat::scaleLabels(double factor)
     setNeedsLayout();
 }
 
+void cellChat::flowWithLook(const Look& look)
+{
+    m_flowing = true;
+    setBackgroundColor(look.row);
+    if (m_lblName)
+        m_lblName->setTextColor(look.name);
+    if (m_lblContent) {
+        m_lblContent->setTextColor(look.line);
+        m_lblContent->setNumberOfLines(0);
+    }
+    if (!m_divider) {
+        m_divider = std::make_shared<platform::View>();
+        m_divider->setUserInteractionEnabled(false);
+        contentView().addSubview(m_divider);
+    }
+    m_divider->setBackgroundColor(look.divider);
+    setNeedsLayout();
+}
+
+cellChat::Flow cellChat::flowFor(double width) const
+{
+    Flow flow;
+    if (!m_lblName || !m_lblContent)
+        return flow;
+    const double side = std::round(kFlowSide * m_factor);
+    const double top = std::round(kFlowTopBottom * m_factor);
+    const double line = std::ceil(m_lblContent->font().sizeOf("a").height);
+    const double nameWidth = std::min(std::ceil(m_lblName->font().widthOf(m_lblName->text())), std::floor(width * kNameShare));
+    const double contentX = side + nameWidth + std::round(kFlowGap * m_factor);
+    const double contentWidth = std::max(0.0, width - contentX - side);
+    const double contentHeight = m_lblContent->wrappedHeight(contentWidth);
+    flow.name = { side, top, nameWidth, line };
+    flow.content = { contentX, top, contentWidth, contentHeight };
+    flow.height = top * 2 + std::max(line, contentHeight);
+    return flow;
+}
+
+double cellChat::heightFor(double width) const { return flowFor(width).height; }
+
 void cellChat::layoutSubviews()
 {
     platform::TableViewCell::layoutSubviews();
     if (!m_lblName || !m_lblContent)
         return;
     const platform::Rect row = contentView().bounds();
+    if (m_flowing) {
+        const Flow flow = flowFor(row.width());
+        m_lblName->setFrame(flow.name);
+        m_lblContent->setFrame(flow.content);
+        if (m_divider)
+            m_divider->setFrame({ 0, row.height() - 1, row.width(), 1 });
+        return;
+    }
     const double nameLine = std::ceil(m_lblName->font().lineHeight());
     const double contentLine = std::ceil(m_lblContent->font().lineHeight());
     if (row.height() >= nameLine + contentLine + kMargin) {

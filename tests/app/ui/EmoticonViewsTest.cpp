@@ -125,6 +125,54 @@ TEST_F(EmoticonViewsTest, TheLabelKeepsWordsOfAnySizeWholeInsideALineJustTallEno
     }
 }
 
+// A label with no limit of lines breaks its text between words to its width,
+// keeps the blanks between the words of a line, and grows a line per break.
+TEST_F(EmoticonViewsTest, ALabelOfManyLinesBreaksItsTextBetweenWordsWithinItsWidth)
+{
+    struct Case {
+        std::string text;
+        double width;
+        int lines;
+    };
+    const Case cases[] = {
+        {"Chào cả bàn :)", 300, 1},
+        {"Bài xấu quá, ván sau mình phải gỡ lại mới được =))", 150, 3},
+        {"Ok :) :) :) :) :) :) :) :) :) :) :) :)", 100, 4},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 80, 5},
+    };
+    const Font font = Font::systemFont(14);
+    const double line = std::ceil(font.sizeOf("a").height);
+    for (const auto& c : cases) {
+        CustomLabel label(c.text, Rect{0, 0, c.width, 20});
+        label.setFont(font);
+        label.setNumberOfLines(0);
+        const auto pieces = label.drawnPieces();
+        ASSERT_FALSE(pieces.empty()) << c.text;
+        std::string words;
+        int lines = 0;
+        for (size_t n = 0; n < pieces.size(); ++n) {
+            const auto& piece = pieces[n];
+            EXPECT_GE(piece.frame.minX(), 0) << c.text;
+            EXPECT_LE(piece.frame.maxX(), c.width + 0.5) << c.text << ": '" << piece.text << "' leaves the label";
+            EXPECT_GE(piece.frame.minY(), piece.line * line) << c.text;
+            EXPECT_LE(piece.frame.maxY(), (piece.line + 1) * line + 0.5) << c.text;
+            lines = std::max(lines, piece.line + 1);
+            if (piece.kind == Kind::Word)
+                words += piece.text;
+            if (n > 0 && pieces[n - 1].line == piece.line && piece.kind == Kind::Word && pieces[n - 1].kind == Kind::Word)
+                EXPECT_GT(piece.frame.minX(), pieces[n - 1].frame.maxX() + 2) << c.text << ": no blank before '" << piece.text << "'";
+        }
+        EXPECT_EQ(lines, c.lines) << c.text;
+        EXPECT_DOUBLE_EQ(label.wrappedHeight(c.width), c.lines * line) << c.text;
+        std::string expected;
+        for (const auto& piece : EmoticonText::split(c.text, Resources::getInstance().xDictEmotion()))
+            if (piece.kind == Kind::Word)
+                expected += piece.text;
+        std::erase(expected, ' ');
+        EXPECT_EQ(words, expected) << "a word is lost or doubled";
+    }
+}
+
 TEST_F(EmoticonViewsTest, ALayoutFileSetsTheLabelsRawText)
 {
     struct Owner : platform::InterfaceOwner {

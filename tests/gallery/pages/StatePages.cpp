@@ -204,6 +204,7 @@ void openTwoPlayerChat(int32_t game, UiDriver& driver)
     auto table = twoPlayerTable(game);
     if (!table)
         return;
+    table->onChatFromWithId(kAnna, "anna", "Ván vừa rồi hay quá, lần này mình xin đi trước nhé (y)");
     table->onChatFromWithId(kAnna, "anna", "Làm ván nữa nhé");
     table->onChatFromWithId(kMe, "minh", "Ok, mình sẵn sàng :)");
     driver.advance(5.0);

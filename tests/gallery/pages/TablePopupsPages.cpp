@@ -159,6 +159,7 @@ const GallerySection tablePopups(40, {
                 auto table = fullTable(app, driver);
                 table->onChatFromWithId(7, "", "Chào cả bàn");
                 table->onChatFromWithId(9, "", "Chào Hùng, vào ván đi");
+                table->onChatFromWithId(9, "", "Bài xấu quá, ván sau mình phải gỡ lại mới được =))");
                 table->onChatFromWithId(kGalleryMe, "", "Chờ mình chút nhé");
                 table->onChatFromWithId(8, "", "Ván này mình thắng :D");
                 driver.advance(4.0);

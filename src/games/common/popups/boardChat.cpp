@@ -9,6 +9,7 @@
 #include "app/ui/cellChat.h"
 #include "games/common/popups/CurrentTable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/EditableText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -40,13 +41,9 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
     // The upright panel holds two even rows of eight, centred under the history.
     if (tetris)
         return { 43.0 + 30 * (n % 8), 170.0 + 28 * (n / 8) };
-    // The tablet's row runs under the history, as wide as it, with icons a
-    // finger can hit.
     if (pad)
         return { kPadGridLeft + kPadGridStep * (n % kPadPerRow), kPadGridTop + kPadGridRowStep * (n / kPadPerRow) };
-    // The phone's sixteen icons make one row under the line, from the field's
-    // left edge to the close button's right one.
-    return { 20.0 + 27.5 * (n % 16), 80.0 + 24 * (n / 16) };
+    return { kPhoneGridLeft + kPhoneGridStep * (n % kPhonePerRow), kPhoneGridTop + kPhoneGridRowStep * (n / kPhonePerRow) };
 }
 
 double boardChat::emoticonSide(bool tetris, bool pad) { return pad && !tetris ? kPadIconSide : 24; }
@@ -60,7 +57,6 @@ void boardChat::viewDidLoad()
     if (m_tblHistoryChat) {
         m_tblHistoryChat->setDataSource(this);
         m_tblHistoryChat->setDelegate(this);
-        m_tblHistoryChat->setRowHeight(RowMetrics::forDevice()(kRowHeight));
     }
     initChatView();
 }
@@ -75,12 +71,10 @@ void boardChat::initChatView()
     const double scale = tetris && Util::isPad() ? 2.4 : 1;
     const double side = emoticonSide(tetris, Util::isPad());
     const auto& emotions = Resources::getInstance().xDictEmotion();
-    double bottom = 0;
     for (size_t n = 0; n < emotions.size(); ++n) {
         const platform::Point origin = emoticonOrigin(static_cast<int>(n), tetris, Util::isPad());
         auto button = std::make_shared<platform::Button>(
             platform::Rect { origin.x * scale, origin.y * scale, side * scale, side * scale });
-        bottom = std::max(bottom, button->frame().maxY());
         button->setImage(platform::Image::namedOrStandIn(emotions[n].second));
         if (scale != 1 || side != 24)
             button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Fill);
@@ -89,19 +83,13 @@ void boardChat::initChatView()
             [this](platform::Control& sender) { onClickEmotion(sender); }, platform::ControlEvent::TouchUpInside);
         panel->addSubview(button);
     }
-    // The tablet's panel ends a margin below the last row of icons.
-    if (Util::isPad() && !tetris && bottom > 0) {
-        const double height = bottom + kPadGridBottomMargin;
-        panel->setFrame({ panel->frame().origin, { panel->frame().width(), height } });
-        if (m_imgBg)
-            m_imgBg->setFrame({ m_imgBg->frame().origin, { m_imgBg->frame().width(), height } });
-    }
 }
 
 void boardChat::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
+    m_paperSkin = caro;
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-chat.png" : "bg-chat.png"));
     if (m_imgTextField)
@@ -110,8 +98,10 @@ void boardChat::viewWillAppear(bool animated)
         m_txtChat->setBackground(platform::Image::namedOrStandIn(caro ? "caro-k2.png" : "bg-chat-text-duoi.png"));
         m_txtChat->setTextColor(caro ? platform::Color::black() : platform::Color::white());
     }
-    if (m_tblHistoryChat)
+    if (m_tblHistoryChat) {
+        m_tblHistoryChat->setBackgroundColor(historyLook().row);
         m_tblHistoryChat->reloadData();
+    }
     if (m_txtChat) {
         m_txtChat->setText("");
         m_txtChat->becomeFirstResponder();
@@ -167,9 +157,37 @@ void boardChat::doSend()
         textFieldDoneEditting(*m_txtChat);
 }
 
-std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+cellChat::Look boardChat::historyLook() const
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    if (m_paperSkin)
+        return { platform::Color::rgb(246, 241, 226), platform::Color::rgb(138, 44, 0), platform::Color::black(),
+            platform::Color::rgb(226, 214, 184) };
+    return { platform::Color::rgb(14, 27, 47), platform::Color::rgb(245, 192, 74), platform::Color::rgb(238, 242, 247),
+        platform::Color::rgb(33, 52, 82) };
+}
+
+void boardChat::fill(cellChat& row, platform::IndexPath path) const
+{
+    const auto count = static_cast<int>(m_historyChat.size());
+    if (path.row < 0 || path.row >= count)
+        return;
+    const Chat& line = m_historyChat[static_cast<size_t>(count - 1 - path.row)];
+    if (row.lblName())
+        row.lblName()->setText(line.name());
+    if (row.lblContent())
+        row.lblContent()->setText(line.content());
+}
+
+// Each row is as tall as its line, broken beside the speaker's name.
+std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::TableView& table, platform::IndexPath path)
+{
+    if (!m_sizingRow) {
+        m_sizingRow = cellChat::loadFromInterface();
+        m_sizingRow->scaleLabels(RowMetrics::forDevice().scale() * kHistoryTextScale);
+    }
+    m_sizingRow->flowWithLook(historyLook());
+    fill(*m_sizingRow, path);
+    return m_sizingRow->heightFor(table.bounds().size.width);
 }
 
 int boardChat::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_historyChat.size()); }
@@ -181,14 +199,8 @@ std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPa
         cell = cellChat::loadFromInterface();
         cell->scaleLabels(RowMetrics::forDevice().scale() * kHistoryTextScale);
     }
-    const auto count = static_cast<int>(m_historyChat.size());
-    if (path.row < 0 || path.row >= count)
-        return cell;
-    const Chat& line = m_historyChat[static_cast<size_t>(count - 1 - path.row)];
-    if (cell->lblName())
-        cell->lblName()->setText(line.name());
-    if (cell->lblContent())
-        cell->lblContent()->setText(line.content());
+    cell->flowWithLook(historyLook());
+    fill(*cell, path);
     return cell;
 }
 

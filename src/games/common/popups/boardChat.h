@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "app/ui/cellChat.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -33,18 +34,24 @@ public:
     static constexpr std::size_t kTypingLimit = 50;
     static constexpr std::size_t kSendLimit = 100;
     static constexpr int kEmoticonTagBase = 1000;
-    static constexpr double kRowHeight = 20;
     // The history's lines are drawn larger than the shared chat row so that they
-    // read at a glance over the table; they still fit the row.
+    // read at a glance over the table.
     static constexpr double kHistoryTextScale = 1.2;
-    // The tablet's grid of emoticons, in points of its panel.
+    // The phone's emoticons: a square of four by four beside the history, under
+    // the send and close buttons.
+    static constexpr int kPhonePerRow = 4;
+    static constexpr double kPhoneGridLeft = 331;
+    static constexpr double kPhoneGridTop = 91;
+    static constexpr double kPhoneGridStep = 34;
+    static constexpr double kPhoneGridRowStep = 36;
+    // The tablet's emoticons: one row of sixteen under the line, as wide as the
+    // history under it.
     static constexpr int kPadPerRow = 16;
     static constexpr double kPadIconSide = 44;
     static constexpr double kPadGridLeft = 40;
-    static constexpr double kPadGridTop = 366;
+    static constexpr double kPadGridTop = 132;
     static constexpr double kPadGridStep = 60;
     static constexpr double kPadGridRowStep = 52;
-    static constexpr double kPadGridBottomMargin = 34;
 
     // Where emoticon `n` of the grid goes, and the side of its square.
     static platform::Point emoticonOrigin(int n, bool tetris, bool pad);
@@ -77,10 +84,18 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return boardChatInterfaceTable(); }
 
 private:
+    // The history's rows in the panel's skin: light text on the dark panel,
+    // dark text on the paper one.
+    cellChat::Look historyLook() const;
+    void fill(cellChat& row, platform::IndexPath path) const;
+
     std::shared_ptr<platform::TextField> m_txtChat;
     std::shared_ptr<platform::ImageView> m_imgTextField, m_imgBg;
     std::shared_ptr<platform::TableView> m_tblHistoryChat;
     platform::Point m_oldPoint;
     std::vector<Chat> m_historyChat;
     bool m_istouchMove = false;
+    bool m_paperSkin = false;
+    // Measures a line's row before the list asks for the row itself.
+    std::shared_ptr<cellChat> m_sizingRow;
 };

@@ -67,7 +67,6 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     chat = openChat();
     EXPECT_EQ(chat->txtChat()->text(), "");
     EXPECT_EQ(historyRows(*chat), (std::vector<std::string> { "p8: third", "p8: second", "p42: xin chào" }));
-    EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(*chat->tblHistoryChat(), { 0, 0 }), boardChat::kRowHeight);
     settle();
     EXPECT_EQ(chat->tblHistoryChat()->visibleCells().size(), 3u);
     // The rows are the tables' chat rows; a flat one puts the name before the line.
@@ -78,6 +77,8 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_LT(row->lblName()->frame().maxX(), row->lblContent()->frame().minX());
     EXPECT_EQ(row->lblName()->frame().minY(), row->lblContent()->frame().minY());
     EXPECT_LE(row->lblContent()->frame().maxX(), chat->tblHistoryChat()->frame().size.width);
+    const double nameEnd = row->lblName()->frame().minX() + row->lblName()->font().widthOf(row->lblName()->text());
+    EXPECT_LE(row->lblContent()->frame().minX() - nameEnd, 8) << "the line stands apart from the name";
 
     // Blanks only: the popup closes and nothing goes out.
     driver.type("   ");
@@ -91,6 +92,37 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_TRUE(chat->historyChat().empty());
     EXPECT_EQ(driver.navigationStack().back()->interfaceName(), "MessageView");
     EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_CHAT_TO_BOARD));
+}
+
+// A row is as tall as its line: a long one breaks over more lines beside the
+// name, inside the list, rather than running out of it.
+TEST_F(ChatPopupFlowTest, AHistoryRowIsAsTallAsItsLineBrokenBesideTheName)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    table->onChatFromWithId(8, "", "Bài xấu quá, ván sau mình phải gỡ lại mới được, mọi người chờ mình chút nhé =))");
+    table->onChatFromWithId(8, "", "ok");
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    auto& list = *chat->tblHistoryChat();
+    const double shortRow = chat->tableViewHeightForRowAtIndexPath(list, { 0, 0 }).value_or(0);
+    const double longRow = chat->tableViewHeightForRowAtIndexPath(list, { 0, 1 }).value_or(0);
+    EXPECT_GT(shortRow, 0);
+    EXPECT_GT(longRow, shortRow * 1.5);
+    settle();
+    for (int n = 0; n < 2; ++n) {
+        auto row = std::dynamic_pointer_cast<cellChat>(list.cellForRowAtIndexPath({ 0, n }));
+        ASSERT_TRUE(row && row->lblName() && row->lblContent());
+        row->layoutIfNeeded();
+        const auto name = row->lblName()->frame();
+        const auto line = row->lblContent()->frame();
+        EXPECT_EQ(row->frame().size.height, n == 0 ? shortRow : longRow);
+        EXPECT_EQ(name.minY(), line.minY());
+        EXPECT_LE(line.minX() - (name.minX() + row->lblName()->font().widthOf(row->lblName()->text())), 8);
+        EXPECT_LE(line.maxX(), list.frame().size.width);
+        EXPECT_LE(line.maxY(), row->frame().size.height);
+        for (const auto& piece : row->lblContent()->drawnPieces())
+            EXPECT_LE(piece.frame.maxX(), line.size.width + 0.5) << piece.text;
+    }
 }
 
 // The button beside the line sends it as the return key does, and stands on
@@ -175,7 +207,7 @@ TEST_F(ChatPopupFlowTest, TypingIsHeldToFiftyUnitsAtACharacterBoundaryAndEmotico
             first = std::dynamic_pointer_cast<platform::Button>(view);
     }
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->frame().origin, (platform::Point { 20, 80 }));
+    EXPECT_EQ(first->frame().origin, boardChat::emoticonOrigin(0, false, false));
     const std::string code = Resources::getInstance().xDictEmotion().front().first;
     for (int i = 0; i < 40; ++i)
         EXPECT_TRUE(driver.tap(*first));
@@ -210,12 +242,13 @@ TEST(ChatLimitTest, ALimitNeverSplitsACharacter)
 
 TEST(ChatGridTest, EmoticonsFillRowsByDevice)
 {
-    // The phone's sixteen icons make one row; a seventeenth starts the next.
-    EXPECT_EQ(boardChat::emoticonOrigin(15, false, false), (platform::Point { 432.5, 80 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(16, false, false), (platform::Point { 20, 104 }));
-    // The tablet's row is as wide as the history above it, sixteen icons of 44 points.
-    EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 366 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 418 }));
+    // The phone's sixteen icons make a square of four beside the history.
+    EXPECT_EQ(boardChat::emoticonOrigin(0, false, false), (platform::Point { 331, 91 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(3, false, false), (platform::Point { 433, 91 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(15, false, false), (platform::Point { 433, 199 }));
+    // The tablet's row is as wide as the history under it, sixteen icons of 44 points.
+    EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 132 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 184 }));
     EXPECT_EQ(boardChat::emoticonOrigin(9, true, false), (platform::Point { 73, 198 }));
 }
 
