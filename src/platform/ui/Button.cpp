@@ -140,6 +140,15 @@ void Button::setContentHorizontalAlignment(ContentAlignment alignment)
     setNeedsDisplay();
 }
 
+void Button::setTitleEdgeInsets(const EdgeInsets& insets)
+{
+    if (insets == m_titleInsets)
+        return;
+    m_titleInsets = insets;
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
 void Button::stateDidChange()
 {
     refreshTitle();
@@ -159,7 +168,9 @@ void Button::layoutSubviews()
     const double inset = m_contentAlignment == ContentAlignment::Left && currentBackgroundImage()
         ? std::max(kLeftTitleInset, size.height * 0.25)
         : 0;
-    m_titleLabel->setFrame({inset, 0, std::max(0.0, size.width - 2 * inset), size.height});
+    const EdgeInsets& t = m_titleInsets;
+    m_titleLabel->setFrame({inset + t.left, t.top, std::max(0.0, size.width - 2 * inset - t.left - t.right),
+        std::max(0.0, size.height - t.top - t.bottom)});
 }
 
 Size Button::sizeThatFits(Size) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/EdgeInsets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -51,6 +52,10 @@ public:
     void setShowsTouchWhenHighlighted(bool shows);
     ContentAlignment contentHorizontalAlignment() const { return m_contentAlignment; }
     void setContentHorizontalAlignment(ContentAlignment alignment);
+    // Space kept free of the title inside the button, e.g. for a glyph that a
+    // background picture draws beside it.
+    const EdgeInsets& titleEdgeInsets() const { return m_titleInsets; }
+    void setTitleEdgeInsets(const EdgeInsets& insets);
 
     void layoutSubviews() override;
     Size sizeThatFits(Size size) const override;
@@ -84,6 +89,7 @@ private:
     PerState<std::shared_ptr<const Image>> m_backgroundImages;
     bool m_showsTouch = false;
     ContentAlignment m_contentAlignment = ContentAlignment::Center;
+    EdgeInsets m_titleInsets;
 };
 
 } // namespace platform

@@ -98,6 +98,21 @@ TEST_F(ControlsTest, AButtonsLeftSetTitleKeepsClearOfItsPicturesRim)
     }
 }
 
+// Title insets keep the title off the part of the button that a glyph takes,
+// on top of the rim a left-set title keeps clear of.
+TEST_F(ControlsTest, AButtonsTitleKeepsOutOfItsTitleInsets)
+{
+    Button button(Rect {0, 0, 86, 40});
+    button.setTitle("00:58");
+    button.setBackgroundImage(Image::blank({31, 40}, "plate.png"));
+    button.setTitleEdgeInsets({2, 24, 4, 6});
+    button.layoutIfNeeded();
+    EXPECT_EQ(button.titleLabel().frame(), (Rect {24, 2, 56, 34}));
+    button.setContentHorizontalAlignment(Button::ContentAlignment::Left);
+    button.layoutIfNeeded();
+    EXPECT_EQ(button.titleLabel().frame(), (Rect {34, 2, 36, 34}));
+}
+
 TEST_F(ControlsTest, ImageViewSaysWhenItsNextPictureIsDue)
 {
     ImageView badge(Rect{0, 0, 40, 40});
