@@ -304,17 +304,38 @@ void Painter::drawStretched(const TextureKey& texture, const Size& size, int lef
                 continue;
             const Rect source{xs.source[column], ys.source[row], xs.source[column + 1] - xs.source[column],
                 ys.source[row + 1] - ys.source[row]};
-            drawTexture(texture, cell, source, tint);
+            // Only the whole picture's edges fade; its pieces meet edge to edge.
+            const int edges = (xs.dest[column] <= xs.dest[0] ? kLeftSide : 0) | (xs.dest[column + 1] >= xs.dest[3] ? kRightSide : 0)
+                | (ys.dest[row] <= ys.dest[0] ? kTopSide : 0) | (ys.dest[row + 1] >= ys.dest[3] ? kBottomSide : 0);
+            drawTexture(texture, cell, source, tint, edges);
         }
     }
 }
 
-void Painter::drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source, const Color& tint)
+
+bool Painter::isTurned() const
+{
+    const Projection& p = m_state.projection;
+    if (!p.isAffine())
+        return false;
+    // Where the view's axes point on screen: along the screen's own (a quarter
+    // or half turn included), a picture's edges fall on whole rows and columns.
+    const double xx = std::abs(p.at(0, 0)), xy = std::abs(p.at(0, 1)), yx = std::abs(p.at(1, 0)), yy = std::abs(p.at(1, 1));
+    constexpr double upright = 1e-9;
+    const bool alongAxes = (xy <= upright * xx && yx <= upright * yy) || (xx <= upright * xy && yy <= upright * yx);
+    return !alongAxes;
+}
+
+void Painter::drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source, const Color& tint, int edges)
 {
     const Rgba rgba = faded(tint);
     const Rect d = dest.standardized();
     if (rgba.a == 0 || d.isEmpty() || m_state.clip.isEmpty())
         return;
+    if (edges != 0 && isTurned()) {
+        drawTurnedPicture(texture, d, source, rgba, edges);
+        return;
+    }
     const int cells = m_state.projection.isAffine() ? 1 : perspectiveCells;
     std::vector<Point> local(4);
     std::vector<Vertex> quad;
@@ -333,6 +354,59 @@ void Painter::drawTexture(const TextureKey& texture, const Rect& dest, const Rec
             }
             addPolygon(texture, quad);
         }
+    }
+}
+
+// A turned picture's edges cross the pixels at a slant: the screen would cut
+// them to stair steps, so each of its `edges` fades to clear across
+// kEdgeFade pixels inside the exact edge, as a rounded shape's does. The
+// picture under it shows through by how much of each edge pixel it covers.
+void Painter::drawTurnedPicture(const TextureKey& texture, const Rect& d, const Rect& source, Rgba rgba, int edges)
+{
+    const auto origin = m_state.projection.apply(d.origin);
+    const auto acrossX = m_state.projection.apply({d.maxX(), d.minY()});
+    const auto acrossY = m_state.projection.apply({d.minX(), d.maxY()});
+    if (!origin || !acrossX || !acrossY)
+        return;
+    const double pixelsX = std::hypot(acrossX->x - origin->x, acrossX->y - origin->y) / d.size.width;
+    const double pixelsY = std::hypot(acrossY->x - origin->x, acrossY->y - origin->y) / d.size.height;
+    if (pixelsX <= 0 || pixelsY <= 0)
+        return;
+    const double insetX = std::min(kEdgeFade / pixelsX, d.size.width / 2);
+    const double insetY = std::min(kEdgeFade / pixelsY, d.size.height / 2);
+    const double outer[4] = {d.minX(), d.minY(), d.maxX(), d.maxY()};
+    const double inner[4] = {outer[0] + ((edges & kLeftSide) ? insetX : 0), outer[1] + ((edges & kTopSide) ? insetY : 0),
+        outer[2] - ((edges & kRightSide) ? insetX : 0), outer[3] - ((edges & kBottomSide) ? insetY : 0)};
+    Rgba clear = rgba;
+    clear.a = 0;
+    // A corner of the picture (clockwise from its top left) on the outer or
+    // the inner rectangle, with its place in the texture.
+    const auto corner = [&](int index, bool onInner) -> std::optional<Vertex> {
+        const double* box = onInner ? inner : outer;
+        const Point local{(index == 1 || index == 2) ? box[2] : box[0], index >= 2 ? box[3] : box[1]};
+        const auto screen = m_state.projection.apply(local);
+        if (!screen)
+            return std::nullopt;
+        Vertex v{static_cast<float>(screen->x), static_cast<float>(screen->y), onInner ? rgba : clear, 0, 0};
+        v.u = static_cast<float>(source.origin.x + (local.x - d.minX()) / d.size.width * source.size.width);
+        v.v = static_cast<float>(source.origin.y + (local.y - d.minY()) / d.size.height * source.size.height);
+        return v;
+    };
+    std::optional<Vertex> outerCorners[4], innerCorners[4];
+    for (int k = 0; k < 4; ++k) {
+        outerCorners[k] = corner(k, false);
+        innerCorners[k] = corner(k, true);
+        if (!outerCorners[k] || !innerCorners[k])
+            return;
+    }
+    addPolygon(texture, {*innerCorners[0], *innerCorners[1], *innerCorners[2], *innerCorners[3]});
+    // The sides top, right, bottom, left: each runs from corner k to corner k + 1.
+    const int sides[4] = {kTopSide, kRightSide, kBottomSide, kLeftSide};
+    for (int k = 0; k < 4; ++k) {
+        if (!(edges & sides[k]))
+            continue;
+        const int next = (k + 1) % 4;
+        addPolygon(texture, {*outerCorners[k], *outerCorners[next], *innerCorners[next], *innerCorners[k]});
     }
 }
 

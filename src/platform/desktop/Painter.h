@@ -52,10 +52,15 @@ public:
     // A border inside the edge of `rect`, as a layer draws it.
     void strokeRect(const Rect& rect, double width, const Color& color, double cornerRadius = 0);
     void fillEllipse(const Rect& rect, const Color& color);
+    // The sides of a picture that are the outer edges of what shows (the pieces
+    // of a stretched or tiled picture meet their neighbours along the others).
+    static constexpr int kLeftSide = 1, kTopSide = 2, kRightSide = 4, kBottomSide = 8;
+    static constexpr int kAllSides = kLeftSide | kTopSide | kRightSide | kBottomSide;
     // `source` is the part of the texture to show, in 0..1 across it; `tint`
-    // multiplies its colours.
+    // multiplies its colours. Turned off the screen's axes, its outer `edges`
+    // are smoothed.
     void drawTexture(const TextureKey& texture, const Rect& dest, const Rect& source = {0, 0, 1, 1},
-        const Color& tint = Color::white());
+        const Color& tint = Color::white(), int edges = kAllSides);
     // A picture of `size` stretched by its middle to `dest`: `leftCap` columns
     // and `topCap` rows stay as they are on each side (none: stretched whole).
     void drawStretched(const TextureKey& texture, const Size& size, int leftCap, int topCap, const Rect& dest,
@@ -80,6 +85,9 @@ private:
         double opacity = 1;
     };
 
+    // Whether the current projection turns the plane off the screen's axes (no perspective).
+    bool isTurned() const;
+    void drawTurnedPicture(const TextureKey& texture, const Rect& d, const Rect& source, Rgba rgba, int edges);
     Rgba faded(const Color& color) const;
     bool project(const std::vector<Point>& local, std::vector<Vertex>& out, Rgba color) const;
     void addPolygon(const TextureKey& texture, std::vector<Vertex> polygon);

@@ -254,7 +254,9 @@ void ViewRenderer::drawTiled(const std::shared_ptr<const Image>& image, const Re
     for (double y = b.minY(); y < b.maxY(); y += tile.height) {
         for (double x = b.minX(); x < b.maxX(); x += tile.width) {
             const double w = std::min(tile.width, b.maxX() - x), h = std::min(tile.height, b.maxY() - y);
-            m_painter.drawTexture(key, {x, y, w, h}, {0, 0, w / tile.width, h / tile.height});
+            const int edges = (x == b.minX() ? Painter::kLeftSide : 0) | (y == b.minY() ? Painter::kTopSide : 0)
+                | (x + w >= b.maxX() ? Painter::kRightSide : 0) | (y + h >= b.maxY() ? Painter::kBottomSide : 0);
+            m_painter.drawTexture(key, {x, y, w, h}, {0, 0, w / tile.width, h / tile.height}, Color::white(), edges);
         }
     }
 }

@@ -650,6 +650,36 @@ TEST_F(RenderedScene, APopupComingUpDrawsOnlyItselfOverTheWindowAndLooksLikeAWho
     }
 }
 
+// A turned picture's slanted edges blend with what lies behind them instead of
+// stepping from one to the other pixel by pixel; an upright picture's edges,
+// on whole pixels, stay sharp.
+TEST_F(RenderedScene, ATurnedPicturesEdgesBlendWithWhatLiesBehind)
+{
+    const auto blendedPixels = [](const Shot& shot, int x0, int y0, int size) {
+        int count = 0;
+        for (int y = y0; y < y0 + size; ++y) {
+            for (int x = x0; x < x0 + size; ++x) {
+                const Pixel p = shot.at(x, y);
+                count += near(p, 255, 255, 255) || near(p, 255, 0, 0) || near(p, 0, 0, 255) ? 0 : 1;
+            }
+        }
+        return count;
+    };
+    auto turned = std::make_shared<ImageView>(Image::fromData(checkerPng()));
+    turned->setFrame({60, 60, 64, 64});
+    turned->setTransform(AffineTransform::rotation(std::numbers::pi / 6));
+    window.addSubview(turned);
+    auto upright = std::make_shared<ImageView>(Image::fromData(checkerPng()));
+    upright->setFrame({260, 60, 32, 32}); // at its own size: copied pixel for pixel
+    window.addSubview(upright);
+    const auto shot = draw();
+    ASSERT_TRUE(shot);
+    // The turned square's edges are some 4 x 64 pixels long.
+    EXPECT_GT(blendedPixels(*shot, 40, 40, 104), 120) << "a turned picture's edges are smoothed";
+    EXPECT_TRUE(near(shot->at(92, 92), 255, 0, 0, 0) || near(shot->at(92, 92), 0, 0, 255, 0)) << "its inside is as it was";
+    EXPECT_EQ(blendedPixels(*shot, 250, 50, 52), 0) << "an upright picture's edges stay sharp";
+}
+
 // A view's opacity fades an opaque picture too, though such a picture is
 // otherwise copied without blending.
 TEST_F(RenderedScene, AFadedViewBlendsEvenAnOpaquePicture)
