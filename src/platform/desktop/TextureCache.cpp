@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -267,9 +266,13 @@ const std::vector<char>& TextureCache::fontFile(const std::string& path)
     if (auto found = m_fontFiles.find(path); found != m_fontFiles.end())
         return found->second;
     std::vector<char> bytes;
-    std::ifstream in(path, std::ios::binary);
-    if (in)
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (!in.seekg(0) || !in.read(bytes.data(), size))
+            bytes.clear();
+    }
     // Unreadable, it is left empty and the font opens from its path, which says why.
     return m_fontFiles.emplace(path, std::move(bytes)).first->second;
 }
