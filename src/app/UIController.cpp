@@ -24,7 +24,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -183,10 +185,13 @@ void UIController::setSound(bool on) { getInstance().m_sound.store(on); }
 void UIController::loadSettings()
 {
     auto& settings = defaults();
+    // What is missing starts on, written in one go.
+    std::vector<std::string> missing;
     for (const char* key : settingKeys) {
         if (!settings.hasValue(key))
-            settings.setBool(true, key);
+            missing.emplace_back(key);
     }
+    settings.setBools(true, missing);
     settings.synchronize();
     setRung(settings.boolForKey("savedRung"));
     setInviting(settings.boolForKey("savedInviting"));

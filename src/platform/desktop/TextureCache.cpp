@@ -9,7 +9,10 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -237,7 +240,14 @@ TTF_Font* TextureCache::font(bool bold, int pixelSize)
     if (auto found = m_fonts.find(key); found != m_fonts.end())
         return found->second;
     const FontFace& face = FontFace::get(bold ? FontFace::Weight::Bold : FontFace::Weight::Regular);
-    TTF_Font* opened = face.path().empty() ? nullptr : TTF_OpenFont(face.path().c_str(), pixelSize);
+    TTF_Font* opened = nullptr;
+    if (!face.path().empty()) {
+        // Every size reads the face from one copy of its file in memory: read
+        // through a file, each glyph costs a seek and a read.
+        const std::vector<char>& bytes = fontFile(face.path());
+        SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        opened = source ? TTF_OpenFontRW(source, 1, pixelSize) : TTF_OpenFont(face.path().c_str(), pixelSize);
+    }
     if (!opened) {
         if (!m_fontMissingLogged)
             Log::format("Text cannot be drawn: font \"%s\" does not open (%s)", face.path().c_str(), TTF_GetError());
@@ -249,6 +259,22 @@ TTF_Font* TextureCache::font(bool bold, int pixelSize)
     TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     m_fonts[key] = opened;
     return opened;
+}
+
+const std::vector<char>& TextureCache::fontFile(const std::string& path)
+{
+    if (auto found = m_fontFiles.find(path); found != m_fontFiles.end())
+        return found->second;
+    std::vector<char> bytes;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        if (!in.seekg(0) || !in.read(bytes.data(), size))
+            bytes.clear();
+    }
+    // Unreadable, it is left empty and the font opens from its path, which says why.
+    return m_fontFiles.emplace(path, std::move(bytes)).first->second;
 }
 
 SDL_Texture* TextureCache::textTexture(const TextKey& key)

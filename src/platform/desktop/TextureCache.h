@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -72,6 +73,8 @@ private:
     // Makes a texture of `surface` and frees it.
     SDL_Texture* surfaceTexture(SDL_Surface* surface);
     TTF_Font* font(bool bold, int pixelSize);
+    // The bytes of the font file at `path`, read once; empty when it cannot be read.
+    const std::vector<char>& fontFile(const std::string& path);
 
     SDL_Renderer* m_renderer;
     std::uint64_t m_frame = 0;
@@ -79,6 +82,8 @@ private:
     std::unordered_map<std::string, FileEntry> m_files;
     std::unordered_map<TextKey, TextEntry, TextKeyHash> m_texts;
     std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
+    // The files the fonts read from; they outlive the fonts, which the destructor's body closes.
+    std::map<std::string, std::vector<char>> m_fontFiles;
     bool m_fontMissingLogged = false;
     int m_widestTexture = 0;
     std::uint64_t m_dropped = 0;

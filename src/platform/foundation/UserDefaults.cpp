@@ -361,19 +361,37 @@ bool UserDefaults::setObject(const json& value, const std::string& key)
     return storeValue(key, value);
 }
 
+bool UserDefaults::setBools(bool value, const std::vector<std::string>& keys)
+{
+    if (keys.empty())
+        return true;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& key : keys)
+            putLocked(key, value);
+        ++m_generation;
+    }
+    return persist();
+}
+
 bool UserDefaults::storeValue(const std::string& key, json value)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (auto found = m_data.find(key); found != m_data.end()) {
-            if (!found->second.sideFile.empty())
-                m_supersededSideFiles.push_back(found->second.sideFile);
-            m_data.erase(found);
-        }
-        m_values[key] = std::move(value);
+        putLocked(key, std::move(value));
         ++m_generation;
     }
     return persist();
+}
+
+void UserDefaults::putLocked(const std::string& key, json value)
+{
+    if (auto found = m_data.find(key); found != m_data.end()) {
+        if (!found->second.sideFile.empty())
+            m_supersededSideFiles.push_back(found->second.sideFile);
+        m_data.erase(found);
+    }
+    m_values[key] = std::move(value);
 }
 
 bool UserDefaults::setData(const Bytes& value, const std::string& key)

@@ -68,6 +68,8 @@ public:
     bool setInteger(std::int64_t value, const std::string& key);
     bool setDouble(double value, const std::string& key);
     bool setBool(bool value, const std::string& key);
+    // Sets every key in `keys` to `value` and writes the settings once.
+    bool setBools(bool value, const std::vector<std::string>& keys);
     bool setData(const Bytes& value, const std::string& key);
     bool setStringArray(const std::vector<std::string>& value, const std::string& key);
     // Lists, dictionaries and plain values; null removes the key.
@@ -92,6 +94,8 @@ private:
     void load();
     void setAsideDamagedFile(const std::string& reason);
     bool storeValue(const std::string& key, nlohmann::json value);
+    // Puts `value` under `key` in memory, in place of bytes kept there; m_mutex held.
+    void putLocked(const std::string& key, nlohmann::json value);
     bool persist();
     std::string snapshotLocked() const;
     std::filesystem::path sideFolder() const;

@@ -41,6 +41,27 @@ protected:
     TemporaryDirectory dir;
 };
 
+TEST_F(UserDefaultsTest, SeveralSwitchesAreSetInOneWrite)
+{
+    {
+        UserDefaults defaults(settingsFile());
+        EXPECT_TRUE(defaults.setData(picture(4000, 1), "savedSound"));
+        int commits = 0;
+        defaults.setBeforeCommitHookForTesting([&commits] { ++commits; });
+        EXPECT_TRUE(defaults.setBools(true, {"savedRung", "savedInviting", "savedSound"}));
+        EXPECT_EQ(commits, 1);
+        EXPECT_TRUE(defaults.setBools(false, {}));
+        EXPECT_EQ(commits, 1) << "nothing to set, nothing to write";
+    }
+    UserDefaults defaults(settingsFile());
+    EXPECT_TRUE(defaults.boolForKey("savedRung"));
+    EXPECT_TRUE(defaults.boolForKey("savedInviting"));
+    // The switch replaces the bytes that were kept under its key, file and all.
+    EXPECT_TRUE(defaults.boolForKey("savedSound"));
+    EXPECT_FALSE(defaults.dataForKey("savedSound"));
+    EXPECT_EQ(filesIn(fs::path(settingsFile()).concat(".data")), 0u);
+}
+
 TEST_F(UserDefaultsTest, EveryKindOfValueSurvivesARestart)
 {
     {
