@@ -1,4 +1,4 @@
-#include "PokerTableTest.h"
+#include "PokerFullTableTest.h"
 
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/network/PokerMessageHandler.h"
@@ -26,34 +26,10 @@ namespace poker_action_tag {
 using Handler = PokerMessageHandler;
 using Idiom = platform::Device::Idiom;
 
-// The case's device, set before the fixture opens its window; the phone's again after.
-struct ActionTagIdiom {
-    ActionTagIdiom() { platform::Device::setIdiom(testing::WithParamInterface<Idiom>::GetParam()); }
-    ~ActionTagIdiom() { platform::Device::setIdiom(Idiom::Phone); }
-};
-
 // What a seat's action tag shows and where it lies, at both sizes: every
 // display seat taken, the cards dealt, and each player acting in turn.
-class PokerActionTagTest : private ActionTagIdiom, public PokerTableTest, public testing::WithParamInterface<Idiom> {
+class PokerActionTagTest : public PokerFullTableTest {
 protected:
-    static constexpr int32_t kEm = 13, kGiang = 15;
-    // By display seat: the user at slot 0, the others after him.
-    static constexpr std::array<int32_t, 6> kSeated { kMe, kAn, kCuong, kDung, kEm, kGiang };
-    static constexpr std::array<const char*, 6> kNames { "binh", "an", "cuong", "dung", "em", "giang" };
-
-    void joinFullTable()
-    {
-        Places places(9);
-        for (size_t d = 0; d < kSeated.size(); ++d)
-            places[d] = { kSeated[d], kNames[d] };
-        places.push_back({});
-        joinTable(places);
-        std::vector<std::pair<int32_t, int32_t>> stacks;
-        for (int32_t id : kSeated)
-            stacks.push_back({ id, 1000 });
-        sendStacks(stacks);
-    }
-
     // A player's action, the turn passing to `next`.
     void act(int32_t code, int32_t cur, int32_t next)
     {

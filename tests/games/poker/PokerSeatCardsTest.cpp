@@ -1,4 +1,4 @@
-#include "PokerTableTest.h"
+#include "PokerFullTableTest.h"
 
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardViewPhom.h"
@@ -29,12 +29,6 @@ namespace poker_seat_cards {
 
 using Handler = PokerMessageHandler;
 using Idiom = platform::Device::Idiom;
-
-// The case's device, set before the fixture opens its window; the phone's again after.
-struct SeatCardsIdiom {
-    SeatCardsIdiom() { platform::Device::setIdiom(testing::WithParamInterface<Idiom>::GetParam()); }
-    ~SeatCardsIdiom() { platform::Device::setIdiom(Idiom::Phone); }
-};
 
 // A card as it is drawn, turned and scaled: its four corners, in order round it.
 using Corners = std::array<platform::Point, 4>;
@@ -109,25 +103,8 @@ double gapBetween(const platform::Rect& a, const platform::Rect& b)
 
 // Whose cards lie where, at both sizes: the six display seats each taken, the
 // cards dealt, then each player in turn shown as a winner.
-class PokerSeatCardsTest : private SeatCardsIdiom, public PokerTableTest, public testing::WithParamInterface<Idiom> {
+class PokerSeatCardsTest : public PokerFullTableTest {
 protected:
-    static constexpr int32_t kEm = 13, kGiang = 15;
-    // By display seat: the user at slot 0, the others after him.
-    static constexpr std::array<int32_t, 6> kSeated { kMe, kAn, kCuong, kDung, kEm, kGiang };
-
-    void joinFullTable(const std::array<const char*, 6>& names = { "binh", "an", "cuong", "dung", "em", "giang" })
-    {
-        Places places(9);
-        for (size_t d = 0; d < kSeated.size(); ++d)
-            places[d] = { kSeated[d], names[d] };
-        places.push_back({});
-        joinTable(places);
-        std::vector<std::pair<int32_t, int32_t>> stacks;
-        for (int32_t id : kSeated)
-            stacks.push_back({ id, 1000 });
-        sendStacks(stacks);
-    }
-
     platform::Rect avatar(int32_t seat) const { return table->seatWidgets(seat).ava->frame(); }
     // The name and the stack under (or beside) the avatar.
     std::vector<platform::Rect> plate(int32_t seat) const
