@@ -87,6 +87,21 @@ protected:
         return friends;
     }
 
+    // The profile screen made for the device in use, about to appear.
+    static std::shared_ptr<ProfileView> profileAboutToAppear()
+    {
+        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        if (profile) {
+            profile->view();
+            profile->viewWillAppear(false);
+        }
+        return profile;
+    }
+
+    // The profile's five tab buttons, left to right.
+    static constexpr const char* kProfileTabs[] = {
+        "btnTabProfile", "btnTabOwner", "btnTabHistory", "btnTabTransaction", "btnTabStore"};
+
     static Player samplePlayer(int32_t id, const char* name, const char* status)
     {
         Player player;
@@ -475,10 +490,9 @@ TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        auto profile = profileAboutToAppear();
         ASSERT_TRUE(profile);
         auto& root = profile->view();
-        profile->viewWillAppear(false);
         std::set<const platform::View*> before;
         collectViews(root, before);
         platform::Button tab;
@@ -493,7 +507,7 @@ TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
                 shown = view;
         ASSERT_TRUE(shown) << "no panel was shown";
         const auto panel = shown->superview()->convertRectTo(shown->frame(), &root);
-        for (const char* strip : {"btnTabProfile", "btnTabOwner", "btnTabHistory", "btnTabTransaction", "btnTabStore"}) {
+        for (const char* strip : kProfileTabs) {
             auto button = profile->outletNamed(strip);
             ASSERT_TRUE(button) << strip;
             EXPECT_GE(panel.minY(), button->superview()->convertRectTo(button->frame(), &root).maxY()) << strip;
@@ -510,10 +524,9 @@ TEST_F(DeviceSizedListsTest, TheProfileTabsLieInsideTheirBar)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        auto profile = profileAboutToAppear();
         ASSERT_TRUE(profile);
         auto& root = profile->view();
-        profile->viewWillAppear(false);
         profile->viewDidAppear(false);
         // The phone's bar grows and its tabs fade in first.
         advance(3.0);
@@ -522,7 +535,7 @@ TEST_F(DeviceSizedListsTest, TheProfileTabsLieInsideTheirBar)
         ASSERT_TRUE(bar);
         const auto barFrame = bar->superview()->convertRectTo(bar->frame(), &root);
         std::optional<platform::Rect> first, last;
-        for (const char* name : {"btnTabProfile", "btnTabOwner", "btnTabHistory", "btnTabTransaction", "btnTabStore"}) {
+        for (const char* name : kProfileTabs) {
             auto tab = profile->outletNamed(name);
             ASSERT_TRUE(tab) << name;
             const auto frame = tab->superview()->convertRectTo(tab->frame(), &root);
@@ -546,10 +559,9 @@ TEST_F(DeviceSizedListsTest, TheOwnItemsPopupStandsClearOfTheTabStrip)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto profile = std::dynamic_pointer_cast<ProfileView>(ScreenRegistry::make("ProfileView"));
+        auto profile = profileAboutToAppear();
         ASSERT_TRUE(profile);
         auto& root = profile->view();
-        profile->viewWillAppear(false);
         runUntilIdle();
         profile->showMyProfileItems();
         advance(1.0);
