@@ -4,7 +4,9 @@
 #include "platform/desktop/PainterContext.h"
 #include "platform/desktop/ScreenMapping.h"
 #include "platform/desktop/SdlPresenter.h"
+#include "platform/desktop/SurfacePrefetcher.h"
 #include "platform/desktop/TextureCache.h"
+#include "platform/desktop/TextureKey.h"
 #include "platform/desktop/ViewRenderer.h"
 #include "platform/desktop/X11WindowUpdater.h"
 #include "platform/foundation/Log.h"
@@ -20,8 +22,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -105,11 +110,50 @@ void replayWithin(const Recording& recording, const Redrawn& redrawn, const Dama
     }
 }
 
+// What the first frame of a window shows that takes long to make: its picture
+// files and its lines of text, each once, in the order it draws them.
+struct FirstFrame {
+    std::vector<std::string> pictures;
+    std::vector<TextKey> texts;
+};
+
+// Foresees the first frame of `window` in a window of `width` x `height`
+// pixels: it lays the window out and draws it, into a list of its own.
+FirstFrame firstFrame(Window& window, int width, int height, double now)
+{
+    window.layoutIfNeeded();
+    const ScreenMapping mapping(window.bounds().size, width, height);
+    DrawList list;
+    Painter painter(list, mapping.projection(), mapping.scale());
+    painter.clipTo(window.bounds());
+    ViewRenderer(painter, now).draw(window);
+    FirstFrame first;
+    std::unordered_set<std::string> seen;
+    for (const auto& batch : list.batches()) {
+        if (const auto* file = std::get_if<PictureFile>(&batch.texture); file && seen.insert(file->path).second)
+            first.pictures.push_back(file->path);
+        else if (const auto* text = std::get_if<TextKey>(&batch.texture); text && std::ranges::find(first.texts, *text) == first.texts.end())
+            first.texts.push_back(*text);
+    }
+    return first;
+}
+
 } // namespace
 
 SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     : m_root(window), m_screen(window.bounds().size), m_options(std::move(options)), m_input(window.bounds().size), m_keyboard(window), m_wheel(window)
 {
+    const Size screen = window.bounds().size;
+    int width = static_cast<int>(std::lround(screen.width * m_options.initialScale));
+    int height = static_cast<int>(std::lround(screen.height * m_options.initialScale));
+    if (const auto& placement = m_options.placement) {
+        width = placement->width;
+        height = placement->height;
+        if (screen.height > screen.width)
+            std::swap(width, height);
+    }
+    const FirstFrame first = firstFrame(window, width, height, now());
+
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::format("Display: no window can be opened (%s)", SDL_GetError());
         return;
@@ -117,6 +161,11 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     if (TTF_Init() != 0)
         Log::format("Display: text cannot be drawn (%s)", TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The first frame's pictures are decoded on a thread of their own while
+    // the window is made and its text drawn. Not before: a second thread
+    // makes every read of a file by character take a lock, and SDL's video
+    // start reads the keyboard's compose table so, half a megabyte of it.
+    m_prefetcher = std::make_unique<SurfacePrefetcher>(first.pictures);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Without a GPU the accelerated renderers end in OpenGL's own software
     // rasteriser, which takes most of a second to load and start and draws these
@@ -128,15 +177,8 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
-    const Size screen = window.bounds().size;
-    int width = static_cast<int>(std::lround(screen.width * m_options.initialScale));
-    int height = static_cast<int>(std::lround(screen.height * m_options.initialScale));
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
     if (const auto& placement = m_options.placement) {
-        width = placement->width;
-        height = placement->height;
-        if (screen.height > screen.width)
-            std::swap(width, height);
         if (isOnSomeDisplay({placement->x, placement->y, width, height})) {
             x = placement->x;
             y = placement->y;
@@ -166,6 +208,14 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode) == 0 && mode.refresh_rate > 0)
         m_scheduler.setFrameInterval(1.0 / mode.refresh_rate);
     m_textures = std::make_unique<TextureCache>(m_renderer);
+    m_textures->setPrefetcher(m_prefetcher.get());
+    // The first frame's lines of text, while its pictures are decoded (at the
+    // size they were foreseen at: a window of other pixels draws others).
+    int pixelWidth = 0, pixelHeight = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight) == 0 && pixelWidth == width && pixelHeight == height) {
+        for (const TextKey& text : first.texts)
+            m_textures->texture(text);
+    }
     m_presenter = std::make_unique<SdlPresenter>(m_renderer, *m_textures);
     // Only the software renderer keeps the last frame's pixels where the next
     // frame draws (the window's own surface); other renderers draw every frame whole.
@@ -179,6 +229,9 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
 SdlDisplay::~SdlDisplay()
 {
     RunLoop::main().setWakeUpHandler({});
+    if (m_textures)
+        m_textures->setPrefetcher(nullptr);
+    m_prefetcher.reset();
     m_x11.reset();
     m_presenter.reset();
     m_textures.reset();
@@ -337,6 +390,11 @@ void SdlDisplay::drawChanges()
         }
     }
     m_textures->endFrame();
+    if (m_prefetcher) {
+        // Whatever the first frame did not take from it is not needed.
+        m_textures->setPrefetcher(nullptr);
+        m_prefetcher.reset();
+    }
     m_scheduler.didDraw(now(), View::displayGeneration());
     m_drawnSize = {pixelWidth, pixelHeight};
 }
@@ -439,6 +497,11 @@ bool SdlDisplay::drawOnly(const std::vector<View*>& marked)
     if (!m_drawnAreas.empty())
         presentDrawnAreas();
     m_textures->endFrame();
+    if (m_prefetcher) {
+        // Whatever the first frame did not take from it is not needed.
+        m_textures->setPrefetcher(nullptr);
+        m_prefetcher.reset();
+    }
     m_scheduler.didDraw(now(), View::displayGeneration());
     return true;
 }

@@ -30,6 +30,7 @@ namespace platform {
 class Control;
 class Painter;
 class SdlPresenter;
+class SurfacePrefetcher;
 class TextureCache;
 class View;
 class X11WindowUpdater;
@@ -109,6 +110,8 @@ private:
     DisplayOptions m_options;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
+    // Decodes the first frame's pictures while the window is made; gone after that frame.
+    std::unique_ptr<SurfacePrefetcher> m_prefetcher;
     std::unique_ptr<TextureCache> m_textures;
     std::unique_ptr<SdlPresenter> m_presenter;
     // Partial frames go to an X11 window through it, without a round trip.

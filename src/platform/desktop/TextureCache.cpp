@@ -1,5 +1,6 @@
 #include "platform/desktop/TextureCache.h"
 
+#include "platform/desktop/SurfacePrefetcher.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/FontFace.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -125,7 +127,11 @@ SDL_Texture* TextureCache::fileTexture(const PictureFile& file)
         found->second.lastUsed = m_frame;
         return found->second.texture;
     }
-    SDL_Texture* texture = pictureTexture(IMG_Load(file.path.c_str()), file.name, file.size);
+    SDL_Texture* texture = nullptr;
+    if (const auto ahead = m_prefetcher ? m_prefetcher->take(file.path) : SurfacePrefetcher::Picture{}; ahead.surface)
+        texture = surfaceTexture(ahead.surface, ahead.opaque);
+    else
+        texture = pictureTexture(IMG_Load(file.path.c_str()), file.name, file.size);
     m_files[file.path] = {texture, m_frame};
     return texture;
 }
@@ -197,12 +203,12 @@ bool TextureCache::isOpaqueTexture(SDL_Texture* texture)
     return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
 }
 
-SDL_Texture* TextureCache::surfaceTexture(SDL_Surface* surface)
+SDL_Texture* TextureCache::surfaceTexture(SDL_Surface* surface, std::optional<bool> opaque)
 {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(m_renderer, surface) : nullptr;
     // An opaque picture is copied, not blended: the same pixels at a fraction
     // of the cost (a view's opacity below one still blends it, see SdlPresenter).
-    if (texture && isOpaque(surface)) {
+    if (texture && (opaque ? *opaque : isOpaque(surface))) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureUserData(texture, &opaqueMark);
     } else if (texture) {

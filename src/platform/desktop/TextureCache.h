@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +20,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 class Image;
+class SurfacePrefetcher;
 
 // The screen's copies of pictures and of rendered lines of text. A picture that
 // cannot be decoded becomes a grey placeholder with its name written on it.
@@ -35,6 +37,10 @@ public:
     SDL_Texture* texture(const TextureKey& key);
     // Ends a frame: forgets what has gone unused for long enough.
     void endFrame();
+
+    // While set, picture files are taken from `prefetcher`, decoded ahead,
+    // when it has them.
+    void setPrefetcher(SurfacePrefetcher* prefetcher) { m_prefetcher = prefetcher; }
 
     std::size_t size() const { return m_images.size() + m_files.size() + m_texts.size(); }
 
@@ -70,13 +76,15 @@ private:
     // The decoded picture, or a labelled placeholder of its size.
     SDL_Texture* pictureTexture(SDL_Surface* decoded, const std::string& name, Size size);
     SDL_Surface* placeholder(const std::string& name, Size size);
-    // Makes a texture of `surface` and frees it.
-    SDL_Texture* surfaceTexture(SDL_Surface* surface);
+    // Makes a texture of `surface` and frees it. `opaque` says whether every
+    // pixel of it is opaque, when that is known.
+    SDL_Texture* surfaceTexture(SDL_Surface* surface, std::optional<bool> opaque = std::nullopt);
     TTF_Font* font(bool bold, int pixelSize);
     // The bytes of the font file at `path`, read once; empty when it cannot be read.
     const std::vector<char>& fontFile(const std::string& path);
 
     SDL_Renderer* m_renderer;
+    SurfacePrefetcher* m_prefetcher = nullptr;
     std::uint64_t m_frame = 0;
     std::unordered_map<const Image*, ImageEntry> m_images;
     std::unordered_map<std::string, FileEntry> m_files;
