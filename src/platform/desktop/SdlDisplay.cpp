@@ -128,11 +128,12 @@ FirstFrame firstFrame(Window& window, int width, int height, double now)
     painter.clipTo(window.bounds());
     ViewRenderer(painter, now).draw(window);
     FirstFrame first;
-    std::unordered_set<std::string> seen;
+    std::unordered_set<std::string> seenFiles;
+    std::unordered_set<TextKey> seenTexts;
     for (const auto& batch : list.batches()) {
-        if (const auto* file = std::get_if<PictureFile>(&batch.texture); file && seen.insert(file->path).second)
+        if (const auto* file = std::get_if<PictureFile>(&batch.texture); file && seenFiles.insert(file->path).second)
             first.pictures.push_back(file->path);
-        else if (const auto* text = std::get_if<TextKey>(&batch.texture); text && std::ranges::find(first.texts, *text) == first.texts.end())
+        else if (const auto* text = std::get_if<TextKey>(&batch.texture); text && seenTexts.insert(*text).second)
             first.texts.push_back(*text);
     }
     return first;
@@ -161,11 +162,11 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     if (TTF_Init() != 0)
         Log::format("Display: text cannot be drawn (%s)", TTF_GetError());
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    // The first frame's pictures are decoded on a thread of their own while
-    // the window is made and its text drawn. Not before: a second thread
-    // makes every read of a file by character take a lock, and SDL's video
-    // start reads the keyboard's compose table so, half a megabyte of it.
-    m_prefetcher = std::make_unique<SurfacePrefetcher>(first.pictures);
+    // The first frame's text and pictures are made on a thread of their own
+    // while the window is opened. Not before SDL's video start: once a second
+    // thread has run, every read of a file by character takes a lock, and the
+    // video start reads the keyboard's compose table so, half a megabyte of it.
+    m_prefetcher = std::make_unique<SurfacePrefetcher>(first.texts, first.pictures);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Without a GPU the accelerated renderers end in OpenGL's own software
     // rasteriser, which takes most of a second to load and start and draws these
@@ -209,13 +210,6 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
         m_scheduler.setFrameInterval(1.0 / mode.refresh_rate);
     m_textures = std::make_unique<TextureCache>(m_renderer);
     m_textures->setPrefetcher(m_prefetcher.get());
-    // The first frame's lines of text, while its pictures are decoded (at the
-    // size they were foreseen at: a window of other pixels draws others).
-    int pixelWidth = 0, pixelHeight = 0;
-    if (SDL_GetRendererOutputSize(m_renderer, &pixelWidth, &pixelHeight) == 0 && pixelWidth == width && pixelHeight == height) {
-        for (const TextKey& text : first.texts)
-            m_textures->texture(text);
-    }
     m_presenter = std::make_unique<SdlPresenter>(m_renderer, *m_textures);
     // Only the software renderer keeps the last frame's pixels where the next
     // frame draws (the window's own surface); other renderers draw every frame whole.

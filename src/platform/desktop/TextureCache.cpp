@@ -2,7 +2,6 @@
 
 #include "platform/desktop/SurfacePrefetcher.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/FontFace.h"
 #include "platform/ui/Image.h"
 
 #include <SDL.h>
@@ -10,7 +9,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +19,7 @@ namespace platform {
 namespace {
 
 // Unused this many frames, a texture is dropped.
-constexpr std::uint64_t keepFrames = 120;
+constexpr std::uint64_t texturesKeptFrames = 120;
 // Text wider than this many pixels is left out when the renderer sets no limit
 // of its own: a line that long is no text a screen shows.
 constexpr int longestTextPixels = 16384;
@@ -30,11 +28,6 @@ constexpr int longestTextPixels = 16384;
 char opaqueMark;
 
 } // namespace
-
-std::size_t TextureCache::TextKeyHash::operator()(const TextKey& key) const
-{
-    return std::hash<std::string>{}(key.text) ^ (static_cast<std::size_t>(key.pixelSize) << 1) ^ (key.bold ? 0x9e3779b9u : 0);
-}
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer)
 {
@@ -52,8 +45,6 @@ TextureCache::~TextureCache()
         SDL_DestroyTexture(entry.texture);
     for (auto& [key, entry] : m_texts)
         SDL_DestroyTexture(entry.texture);
-    for (auto& [key, font] : m_fonts)
-        TTF_CloseFont(font);
 }
 
 SDL_Texture* TextureCache::texture(const TextureKey& key)
@@ -70,7 +61,7 @@ SDL_Texture* TextureCache::texture(const TextureKey& key)
 void TextureCache::endFrame()
 {
     ++m_frame;
-    const auto stale = [&](std::uint64_t lastUsed) { return m_frame - lastUsed > keepFrames; };
+    const auto stale = [&](std::uint64_t lastUsed) { return m_frame - lastUsed > texturesKeptFrames; };
     std::erase_if(m_images, [&](auto& item) {
         if (!item.second.image.expired() && !stale(item.second.lastUsed))
             return false;
@@ -218,6 +209,11 @@ SDL_Texture* TextureCache::surfaceTexture(SDL_Surface* surface, std::optional<bo
     return texture;
 }
 
+SDL_Surface* TextureCache::renderLine(TTF_Font* font, const std::string& text)
+{
+    return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
 SDL_Surface* TextureCache::placeholder(const std::string& name, Size size)
 {
     const int w = std::clamp(static_cast<int>(size.width), 8, 1024);
@@ -242,45 +238,11 @@ SDL_Surface* TextureCache::placeholder(const std::string& name, Size size)
 
 TTF_Font* TextureCache::font(bool bold, int pixelSize)
 {
-    const auto key = std::make_pair(bold, pixelSize);
-    if (auto found = m_fonts.find(key); found != m_fonts.end())
-        return found->second;
-    const FontFace& face = FontFace::get(bold ? FontFace::Weight::Bold : FontFace::Weight::Regular);
-    TTF_Font* opened = nullptr;
-    if (!face.path().empty()) {
-        // Every size reads the face from one copy of its file in memory: read
-        // through a file, each glyph costs a seek and a read.
-        const std::vector<char>& bytes = fontFile(face.path());
-        SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        opened = source ? TTF_OpenFontRW(source, 1, pixelSize) : TTF_OpenFont(face.path().c_str(), pixelSize);
-    }
-    if (!opened) {
-        if (!m_fontMissingLogged)
-            Log::format("Text cannot be drawn: font \"%s\" does not open (%s)", face.path().c_str(), TTF_GetError());
-        m_fontMissingLogged = true;
-        return nullptr;
-    }
-    // Light hinting keeps each glyph's advance close to the unhinted widths
-    // that text layout measures with.
-    TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
-    m_fonts[key] = opened;
-    return opened;
-}
-
-const std::vector<char>& TextureCache::fontFile(const std::string& path)
-{
-    if (auto found = m_fontFiles.find(path); found != m_fontFiles.end())
-        return found->second;
-    std::vector<char> bytes;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        if (!in.seekg(0) || !in.read(bytes.data(), size))
-            bytes.clear();
-    }
-    // Unreadable, it is left empty and the font opens from its path, which says why.
-    return m_fontFiles.emplace(path, std::move(bytes)).first->second;
+    // Text drawn ahead of the first frame is drawn on another thread, which
+    // must be done with fonts before this one uses them.
+    if (m_prefetcher)
+        m_prefetcher->finishTexts();
+    return m_fontShelf.font(bold, pixelSize);
 }
 
 SDL_Texture* TextureCache::textTexture(const TextKey& key)
@@ -289,11 +251,15 @@ SDL_Texture* TextureCache::textTexture(const TextKey& key)
         found->second.lastUsed = m_frame;
         return found->second.texture;
     }
-    TTF_Font* f = font(key.bold, key.pixelSize);
-    if (!f)
-        return nullptr;
+    SDL_Surface* surface = m_prefetcher ? m_prefetcher->takeText(key) : nullptr;
+    if (!surface) {
+        TTF_Font* f = font(key.bold, key.pixelSize);
+        if (!f)
+            return nullptr;
+        surface = renderLine(f, key.text);
+    }
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, key.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (surface) {
         if (surface->w <= m_widestTexture)
             texture = SDL_CreateTextureFromSurface(m_renderer, surface);
         else

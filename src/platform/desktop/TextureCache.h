@@ -1,16 +1,14 @@
 #pragma once
 
+#include "platform/desktop/FontShelf.h"
 #include "platform/desktop/TextureKey.h"
 #include "platform/ui/Size.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <utility>
-#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -32,6 +30,9 @@ public:
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
+
+    // A line of text in white on clear, as a text texture shows it.
+    static SDL_Surface* renderLine(TTF_Font* font, const std::string& text);
 
     // Nothing for the plain-colour key, or when the text cannot be drawn.
     SDL_Texture* texture(const TextureKey& key);
@@ -66,9 +67,6 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
     };
-    struct TextKeyHash {
-        std::size_t operator()(const TextKey& key) const;
-    };
 
     SDL_Texture* imageTexture(const std::shared_ptr<const Image>& image);
     SDL_Texture* fileTexture(const PictureFile& file);
@@ -80,19 +78,14 @@ private:
     // pixel of it is opaque, when that is known.
     SDL_Texture* surfaceTexture(SDL_Surface* surface, std::optional<bool> opaque = std::nullopt);
     TTF_Font* font(bool bold, int pixelSize);
-    // The bytes of the font file at `path`, read once; empty when it cannot be read.
-    const std::vector<char>& fontFile(const std::string& path);
 
     SDL_Renderer* m_renderer;
     SurfacePrefetcher* m_prefetcher = nullptr;
     std::uint64_t m_frame = 0;
     std::unordered_map<const Image*, ImageEntry> m_images;
     std::unordered_map<std::string, FileEntry> m_files;
-    std::unordered_map<TextKey, TextEntry, TextKeyHash> m_texts;
-    std::map<std::pair<bool, int>, TTF_Font*> m_fonts;
-    // The files the fonts read from; they outlive the fonts, which the destructor's body closes.
-    std::map<std::string, std::vector<char>> m_fontFiles;
-    bool m_fontMissingLogged = false;
+    std::unordered_map<TextKey, TextEntry> m_texts;
+    FontShelf m_fontShelf;
     int m_widestTexture = 0;
     std::uint64_t m_dropped = 0;
 };

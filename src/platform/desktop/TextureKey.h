@@ -2,6 +2,8 @@
 
 #include "platform/ui/Size.h"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <variant>
@@ -18,6 +20,18 @@ struct TextKey {
     int pixelSize = 0;
     bool operator==(const TextKey&) const = default;
 };
+
+} // namespace platform
+
+template <>
+struct std::hash<platform::TextKey> {
+    std::size_t operator()(const platform::TextKey& key) const noexcept
+    {
+        return std::hash<std::string>{}(key.text) ^ (static_cast<std::size_t>(key.pixelSize) << 1) ^ (key.bold ? 0x9e3779b9u : 0);
+    }
+};
+
+namespace platform {
 
 // A bundled picture, by its file: every copy of it (a stretchable form, the
 // same name loaded twice) shares one texture.

@@ -1,3 +1,4 @@
+#include "platform/desktop/SurfacePrefetcher.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/TextureKey.h"
 #include "platform/ui/Image.h"
@@ -78,6 +79,37 @@ TEST(TextureCacheTest, OpaquePicturesAreCopiedAndPicturesWithAlphaAndTextAreBlen
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(blendOf(pictureKey(button)), std::make_pair(SDL_BLENDMODE_BLEND, false));
         EXPECT_FALSE(TextureCache::isOpaqueTexture(nullptr));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
+// Pictures and text made ahead on another thread are what the cache shows:
+// the picture file below does not exist, and the line is not what the font draws.
+TEST(TextureCacheTest, WhatIsMadeAheadIsTakenFromThePrefetcher)
+{
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        const std::string missing = "/nowhere/felt.png";
+        const TextKey line{"Đăng nhập", true, 16};
+        SurfacePrefetcher ahead({line}, {missing},
+            [](const std::string&) { return SurfacePrefetcher::Picture{surfaceOf(SDL_PIXELFORMAT_RGB888, 0), true}; },
+            [](const TextKey&) { return SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888); });
+        TextureCache cache(renderer);
+        cache.setPrefetcher(&ahead);
+        const auto sizeOf = [](SDL_Texture* texture) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            return std::make_pair(w, h);
+        };
+        SDL_Texture* text = cache.texture(line);
+        EXPECT_EQ(sizeOf(text), std::make_pair(5, 3));
+        SDL_Texture* picture = cache.texture(PictureFile{missing, "felt", {40, 40}});
+        EXPECT_EQ(sizeOf(picture), std::make_pair(8, 4)) << "not the placeholder of a missing picture";
+        EXPECT_TRUE(TextureCache::isOpaqueTexture(picture));
+        cache.setPrefetcher(nullptr);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
