@@ -387,6 +387,7 @@ void SdlDisplay::drawChanges()
     if (m_prefetcher) {
         // Whatever the first frame did not take from it is not needed.
         m_textures->setPrefetcher(nullptr);
+        m_madeAhead = m_prefetcher->taken();
         m_prefetcher.reset();
     }
     m_scheduler.didDraw(now(), View::displayGeneration());
@@ -494,6 +495,7 @@ bool SdlDisplay::drawOnly(const std::vector<View*>& marked)
     if (m_prefetcher) {
         // Whatever the first frame did not take from it is not needed.
         m_textures->setPrefetcher(nullptr);
+        m_madeAhead = m_prefetcher->taken();
         m_prefetcher.reset();
     }
     m_scheduler.didDraw(now(), View::displayGeneration());

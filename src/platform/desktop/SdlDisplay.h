@@ -83,6 +83,9 @@ public:
     // How many frames laid out and drew the whole view tree (the others drew
     // only the few views that changed).
     std::uint64_t treeWalks() const { return m_treeWalks; }
+    // How many of the first frame's lines of text and pictures it took made
+    // ahead, on another thread, while the window was opened.
+    std::size_t madeAhead() const { return m_madeAhead; }
     // The window's size in the desktop's units (not pixels of a dense screen).
     Size windowSize() const;
     // Where the window is and how large, to open it there next time.
@@ -125,6 +128,7 @@ private:
     std::vector<std::pair<const View*, std::shared_ptr<const ViewDrawCache::Recording>>> m_redrawn;
     std::pair<int, int> m_drawnSize{0, 0};
     std::uint64_t m_treeWalks = 0;
+    std::size_t m_madeAhead = 0;
     bool m_keepsPixels = false;
     // The next frame goes to the screen whole, however little of it was drawn.
     bool m_presentWhole = false;
