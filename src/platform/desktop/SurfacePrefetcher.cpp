@@ -152,12 +152,15 @@ SDL_Surface* SurfacePrefetcher::takeText(const TextKey& text, std::chrono::milli
     return handOver(item).surface;
 }
 
-void SurfacePrefetcher::finishTexts()
+bool SurfacePrefetcher::finishTexts(std::chrono::milliseconds patience)
 {
     std::unique_lock lock(m_mutex);
     m_textsStopped = true;
     // The thread is at most one line from done.
-    m_changed.wait(lock, [&] { return m_textsDone; });
+    if (m_changed.wait_for(lock, patience, [&] { return m_textsDone; }))
+        return true;
+    Log::print("Text is still being drawn ahead; the window's text waits for a later frame");
+    return false;
 }
 
 SurfacePrefetcher::Picture SurfacePrefetcher::take(const std::string& path, std::chrono::milliseconds patience)

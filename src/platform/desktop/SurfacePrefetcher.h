@@ -21,8 +21,8 @@ namespace platform {
 // being opened. The frame takes each when it gets to it.
 //
 // The lines of text come first, in their order. The font library is not
-// shared: the thread draws text until finishTexts() has returned, and the
-// frame only after. A picture the thread has not begun by the time the frame
+// shared: the thread draws text until finishTexts() has returned true, and
+// the frame only after. A picture the thread has not begun by the time the frame
 // needs it is left to the frame, and the thread skips it.
 class SurfacePrefetcher {
 public:
@@ -48,9 +48,9 @@ public:
     // thread draws no more). Nothing when it was not given or was taken
     // already, or could not be drawn in time.
     SDL_Surface* takeText(const TextKey& text, std::chrono::milliseconds patience = std::chrono::seconds(2));
-    // Stops the thread drawing text and waits until it has stopped: the
-    // caller may draw text after.
-    void finishTexts();
+    // Stops the thread drawing text and waits until it has stopped, at most
+    // `patience`: true when it has, and the caller may draw text.
+    bool finishTexts(std::chrono::milliseconds patience = std::chrono::seconds(2));
 
     // The picture at `path`, decoded on the thread, for the caller to own.
     // Waits while the thread is decoding it, at most `patience`. No surface

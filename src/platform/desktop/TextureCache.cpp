@@ -239,9 +239,10 @@ SDL_Surface* TextureCache::placeholder(const std::string& name, Size size)
 TTF_Font* TextureCache::font(bool bold, int pixelSize)
 {
     // Text drawn ahead of the first frame is drawn on another thread, which
-    // must be done with fonts before this one uses them.
-    if (m_prefetcher)
-        m_prefetcher->finishTexts();
+    // must be done with fonts before this one uses them; until it is, text
+    // is not drawn (nor kept), and the next frame asks again.
+    if (m_prefetcher && !m_prefetcher->finishTexts())
+        return nullptr;
     return m_fontShelf.font(bold, pixelSize);
 }
 

@@ -161,10 +161,12 @@ TEST(SurfacePrefetcherTest, FinishingTheTextsWaitsForTheLineBeingDrawnAndStopsTh
     };
     SurfacePrefetcher ahead({{"Tên đăng nhập", false, 14}, {"Quên mật khẩu?", false, 13}}, {}, recorder.decode(), render);
     recorder.reached.get_future().wait();
-    auto finishing = std::async(std::launch::async, [&] { ahead.finishTexts(); });
+    EXPECT_FALSE(ahead.finishTexts(20ms));
+    EXPECT_TRUE(drawing);
+    auto finishing = std::async(std::launch::async, [&] { return ahead.finishTexts(); });
     EXPECT_EQ(finishing.wait_for(30ms), std::future_status::timeout);
     open.set_value();
-    finishing.get();
+    EXPECT_TRUE(finishing.get());
     EXPECT_FALSE(drawing);
     EXPECT_EQ(recorder.madeSoFar(), std::vector<std::string>{"Tên đăng nhập"});
     EXPECT_EQ(ahead.takeText({"Quên mật khẩu?", false, 13}), nullptr);
@@ -183,6 +185,6 @@ TEST(SurfacePrefetcherTest, ALineTakingLongerThanThePatienceStopsTheThreadsText)
     recorder.reached.get_future().wait();
     EXPECT_EQ(ahead.takeText({"Ghi nhớ", false, 13}, 20ms), nullptr);
     open.set_value();
-    ahead.finishTexts();
+    EXPECT_TRUE(ahead.finishTexts());
     EXPECT_EQ(recorder.madeSoFar(), std::vector<std::string>{"Ghi nhớ"});
 }
