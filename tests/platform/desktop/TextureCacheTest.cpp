@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,8 +95,12 @@ TEST(TextureCacheTest, WhatIsMadeAheadIsTakenFromThePrefetcher)
     {
         const std::string missing = "/nowhere/felt.png";
         const TextKey line{"Đăng nhập", true, 16};
+        std::promise<void> begun;
         SurfacePrefetcher ahead({line}, {missing},
-            [](const std::string&) { return SurfacePrefetcher::Picture{surfaceOf(SDL_PIXELFORMAT_RGB888, 0), true}; },
+            [&](const std::string&) {
+                begun.set_value();
+                return SurfacePrefetcher::Picture{surfaceOf(SDL_PIXELFORMAT_RGB888, 0), true};
+            },
             [](const TextKey&) { return SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888); });
         TextureCache cache(renderer);
         cache.setPrefetcher(&ahead);
@@ -106,6 +111,8 @@ TEST(TextureCacheTest, WhatIsMadeAheadIsTakenFromThePrefetcher)
         };
         SDL_Texture* text = cache.texture(line);
         EXPECT_EQ(sizeOf(text), std::make_pair(5, 3));
+        // Asked for before the thread begins it, a picture is the cache's own to decode.
+        begun.get_future().wait();
         SDL_Texture* picture = cache.texture(PictureFile{missing, "felt", {40, 40}});
         EXPECT_EQ(sizeOf(picture), std::make_pair(8, 4)) << "not the placeholder of a missing picture";
         EXPECT_TRUE(TextureCache::isOpaqueTexture(picture));
