@@ -20,10 +20,11 @@ namespace platform {
 // the first frame's lines of text and pictures are made while the window is
 // being opened. The frame takes each when it gets to it.
 //
-// The lines of text come first, in their order. The font library is not
-// shared: the thread draws text until finishTexts() has returned true, and
-// the frame only after. A picture the thread has not begun by the time the frame
-// needs it is left to the frame, and the thread skips it.
+// The lines of text come first, in their order. Text is drawn by one thread
+// at a time, as every font shares one font library: the thread draws text
+// until finishTexts() has returned true, and the frame only after. A picture
+// the thread has not begun by the time the frame needs it is left to the
+// frame, and the thread skips it.
 class SurfacePrefetcher {
 public:
     // A decoded picture, and whether every pixel of it is fully opaque.
