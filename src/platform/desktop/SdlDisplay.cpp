@@ -492,12 +492,6 @@ bool SdlDisplay::drawOnly(const std::vector<View*>& marked)
     if (!m_drawnAreas.empty())
         presentDrawnAreas();
     m_textures->endFrame();
-    if (m_prefetcher) {
-        // Whatever the first frame did not take from it is not needed.
-        m_textures->setPrefetcher(nullptr);
-        m_madeAhead = m_prefetcher->taken();
-        m_prefetcher.reset();
-    }
     m_scheduler.didDraw(now(), View::displayGeneration());
     return true;
 }
