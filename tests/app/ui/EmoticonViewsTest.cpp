@@ -159,8 +159,9 @@ TEST_F(EmoticonViewsTest, ALabelOfManyLinesBreaksItsTextBetweenWordsWithinItsWid
             lines = std::max(lines, piece.line + 1);
             if (piece.kind == Kind::Word)
                 words += piece.text;
-            if (n > 0 && pieces[n - 1].line == piece.line && piece.kind == Kind::Word && pieces[n - 1].kind == Kind::Word)
+            if (n > 0 && pieces[n - 1].line == piece.line && piece.kind == Kind::Word && pieces[n - 1].kind == Kind::Word) {
                 EXPECT_GT(piece.frame.minX(), pieces[n - 1].frame.maxX() + 2) << c.text << ": no blank before '" << piece.text << "'";
+            }
         }
         EXPECT_EQ(lines, c.lines) << c.text;
         EXPECT_DOUBLE_EQ(label.wrappedHeight(c.width), c.lines * line) << c.text;

@@ -291,8 +291,9 @@ TEST(PhomTableGeometryTest, EveryTableCardReadsOnThePhone)
                     << "card at " << frame.minX() << "," << frame.minY() << " covers " << obstacle.minX() << ","
                     << obstacle.minY();
             // The next card in the same line leaves this one's rank and suit in view.
-            if (k + 1 < centres.size() && centres[k + 1].y == centres[k].y)
+            if (k + 1 < centres.size() && centres[k + 1].y == centres[k].y) {
                 EXPECT_GE(centres[k + 1].x - centres[k].x, width * readable - 0.01);
+            }
         }
     };
     const double width = PhomTableGeometry::rowCardWidth(m);
@@ -318,8 +319,9 @@ TEST(PhomTableGeometryTest, EveryTableCardReadsOnThePhone)
             const double scaled = width * PhomTableGeometry::laidDownScale(m, seat, groups) / m.rowScale;
             check(centres, scaled, false);
             // Three sets and a card sent: drawn smaller, if at all, no less than 0.7 of the table's size.
-            if (n <= 10)
+            if (n <= 10) {
                 EXPECT_GE(scaled, 0.7 * width);
+            }
         }
         if (seat == 0)
             continue;
