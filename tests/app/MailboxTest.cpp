@@ -1,8 +1,12 @@
 #include "AppStateTest.h"
 
+#include "platform/foundation/UserDefaults.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,6 +129,23 @@ TEST_F(Mailbox, FlagsReachTheStoredCopyWithTheNextChange)
     EXPECT_TRUE(list.back()->isSee());
     // What the top bar's badge counts: the entries not yet seen.
     EXPECT_EQ(std::count_if(list.begin(), list.end(), [](const auto& m) { return !m->isSee(); }), 2);
+}
+
+// The settings file names each mailbox by its user's id: a mailbox stored by an
+// earlier run, or by another build, is found again only under that same key.
+TEST_F(Mailbox, TheMailboxIsStoredUnderTheKeyNamedAfterTheUsersId)
+{
+    signIn(1234);
+    UIController::addItemIntoListMessage(entry(2, "kept"));
+    const platform::UserDefaults written(platform::UserDefaults::standardDirectory() / platform::UserDefaults::fileName);
+    const auto stored = written.dataForKey("SAVED_OLD_MESSAGE_OF_1234");
+    ASSERT_TRUE(stored);
+    EXPECT_FALSE(written.hasValue("SAVED_OLD_MESSAGE_OF_77"));
+
+    // A mailbox found under the key of another user is that user's at his sign-in.
+    platform::UserDefaults::standardUserDefaults().setData(*stored, "SAVED_OLD_MESSAGE_OF_77");
+    signIn(77);
+    EXPECT_EQ(texts(UIController::listMessage()), (std::vector<std::string> { "kept" }));
 }
 
 TEST_F(Mailbox, StoredDataThatIsNoListGivesAnEmptyMailbox)

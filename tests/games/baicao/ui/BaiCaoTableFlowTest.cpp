@@ -128,6 +128,15 @@ TEST_F(BaiCaoTableFlowTest, ThePlayerLeavesBeforeDuringAndAfterAGameOwnerOrNot)
     }
 }
 
+// The deal goes round the table three times from the user, the third card of each
+// hand first, a card every 0.15 s; the empty chair on the right costs no time.
+TEST_F(BaiCaoTableFlowTest, TheDealGivesACardEveryFifteenHundredthsOfASecond)
+{
+    joinBaiCao();
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isDealing(); });
+    expectDeal({ { 0, 2 }, { 2, 2 }, { 3, 2 }, { 0, 1 }, { 2, 1 }, { 3, 1 }, { 0, 0 }, { 2, 0 }, { 3, 0 } }, 0.15);
+}
+
 TEST_F(BaiCaoTableFlowTest, ATurnOfMoreThan127SecondsIsTimed)
 {
     joinBaiCao();

@@ -4,6 +4,7 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BetTableView.h"
 #include "games/common/ui/GameController.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
@@ -11,6 +12,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+
+#include <set>
+#include <string>
 
 BetTableTest::BetTableTest()
     : CardTableFixture({ &BaiCaoMessageHandler::registerWithGameController,
@@ -125,4 +129,39 @@ bool BetTableTest::bubbleSays(int32_t bubble, const std::string& line) const
         return false;
     auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
     return label && label->text().find(line) != std::string::npos;
+}
+
+void BetTableTest::expectDeal(const std::vector<DealtCard>& order, double stepSeconds)
+{
+    constexpr double kTick = 0.01;
+    struct Arrival {
+        DealtCard card;
+        double after = 0;
+    };
+    const double begun = clock.now();
+    std::vector<Arrival> arrivals;
+    std::set<const BCCardView*> seen;
+    const auto look = [&] {
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            const auto hand = table->cardsAtSeat(seat);
+            for (size_t position = 0; position < hand.size(); ++position) {
+                if (hand[position]->superview() == &table->view() && seen.insert(hand[position].get()).second)
+                    arrivals.push_back({ { seat, position }, clock.now() - begun });
+            }
+        }
+    };
+    look();
+    for (int tick = 0; tick < 1000 && table->isDealing(); ++tick) {
+        driver.advance(kTick);
+        look();
+    }
+    EXPECT_FALSE(table->isDealing()) << "the deal did not end";
+    ASSERT_EQ(arrivals.size(), order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        SCOPED_TRACE("card " + std::to_string(k) + " of the deal");
+        EXPECT_EQ(arrivals[k].card.seat, order[k].seat);
+        EXPECT_EQ(arrivals[k].card.position, order[k].position);
+        // Seen at the first tick at or after its step.
+        EXPECT_NEAR(arrivals[k].after, static_cast<double>(k) * stepSeconds, kTick + 1e-6);
+    }
 }

@@ -8,6 +8,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +58,16 @@ protected:
     // A point of the table's view, in window coordinates.
     platform::Point onScreen(platform::Point inView) const;
     bool bubbleSays(int32_t bubble, const std::string& line) const;
+
+    // A card of the deal: its display seat and its place in that seat's hand.
+    struct DealtCard {
+        int32_t seat = -1;
+        size_t position = 0;
+    };
+    // Steps the clock through the deal under way, a hundredth of a second at a
+    // time, and expects its cards to come onto the table in `order`, one every
+    // `stepSeconds`, the first at once. Call it right after the start.
+    void expectDeal(const std::vector<DealtCard>& order, double stepSeconds);
 
     BetTableView* table = nullptr;
 

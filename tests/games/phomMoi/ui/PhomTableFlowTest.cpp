@@ -1,13 +1,16 @@
 #include "PhomTableTest.h"
 
 #include "app/Util.h"
+#include "app/model/Player.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
 
@@ -56,6 +59,51 @@ TEST_F(PhomTableFlowTest, LeavingAfterAFullHandAsksUntilTheResultsCome)
 
     ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
     EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+}
+
+// Between games only an owner who is ready is asked before leaving; everybody
+// else goes at once. The user's ready flag is his own record's, which comes with
+// him from another table (a Tiến lên table he owned leaves it set at its end).
+TEST_F(PhomTableFlowTest, BetweenGamesOnlyAReadyOwnerIsAskedBeforeLeaving)
+{
+    struct Case {
+        const char* name;
+        int32_t owner;
+        bool ready;
+        bool asked;
+    };
+    const Case cases[] = {
+        { "the owner, ready", kMe, true, true },
+        { "the owner, not ready", kMe, false, false },
+        { "another player, ready", kAn, true, false },
+        { "another player, not ready", kAn, false, false },
+    };
+    selectGame(kPhom);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table = showTable<PhomNewView>(cardTableJoin(c.owner));
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->isGameEnd());
+        me->setIsReady(c.ready);
+        auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
+        ASSERT_TRUE(exit);
+        ASSERT_TRUE(driver.tap(*exit));
+        driver.runUntilIdle();
+        if (c.asked) {
+            ASSERT_TRUE(driver.visibleAlert());
+            EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_doYouWantExit"));
+            EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
+            EXPECT_EQ(driver.topScreen(), table);
+            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+        } else {
+            EXPECT_FALSE(driver.visibleAlert());
+        }
+        EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
+        driver.advance(0.6);
+        EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
+        driver.navigation()->popToRootViewController(false);
+        driver.runUntilIdle();
+    }
 }
 
 // The server's report of the user's own ready brings the main button back, so

@@ -2,6 +2,7 @@
 #include "games/tetris/engine/tBoard.h"
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "games/tetris/ui/TetrisPainter.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/View.h"
 #include "support/MainLoopTest.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,48 @@ TEST_F(TetrisPainterTest, EveryPreviewPieceStaysInsideItsBox)
         else
             EXPECT_NEAR(right, box.maxX() - 1 - TetrisGeometry::kPreviewMargin, 1e-9);
     }
+}
+
+TEST_F(TetrisPainterTest, FallingPiecePicturesMoveByWholeCells)
+{
+    tBlock piece(8, 4, 3, 6);
+    painter.drawBlock(piece);
+    ASSERT_EQ(painter.blockCells().size(), 4u);
+    const Point before = painter.blockCells()[0]->frame().origin;
+    painter.moveBlockPictures(1, -2);
+    EXPECT_EQ(painter.blockCells()[0]->frame().origin, (Point { before.x - 36, before.y + 18 }));
+    painter.removeAllCellInBlock();
+    EXPECT_TRUE(stage->subviews().empty());
+}
+
+TEST_F(TetrisPainterTest, GaugeSettlesAtTheOpponentsHeight)
+{
+    painter.createGauge();
+    ASSERT_TRUE(painter.rope());
+    EXPECT_EQ(painter.rope()->center(), (Point { 259, 300 }));
+    for (const auto& [height, settled] : std::vector<std::pair<int, double>> { { 0, 657 }, { 10, 477 } }) {
+        SCOPED_TRACE(height);
+        for (int step = 0; step < 2000; ++step)
+            painter.drawEnemyHeight(height);
+        EXPECT_NEAR(painter.rope()->center().y, settled, 0.5);
+    }
+    painter.removeGauge();
+    EXPECT_EQ(painter.rope(), nullptr);
+    EXPECT_TRUE(stage->subviews().empty());
+}
+
+TEST_F(TetrisPainterTest, ClearedRowsFlyOffAndGo)
+{
+    painter.effectBingo(19);
+    painter.effectBingo(18);
+    EXPECT_EQ(painter.flyingBricks(), 20u);
+    for (const auto& brick : stage->subviews())
+        EXPECT_EQ(static_cast<platform::ImageView&>(*brick).image()->name(), "gach-cray.png");
+    advance(0.95);
+    EXPECT_GT(painter.flyingBricks(), 0u);
+    advance(1.1);
+    EXPECT_EQ(painter.flyingBricks(), 0u);
+    EXPECT_TRUE(stage->subviews().empty());
 }
 
 } // namespace

@@ -216,6 +216,24 @@ TEST_F(TienLenTableFlowTest, ATurnOfMoreThan127SecondsIsTimed)
     EXPECT_EQ(requestPayload(TienLenService::CS_SKIP), (Ids { 2, 5 }));
 }
 
+// A game started with no turn length times nobody until the first move, which
+// gives every turn from then on 20 seconds.
+TEST_F(TienLenTableFlowTest, AGameStartedWithNoTurnLengthGetsTwentySecondsAtTheFirstMove)
+{
+    joinTable(kSouthern);
+    deliver(startReply(kPlainHand, kAn, 0), [&] { return table->isStartGame(); });
+    EXPECT_EQ(table->interval(), 0);
+    deliver(moveReply(kAn, { 2 }, kMe), [&] { return table->currentPlayer() == kMe; });
+    EXPECT_EQ(table->interval(), 20);
+    // The user's turn runs out 20 s after the move, to the whole second: then the
+    // client skips by itself.
+    driver.advance(18.5);
+    EXPECT_EQ(sentBeforeBarrier(TienLenService::CS_SKIP), 0u);
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    driver.advance(3);
+    EXPECT_EQ(requestPayload(TienLenService::CS_SKIP), (Ids { 2, 5 }));
+}
+
 TEST_F(TienLenTableFlowTest, ExperienceFromAFinishStaysInRange)
 {
     joinTable(kSouthern);

@@ -22,6 +22,15 @@ TEST_F(XiZachTableFlowTest, ConfirmingTheQuestionDuringAGameLeavesTheTable)
     EXPECT_NE(driver.topScreen(), xiZach);
 }
 
+// The deal goes round the table twice from the user, the first card of each hand
+// first, a card every 0.15 s; the empty chair on the right costs no time.
+TEST_F(XiZachTableFlowTest, TheDealGivesACardEveryFifteenHundredthsOfASecond)
+{
+    joinXiZach();
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isDealing(); });
+    expectDeal({ { 0, 0 }, { 2, 0 }, { 3, 0 }, { 0, 1 }, { 2, 1 }, { 3, 1 } }, 0.15);
+}
+
 TEST_F(XiZachTableFlowTest, TurnsOfMoreThan127SecondsAreTimed)
 {
     joinXiZach();
