@@ -188,10 +188,33 @@ SdlPresenter::SdlPresenter(SDL_Renderer* renderer, TextureCache& textures) : m_r
 {
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    m_textureGeneration = textures.dropped();
+    m_textures.setDropListener([this](SDL_Texture* texture) { dropMadeFrom(texture); });
 }
 
-SdlPresenter::~SdlPresenter() { dropCaches(); }
+SdlPresenter::~SdlPresenter()
+{
+    m_textures.setDropListener({});
+    dropCaches();
+}
+
+// A scaled copy or a cut is known by the address of its picture, which a new
+// picture may take once this one is destroyed: it goes now, before anything
+// can be made from the new one, and nothing else does.
+void SdlPresenter::dropMadeFrom(SDL_Texture* texture)
+{
+    if (m_sources.erase(texture) == 0)
+        return;
+    const auto madeFrom = [&](auto& item) {
+        if (item.second.source != texture)
+            return false;
+        if (item.second.texture)
+            SDL_DestroyTexture(item.second.texture);
+        return true;
+    };
+    std::erase_if(m_scaled, madeFrom);
+    std::erase_if(m_cuts, madeFrom);
+    m_unreadPictures.erase(texture);
+}
 
 void SdlPresenter::dropCaches()
 {
@@ -206,6 +229,8 @@ void SdlPresenter::dropCaches()
     m_shapes.clear();
     m_scaled.clear();
     m_cuts.clear();
+    m_sources.clear();
+    m_unreadPictures.clear();
 }
 
 bool SdlPresenter::isKeptShape(const DrawList::Batch& batch)
@@ -223,18 +248,6 @@ void SdlPresenter::draw(const DrawList& list, const std::vector<DamageTracker::A
 {
     ++m_frame;
     m_batchesDrawn = 0;
-    if (m_textures.dropped() != m_textureGeneration) {
-        // A texture a scaled copy or a cut was made from may be gone, and its address reused.
-        for (auto& [key, made] : m_scaled)
-            SDL_DestroyTexture(made.texture);
-        for (auto& [key, made] : m_cuts)
-            SDL_DestroyTexture(made.texture);
-        m_scaled.clear();
-        m_cuts.clear();
-        m_sightings.clear();
-        m_unreadPictures.clear();
-        m_textureGeneration = m_textures.dropped();
-    }
     const auto& batches = list.batches();
     // Textures are looked up only for what reaches an area: a small change
     // does not pay for every text and picture of the window.
@@ -500,7 +513,8 @@ const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Te
         return nullptr;
     if (!coversPixelsOnce(batch, TextureCache::isOpaqueTexture(texture))) {
         // Drawn as it is, without asking again.
-        m_cuts[key] = {nullptr, place, m_frame, {}, false};
+        m_cuts[key] = {nullptr, place, m_frame, {}, false, texture};
+        m_sources.insert(texture);
         return nullptr;
     }
     SDL_Texture* picture = beginPicture(SDL_PIXELFORMAT_ARGB8888, x1 - x0, y1 - y0);
@@ -522,9 +536,12 @@ const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Te
         endPicture();
         SDL_DestroyTexture(picture);
         m_unreadPictures.insert(texture);
+        m_sources.insert(texture);
         return nullptr;
     }
-    Made& made = m_cuts[key] = {picture, place, m_frame, {}, false};
+    Made& made = m_cuts[key] = {picture, place, m_frame, {}, false, texture};
+    m_sources.insert(texture);
+    ++m_picturesMade;
     findMiddle(made);
     endPicture();
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
@@ -662,7 +679,9 @@ SDL_Texture* SdlPresenter::scaledCopy(SDL_Texture* texture, const SDL_Rect& sour
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
     SDL_SetTextureBlendMode(texture, blend);
-    m_scaled[key] = {copy, whole, m_frame, {}, false};
+    m_scaled[key] = {copy, whole, m_frame, {}, false, texture};
+    m_sources.insert(texture);
+    ++m_picturesMade;
     return copy;
 }
 

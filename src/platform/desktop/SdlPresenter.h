@@ -43,7 +43,7 @@ public:
     // areas as everywhere: drawing starts from it, over what the target shows
     // (or from a later batch that covers an area).
     void draw(const DrawList& list, const std::vector<DamageTracker::Area>& areas, std::size_t drawnAlready = 0);
-    // Forgets the pictures it made (the textures they came from are gone).
+    // Forgets every picture it made.
     void dropCaches();
 
     // Shapes of at least this many corners, all of opaque colours (or fading to
@@ -62,6 +62,8 @@ public:
     // out opaque or clear everywhere.
     static bool isKeptCut(const DrawList::Batch& batch);
     std::size_t scaledCopies() const { return m_scaled.size(); }
+    // Scaled copies and cuts made so far.
+    std::size_t picturesMade() const { return m_picturesMade; }
 
 private:
     struct Made {
@@ -72,6 +74,8 @@ private:
         // opaque (copied, not blended) or clear (left out); none when empty.
         SDL_Rect middle{};
         bool middleOpaque = false;
+        // The picture a scaled copy or a cut was made from.
+        SDL_Texture* source = nullptr;
     };
     struct ScaledKey {
         SDL_Texture* texture;
@@ -107,16 +111,20 @@ private:
     SDL_Texture* beginPicture(Uint32 format, int width, int height);
     void endPicture();
     void forgetUnused();
+    // `texture` is about to be destroyed: what was made from it goes first.
+    void dropMadeFrom(SDL_Texture* texture);
 
     SDL_Renderer* m_renderer;
     TextureCache& m_textures;
     bool m_software = false;
     std::uint64_t m_frame = 0;
     std::size_t m_batchesDrawn = 0;
-    std::uint64_t m_textureGeneration = 0;
     std::unordered_map<std::uint64_t, Made> m_shapes;
     std::unordered_map<ScaledKey, Made, ScaledKeyHash> m_scaled;
     std::unordered_map<std::uint64_t, Made> m_cuts;
+    // The pictures something was made from (and maybe since dropped by forgetUnused).
+    std::unordered_set<SDL_Texture*> m_sources;
+    std::size_t m_picturesMade = 0;
     // The first and last frame each scaled picture or cut was drawn in.
     struct Sighting {
         std::uint64_t first = 0;

@@ -40,11 +40,20 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : m_renderer(renderer)
 TextureCache::~TextureCache()
 {
     for (auto& [key, entry] : m_images)
-        SDL_DestroyTexture(entry.texture);
+        destroy(entry.texture);
     for (auto& [key, entry] : m_files)
-        SDL_DestroyTexture(entry.texture);
+        destroy(entry.texture);
     for (auto& [key, entry] : m_texts)
-        SDL_DestroyTexture(entry.texture);
+        destroy(entry.texture);
+}
+
+void TextureCache::destroy(SDL_Texture* texture)
+{
+    if (!texture)
+        return;
+    if (m_dropListener)
+        m_dropListener(texture);
+    SDL_DestroyTexture(texture);
 }
 
 SDL_Texture* TextureCache::texture(const TextureKey& key)
@@ -65,22 +74,19 @@ void TextureCache::endFrame()
     std::erase_if(m_images, [&](auto& item) {
         if (!item.second.image.expired() && !stale(item.second.lastUsed))
             return false;
-        SDL_DestroyTexture(item.second.texture);
-        ++m_dropped;
+        destroy(item.second.texture);
         return true;
     });
     std::erase_if(m_files, [&](auto& item) {
         if (!stale(item.second.lastUsed))
             return false;
-        SDL_DestroyTexture(item.second.texture);
-        ++m_dropped;
+        destroy(item.second.texture);
         return true;
     });
     std::erase_if(m_texts, [&](auto& item) {
         if (!stale(item.second.lastUsed))
             return false;
-        SDL_DestroyTexture(item.second.texture);
-        ++m_dropped;
+        destroy(item.second.texture);
         return true;
     });
 }
@@ -94,8 +100,7 @@ SDL_Texture* TextureCache::imageTexture(const std::shared_ptr<const Image>& imag
         return found->second.texture;
     }
     if (found != m_images.end()) {
-        SDL_DestroyTexture(found->second.texture);
-        ++m_dropped;
+        destroy(found->second.texture);
         m_images.erase(found);
     }
     SDL_Texture* texture = nullptr;

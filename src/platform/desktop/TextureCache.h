@@ -5,10 +5,12 @@
 #include "platform/ui/Size.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -50,8 +52,11 @@ public:
     static bool isOpaque(SDL_Surface* surface);
     // A texture of this cache made from an opaque picture.
     static bool isOpaqueTexture(SDL_Texture* texture);
-    // Grows whenever a texture is destroyed (its address may then be reused).
-    std::uint64_t dropped() const { return m_dropped; }
+    // Told of each texture just before it is destroyed, as its address may
+    // then be reused by a new one: what was made from it must go with it. One
+    // listener at a time; an empty one stops the telling.
+    using DropListener = std::function<void(SDL_Texture* texture)>;
+    void setDropListener(DropListener listener) { m_dropListener = std::move(listener); }
 
 private:
     struct ImageEntry {
@@ -78,6 +83,7 @@ private:
     // pixel of it is opaque, when that is known.
     SDL_Texture* surfaceTexture(SDL_Surface* surface, std::optional<bool> opaque = std::nullopt);
     TTF_Font* font(bool bold, int pixelSize);
+    void destroy(SDL_Texture* texture);
 
     SDL_Renderer* m_renderer;
     SurfacePrefetcher* m_prefetcher = nullptr;
@@ -87,7 +93,7 @@ private:
     std::unordered_map<TextKey, TextEntry> m_texts;
     FontShelf m_fontShelf;
     int m_widestTexture = 0;
-    std::uint64_t m_dropped = 0;
+    DropListener m_dropListener;
 };
 
 } // namespace platform

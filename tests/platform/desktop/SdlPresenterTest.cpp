@@ -10,11 +10,15 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Transform3D.h"
 
+#include "support/TemporaryDirectory.h"
+
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -73,6 +77,24 @@ protected:
     }();
     const TextureKey button = pictureKey(Image::named("btn-lobby.png")); // with alpha
 };
+
+// A PNG file's bytes: 16 x 16 pixels of one opaque colour.
+std::vector<std::uint8_t> solidPng(Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    testing_support::TemporaryDirectory dir;
+    const auto file = dir / "solid.png";
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    std::vector<std::uint8_t> bytes;
+    if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+        bytes.resize(static_cast<std::size_t>(SDL_RWsize(in)));
+        SDL_RWread(in, bytes.data(), 1, bytes.size());
+        SDL_RWclose(in);
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -248,4 +270,59 @@ TEST_F(SdlPresenterTest, PicturesScaledOrCutTheSameEachFrameAreMadeOnceAndLookTh
     SDL_DestroyRenderer(software);
     SDL_FreeSurface(window);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
+}
+
+// A picture the cache drops (one no longer shown) takes along the scaled copy
+// and the cut made from it, and nothing else: the pictures still shown keep
+// theirs. A new picture, which may take the dropped one's address, is scaled
+// and cut from its own pixels.
+TEST_F(SdlPresenterTest, ADroppedPictureTakesAlongWhatWasMadeFromItAndNothingElse)
+{
+    auto red = Image::fromData(solidPng(255, 0, 0));
+    const auto blue = Image::fromData(solidPng(0, 0, 255));
+    ASSERT_TRUE(red && blue);
+    // Each picture scaled in the top row and cut to rounded corners below it,
+    // in its own column (a cut is known by its corners, which moved would be
+    // rounded otherwise).
+    const auto frame = [&](const std::vector<std::shared_ptr<const Image>>& shown) {
+        present([&](Painter& p) {
+            p.fillRect({0, 0, 100, 80}, Color::black());
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                if (!shown[i])
+                    continue;
+                const double x = 2 + 45 * double(i);
+                p.drawTexture(pictureKey(shown[i]), {x, 2, 40, 30});
+                p.save();
+                p.clipTo({x, 40, 40, 30}, 6);
+                p.drawTexture(pictureKey(shown[i]), {x, 40, 40, 30});
+                p.restore();
+                p.fillRect({x, 75, 4, 1}, Color::white()); // parts the cuts' batches
+            }
+        });
+        textures->endFrame();
+    };
+    frame({red, blue});
+    frame({red, blue});
+    ASSERT_EQ(presenter->scaledCopies(), 2u);
+    ASSERT_EQ(presenter->keptCuts(), 2u);
+    const std::size_t made = presenter->picturesMade();
+
+    red.reset();
+    textures->endFrame(); // drops the red picture's texture
+    EXPECT_EQ(presenter->scaledCopies(), 1u) << "the red copy went with its picture";
+    EXPECT_EQ(presenter->keptCuts(), 1u);
+    frame({nullptr, blue});
+    frame({nullptr, blue});
+    EXPECT_EQ(presenter->picturesMade(), made) << "the blue copies were kept";
+    EXPECT_EQ(pixel(65, 15), 0x0000ffu);
+    EXPECT_EQ(pixel(65, 55), 0x0000ffu);
+
+    const auto green = Image::fromData(solidPng(0, 255, 0));
+    frame({green, blue});
+    frame({green, blue});
+    EXPECT_EQ(presenter->picturesMade(), made + 2) << "the green picture scaled and cut once";
+    EXPECT_EQ(pixel(20, 15), 0x00ff00u);
+    EXPECT_EQ(pixel(20, 55), 0x00ff00u);
+    EXPECT_EQ(pixel(65, 15), 0x0000ffu);
+    EXPECT_EQ(pixel(65, 55), 0x0000ffu);
 }

@@ -44,6 +44,7 @@ struct Mixer {
     decltype(&Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_QuerySpec) QuerySpec = nullptr;
     decltype(&Mix_LoadWAV) LoadWAV = nullptr;
     decltype(&Mix_FreeChunk) FreeChunk = nullptr;
     decltype(&Mix_PlayChannel) PlayChannel = nullptr;
@@ -65,7 +66,8 @@ const std::variant<Mixer, std::string>& mixer()
         SharedLibrary library("libSDL2_mixer-2.0.so.0");
         Mixer mix;
         if (!library.bind(mix.OpenAudio, "Mix_OpenAudio") || !library.bind(mix.AllocateChannels, "Mix_AllocateChannels")
-            || !library.bind(mix.CloseAudio, "Mix_CloseAudio") || !library.bind(mix.LoadWAV, "Mix_LoadWAV")
+            || !library.bind(mix.CloseAudio, "Mix_CloseAudio") || !library.bind(mix.QuerySpec, "Mix_QuerySpec")
+            || !library.bind(mix.LoadWAV, "Mix_LoadWAV")
             || !library.bind(mix.FreeChunk, "Mix_FreeChunk") || !library.bind(mix.PlayChannel, "Mix_PlayChannel")
             || !library.bind(mix.HaltChannel, "Mix_HaltChannel") || !library.bind(mix.LoadMUS, "Mix_LoadMUS")
             || !library.bind(mix.FreeMusic, "Mix_FreeMusic") || !library.bind(mix.PlayMusic, "Mix_PlayMusic")
@@ -111,7 +113,26 @@ SdlMixerSoundBackend::SdlMixerSoundBackend(RunLoop& loop, double idleSeconds)
 {
 }
 
-SdlMixerSoundBackend::~SdlMixerSoundBackend() = default;
+// The decoded sounds outlive the device, so they go here, whether it is open
+// or not (the mixer allows freeing them once it is closed): the keeper closes
+// it only after this body.
+SdlMixerSoundBackend::~SdlMixerSoundBackend()
+{
+    m_keeper.inspect([&](bool) { freeChunks(); });
+}
+
+Mix_Chunk* SdlMixerSoundBackend::decode(const std::filesystem::path& file)
+{
+    ++m_soundsDecoded;
+    return mix().LoadWAV(file.c_str());
+}
+
+void SdlMixerSoundBackend::freeChunks()
+{
+    for (auto& [id, chunk] : m_chunks)
+        mix().FreeChunk(chunk);
+    m_chunks.clear();
+}
 
 bool SdlMixerSoundBackend::openDevice()
 {
@@ -132,8 +153,17 @@ bool SdlMixerSoundBackend::openDevice()
         return false;
     }
     mix().AllocateChannels(16);
+    // The mixer converts nothing it decoded before: sounds decoded for another
+    // format (another output chosen meanwhile) are decoded again.
+    SampleFormat format;
+    mix().QuerySpec(&format.frequency, &format.format, &format.channels);
+    if (m_chunkFormat != format)
+        freeChunks();
+    m_chunkFormat = format;
     for (auto file = m_soundFiles.begin(); file != m_soundFiles.end();) {
-        if (Mix_Chunk* chunk = mix().LoadWAV(file->second.c_str())) {
+        if (m_chunks.contains(file->first)) {
+            ++file;
+        } else if (Mix_Chunk* chunk = decode(file->second)) {
             m_chunks[file->first] = chunk;
             ++file;
         } else {
@@ -149,15 +179,12 @@ bool SdlMixerSoundBackend::openDevice()
     return true;
 }
 
-// Only after silence: what was decoded goes with the device, to be decoded
-// again into whatever format it has when it opens next.
+// Only after silence. The decoded sounds stay, in the device's format: opened
+// again in that format, it plays them as they are.
 void SdlMixerSoundBackend::closeDevice()
 {
     mix().HaltChannel(-1);
     mix().HaltMusic();
-    for (auto& [id, chunk] : m_chunks)
-        mix().FreeChunk(chunk);
-    m_chunks.clear();
     if (m_music)
         mix().FreeMusic(m_music);
     m_music = nullptr;
@@ -175,7 +202,7 @@ bool SdlMixerSoundBackend::loadSound(std::uint32_t id, const std::filesystem::pa
     bool loaded = true;
     m_keeper.inspect([&](bool open) {
         if (open) {
-            Mix_Chunk* chunk = mix().LoadWAV(file.c_str());
+            Mix_Chunk* chunk = decode(file);
             if (!chunk) {
                 loaded = false;
                 return;
@@ -186,6 +213,10 @@ bool SdlMixerSoundBackend::loadSound(std::uint32_t id, const std::filesystem::pa
         } else if (!readsAsSound(file)) {
             loaded = false;
             return;
+        } else if (auto old = m_chunks.find(id); old != m_chunks.end() && m_soundFiles[id] != file) {
+            // Another file under the same sound: decoded when the device opens.
+            mix().FreeChunk(old->second);
+            m_chunks.erase(old);
         }
         m_soundFiles[id] = file;
     });

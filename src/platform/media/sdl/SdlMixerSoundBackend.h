@@ -3,9 +3,11 @@
 #include "platform/media/AudioDeviceKeeper.h"
 #include "platform/media/SoundBackend.h"
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
-#include <cstdint>
 #include <optional>
 
 struct Mix_Chunk;
@@ -17,8 +19,10 @@ class RunLoop;
 
 // Sounds and music through SDL2_mixer. The audio device is opened by the first
 // sound and closed after a few seconds of silence (AudioDeviceKeeper), so a
-// silent client keeps no device running. Without an audio device it stays
-// silent, says so once in the log, and still accepts every file that exists.
+// silent client keeps no device running. Each sound is decoded once, when the
+// device first opens, and kept while it is closed. Without an audio device it
+// stays silent, says so once in the log, and still accepts every file that
+// exists.
 class SdlMixerSoundBackend final : public SoundBackend {
 public:
     explicit SdlMixerSoundBackend(double idleSeconds = AudioDeviceKeeper::defaultIdleSeconds);
@@ -29,6 +33,8 @@ public:
 
     // Whether the device is open now.
     bool isOpen() const { return m_keeper.isOpen(); }
+    // How many times a sound file has been decoded.
+    std::size_t soundsDecoded() const { return m_soundsDecoded; }
 
     bool loadSound(std::uint32_t id, const std::filesystem::path& file) override;
     void playSound(std::uint32_t id) override;
@@ -38,14 +44,28 @@ public:
     void stopMusic() override;
 
 private:
+    // The device's form of samples, which decoded sounds are in.
+    struct SampleFormat {
+        int frequency = 0;
+        std::uint16_t format = 0;
+        int channels = 0;
+        bool operator==(const SampleFormat&) const = default;
+    };
+
     bool openDevice();
     void closeDevice();
     bool isPlaying() const;
+    // Decodes `file` into the open device's format.
+    Mix_Chunk* decode(const std::filesystem::path& file);
+    void freeChunks();
 
-    // The files, decoded into the device's format while it is open. All
-    // guarded by the keeper's lock.
+    // The files, and those decoded into the device's format (kept while it
+    // is closed, for when it opens again in that format). All guarded by the
+    // keeper's lock.
     std::map<std::uint32_t, std::filesystem::path> m_soundFiles;
     std::map<std::uint32_t, Mix_Chunk*> m_chunks;
+    std::optional<SampleFormat> m_chunkFormat;
+    std::atomic<std::size_t> m_soundsDecoded = 0;
     std::optional<std::filesystem::path> m_musicFile;
     Mix_Music* m_music = nullptr;
     AudioDeviceKeeper m_keeper;

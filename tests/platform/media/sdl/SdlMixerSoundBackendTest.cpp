@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -115,17 +116,21 @@ TEST_F(SdlMixerSoundBackendTest, WithoutAnAudioDeviceEverythingIsSilentButAccept
 }
 
 // The device goes once nothing has sounded for the idle time, and the next
-// sound opens it again and plays, its decoded sounds made anew.
+// sound opens it again and plays. Each sound is decoded once, when the device
+// first opens: opened again in the same format, it plays what was decoded then.
+// A sound given another file while it is closed is decoded when it opens.
 TEST_F(SdlMixerSoundBackendTest, ClosesAfterSilenceAndReopensForTheNextSound)
 {
     platform::ManualClock clock;
     platform::RunLoop loop(clock);
     SdlMixerSoundBackend backend(loop, 2);
+    writeWav(dir / "t_rotate.wav");
     ASSERT_TRUE(backend.loadSound(1, dir / "t_drop.wav"));
+    ASSERT_TRUE(backend.loadSound(2, dir / "t_rotate.wav"));
     ASSERT_TRUE(backend.loadMusic(dir / "t_drop.wav"));
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        backend.playSound(1);
+    EXPECT_EQ(backend.soundsDecoded(), 0u) << "nothing is decoded before the device opens";
+    const auto playUntilClosed = [&](std::uint32_t sound) {
+        backend.playSound(sound);
         ASSERT_TRUE(backend.isOpen());
         // The tenth of a second of sound ends in real time; the silence after it on the test's clock.
         ASSERT_TRUE(loop.waitUntil([&] {
@@ -133,7 +138,16 @@ TEST_F(SdlMixerSoundBackendTest, ClosesAfterSilenceAndReopensForTheNextSound)
             loop.runUntilIdle();
             return !backend.isOpen();
         }, 10));
+    };
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        playUntilClosed(round % 2 + 1);
+        EXPECT_EQ(backend.soundsDecoded(), 2u);
     }
+    ASSERT_TRUE(backend.loadSound(2, dir / "t_drop.wav"));
+    EXPECT_EQ(backend.soundsDecoded(), 2u);
+    playUntilClosed(1);
+    EXPECT_EQ(backend.soundsDecoded(), 3u) << "only the sound given another file";
     backend.playMusic(-1);
     EXPECT_TRUE(backend.isOpen());
     loop.advance(30);
