@@ -11,8 +11,10 @@
 #include "transport/Message.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <fstream>
@@ -561,6 +563,26 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
         } else {
             throw StepFailed("expect no text T | expect no alert | expect no request CMD FIELD... | expect no other request [except CMD...]");
         }
+    } else if (what == "outlet" && words.size() == 6 && words[3] == "by" && words[4] == "outlet") {
+        // The outlet lies beside the other, still: the gap between their frames
+        // is less than its own smaller side.
+        const std::string& name = words[2];
+        const std::string& other = words[5];
+        const auto frameOf = [](const nlohmann::json& a) {
+            const auto& f = a["view"]["frame"];
+            return std::array<double, 4>{f[0].get<double>(), f[1].get<double>(), f[2].get<double>(), f[3].get<double>()};
+        };
+        waitFor("outlet " + name, [&](const nlohmann::json& a) {
+            if (!isViewThere(a) || a["view"].value("moving", true))
+                return false;
+            const auto near = ask("outlet " + other);
+            if (!isViewThere(near))
+                return false;
+            const auto m = frameOf(a), o = frameOf(near);
+            const double gapX = std::max({0.0, o[0] - (m[0] + m[2]), m[0] - (o[0] + o[2])});
+            const double gapY = std::max({0.0, o[1] - (m[1] + m[3]), m[1] - (o[1] + o[3])});
+            return std::hypot(gapX, gapY) < std::min(m[2], m[3]);
+        }, "outlet " + name + " to lie by outlet " + other);
     } else if (what == "outlet") {
         const std::string& name = word(words, 2, "the outlet");
         const std::string& state = word(words, 3, "visible, hidden, enabled or disabled");

@@ -1,6 +1,4 @@
-#include "app/Resources.h"
 #include "games/poker/ui/PokerAmounts.h"
-#include "games/poker/ui/PokerHandName.h"
 #include "games/poker/ui/PokerOutline.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +11,6 @@ TEST(PokerAmountsTest, AmountsAreWrittenInDollarsAndThousands)
         { 10999, "$10k" }, { 12345, "$12k" }, { -5, "$-5" } };
     for (const auto& [amount, shown] : cases)
         EXPECT_EQ(PokerAmounts::chipsText(amount), shown) << amount;
-}
-
-TEST(PokerHandNameTest, TheServersHandNamesReadInTheTablesLanguageAndOthersAsSent)
-{
-    const std::pair<const char*, const char*> cases[] = { { "HIGH CARD", "VURO_pokerHighCard" },
-        { "PAIR", "VURO_pokerPair" }, { "TWO PAIR", "VURO_pokerTwoPair" }, { "THREE OF A KIND", "VURO_pokerThreeOfAKind" },
-        { "STRAIGHT", "VURO_pokerStraight" }, { "FLUS", "VURO_pokerFlush" }, { "Flush", "VURO_pokerFlush" },
-        { "FULL HOUSE", "VURO_pokerFullHouse" }, { "FOUR OF A KIND", "VURO_pokerFourOfAKind" },
-        { "STRAIGHT FLUS", "VURO_pokerStraightFlush" }, { " straight flush ", "VURO_pokerStraightFlush" },
-        { "ROYAL FLUS", "VURO_pokerRoyalFlush" } };
-    for (const auto& [server, key] : cases) {
-        const std::string shown = Resources::getInstance().textOrEmpty(key);
-        ASSERT_FALSE(shown.empty()) << key;
-        EXPECT_EQ(PokerHandName::shown(server), shown) << server;
-    }
-    // A name the table does not know, or a near miss, is shown as it came.
-    for (const char* server : { "FIVE OF A KIND", "FOUR OF A KINDS", "" })
-        EXPECT_EQ(PokerHandName::shown(server), server);
 }
 
 TEST(PokerAmountsTest, TheSliderLandsOneStepAboveTheMultipleBelowTheRawAmount)

@@ -97,10 +97,14 @@ TEST_F(PokerFaultsTest, TheRevealDoesNothingWithoutWinnersAndShowsNoHoleCardsFro
     deliver(streetReply(Handler::SC_SUB_POKER_FLOP, kMe, { 48, 24, 4 }, {}), [&] { return table->showCards().size() == 3; });
     EXPECT_EQ(table->lblBot()->text(), "$0");
 
-    // Results with no showdown before them: nothing to reveal.
+    // Results with no showdown before them: nothing to reveal. The pot was
+    // paid out all the same: it leaves the table, and the stacks show what the
+    // results say at once, not only at the next hand.
     ReplyBytes result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
     result.int32(kAn).int32(1100);
     deliverAndSettle(result);
+    EXPECT_TRUE(table->vieBot()->isHidden());
+    EXPECT_EQ(stackAt(table->seats().playing(kAn)->playerNewSeat()), "$1100");
     driver.advance(2.5);
     EXPECT_EQ(table->seats().playing(kAn)->playerCards()[0]->cardID(), -1);
 

@@ -85,7 +85,6 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_TRUE(table->seatWidgets(1).btnSeat->backgroundImageForState(platform::ControlStates::Normal));
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
     EXPECT_EQ(nameAt(0), "binh");
-    const auto tagOf = [this](int32_t seat) { return table->seatWidgets(seat).lblAction->backgroundColor(); };
 
     // The hand: An deals, the user posts the small blind, Cuong the big one and
     // acts first.
@@ -122,10 +121,9 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     // Cuong calls; the user's turn: the offered buttons, the amount to call.
     deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kCuong, 20, 1980, kMe, 5, 3, 2, 6 }),
         [&] { return table->nowPlaying() == kMe; });
-    // The action shows on the seat's own tag; the name stays on its plate.
-    EXPECT_EQ(actionAt(4), text("VURO_call"));
-    EXPECT_EQ(nameAt(4), "cuong");
-    EXPECT_EQ(actionAt(2), "");
+    // The action takes the place of the name; the player on turn shows his name.
+    EXPECT_EQ(nameAt(4), text("VURO_call"));
+    EXPECT_EQ(nameAt(0), "binh");
     EXPECT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     EXPECT_EQ(table->pokerMoney(), 10);
     EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call") + " $10");
@@ -162,10 +160,8 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     const auto cuongs = table->seats().playing(kCuong)->playerCards();
     deliver(moveReply(Handler::SC_SUB_POKER_FOLD, { kCuong, 1980, kAn, 5, 3, 6 }),
         [&] { return table->nowPlaying() == kAn; });
-    EXPECT_EQ(actionAt(4), text("VURO_fold"));
-    EXPECT_EQ(nameAt(4), "cuong");
-    EXPECT_EQ(actionAt(0), text("VURO_raise"));
-    EXPECT_NE(tagOf(4), tagOf(0)) << "folding and raising are told apart";
+    EXPECT_EQ(nameAt(4), text("VURO_fold"));
+    EXPECT_EQ(nameAt(0), text("VURO_raise"));
     driver.advance(1.05);
     EXPECT_EQ(cuongs[0]->superview(), nullptr);
     EXPECT_EQ(cuongs[1]->superview(), nullptr);
@@ -185,10 +181,9 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_FALSE(table->vieBot()->isHidden());
     EXPECT_EQ(table->lblBot()->text(), PokerAmounts::chipsText(2 * chosen + 20));
     EXPECT_EQ(chipsAt(0), "");
-    // A new street: the tags go, the names stay.
+    // A new street: the names come back.
     EXPECT_EQ(nameAt(0), "binh");
-    EXPECT_EQ(actionAt(0), "");
-    EXPECT_EQ(actionAt(4), "");
+    EXPECT_EQ(nameAt(4), "cuong");
     EXPECT_EQ(table->pokerMoney(), 0);
     EXPECT_EQ(shownActions(), (Ints { 1, 4, 5, 6 }));
 
@@ -313,8 +308,8 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     deliver(result, [&] { return table->winnerIDList().size() == 1; });
     EXPECT_TRUE(table->vieBot()->isHidden());
 
-    // The first winner: his hole cards turn up and fly onto his avatar, and
-    // the notice names him and his hand.
+    // The first winner: his hole cards turn up and fly onto his avatar; the
+    // cards, the chips and the outlines are all a reveal shows.
     const auto an = table->seats().playing(kAn);
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
@@ -323,9 +318,9 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
         PokerView::winnerCardsLanding(an->playerNewSeat(), table->seatWidgets(an->playerNewSeat()).ava->center());
     EXPECT_EQ(anCards[0]->center(), (platform::Point { landing.x - 10, landing.y }));
     EXPECT_EQ(anCards[1]->center(), landing);
-    EXPECT_FALSE(table->chat4()->isHidden());
-    EXPECT_NE(noticeText().find("an"), std::string::npos);
-    EXPECT_NE(noticeText().find(text("VURO_pokerFullHouse")), std::string::npos);
+    EXPECT_TRUE(table->chat4()->isHidden());
+    for (int32_t seat = 0; seat < 6; ++seat)
+        EXPECT_EQ(table->seatWidgets(seat).btnSeat->borderWidth(), 0.0) << seat;
     EXPECT_EQ(stackAt(an->playerNewSeat()), "$1000");
     driver.advance(1.05);
     // At 1.0 s: the stack redrawn, and every seven and both kings outlined.

@@ -3,6 +3,7 @@
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerPlayer.h"
+#include "games/poker/ui/PokerTableTalk.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/AffineTransform.h"
@@ -205,10 +206,10 @@ TEST_P(PokerSeatCardsTest, AWinnersCardsLandOnHisAvatarsEdgeWithHisFaceAndNameIn
     }
 }
 
-// Two winners (a main pot and a side pot) named while another notice shows are
-// told together, in two sentences: the bubble wraps them and stays inside the
-// window, off every seat and off the cards.
-TEST_P(PokerSeatCardsTest, ALongTwoWinnerNoticeWrapsInsideTheWindowAndOffTheSeats)
+// Two long notices queued while another shows are told together, joined:
+// the bubble wraps them and stays inside the window, off every seat and off
+// the cards.
+TEST_P(PokerSeatCardsTest, ALongJoinedNoticeWrapsInsideTheWindowAndOffTheSeats)
 {
     joinFullTable({ "Bình", "Nguyễn Thị Hoa Mai", "cuong", "dung", "Trần Minh Đức", "giang" });
     deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
@@ -217,19 +218,25 @@ TEST_P(PokerSeatCardsTest, ALongTwoWinnerNoticeWrapsInsideTheWindowAndOffTheSeat
     deliver(streetReply(Handler::SC_SUB_POKER_TURN, kMe, { 32 }, { 100 }), [&] { return table->showCards().size() == 4; });
     deliver(streetReply(Handler::SC_SUB_POKER_RIVER, kMe, { 49 }, { 100 }), [&] { return table->showCards().size() == 5; });
     driver.advance(1.0);
-    deliver(showdownReply("FULL HOUSE", kAn, 125000, { 25, 26, 24, 48, 49, 25, 26 }),
-        [&] { return table->winnerIDList().size() == 1; });
-    deliver(showdownReply("STRAIGHT", kEm, 37500, { 24, 29, 32, 37, 40, 29, 37 }),
-        [&] { return table->winnerIDList().size() == 2; });
+    // The side seats on the notice's row have folded: their cards are gone.
+    deliver(moveReply(Handler::SC_SUB_POKER_FOLD, { kSeated[1], 900, kSeated[5], 5, 4, 6 }),
+        [&] { return table->nowPlaying() == kSeated[5]; });
+    deliver(moveReply(Handler::SC_SUB_POKER_FOLD, { kSeated[5], 900, kMe, 5, 4, 6 }),
+        [&] { return table->nowPlaying() == kMe; });
+    driver.advance(1.1);
     deliver(ReplyBytes(LobbyCommand::SC_BUZZ).utf("dung").utf("nhanh lên"), [&] { return !noticeText().empty(); });
-    auto result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
-    result.int32(kAn).int32(126000).int32(kEm).int32(38500);
-    deliver(result, [&] { return table->winnerIDList().size() == 1; });
-    driver.advance(2.0);
-    driver.advance(2.05);
+    const auto waiting = [this](const std::string& name) {
+        return table->chatPlayers()[PokerTableTalk::kNoticeSlot].find(name) != std::string::npos;
+    };
+    deliver(ReplyBytes(LobbyCommand::SC_BUZZ).utf("Nguyễn Thị Hoa Mai").utf("nhanh lên nào"),
+        [&] { return waiting("Nguyễn Thị Hoa Mai"); });
+    deliver(ReplyBytes(LobbyCommand::SC_BUZZ).utf("Trần Minh Đức").utf("đến lượt bạn rồi"),
+        [&] { return waiting("Trần Minh Đức"); });
+    driver.advance(4.05);
     const std::string told = noticeText();
     EXPECT_NE(told.find("Nguyễn Thị Hoa Mai"), std::string::npos) << told;
-    EXPECT_NE(told.find(", Trần Minh Đức"), std::string::npos) << told;
+    EXPECT_NE(told.find(", "), std::string::npos) << told;
+    EXPECT_NE(told.find("Trần Minh Đức"), std::string::npos) << told;
 
     const auto& bubble = *table->chat4();
     const platform::Rect window = table->view().bounds();

@@ -86,6 +86,23 @@ TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
     EXPECT_TRUE(table->chat4()->isHidden());
 }
 
+// A notice stays its whole four seconds: the next one waiting takes its place
+// only then, and the bubble goes four seconds after the last.
+TEST_F(PokerTableSideTest, ANoticeStaysFourSecondsBeforeTheNextTakesItsPlace)
+{
+    joinTable(seatedTable());
+    deliver(buzz("an", "hi"), [&] { return noticeText() == "an: hi"; });
+    deliver(buzz("cuong", "2"), [&] { return !table->chatPlayers()[4].empty(); });
+    driver.advance(3.9);
+    EXPECT_EQ(noticeText(), "an: hi");
+    driver.advance(0.2);
+    EXPECT_EQ(noticeText(), "cuong: 2");
+    driver.advance(3.8);
+    EXPECT_EQ(noticeText(), "cuong: 2");
+    driver.advance(0.2);
+    EXPECT_TRUE(table->chat4()->isHidden());
+}
+
 TEST_F(PokerTableSideTest, TheChatListShowsTheNewestLineFirstUnderTheSeatedName)
 {
     joinTable(seatedTable());

@@ -132,12 +132,6 @@ std::string PokerTableTest::nameAt(int32_t seat) const
     return label && !label->isHidden() ? label->text() : std::string();
 }
 
-std::string PokerTableTest::actionAt(int32_t seat) const
-{
-    auto label = table->seatWidgets(seat).lblAction;
-    return label && !label->isHidden() ? label->text() : std::string();
-}
-
 std::string PokerTableTest::stackAt(int32_t seat) const
 {
     auto label = table->seatWidgets(seat).lblPlayerStack;

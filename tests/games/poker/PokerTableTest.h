@@ -57,8 +57,6 @@ protected:
     std::string nameAt(int32_t seat) const;
     std::string stackAt(int32_t seat) const;
     std::string chipsAt(int32_t seat) const;
-    // The action shown on a seat's tag; "" while the tag is hidden.
-    std::string actionAt(int32_t seat) const;
     std::string seatTitle(int32_t seat) const;
     // Action codes whose buttons show, in code order.
     Ints shownActions() const;

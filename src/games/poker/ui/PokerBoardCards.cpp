@@ -9,11 +9,13 @@
 #include "games/poker/ui/PokerSeatViews.h"
 #include "games/poker/ui/PokerView.h"
 #include "platform/ui/AffineTransform.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace {
@@ -111,6 +113,28 @@ void PokerBoardCards::minimizeOtherPlayerCard()
         for (size_t i = 0; i < cards.size(); ++i) {
             cards[i]->setTransform(platform::AffineTransform::scale(0.6, 0.6));
             cards[i]->setCenter({ place.x + 6.0 * double(i), place.y });
+        }
+    }
+}
+
+void PokerBoardCards::followPlayers(const std::map<int32_t, int32_t>& seatsBefore)
+{
+    for (const auto& entry : m_table.seats().playingPlayers()) {
+        const auto before = entry->isEmpty() ? seatsBefore.end() : seatsBefore.find(entry->IDDB());
+        if (before == seatsBefore.end() || before->second == entry->playerNewSeat())
+            continue;
+        const bool drawnBefore = before->second >= 0 && before->second < PokerSeats::kDrawnSeats;
+        for (const auto& card : entry->playerCards()) {
+            if (!card->superview() || !drawnBefore)
+                continue;
+            if (!entry->isDrawn()) {
+                card->removeFromSuperview();
+                continue;
+            }
+            const platform::Point from = PokerView::cardPositionOfSeat(before->second);
+            const platform::Point to = PokerView::cardPositionOfSeat(entry->playerNewSeat());
+            const platform::Point at = card->center();
+            card->setCenter({ at.x + to.x - from.x, at.y + to.y - from.y });
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/foundation/DelayedCalls.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     void drawCardOfPlayer(const Entry& entry);
     // Other players' cards are drawn small.
     void minimizeOtherPlayerCard();
+    // The seats were drawn again: the cards on the table go with their
+    // players, by as much as each player's card place moved (`seatsBefore`:
+    // each player's display seat before, by id); a player now drawn at no seat
+    // takes his cards off the table.
+    void followPlayers(const std::map<int32_t, int32_t>& seatsBefore);
 
     // A street's cards: added, then revealed at once or a second later.
     void revealStreet(const std::vector<int8_t>& cards, bool revealAtOnce);

@@ -127,6 +127,7 @@ void PokerHand::start(const PokerScreen::Start& start)
     m_table.boardCards().hideAllBot();
     m_table.seatViews().hideAllInfo();
     m_actionList = { 5, 3, 2, 6 };
+    m_table.seatViews().forgetMarkers();
 
     const int32_t m = start.money;
     const int32_t twice = clampedAmount(2 * int64_t { m });

@@ -24,22 +24,14 @@ namespace {
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// The name always stays on its plate: a reader must tell who sits there after
-// he acted. The action shows on the seat's own tag from the moment it would
-// have taken the name's place until the name is written again.
+// A seat's name label: the player's name, or the text of the action (1 to 6)
+// he took last.
 void writeName(const PokerView::SeatWidgets& seat, const std::string& name, int32_t status)
 {
     if (!seat.lblName)
         return;
-    seat.lblName->setText(name);
-    if (!seat.lblAction)
-        return;
     const bool action = status >= 1 && status <= 6;
-    seat.lblAction->setHidden(!action);
-    if (!action)
-        return;
-    seat.lblAction->setText(text(PokerSeatViews::statusKey(status)));
-    seat.lblAction->setBackgroundColor(PokerSeatViews::statusColour(status));
+    seat.lblName->setText(action ? text(PokerSeatViews::statusKey(status)) : name);
 }
 
 } // namespace
@@ -110,6 +102,7 @@ void PokerSeatViews::drawAllPlayerInfo()
         drawMoneyOfPlayer(entry);
         setSeatForPlayer(entry);
     }
+    followPlayers();
 }
 
 void PokerSeatViews::setSeatForPlayer(const Entry& entry)
@@ -235,24 +228,23 @@ void PokerSeatViews::hideAllStatus()
     }
 }
 
-platform::Color PokerSeatViews::statusColour(int32_t status)
-{
-    switch (status) {
-    case 5: return platform::Color::rgb(96, 96, 96);
-    case 6: return platform::Color::rgb(196, 62, 36);
-    default: return platform::Color::rgb(30, 112, 196);
-    }
-}
-
 void PokerSeatViews::drawTimeForPlayer(const Entry& entry)
 {
     if (!entry || entry->isEmpty())
         return;
-    setTimerWithSeat(entry->playerNewSeat());
+    m_ringUser = entry->IDDB();
+    runRing(entry->playerNewSeat());
 }
 
 void PokerSeatViews::setTimerWithSeat(int32_t seat)
 {
+    m_ringUser = -1;
+    runRing(seat);
+}
+
+void PokerSeatViews::runRing(int32_t seat)
+{
+    m_ringSeat = seat >= 0 && seat < PokerSeats::kDrawnSeats ? seat : -1;
     for (int32_t d = 0; d < 6; ++d) {
         auto ring = m_table.seatWidgets(d).imgTimer;
         if (!ring)
@@ -271,6 +263,79 @@ void PokerSeatViews::setTimerWithSeat(int32_t seat)
     ring->setContentMode(platform::ContentMode::ScaleToFill);
     ring->startAnimating();
     ring->setHidden(false);
+}
+
+// --- marks that follow their players ---
+
+int32_t PokerSeatViews::markSeat(int32_t userId) const
+{
+    const auto entry = m_table.seats().playing(userId);
+    return hasAvatarPoint(entry) ? entry->playerNewSeat() : -1;
+}
+
+void PokerSeatViews::follow(MarkerOwner& owner, const std::shared_ptr<platform::ImageView>& marker, Corner corner)
+{
+    if (owner.userId == -1 || !marker)
+        return;
+    const int32_t seat = markSeat(owner.userId);
+    if (seat == owner.seat)
+        return;
+    owner.seat = seat;
+    if (seat == -1) {
+        marker->setHidden(true);
+        return;
+    }
+    // A direct place cuts a flight still under way short: the seats moved now.
+    marker->setCenter(markerPlace(m_table.seats().playing(owner.userId), corner, marker->frame().size));
+    marker->setHidden(false);
+}
+
+void PokerSeatViews::followPlayers()
+{
+    follow(m_dealer, m_table.imgDealer(), Corner::SideUpper);
+    follow(m_smallBlind, m_table.imgSmallBind(), Corner::SideLower);
+    follow(m_bigBlind, m_table.imgBigBind(), Corner::SideLower);
+    // An ante marker belongs to a display seat: the one left behind hides
+    // first, as another player's may come to stand there.
+    std::vector<int32_t> seats;
+    for (auto& ante : m_antes) {
+        seats.push_back(markSeat(ante.userId));
+        if (seats.back() != ante.seat) {
+            if (auto marker = m_table.seatWidgets(ante.seat).imgAnte)
+                marker->setHidden(true);
+        }
+    }
+    for (size_t i = 0; i < m_antes.size(); ++i) {
+        auto& ante = m_antes[i];
+        if (seats[i] == ante.seat)
+            continue;
+        ante.seat = seats[i];
+        if (auto marker = m_table.seatWidgets(ante.seat).imgAnte) {
+            marker->setCenter(markerPlace(m_table.seats().playing(ante.userId), Corner::TopRight, marker->frame().size));
+            marker->setHidden(false);
+        }
+    }
+    if (m_ringUser != -1) {
+        const auto entry = m_table.seats().playing(m_ringUser);
+        const int32_t seat = entry && entry->isDrawn() ? entry->playerNewSeat() : -1;
+        if (seat != m_ringSeat)
+            runRing(seat);
+    }
+}
+
+void PokerSeatViews::forgetMarkers()
+{
+    m_dealer = {};
+    m_smallBlind = {};
+    m_bigBlind = {};
+    m_antes.clear();
+}
+
+void PokerSeatViews::cancelAll()
+{
+    m_calls.cancelAll();
+    forgetMarkers();
+    m_ringUser = -1;
 }
 
 // --- markers ---
@@ -310,6 +375,7 @@ platform::Point PokerSeatViews::markerPlace(const Entry& entry, Corner corner, p
 
 void PokerSeatViews::setDealer(const Entry& entry)
 {
+    m_dealer = { entry ? entry->IDDB() : -1, markSeat(entry ? entry->IDDB() : -1) };
     if (!hasAvatarPoint(entry))
         return;
     const auto& marker = m_table.imgDealer();
@@ -319,6 +385,7 @@ void PokerSeatViews::setDealer(const Entry& entry)
 
 void PokerSeatViews::setSmallBind(const Entry& entry)
 {
+    m_smallBlind = { entry ? entry->IDDB() : -1, markSeat(entry ? entry->IDDB() : -1) };
     if (!hasAvatarPoint(entry))
         return;
     const auto& marker = m_table.imgSmallBind();
@@ -328,6 +395,7 @@ void PokerSeatViews::setSmallBind(const Entry& entry)
 
 void PokerSeatViews::setBigBind(const Entry& entry)
 {
+    m_bigBlind = { entry ? entry->IDDB() : -1, markSeat(entry ? entry->IDDB() : -1) };
     if (!hasAvatarPoint(entry))
         return;
     const auto& marker = m_table.imgBigBind();
@@ -337,6 +405,8 @@ void PokerSeatViews::setBigBind(const Entry& entry)
 
 void PokerSeatViews::setAnte(const Entry& entry)
 {
+    if (entry && !entry->isEmpty())
+        m_antes.push_back({ entry->IDDB(), markSeat(entry->IDDB()) });
     if (!hasAvatarPoint(entry))
         return;
     const auto marker = m_table.seatWidgets(entry->playerNewSeat()).imgAnte;
@@ -347,6 +417,7 @@ void PokerSeatViews::setAnte(const Entry& entry)
 void PokerSeatViews::resetAllSmallName()
 {
     m_calls.perform("markersHome", 2.0, [this] {
+        forgetMarkers();
         const platform::Point centre = m_table.boardCentre();
         std::vector<std::shared_ptr<platform::ImageView>> markers { m_table.imgDealer(), m_table.imgSmallBind(),
             m_table.imgBigBind() };

@@ -2,7 +2,6 @@
 
 #include "games/poker/ui/PokerSeats.h"
 #include "platform/foundation/DelayedCalls.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Size.h"
 
@@ -12,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class PokerView;
 namespace platform {
@@ -22,9 +22,9 @@ class View;
 } // namespace platform
 
 // What the six drawn seats of the Poker table show: the avatars, names,
-// stacks and chips in front; the free seats' titles; the tag an action
-// leaves at a seat; the turn ring; the dealer, blind and ante markers;
-// the chips flying between a seat and the pot. Main thread only.
+// stacks and chips in front; the free seats' titles; a seat's last action in
+// its name's place; the turn ring; the dealer, blind and ante markers; the
+// chips flying between a seat and the pot. Main thread only.
 class PokerSeatViews {
 public:
     using Entry = PokerSeats::Entry;
@@ -54,16 +54,22 @@ public:
     void hideAllInfo();
     void unsetSeatInfoWithSeat(int32_t displaySeat);
 
-    // Status 1 to 6 shows the action on the seat's action tag, in the action's
-    // colour, the name staying on its plate; 0 (or any other) takes the tag away.
+    // Status 1 to 6 writes the action's text in the seat's name label; 0 (or
+    // any other) writes the player's name there again.
     void setStatus(int32_t status, int32_t userId);
-    // The tag colour of an action: folding grey, all in red, the others blue.
-    static platform::Color statusColour(int32_t status);
     void hideAllStatus();
 
+    // Runs the turn ring at the player's seat, and keeps it by him when the
+    // seats are drawn again.
     void drawTimeForPlayer(const Entry& entry);
     // Runs the turn ring at one display seat and stops the others; -1 stops all.
     void setTimerWithSeat(int32_t displaySeat);
+
+    // The marks a hand left by its players (the dealer's and the blinds'
+    // markers, the antes, the turn ring) go where those players are drawn now,
+    // at once: the seats were drawn again, for a stand-up, a sit or a join.
+    // A mark whose player has no seat drawn hides until he has one again.
+    void followPlayers();
 
     // A marker stands beside the seat's turn ring on its outer side (the
     // window's edge for the side seats, the left for the top and bottom ones),
@@ -83,9 +89,21 @@ public:
     // seat (`from` -1): one chip of a bet (kind 0), five of a win (kind 1).
     void animationMoneyFromSeat(int32_t from, int32_t to, int kind);
 
-    void cancelAll() { m_calls.cancelAll(); }
+    // A new hand names its own dealer, blinds and antes.
+    void forgetMarkers();
+    void cancelAll();
 
 private:
+    // A marker's player and the display seat it was put by (-1: none drawn).
+    struct MarkerOwner {
+        int32_t userId = -1;
+        int32_t seat = -1;
+    };
+    void follow(MarkerOwner& owner, const std::shared_ptr<platform::ImageView>& marker, Corner corner);
+    // The display seat a player's marks go by, -1 when he has none drawn.
+    int32_t markSeat(int32_t userId) const;
+    void runRing(int32_t displaySeat);
+
     // A seat button with a title is a free seat on offer, drawn as a dark tile;
     // one without is no more than the frame an avatar fills, so a free seat that
     // offers nothing leaves no empty tile on the table.
@@ -97,6 +115,12 @@ private:
     PokerView& m_table;
     platform::DelayedCalls m_calls;
     std::array<bool, PokerSeats::kDrawnSeats> m_offered {};
+    MarkerOwner m_dealer, m_smallBlind, m_bigBlind;
+    // The players who posted an ante, with the seat each one's marker stands by.
+    std::vector<MarkerOwner> m_antes;
+    // Whose turn the ring shows (-1: it shows a seat, or none) and where it runs.
+    int32_t m_ringUser = -1;
+    int32_t m_ringSeat = -1;
     // The layout's width of each amount label (and of its bubble) seen so far.
     std::map<const platform::Label*, std::pair<double, double>> m_layoutWidths;
 };

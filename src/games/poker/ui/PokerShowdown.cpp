@@ -80,7 +80,6 @@ void PokerShowdown::animatedWinner()
         const bool drawn = seats.hasAvatarPoint(entry);
         const platform::Point landing =
             PokerView::winnerCardsLanding(entry->playerNewSeat(), seats.getAvaPostOfPlayer(entry));
-        m_table.showWinnersHand(entry, hand, m_winnerMoneyList.front());
         // Turned up, the winner's cards fly onto his avatar's edge and grow;
         // then they settle, the second one leaning.
         for (size_t k = 0; k < 2; ++k) {

@@ -389,6 +389,7 @@ void PokerTableTalk::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUs
     stack.push_back(button);
     gifts.push_back({ itemId, fromUserId });
     const int32_t seat = receiver->playerNewSeat();
+    m_giftSeats[toUserId] = seat;
     const platform::Point ring = m_table.seatWidgets(seat).imgTimer->frame().origin;
     const platform::Point place = giftPlace(seat, ring, static_cast<int>(stack.size()), false, lowestGiftCentre());
     auto giver = m_table.seats().playing(fromUserId);
@@ -414,10 +415,27 @@ void PokerTableTalk::layOutGifts(const Entry& entry)
     const auto ring = m_table.seatWidgets(entry->playerNewSeat()).imgTimer;
     if (it == m_gifts.end() || !ring)
         return;
+    m_giftSeats[entry->IDDB()] = entry->playerNewSeat();
     int k = 0;
     for (const auto& button : it->second) {
         button->setCenter(giftPlace(entry->playerNewSeat(), ring->frame().origin, ++k, true, lowestGiftCentre()));
         m_table.view().addSubview(button);
+    }
+}
+
+void PokerTableTalk::followPlayers()
+{
+    for (const auto& [userId, buttons] : m_gifts) {
+        const auto entry = m_table.seats().playing(userId);
+        const int32_t seat = entry && entry->isDrawn() ? entry->playerNewSeat() : -1;
+        const auto known = m_giftSeats.find(userId);
+        if (known != m_giftSeats.end() && known->second == seat)
+            continue;
+        m_giftSeats[userId] = seat;
+        for (const auto& button : buttons)
+            button->setHidden(seat == -1);
+        if (seat != -1)
+            layOutGifts(entry);
     }
 }
 
@@ -428,6 +446,7 @@ void PokerTableTalk::removeGiftsOf(const Entry& entry)
     for (const auto& button : giftButtonsOf(entry->IDDB()))
         button->removeFromSuperview();
     m_gifts.erase(entry->IDDB());
+    m_giftSeats.erase(entry->IDDB());
     entry->player()->gifts().clear();
 }
 

@@ -84,6 +84,9 @@ public:
     void onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId);
     std::vector<std::shared_ptr<platform::Button>> giftButtonsOf(int32_t userId) const;
     void removeGiftsOf(const Entry& entry);
+    // The seats were drawn again: each player's gifts go to his seat, and
+    // hide while he has none drawn.
+    void followPlayers();
     void clickGiftDetail(int32_t fromUserId);
 
     // The table goes off screen: its chat history, the chat list and every gift go.
@@ -104,6 +107,8 @@ private:
     PokerView& m_table;
     std::vector<std::string> m_chatPlayers;
     std::map<int32_t, std::vector<std::shared_ptr<platform::Button>>> m_gifts;
+    // The display seat each player's gifts were laid out by.
+    std::map<int32_t, int32_t> m_giftSeats;
     std::shared_ptr<platform::ViewController> m_mnuCuoc, m_mnuAuto, m_playerDetail, m_mnuInviting, m_chatDialog,
         m_optionView, m_viewGift;
     std::shared_ptr<const platform::Image> m_noticePicture, m_tallNoticePicture;

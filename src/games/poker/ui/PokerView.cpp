@@ -12,14 +12,11 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TableChatText.h"
 #include "games/common/ui/TableIntent.h"
-#include "games/poker/ui/PokerAmounts.h"
-#include "games/poker/ui/PokerHandName.h"
 #include "games/poker/ui/PokerPlace.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/AffineTransform.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -88,8 +85,7 @@ PokerView::~PokerView() = default;
         .outlet("viePlayerMoney" #n, &PokerView::m_viePlayerMoney##n)                                               \
         .outlet("lblPlayerMoney" #n, &PokerView::m_lblPlayerMoney##n)                                               \
         .outlet("imgAnte" #n, &PokerView::m_imgAnte##n)                                                             \
-        .outlet("imgTimer" #n, &PokerView::m_imgTimer##n)                                                           \
-        .outlet("lblAction" #n, &PokerView::m_lblAction##n)
+        .outlet("imgTimer" #n, &PokerView::m_imgTimer##n)
 
 const platform::InterfaceTable& PokerView::pokerInterfaceTable()
 {
@@ -145,7 +141,7 @@ PokerView::SeatWidgets PokerView::seatWidgets(int32_t seat) const
 {
 #define VURO_POKER_SEAT_WIDGETS(n)                                                                                    \
     SeatWidgets { m_btnSeat##n, m_ava##n, m_lblName##n, m_lblPlayerStack##n, m_viePlayerMoney##n, m_lblPlayerMoney##n, \
-        m_imgAnte##n, m_imgTimer##n, m_lblAction##n }
+        m_imgAnte##n, m_imgTimer##n }
     switch (seat) {
     case 0: return VURO_POKER_SEAT_WIDGETS(0);
     case 1: return VURO_POKER_SEAT_WIDGETS(1);
@@ -275,28 +271,6 @@ bool PokerView::noticeFits(const platform::Rect& notice) const
         }
     }
     return true;
-}
-
-void PokerView::showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon)
-{
-    if (!winner || !winner->player())
-        return;
-    markWinnerSeat(winner->playerNewSeat());
-    showChatWithSeat(kNoticeSlot,
-        Util::format(text("VURO_pokerWinsWith"),
-            { winner->player()->name(), PokerAmounts::chipsText(amountWon), PokerHandName::shown(serverHandName) }));
-}
-
-void PokerView::markWinnerSeat(int32_t displaySeat)
-{
-    const bool pad = Util::isPad();
-    for (int32_t seat = 0; seat < 6; ++seat) {
-        auto button = seatWidgets(seat).btnSeat;
-        if (!button)
-            continue;
-        button->setBorderColor(platform::Color::rgb(255, 206, 48));
-        button->setBorderWidth(seat == displaySeat ? (pad ? 5 : 3) : 0);
-    }
 }
 
 // --- life of the screen ---
@@ -490,7 +464,6 @@ void PokerView::setupPlayersWithRoom(int8_t, int8_t, int32_t ownerId, int32_t, P
     m_boardCards.forgetCommunityCards();
     m_showdown.forgetSelfResult();
     m_showdown.forgetWinners();
-    markWinnerSeat(-1);
     m_currentControlId = kNobody;
     m_ownerID = ownerId;
 }
@@ -522,10 +495,29 @@ void PokerView::hideAllSeat()
 
 void PokerView::resetLocalSeat()
 {
+    const auto before = displaySeats();
     m_seatViews.hideAllInfo();
     m_seatViews.hideAllAvatar();
     m_seats.refill(myId());
     m_seatViews.drawAllPlayerInfo();
+    followPlayers(before);
+}
+
+std::map<int32_t, int32_t> PokerView::displaySeats() const
+{
+    std::map<int32_t, int32_t> seats;
+    for (const auto& entry : m_seats.playingPlayers()) {
+        if (!entry->isEmpty())
+            seats.emplace(entry->IDDB(), entry->playerNewSeat());
+    }
+    return seats;
+}
+
+void PokerView::followPlayers(const std::map<int32_t, int32_t>& seatsBefore)
+{
+    m_boardCards.followPlayers(seatsBefore);
+    m_seatViews.followPlayers();
+    m_talk.followPlayers();
 }
 
 void PokerView::clearPokerView()
@@ -596,9 +588,11 @@ void PokerView::onJoinBoardtWithUserID(const Ids& users, const Ids& stacks)
             entry->setPlayerStack(stacks[position]);
         entry->setPlayerSeat(static_cast<int32_t>(slot));
     }
+    const auto before = displaySeats();
     clearPokerView();
     m_seats.sortSeat(myId());
     m_seatViews.drawAllPlayerInfo();
+    followPlayers(before);
     m_isWatching = false;
     resetSeatPoker();
 }
@@ -811,6 +805,7 @@ void PokerView::onPlayingWithID(int32_t userId, int32_t, const Cards& communityC
     zoomIn();
     // The report may be the first news of the table's seats (the stacks may not
     // have come yet): turn the seats so that each has its display seat.
+    const auto before = displaySeats();
     m_seats.sortSeat(myId());
     for (size_t i = 0; i < users.size() && i < stacks.size() && i < odds.size(); ++i) {
         for (const auto& entry : m_seats.playingPlayers()) {
@@ -822,6 +817,7 @@ void PokerView::onPlayingWithID(int32_t userId, int32_t, const Cards& communityC
     }
     m_hand.restoreRound(odds);
     m_seatViews.drawAllPlayerInfo();
+    followPlayers(before);
     m_seatViews.showAvaliableSeat();
     m_boardCards.showCommunityCards(communityCards);
     m_isWatching = false;
@@ -875,9 +871,10 @@ void PokerView::onResult(const Ids& users, const Ids& stacks)
             }
         }
     }
-    // The pot goes to the winners: at the first showdown's reveal, or now
-    // when the hand was won with no showdown.
-    m_boardCards.hideAllBot();
+    // The pot goes to the winners at the first showdown's reveal; a hand won
+    // with no showdown reveals nobody, and its pot, paid out, goes now.
+    if (m_showdown.winnerIDList().empty())
+        m_boardCards.hideAllBot();
     m_seatViews.hideAllStatus();
     m_showdown.animatedWinner();
     m_seatViews.setTimerWithSeat(-1);
@@ -890,7 +887,6 @@ void PokerView::onStopGame()
     for (const auto& entry : m_seats.playingPlayers())
         entry->setPlayerMoney(-1);
     m_showdown.forgetWinners();
-    markWinnerSeat(-1);
     m_betPanel.hideAllMenu();
     m_seatViews.hideAllStatus();
     // A hand may end with no results to take the pot away.

@@ -20,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -205,11 +206,6 @@ public:
     // Whether a notice standing there keeps to the table's picture, short of its
     // rim, inside the window, and off every seat's avatar, name and stack.
     bool noticeFits(const platform::Rect& notice) const;
-    // A winner revealed: the notice names him, what he won and his hand, and
-    // his seat is ringed in gold.
-    void showWinnersHand(const Entry& winner, const std::string& serverHandName, int32_t amountWon);
-    // Rings one display seat's avatar in gold (none for -1).
-    void markWinnerSeat(int32_t displaySeat);
     // The stand-in for the platform's timer stop the leave dialog sends.
     void hideTimer() override { }
 
@@ -222,8 +218,6 @@ public:
         std::shared_ptr<platform::Label> lblPlayerMoney;
         std::shared_ptr<platform::ImageView> imgAnte;
         std::shared_ptr<platform::ImageView> imgTimer;
-        // The tag that shows the seat's last action beside its avatar.
-        std::shared_ptr<platform::Label> lblAction;
     };
     // Display seat 0 to 5; null widgets for any other seat.
     SeatWidgets seatWidgets(int32_t displaySeat) const;
@@ -281,6 +275,11 @@ private:
     // Seats and watching.
     void resetSeatPoker();
     void resetLocalSeat();
+    // Each seated player's display seat now, by id.
+    std::map<int32_t, int32_t> displaySeats() const;
+    // After the seats were drawn again: what lies by each player (cards,
+    // markers, the turn ring, gifts) goes where he is drawn now.
+    void followPlayers(const std::map<int32_t, int32_t>& seatsBefore);
     void hideAllSeat();
     void clearPokerView();
     void kickPokerPlayer(int32_t userId);
@@ -310,7 +309,7 @@ private:
 #define VURO_POKER_SEAT_OUTLETS(n)                                                                                    \
     std::shared_ptr<platform::Button> m_btnSeat##n;                                                                  \
     std::shared_ptr<platform::ImageView> m_ava##n, m_imgAnte##n, m_imgTimer##n;                                      \
-    std::shared_ptr<platform::Label> m_lblName##n, m_lblPlayerStack##n, m_lblPlayerMoney##n, m_lblAction##n;         \
+    std::shared_ptr<platform::Label> m_lblName##n, m_lblPlayerStack##n, m_lblPlayerMoney##n;         \
     std::shared_ptr<platform::View> m_viePlayerMoney##n;
     VURO_POKER_SEAT_OUTLETS(0)
     VURO_POKER_SEAT_OUTLETS(1)
