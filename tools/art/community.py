@@ -205,7 +205,7 @@ def main():
     # background and the online marks come from the table popups' and the shop's drawings.
     tab("profile_menu.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=440)
     # The tablet's own copy, at the size of its bar (not the phone's stretched).
-    tab("profile_menu~ipad.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=939, h=58, k=2)
+    tab("profile_menu~ipad.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=939, h=25)
     textbox()
     card_background("bg_profile.png", (30, 66, 128), (12, 28, 62), (240, 196, 72, 255))
 

@@ -513,6 +513,8 @@ TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
             EXPECT_GE(panel.minY(), button->superview()->convertRectTo(button->frame(), &root).maxY()) << strip;
         }
         EXPECT_LE(panel.maxY(), platform::Device::screenSize().height);
+        // Every tab's panel takes the same place, under the strip.
+        EXPECT_EQ(panel, idiom == Idiom::Pad ? platform::Rect(0, 70, 1024, 688) : platform::Rect(0, 60, 480, 260));
     }
 }
 
