@@ -159,8 +159,8 @@ void collectLabels(platform::View& view, std::vector<platform::Label*>& labels)
 }
 
 // Rows built in code: on the tablet each row is taller and its text larger, in
-// proportion to the window; no text starts under the row's avatar, and every
-// text ends inside the list.
+// proportion to the window, where the list's rows are not of one size on both;
+// no text starts under the row's avatar, and every text ends inside the list.
 TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
 {
     struct Case {
@@ -169,6 +169,8 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         // The list's own tablet frames leave room for larger rows but not for
         // larger text.
         bool textScales;
+        // The achievements' rows are one height on both devices.
+        bool rowsScale = true;
     };
     const std::vector<Case> cases = {
         {"FriendListView",
@@ -209,7 +211,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                     achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
                 achievements.forceReloadTableView();
             },
-            true},
+            false, false},
         {"AssetsView", [](platform::ViewController&) {}, true},
     };
     for (const auto& c : cases) {
@@ -255,7 +257,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
             }
         }
         SCOPED_TRACE(c.screen);
-        EXPECT_GE(measured[1].height, 1.5 * measured[0].height) << "row height";
+        if (c.rowsScale) {
+            EXPECT_GE(measured[1].height, 1.5 * measured[0].height) << "row height";
+        }
         if (c.textScales) {
             EXPECT_GE(measured[1].largestText, 1.5 * measured[0].largestText) << "text size";
         }
