@@ -187,10 +187,13 @@ def textbox():
 
 
 def main():
-    tab("tabFriend.png", (70, 130, 210), (28, 74, 150), (230, 240, 255, 255), thin_shine=True)
+    # The open tab, the list's or a chat's, is the one bright gold tab; a tab
+    # not open is dark, a warm dark one holding an unread line (the list tab
+    # while a chat is open shares that picture).
+    tab("tabFriend.png", (214, 140, 34), (160, 90, 10), (255, 232, 170, 255), thin_shine=True)
     tab("tabFriend_nen.png", (52, 70, 104), (30, 42, 66), (120, 140, 170, 255))
     tab("buttonFriend.png", (214, 140, 34), (160, 90, 10), (255, 232, 170, 255), thin_shine=True)
-    tab("buttonFriend_nen.png", (216, 104, 44), (160, 56, 20), (255, 210, 170, 255), thin_shine=True)
+    tab("buttonFriend_nen.png", (122, 72, 40), (74, 40, 20), (214, 150, 90, 255))
     bubbles.bubble((214, 236, 255, 255), (40, 90, 160, 255), "right").save(os.path.join(OUT, "me_chat.png"), optimize=True)
     envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))
     envelope("email_old.png", (200, 200, 200, 255), (120, 120, 120, 255), None)
@@ -205,7 +208,7 @@ def main():
     # background and the online marks come from the table popups' and the shop's drawings.
     tab("profile_menu.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=440)
     # The tablet's own copy, at the size of its bar (not the phone's stretched).
-    tab("profile_menu~ipad.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=939, h=58, k=2)
+    tab("profile_menu~ipad.png", (30, 52, 90), (16, 28, 54), (90, 120, 170, 255), w=939, h=25)
     textbox()
     card_background("bg_profile.png", (30, 66, 128), (12, 28, 62), (240, 196, 72, 255))
 

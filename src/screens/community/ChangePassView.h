@@ -35,8 +35,8 @@ public:
     static const platform::InterfaceTable& changePassViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return changePassViewInterfaceTable(); }
 
-    // Just under the top bar, whose 30 points would hide the panel's rim.
-    static constexpr double kPhonePanelY = 36;
+    // Right under the phone's 30-point top bar, which lies under a shown popup.
+    static constexpr double kPhonePanelY = 30;
     static constexpr double kTabletPanelY = 200;
 
 private:

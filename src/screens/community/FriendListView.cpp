@@ -167,7 +167,7 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
     }
     // The separator lies under the row's texts.
     cell->contentView().insertSubview(
-        CommunityRow::picture({m(29), m(kRowHeight - 3), right - m(29), m(3)}, "line_server_list.png"), 0);
+        CommunityRow::picture({m(29), m(56), right - m(29), m(4)}, "line_server_list.png"), 0);
     return cell;
 }
 
@@ -175,26 +175,24 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
 {
     const auto& m = RowMetrics::forDevice();
     auto& content = cell.contentView();
-    // The avatar stands clear of the list's edge; the name, the money and the
-    // status bubble are stacked beside it, each on a line of its own.
-    content.addSubview(CommunityRow::avatar(m.rect(6, 6, 52, 52), friendRecord.avatar()));
-    content.addSubview(CommunityRow::label(m.rect(68, 0, 350, 20), m.boldSystemFont(16), platform::Color::white(),
+    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
+    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label(m.rect(68, 20, 240, 16), m.boldSystemFont(14), platform::Color::rgb(255, 214, 90),
+    content.addSubview(CommunityRow::label(m.rect(55, 19, 184, 21), m.boldSystemFont(16), platform::Color::yellow(),
         platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     if (!status.empty()) {
         auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
-        // Dark words on the light bubble drawn under them.
+        // Dark words on the light bubble drawn under them, in the middle of
+        // its body: a label as wide as the bubble but 10 to its right would
+        // end the words on the bubble's rim.
         statusLabel->setTextColor(platform::Color::black());
         statusLabel->setTextAlignment(platform::TextAlignment::Center);
-        statusLabel->setFont(m.systemFont(13));
+        statusLabel->setFont(m.systemFont(12));
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
         const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
-        // Clear of the separator at the row's foot, tail included, and tall
-        // enough that the words keep a margin above and below, descenders too.
-        const platform::Rect bubble {m(64), m(34), size.width, m(26)};
+        const platform::Rect bubble {m(45), m(38), size.width, m(24)};
         content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
         CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
         content.addSubview(std::move(statusLabel));
@@ -228,7 +226,7 @@ void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMe
     text->setBackgroundColor(platform::Color::clear());
     text->setText(message);
     const double width = CommunityRow::bubbleSize(message, {m(370), m(24)}, *text).width;
-    const platform::Rect bubble {m(36), m(23), width, m(38)};
+    const platform::Rect bubble {m(36), m(22), width, m(38)};
     content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
     CommunityRow::centreIn(*text, CommunityRow::bubbleBody(bubble));
     content.addSubview(std::move(text));

@@ -44,7 +44,7 @@ public:
     // kFriendMessages.
     static constexpr double kTabWidth = 90;
     static constexpr double kTabHeight = 24;
-    static constexpr double kRowHeight = 64;
+    static constexpr double kRowHeight = 60;
 
     int viewType() const { return m_viewType; }
     void setViewType(int32_t viewType) override { m_viewType = viewType; }

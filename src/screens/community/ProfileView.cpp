@@ -75,9 +75,8 @@ void ProfileView::viewDidLoad()
 
 platform::Rect ProfileView::panelFrame() const
 {
-    // On the tablet the panel starts under the tab strip, which it would
-    // otherwise cover, and runs to the bottom of the window.
-    return Util::isPad() ? platform::Rect {{0, 116}, {1024, 652}} : platform::Rect {{0, 60}, {480, 260}};
+    // The tab strip lies above it, between the top bar and the panel.
+    return Util::isPad() ? platform::Rect {{0, 70}, {1024, 688}} : platform::Rect {{0, 60}, {480, 260}};
 }
 
 void ProfileView::viewWillAppear(bool animated)

@@ -3,9 +3,9 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
-#include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -20,7 +20,6 @@ VURO_REGISTER_SCREEN(RankingView)
 namespace {
 
 constexpr const char* kCategoryCellIdentifier = "cellRanking";
-constexpr int kCategoryNameTag = 1;
 
 } // namespace
 
@@ -72,39 +71,25 @@ int RankingView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> RankingView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    // The tablet's list shows nine whole rows.
-    return Util::isPad() ? 74 : 40;
+    return Util::isPad() ? 80 : 40;
 }
 
 std::shared_ptr<platform::TableViewCell> RankingView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
-    const auto& m = RowMetrics::forDevice();
-    const double height = *tableViewHeightForRowAtIndexPath(table, path);
-    const double width = table.bounds().size.width;
+    const bool pad = Util::isPad();
     auto cell = table.dequeueReusableCellWithIdentifier(kCategoryCellIdentifier);
     if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCategoryCellIdentifier);
-        // The trophy, the category's name and the mark of a list behind it, in
-        // the device's sizes; the separator at the row's foot.
-        auto trophy = CommunityRow::picture({m(10), (height - m(30)) / 2, m(30), m(30)}, "icon-thanh-tich.png");
-        trophy->setContentMode(platform::ContentMode::ScaleAspectFit);
-        cell->contentView().addSubview(std::move(trophy));
-        auto name = CommunityRow::label({m(50), 0, width - m(90), height}, RowMetrics::forDevice().boldSystemFont(16),
-            platform::Color::white(), platform::TextAlignment::Left, "");
-        name->setTag(kCategoryNameTag);
-        cell->contentView().addSubview(std::move(name));
-        auto next = CommunityRow::picture({width - m(32), (height - m(20)) / 2, m(20), m(20)}, "icon-next.png");
-        next->setContentMode(platform::ContentMode::ScaleAspectFit);
-        cell->contentView().addSubview(std::move(next));
-        cell->contentView().addSubview(
-            CommunityRow::picture({m(10), height - m(2), width - m(20), m(2)}, "line_server_list.png"));
+        cell->imageView().setImage(platform::Image::named("icon-thanh-tich.png"));
+        cell->imageView().setFrame(pad ? platform::Rect {5, 25, 30, 30} : platform::Rect {5, 5, 30, 30});
+        cell->textLabel().setTextColor(platform::Color::white());
+        cell->textLabel().setFont(platform::Font::boldSystemFont(16));
+        cell->contentView().addSubview(CommunityRow::picture(
+            pad ? platform::Rect {10, 78, 1008, 2} : platform::Rect {10, 38, 460, 2}, "line_server_list.png"));
     }
     const auto row = static_cast<std::size_t>(path.row);
-    if (row < m_listRanking.size()) {
-        if (auto* name = dynamic_cast<platform::Label*>(cell->contentView().viewWithTag(kCategoryNameTag)))
-            name->setText(m_listRanking[row].info());
-    }
+    cell->textLabel().setText(row < m_listRanking.size() ? m_listRanking[row].info() : std::string());
     return cell;
 }
 

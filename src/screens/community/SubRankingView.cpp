@@ -4,11 +4,11 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
-#include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -30,7 +30,7 @@ const platform::InterfaceTable& SubRankingView::subRankingViewInterfaceTable()
     return table;
 }
 
-double SubRankingView::rowHeight() { return RowMetrics::forDevice()(kRowHeight); }
+double SubRankingView::rowHeight() { return Util::isPad() ? kTabletRowHeight : kRowHeight; }
 
 void SubRankingView::viewDidLoad()
 {
@@ -165,54 +165,33 @@ std::shared_ptr<platform::TableViewCell> SubRankingView::tableViewCellForRowAtIn
     const std::string info = m_subRankingType == kRichest
         ? CommunityRow::moneyText(player.money())
         : Util::format("Level: %d + %d%%", {player.level().lv(), player.level().percent()});
-    buildRow(*cell, player, info, path.row, table.bounds().size.width);
+    buildRow(*cell, player, info, path.row);
     return cell;
 }
 
-// The rank in front in large type (gold for the first three), the avatar,
-// then the name, the money or level and the status, over the row's width;
-// the tablet's row is the phone's in proportion.
-void SubRankingView::buildRow(
-    platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width)
+void SubRankingView::buildRow(platform::TableViewCell& cell, const Player& player, const std::string& info, int row)
 {
-    const auto& m = RowMetrics::forDevice();
+    const bool pad = Util::isPad();
     auto& content = cell.contentView();
-    const auto gold = platform::Color::rgb(255, 204, 51);
-    const bool podium = row < 3;
-    content.addSubview(CommunityRow::label(m.rect(2, 10, 38, 34), m.boldSystemFont(podium ? 20 : 16),
-        podium ? gold : platform::Color::white(), platform::TextAlignment::Center, Util::format("%d", {row + 1})));
-    content.addSubview(CommunityRow::avatar(m.rect(44, 5, 46, 46), player.avatar()));
-    // The name over the status on the left, the money or level on the right
-    // in a warm gold: the row's two columns share its width, each line centred
-    // down the row with air above and below.
-    const double left = m(100);
-    const double infoWidth = m(150);
-    const double infoLeft = width - m(14) - infoWidth;
-    const double textWidth = infoLeft - m(8) - left;
-    const bool hasStatus = !player.userProfile().status().empty();
-    const double nameTop = hasStatus ? m(8) : (m(kRowHeight) - m(20)) / 2;
-    content.addSubview(CommunityRow::label({left, nameTop, textWidth, m(20)}, m.boldSystemFont(15),
-        platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    content.addSubview(CommunityRow::label({infoLeft, (m(kRowHeight) - m(22)) / 2, infoWidth, m(22)},
-        m.boldSystemFont(14), platform::Color::rgb(255, 214, 90), platform::TextAlignment::Right, info));
-    if (hasStatus) {
-        const platform::Rect statusArea {left, m(29), textWidth, m(18)};
-        auto status = statusLabel(statusArea, m(13), player);
-        CommunityRow::centreIn(*status, statusArea, platform::TextAlignment::Left);
-        content.addSubview(std::move(status));
-    }
-    content.addSubview(CommunityRow::picture({m(10), m(kRowHeight) - m(2), width - m(20), m(2)}, "line_server_list.png"));
-}
-
-std::shared_ptr<CustomLabel> SubRankingView::statusLabel(const platform::Rect& frame, double fontSize, const Player& player)
-{
-    auto status = std::make_shared<CustomLabel>(frame);
-    status->setTextColor(platform::Color::rgb(214, 226, 240));
-    status->setFont(platform::Font::systemFont(fontSize));
+    content.addSubview(CommunityRow::label(pad ? platform::Rect {55, 10, 350, 21} : platform::Rect {55, 0, 350, 21},
+        platform::Font::boldSystemFont(14), platform::Color::white(), platform::TextAlignment::Left, player.name()));
+    // On the phone the status starts after the avatar, not over its lower
+    // part, and its line ends above the separator.
+    auto status = std::make_shared<CustomLabel>(pad ? platform::Rect {5, 50, 900, 20} : platform::Rect {55, 31, 382, 17});
+    status->setTextColor(platform::Color::white());
+    status->setFont(platform::Font::systemFont(12));
     status->setBackgroundColor(platform::Color::clear());
     status->setTextAlignment(platform::TextAlignment::Left);
     status->setText(player.userProfile().status());
-    return status;
+    content.addSubview(std::move(status));
+    content.addSubview(CommunityRow::label(pad ? platform::Rect {55, 29, 900, 21} : platform::Rect {55, 16, 184, 21},
+        platform::Font::boldSystemFont(14), platform::Color::yellow(), platform::TextAlignment::Left, info));
+    content.addSubview(CommunityRow::avatar({0, 0, 50, 50}, player.avatar()));
+    content.addSubview(CommunityRow::label(pad ? platform::Rect {0, 20, 1010, 32} : platform::Rect {0, 10, 470, 32},
+        platform::Font::systemFont(16), platform::Color::white(), platform::TextAlignment::Right,
+        Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::picture(
+        pad ? platform::Rect {10, 78, 1008, 2} : platform::Rect {10, 48, 460, 2}, "line_server_list.png"));
 }
 
 void SubRankingView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-class CustomLabel;
 class PlayerDetailView;
 
 namespace platform {
@@ -69,14 +68,12 @@ public:
     // How far above the end of the rows the pull-up takes effect.
     static constexpr double kPullUpDistance = 220;
     static constexpr double kFooterHeight = 60;
-    // A row's height on the phone; the tablet's is in proportion.
-    static constexpr double kRowHeight = 56;
+    static constexpr double kRowHeight = 50;
+    static constexpr double kTabletRowHeight = 80;
 
 private:
     static double rowHeight();
-    static void buildRow(
-        platform::TableViewCell& cell, const Player& player, const std::string& info, int row, double width);
-    static std::shared_ptr<CustomLabel> statusLabel(const platform::Rect& frame, double fontSize, const Player& player);
+    static void buildRow(platform::TableViewCell& cell, const Player& player, const std::string& info, int row);
     void askForPage();
     double pullUpThreshold() const;
     void dataSourceDidFinishLoadingNewData();

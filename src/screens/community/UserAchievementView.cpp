@@ -3,8 +3,8 @@
 #include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/ui/RowMetrics.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -12,6 +12,7 @@
 #include "screens/community/CommunityRow.h"
 
 #include <algorithm>
+#include <utility>
 
 VURO_REGISTER_SCREEN(UserAchievementView)
 
@@ -54,11 +55,25 @@ void UserAchievementView::updateViewWithAchievement(const Achievement& achieveme
     if (std::find(m_listGameId.begin(), m_listGameId.end(), achievement[0]) == m_listGameId.end())
         return;
     m_listAchivement.push_back(achievement);
-    // Each game's line is shown as it comes, so that a game the server never
-    // answers for leaves only its own line empty; a second answer for a game
-    // already shown changes nothing.
-    if (m_listGameAchivement.emplace(achievement[0], achievement).second)
-        forceReloadTableView();
+    // The table is built once, when every listed game has answered: until then
+    // each section shows its header over an empty row, and later answers
+    // change nothing shown.
+    if (m_listAchivement.size() != m_listGameId.size())
+        return;
+    for (std::size_t i = 0; i < m_listGameId.size(); ++i) {
+        for (std::size_t j = i + 1; j < m_listAchivement.size(); ++j) {
+            if (m_listAchivement[j][0] == m_listGameId[i]) {
+                std::swap(m_listAchivement[i], m_listAchivement[j]);
+                break;
+            }
+        }
+    }
+    // Each answer under its own game, so that a game answered twice before
+    // another answered never shows that other game's numbers.
+    m_listGameAchivement.clear();
+    for (const Achievement& answer : m_listAchivement)
+        m_listGameAchivement.emplace(answer[0], answer);
+    forceReloadTableView();
 }
 
 void UserAchievementView::forceReloadTableView()
@@ -69,27 +84,24 @@ void UserAchievementView::forceReloadTableView()
 
 std::optional<double> UserAchievementView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    return kRowHeight;
 }
 
 std::optional<double> UserAchievementView::tableViewHeightForHeaderInSection(platform::TableView&, int)
 {
-    return RowMetrics::forDevice()(kHeaderHeight);
+    return kHeaderHeight;
 }
 
-std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSection(
-    platform::TableView& table, int section)
+std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSection(platform::TableView&, int section)
 {
-    const auto& m = RowMetrics::forDevice();
-    const double width = table.bounds().size.width;
-    auto header = std::make_shared<platform::View>(platform::Rect {{0, 0}, {width, m(kHeaderHeight)}});
-    // The band stands clear of the list's edges, its game's name in the middle.
-    header->addSubview(CommunityRow::picture({{m(8), 0}, {width - m(16), m(kHeaderHeight)}}, "phong-tieu-de.png"));
+    const bool pad = platform::Device::isPad();
+    const platform::Rect frame {0, 0, pad ? 1024.0 : 480.0, kHeaderHeight};
+    auto header = std::make_shared<platform::View>(frame);
+    header->addSubview(CommunityRow::picture(frame, "phong-tieu-de.png"));
     const auto index = static_cast<std::size_t>(section);
     const int32_t gameId = index < m_listGameId.size() ? m_listGameId[index] : 0;
-    header->addSubview(CommunityRow::label({{0, 0}, {width, m(kHeaderHeight)}}, m.boldSystemFont(15),
-        platform::Color::rgb(170, 0, 0), platform::TextAlignment::Center,
-        Resources::getInstance().textOrEmpty(gameTitleKey(gameId))));
+    header->addSubview(CommunityRow::label({pad ? 420.0 : 120.0, 5, 180, 30}, platform::Font::boldSystemFont(15),
+        platform::Color::red(), platform::TextAlignment::Center, Resources::getInstance().textOrEmpty(gameTitleKey(gameId))));
     return header;
 }
 
@@ -107,26 +119,16 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
     auto found = m_listGameAchivement.find(m_listGameId[section]);
     if (found == m_listGameAchivement.end())
         return cell;
-    // The five numbers side by side, each in a tile over its caption.
-    const auto& m = RowMetrics::forDevice();
-    // On the phone the tiles stand closer together and nearer the list's
-    // edges, so "Kinh nghiệm" keeps air on both sides at a readable size.
-    const bool pad = platform::Device::isPad();
-    const double gap = m(pad ? 8 : 4);
-    const double edge = m(pad ? 12 : 8);
-    const double tileWidth = (table.bounds().size.width - 2 * edge - 4 * gap) / 5;
-    auto box = std::make_shared<platform::View>(platform::Rect {{0, 0}, {table.bounds().size.width, m(kRowHeight)}});
+    // A caption and its number on each line, one line per number.
+    auto box = std::make_shared<platform::View>(platform::Rect {20, 0, platform::Device::isPad() ? 1024.0 : 480.0, 180});
+    // The labels' own font: the captions and numbers carry no look of their own.
+    const platform::Font font = platform::Font::systemFont(17);
     for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
-        const double x = edge + static_cast<double>(i - 1) * (tileWidth + gap);
-        auto tile = std::make_shared<platform::View>(platform::Rect {{x, m(8)}, {tileWidth, m(kRowHeight - 14)}});
-        tile->setBackgroundColor(platform::Color::rgb(8, 24, 56, 0.6));
-        tile->setCornerRadius(m(8));
-        tile->addSubview(CommunityRow::label({{0, m(6)}, {tileWidth, m(24)}}, m.boldSystemFont(20),
-            i == 1 ? platform::Color::rgb(255, 204, 51) : platform::Color::white(), platform::TextAlignment::Center,
+        const double y = 25.0 * static_cast<double>(i);
+        box->addSubview(CommunityRow::label({0, y, 150, 22}, font, platform::Color::white(), platform::TextAlignment::Left,
+            m_listDefineInfos[i - 1]));
+        box->addSubview(CommunityRow::label({150, y, 400, 22}, font, platform::Color::white(), platform::TextAlignment::Left,
             std::to_string(found->second[i])));
-        tile->addSubview(CommunityRow::label({{0, m(31)}, {tileWidth, m(20)}}, m.systemFont(13),
-            platform::Color::rgb(214, 226, 240), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
-        box->addSubview(std::move(tile));
     }
     cell->contentView().addSubview(std::move(box));
     return cell;

@@ -16,8 +16,8 @@ class TableView;
 }
 
 // The achievements tab of the profile: a section per game with the user's
-// experience, wins, losses, draws and give-ups, each game's filled as its
-// answer comes.
+// experience, wins, losses, draws and give-ups, filled once every game has
+// answered.
 class UserAchievementView : public VuroViewController,
                             public platform::TableViewDataSource,
                             public platform::TableViewDelegate {
@@ -28,6 +28,7 @@ public:
 
     const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }
     const std::vector<int32_t>& listGameId() const { return m_listGameId; }
+    const std::vector<Achievement>& listAchivement() const { return m_listAchivement; }
     const std::map<int32_t, Achievement>& listGameAchivement() const { return m_listGameAchivement; }
 
     void viewDidLoad() override;
@@ -42,9 +43,8 @@ public:
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView&, int section) override;
 
-    // The phone's; the tablet's are in proportion. Lower than the 150 points of
-    // old: the five numbers stand side by side rather than one under another.
-    static constexpr double kRowHeight = 70;
+    // On both devices: the five numbers stand one under another.
+    static constexpr double kRowHeight = 150;
     static constexpr double kHeaderHeight = 30;
 
     static const platform::InterfaceTable& userAchievementViewInterfaceTable();

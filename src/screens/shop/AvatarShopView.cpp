@@ -5,17 +5,12 @@
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Device.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/TextLayout.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarItem.h"
 #include "screens/shop/AvatarView.h"
 #include "screens/shop/ItemView.h"
-#include "screens/shop/ShopCells.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +53,6 @@ void AvatarShopView::viewDidLoad()
             true);
         if (m_pageControl)
             m_pageControl->setFrame(pad ? platform::Rect {0, 700, 1024, 28} : platform::Rect {0, 276, 480, 18});
-        addMarkerLegend(pad ? platform::Rect {0, 700, 1024, 28} : platform::Rect {0, 276, 480, 18});
         m_tabBar->setSelectedItem(m_tabBar->items().front().get());
         m_type = m_tabBar->items().front()->tag();
         if (auto pages = storedPageCount(0))
@@ -69,36 +63,11 @@ void AvatarShopView::viewDidLoad()
     } else {
         if (m_pageControl)
             m_pageControl->setFrame(pad ? platform::Rect {0, 738, 1024, 30} : platform::Rect {0, 300, 480, 20});
-        addMarkerLegend(pad ? platform::Rect {0, 738, 1024, 30} : platform::Rect {0, 300, 480, 20});
         if (auto pages = storedPageCount(0))
             initPagesWithNumber(*pages);
         else
             requestPage(0);
     }
-}
-
-void AvatarShopView::addMarkerLegend(const platform::Rect& row)
-{
-    // What a row's marker says, at the two ends of the page dots' row: the tick
-    // of what the user's money buys, the padlock of what it does not yet.
-    const bool pad = platform::Device::isPad();
-    const double icon = std::round(row.height() * 0.7);
-    const double font = pad ? 18 : 11;
-    const double margin = pad ? 24 : 10;
-    const double captionWidth = pad ? 220 : 110;
-    const auto& texts = Resources::getInstance();
-    const double iconTop = row.minY() + (row.height() - icon) / 2;
-    const double tickLeft = row.minX() + margin;
-    view().addSubview(ShopCells::picture({tickLeft, iconTop, icon, icon}, "online.png", platform::ContentMode::ScaleAspectFit));
-    view().addSubview(ShopCells::label({tickLeft + icon + 4, row.minY(), captionWidth, row.height()},
-        texts.textOrEmpty("VURO_shopCanBuy"), platform::Color::white(0.85), font));
-    const double captionRight = row.maxX() - margin;
-    view().addSubview(ShopCells::label({captionRight - captionWidth, row.minY(), captionWidth, row.height()},
-        texts.textOrEmpty("VURO_shopCannotBuy"), platform::Color::white(0.85), font, platform::TextAlignment::Right));
-    const double captionText = std::min(captionWidth,
-        platform::TextLayout::width(texts.textOrEmpty("VURO_shopCannotBuy"), platform::Font::boldSystemFont(font)));
-    view().addSubview(ShopCells::picture({captionRight - captionText - 4 - icon, iconTop, icon, icon}, "upline.png",
-        platform::ContentMode::ScaleAspectFit));
 }
 
 void AvatarShopView::viewWillAppear(bool animated)

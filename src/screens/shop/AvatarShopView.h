@@ -4,7 +4,6 @@
 #include "app/model/Avatar.h"
 #include "app/model/ItemInfo.h"
 #include "lobby/IAvatarShopScreen.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/ScrollViewDelegate.h"
 #include "platform/ui/TabBarDelegate.h"
 #include "screens/shop/ShopMenuScreen.h"
@@ -78,7 +77,6 @@ private:
     // page has not been received.
     std::optional<int32_t> storedPageCount(int32_t page) const;
     void requestPage(int32_t page);
-    void addMarkerLegend(const platform::Rect& row);
 
     int32_t m_kindOfShop;
     int32_t m_type = 0;

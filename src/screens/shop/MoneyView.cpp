@@ -143,8 +143,7 @@ int MoneyView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> MoneyView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    // The phone's rows are low enough for the usual six ways to pay to show at once.
-    return platform::Device::isPad() ? 88.0 : 40.0;
+    return platform::Device::isPad() ? 80.0 : 50.0;
 }
 
 std::shared_ptr<platform::TableViewCell> MoneyView::tableViewCellForRowAtIndexPath(
@@ -155,21 +154,15 @@ std::shared_ptr<platform::TableViewCell> MoneyView::tableViewCellForRowAtIndexPa
         return cell;
     const auto& entry = m_listMoney[static_cast<std::size_t>(path.row)];
     const bool pad = platform::Device::isPad();
-    const double width = table.bounds().size.width;
     auto& content = cell->contentView();
-    content.addSubview(ShopCells::picture(pad ? platform::Rect {16, 12, 64, 64} : platform::Rect {10, 6, 28, 28},
+    content.addSubview(ShopCells::picture(pad ? platform::Rect {10, 10, 60, 60} : platform::Rect {10, 10, 30, 30},
         "icon_nap_zel.png"));
-    // The row's text runs to the mark of the method it opens, and the
-    // tablet's is as large in proportion to its row as the phone's.
-    content.addSubview(ShopCells::label(
-        pad ? platform::Rect {96, 22, width - 160, 44} : platform::Rect {50, 10, width - 90, 20}, entry.info(),
-        platform::Color::white(), pad ? 28 : 16));
-    auto next = ShopCells::picture(
-        pad ? platform::Rect {width - 52, 26, 36, 36} : platform::Rect {width - 32, 10, 20, 20}, "icon-next.png");
-    next->setContentMode(platform::ContentMode::ScaleAspectFit);
-    content.addSubview(std::move(next));
+    // The phone's text runs to the separator's end: at 18 points a carrier
+    // list would not fit in 350.
+    content.addSubview(ShopCells::label(pad ? platform::Rect {80, 25, 800, 30} : platform::Rect {50, 15, 420, 20},
+        entry.info(), platform::Color::white(), 18));
     content.addSubview(ShopCells::picture(
-        pad ? platform::Rect {16, 86, width - 32, 2} : platform::Rect {10, 38, width - 20, 2}, "line_server_list.png"));
+        pad ? platform::Rect {10, 78, 1008, 2} : platform::Rect {10, 48, 460, 2}, "line_server_list.png"));
     return cell;
 }
 

@@ -99,7 +99,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     auto& content = cell->contentView();
     content.addSubview(ShopCells::label(frames.name, row.name, platform::Color::white(), 16 * frames.textScale));
     content.addSubview(ShopCells::label(frames.price,
-        Util::format("%@ %@", {Util::formatNumber(row.price), shopPageText("VURO_zel")}), kPriceColor,
+        Util::format("%@ %@", {Util::formatNumber(row.price), shopPageText("VURO_zel")}), platform::Color::yellow(),
         frames.priceFontSize, frames.priceAlignment));
     if (row.expireDay) {
         content.addSubview(ShopCells::label(frames.expiry, Util::format(shopPageText("VURO_ExpireDay"), {*row.expireDay}),

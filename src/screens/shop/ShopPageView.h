@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ui/VuroViewController.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -44,8 +43,6 @@ public:
         double textScale;
     };
     static constexpr double kTabletTextScale = 1.75;
-    // A warm gold for the prices, a shade softer than pure yellow on the green.
-    static constexpr platform::Color kPriceColor = platform::Color::rgb(255, 208, 84);
     static RowFrames rowFrames(bool avatars, bool pad);
 
     ShopPageView(std::string interfaceName, int32_t page, int32_t type);

@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPictures.h"
+#include "gallery/checks/PageFailure.h"
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -344,6 +345,10 @@ const GallerySection communityPages(40, {
                 driver.advance(0.5);
             },
             {
+                {gallery::kLowContrast, "Label \"Cờ tướng\"",
+                    "the games' titles are pure red in bold 15 on the light band: 3.7:1 at best, and the median under "
+                    "this short word takes the pink of its own glyphs' edges",
+                    kTabletOnly},
             } },
         {"ProfileView", "provinces",
             [](Application& app, UiDriver& driver) {

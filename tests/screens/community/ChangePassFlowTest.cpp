@@ -27,6 +27,20 @@ protected:
     std::shared_ptr<ChangePassView> popup = ScreenRegistry::make<ChangePassView>("ChangePassView");
 };
 
+// On the phone the panel rises to 30 points from the top as it shows, the
+// height of the top bar, and stays there while a field is edited.
+TEST_F(ChangePassFlowTest, OnThePhoneThePanelRisesToThirtyPoints)
+{
+    signInAsBinh();
+    show();
+    ASSERT_TRUE(popup->actionSheetView());
+    EXPECT_EQ(popup->actionSheetView()->frame().origin.y, 30);
+    EXPECT_EQ(popup->actionSheetView()->frame().origin.x, 0);
+    popup->doBeginEditText();
+    settle();
+    EXPECT_EQ(popup->actionSheetView()->frame().origin.y, 30);
+}
+
 TEST_F(ChangePassFlowTest, RefusedLocallyRefusedByTheServerAndAccepted)
 {
     signInAsBinh();

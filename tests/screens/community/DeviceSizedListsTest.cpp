@@ -12,6 +12,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
@@ -159,8 +160,8 @@ void collectLabels(platform::View& view, std::vector<platform::Label*>& labels)
 }
 
 // Rows built in code: on the tablet each row is taller and its text larger, in
-// proportion to the window; no text starts under the row's avatar, and every
-// text ends inside the list.
+// proportion to the window, where the list's rows are not of one size on both;
+// no text starts under the row's avatar, and every text ends inside the list.
 TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
 {
     struct Case {
@@ -169,6 +170,8 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         // The list's own tablet frames leave room for larger rows but not for
         // larger text.
         bool textScales;
+        // The achievements' rows are one height on both devices.
+        bool rowsScale = true;
     };
     const std::vector<Case> cases = {
         {"FriendListView",
@@ -201,7 +204,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                 ranking.setListRanking({row});
                 ranking.forceReloadTableView();
             },
-            true},
+            false},
         {"UserAchievementView",
             [](platform::ViewController& screen) {
                 auto& achievements = dynamic_cast<UserAchievementView&>(screen);
@@ -209,7 +212,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                     achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
                 achievements.forceReloadTableView();
             },
-            true},
+            false, false},
         {"AssetsView", [](platform::ViewController&) {}, true},
     };
     for (const auto& c : cases) {
@@ -255,9 +258,125 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
             }
         }
         SCOPED_TRACE(c.screen);
-        EXPECT_GE(measured[1].height, 1.5 * measured[0].height) << "row height";
+        if (c.rowsScale) {
+            EXPECT_GE(measured[1].height, 1.5 * measured[0].height) << "row height";
+        }
         if (c.textScales) {
             EXPECT_GE(measured[1].largestText, 1.5 * measured[0].largestText) << "text size";
+        }
+    }
+}
+
+// The rows' heights and their pieces' places, phone then tablet: the friend's
+// status bubble, the ranking's rank and separator, the category's trophy, and
+// each achievement's caption and number on a line of its own.
+TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
+{
+    struct Probe {
+        const char* what;
+        platform::Rect phone, tablet;
+        // Finds the piece in a built row.
+        std::function<const platform::View*(platform::TableViewCell&)> find;
+    };
+    struct Case {
+        const char* screen;
+        std::function<void(platform::ViewController&)> fill;
+        double phoneHeight, tabletHeight;
+        std::vector<Probe> probes;
+    };
+    const auto pictureNamed = [](const char* name) {
+        return [name](platform::TableViewCell& cell) -> const platform::View* {
+            std::set<const platform::View*> views;
+            collectViews(cell, views);
+            for (const auto* view : views) {
+                auto* picture = dynamic_cast<const platform::ImageView*>(view);
+                if (picture && picture->image() && picture->image()->name() == name)
+                    return view;
+            }
+            return nullptr;
+        };
+    };
+    const auto labelReading = [](std::string text) {
+        return [text](platform::TableViewCell& cell) -> const platform::View* {
+            std::vector<platform::Label*> labels;
+            collectLabels(cell, labels);
+            for (auto* label : labels)
+                if (label->text() == text)
+                    return label;
+            return nullptr;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"FriendListView",
+            [](platform::ViewController& screen) {
+                auto& friends = dynamic_cast<FriendListView&>(screen);
+                friends.setFriendList({samplePlayer(11, "lan_anh", "Vui")});
+                friends.forceReloadTableView();
+            },
+            60, 120, {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")}}},
+        {"SubRankingView",
+            [](platform::ViewController& screen) {
+                auto& list = dynamic_cast<SubRankingView&>(screen);
+                list.listSubRanking() = {samplePlayer(61, "dai_gia_sg", "")};
+                list.forceReloadTableView();
+            },
+            50, 80,
+            {{"rank", {0, 10, 470, 32}, {0, 20, 1010, 32}, labelReading("1")},
+                {"separator", {10, 48, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
+        {"RankingView",
+            [](platform::ViewController& screen) {
+                auto& ranking = dynamic_cast<RankingView&>(screen);
+                Ranking row;
+                row.setGameId(0);
+                row.setInfo("Đại gia");
+                ranking.setListRanking({row});
+                ranking.forceReloadTableView();
+            },
+            40, 80,
+            {{"trophy", {5, 5, 30, 30}, {5, 25, 30, 30}, pictureNamed("icon-thanh-tich.png")},
+                {"separator", {10, 38, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
+        {"UserAchievementView",
+            [](platform::ViewController& screen) {
+                auto& achievements = dynamic_cast<UserAchievementView&>(screen);
+                for (const int32_t game : achievements.listGameId())
+                    achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
+            },
+            150, 150,
+            {{"experience", {150, 25, 400, 22}, {150, 25, 400, 22}, labelReading("1200")},
+                {"give-ups", {150, 125, 400, 22}, {150, 125, 400, 22}, labelReading("1")},
+                {"give-ups caption", {0, 125, 150, 22}, {0, 125, 150, 22},
+                    labelReading(Resources::getInstance().textOrEmpty("VURO_giveup"))}}},
+    };
+    for (const auto& c : cases) {
+        for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+            platform::Device::setIdiom(idiom);
+            const bool pad = idiom == Idiom::Pad;
+            SCOPED_TRACE(std::string(c.screen) + (pad ? " on the tablet" : " on the phone"));
+            auto screen = ScreenRegistry::make(c.screen);
+            ASSERT_TRUE(screen);
+            screen->view();
+            c.fill(*screen);
+            runUntilIdle();
+            auto table = std::dynamic_pointer_cast<platform::TableView>(screen->outletNamed("myTableView"));
+            ASSERT_TRUE(table && table->dataSource() && table->delegate());
+            const auto first = platform::IndexPath::forRow(0, 0);
+            EXPECT_EQ(table->delegate()->tableViewHeightForRowAtIndexPath(*table, first), pad ? c.tabletHeight : c.phoneHeight);
+            auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, first);
+            ASSERT_TRUE(cell);
+            for (const auto& probe : c.probes) {
+                SCOPED_TRACE(probe.what);
+                const auto* piece = probe.find(*cell);
+                ASSERT_TRUE(piece);
+                auto frame = piece->superview()->convertRectTo(piece->frame(), cell.get());
+                auto expected = pad ? probe.tablet : probe.phone;
+                // A bubble is as wide as its words.
+                if (expected.size.width == 0)
+                    expected.size.width = frame.size.width;
+                // The achievements' lines stand in a box 20 from the row's left.
+                if (std::string(c.screen) == "UserAchievementView")
+                    expected.origin.x += 20;
+                EXPECT_EQ(frame, expected);
+            }
         }
     }
 }
@@ -513,6 +632,8 @@ TEST_F(DeviceSizedListsTest, TheProfilePanelLiesUnderItsTabStrip)
             EXPECT_GE(panel.minY(), button->superview()->convertRectTo(button->frame(), &root).maxY()) << strip;
         }
         EXPECT_LE(panel.maxY(), platform::Device::screenSize().height);
+        // Every tab's panel takes the same place, under the strip.
+        EXPECT_EQ(panel, idiom == Idiom::Pad ? platform::Rect(0, 70, 1024, 688) : platform::Rect(0, 60, 480, 260));
     }
 }
 

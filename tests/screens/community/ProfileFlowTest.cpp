@@ -293,27 +293,35 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
         return server.send(ReplyBytes(LobbyCommand::SC_USER_DATA).byte(3).byte(static_cast<int8_t>(game))
                                .int32(experience).int32(game).int32(1).int32(2).int32(3).received());
     };
-    // Every game but the southern Tiến lên answers, the last asked first: each
-    // line is shown as it comes, and the silent game costs only its own.
+    // Every game but the southern Tiến lên answers, the last asked first. The
+    // table is built only once every listed game has answered, so that no line
+    // stands for a record while others are missing: with one game silent,
+    // every line stays empty.
     for (auto game = asked.rbegin(); game != asked.rend(); ++game) {
         if (*game != 3) {
             ASSERT_TRUE(answer(*game, *game * 100));
         }
     }
-    const std::size_t listed = panel.listGameId().size();
-    ASSERT_TRUE(waitUntil([&] { return panel.listGameAchivement().size() == listed - 1; }));
+    ASSERT_TRUE(waitUntil([&] { return panel.listAchivement().size() == panel.listGameId().size() - 1; }));
     settle();
-    EXPECT_EQ(panel.listGameAchivement().at(13)[1], 1300);
-    EXPECT_EQ(panel.listGameAchivement().count(8), 0u) << "the falling-block game is not listed";
-    EXPECT_EQ(lineTexts(panel, 3), std::vector<std::string>()) << "no answer, no numbers";
-    EXPECT_TRUE(contains(lineTexts(panel, 13), "1300"));
-    // The late answer fills its line; a second answer for a game shown changes nothing.
+    EXPECT_TRUE(panel.listGameAchivement().empty()) << "built before every game answered";
+    for (const int32_t game : panel.listGameId())
+        EXPECT_EQ(lineTexts(panel, game), std::vector<std::string>()) << game;
+    // The last answer builds the table, each section with its own game's
+    // numbers; a second answer for a game shown changes nothing.
     ASSERT_TRUE(answer(3, 300));
-    ASSERT_TRUE(answer(13, 7));
+    const std::size_t listed = panel.listGameId().size();
     ASSERT_TRUE(waitUntil([&] { return panel.listGameAchivement().size() == listed; }));
     settle();
+    EXPECT_EQ(panel.listGameAchivement().count(8), 0u) << "the falling-block game is not listed";
     EXPECT_TRUE(contains(lineTexts(panel, 3), "300"));
-    EXPECT_EQ(panel.listGameAchivement().at(13)[1], 1300);
+    EXPECT_TRUE(contains(lineTexts(panel, 13), "1300"));
+    EXPECT_TRUE(contains(lineTexts(panel, 1), "100"));
+    ASSERT_TRUE(answer(13, 7));
+    settle(0.5);
+    runUntilIdle();
+    EXPECT_TRUE(contains(lineTexts(panel, 13), "1300"));
+    EXPECT_FALSE(contains(lineTexts(panel, 13), "7"));
 }
 
 TEST_F(ProfileFlowTest, ChangingThePasswordFromTheProfile)

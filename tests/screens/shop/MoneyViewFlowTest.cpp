@@ -1,15 +1,17 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
-#include "app/VuroOnlineAppDelegate.h"
 #include "app/Util.h"
 #include "lobby/PendingReceipts.h"
 #include "lobby/StorePurchaseManager.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/ScriptedPaymentStore.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "screens/shop/MoneyView.h"
@@ -20,6 +22,7 @@
 #include "support/HttpTestServer.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -253,33 +256,61 @@ TEST_F(MoneyViewFlowTest, aTransferBelowTheLowestAmountIsRefusedAndOneAboveIsSen
     EXPECT_EQ(UIController::myInfo()->money(), 4000);
 }
 
-// The card and transfer popups, lifted for a keyboard, stop short of the top
-// bar: their rim and title stay in sight.
-TEST_F(MoneyViewFlowTest, theLiftedPopupsStayUnderTheTopBar)
+// A top-up row on the phone: 50 high, the coin, the entry's text in 18 points
+// and the separator at their places, and nothing more.
+TEST_F(MoneyViewFlowTest, aTopUpRowHoldsItsIconTextAndSeparator)
+{
+    openMoney(everyKindOfEntry());
+    auto& table = *money->tableView();
+    const auto first = IndexPath::forRow(0, 0);
+    EXPECT_EQ(money->tableViewHeightForRowAtIndexPath(table, first), 50.0);
+    auto cell = money->tableViewCellForRowAtIndexPath(table, first);
+    ASSERT_TRUE(cell);
+    std::vector<std::pair<std::string, platform::Rect>> pictures;
+    const platform::Label* text = nullptr;
+    for (const auto& part : cell->contentView().subviews()) {
+        if (auto* picture = dynamic_cast<const platform::ImageView*>(part.get()))
+            pictures.emplace_back(picture->image() ? picture->image()->name() : std::string(), picture->frame());
+        if (auto* label = dynamic_cast<const platform::Label*>(part.get()); label && label->text() == "Nạp SMS")
+            text = label;
+    }
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->frame(), platform::Rect(50, 15, 420, 20));
+    EXPECT_EQ(text->font().pointSize(), 18);
+    EXPECT_EQ(pictures, (std::vector<std::pair<std::string, platform::Rect>> {
+                            {"icon_nap_zel.png", {10, 10, 30, 30}}, {"line_server_list.png", {10, 48, 460, 2}}}));
+}
+
+// The card and transfer popups rise for a keyboard to their own heights on the
+// phone, over the top bar that lies beneath them while they are shown.
+TEST_F(MoneyViewFlowTest, theLiftedPopupsRiseToTheirHeights)
 {
     openMoney(everyKindOfEntry());
     struct Case {
         const char* popup;
         std::function<platform::View*()> open;
+        double y;
     };
     const std::vector<Case> cases = {
         {"card",
             [&] {
                 tapRow(2);
                 return money->gateView()->actionSheetView().get();
-            }},
+            },
+            30},
         {"transfer",
             [&] {
                 money->doTangZel();
                 return money->transferMoney()->actionSheetView().get();
-            }},
+            },
+            20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.popup);
         auto* sheet = c.open();
         settle(1.0);
         ASSERT_NE(sheet, nullptr);
-        EXPECT_GT(sheet->frame().minY(), VuroOnlineAppDelegate::barHeight());
+        EXPECT_EQ(sheet->frame().origin.y, c.y);
     }
 }
 

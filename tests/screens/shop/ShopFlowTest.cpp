@@ -5,6 +5,8 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/TabBarItem.h"
@@ -15,7 +17,10 @@
 #include "screens/shop/ShopView.h"
 #include "transport/Message.h"
 
+#include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -216,6 +221,44 @@ TEST_F(ShopFlowTest, anItemIsBoughtFromTheItemShop)
     settle();
     ASSERT_NE(driver.visibleAlert(), nullptr);
     EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_buyItemOK"));
+}
+
+// A row's price is yellow, and the rows' own markers are the only ones: the
+// shop adds no key to them of its own, in either kind.
+TEST_F(ShopFlowTest, pricesAreYellowAndTheMarkersAreOnlyTheRows)
+{
+    openShop(0);
+    expectPageRequest(0, 1);
+    ASSERT_TRUE(server.send(avatarPage(1, 1, {{11, 300}, {12, 6000}}).received()));
+    ASSERT_TRUE(waitUntil([&] { return rowsOfPage(0) == 2; }));
+    settle();
+    auto& table = *shop->pageScreen(0)->tableView();
+    for (int row : {0, 1}) {
+        auto cell = table.cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+        ASSERT_TRUE(cell);
+        const std::string price = Util::format("%@ %@", {Util::formatNumber(row == 0 ? 300 : 6000), text("VURO_zel")});
+        const platform::Label* shown = nullptr;
+        for (const auto& part : cell->contentView().subviews()) {
+            if (auto* label = dynamic_cast<const platform::Label*>(part.get()); label && label->text() == price)
+                shown = label;
+        }
+        ASSERT_TRUE(shown) << price;
+        EXPECT_EQ(shown->textColor(), platform::Color::yellow()) << price;
+    }
+    std::vector<std::string> markers;
+    const std::function<void(const platform::View&)> look = [&](const platform::View& view) {
+        if (&view == shop->scrollView().get())
+            return;
+        if (auto* picture = dynamic_cast<const platform::ImageView*>(&view); picture && picture->image()) {
+            const std::string name = picture->image()->name();
+            if (name == "online.png" || name == "upline.png")
+                markers.push_back(name);
+        }
+        for (const auto& child : view.subviews())
+            look(*child);
+    };
+    look(shop->view());
+    EXPECT_EQ(markers, std::vector<std::string> {}) << "a marker outside the rows";
 }
 
 // A page total no shop can have is dropped with one log line: the screen keeps
