@@ -23,6 +23,11 @@ bool AutomationClient::connect(const std::filesystem::path& socket, double secon
     if (name.size() >= sizeof(address.sun_path))
         return false;
     std::memcpy(address.sun_path, name.c_str(), name.size() + 1);
+    // A client started again answers on a new connection.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_pending.clear();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline && stillWorthIt()) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

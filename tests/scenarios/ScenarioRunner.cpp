@@ -147,6 +147,9 @@ struct ScenarioRunner::Run {
     std::vector<std::jthread> chatter;
     testing_support::HttpTestServer http;
     std::unique_ptr<ClientProcess> client;
+    // What each launch of the client gets, and how many there were.
+    std::map<std::string, std::string> environment;
+    int launches = 0;
     AutomationClient automation;
     std::unique_ptr<XInput> input;
     // Requests read from the server and not yet expected by a step, oldest first.
@@ -190,7 +193,7 @@ void ScenarioRunner::start(const Scenario& scenario)
     fs::permissions(tools / "xdg-open", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     const char* path = std::getenv("PATH");
     const fs::path socket = run.folder / "automation.sock";
-    std::map<std::string, std::string> environment{
+    run.environment = {
         {"PATH", tools.string() + ":" + (path ? path : "/usr/bin:/bin")},
         {"VURO_AUTOMATION", socket.string()},
         {"VURO_RESOURCES", resources.string()},
@@ -199,9 +202,21 @@ void ScenarioRunner::start(const Scenario& scenario)
         {"SDL_AUDIODRIVER", "dummy"},
     };
     fs::create_directories(run.folder / "settings");
+    launch();
+}
+
+void ScenarioRunner::launch()
+{
+    auto& run = *m_run;
+    const fs::path socket = run.environment.at("VURO_AUTOMATION");
+    // A client that ended leaves no socket behind; one killed might.
+    std::error_code ignored;
+    fs::remove(socket, ignored);
+    ++run.launches;
+    const std::string log = run.launches == 1 ? "client.log" : "client-" + std::to_string(run.launches) + ".log";
     run.client = std::make_unique<ClientProcess>(m_options.client,
         std::vector<std::string>{"--window", m_options.tablet ? "--tablet" : "--phone", "--config-dir", (run.folder / "settings").string()},
-        environment, run.folder / "client.log");
+        run.environment, run.folder / log);
     if (!run.automation.connect(socket, m_options.timeout * 3, [&] { return run.client->isRunning(); }))
         throw StepFailed("the client did not answer at its automation socket (" + run.client->howItEnded() + ")");
     run.input = std::make_unique<XInput>();
@@ -854,6 +869,19 @@ void ScenarioRunner::perform(const Scenario::Step& step)
         else if (words.size() != 3)
             throw StepFailed("measure NAME SECONDS [at most N frames]");
         measure(words[1], number(words[2], "the measure's length"), mostFrames);
+    } else if (verb == "restart") {
+        // As a user quits and starts the program again: the same settings, the
+        // same fake servers, a new process.
+        if (words.size() != 1)
+            throw StepFailed("restart takes no words");
+        if (!run.client->terminate(m_options.timeout))
+            throw StepFailed("the client still runs " + std::to_string(static_cast<int>(m_options.timeout)) + " s after SIGTERM");
+        if (!run.client->endedWell())
+            throw StepFailed("the client ended with " + run.client->howItEnded() + " on SIGTERM");
+        if (const auto reports = sanitizerReports(run.client->output()); !reports.empty())
+            throw StepFailed("the sanitizers reported before the restart: " + reports.front());
+        run.input.reset();
+        launch();
     } else if (verb == "terminate") {
         if (words.size() != 3 || words[1] != "within")
             throw StepFailed("terminate within SECONDS");

@@ -56,6 +56,8 @@ private:
     struct Run;
 
     void start(const Scenario& scenario);
+    // Starts the client on the run's settings and waits for its socket and window.
+    void launch();
     void finish();
     void perform(const Scenario::Step& step);
     void tap(const std::vector<std::string>& words, std::size_t at);

@@ -660,6 +660,66 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInOpensTheServerListByItself)
     expectPasswordNowhere("secret");
 }
 
+// Stay-signed-in with no password kept (no Secret Service kept it past the last
+// run, or what is kept is empty): the launch does not sign in with a password
+// the user never gave. The form shows the name and takes the password, and only
+// the password typed goes out.
+TEST_F(ApplicationTest, SecondLaunchWithStaySignedInButNoKeptPasswordAsksForItFirst)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
+    struct Case {
+        const char* name;
+        std::function<void()> keep;
+    };
+    const Case cases[] = {
+        {"no password store",
+            [] {
+                platform::CredentialStore::setSharedForTesting(std::make_unique<platform::SessionCredentialStore>(
+                    std::make_unique<testing_support::ForgetfulCredentialStore>()));
+            }},
+        {"an empty password kept",
+            [] {
+                platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
+                platform::CredentialStore::shared().setPassword("", platform::CredentialStore::password);
+            }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& settings = platform::UserDefaults::standardUserDefaults();
+        settings.setBool(true, "firstTimeRun");
+        settings.setBool(true, "savednextLogin");
+        settings.setString("an", "uname");
+        settings.setString(serverListText(), "serverdata");
+        settings.synchronize();
+        c.keep();
+        const auto probesBefore = http.requests().size();
+        const int connectionsBefore = server.connectionCount();
+
+        relaunch();
+        driver.advance(2.0);
+        ASSERT_EQ(driver.navigationStack().size(), 1U) << "the server list opened by itself";
+        auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->txvUser()->text(), "an");
+        EXPECT_EQ(login->txvPass()->text(), "");
+        EXPECT_TRUE(login->txvPass()->isFirstResponder());
+        EXPECT_EQ(http.requests().size(), probesBefore) << "no sign-in was begun";
+        EXPECT_EQ(server.connectionCount(), connectionsBefore);
+
+        driver.type("typed");
+        driver.pressReturn();
+        auto* list = waitForServerList(1);
+        ASSERT_NE(list, nullptr);
+        chooseServerAndAccept(*list);
+        auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
+        ASSERT_TRUE(signIn);
+        EXPECT_EQ(signIn->readUTF(), "an");
+        EXPECT_EQ(signIn->readUTF(), "typed");
+    }
+}
+
 // A server may accept the client the moment the handshake arrives. Whatever the
 // threads' timing, the client information and the new-message request still go
 // out first, then the info request and the login that the acceptance brings.

@@ -21,6 +21,8 @@
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/SignInActions.h"
 
+#include <utility>
+
 namespace {
 
 std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
@@ -91,19 +93,26 @@ void LoginView::viewDidLoad()
     if (m_btnSaveLogin)
         m_btnSaveLogin->setTag(staySignedIn ? 1 : 0);
     showToggle();
-    if (staySignedIn) {
-        if (m_txvUser)
-            m_txvUser->setText(settings.stringForKey("uname").value_or(""));
-        if (m_txvPass)
-            m_txvPass->setText(
-                platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password).value_or(""));
-        // Once the loading has finished: the automatic sign-in of this launch.
-        std::weak_ptr<platform::ViewController> weak = weak_from_this();
-        platform::dispatchToMain([weak] {
-            if (auto screen = std::static_pointer_cast<LoginView>(weak.lock()))
-                screen->login();
-        });
+    if (!staySignedIn)
+        return;
+    if (m_txvUser)
+        m_txvUser->setText(settings.stringForKey("uname").value_or(""));
+    const auto saved = platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password);
+    if (!saved || saved->empty()) {
+        // Without the desktop's password store the last run's password went
+        // with it, and an empty one is no more than that absence: a sign-in now
+        // would carry a password the user never gave. The form asks for it.
+        m_asksForPassword = true;
+        return;
     }
+    if (m_txvPass)
+        m_txvPass->setText(*saved);
+    // Once the loading has finished: the automatic sign-in of this launch.
+    std::weak_ptr<platform::ViewController> weak = weak_from_this();
+    platform::dispatchToMain([weak] {
+        if (auto screen = std::static_pointer_cast<LoginView>(weak.lock()))
+            screen->login();
+    });
 }
 
 void LoginView::viewWillAppear(bool animated)
@@ -136,6 +145,10 @@ void LoginView::viewDidAppear(bool animated)
     WindowTitle::setText(text("VURO_VuroLogScreen"));
     setLabel(m_lblEdition, Util::editionTextKey());
     showToggle();
+    // The field takes the keyboard once the form is in the window; a name
+    // left empty is asked for first.
+    if (std::exchange(m_asksForPassword, false) && m_txvUser && m_txvPass)
+        (m_txvUser->text().empty() ? m_txvUser : m_txvPass)->becomeFirstResponder();
 }
 
 void LoginView::setCaptions()

@@ -85,6 +85,9 @@ private:
     std::shared_ptr<platform::ImageView> m_imgChangLanguage, m_imgViewLogin;
     std::shared_ptr<InputDialog> m_inputDialog;
     bool m_isEdit = false;
+    // Stay-signed-in is on but no password was kept: the first showing puts
+    // the keyboard in the password field rather than signing in.
+    bool m_asksForPassword = false;
     // The password the last sign-in kept in the fields; a password change
     // accepted since then replaces it there unless the user typed another.
     std::optional<std::string> m_keptPassword;

@@ -20,9 +20,5 @@ struct CurrentTable {
 
     int8_t roomId() const;
     int8_t boardId() const;
-    // The card tables mark a game under way by isGameEnd, the two-player tables
-    // by their isInBoard flag, which they answer as isGameEnd too.
-    bool noGameRunning() const { return screen->isGameEnd(); }
-
     static std::optional<CurrentTable> ofCurrentGame();
 };

@@ -87,7 +87,7 @@ void menuPlayer::viewWillAppear(bool animated)
         Case seatCase = Case::Other;
         if (tapped && tapped->IDDB() == me)
             seatCase = GameRegistry::isFamily(table->gameType, GameFamily::Poker) ? Case::OwnPokerSeat : Case::OwnSeat;
-        else if (me == table->screen->ownerID() && table->noGameRunning())
+        else if (me == table->screen->ownerID() && !table->screen->isGameUnderWay())
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
     }

@@ -14,6 +14,8 @@ public:
     virtual int8_t boardId() const = 0;
     virtual void setBoardId(int8_t boardId) = 0;
     virtual int32_t money() const = 0;
+    // The card, Phỏm and Poker tables mark the time between games by isGameEnd.
+    bool isGameUnderWay() const final { return !isGameEnd(); }
 
     // Prepares the screen for a newly joined table, before it is seated.
     virtual void resetView() = 0;

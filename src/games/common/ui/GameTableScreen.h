@@ -25,6 +25,9 @@ public:
     virtual void setInterval(int32_t seconds) = 0;
     virtual bool isGameEnd() const = 0;
     virtual void setIsGameEnd(bool end) = 0;
+    // Whether a game is under way, as the table's own family keeps it: what the
+    // shared popups ask, whichever game the table plays.
+    virtual bool isGameUnderWay() const = 0;
     // The player of the seat tapped last: an entry of players(), or null.
     virtual std::shared_ptr<Player> CurrentControlPlayer() const = 0;
     virtual void setCurrentControlPlayer(std::shared_ptr<Player> player) = 0;

@@ -22,6 +22,9 @@ public:
 
     // Seats and readiness.
     virtual bool isInBoard() const = 0;
+    // A two-player table is in a game from its start event to its end; the
+    // card tables' isGameEnd is never raised here and says nothing of it.
+    bool isGameUnderWay() const final { return isInBoard(); }
     virtual int32_t turn() const = 0;
     virtual std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t userId) const = 0;
     // The seated player's name, or "".

@@ -1,10 +1,12 @@
 #include "TablePopupsFlowTest.h"
 
+#include "app/GameRegistry.h"
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/popups/menuGift.h"
 #include "games/common/popups/menuPlayer.h"
+#include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Point.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +200,105 @@ TEST_F(PlayerMenuFlowTest, KickOnATwoPlayerTableKicksEveryOtherSeatedPlayerAndSk
             kicked.push_back(id);
         }
         EXPECT_EQ(kicked, c.kicked);
+    }
+}
+
+// The board games' own tables, not stand-ins: each family keeps "a game is
+// under way" in its own state, and the kick is the owner's between games only.
+class PlayerMenuOnEveryTableTest : public PlayerMenuFlowTest {
+protected:
+    PlayerMenuOnEveryTableTest()
+    {
+        for (const GameInfo* game : GameRegistry::games()) {
+            if (game->family == GameFamily::TwoPlayerBoard)
+                GameController::setScreenClassForTesting(game->id, std::string(game->screenClass));
+        }
+    }
+
+    // The table of `game` joined with the user and player 8, owned by `owner`.
+    std::shared_ptr<GameTableScreen> join(int game, int32_t owner)
+    {
+        UIController::setGameType(game);
+        GameTableScreen::PlayerList players;
+        for (const int32_t id : { kMe, int32_t { 8 } }) {
+            auto player = GameRegistry::isFamily(game, GameFamily::TwoPlayerBoard) ? std::make_shared<ChessPlayer>()
+                                                                                   : std::make_shared<Player>();
+            player->setIDDB(id);
+            player->setName("p" + std::to_string(id));
+            players.push_back(player);
+        }
+        GameController::showScreen(game, 1, 2, owner, 0, players);
+        settle();
+        return GameController::screenOfGameId(game);
+    }
+
+    // Whether the player menu opened on player 8's seat offers the kick.
+    bool offersKick(GameTableScreen& table)
+    {
+        table.setCurrentControlPlayer(table.players()[1]);
+        auto menu = std::dynamic_pointer_cast<menuPlayer>(ScreenRegistry::make("menuPlayer"));
+        auto* screen = dynamic_cast<platform::ViewController*>(&table);
+        if (!menu || !screen) {
+            ADD_FAILURE() << "no player menu or no table screen";
+            return false;
+        }
+        screen->view().addSubview(menu->view().shared_from_this());
+        menu->viewWillAppear(false);
+        const bool kick = !menu->btnKick()->isHidden()
+            && menu->btnKick()->titleForState(platform::ControlStates::Normal) == text("VURO_kick");
+        menu->slideOut();
+        settle();
+        return kick;
+    }
+};
+
+TEST_F(PlayerMenuOnEveryTableTest, TheOwnerMayKickBetweenGamesOnEveryTableAndNobodyElseEver)
+{
+    // How each family starts and ends a game: the card tables by their isGameEnd,
+    // the board tables by their start and end events.
+    const auto cardTable = [](GameTableScreen& table, bool running) { table.setIsGameEnd(!running); };
+    const auto boardTable = [](GameTableScreen& table, bool running) {
+        auto& board = dynamic_cast<TwoPlayerTableOperations&>(table);
+        if (running)
+            board.startWithMoveFirst(kMe, 60000);
+        else
+            board.closeBoardWithInfo("");
+    };
+    struct Game {
+        int id;
+        std::function<void(GameTableScreen&, bool)> play;
+    };
+    const Game games[] = {
+        { 3, cardTable }, { 11, cardTable }, { 13, cardTable }, { 4, cardTable },
+        { 1, boardTable }, { 5, boardTable }, { 8, boardTable }, { 9, boardTable },
+    };
+    enum Phase { kJoined, kPlaying, kEnded };
+    struct Case {
+        Phase phase;
+        bool owner;
+        bool kick;
+    };
+    const Case cases[] = {
+        { kJoined, true, true },
+        { kPlaying, true, false },
+        { kEnded, true, true },
+        { kJoined, false, false },
+        { kPlaying, false, false },
+        { kEnded, false, false },
+    };
+    for (const auto& game : games) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "game " << game.id << " phase " << c.phase << (c.owner ? " owner" : ""));
+            auto table = join(game.id, c.owner ? kMe : 8);
+            ASSERT_TRUE(table);
+            ASSERT_FALSE(table->isGameUnderWay()) << "a join seats the players between games";
+            if (c.phase != kJoined)
+                game.play(*table, true);
+            if (c.phase == kEnded)
+                game.play(*table, false);
+            EXPECT_EQ(table->isGameUnderWay(), c.phase == kPlaying);
+            EXPECT_EQ(offersKick(*table), c.kick);
+        }
     }
 }
 

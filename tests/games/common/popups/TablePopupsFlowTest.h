@@ -96,8 +96,8 @@ public:
     void onShowItemsWithGift(ItemsOfCategory) override { }
     void onShowGift(int32_t, int32_t, int32_t) override { }
 
-    // The game itself is not played here.
-    bool isInBoard() const override { return true; }
+    // The game itself is not played here: the table stays between games.
+    bool isInBoard() const override { return false; }
     int32_t turn() const override { return 0; }
     std::shared_ptr<ChessPlayer> getPlayerWithID(int32_t) const override { return nullptr; }
     std::string findNameWithId(int32_t) const override { return {}; }
