@@ -143,11 +143,11 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     ASSERT_FALSE(table->viewSlider()->isHidden());
     EXPECT_EQ(table->sldBet()->minimumValue(), 80.0f);
     EXPECT_EQ(table->sldBet()->maximumValue(), 980.0f);
-    EXPECT_EQ(table->lblSliderMoney()->text(), "$80");
+    EXPECT_EQ(table->lblSliderMoney()->text(), "80");
     driver.advance(0.5);
     driver.moveSlider(*table->sldBet(), 437);
     const auto chosen = static_cast<int32_t>(table->sldBet()->value());
-    EXPECT_EQ(table->lblSliderMoney()->text(), "$" + std::to_string(chosen));
+    EXPECT_EQ(table->lblSliderMoney()->text(), std::to_string(chosen));
     EXPECT_EQ(chosen % 10, 0) << "three digits move in steps of ten";
     EXPECT_NEAR(chosen, 440, 20);
     EXPECT_EQ(requestPayload(PokerService::CS_MOVE), withAmount({ 2, 5, 2 }, chosen));
