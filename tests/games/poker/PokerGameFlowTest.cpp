@@ -126,7 +126,7 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_EQ(nameAt(0), "binh");
     EXPECT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     EXPECT_EQ(table->pokerMoney(), 10);
-    EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call") + " $10");
+    EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call")) << "the button names the action, not the amount";
     tapAction(3);
     EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 3 }));
     deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kMe, 20, 980, kAn, 5, 4, 2, 6 }),
