@@ -1,7 +1,5 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPictures.h"
-#include "gallery/checks/PageException.h"
-#include "gallery/checks/PageFailure.h"
 
 #include "app/UIController.h"
 #include "games/common/ui/GameController.h"
@@ -207,8 +205,6 @@ const GallerySection pokerTables(64, {
             } },
         { "PokerView", "midHand", showMidHand,
             {
-                { gallery::kMoneyFormat, "Button \"Theo $",
-                    "the call button names the amount to call in the table's own form, \"$<amount>\", after the action" },
             } },
         { "PokerView", "showdown", showShowdown,
             {

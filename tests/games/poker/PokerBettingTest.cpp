@@ -77,7 +77,7 @@ TEST_F(PokerBettingTest, TheSlidersLeastAmountIsTheCallPlusTheMinimumRaise)
         ASSERT_EQ(table->nowPlaying(), kMe);
         tapAction(c.code);
         EXPECT_EQ(table->sldBet()->minimumValue(), float(c.least));
-        EXPECT_EQ(table->lblSliderMoney()->text(), "$" + std::to_string(c.least));
+        EXPECT_EQ(table->lblSliderMoney()->text(), std::to_string(c.least));
         driver.advance(0.5);
         tapAction(c.code);
         EXPECT_EQ(requestPayload(PokerService::CS_MOVE), c.sent);

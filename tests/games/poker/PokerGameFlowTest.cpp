@@ -126,7 +126,7 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     EXPECT_EQ(nameAt(0), "binh");
     EXPECT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     EXPECT_EQ(table->pokerMoney(), 10);
-    EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call") + " $10");
+    EXPECT_EQ(table->actionButton(3)->currentTitle(), text("VURO_call")) << "the button names the action, not the amount";
     tapAction(3);
     EXPECT_EQ(requestPayload(PokerService::CS_MOVE), (Bytes { 2, 5, 3 }));
     deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kMe, 20, 980, kAn, 5, 4, 2, 6 }),
@@ -143,11 +143,11 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     ASSERT_FALSE(table->viewSlider()->isHidden());
     EXPECT_EQ(table->sldBet()->minimumValue(), 80.0f);
     EXPECT_EQ(table->sldBet()->maximumValue(), 980.0f);
-    EXPECT_EQ(table->lblSliderMoney()->text(), "$80");
+    EXPECT_EQ(table->lblSliderMoney()->text(), "80");
     driver.advance(0.5);
     driver.moveSlider(*table->sldBet(), 437);
     const auto chosen = static_cast<int32_t>(table->sldBet()->value());
-    EXPECT_EQ(table->lblSliderMoney()->text(), "$" + std::to_string(chosen));
+    EXPECT_EQ(table->lblSliderMoney()->text(), std::to_string(chosen));
     EXPECT_EQ(chosen % 10, 0) << "three digits move in steps of ten";
     EXPECT_NEAR(chosen, 440, 20);
     EXPECT_EQ(requestPayload(PokerService::CS_MOVE), withAmount({ 2, 5, 2 }, chosen));

@@ -9,7 +9,7 @@ std::string PokerAmounts::chipsText(int32_t amount)
     return Util::format("$%d%@", { amount, std::string() });
 }
 
-std::string PokerAmounts::sliderText(int32_t amount) { return Util::format("$%d", { amount }); }
+std::string PokerAmounts::sliderText(int32_t amount) { return Util::format("%d", { amount }); }
 
 int32_t PokerAmounts::sliderAmount(int32_t raw)
 {

@@ -11,7 +11,7 @@ public:
     // "$%d%@": below 10000 the amount itself, from 10000 up the whole thousands
     // and "k" ($9999, $10k, $12k).
     static std::string chipsText(int32_t amount);
-    // The slider's amount as it will be sent, whole, in the table's unit ($1300, $12345).
+    // The slider's amount as it will be sent, the bare whole number (1300, 12345).
     static std::string sliderText(int32_t amount);
     // The slider's amount: one step above the multiple of the step at or below
     // the raw value, where the step is 10 to the power (digits - 2), at least 1

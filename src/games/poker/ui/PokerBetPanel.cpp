@@ -1,15 +1,11 @@
 #include "games/poker/ui/PokerBetPanel.h"
 
-#include "app/Resources.h"
-#include "app/Util.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerHand.h"
-#include "games/poker/ui/PokerSeatViews.h"
 #include "games/poker/ui/PokerView.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/View.h"
@@ -23,8 +19,6 @@ void PokerBetPanel::showActions(const std::vector<int32_t>& actions)
         if (!button)
             continue;
         button->setHidden(false);
-        if (code == 3)
-            titleCallButton(*button);
         if (code == 1) {
             m_isShowBet = true;
             m_isShowRaise = false;
@@ -34,27 +28,6 @@ void PokerBetPanel::showActions(const std::vector<int32_t>& actions)
         }
     }
     packShownActions();
-}
-
-void PokerBetPanel::titleCallButton(platform::Button& button)
-{
-    const bool pad = Util::isPad();
-    const std::string call = Resources::getInstance().textOrEmpty(PokerSeatViews::statusKey(3));
-    const int32_t amount = m_table.pokerMoney();
-    const std::string title = amount > 0 ? call + " " + PokerAmounts::chipsText(amount) : call;
-    button.setTitle(title);
-    auto& label = button.titleLabel();
-    if (!m_callFont)
-        m_callFont = label.font();
-    const double least = pad ? 14 : 9;
-    const double room = button.frame().size.width - (pad ? 20 : 12);
-    double size = m_callFont->pointSize();
-    auto fontOf = [this](double points) {
-        return m_callFont->isBold() ? platform::Font::boldSystemFont(points) : platform::Font::systemFont(points);
-    };
-    while (size > least && fontOf(size).widthOf(title) > room)
-        size -= 1;
-    label.setFont(fontOf(size));
 }
 
 void PokerBetPanel::packShownActions()

@@ -2,7 +2,6 @@
 
 #include "platform/foundation/DelayedCalls.h"
 
-#include "platform/ui/Font.h"
 #include "platform/ui/Rect.h"
 
 #include <array>
@@ -46,15 +45,10 @@ public:
 
 private:
     void packShownActions();
-    // The call button names the amount to call, its title made smaller, down
-    // to a floor, where the amount would not fit its width.
-    void titleCallButton(platform::Button& button);
 
     PokerView& m_table;
     // The layout's places of the six buttons, in the order they stand.
     std::optional<std::array<platform::Rect, 6>> m_places;
-    // The layout's font of the call button's title.
-    std::optional<platform::Font> m_callFont;
     bool m_isShowBet = false;
     bool m_isShowRaise = false;
     // Counts the times the slider was placed, so an older fade-out leaves it be.
