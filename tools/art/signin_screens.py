@@ -171,15 +171,19 @@ def separator(name):
 
 def panel(name, size, radius):
     """A dark opaque panel with a gold rim, behind forms and dialogs: nothing
-    behind a form may show through its fields."""
-    w, h = size
-    img = Image.new("RGBA", size, (0, 0, 0, 0))
+    behind a form may show through its fields. Drawn four times larger and
+    reduced, so the rounded corners stay smooth when a layout stretches it."""
+    k = 4
+    w, h = size[0] * k, size[1] * k
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(img)
-    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=(10, 22, 48, 255), outline=(230, 180, 60, 255), width=4)
-    line = Image.new("RGBA", size, (0, 0, 0, 0))
-    ImageDraw.Draw(line).rounded_rectangle([6, 6, w - 7, h - 7], radius=radius - 4, outline=(255, 255, 255, 40), width=2)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius * k, fill=(10, 22, 48, 255), outline=(230, 180, 60, 255),
+                           width=4 * k)
+    line = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(line).rounded_rectangle([6 * k, 6 * k, w - 1 - 6 * k, h - 1 - 6 * k], radius=(radius - 4) * k,
+                                           outline=(255, 255, 255, 40), width=2 * k)
     img.alpha_composite(line)
-    img.save(os.path.join(OUT, name))
+    img.resize(size, Image.LANCZOS).save(os.path.join(OUT, name))
 
 
 def wordmark(img, box, size, line="O N L I N E"):
