@@ -420,13 +420,15 @@ def games_tile(name, w, h, fan_box, chip_radius):
     fan = fan.resize((round(fan.size[0] * k), round(fan.size[1] * k)), Image.LANCZOS)
     left = round((x0 + x1) * SS / 2 - fan.size[0] / 2)
     img.alpha_composite(fan, (left, round(y0 * SS)))
-    d = ImageDraw.Draw(img)
+    # The chips' shadows are see-through: they are drawn on a layer of their own.
+    chips = canvas(w, h)
+    d = ImageDraw.Draw(chips)
     r = chip_radius
     middle = (x0 + x1) / 2
     base = y0 + fan.size[1] / SS - r * 0.4
     for i, body in enumerate(((30, 120, 60, 255), (30, 70, 170, 255), (180, 30, 40, 255))):
         chip(d, middle + (i - 1) * r * 2.3, base + (i % 2) * r * 0.3, r, body)
-    save(img, name, w, h)
+    save(Image.alpha_composite(img, chips), name, w, h)
 
 
 def new_badges():
