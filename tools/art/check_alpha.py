@@ -34,6 +34,8 @@ SEE_THROUGH = {
     "covua-selected.png": "the selected piece's square shows through its wash",
     "qc_15.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
     "qc_25.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
+    "covua-pick_15.png": "the picker's queen: the gaps between its points are open, as on the board's",
+    "covua-pick_25.png": "the picker's queen: the gaps between its points are open, as on the board's",
     "logo_wide.png": "the wordmark's soft shadow shows through the hollows of its letters",
 }
 

@@ -15,6 +15,7 @@ from common import SANS, SS, Canvas, font, mix, rgba, save
 SOLID = {1: "\u265f", 2: "\u265e", 3: "\u265d", 4: "\u265c", 5: "\u265b", 6: "\u265a"}
 
 PIECE = 60
+PICKER_PIECE = 84
 SQUARE = 76
 LIGHT = rgba("#f0dcb4")
 DARK = rgba("#b07d52")
@@ -24,27 +25,29 @@ BLACK_BODY = rgba("#26262a")
 BLACK_EDGE = rgba("#e9e6dc")
 
 
-def figure(kind, black):
-    """The piece drawn on a transparent picture at SS scale."""
-    size = PIECE * SS
-    face = font(SANS, 62 * SS)
+def figure(kind, black, n=PIECE):
+    """The piece drawn on a transparent picture of n x n pixels at SS scale."""
+    k = n / PIECE
+    size = n * SS
+    face = font(SANS, round(62 * k * SS))
     picture = Image.new("RGBA", (size, size), (0, 0, 0, 0))
     draw = ImageDraw.Draw(picture)
-    at = (size / 2, size / 2 + 1 * SS)
+    at = (size / 2, size / 2 + k * SS)
     # The solid figure over a wider copy of itself in the other colour: the
     # rim and the figure's inner lines come out in that colour, and the rim
     # keeps a black piece visible on the dark squares.
     body, edge, rim = (BLACK_BODY, BLACK_EDGE, 2.2) if black else (WHITE_BODY, OUTLINE, 1.8)
-    draw.text(at, SOLID[kind], font=face, fill=edge, anchor="mm", stroke_width=round(rim * SS), stroke_fill=edge)
+    draw.text(at, SOLID[kind], font=face, fill=edge, anchor="mm", stroke_width=round(rim * k * SS), stroke_fill=edge)
     draw.text(at, SOLID[kind], font=face, fill=body, anchor="mm")
     return picture
 
 
-def piece(code):
+def piece(code, n=PIECE):
     black, kind = code // 10 == 2, code % 10
-    c = Canvas(PIECE, PIECE)
-    c.paste(figure(kind, black), 0, 0)
-    c.shadow(1.5, offset=(0.8, 1.6), opacity=0.5)
+    k = n / PIECE
+    c = Canvas(n, n)
+    c.paste(figure(kind, black, n), 0, 0)
+    c.shadow(1.5 * k, offset=(0.8 * k, 1.6 * k), opacity=0.5)
     return c.result()
 
 
@@ -94,6 +97,10 @@ def generate(folder, made):
         for kind in range(1, 7):
             code = colour * 10 + kind
             save(piece(code), folder, "qc_%d.png" % code, made)
+            # The tablet's promotion picker shows the four it offers larger,
+            # in tiles larger than the board's squares.
+            if 2 <= kind <= 5:
+                save(piece(code, PICKER_PIECE), folder, "covua-pick_%d.png" % code, made)
     save(highlight(), folder, "ov.png", made)
     save(selected_square(), folder, "covua-selected.png", made)
     save(board(), folder, "covua-board.png", made)

@@ -12,7 +12,7 @@ It writes into resources/images/. Needs python3-pil (Debian).
 
 import os
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 DEJAVU_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"  # fonts-dejavu-core
 DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
@@ -363,28 +363,72 @@ def chip(d, cx, cy, r, body):
     d.ellipse(s(cx - r * 0.55, cy - r * 0.55, cx + r * 0.55, cy + r * 0.55), outline=(255, 255, 255, 200), width=round(r * 0.06 * SS))
 
 
-def games_tile(name, w, h):
+def fan_card(rank, suit, colour, cw, ch):
+    """One card of the games tile's fan, upright on a layer of its own: its rank
+    and suit in the top left corner, where the fan leaves it in sight, and a
+    large pip left of the middle, clear of the card laid over it."""
+    img = Image.new("RGBA", (round(cw * SS), round(ch * SS)), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle(s(0, 0, cw - 1, ch - 1), radius=cw * 0.08 * SS, fill=(252, 252, 248, 255),
+                        outline=(60, 60, 60, 255), width=max(1, round(cw * 0.012 * SS)))
+    corner = cw * 0.26
+    centred_text(d, (cw * 0.04, ch * 0.03, cw * 0.04 + corner, ch * 0.03 + corner * 1.05), rank,
+                 font(DEJAVU_BOLD, corner * 0.95), colour)
+    centred_text(d, (cw * 0.04, ch * 0.03 + corner, cw * 0.04 + corner, ch * 0.03 + corner * 1.9), suit,
+                 font(DEJAVU, corner * 0.85), colour)
+    centred_text(d, (cw * 0.06, ch * 0.3, cw * 0.46, ch * 0.7), suit, font(DEJAVU, cw * 0.4), colour)
+    return img
+
+
+def card_fan(cw, ch):
+    """Four cards fanned from a point below them, each turned a little further,
+    so every card shows its corner and its pip."""
+    import math
+    red, black = (200, 20, 30, 255), (20, 20, 20, 255)
+    size = round(ch * 3.2 * SS)
+    fan = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    pivot = (size / 2, size / 2 + ch * 0.9 * SS)
+    for i, (rank, suit, colour) in enumerate((("A", "♠", black), ("K", "♥", red), ("Q", "♣", black), ("J", "♦", red))):
+        angle = (i - 1.5) * 17
+        face = fan_card(rank, suit, colour, cw, ch)
+        # Laid upright with its foot's middle on the pivot's column, then turned
+        # about the pivot (a turn about the layer's centre moved to it).
+        layer = Image.new("RGBA", fan.size, (0, 0, 0, 0))
+        layer.alpha_composite(face, (round(pivot[0] - face.size[0] / 2), round(size / 2 - face.size[1] / 2)))
+        shadow = Image.new("RGBA", fan.size, (0, 0, 0, 0))
+        shadow.paste((0, 0, 0, 70), mask=layer.getchannel("A"))
+        shadow = shadow.filter(ImageFilter.GaussianBlur(ch * 0.02 * SS))
+        for picture in (shadow, layer):
+            turned = picture.rotate(-angle, resample=Image.BICUBIC, center=pivot)
+            if picture is shadow:
+                turned = ImageChops.offset(turned, round(ch * 0.015 * SS), round(ch * 0.02 * SS))
+            fan.alpha_composite(turned)
+    return fan.crop(fan.getbbox())
+
+
+def games_tile(name, w, h, fan_box, chip_radius):
     """The main menu's games tile: a fan of four cards over a few chips on the
     orange badge, clear of the user's avatar at the top left. Its caption, in
-    the client's language, is written under the fan by the screen, so the
-    picture holds no words."""
+    the client's language, is written under the fan by the screen (at the
+    layout's place), so the picture holds no words. fan_box is where the fan
+    and its chips go, in the tile's points."""
     img = badge_background(w, h, (250, 150, 40), (190, 60, 20), 36 * min(w / 520, h / 420) + 6)
-    d = ImageDraw.Draw(img)
-    red, black = (200, 20, 30, 255), (20, 20, 20, 255)
-    tall = h > w
-    k = min(w * (0.74 if tall else 0.58) / 246, h * (0.34 if tall else 0.40) / 140)
-    cw, ch = 96 * k, 140 * k
-    fan = 3 * 50 * k + cw
-    left = (w - fan) / 2 + (0 if tall else w * 0.09)
-    top = h * (0.2 if tall else 0.1)
-    for i, (suit, colour) in enumerate((("♠", black), ("♥", red), ("♣", black), ("♦", red))):
-        card(d, left + i * 50 * k, top + abs(i - 1.5) * 14 * k, cw, ch, suit, colour)
-    r = 24 * k
-    middle = left + fan / 2
-    base = top + ch + 6 * k
+    x0, y0, x1, y1 = fan_box
+    chips_height = chip_radius * 2.4
+    fan = card_fan(100, 140)
+    k = min((x1 - x0) * SS / fan.size[0], (y1 - y0 - chips_height * 0.6) * SS / fan.size[1])
+    fan = fan.resize((round(fan.size[0] * k), round(fan.size[1] * k)), Image.LANCZOS)
+    left = round((x0 + x1) * SS / 2 - fan.size[0] / 2)
+    img.alpha_composite(fan, (left, round(y0 * SS)))
+    # The chips' shadows are see-through: they are drawn on a layer of their own.
+    chips = canvas(w, h)
+    d = ImageDraw.Draw(chips)
+    r = chip_radius
+    middle = (x0 + x1) / 2
+    base = y0 + fan.size[1] / SS - r * 0.4
     for i, body in enumerate(((30, 120, 60, 255), (30, 70, 170, 255), (180, 30, 40, 255))):
         chip(d, middle + (i - 1) * r * 2.3, base + (i % 2) * r * 0.3, r, body)
-    save(img, name, w, h)
+    save(Image.alpha_composite(img, chips), name, w, h)
 
 
 def new_badges():
@@ -597,8 +641,8 @@ def main():
     # The tablet's tall tile and the phone's own copy, each below the unread-mail
     # button at the screen's top right; one drawing in either language.
     for name in ("icon-trochoi", "icon-games"):
-        games_tile(name + ".png", 498, 598)
-        games_tile(name + "~iphone.png", 240, 220)
+        games_tile(name + ".png", 498, 682, (34, 128, 464, 480), 32)
+        games_tile(name + "~iphone.png", 260, 266, (50, 26, 226, 172), 14)
     new_badges()
     close_button("btn-close.png", False)
     close_button("btn-close-down.png", True)

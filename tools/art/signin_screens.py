@@ -25,6 +25,7 @@ GREY_TOP, GREY_BOTTOM = (150, 150, 158), (78, 78, 88)
 # The dialog buttons carry white titles, so their bodies are deeper.
 AMBER_TOP, AMBER_BOTTOM = (214, 136, 30), (160, 84, 8)
 DEEP_GREY_TOP, DEEP_GREY_BOTTOM = (128, 128, 138), (68, 68, 78)
+SWITCH_GREEN_TOP, SWITCH_GREEN_BOTTOM = (58, 150, 60), (22, 98, 34)
 
 
 def font(size):
@@ -86,22 +87,57 @@ def button(name, text, top, bottom, size=(280, 76), text_size=30, glow=False, th
     out.save(os.path.join(OUT, name))
 
 
+def switch_track(size, on):
+    """A switch's track: the green or grey pill under a gloss, in a dark rim.
+    Drawn four times larger and reduced, so its rounded ends are smooth."""
+    k = 4
+    w, h = size[0] * k, size[1] * k
+    # Deeper than the buttons' green and grey: white captions lie on them.
+    top, bottom = (SWITCH_GREEN_TOP, SWITCH_GREEN_BOTTOM) if on else (DEEP_GREY_TOP, DEEP_GREY_BOTTOM)
+    track = gradient((w, h), top, bottom)
+    gloss = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(gloss).rounded_rectangle([h // 5, h // 10, w - 1 - h // 5, h * 7 // 20], radius=h // 8,
+                                            fill=(255, 255, 255, 36))
+    track.alpha_composite(gloss)
+    ImageDraw.Draw(track).rounded_rectangle([k // 2, k // 2, w - 1 - k // 2, h - 1 - k // 2], radius=h // 2 - k,
+                                            outline=(40, 40, 40, 255), width=2 * k)
+    out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    out.paste(track, (0, 0), rounded_mask((w, h), h // 2 - k // 2))
+    return out.resize(size, Image.LANCZOS)
+
+
+def switch_knob(d):
+    """A switch's round knob, white with a grey edge and a little shade below."""
+    k = 4
+    n = d * k
+    knob = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    draw = ImageDraw.Draw(knob)
+    draw.ellipse([k, k, n - 1 - k, n - 1 - k], fill=(250, 250, 250, 255), outline=(90, 90, 90, 255), width=max(k, n // 24))
+    shade = Image.new("RGBA", (n, n), (0, 0, 0, 0))
+    ImageDraw.Draw(shade).chord([2 * k, 2 * k, n - 1 - 2 * k, n - 1 - 2 * k], 20, 160, fill=(0, 0, 0, 22))
+    knob.alpha_composite(shade)
+    return knob.resize((d, d), Image.LANCZOS)
+
+
 def toggle(name, text, on):
-    """The stay-signed-in switch: a track with its knob at one end."""
+    """The stay-signed-in switch: a track with its knob at one end, captioned."""
     size = (120, 48)
     w, h = size
-    top, bottom = (GREEN_TOP, GREEN_BOTTOM) if on else (GREY_TOP, GREY_BOTTOM)
-    track = gradient(size, top, bottom)
-    draw = ImageDraw.Draw(track)
-    draw.rounded_rectangle([1, 1, w - 2, h - 2], radius=h // 2 - 1, outline=(40, 40, 40, 255), width=2)
+    track = switch_track(size, on)
     knob_x = w - h + 2 if on else 2
-    draw.ellipse([knob_x + 2, 4, knob_x + h - 6, h - 4], fill=(250, 250, 250, 255), outline=(90, 90, 90, 255), width=2)
+    track.alpha_composite(switch_knob(h - 8), (knob_x + 2, 4))
     # The caption keeps clear of the knob and of the track's rounded end.
     text_box = (10, 0, knob_x - 4, h) if on else (knob_x + h, 0, w - 10, h)
     centred_text(track, text_box, text, 21, (255, 255, 255, 255))
-    out = Image.new("RGBA", size, (0, 0, 0, 0))
-    out.paste(track, (0, 0), rounded_mask(size, h // 2 - 1))
-    out.save(os.path.join(OUT, name))
+    track.save(os.path.join(OUT, name))
+
+
+def settings_switch(suffix, size, knob):
+    """The settings' switches: the tracks without knob or caption (the switch
+    lays its own over them) and the knob, at the switch's size on the device."""
+    switch_track(size, True).save(os.path.join(OUT, "switch-on%s.png" % suffix))
+    switch_track(size, False).save(os.path.join(OUT, "switch-off%s.png" % suffix))
+    switch_knob(knob).save(os.path.join(OUT, "switch-knob%s.png" % suffix))
 
 
 def star_points(cx, cy, outer, inner):
@@ -171,15 +207,19 @@ def separator(name):
 
 def panel(name, size, radius):
     """A dark opaque panel with a gold rim, behind forms and dialogs: nothing
-    behind a form may show through its fields."""
-    w, h = size
-    img = Image.new("RGBA", size, (0, 0, 0, 0))
+    behind a form may show through its fields. Drawn four times larger and
+    reduced, so the rounded corners stay smooth when a layout stretches it."""
+    k = 4
+    w, h = size[0] * k, size[1] * k
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     draw = ImageDraw.Draw(img)
-    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=(10, 22, 48, 255), outline=(230, 180, 60, 255), width=4)
-    line = Image.new("RGBA", size, (0, 0, 0, 0))
-    ImageDraw.Draw(line).rounded_rectangle([6, 6, w - 7, h - 7], radius=radius - 4, outline=(255, 255, 255, 40), width=2)
+    draw.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius * k, fill=(10, 22, 48, 255), outline=(230, 180, 60, 255),
+                           width=4 * k)
+    line = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    ImageDraw.Draw(line).rounded_rectangle([6 * k, 6 * k, w - 1 - 6 * k, h - 1 - 6 * k], radius=(radius - 4) * k,
+                                           outline=(255, 255, 255, 40), width=2 * k)
     img.alpha_composite(line)
-    img.save(os.path.join(OUT, name))
+    img.resize(size, Image.LANCZOS).save(os.path.join(OUT, name))
 
 
 def wordmark(img, box, size, line="O N L I N E"):
@@ -252,6 +292,8 @@ def main():
     toggle("off.png", "TẮT", False)
     toggle("on1.png", "ON", True)
     toggle("off1.png", "OFF", False)
+    settings_switch("", (170, 50), 42)
+    settings_switch("~iphone", (104, 28), 24)
     flag_vi("vi.png")
     flag_en("en.png")
     server_rack("area.png")

@@ -2,6 +2,7 @@
 
 #include "platform/ui/InterfaceLoader.h"
 
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutValue.h"
@@ -57,14 +58,37 @@ void Switch::setOn(bool on, bool)
     setNeedsDisplay();
 }
 
+void Switch::setTrackImages(std::shared_ptr<const Image> on, std::shared_ptr<const Image> off)
+{
+    m_onTrack = std::move(on);
+    m_offTrack = std::move(off);
+    setNeedsLayout();
+}
+
+void Switch::setKnobImage(std::shared_ptr<const Image> knob)
+{
+    m_knobImage = std::move(knob);
+    setNeedsLayout();
+}
+
 void Switch::layoutSubviews()
 {
     Rect b = bounds();
     double knob = b.height();
     double half = b.width() - knob / 2;
     m_track->setFrame({0, 0, b.width(), b.height()});
-    m_track->setCornerRadius(b.height() / 2);
-    m_track->setBackgroundColor(m_on ? kOnColor : kOffColor);
+    if (const auto& picture = m_on ? m_onTrack : m_offTrack) {
+        // The picture draws its own rounded ends and rim; the track only keeps
+        // the sliding captions inside it.
+        m_track->setBackgroundImage(picture);
+        m_track->setBackgroundColor(Color::clear());
+        m_track->setBorderWidth(0);
+        m_track->setCornerRadius(0);
+    } else {
+        m_track->setBackgroundImage(nullptr);
+        m_track->setCornerRadius(b.height() / 2);
+        m_track->setBackgroundColor(m_on ? kOnColor : kOffColor);
+    }
     // The strip slides: on shows "ON" left of the knob, off shows "OFF" right of it.
     double shift = m_on ? 0 : -(b.width() - knob);
     m_labels->setFrame({shift, 0, 2 * b.width() - knob, b.height()});
@@ -73,7 +97,14 @@ void Switch::layoutSubviews()
     const double inset = std::max(2.0, std::round(knob * 0.08));
     const double round = knob - 2 * inset;
     m_knob->setFrame({(m_on ? b.width() - knob : 0) + inset, inset, round, round});
-    m_knob->setCornerRadius(round / 2);
+    if (m_knobImage) {
+        m_knob->setImage(m_knobImage);
+        m_knob->setBackgroundColor(Color::clear());
+        m_knob->setBorderWidth(0);
+        m_knob->setCornerRadius(0);
+    } else {
+        m_knob->setCornerRadius(round / 2);
+    }
 }
 
 void Switch::endTracking(const Touch& touch)

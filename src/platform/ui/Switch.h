@@ -7,6 +7,7 @@
 
 namespace platform {
 
+class Image;
 class ImageView;
 class Label;
 
@@ -36,6 +37,11 @@ public:
     Label& onLabel() const { return *m_onLabel; }
     Label& offLabel() const { return *m_offLabel; }
 
+    // Pictures in place of the plain track and knob: a track for each state,
+    // stretched to the switch, and the knob's, fitted to its circle.
+    void setTrackImages(std::shared_ptr<const Image> on, std::shared_ptr<const Image> off);
+    void setKnobImage(std::shared_ptr<const Image> knob);
+
     void layoutSubviews() override;
 
 protected:
@@ -47,6 +53,9 @@ private:
     std::shared_ptr<Label> m_onLabel;
     std::shared_ptr<Label> m_offLabel;
     std::shared_ptr<ImageView> m_knob;
+    std::shared_ptr<const Image> m_onTrack;
+    std::shared_ptr<const Image> m_offTrack;
+    std::shared_ptr<const Image> m_knobImage;
     bool m_on = false;
 };
 

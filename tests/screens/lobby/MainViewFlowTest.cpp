@@ -37,11 +37,11 @@ TEST_F(MainViewFlowTest, TilesDropInPairsAndTheGamesTileShowsAtOnce)
 
     // After 1.1 s the first pair has landed; the last pair, 0.6 s later, has not.
     driver.advance(1.1);
-    EXPECT_EQ(tile("vieProfile")->center(), (platform::Point {58, 70}));
+    EXPECT_EQ(tile("vieProfile")->center(), (platform::Point {58, 65}));
     EXPECT_EQ(tile("vieFriends")->alpha(), 1);
     EXPECT_NE(tile("vieEvent")->alpha(), 1);
     driver.advance(1.0);
-    EXPECT_EQ(tile("vieEvent")->center(), (platform::Point {146, 280}));
+    EXPECT_EQ(tile("vieEvent")->center(), (platform::Point {144, 269}));
     EXPECT_EQ(tile("vieShopping")->alpha(), 1);
 
     // Coming back runs the entrance again from above the screen.

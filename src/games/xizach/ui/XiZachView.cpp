@@ -34,7 +34,7 @@ constexpr int32_t kLastDealPass = 1;
 
 // Where the turn bar runs for each display seat: under the bet at the side
 // seats and the top seat, and right of the user's money.
-constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 432, 193 }, { 166, 77 }, { 48, 193 } };
+constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 432, 193 }, { 166, 77 }, { 42, 193 } };
 constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933.5, 412 }, { 304, 180 }, { 90.5, 412 } };
 
 } // namespace
