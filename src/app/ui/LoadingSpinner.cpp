@@ -1,7 +1,6 @@
 #include "app/ui/LoadingSpinner.h"
 
 #include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 #include "platform/ui/View.h"
@@ -15,10 +14,6 @@ void LoadingSpinner::show(platform::View& view)
     auto spinner = std::make_shared<platform::ActivityIndicator>(
         platform::Rect{0, 0, kSize, kSize}, platform::ActivityIndicator::Style::WhiteLarge);
     spinner->setCenter({size.width / 2, size.height / 2});
-    // On a dark rounded backing, so that it reads as the page's waiting state
-    // over whatever lies under the centre (a button, a title).
-    spinner->setBackgroundColor(platform::Color::rgb(0, 0, 0, kBackingAlpha));
-    spinner->setCornerRadius(kCornerRadius);
     view.addSubview(spinner);
     spinner->startAnimating();
 }

@@ -3,7 +3,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "app/ui/CustomAlertView.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
@@ -59,7 +58,7 @@ void IntoBoard::viewWillAppear(bool animated)
 
 void IntoBoard::refuse(const std::string& message)
 {
-    auto alert = std::make_shared<CustomAlertView>("", message, nullptr, "OK");
+    auto alert = std::make_shared<platform::AlertView>("", message, nullptr, "OK");
     alert->show();
 }
 

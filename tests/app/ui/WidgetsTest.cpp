@@ -3,6 +3,7 @@
 #include "app/ui/CustomUIScrollView.h"
 #include "app/ui/CustomUISwitch.h"
 #include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
 
 using platform::Rect;
@@ -63,6 +64,8 @@ TEST_F(WidgetsTest, TheLoadingSpinnerIsOneAtATimeInTheMiddle)
     ASSERT_EQ(spinners.size(), 1u);
     EXPECT_EQ(spinners[0]->frame(), (Rect{215, 135, 50, 50}));
     EXPECT_TRUE(spinners[0]->isAnimating());
+    // The spinner alone, with no backing of its own behind it.
+    EXPECT_EQ(spinners[0]->backgroundColor(), platform::Color::clear());
 
     screen->hideLoadingScreen();
     EXPECT_TRUE(screen->view().subviewsOfKind<platform::ActivityIndicator>().empty());

@@ -15,6 +15,7 @@
 #include "screens/lobby/menuGame.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -270,8 +271,11 @@ TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
         auto* alert = driver.visibleAlert();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->message(), c.refusal);
-        // A plain alert with its one "OK", in the look of the client's dialogs.
-        EXPECT_EQ(alert->className(), "CustomAlertView");
+        // A plain alert with no title and its one "OK", not one of the
+        // client's dialogs with their heading.
+        EXPECT_EQ(alert->className(), "AlertView");
+        EXPECT_EQ(alert->title(), "");
+        EXPECT_EQ(driver.alertButtonTitles(), std::vector<std::string> {"OK"});
         ASSERT_TRUE(driver.tapAlertButton("OK"));
         settle();
     }

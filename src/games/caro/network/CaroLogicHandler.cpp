@@ -52,13 +52,12 @@ void CaroLogicHandler::onMoveCaroWithRoomId(int8_t roomId, int8_t boardId, int32
     });
 }
 
-void CaroLogicHandler::onMoveAndWinWithRoomId(int8_t roomId, int8_t boardId, int32_t whoWin, int8_t x, int8_t y,
-    int8_t winX, int8_t winY, int8_t, int8_t)
+void CaroLogicHandler::onMoveAndWinWithRoomId(int8_t, int8_t, int32_t whoWin, int8_t x, int8_t y, int8_t winX,
+    int8_t winY, int8_t, int8_t)
 {
-    // Like a move, the winning move counts only for the open table: another
-    // table's win would end the game being played here.
-    if (!isOpenTable(roomId, boardId))
-        return;
+    // Unlike a move, the winning move is not held to the open table: the room
+    // and board it names are not checked, as in Cờ tướng, and its verdict ends
+    // the game being played here.
     // The server's verdict stands even when its stones are off the board: the
     // game ends, only without the stone and the line.
     const bool onBoard = isOnBoard(x, y) && isOnBoard(winX, winY);

@@ -7,7 +7,6 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "app/ui/CustomAlertView.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
 #include "games/common/ui/FramedPopup.h"
@@ -154,7 +153,7 @@ void menuCuoc::saveAmount()
             GlobalService::getInstance().requestBuyLottoWithNumber(lotto->selectedNumber(), amount);
             return;
         }
-        auto warning = std::make_shared<CustomAlertView>("", betText("VURO_LottoMoneyWarning"), nullptr, "OK");
+        auto warning = std::make_shared<platform::AlertView>("", betText("VURO_LottoMoneyWarning"), nullptr, "OK");
         warning->show();
         return;
     }

@@ -574,7 +574,7 @@ bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, c
         if (const auto other = kinds.blockOf(seat); other && distanceBetween(tail, *other) < own + 2 * gap)
             return false;
     }
-    return true;
+    return !nearerAnotherSeatsBubble(bubble, frame, distanceBetween(frame, withCards(*block, kinds.cards)));
 }
 
 std::vector<platform::Point> CardBubbleLayout::origins(
@@ -732,7 +732,20 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
                 return false;
         }
     }
-    return true;
+    return !nearerAnotherSeatsBubble(bubble, frame, own);
+}
+
+// Another seat's bubble nearer than `own`: two bubbles side by side read as one
+// seat's lines, so this one would be taken for the other seat's.
+bool CardBubbleLayout::nearerAnotherSeatsBubble(int32_t bubble, const platform::Rect& frame, double own) const
+{
+    const auto frames = shown();
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        const auto& other = frames[static_cast<size_t>(seat)];
+        if (seat != bubble && other && distanceBetween(frame, *other) < own)
+            return true;
+    }
+    return false;
 }
 
 double CardBubbleLayout::distanceToSeat(const platform::Rect& frame, const SeatShape& seat)

@@ -142,6 +142,8 @@ private:
     // Whether a seat's bubble at `frame` stands a gap off every other seat's avatar, mark,
     // name and money, by its own seat, with its tail plainly nearer its own.
     bool besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
+    // Whether another seat's bubble shown lies nearer `frame` than `own`, its own seat's distance.
+    bool nearerAnotherSeatsBubble(int32_t bubble, const platform::Rect& frame, double own) const;
     // A free spot by the seat among its anchors, at the largest size that has one.
     std::optional<platform::Rect> anchored(int32_t bubble, const Kinds& kinds, bool crossRim);
     // Places one bubble; whether its spot covers nothing.

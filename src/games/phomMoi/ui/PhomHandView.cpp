@@ -25,21 +25,14 @@ constexpr size_t kHandStack = 58;
 constexpr int kTagHand = 1;
 constexpr double kLayoutSeconds = 0.3;
 
-// The trays under the sets, in the order the sets first appear from the left:
-// gold, coral and sky, each a translucent plate with a lighter rim that shows
-// round its set's cards.
-struct TrayLook {
-    platform::Color fill;
-    platform::Color rim;
-};
-constexpr std::array<TrayLook, 3> kTrays { {
-    { platform::Color::rgb(240, 196, 64, 0.75), platform::Color::rgb(255, 236, 160) },
-    { platform::Color::rgb(226, 98, 74, 0.75), platform::Color::rgb(255, 190, 170) },
-    { platform::Color::rgb(74, 150, 226, 0.75), platform::Color::rgb(180, 220, 255) },
-} };
-// How far a tray shows beyond its cards, by device.
-constexpr double kTrayMarginPhone = 3;
-constexpr double kTrayMarginTablet = 7;
+// The sets' borders, in the order the sets first appear from the left: yellow,
+// red, blue, and yellow again for any later set. At the deal they are wider and
+// square; once the hand is laid out again, narrower with rounded corners.
+constexpr std::array<platform::Color, 3> kSetColours { platform::Color::yellow(), platform::Color::red(),
+    platform::Color::blue() };
+constexpr double kDealBorderWidth = 3.0;
+constexpr double kBorderWidth = 2.0;
+constexpr double kBorderCorner = 6.0;
 
 } // namespace
 
@@ -152,9 +145,9 @@ void PhomHandView::paint()
         table.insertSubview(card, std::min(kHandStack + k, table.subviews().size()));
     }
     if (m_isGameBegin) {
-        m_isGameBegin = false;
-        removeTrays();
         m_table.performAfterDelay("chiabai", 0, [this] { deal(); });
+        m_isGameBegin = false;
+        markSets(/*atDeal=*/true);
     } else {
         m_table.performAfterDelay("layout", 0, [this] { layOut(); });
     }
@@ -164,14 +157,6 @@ void PhomHandView::takeOff()
 {
     for (const auto& view : m_painted)
         view->removeFromSuperview();
-    removeTrays();
-}
-
-void PhomHandView::removeTrays()
-{
-    for (const auto& tray : m_trays)
-        tray->removeFromSuperview();
-    m_trays.clear();
 }
 
 // One card a step, each with the deal sound, centred as a row once at the first card.
@@ -184,7 +169,6 @@ void PhomHandView::deal()
         m_posXCard = row.firstLeft;
     if (m_indexCard >= count) {
         m_waitingChiaBai = false;
-        markSets();
         return;
     }
     const auto& card = m_painted[static_cast<size_t>(m_indexCard)];
@@ -219,32 +203,16 @@ void PhomHandView::layOut()
         card->setCenter(PhomTableGeometry::handCentre(m_metrics, row, static_cast<int32_t>(k)));
     }
     platform::View::commitAnimations();
-    markSets();
+    markSets(/*atDeal=*/false);
 }
 
-// A tray under each set, where its cards rest in the row (a raised card lifts off
-// it), coloured in the order the sets first appear from the left; an eaten card
+// A border round each card of a set, coloured by the order in which the sets first
+// appear from the left; a free card has none. Once laid out again, an eaten card
 // shows dimmed.
-void PhomHandView::markSets()
+void PhomHandView::markSets(bool atDeal)
 {
-    removeTrays();
-    const auto& cards = m_hand.myCards();
-    const auto row = PhomTableGeometry::handRow(m_metrics, static_cast<int32_t>(m_painted.size()));
-    const double margin = m_metrics.pad ? kTrayMarginTablet : kTrayMarginPhone;
-    const double halfW = m_metrics.cardWidth / 2.0;
-    const double halfH = m_metrics.cardHeight / 2.0;
-    // Each set's span ends where the next card of the row starts to cover it, so
-    // that its tray shows round the part of the set a player sees.
-    const auto count = static_cast<int32_t>(cards.size());
-    auto restFrame = [&](int32_t k) {
-        const platform::Point centre = PhomTableGeometry::handCentre(m_metrics, row, k);
-        return platform::Rect { centre.x - halfW, centre.y - halfH, m_metrics.cardWidth * 1.0,
-            m_metrics.cardHeight * 1.0 };
-    };
     std::vector<int32_t> order;
-    std::vector<platform::Rect> spans;
-    for (int32_t k = 0; k < count; ++k) {
-        const auto& card = cards[static_cast<size_t>(k)];
+    for (const auto& card : m_hand.myCards()) {
         auto view = viewOf(card->cardID());
         if (!view)
             continue;
@@ -253,40 +221,19 @@ void PhomHandView::markSets()
         const int32_t number = card->phom();
         if (number == 0)
             continue;
+        auto at = std::find(order.begin(), order.end(), number);
+        if (at == order.end())
+            at = order.insert(order.end(), number);
+        const auto index = static_cast<size_t>(at - order.begin());
+        view->setBorderColor(index < kSetColours.size() ? kSetColours[index] : kSetColours.front());
+        if (atDeal) {
+            view->setBorderWidth(kDealBorderWidth);
+            continue;
+        }
+        view->setBorderWidth(kBorderWidth);
+        view->setCornerRadius(kBorderCorner);
         if (card->isFix())
             view->setAlpha(0.5);
-        platform::Rect seen = restFrame(k);
-        if (k + 1 < count && cards[static_cast<size_t>(k + 1)]->phom() != number) {
-            // The tray stops short of the next card, and of the next set's tray.
-            const bool nextInSet = cards[static_cast<size_t>(k + 1)]->phom() != 0;
-            const double end = restFrame(k + 1).minX() - margin - (nextInSet ? margin : 0);
-            seen = { seen.minX(), seen.minY(), std::min(seen.width(), end - seen.minX()), seen.height() };
-        }
-        auto at = std::find(order.begin(), order.end(), number);
-        if (at == order.end()) {
-            order.push_back(number);
-            spans.push_back(seen);
-        } else {
-            auto& span = spans[static_cast<size_t>(at - order.begin())];
-            span = span.unionWith(seen);
-        }
-    }
-    if (m_painted.empty() || !m_painted.front()->superview())
-        return;
-    platform::View& table = m_table.view();
-    for (size_t index = 0; index < spans.size(); ++index) {
-        const TrayLook& look = kTrays[index % kTrays.size()];
-        const platform::Rect& span = spans[index];
-        auto tray = std::make_shared<platform::View>(platform::Rect { span.minX() - margin, span.minY() - margin,
-            span.width() + 2 * margin, span.height() + 2 * margin });
-        tray->setBackgroundColor(look.fill);
-        tray->setBorderColor(look.rim);
-        tray->setBorderWidth(m_metrics.pad ? 2.0 : 1.5);
-        tray->setCornerRadius(margin + 4);
-        tray->setUserInteractionEnabled(false);
-        // Under the hand's first (lowest) card, so every card lies on it.
-        table.insertSubviewBelow(tray, *m_painted.front());
-        m_trays.push_back(std::move(tray));
     }
 }
 

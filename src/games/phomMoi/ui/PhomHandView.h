@@ -20,7 +20,7 @@ class ViewController;
 
 // The user's hand on the Phỏm table: the cards kept grouped into sets with a view
 // for each, the deal that flies them in one by one, the re-layout after every
-// change with each set on a coloured tray of its own, finding a card under a touch, and
+// change with each set's cards in a border of its colour, finding a card under a touch, and
 // moving a card within the hand. The views lie in the table's view; the delayed
 // steps run on the table, so that the table's reset cancels them.
 class PhomHandView {
@@ -56,7 +56,7 @@ public:
     void setDealNext(bool deal) { m_isGameBegin = deal; }
     // Puts the hand on the table: dealt the first time after beginDeal(), else laid out again.
     void paint();
-    // Takes the last painted hand and its set trays off the table.
+    // Takes the last painted hand off the table.
     void takeOff();
 
     // The hand's card under `point`, not `except`: the last one containing it when
@@ -71,8 +71,8 @@ public:
 private:
     void deal();
     void layOut();
-    void markSets();
-    void removeTrays();
+    // Borders the sets' cards: wide and square at the deal, else narrow and rounded.
+    void markSets(bool atDeal);
 
     platform::ViewController& m_table;
     const PhomTableGeometry::Metrics& m_metrics;
@@ -80,8 +80,6 @@ private:
     games::PhomHand m_hand;
     std::map<int8_t, std::shared_ptr<CardViewPhom>> m_handViews;
     CardViews m_painted;
-    // The trays under the sets, left to right.
-    std::vector<std::shared_ptr<platform::View>> m_trays;
     bool m_isGameBegin = false;
     bool m_waitingChiaBai = false;
     int32_t m_indexCard = 0;

@@ -33,8 +33,6 @@ TEST_F(CaroTableFaultsTest, TapsSendMovesOnlyInTheUsersTurnOfARunningGame)
     EXPECT_TRUE(noMoveSent()) << "after the end";
 }
 
-// The seat byte of a player who joins indexes the table's players: a seat
-
 // A move or a winning move that comes once the game is over (here after
 // "continue" emptied the board) has no game to go into: nothing is placed,
 // the turn and the table's state stay as they are.
@@ -59,6 +57,7 @@ TEST_F(CaroTableFaultsTest, MovesAfterTheGameAreIgnored)
     EXPECT_EQ(driver.visibleAlert(), nullptr);
 }
 
+// The seat byte of a player who joins indexes the table's players: a seat
 // outside them is logged and changes nothing.
 TEST_F(CaroTableFaultsTest, AJoinAtASeatOutsideTheTableIsDropped)
 {
@@ -117,26 +116,26 @@ TEST_F(CaroTableFaultsTest, AMoveOffTheBoardIsDropped)
     EXPECT_EQ(table->board()->winPoint1().x, -1);
 }
 
-// The winning move names its table like a move and is dropped for another
-// table: it would otherwise end the game being played here.
-TEST_F(CaroTableFaultsTest, AWinningMoveForAnotherTableIsDropped)
+// A move naming another table is dropped, but the winning move is applied
+// whatever room and board it names: the server's verdict ends the game here.
+TEST_F(CaroTableFaultsTest, AWinningMoveNamingAnotherTableStillEndsTheGame)
 {
-    joinTable(/*annaOwns=*/false);
-    startGame(kMe);
     const struct {
         int8_t room, board;
     } others[] = { { kRoom, kBoard + 1 }, { kRoom + 1, kBoard }, { -kRoom, -kBoard } };
+    joinTable(/*annaOwns=*/false);
     for (const auto& other : others) {
         const std::string probe = std::to_string(other.room) + "/" + std::to_string(other.board);
-        deliverThenProbe(moveAndWin(kAnna, 4, 4, 4, 8, other.room, other.board), probe);
-        EXPECT_TRUE(table->isInBoard()) << probe;
-        EXPECT_EQ(table->board()->totalMovedCells(), 0) << probe;
-        // A move for that table is dropped the same way.
+        startGame(kMe);
         deliverThenProbe(move(kMe, 4, 4, kAnna, other.room, other.board), probe + " move");
         EXPECT_EQ(table->turn(), kMe) << probe;
+        EXPECT_EQ(table->board()->totalMovedCells(), 0) << probe;
+
+        deliverUntil(moveAndWin(kAnna, 4, 4, 4, 8, other.room, other.board), [&] { return !table->isInBoard(); });
+        EXPECT_FALSE(table->isInBoard()) << probe;
+        EXPECT_NE(table->board()->stoneAt(4, 4), nullptr) << probe;
+        EXPECT_EQ(table->board()->totalMovedCells(), 1) << probe;
     }
-    deliverUntil(moveAndWin(kAnna, 4, 4, 4, 8), [&] { return !table->isInBoard(); });
-    EXPECT_NE(table->board()->stoneAt(4, 4), nullptr);
 }
 
 // A game's result changes both players' money, and the seats show the new

@@ -163,9 +163,11 @@ TEST_F(BetPopupFlowTest, OnTheLotteryScreenAStakeOfAtLeast500BuysThePickedNumber
         settle();
     }
     // 499 is refused before anything is sent, whatever the user's money, in a
-    // plain alert with its one "OK" in the look of the client's dialogs.
+    // plain alert with no title and its one "OK", not one of the client's
+    // dialogs with their heading.
     ASSERT_NE(driver.visibleAlert(), nullptr);
-    EXPECT_EQ(driver.visibleAlert()->className(), "CustomAlertView");
+    EXPECT_EQ(driver.visibleAlert()->className(), "AlertView");
+    EXPECT_EQ(driver.visibleAlert()->title(), "");
     EXPECT_EQ(driver.alertButtonTitles(), std::vector<std::string> {"OK"});
     EXPECT_EQ(alertText(), text("VURO_LottoMoneyWarning"));
     auto bought = server.expectRequest(LobbyCommand::CS_BUY_LOTTO);

@@ -208,32 +208,51 @@ TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
 
 } // namespace
 
-// The dealt hand with its two sets (the run 6-7-8 and the three 5s) lies whole
-// inside the window, centred, and each set's tray stops short of the next set's
-// tray and of the next free card.
-TEST_F(PhomTableFlowTest, TheDealtHandAndItsSetTraysLieInsideTheWindowApart)
+// The dealt hand with its two sets (the run 8-7-6, leftmost, and the three 5s)
+// lies whole inside the window, centred. Each set's cards wear a border of the
+// set's colour in the order the sets first appear from the left, yellow then red: 3 wide and
+// square at the deal, 2 wide with rounded corners once the hand is laid out
+// again (here after a draw); a free card has none.
+TEST_F(PhomTableFlowTest, TheHandsSetsAreMarkedByColouredBorders)
 {
     joinTable();
     startGame(kDeal);
     driver.advance(2.0);
-    const Ids hand = handIds();
+    Ids hand = handIds();
     ASSERT_EQ(hand.size(), 9U);
     const platform::Rect first = handCard(hand.front())->frame();
     const platform::Rect last = handCard(hand.back())->frame();
     EXPECT_EQ(first.minX(), 480 - last.maxX());
-    std::vector<platform::Rect> trays;
+    const auto expectMarks = [&](const Ids& cards, double width, double corner, const char* when) {
+        for (const uint8_t id : cards) {
+            const auto card = handCard(id);
+            ASSERT_TRUE(card) << when << " " << int { id };
+            const bool run = id == 20 || id == 24 || id == 28;
+            const bool fives = id == 16 || id == 17 || id == 18;
+            if (!run && !fives) {
+                EXPECT_EQ(card->borderWidth(), 0) << when << " " << int { id };
+                continue;
+            }
+            EXPECT_EQ(card->borderColor(), run ? platform::Color::yellow() : platform::Color::red())
+                << when << " " << int { id };
+            EXPECT_EQ(card->borderWidth(), width) << when << " " << int { id };
+            EXPECT_EQ(card->cornerRadius(), corner) << when << " " << int { id };
+        }
+    };
+    expectMarks(hand, 3.0, 0.0, "at the deal");
+    // Nothing but the cards marks the sets.
     for (const auto& view : table->view().subviews()) {
-        if (!dynamic_cast<CardViewPhom*>(view.get()) && !view->isUserInteractionEnabled() && view->borderWidth() > 0
-            && view->frame().minY() > first.minY() - 10)
-            trays.push_back(view->frame());
+        if (!dynamic_cast<CardViewPhom*>(view.get()) && view->frame().intersects(first.unionWith(last))) {
+            EXPECT_EQ(view->borderWidth(), 0) << view->className();
+        }
     }
-    ASSERT_EQ(trays.size(), 2U);
-    std::ranges::sort(trays, {}, &platform::Rect::minX);
-    for (const auto& tray : trays) {
-        EXPECT_GE(tray.minX(), 0);
-        EXPECT_LE(tray.maxY(), 320);
-    }
-    // 8, 7, 6 then 5, 5, 5, then the free cards.
-    EXPECT_LE(trays[0].maxX(), trays[1].minX());
-    EXPECT_LE(trays[1].maxX(), handCard(hand[6])->frame().minX());
+
+    deliver(moveReply(kAn, kMe, 32, 0), [&] { return table->currentPlayer() == kMe; });
+    driver.tap(*table->btnConfigButton());
+    driver.runUntilIdle();
+    deliver(tableReply(PhomNewMessageHandler::SC_GET_CARD).int32(kMe).byte(40), [&] { return table->isDoFire(); });
+    driver.advance(1.0);
+    hand = handIds();
+    ASSERT_EQ(hand.size(), 10U);
+    expectMarks(hand, 2.0, 6.0, "laid out again");
 }
