@@ -107,8 +107,8 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
 }
 
 // Anna's stack tops out: the server sends the result, which ends the game (the
-// well empties) and pays the stake to the user; once he has answered his
-// report the well shows who won and what each player's money did.
+// well empties) and pays the stake to the user, whose report tells it; he
+// answers it.
 void annaTopsOut(UiDriver& driver)
 {
     sendTwoPlayerWin(TetrisLogicHandler::getInstance(), kMe, kAnna);

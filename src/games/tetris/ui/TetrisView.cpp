@@ -10,7 +10,6 @@
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "games/tetris/ui/TetrisHud.h"
 #include "games/tetris/ui/TetrisPainter.h"
-#include "games/tetris/ui/TetrisResultCard.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
@@ -148,7 +147,6 @@ void TetrisView::viewDidLoad()
         count->setFont(TetrisHud::countFont());
         count->setTextColor(TetrisHud::countColour());
     }
-    m_resultCard = std::make_unique<TetrisResultCard>(tableView());
 }
 
 void TetrisView::placeRightColumn()
@@ -228,7 +226,6 @@ void TetrisView::viewDidDisappear(bool animated)
 void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
     TwoPlayerTableScreen::setPlayersWithRoomId(roomId, boardId, ownerId, money, std::move(players));
-    hideResults();
     if (m_viewCuoc)
         m_viewCuoc->setHidden(false);
 }
@@ -284,7 +281,6 @@ void TetrisView::playerLeaveWithId(int32_t userId)
 {
     TwoPlayerTableScreen::playerLeaveWithId(userId);
     m_engine.gameEnd();
-    hideResults();
     if (m_hud)
         m_hud->showGame(isInBoard());
 }
@@ -302,7 +298,6 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
         if (count && count->text().empty())
             count->setText("0");
     }
-    hideResults();
     if (m_hud) {
         m_hud->heightChanged(m_engine.fHeight());
         m_hud->speedChanged(m_engine.nLevel());
@@ -333,29 +328,6 @@ void TetrisView::closeBoardWithInfo(const std::string& text)
     m_engine.gameEnd();
     if (m_hud)
         m_hud->showGame(false);
-}
-
-// The user's report tells the result first, alone; the card follows once it
-// is answered, and stays.
-void TetrisView::showResults(const std::vector<MatchResultInfo>& results)
-{
-    const auto me = UIController::myInfo();
-    if (!m_resultCard || !me)
-        return;
-    const uint64_t turn = ++m_resultsTurn;
-    const std::weak_ptr<platform::ViewController> table = weak_from_this();
-    UIController::afterReports([table, turn, results, id = me->IDDB()] {
-        auto self = std::static_pointer_cast<TetrisView>(table.lock());
-        if (self && self->m_resultsTurn == turn && self->m_resultCard)
-            self->m_resultCard->show(results, id);
-    });
-}
-
-void TetrisView::hideResults()
-{
-    ++m_resultsTurn;
-    if (m_resultCard)
-        m_resultCard->hide();
 }
 
 void TetrisView::getHeightFromServerWithHeight(int8_t height)
