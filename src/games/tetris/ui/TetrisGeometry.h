@@ -27,9 +27,6 @@ struct TetrisGeometry {
     static constexpr platform::Point kPreviewOrigin { 5, 140 };
     // The box round the preview, with its caption on top, in the left column.
     static constexpr platform::Rect kPreviewBox { -3, kRowTops[0], 66, 88 };
-    // How far a preview cell keeps from the box's right border: a piece four
-    // cells wide, drawn from the origin, would cross it, and is moved left.
-    static constexpr double kPreviewMargin = 2;
     static constexpr platform::Point kGaugeCentre { kBoardCentre.x + 90 + 9, kBoardCentre.y };
     // The rope's centre settles this far below the row of the opponent's height.
     static constexpr double kRopeBelowRow = 195;
@@ -49,15 +46,6 @@ struct TetrisGeometry {
     static platform::Point previewPoint(int i, int j)
     {
         return { kPreviewOrigin.x + kCell * kSmallScale * j, kPreviewOrigin.y + kCell * kSmallScale * i };
-    }
-    // How far left a preview piece whose last column is `lastColumn` moves so
-    // that it stays inside its box (0 for a piece that fits).
-    static double previewShiftForLastColumn(int lastColumn)
-    {
-        const double small = kCell * kSmallScale;
-        const double shownRight = previewPoint(0, lastColumn).x + (kCell + small) / 2;
-        const double limit = kPreviewBox.maxX() - 1 - kPreviewMargin;
-        return shownRight > limit ? limit - shownRight : 0;
     }
     // The y the rope's centre moves towards for an opponent `height` rows high.
     static double ropeTargetY(int height) { return convertBoardToPositionAtRow(19 - height, 0).y + kRopeBelowRow; }
