@@ -2,6 +2,7 @@
 #include "gallery/GalleryPictures.h"
 #include "gallery/TwoPlayerWinReport.h"
 #include "gallery/checks/PageException.h"
+#include "gallery/checks/PageFailure.h"
 
 #include "app/Resources.h"
 #include "app/UIController.h"
@@ -127,7 +128,10 @@ const GallerySection tetris(44, {
             playSomePieces(driver);
         },
         {
-            } },
+            { gallery::kOverlayCovers, "ImageView",
+                "the opponent's chat bubble stands at the table's own place, from (65, 20), over his name and money for "
+                "the 3 s it shows" },
+        } },
     { "TetrisView", "gameEnd",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);

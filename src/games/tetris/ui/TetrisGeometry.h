@@ -15,10 +15,9 @@ struct TetrisGeometry {
     static constexpr platform::Rect kShown { -12, -4, 336, 492 };
     static constexpr platform::Point kBoardCentre { 160, 300 };
     static constexpr double kCell = 18;
-    // The rows the icon columns on either side of the well share: a row's icons
-    // stand level. A popup over the table covers a row whole or leaves it
-    // whole. In a game the left column's boxes take the first two rows and its
-    // icon goes down level with the opponent's box on the right.
+    // The rows of the icon column right of the well (leave, chat, the
+    // lottery); the preview's box stands level with the first. In a game the
+    // opponent's box goes under the lottery.
     static constexpr double kRowTops[] = { 116, 236, 342 };
     static constexpr double kLowerRowTop = 380;
     // The preview's cells are drawn at 0.8 of a board cell.

@@ -6,6 +6,7 @@
 #include "games/tetris/network/TetrisTable.h"
 #include "games/tetris/ui/TetrisIntents.h"
 #include "games/tetris/ui/TetrisTouchControls.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <map>
@@ -125,7 +126,8 @@ private:
     std::shared_ptr<platform::ViewController> makePopup(const std::string& className);
     void showPopup(const std::shared_ptr<platform::ViewController>& shown);
     // Adds a row to the icon column, its icon `y` down the column.
-    void addColumnButton(double y, const char* picture, const char* captionKey, void (TetrisView::*action)());
+    void addColumnButton(const platform::Rect& frame, double captionTop, const char* picture, const char* captionKey,
+        void (TetrisView::*action)(), bool shadow);
     // Lays the right-hand column (leave, chat, lottery) on the rows of the left.
     void placeRightColumn();
     void fitStageToScreen();
