@@ -38,9 +38,9 @@ const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
 
 platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 {
-    // The upright panel holds two even rows of eight, centred under the history.
+    // The upright panel's rows of nine stand under the history.
     if (tetris)
-        return { 43.0 + 30 * (n % 8), 170.0 + 28 * (n / 8) };
+        return { 20.0 + 30 * (n % 9), 170.0 + 24 * (n / 9) };
     if (pad)
         return { kPadGridLeft + kPadGridStep * (n % kPadPerRow), kPadGridTop + kPadGridRowStep * (n / kPadPerRow) };
     return { kPhoneGridLeft + kPhoneGridStep * (n % kPhonePerRow), kPhoneGridTop + kPhoneGridRowStep * (n / kPhonePerRow) };
@@ -149,8 +149,8 @@ void boardChat::textFieldDoneEditting(platform::Control&)
     slideOut();
 }
 
-// The desktop's keyboard has no send key of its own: the button beside the
-// line sends it as the return key does.
+// The desktop's keyboard has no send key of its own: on the tables whose
+// panel has one, the button beside the line sends it as the return key does.
 void boardChat::doSend()
 {
     if (m_txtChat)

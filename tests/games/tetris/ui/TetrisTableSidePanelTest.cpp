@@ -181,33 +181,30 @@ TEST_F(TetrisTableSidePanelTest, ChatPopupKeepsTheLinesWhenMadeAnew)
     EXPECT_EQ(table->historyChat()[0].content(), "chào");
 }
 
-// The upright chat has the send button of the other tables' chat, on the
-// line's row between the field and the close button; a tap sends the line as
-// the return key does.
-TEST_F(TetrisTableSidePanelTest, TheChatsSendButtonSendsTheLineAsReturnDoes)
+// The upright chat sends its line with the return key alone: its panel has no
+// send button. Its emoticons stand under the history, nine a row.
+TEST_F(TetrisTableSidePanelTest, TheChatSendsWithReturnAndHasNoSendButton)
 {
     joinTable(/*annaOwns=*/true);
     table->clickChatBoardOfMe(*table->btnStart());
     driver.advance(1.0);
     auto chat = std::dynamic_pointer_cast<boardChat>(shown("boardChat"));
     ASSERT_TRUE(chat && chat->txtChat());
-    std::shared_ptr<platform::Button> send;
-    std::shared_ptr<platform::Button> close;
+    std::vector<platform::Point> emoticons;
     for (const auto& view : chat->actionSheetView()->subviews()) {
         auto button = std::dynamic_pointer_cast<platform::Button>(view);
-        if (button && button->currentTitle() == text("VURO_send"))
-            send = button;
-        if (button && button->currentTitle() == text("VURO_close"))
-            close = button;
+        if (!button)
+            continue;
+        EXPECT_NE(button->currentTitle(), text("VURO_send"));
+        if (button->tag() >= 1000)
+            emoticons.push_back(button->frame().origin);
     }
-    ASSERT_TRUE(send && close);
-    const platform::Rect field = chat->txtChat()->frame();
-    EXPECT_GT(send->frame().minX(), field.maxX());
-    EXPECT_LT(send->frame().maxX(), close->frame().minX());
-    EXPECT_LT(send->frame().minY(), field.center().y);
-    EXPECT_GT(send->frame().maxY(), field.center().y);
+    ASSERT_EQ(emoticons.size(), 16u);
+    EXPECT_EQ(emoticons[0], (platform::Point { 20, 170 }));
+    EXPECT_EQ(emoticons[8], (platform::Point { 260, 170 }));
+    EXPECT_EQ(emoticons[9], (platform::Point { 20, 194 }));
     driver.type(" hẹn ván sau ");
-    ASSERT_TRUE(driver.tap(*send));
+    driver.pressReturn();
     auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->readByte(), kRoom);
