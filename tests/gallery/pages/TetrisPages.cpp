@@ -2,6 +2,7 @@
 #include "gallery/GalleryPictures.h"
 #include "gallery/TwoPlayerWinReport.h"
 #include "gallery/checks/PageException.h"
+#include "gallery/checks/PageFailure.h"
 
 #include "app/Resources.h"
 #include "app/UIController.h"
@@ -107,8 +108,8 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
 }
 
 // Anna's stack tops out: the server sends the result, which ends the game (the
-// well empties) and pays the stake to the user; once he has answered his
-// report the well shows who won and what each player's money did.
+// well empties) and pays the stake to the user, whose report tells it; he
+// answers it.
 void annaTopsOut(UiDriver& driver)
 {
     sendTwoPlayerWin(TetrisLogicHandler::getInstance(), kMe, kAnna);
@@ -127,7 +128,10 @@ const GallerySection tetris(44, {
             playSomePieces(driver);
         },
         {
-            } },
+            { gallery::kOverlayCovers, "ImageView",
+                "the opponent's chat bubble stands at the table's own place, from (65, 20), over his name and money for "
+                "the 3 s it shows" },
+        } },
     { "TetrisView", "gameEnd",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);

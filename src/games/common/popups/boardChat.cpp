@@ -149,8 +149,8 @@ void boardChat::textFieldDoneEditting(platform::Control&)
     slideOut();
 }
 
-// The desktop's keyboard has no send key of its own: the button beside the
-// line sends it as the return key does.
+// The desktop's keyboard has no send key of its own: on the tables whose
+// panel has one, the button beside the line sends it as the return key does.
 void boardChat::doSend()
 {
     if (m_txtChat)

@@ -65,8 +65,6 @@ void TetrisLogicHandler::onMatchResult(std::vector<MatchResultInfo> results) con
         if (screen)
             screen->closeBoardWithInfo("");
         UIController::startReportDlg(*mine);
-        if (auto tetris = tetrisTable())
-            tetris->showResults(results);
     });
 }
 

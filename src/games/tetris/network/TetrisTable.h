@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/model/MatchResultInfo.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,8 +20,4 @@ public:
     virtual void setRowsOfOpponent(int8_t count) = 0;
     virtual void getHeightFromServerWithHeight(int8_t height) = 0;
     virtual void setSpeedWithSpeed(int8_t level) = 0;
-    // The game's results, named after the seats, once the game has ended: the
-    // table shows who won and what each player's money did once the user's
-    // report is answered.
-    virtual void showResults(const std::vector<MatchResultInfo>& results) = 0;
 };

@@ -15,10 +15,9 @@ struct TetrisGeometry {
     static constexpr platform::Rect kShown { -12, -4, 336, 492 };
     static constexpr platform::Point kBoardCentre { 160, 300 };
     static constexpr double kCell = 18;
-    // The rows the icon columns on either side of the well share: a row's icons
-    // stand level. A popup over the table covers a row whole or leaves it
-    // whole. In a game the left column's boxes take the first two rows and its
-    // icon goes down level with the opponent's box on the right.
+    // The rows of the icon column right of the well (leave, chat, the
+    // lottery); the preview's box stands level with the first. In a game the
+    // opponent's box goes under the lottery.
     static constexpr double kRowTops[] = { 116, 236, 342 };
     static constexpr double kLowerRowTop = 380;
     // The preview's cells are drawn at 0.8 of a board cell.
@@ -27,9 +26,6 @@ struct TetrisGeometry {
     static constexpr platform::Point kPreviewOrigin { 5, 140 };
     // The box round the preview, with its caption on top, in the left column.
     static constexpr platform::Rect kPreviewBox { -3, kRowTops[0], 66, 88 };
-    // How far a preview cell keeps from the box's right border: a piece four
-    // cells wide, drawn from the origin, would cross it, and is moved left.
-    static constexpr double kPreviewMargin = 2;
     static constexpr platform::Point kGaugeCentre { kBoardCentre.x + 90 + 9, kBoardCentre.y };
     // The rope's centre settles this far below the row of the opponent's height.
     static constexpr double kRopeBelowRow = 195;
@@ -49,15 +45,6 @@ struct TetrisGeometry {
     static platform::Point previewPoint(int i, int j)
     {
         return { kPreviewOrigin.x + kCell * kSmallScale * j, kPreviewOrigin.y + kCell * kSmallScale * i };
-    }
-    // How far left a preview piece whose last column is `lastColumn` moves so
-    // that it stays inside its box (0 for a piece that fits).
-    static double previewShiftForLastColumn(int lastColumn)
-    {
-        const double small = kCell * kSmallScale;
-        const double shownRight = previewPoint(0, lastColumn).x + (kCell + small) / 2;
-        const double limit = kPreviewBox.maxX() - 1 - kPreviewMargin;
-        return shownRight > limit ? limit - shownRight : 0;
     }
     // The y the rope's centre moves towards for an opponent `height` rows high.
     static double ropeTargetY(int height) { return convertBoardToPositionAtRow(19 - height, 0).y + kRopeBelowRow; }

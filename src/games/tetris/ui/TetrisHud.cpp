@@ -12,9 +12,9 @@ namespace {
 using platform::Rect;
 
 // The left column, about my board: the preview's box (TetrisGeometry), then
-// my cleared rows and my speed, each box level with a row of the right-hand
-// column.
-constexpr Rect kMyBox { -3, TetrisGeometry::kRowTops[1], 66, 98 };
+// my cleared rows and my speed, under the top-up icon and its caption, which
+// the icon column keeps at its top in a game (236 to 291).
+constexpr Rect kMyBox { -3, 296, 66, 98 };
 // The right column, under the lottery button and against the gauge: the
 // opponent's height and cleared rows, under a strip of the gauge's colour.
 constexpr Rect kOpponentBox { 270, TetrisGeometry::kLowerRowTop, 50, 104 };

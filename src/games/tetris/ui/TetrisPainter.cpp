@@ -142,20 +142,10 @@ void TetrisPainter::drawDownBlock(const tBlock& ghost)
 void TetrisPainter::drawNextBlock(const tBlock& next)
 {
     removeAllCellInNextBlock();
-    int lastColumn = -1;
     for (int i = 0; i < tBlock::kGrid; ++i) {
         for (int j = 0; j < tBlock::kGrid; ++j) {
             if (next.isOccupied(i, j))
-                lastColumn = std::max(lastColumn, j);
-        }
-    }
-    const double shift = TetrisGeometry::previewShiftForLastColumn(lastColumn);
-    for (int i = 0; i < tBlock::kGrid; ++i) {
-        for (int j = 0; j < tBlock::kGrid; ++j) {
-            if (next.isOccupied(i, j)) {
-                const Point point = TetrisGeometry::previewPoint(i, j);
-                drawSmallCellAtPos({ point.x + shift, point.y }, next.getValueAtRow(i, j), _nextBlockView);
-            }
+                drawSmallCellAtPos(TetrisGeometry::previewPoint(i, j), next.getValueAtRow(i, j), _nextBlockView);
         }
     }
     effectBouncingNextBlock();

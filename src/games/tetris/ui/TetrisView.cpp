@@ -10,7 +10,6 @@
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "games/tetris/ui/TetrisHud.h"
 #include "games/tetris/ui/TetrisPainter.h"
-#include "games/tetris/ui/TetrisResultCard.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -36,27 +36,10 @@ namespace {
 constexpr double kSlide = 0.5;
 // Wider bubbles than this take the long picture.
 constexpr double kShortBubble = 160;
-// The seats' bubbles between games: inside the top of the well, clear of its
-// rim, the opponent's at its left and the user's at its right; a line too long
-// for the well goes between the first two rows of both icon columns, where it
-// covers no control. In a game a line too long for the strip hangs in the top
-// of the well, over the rows a piece falls through.
-constexpr double kUnderSeats = 122;
-constexpr double kBetweenRows = 186;
-constexpr double kSeatBubbleHeight = 36;
-constexpr double kBubbleInset = 4;
-constexpr double kWellLeft = 72;
-constexpr double kWellRight = 248;
-// During a game the stake stands in the start button's place, and the
-// bubbles take the seats' strip left of it, under the names.
-constexpr Rect kStripMiddle { 12, 56, 216, 40 };
 // A row of a column: its icon, and under it its caption of one line or two.
 constexpr double kIconSide = 34;
 constexpr double kCaptionBelowIcon = 8;
 constexpr double kCaptionTwoLines = 28;
-// The left column's captions: a long one takes two short lines, clear of the
-// window's edge and of the well.
-constexpr double kCaptionWidth = 60;
 // The right-hand column, between the gauge and the window's edge: its icons'
 // middle, and its captions' width, which keeps them clear of both.
 constexpr double kRightColumnMiddle = 292;
@@ -148,7 +131,6 @@ void TetrisView::viewDidLoad()
         count->setFont(TetrisHud::countFont());
         count->setTextColor(TetrisHud::countColour());
     }
-    m_resultCard = std::make_unique<TetrisResultCard>(tableView());
 }
 
 void TetrisView::placeRightColumn()
@@ -228,7 +210,6 @@ void TetrisView::viewDidDisappear(bool animated)
 void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t ownerId, int32_t money, PlayerList players)
 {
     TwoPlayerTableScreen::setPlayersWithRoomId(roomId, boardId, ownerId, money, std::move(players));
-    hideResults();
     if (m_viewCuoc)
         m_viewCuoc->setHidden(false);
 }
@@ -284,7 +265,6 @@ void TetrisView::playerLeaveWithId(int32_t userId)
 {
     TwoPlayerTableScreen::playerLeaveWithId(userId);
     m_engine.gameEnd();
-    hideResults();
     if (m_hud)
         m_hud->showGame(isInBoard());
 }
@@ -302,7 +282,6 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
         if (count && count->text().empty())
             count->setText("0");
     }
-    hideResults();
     if (m_hud) {
         m_hud->heightChanged(m_engine.fHeight());
         m_hud->speedChanged(m_engine.nLevel());
@@ -335,29 +314,6 @@ void TetrisView::closeBoardWithInfo(const std::string& text)
         m_hud->showGame(false);
 }
 
-// The user's report tells the result first, alone; the card follows once it
-// is answered, and stays.
-void TetrisView::showResults(const std::vector<MatchResultInfo>& results)
-{
-    const auto me = UIController::myInfo();
-    if (!m_resultCard || !me)
-        return;
-    const uint64_t turn = ++m_resultsTurn;
-    const std::weak_ptr<platform::ViewController> table = weak_from_this();
-    UIController::afterReports([table, turn, results, id = me->IDDB()] {
-        auto self = std::static_pointer_cast<TetrisView>(table.lock());
-        if (self && self->m_resultsTurn == turn && self->m_resultCard)
-            self->m_resultCard->show(results, id);
-    });
-}
-
-void TetrisView::hideResults()
-{
-    ++m_resultsTurn;
-    if (m_resultCard)
-        m_resultCard->hide();
-}
-
 void TetrisView::getHeightFromServerWithHeight(int8_t height)
 {
     m_engine.getHeightFromServerWithHeight(height);
@@ -381,25 +337,18 @@ void TetrisView::createRightButtonsWithKindOf(int32_t kind)
     if (!column)
         return;
     column->removeAllSubviews();
-    // Between games the column's rows are level with those on the right; in a
-    // game its one icon goes below the boxes of the next piece and of my rows
-    // and speed, level with the opponent's box.
-    const auto& rows = TetrisGeometry::kRowTops;
-    Rect frame = column->frame();
-    frame.origin.y = isInBoard() ? TetrisGeometry::kLowerRowTop : rows[0];
-    frame.size.height = TetrisGeometry::kHeight - frame.origin.y;
-    column->setFrame(frame);
-    addColumnButton(0, "icon-nap-zel.png", "VURO_napZel", &TetrisView::napZel);
+    addColumnButton({ 23, 0, 35, 35 }, 37, "icon-nap-zel.png", "VURO_napZel", &TetrisView::napZel, false);
     if (kind == kOwnerIdle) {
-        addColumnButton(rows[1] - rows[0], "tetris_datmk.png", "VURO_dat_pass", &TetrisView::clickSetPassword);
-        addColumnButton(rows[2] - rows[0], "tetris_moiban.png", "VURO_invite", &TetrisView::clickInviteFriends);
+        addColumnButton({ 23, 65, 34, 34 }, 98, "tetris_datmk.png", "VURO_dat_pass", &TetrisView::clickSetPassword, true);
+        addColumnButton({ 23, 130, 34, 34 }, 163, "tetris_moiban.png", "VURO_invite", &TetrisView::clickInviteFriends, true);
     }
 }
 
-void TetrisView::addColumnButton(double y, const char* picture, const char* captionKey, void (TetrisView::*action)())
+void TetrisView::addColumnButton(
+    const Rect& frame, double captionTop, const char* picture, const char* captionKey, void (TetrisView::*action)(), bool shadow)
 {
     auto column = viewRight();
-    auto button = std::make_shared<platform::Button>(Rect { 23, y, kIconSide, kIconSide });
+    auto button = std::make_shared<platform::Button>(frame);
     // The pictures are drawn at the tablet's density; the button scales them.
     button->setBackgroundImage(platform::Image::namedOrStandIn(picture));
     button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
@@ -407,16 +356,22 @@ void TetrisView::addColumnButton(double y, const char* picture, const char* capt
     button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
         platform::ControlEvent::TouchUpInside);
     column->addSubview(button);
-    // A caption too long for one line takes two, at a size still read on the
-    // phone's smaller stage.
-    auto caption = std::make_shared<platform::Label>(captionFrame(button->frame().midX(), y, kCaptionWidth));
+    auto caption = std::make_shared<platform::Label>(Rect { 0, captionTop, 80, 18 });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);
+    const platform::Font font = platform::Font::systemFont(12);
+    caption->setFont(font);
     caption->setText(tableText(captionKey));
-    fitColumnCaption(*caption, 12, 11, kOneLineHeight);
-    settleOnOneLine(*caption);
+    // "Đặt mật khẩu bàn" needs 109 points of the 80: a caption too long for its
+    // line goes on to a second one, which still ends above the next row's icon.
+    if (font.sizeOf(caption->text()).width > 80) {
+        caption->setNumberOfLines(2);
+        caption->setFrame({ 0, captionTop, 80, std::ceil(2 * font.lineHeight()) });
+    }
     const auto colour = lblExit() ? lblExit()->textColor() : platform::Color::white();
     caption->setTextColor(colour);
+    if (shadow)
+        caption->setShadowColor(colour);
     column->addSubview(caption);
 }
 
@@ -492,29 +447,29 @@ void TetrisView::onRequestDetail(const PlayerCard& card)
 TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double w) const
 {
     const double width = w + 50;
-    if (bubble == 2) {
-        // The middle notice stands in the middle of the well, clear of the
-        // seats, the stake and the buttons round it.
-        const bool own = platform::Image::named("caro-khung-chat-5.png") != nullptr;
-        const char* picture = width <= kShortBubble ? (own ? "caro-khung-chat-5.png" : "ccchat5.png")
-                                                    : (own ? "caro-khung-chat-4.png" : "ccchat4.png");
-        const platform::Point middle = TetrisGeometry::kBoardCentre;
-        return { { middle.x - width / 2, middle.y - 16, width, 32 }, picture, { (w + 100) / 2, 14 } };
-    }
-    // A seat's bubble hangs under the strip of the seats on that player's side,
-    // over the top rows of the well, where it hides neither name nor money; the
-    // opponent's sits left, the user's right, inside the well's edge.
     const bool wide = width > kShortBubble;
-    if (isInBoard() && width <= kStripMiddle.size.width) {
-        const double x = bubble == 0 ? kStripMiddle.maxX() - width : kStripMiddle.minX();
-        return { { x, kStripMiddle.minY(), width, kSeatBubbleHeight }, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png",
-            { width / 2 + 6, 17 } };
+    Rect frame;
+    BubblePlace place;
+    if (bubble == 2) {
+        const bool own = platform::Image::named("caro-khung-chat-5.png") != nullptr;
+        place.picture = !wide ? (own ? "caro-khung-chat-5.png" : "ccchat5.png") : (own ? "caro-khung-chat-4.png" : "ccchat4.png");
+        frame = { 240 - width / 2, 160 - 16, width, 32 };
+        place.labelCentre = { (w + 100) / 2, 14 };
+    } else {
+        place.picture = wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png";
+        if (bubble == 0)
+            frame = wide ? Rect { 160 - width / 2, 10, width, 40 } : Rect { 200, 10, width, 40 };
+        else
+            frame = { 65, 20, width, 40 };
+        place.labelCentre = { width / 2 + 6, 17 };
     }
-    const double x = bubble == 0 ? std::max(kBubbleInset, kWellRight - width)
-                                 : std::max(kBubbleInset, std::min(kWellLeft, TetrisGeometry::kWidth - kBubbleInset - width));
-    const bool inWell = width <= kWellRight - kWellLeft || isInBoard();
-    const Rect frame { x, inWell ? kUnderSeats : kBetweenRows, width, kSeatBubbleHeight };
-    return { frame, wide ? "tetris-khung-chat-1.png" : "tetris-khung-chat-2.png", { width / 2 + 6, 17 } };
+    // A bubble that would run past the part of the table every window shows
+    // (the user's short one past 124 points wide, the notice past 168) moves
+    // in just far enough, so that its text is not cut at the window's edge.
+    const Rect shown = TetrisGeometry::kShown;
+    frame.origin.x = std::max(shown.minX(), std::min(frame.origin.x, shown.maxX() - frame.size.width));
+    place.frame = frame;
+    return place;
 }
 
 Point TetrisView::giftSlot(bool mine, double slot) const { return mine ? Point { 30 * slot + 170, 80 } : Point { 30 * slot - 20, 80 }; }

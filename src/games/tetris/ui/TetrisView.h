@@ -6,6 +6,7 @@
 #include "games/tetris/network/TetrisTable.h"
 #include "games/tetris/ui/TetrisIntents.h"
 #include "games/tetris/ui/TetrisTouchControls.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <map>
@@ -16,7 +17,6 @@
 
 class TetrisHud;
 class TetrisPainter;
-class TetrisResultCard;
 
 // The falling-block table: the two-player table held upright, with my board in
 // the middle run by the engine, the preview on the left, the gauge of the
@@ -67,7 +67,6 @@ public:
     void setRowsOfOpponent(int8_t count) override { m_engine.setRowsOfOpponent(count); }
     void getHeightFromServerWithHeight(int8_t height) override;
     void setSpeedWithSpeed(int8_t level) override;
-    void showResults(const std::vector<MatchResultInfo>& results) override;
 
     // --- touches on the table that no control takes ---
     void touchesBegan(const platform::Touches& touches, const platform::Event& event) override;
@@ -78,7 +77,6 @@ public:
     const games::tetris::TetrisEngine& engine() const { return m_engine; }
     const TetrisPainter* painter() const { return m_painter.get(); }
     const TetrisHud* hud() const { return m_hud.get(); }
-    const TetrisResultCard* resultCard() const { return m_resultCard.get(); }
     const std::shared_ptr<platform::View>& stage() const { return m_stage; }
     const std::shared_ptr<platform::Button>& viewCuoc() const { return m_viewCuoc; }
     const std::shared_ptr<platform::Label>& lblMeMark() const { return m_lblMeMark; }
@@ -128,22 +126,20 @@ private:
     std::shared_ptr<platform::ViewController> makePopup(const std::string& className);
     void showPopup(const std::shared_ptr<platform::ViewController>& shown);
     // Adds a row to the icon column, its icon `y` down the column.
-    void addColumnButton(double y, const char* picture, const char* captionKey, void (TetrisView::*action)());
+    void addColumnButton(const platform::Rect& frame, double captionTop, const char* picture, const char* captionKey,
+        void (TetrisView::*action)(), bool shadow);
     // Lays the right-hand column (leave, chat, lottery) on the rows of the left.
     void placeRightColumn();
     void fitStageToScreen();
     // Takes the result card down, and a card still waiting for the report with it.
-    void hideResults();
     TetrisPainter& cells();
     double now() const;
 
     games::tetris::TetrisEngine m_engine;
     std::unique_ptr<TetrisPainter> m_painter;
     std::unique_ptr<TetrisHud> m_hud;
-    std::unique_ptr<TetrisResultCard> m_resultCard;
     // Counts the ends of games and the card's removals: a card waiting for the
     // report shows only while no newer one has come or gone.
-    uint64_t m_resultsTurn = 0;
     TetrisTouchControls m_touches;
     std::map<std::string, std::shared_ptr<platform::ViewController>, std::less<>> m_popups;
     TetrisIntents m_intents;

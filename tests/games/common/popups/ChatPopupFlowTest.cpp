@@ -249,10 +249,11 @@ TEST(ChatGridTest, EmoticonsFillRowsByDevice)
     // The tablet's row is as wide as the history under it, sixteen icons of 44 points.
     EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 132 }));
     EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 184 }));
-    // The falling-block table's rows of nine: the tenth starts the second row.
+    // The upright panel's rows hold nine.
     EXPECT_EQ(boardChat::emoticonOrigin(0, true, false), (platform::Point { 20, 170 }));
     EXPECT_EQ(boardChat::emoticonOrigin(8, true, false), (platform::Point { 260, 170 }));
     EXPECT_EQ(boardChat::emoticonOrigin(9, true, false), (platform::Point { 20, 194 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(15, true, false), (platform::Point { 200, 194 }));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "TetrisTableTest.h"
 
-#include "games/tetris/ui/TetrisResultCard.h"
 
 #include <algorithm>
 
@@ -133,36 +132,12 @@ TEST_F(TetrisGameFlowTest, OwnerPlaysFromTheStartToTopOutBySwipesAndTaps)
     EXPECT_EQ(UIController::myInfo()->money(), kMoney - 100);
     EXPECT_EQ(table->getPlayerWithID(kAnna)->money(), 9100);
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
-    // The report tells the result alone; once it is answered the emptied well
-    // says who won and what each player's money did, until the next game starts.
-    ASSERT_TRUE(table->resultCard());
-    EXPECT_FALSE(table->resultCard()->isShown());
+    // The report alone tells the result; answering it leaves the table as it is.
     driver.advance(1.0);
     EXPECT_EQ(table->viewCuoc()->frame(), TetrisView::kStakeFrame);
-    EXPECT_FALSE(table->resultCard()->isShown());
     driver.tapAlertButton(text("VURO_OK"));
     EXPECT_EQ(driver.visibleAlert(), nullptr);
-    EXPECT_TRUE(table->resultCard()->isShown());
-    EXPECT_EQ(table->resultCard()->shown(true), "minh " + text("VURO_lose") + " -100 " + text("VURO_zel"));
-    EXPECT_EQ(table->resultCard()->shown(false), "anna " + text("VURO_won") + " +100 " + text("VURO_zel"));
-    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
-    EXPECT_FALSE(table->resultCard()->isShown());
-}
-
-// A game that starts again while the report is still up leaves the well to
-// it: answering the report then shows no result over the new game.
-TEST_F(TetrisGameFlowTest, AGameStartedUnderTheReportShowsNoResultOnceItIsAnswered)
-{
-    joinTable(/*annaOwns=*/true);
-    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
-    ReplyBytes result(C::SC_GAME_RESULT);
-    result.byte(1).int32(kMe).int32(10).int32(100).byte(-1).int32(kAnna).int32(-10).int32(-100);
-    deliverUntil(result, [&] { return driver.visibleAlert() != nullptr; });
-    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
-    driver.tapAlertButton(text("VURO_OK"));
-    EXPECT_EQ(driver.visibleAlert(), nullptr);
-    EXPECT_TRUE(table->engine().isRunning());
-    EXPECT_FALSE(table->resultCard()->isShown());
+    EXPECT_EQ(startTitle(), upper("VURO_continuee"));
 }
 
 // The preview of the next piece bounces 10 points down and back for half a

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -57,36 +56,27 @@ TEST_F(TetrisPainterTest, CellsSitOnTheirBoardPoints)
     }
 }
 
-// Every piece, turned every way, is drawn from the preview's grid and stays
-// inside its box, clear of the border: only a piece four cells wide, which
-// would cross the border, is moved left, and only as far as it needs.
-TEST_F(TetrisPainterTest, EveryPreviewPieceStaysInsideItsBox)
+// Every piece, turned every way, four cells wide too, is drawn from the
+// preview's grid: cell (i, j) at (5 + 14.4 j, 140 + 14.4 i), moved nowhere.
+TEST_F(TetrisPainterTest, EveryPreviewPieceIsDrawnFromItsGrid)
 {
-    const platform::Rect box = TetrisGeometry::kPreviewBox;
     for (int8_t kind = 0; kind < 28; ++kind) {
         SCOPED_TRACE(static_cast<int>(kind));
-        painter.drawNextBlock(tBlock(kind, 0, 3, 2));
-        ASSERT_FALSE(painter.previewCells().empty());
-        double right = 0;
-        int lastColumn = 0;
+        const tBlock next(kind, 0, 3, 2);
+        painter.drawNextBlock(next);
+        std::vector<Point> expected;
         for (int i = 0; i < tBlock::kGrid; ++i) {
             for (int j = 0; j < tBlock::kGrid; ++j) {
-                if (tBlock(kind, 0, 3, 2).isOccupied(i, j))
-                    lastColumn = std::max(lastColumn, j);
+                if (next.isOccupied(i, j))
+                    expected.push_back({ 5 + 14.4 * j, 140 + 14.4 * i });
             }
         }
-        for (const auto& cell : painter.previewCells()) {
-            const auto frame = cell->frame();
-            EXPECT_GE(frame.minX(), box.minX() + 1);
-            EXPECT_GE(frame.minY(), box.minY() + 1);
-            EXPECT_LE(frame.maxY(), box.maxY() - 1);
-            right = std::max(right, frame.maxX());
+        ASSERT_EQ(painter.previewCells().size(), expected.size());
+        for (size_t n = 0; n < expected.size(); ++n) {
+            const Point centre = painter.previewCells()[n]->center();
+            EXPECT_NEAR(centre.x - 9, expected[n].x, 1e-9);
+            EXPECT_NEAR(centre.y - 9, expected[n].y, 1e-9);
         }
-        EXPECT_LE(right, box.maxX() - 1 - TetrisGeometry::kPreviewMargin + 1e-9);
-        if (lastColumn < 3)
-            EXPECT_NEAR(right, 5 + 14.4 * lastColumn + 1.8 + 14.4, 1e-9);
-        else
-            EXPECT_NEAR(right, box.maxX() - 1 - TetrisGeometry::kPreviewMargin, 1e-9);
     }
 }
 

@@ -2,14 +2,15 @@
 
 #include "games/common/popups/boardChat.h"
 #include "games/common/ui/ChessPlayer.h"
-#include "games/tetris/ui/TetrisHud.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
-#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,139 +30,95 @@ protected:
     }
 };
 
-// Between games the seats' bubbles hang inside the top of the well, the
-// opponent's at the left and mine at the right, over no name or money, with the upright table's
-// own pictures; a long line of mine keeps inside the table, clear of every button.
-TEST_F(TetrisTableSidePanelTest, BubblesTakeTheUprightPlacesAndPictures)
+// The bubbles stand at the table's own places, in and out of a game: mine at
+// (200, 10), centred at (160, 30) once wider than 160; the opponent's at
+// (65, 20); the notice centred at (240, 160). Only a bubble that would run past
+// what every window shows of the table (x 324) moves in, just far enough.
+TEST_F(TetrisTableSidePanelTest, BubblesStandAtTheTablesPlaces)
 {
     joinTable(/*annaOwns=*/true);
-    table->showChatWithSeat(0, "ok");
-    table->showChatWithSeat(1, "ok");
-    EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-2.png");
-    const platform::Rect mine = table->chatBubble(0)->frame();
-    const platform::Rect theirs = table->chatBubble(1)->frame();
-    EXPECT_EQ(theirs.origin, (platform::Point { 72, 122 }));
-    EXPECT_EQ(mine.minY(), 122);
-    EXPECT_EQ(mine.maxX(), 248);
-    for (int32_t seat : { 0, 2 }) {
-        for (const auto& label : { table->lblName(seat), table->lblMoney(seat) }) {
-            ASSERT_TRUE(label);
-            EXPECT_FALSE(mine.intersects(label->frame())) << label->text();
-            EXPECT_FALSE(theirs.intersects(label->frame())) << label->text();
-        }
-    }
-    driver.advance(6.0);
-    table->showChatWithSeat(0, "một câu trò chuyện dài hơn bong bóng nhỏ");
-    EXPECT_EQ(bubblePicture(0), "tetris-khung-chat-1.png");
-    const platform::Rect longLine = table->chatBubble(0)->frame();
-    EXPECT_GE(longLine.minX(), 4);
-    EXPECT_EQ(table->chatBubble(0)->superview(), table->stage().get());
-    // Too long for the well, it covers none of the buttons round it.
-    std::vector<const platform::View*> buttons;
-    for (const auto& child : table->viewRight()->subviews())
-        buttons.push_back(child.get());
-    for (const auto& child : table->stage()->subviews()) {
-        if (dynamic_cast<const platform::Button*>(child.get()) && child != table->btnSeat(0) && child != table->btnSeat(2))
-            buttons.push_back(child.get());
-    }
-    for (const auto* button : buttons) {
-        if (!button->isHidden() && dynamic_cast<const platform::Button*>(button)) {
-            EXPECT_FALSE(longLine.intersects(button->convertRectTo(button->bounds(), table->stage().get())))
-                << button->frame().origin.x << "," << button->frame().origin.y;
+    using platform::Rect;
+    struct Case {
+        int32_t bubble;
+        std::string text;
+        // The bubble's width in the case, and where it stands for that width.
+        double least;
+        double most;
+        std::function<Rect(double width)> expected;
+        const char* picture;
+    };
+    const std::string longLine = "một câu dài hơn bong bóng";
+    const std::vector<Case> cases {
+        { 0, "ok", 0, 124, [](double w) { return Rect { 200, 10, w, 40 }; }, "tetris-khung-chat-2.png" },
+        { 0, "xin chào bạn", 124.01, 160, [](double w) { return Rect { 324 - w, 10, w, 40 }; }, "tetris-khung-chat-2.png" },
+        { 0, longLine, 160.01, 320, [](double w) { return Rect { 160 - w / 2, 10, w, 40 }; }, "tetris-khung-chat-1.png" },
+        { 1, "ok", 0, 160, [](double w) { return Rect { 65, 20, w, 40 }; }, "tetris-khung-chat-2.png" },
+        { 1, longLine, 160.01, 259, [](double w) { return Rect { 65, 20, w, 40 }; }, "tetris-khung-chat-1.png" },
+        { 2, "ok", 0, 168, [](double w) { return Rect { 240 - w / 2, 144, w, 32 }; }, nullptr },
+        { 2, "Anna: Đỡ này nhé bạn ơi!", 168.01, 336, [](double w) { return Rect { 324 - w, 144, w, 32 }; }, nullptr },
+    };
+    for (bool inGame : { false, true }) {
+        if (inGame)
+            deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.bubble) + " " + c.text + (inGame ? " in a game" : ""));
+            driver.advance(6.0);
+            table->showChatWithSeat(c.bubble, c.text);
+            const Rect frame = table->chatBubble(c.bubble)->frame();
+            ASSERT_GE(frame.size.width, c.least);
+            ASSERT_LE(frame.size.width, c.most);
+            const Rect expected = c.expected(frame.size.width);
+            EXPECT_NEAR(frame.minX(), expected.minX(), 0.01);
+            EXPECT_NEAR(frame.minY(), expected.minY(), 0.01);
+            EXPECT_NEAR(frame.size.height, expected.size.height, 0.01);
+            if (c.picture) {
+                EXPECT_EQ(bubblePicture(c.bubble), c.picture);
+            }
+            EXPECT_EQ(table->chatBubble(c.bubble)->superview(), table->stage().get());
         }
     }
 }
 
-// In a game the seats' bubbles hang in the strip under the seats, left of the
-// stake, over no name, money or stake.
-TEST_F(TetrisTableSidePanelTest, InAGameBubblesHangInTheSeatsStrip)
-{
-    joinTable(/*annaOwns=*/true);
-    deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
-    driver.advance(1.0);
-    table->showChatWithSeat(0, "ok");
-    table->showChatWithSeat(1, "Đỡ này!");
-    for (int32_t bubble : { 0, 1 }) {
-        SCOPED_TRACE(bubble);
-        const platform::Rect frame = table->chatBubble(bubble)->frame();
-        EXPECT_GE(frame.minX(), 0);
-        EXPECT_LT(frame.maxY(), 118); // above the well and the columns
-        EXPECT_FALSE(frame.intersects(table->viewCuoc()->frame()));
-        for (int32_t seat : { 0, 2 }) {
-            EXPECT_FALSE(frame.intersects(table->lblName(seat)->frame()));
-            EXPECT_FALSE(frame.intersects(table->lblMoney(seat)->frame()));
-        }
-    }
-}
-
-// The icon columns either side of the well share their rows: between games the
-// owner's three icons stand level with leave, chat and the lottery; in a game
-// my boxes take the first two rows and the top-up stands level with the
-// opponent's box. Every caption reads on the phone and keeps off the window's edge.
-TEST_F(TetrisTableSidePanelTest, TheIconColumnsShareTheirRows)
+// The icon column left of the well keeps its place in and out of a game; its
+// rows stand at 0, 65 and 130 of it, the top-up icon 35 points, the others 34,
+// each caption 80 wide under its icon in the system font of 12. In a game my
+// box of cleared rows and speed stands under the top-up.
+TEST_F(TetrisTableSidePanelTest, TheIconColumnStandsAtItsRows)
 {
     joinTable(/*annaOwns=*/false);
-    const auto& stage = *table->stage();
-    const auto inStage = [&](const platform::View& view) { return view.convertRectTo(view.bounds(), &stage); };
-    // The visible controls of the right-hand column, top to bottom.
-    const auto rightColumn = [&] {
-        std::vector<platform::Rect> rows;
-        for (const auto& child : stage.subviews()) {
-            if (dynamic_cast<const platform::Button*>(child.get()) && !child->isHidden()
-                && child->frame().minY() >= TetrisGeometry::kRowTops[0] && child->frame().minX() >= 256)
-                rows.push_back(child->frame());
-        }
-        std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.minY() < b.minY(); });
-        return rows;
-    };
-    const auto leftColumn = [&] {
-        std::vector<platform::Rect> rows;
+    const platform::Rect place = table->viewRight()->frame();
+    const auto rows = [&] {
+        std::vector<platform::Rect> buttons;
+        std::vector<platform::Rect> captions;
         for (const auto& child : table->viewRight()->subviews()) {
             if (dynamic_cast<const platform::Button*>(child.get()))
-                rows.push_back(inStage(*child));
+                buttons.push_back(child->frame());
+            if (const auto* caption = dynamic_cast<const platform::Label*>(child.get())) {
+                captions.push_back(caption->frame());
+                EXPECT_EQ(caption->font().pointSize(), 12);
+            }
         }
-        return rows;
+        return std::pair { buttons, captions };
     };
-
-    const auto left = leftColumn();
-    const auto right = rightColumn();
-    ASSERT_EQ(left.size(), 3u);
-    ASSERT_EQ(right.size(), 3u);
-    for (size_t row = 0; row < 3; ++row) {
-        SCOPED_TRACE(row);
-        EXPECT_NEAR(left[row].midY(), right[row].midY(), 0.5);
-        EXPECT_LE(left[row].maxX(), 64); // left of the well's rim
-    }
-    const double scale = stage.transform().a;
-    const platform::Rect window = stage.convertRectFrom(table->view().bounds(), &table->view());
-    std::vector<const platform::Label*> captions;
-    for (const platform::View* column : { &stage, static_cast<const platform::View*>(table->viewRight().get()) }) {
-        for (const auto& child : column->subviews()) {
-            const auto* caption = dynamic_cast<const platform::Label*>(child.get());
-            if (caption && !caption->isHidden() && !caption->text().empty()
-                && inStage(*caption).minY() >= TetrisGeometry::kRowTops[0])
-                captions.push_back(caption);
-        }
-    }
-    EXPECT_EQ(captions.size(), 5u) << "a caption under each icon";
-    for (const auto* caption : captions) {
-        SCOPED_TRACE(caption->text());
-        EXPECT_GE(caption->font().pointSize() * scale, 9);
-        const platform::Rect frame = inStage(*caption);
-        const double textWidth = caption->font().sizeOf(caption->text()).width;
-        if (caption->numberOfLines() == 1) {
-            EXPECT_GE(frame.midX() - textWidth / 2, window.minX() + 4);
-            EXPECT_LE(frame.midX() + textWidth / 2, window.maxX() - 4);
-        }
-    }
+    const auto [buttons, captions] = rows();
+    EXPECT_EQ(buttons, (std::vector<platform::Rect> { { 23, 0, 35, 35 }, { 23, 65, 34, 34 }, { 23, 130, 34, 34 } }));
+    // The password's caption needs more than its 80 points on one line, and
+    // takes a second, above the invitation's icon.
+    ASSERT_GT(platform::Font::systemFont(12).sizeOf(text("VURO_dat_pass")).width, 80);
+    EXPECT_EQ(captions, (std::vector<platform::Rect> { { 0, 37, 80, 18 }, { 0, 98, 80, 28 }, { 0, 163, 80, 18 } }));
 
     deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
     driver.advance(1.0);
-    const auto topUp = leftColumn();
-    ASSERT_EQ(topUp.size(), 1u);
-    EXPECT_NEAR(topUp[0].minY(), table->hud()->opponentBox()->frame().minY(), 0.5);
-    EXPECT_FALSE(table->hud()->opponentBox()->frame().intersects(rightColumn().back()));
-    EXPECT_NEAR(table->hud()->previewBox()->frame().minY(), right[0].minY(), 0.5);
+    EXPECT_EQ(table->viewRight()->frame(), place);
+    const auto [inGame, inGameCaptions] = rows();
+    EXPECT_EQ(inGame, (std::vector<platform::Rect> { { 23, 0, 35, 35 } }));
+    EXPECT_EQ(inGameCaptions, (std::vector<platform::Rect> { { 0, 37, 80, 18 } }));
+    const platform::Rect topUp = table->viewRight()->convertRectTo({ 0, 0, 80, 55 }, table->stage().get());
+    for (const auto& child : table->stage()->subviews()) {
+        if (child != table->viewRight() && !child->isHidden() && child->frame().minX() < 64 && child->frame().minY() > 100) {
+            EXPECT_FALSE(child->frame().intersects(topUp)) << child->frame().origin.x << "," << child->frame().origin.y;
+        }
+    }
 }
 
 // Every popup is made anew from its upright layout each time; a tap on an
@@ -224,33 +181,30 @@ TEST_F(TetrisTableSidePanelTest, ChatPopupKeepsTheLinesWhenMadeAnew)
     EXPECT_EQ(table->historyChat()[0].content(), "chào");
 }
 
-// The upright chat has the send button of the other tables' chat, on the
-// line's row between the field and the close button; a tap sends the line as
-// the return key does.
-TEST_F(TetrisTableSidePanelTest, TheChatsSendButtonSendsTheLineAsReturnDoes)
+// The upright chat sends its line with the return key alone: its panel has no
+// send button. Its emoticons stand under the history, nine a row.
+TEST_F(TetrisTableSidePanelTest, TheChatSendsWithReturnAndHasNoSendButton)
 {
     joinTable(/*annaOwns=*/true);
     table->clickChatBoardOfMe(*table->btnStart());
     driver.advance(1.0);
     auto chat = std::dynamic_pointer_cast<boardChat>(shown("boardChat"));
     ASSERT_TRUE(chat && chat->txtChat());
-    std::shared_ptr<platform::Button> send;
-    std::shared_ptr<platform::Button> close;
+    std::vector<platform::Point> emoticons;
     for (const auto& view : chat->actionSheetView()->subviews()) {
         auto button = std::dynamic_pointer_cast<platform::Button>(view);
-        if (button && button->currentTitle() == text("VURO_send"))
-            send = button;
-        if (button && button->currentTitle() == text("VURO_close"))
-            close = button;
+        if (!button)
+            continue;
+        EXPECT_NE(button->currentTitle(), text("VURO_send"));
+        if (button->tag() >= 1000)
+            emoticons.push_back(button->frame().origin);
     }
-    ASSERT_TRUE(send && close);
-    const platform::Rect field = chat->txtChat()->frame();
-    EXPECT_GT(send->frame().minX(), field.maxX());
-    EXPECT_LT(send->frame().maxX(), close->frame().minX());
-    EXPECT_LT(send->frame().minY(), field.center().y);
-    EXPECT_GT(send->frame().maxY(), field.center().y);
+    ASSERT_EQ(emoticons.size(), 16u);
+    EXPECT_EQ(emoticons[0], (platform::Point { 20, 170 }));
+    EXPECT_EQ(emoticons[8], (platform::Point { 260, 170 }));
+    EXPECT_EQ(emoticons[9], (platform::Point { 20, 194 }));
     driver.type(" hẹn ván sau ");
-    ASSERT_TRUE(driver.tap(*send));
+    driver.pressReturn();
     auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->readByte(), kRoom);
