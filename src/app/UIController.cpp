@@ -325,12 +325,9 @@ int UIController::kindOfDialog() { return getInstance().m_kindOfDialog; }
 void UIController::closeDialog()
 {
     auto& self = getInstance();
-    const bool closesReport = self.m_open && self.m_open->isReport;
     if (self.m_presenter)
         self.m_presenter->dismissAll();
     self.m_open.reset();
-    if (closesReport)
-        self.runAfterReports();
 }
 
 void UIController::closeDialogOfKind(int kind)
@@ -422,29 +419,6 @@ void UIController::startOKDlgAfterOpen(const std::string& message)
     self.m_open->followedBy = message;
 }
 
-void UIController::afterReports(std::function<void()> action)
-{
-    auto& self = getInstance();
-    if (!self.reportsPending()) {
-        action();
-        return;
-    }
-    self.m_afterReports.push_back(std::move(action));
-}
-
-bool UIController::reportsPending() const { return (m_open && m_open->isReport) || !m_waitingReports.empty(); }
-
-void UIController::runAfterReports()
-{
-    if (reportsPending() || m_afterReports.empty())
-        return;
-    // Taken out first: an action may ask for more.
-    auto actions = std::move(m_afterReports);
-    m_afterReports.clear();
-    for (auto& action : actions)
-        action();
-}
-
 void UIController::raiseReport(DialogPresenter::Dialog report)
 {
     if (m_open && m_open->isReport) {
@@ -487,7 +461,6 @@ void UIController::onDialogButton(uint64_t dialogId, bool cancel)
         m_waitingReports.pop_front();
         raiseReport(std::move(next));
     }
-    runAfterReports();
 }
 
 // The mailbox.

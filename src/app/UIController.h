@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -133,10 +132,6 @@ public:
     // it is pressed, or at once when none is open. A dialog raised over the open
     // one drops it.
     static void startOKDlgAfterOpen(const std::string& message);
-    // Runs `action` once no match report is on screen or waiting: at once when
-    // none is, otherwise when the last one is answered or another dialog takes
-    // its place.
-    static void afterReports(std::function<void()> action);
     void turnInviteOff();
     // A button of dialog `dialogId` was pressed (the dialog's delegate call).
     void onDialogButton(uint64_t dialogId, bool cancel);
@@ -182,8 +177,6 @@ private:
     void createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend);
     void raise(DialogPresenter::Dialog dialog);
     void raiseReport(DialogPresenter::Dialog report);
-    bool reportsPending() const;
-    void runAfterReports();
     void bindKind(OpenDialog& dialog, int kind);
     static uint64_t currentTurn();
     void storeMailbox();
@@ -209,8 +202,6 @@ private:
     std::optional<OpenDialog> m_open;
     // Reports waiting for the one open before them, oldest first.
     std::deque<DialogPresenter::Dialog> m_waitingReports;
-    // What waits for the reports to be gone, in the order it was asked.
-    std::vector<std::function<void()>> m_afterReports;
     PendingKind m_pending;
     int m_kindOfDialog = 0;
     uint64_t m_nextDialogId = 1;

@@ -277,38 +277,6 @@ TEST_F(AppStateTest, AMatchReportOverTheLeaveQuestionDoesNotLeaveTheTable)
     EXPECT_TRUE(fakes.calls.empty());
 }
 
-// What waits for the reports runs once none is on screen or waiting: at once
-// over another dialog, after the last of two reports, and when another dialog
-// takes a report's place.
-TEST_F(AppStateTest, WhatWaitsForTheReportsRunsOnceTheyAreGone)
-{
-    int runs = 0;
-    const auto count = [&runs] { ++runs; };
-    MatchResultInfo result;
-    result.setName("an");
-    result.setResult(1);
-
-    UIController::startOKDlg(text("VURO_addFriendOK"));
-    UIController::afterReports(count);
-    EXPECT_EQ(runs, 1);
-
-    UIController::startReportDlg(result);
-    UIController::startReportDlg(result);
-    UIController::afterReports(count);
-    EXPECT_EQ(runs, 1);
-    pressOK();
-    EXPECT_EQ(runs, 1);
-    pressOK();
-    EXPECT_EQ(runs, 2);
-
-    UIController::startReportDlg(result);
-    UIController::afterReports(count);
-    UIController::startOKDlg(text("VURO_addFriendOK"));
-    EXPECT_EQ(runs, 3);
-    pressOK();
-    EXPECT_EQ(runs, 3);
-}
-
 TEST_F(AppStateTest, NoticesOfAPresentOverTheAvatarShopBuyNothing)
 {
     fakes.top = Screen::AvatarShop;
