@@ -22,10 +22,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace bench_support {
@@ -143,10 +145,52 @@ inline void BM_Floor(benchmark::State& state)
     state.SetLabel(tablet ? "tablet" : "phone");
 }
 
+// The pixels a window shows, read back after each frame (untimed) to tell
+// whether the frame looked different from the one before: a benchmark of a
+// frame where something moves must not time the same picture again and again.
+class FrameWatcher {
+public:
+    // The newest window: the one a display opened last.
+    FrameWatcher()
+    {
+        for (Uint32 id = 1; id < 100000; ++id) {
+            if (SDL_Window* window = SDL_GetWindowFromID(id))
+                m_window = window;
+        }
+        if (m_window)
+            m_renderer = SDL_GetRenderer(m_window);
+    }
+
+    // Reads the frame just drawn; true when it differs from the last one read.
+    bool changed()
+    {
+        int width = 0, height = 0;
+        if (!m_renderer || SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0)
+            return false;
+        m_pixels.resize(static_cast<std::size_t>(width) * height);
+        if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_pixels.data(), width * 4) != 0)
+            return false;
+        const bool differs = m_last.size() != m_pixels.size()
+            || std::memcmp(m_last.data(), m_pixels.data(), m_pixels.size() * sizeof(Uint32)) != 0;
+        m_last.swap(m_pixels);
+        return differs;
+    }
+
+private:
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::vector<Uint32> m_pixels, m_last;
+};
+
+constexpr int kWarmUpFrames = 30;
+
 // `setUp(window)` puts the screen on the window and returns what keeps it alive;
-// `beforeFrame(frame)` runs before each timed frame (frames count from 1), for
-// animations that must keep running; the run loop then runs what fell due. Every
-// frame is drawn whole, as when everything on the table changes.
+// `beforeFrame(frame)` runs before each frame (frames count from 1), for
+// animations that must keep running; the run loop then runs what fell due. The
+// first kWarmUpFrames frames are not timed. Every frame is drawn whole, as when
+// everything on the table changes. Counter
+// `moved`: the share of timed frames that looked different from the one before
+// (1 when something moves in every frame).
 template <typename SetUp, typename BeforeFrame>
 void drawFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame beforeFrame)
 {
@@ -161,12 +205,27 @@ void drawFramesOf(benchmark::State& state, SetUp setUp, BeforeFrame beforeFrame)
         return;
     }
     display.drawFrame(); // pictures and text decoded once, as on screen
+    // Half a second of frames untimed first, so that what a scene makes once
+    // (pictures, text) is made before the timing and a short run times the
+    // same kind of frame as a long one.
     int frame = 0;
+    for (; frame < kWarmUpFrames; ++frame) {
+        beforeFrame(frame + 1);
+        loop.runUntilIdle();
+        display.redrawAll();
+    }
+    FrameWatcher watcher;
+    watcher.changed();
+    std::int64_t moved = 0;
     for (auto _ : state) {
         beforeFrame(++frame);
         loop.runUntilIdle();
         display.redrawAll();
+        state.PauseTiming();
+        moved += watcher.changed() ? 1 : 0;
+        state.ResumeTiming();
     }
+    state.counters["moved"] = static_cast<double>(moved) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.SetLabel(tablet ? "tablet" : "phone");
     window.setRootViewController(nullptr);
 }

@@ -1,9 +1,9 @@
 // What the Ba cây and Xì dách tables cost: a full frame of each table in the
-// middle of a game (every hand dealt, the busiest moment of a Ba cây end with
-// every face and cover drawn, a Xì dách card drawn and flying every tenth
-// frame), and the work of a tap on one of the user's cards, at phone and tablet
-// size. Without a display it draws with SDL's software renderer off screen. Run
-// from the repository root so the layouts and pictures are found.
+// middle of a game (the Ba cây deal, cards flying to every seat; a Xì dách
+// card drawn and flying every tenth frame), and the work of a tap on one of
+// the user's cards, at phone and tablet size. Without a display it draws with
+// SDL's software renderer off screen. Run from the repository root so the
+// layouts and pictures are found.
 #include "app/UIController.h"
 #include "games/baicao/ui/BaiCaoView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
@@ -24,6 +24,7 @@ namespace {
 // The tables' deal and flights run on the run loop's clock, which the
 // benchmarks move by one 60 Hz frame at a time.
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kHalfADealStep = 0.075;
 
 void useManualClock()
 {
@@ -68,21 +69,30 @@ void finishDeal(BetTableView& table)
     loop.advance(0.4);
 }
 
-void BM_BaiCaoFrameAtTheEnd(benchmark::State& state)
+// A frame of the Ba cây deal, the busiest moment of the game: cards fly to
+// every seat. A card is dealt every 0.15 s and flies for 0.1 s, so each frame
+// moves the clock on by half a deal step, which puts every frame where a card
+// flies or a new one sets off; when the deal ends, the next game deals again.
+void BM_BaiCaoFrameWhileDealing(benchmark::State& state)
 {
     std::shared_ptr<BaiCaoView> table;
     useManualClock();
-    bench_support::drawFramesOf(state, [&](platform::Window& window) {
-        table = seatedTable<BaiCaoView>(window, 11);
-        table->startWithInterval(30, { 17, 4, 30 });
-        finishDeal(*table);
-        table->stopGame();
-        table->showCardsWithPlayers(4, { { 1, { 17, 4, 30 } }, { 2, { 8, 21, 33 } }, { 3, { 44, 45, 2 } },
-                                           { 4, { 12, 26, 51 } } });
-        return table;
-    });
+    bench_support::drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = seatedTable<BaiCaoView>(window, 11);
+            table->startWithInterval(30, { 17, 4, 30 });
+            return table;
+        },
+        [&](int) {
+            if (!table->isDealing()) {
+                table->stopGame();
+                table->startWithInterval(30, { 17, 4, 30 });
+            }
+            platform::RunLoop::main().advance(kHalfADealStep);
+        });
 }
-BENCHMARK(BM_BaiCaoFrameAtTheEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaiCaoFrameWhileDealing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
 {
@@ -99,6 +109,11 @@ void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
         },
         [&](int frame) {
             platform::RunLoop::main().advance(kFrameSeconds);
+            // The bubbles shown again before they go (3 s).
+            if (frame % 120 == 0) {
+                for (int32_t seat = 0; seat < 4; ++seat)
+                    table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+            }
             // A hand of five is the most a player holds; then it starts again.
             if (frame % 10 == 0) {
                 if (table->cardsAtSeat(2).size() >= 5)

@@ -6,6 +6,7 @@
 #include "games/caro/ui/CaroBoard.h"
 #include "games/caro/ui/CaroView.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
 #include "support/FrameBench.h"
@@ -47,9 +48,34 @@ std::shared_ptr<CaroView> gameUnderWay(platform::Window& window)
     return table;
 }
 
+// Frames of the game on a clock moved by hand, a 60 Hz frame at a time, so
+// that every run draws the same frames: past the opening, a stone is played
+// every twentieth frame, the last-move frame gliding to it, on the free rows
+// below the forty stones and then above them.
 void BM_FrameOfACaroGame(benchmark::State& state)
 {
-    bench_support::drawFramesOf(state, gameUnderWay);
+    static platform::ManualClock clock;
+    auto& loop = platform::RunLoop::main();
+    loop.setClock(clock);
+    std::shared_ptr<CaroView> table;
+    int32_t stones = 0;
+    bench_support::drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = gameUnderWay(window);
+            loop.advance(2);
+            return table;
+        },
+        [&](int frame) {
+            if (frame % 20 == 0) {
+                const int32_t cell = stones % (12 * 21);
+                const int32_t row = cell / 21 < 7 ? 14 + cell / 21 : cell / 21 - 7;
+                const int32_t mover = stones % 2 == 0 ? 12 : 7;
+                table->moveWithWho(mover, cell % 21, row, mover == 7 ? 12 : 7);
+                ++stones;
+            }
+            loop.advance(1.0 / 60);
+        });
 }
 BENCHMARK(BM_FrameOfACaroGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -72,9 +72,29 @@ std::shared_ptr<GameCardView> fullTable(platform::Window& window)
     return table;
 }
 
+// A frame of the full table while its turn bar runs: each frame moves the
+// clock on by two steps of the bar (one step does not always move it by a
+// whole pixel), so that every frame draws the bar moved; a turn is started
+// again before it runs out, and the bubbles shown again before they go.
 void BM_FrameOfAFullCardTable(benchmark::State& state)
 {
-    bench_support::drawFramesOf(state, fullTable);
+    useManualClock();
+    std::shared_ptr<GameCardView> table;
+    bench_support::drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = fullTable(window);
+            return table;
+        },
+        [&](int frame) {
+            if (frame % 50 == 0)
+                table->startTurnWithPlayer(2);
+            if (frame % 12 == 0) {
+                for (int32_t seat = 0; seat < 4; ++seat)
+                    table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+            }
+            platform::RunLoop::main().advance(2 * TurnClock::kBarStepSeconds);
+        });
 }
 BENCHMARK(BM_FrameOfAFullCardTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CoTuongView.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
@@ -48,9 +49,34 @@ std::shared_ptr<CoTuongView> gameUnderWay(platform::Window& window)
     return table;
 }
 
+// Frames of the game while its pieces move: each frame moves the clock on by a
+// 60 Hz frame, and every tenth frame a player moves, the two chariots going
+// back and forth by turns.
 void BM_FrameOfACoTuongGame(benchmark::State& state)
 {
-    bench_support::drawFramesOf(state, gameUnderWay);
+    static platform::ManualClock clock;
+    platform::RunLoop::main().setClock(clock);
+    std::shared_ptr<CoTuongView> table;
+    int moves = 0;
+    bench_support::drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = gameUnderWay(window);
+            platform::RunLoop::main().advance(1);
+            return table;
+        },
+        [&](int frame) {
+            if (frame % 10 == 0) {
+                // The user's chariot, the other's, the user's back, the other's back.
+                switch (moves++ % 4) {
+                case 0: table->moveWithWho(7, 167, 164, 12); break;
+                case 1: table->moveWithWho(12, 87, 90, 7); break;
+                case 2: table->moveWithWho(7, 164, 167, 12); break;
+                default: table->moveWithWho(12, 90, 87, 7); break;
+                }
+            }
+            platform::RunLoop::main().advance(1.0 / 60);
+        });
 }
 BENCHMARK(BM_FrameOfACoTuongGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -104,21 +104,32 @@ void BM_RegroupAfterDrag(benchmark::State& state)
 }
 BENCHMARK(BM_RegroupAfterDrag)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A full table frame while the top seat's newest discard flies to its row: a new
-// flight starts every tenth frame, so most frames draw a card in flight.
+// A full table frame while the top seat's newest discard flies to its row: on
+// a clock moved by hand a 60 Hz frame at a time, a new flight starts every
+// tenth frame, before the last one lands (a flight is twelve frames), so every
+// frame draws a card in flight. The bubbles are shown again before they go.
 void BM_FrameMidGame(benchmark::State& state)
 {
     std::shared_ptr<PhomNewView> table;
+    static platform::ManualClock clock(platform::Clock::real().now());
+    auto& loop = platform::RunLoop::main();
     bench_support::drawFramesOf(
         state,
         [&](platform::Window& window) {
             table = tableInPlay(window);
+            loop.setClock(clock);
             return table;
         },
         [&](int frame) {
+            if (frame % 120 == 0) {
+                for (int32_t seat = 0; seat < 4; ++seat)
+                    table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+            }
             if (frame % 10 == 0)
                 table->onFire(3, 4, 9, 0);
+            loop.advance(1.0 / 60);
         });
+    loop.setClock(platform::Clock::real());
     PhomNewService::getInstance().set_session(transport::MobileClient::getInstance());
 }
 BENCHMARK(BM_FrameMidGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,8 @@
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerView.h"
+#include "platform/foundation/ManualClock.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Slider.h"
 
 #include <benchmark/benchmark.h>
@@ -55,23 +57,28 @@ std::shared_ptr<PokerView> handInPlay(platform::Window& window)
     return table;
 }
 
-// A frame mid-hand; every tenth frame a player calls and a chip flies.
+// A frame mid-hand while chips fly: each frame moves the clock on by a 60 Hz
+// frame, and every fifth frame a player calls and a chip flies to the pot.
 void BM_FrameMidHand(benchmark::State& state)
 {
+    static platform::ManualClock clock;
+    platform::RunLoop::main().setClock(clock);
     std::shared_ptr<PokerView> table;
     int32_t turn = 3;
     bench_support::drawFramesOf(
         state,
         [&](platform::Window& window) {
             table = handInPlay(window);
+            platform::RunLoop::main().advance(1);
             return table;
         },
         [&](int frame) {
-            if (frame % 10 != 0)
-                return;
-            const int32_t next = turn % 6 + 1;
-            table->onCallWithCurUser(turn, 200, 9000, next, { 5, 3, 2, 6 });
-            turn = next;
+            if (frame % 5 == 0) {
+                const int32_t next = turn % 6 + 1;
+                table->onCallWithCurUser(turn, 200, 9000, next, { 5, 3, 2, 6 });
+                turn = next;
+            }
+            platform::RunLoop::main().advance(1.0 / 60);
         });
 }
 BENCHMARK(BM_FrameMidHand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // What the Tiến lên table costs: the work of one touch on the hand (the layout of
 // 13 cards and the classification of the selection) and a full table frame while
-// a combination flies to the middle, at phone and tablet size. Without a display
+// a combination flies to the middle, at phone and tablet size. Both run on a
+// clock moved by hand, so that each run times the same taps and frames. Without a display
 // it draws with SDL's software renderer off screen. Run from the repository root
 // so the layouts and pictures are found.
 #include "app/UIController.h"
@@ -9,6 +10,7 @@
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/ui/TienLenTableGeometry.h"
 #include "games/tienlen/ui/TienLenView.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
@@ -22,6 +24,23 @@
 namespace {
 
 const std::vector<uint8_t> kDeal { 0, 5, 10, 15, 19, 23, 24, 25, 29, 33, 37, 45, 50 };
+
+// One 60 Hz frame; a played combination flies 0.2 s, a chat bubble stays 3 s.
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kFramesOfAFlight = 10;
+constexpr int kFramesOfABubble = 120;
+
+void useManualClock()
+{
+    static platform::ManualClock clock;
+    platform::RunLoop::main().setClock(clock);
+}
+
+void showChats(TienLenView& table)
+{
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table.showChatWithSeat(seat, "Đánh nhanh lên nào!");
+}
 
 platform::Size deviceSize(bool tablet)
 {
@@ -53,18 +72,23 @@ std::shared_ptr<TienLenView> tableInPlay(platform::Window& window)
     table->setupPlayersWithRoom(1, 2, 1, 5000, players);
     table->startWithWhoMoveFirst(2, 20, kDeal);
     table->animateMyCards(table->myHand());
-    for (int32_t seat = 0; seat < 4; ++seat)
-        table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+    showChats(*table);
     return table;
 }
 
 // One tap on the hand: the card toggles, the selection is classified and the
-// main button retitled, and the hand is laid out again.
+// main button retitled, and the hand is laid out again. Between taps (untimed)
+// the clock moves on a quarter of a second, so that the animations of a tap
+// end and its timers fire before the next, as for a player's taps: no backlog
+// of waiting timers builds up.
 void BM_TouchOnTheHand(benchmark::State& state)
 {
+    useManualClock();
     const bool tablet = state.range(0) == 1;
     platform::Window window(deviceSize(tablet));
     auto table = tableInPlay(window);
+    auto& loop = platform::RunLoop::main();
+    loop.advance(1);
     const auto hand = table->myHand();
     size_t next = 0;
     for (auto _ : state) {
@@ -72,7 +96,10 @@ void BM_TouchOnTheHand(benchmark::State& state)
         benchmark::DoNotOptimize(table->checkValidSelectedCards());
         table->animateMyCards(hand);
         next = (next + 1) % hand.size();
-        platform::RunLoop::main().runUntilIdle();
+        loop.runUntilIdle();
+        state.PauseTiming();
+        loop.advance(0.25);
+        state.ResumeTiming();
     }
     state.SetLabel(tablet ? "tablet" : "phone");
     window.setRootViewController(nullptr);
@@ -117,22 +144,31 @@ void BM_HandRowOf13Cards(benchmark::State& state)
 }
 BENCHMARK(BM_HandRowOf13Cards)->Unit(benchmark::kNanosecond);
 
-// A full table frame while four cards fly from the top seat to the middle: a new
-// combination is launched every tenth frame, so most frames draw cards in flight.
+// A full table frame while four cards fly from the top seat to the middle: each
+// frame moves the clock on by a 60 Hz frame, and a new combination is played
+// every tenth frame, before the last one lands (a flight is twelve frames), so
+// every frame draws cards in flight. The bubbles are shown again before they go.
 void BM_FrameWhileCardsFly(benchmark::State& state)
 {
     const std::vector<uint8_t> straight { 28, 33, 38, 43 };
     std::shared_ptr<TienLenView> table;
+    useManualClock();
+    auto& loop = platform::RunLoop::main();
     bench_support::drawFramesOf(
         state,
         [&](platform::Window& window) {
             table = tableInPlay(window);
+            loop.advance(1);
+            showChats(*table);
             table->setCurrentCardsWithCardIDs(straight, 2);
             return table;
         },
         [&](int frame) {
-            if (frame % 10 == 0)
+            if (frame % kFramesOfABubble == 0)
+                showChats(*table);
+            if (frame % kFramesOfAFlight == 0)
                 table->setCurrentCardsWithCardIDs(straight, 2);
+            loop.advance(kFrameSeconds);
         });
 }
 BENCHMARK(BM_FrameWhileCardsFly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
