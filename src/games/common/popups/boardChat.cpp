@@ -111,8 +111,7 @@ void boardChat::viewWillAppear(bool animated)
         return;
     const platform::Rect frame = panel->frame();
     m_oldPoint = frame.origin;
-    // The tablet's panel covers the toolbar whole rather than cutting its buttons across.
-    double y = Util::isPad() ? 0 : frame.origin.y - 80;
+    double y = Util::isPad() ? 30 : frame.origin.y - 80;
     if (GameRegistry::currentHas(&GameInfo::upright))
         y = frame.origin.y - 120;
     // Up out of the keyboard's way, but never past the window's top.

@@ -5,12 +5,17 @@
 #include "app/ui/cellChat.h"
 #include "games/common/popups/boardChat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/EditableText.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -125,33 +130,28 @@ TEST_F(ChatPopupFlowTest, AHistoryRowIsAsTallAsItsLineBrokenBesideTheName)
     }
 }
 
-// The button beside the line sends it as the return key does, and stands on
-// the line's row between the field and the close button.
-TEST_F(ChatPopupFlowTest, TheSendButtonSendsTheLineAsReturnDoes)
+// The return key sends the line: the field's row holds the field and the
+// close button only, and the field reaches up to that button.
+TEST_F(ChatPopupFlowTest, TheLinesRowHoldsTheFieldAndTheCloseButtonOnly)
 {
     table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
     auto chat = openChat();
     ASSERT_TRUE(chat);
-    std::shared_ptr<platform::Button> send;
+    const platform::Rect field = chat->txtChat()->frame();
+    std::vector<std::string> onTheRow;
+    double nextButton = chat->actionSheetView()->frame().width();
     for (const auto& view : chat->actionSheetView()->subviews()) {
         auto button = std::dynamic_pointer_cast<platform::Button>(view);
-        if (button && button->currentTitle() == Resources::getInstance().textOrEmpty("VURO_send"))
-            send = button;
+        if (!button || button->tag() >= boardChat::kEmoticonTagBase)
+            continue;
+        if (button->frame().minY() < field.center().y && button->frame().maxY() > field.center().y) {
+            onTheRow.push_back(button->currentTitle().value_or(""));
+            nextButton = std::min(nextButton, button->frame().minX());
+        }
     }
-    ASSERT_TRUE(send);
-    EXPECT_GT(send->frame().minX(), chat->txtChat()->frame().maxX());
-    EXPECT_LT(send->frame().minY(), chat->txtChat()->frame().center().y);
-    EXPECT_GT(send->frame().maxY(), chat->txtChat()->frame().center().y);
-    driver.type(" hẹn ván sau ");
-    ASSERT_TRUE(driver.tap(*send));
-    auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
-    ASSERT_TRUE(sent);
-    sent->readByte();
-    sent->readByte();
-    EXPECT_EQ(sent->readUTF(), "hẹn ván sau");
-    settle();
-    EXPECT_FALSE(isOpen(*chat, *table));
-    EXPECT_FALSE(table->chatBubble(0)->isHidden());
+    EXPECT_EQ(onTheRow.size(), 1u);
+    EXPECT_EQ(std::count(onTheRow.begin(), onTheRow.end(), Resources::getInstance().textOrEmpty("VURO_send")), 0);
+    EXPECT_GT(field.maxX(), nextButton - 20) << "the field stops short of the close button";
 }
 
 // The panel rises for the keyboard but keeps its top, and so the text field, inside the window.
@@ -163,6 +163,24 @@ TEST_F(ChatPopupFlowTest, ThePanelRisesNoHigherThanTheWindowsTop)
     const platform::Rect panel = chat->actionSheetView()->frame();
     EXPECT_EQ(panel.minY(), 0);
     EXPECT_LE(panel.maxY(), table->view().bounds().maxY());
+}
+
+// The tablet's window, set before the fixture opens it, and the phone's again after.
+struct ChatTabletIdiom {
+    ChatTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
+    ~ChatTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+class ChatPopupOnTabletTest : private ChatTabletIdiom, public ChatPopupFlowTest { };
+
+// On the tablet the panel rises to 30 under the window's top, wherever it slid in.
+TEST_F(ChatPopupOnTabletTest, ThePanelRisesTo30UnderTheTop)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto chat = openChat();
+    ASSERT_TRUE(chat && chat->actionSheetView());
+    settle();
+    EXPECT_EQ(chat->actionSheetView()->frame().origin, (platform::Point { 0, 30 }));
 }
 
 TEST_F(ChatPopupFlowTest, LinesHeardBeforeTheChatWasFirstOpenedAreInItsHistory)

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -28,11 +30,11 @@ namespace {
 // along the foot, five bubbles; the layout's reads of the seats counted.
 class CountedTable {
 public:
-    CountedTable()
+    using Seats = std::array<platform::Point, 4>;
+    explicit CountedTable(const Seats& seats = { { { 20, 250 }, { 430, 120 }, { 215, 10 }, { 10, 120 } } })
     {
         platform::Device::setIdiom(platform::Device::Idiom::Phone);
         m_root.setFrame({ 0, 0, 480, 320 });
-        const std::array<platform::Point, 4> seats { { { 20, 250 }, { 430, 120 }, { 215, 10 }, { 10, 120 } } };
         for (size_t seat = 0; seat < seats.size(); ++seat) {
             auto avatar = std::make_shared<platform::ImageView>();
             avatar->setFrame({ seats[seat], { 40, 40 } });
@@ -87,6 +89,12 @@ public:
     }
 
     CardView& card(size_t index) { return *m_cards[index]; }
+    // The seat's avatar and name.
+    platform::Rect seatBlock(int32_t seat) const
+    {
+        const auto& shown = m_seats[static_cast<size_t>(seat)];
+        return shown.avatar->frame().unionWith(shown.name->frame());
+    }
     void hideBubble(size_t bubble) { m_bubbles[bubble]->setHidden(true); }
 
     int seatReads = 0;
@@ -156,6 +164,48 @@ TEST(CardBubbleLayoutTest, ACardComingUnderABubbleMovesItBeforeTheNextFrame)
     table.card(7).setFrame({ 150, 150, 40, 56 });
     loop.runUntilIdle();
     EXPECT_EQ(table.seatReads, 0) << "placed with no bubble shown";
+}
+
+} // namespace
+
+namespace {
+
+double apart(const platform::Rect& a, const platform::Rect& b)
+{
+    const double dx = std::max({ 0.0, a.minX() - b.maxX(), b.minX() - a.maxX() });
+    const double dy = std::max({ 0.0, a.minY() - b.maxY(), b.minY() - a.maxY() });
+    return std::hypot(dx, dy);
+}
+
+// Two seats' bubbles side by side read as one seat's lines: a seat's bubble
+// stands no nearer a bubble shown before it than its own seat.
+TEST(CardBubbleLayoutTest, ASeatsBubbleStandsNoNearerAnotherSeatsBubbleThanItsOwnSeat)
+{
+    const std::vector<std::vector<int32_t>> orders { { 0, 1, 2, 3 }, { 3, 2, 1, 0 } };
+    const std::vector<std::string> lines { "Chơi thêm ván nữa nhé!", "ok", "Bài xấu quá, ván sau mình phải gỡ lại",
+        "Hết bài rồi" };
+    // The side seats high up, by the top seat's name: the top seat's bubble
+    // beside its name would stand against a side seat's.
+    const CountedTable::Seats seats { { { 20, 250 }, { 430, 30 }, { 200, 10 }, { 10, 30 } } };
+    for (const auto& order : orders) {
+        CountedTable table(seats);
+        CardBubbleLayout layout(table.table());
+        for (size_t n = 0; n < order.size(); ++n)
+            layout.draw(order[n], lines[(n + static_cast<size_t>(order[0])) % lines.size()]);
+        const auto shown = table.shown();
+        // Each line as it comes, beside the bubbles already shown.
+        for (size_t n = 0; n < order.size(); ++n) {
+            const int32_t seat = order[n];
+            ASSERT_TRUE(shown[static_cast<size_t>(seat)]);
+            const platform::Rect bubble = *shown[static_cast<size_t>(seat)];
+            const double own = apart(bubble, table.seatBlock(seat));
+            for (size_t before = 0; before < n; ++before) {
+                const int32_t other = order[before];
+                EXPECT_GE(apart(bubble, *shown[static_cast<size_t>(other)]), own)
+                    << "seat " << seat << "'s bubble by seat " << other << "'s, order from " << order[0];
+            }
+        }
+    }
 }
 
 } // namespace
