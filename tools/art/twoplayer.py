@@ -16,21 +16,13 @@ tables use the same places):
   board password "button-pass.png", invite "button-moi-choi.png", resign
   "button-xin-thua.png", offer a draw "button-xin-hoa.png"; and the exit and
   chat buttons "button-thoat.png", "button-chat.png".
-- The move clock's plate "clock_plate.png" (70 high on a tablet; the phone's
-  own copy "clock_plate~iphone.png" 40 high): a dark display set into a wooden
-  bezel with a stopwatch glyph on the left, so the seconds read as a clock and
-  not as a button. It is drawn at the height the start button has on each
-  device and stretched sideways by its one column after the glyph: the glyph
-  part is 0.6 of the height wide, the right end 0.15 (CLOCK_GLYPH_PART and
-  CLOCK_END, which the table uses as the picture's caps and the digits' margins).
 """
 
 import math
 
-from common import SANS_BOLD, Canvas, font, glyph, mix, rgba, save, vertical_gradient
+from common import SANS_BOLD, Canvas, font, glyph, mix, rgba, save
 
 WHITE = rgba("#ffffff")
-CLOCK_DIGITS = rgba("#ffd25e")
 INK = rgba("#2b1a0c")
 
 
@@ -82,51 +74,6 @@ def timer_frame(i, size, frames=30):
         layer = c.layer()
         layer.line(shown, fill=colour, width=7 * k, joint="curve")
         c.composite(layer)
-    return c.result()
-
-
-CLOCK_GLYPH_PART = 0.6
-CLOCK_END = 0.15
-
-
-def stopwatch(c, cx, cy, d, colour, face):
-    """A stopwatch of diameter d: the crown on top, the hands at twelve and two."""
-    stroke = max(1.2, d * 0.12)
-    c.rect(cx - d * 0.12, cy - d * 0.5 - d * 0.2, cx + d * 0.12, cy - d * 0.5 + stroke * 0.5, fill=colour)
-    c.rect(cx - d * 0.22, cy - d * 0.5 - d * 0.28, cx + d * 0.22, cy - d * 0.5 - d * 0.14, fill=colour)
-    c.circle(cx, cy, d / 2, fill=face, outline=colour, width=stroke)
-    hand = max(1.0, d * 0.1)
-    c.line([(cx, cy + hand * 0.4), (cx, cy - d * 0.3)], fill=colour, width=hand)
-    angle = math.radians(-30)
-    c.line([(cx, cy), (cx + d * 0.24 * math.cos(angle), cy + d * 0.24 * math.sin(angle))], fill=colour, width=hand)
-    c.circle(cx, cy, hand * 0.8, fill=colour)
-
-
-def clock_plate(h):
-    left, end = round(CLOCK_GLYPH_PART * h), round(CLOCK_END * h)
-    w = left + 1 + end
-    c = Canvas(w, h)
-    bezel = max(2.0, 0.075 * h)
-    # The bezel: the table's dark wood, lit along its lower edge, so the
-    # display sits in the panel instead of standing on it.
-    c.rounded(0, 0, w, h, end, fill=rgba("#3a2210"))
-    light = c.layer()
-    light.rounded(0, 0, w, h, end, fill=rgba("#c08a4a"))
-    # Drawing a clear shape replaces the layer's pixels: only the lip is left.
-    light.rounded(0, 0, w, h - max(1.0, 0.035 * h), end, fill=(0, 0, 0, 0))
-    c.composite(light, 0.8)
-    well = c.layer()
-    well.paste(vertical_gradient(w, h, rgba("#050403"), rgba("#1f1810")), 0, 0)
-    shape = c.layer()
-    shape.rounded(bezel, bezel, w - bezel, h - bezel, end - bezel * 0.6, fill=rgba("#000000"))
-    well.clip_to(shape)
-    c.composite(well)
-    # The display's glass: a faint sheen over its upper half.
-    sheen = c.layer()
-    sheen.rounded(bezel + 1, bezel + 1, w - bezel - 1, h * 0.45, end - bezel, fill=rgba("#ffffff"))
-    c.composite(sheen, 0.06)
-    d = 0.4 * h
-    stopwatch(c, left - d / 2 - 0.05 * h, h / 2 + d * 0.1, d, CLOCK_DIGITS, rgba("#120d08"))
     return c.result()
 
 
@@ -215,8 +162,6 @@ def generate(folder, made):
     for i in range(30):
         save(timer_frame(i, 104), folder, "caro-%d.png" % i, made)
         save(timer_frame(i, 52), folder, "caro-%d~iphone.png" % i, made)
-    save(clock_plate(70), folder, "clock_plate.png", made)
-    save(clock_plate(40), folder, "clock_plate~iphone.png", made)
     seat_fill, seat_line = rgba("#fffdf5"), rgba("#5a5a5a")
     save(bubble(180, 40, seat_fill, seat_line, True), folder, "ccchat2.png", made)
     save(bubble(300, 40, seat_fill, seat_line, True), folder, "ccchat1.png", made)

@@ -5,7 +5,6 @@
 #include "app/ScreenStack.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "app/ui/CustomAlertView.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/AlertView.h"
@@ -185,7 +184,7 @@ void LottoSubView::newLotto()
 
 void LottoSubView::warn(const char* key)
 {
-    auto alert = std::make_shared<CustomAlertView>("", panelText(key), nullptr, "OK");
+    auto alert = std::make_shared<platform::AlertView>("", panelText(key), nullptr, "OK");
     alert->show();
 }
 

@@ -4,7 +4,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "app/ui/CustomAlertView.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "lobby/PendingReceipts.h"
@@ -233,7 +232,7 @@ void MoneyView::productPurchaseFailed(const platform::Notification& notification
     if (const auto* transaction = notification.objectAs<std::shared_ptr<PaymentTransaction>>(); transaction && *transaction) {
         const auto& error = (*transaction)->error();
         if (!error || error->code != PaymentTransaction::paymentCancelled) {
-            auto alert = std::make_shared<CustomAlertView>(
+            auto alert = std::make_shared<platform::AlertView>(
                 "Error!", error ? error->localizedDescription : "", nullptr, "OK");
             alert->show();
         }

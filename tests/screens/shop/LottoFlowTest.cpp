@@ -16,6 +16,9 @@
 #include "screens/shop/MoneyView.h"
 #include "screens/shop/MyHistoryLottoView.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using platform::ControlStates::Normal;
@@ -275,7 +278,11 @@ TEST_F(LottoPanelFlowTest, aBetIsCheckedBeforeItLeaves)
         if (c.warning) {
             ASSERT_NE(driver.visibleAlert(), nullptr);
             EXPECT_EQ(driver.visibleAlert()->message(), text(c.warning));
-            EXPECT_EQ(driver.visibleAlert()->className(), "CustomAlertView");
+            // A plain alert with no title and its one "OK", not one of the
+            // client's dialogs with their heading.
+            EXPECT_EQ(driver.visibleAlert()->className(), "AlertView");
+            EXPECT_EQ(driver.visibleAlert()->title(), "");
+            EXPECT_EQ(driver.alertButtonTitles(), std::vector<std::string> {"OK"});
             EXPECT_TRUE(driver.tapAlertButton("OK"));
             settle(0.3);
             EXPECT_TRUE(server.nothingSentBeforeBarrier());

@@ -217,8 +217,9 @@ TEST_F(InAppPurchaseFlowTest, aDeclinedPaymentIsReportedAndACancelledOneIsNot)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->title(), "Error!");
     EXPECT_EQ(alert->message(), "Thẻ bị từ chối");
-    EXPECT_EQ(alert->className(), "CustomAlertView");
-    EXPECT_EQ(alert->buttonTitleAtIndex(0), "OK");
+    // A plain alert with its one "OK", not one of the client's dialogs.
+    EXPECT_EQ(alert->className(), "AlertView");
+    EXPECT_EQ(driver.alertButtonTitles(), std::vector<std::string> {"OK"});
     EXPECT_TRUE(server.nothingSentBeforeBarrier());
 }
 

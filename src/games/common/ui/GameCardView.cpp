@@ -65,7 +65,7 @@ GameCardView::GameCardView(std::string interfaceName)
           [this] { return barCentreWithoutSeat(); }, [this] { return beginClockTick(); }, [this] { turnTimeRanOut(); },
           [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWhenTimeRanOut(); },
           [this](int32_t seat) { return turnBarFrame(seat); } })
-    , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true, {} })
+    , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true })
     , m_bubbleLayout({ [this]() -> platform::View& { return view(); }, [this](int32_t bubble) { return chatBubble(bubble); },
           [this](int32_t seat) { return seatWidgets(seat); },
           [this](const std::shared_ptr<platform::View>& subview) {

@@ -5,8 +5,6 @@
 
 void StartButton::show(Kind kind, const std::string& title, int32_t ownKind)
 {
-    if (m_kind == Kind::Clock && kind != Kind::Clock)
-        dress(false);
     m_kind = kind;
     m_ownKind = ownKind;
     if (m_button)
@@ -15,20 +13,10 @@ void StartButton::show(Kind kind, const std::string& title, int32_t ownKind)
 
 void StartButton::showClock(const std::string& text)
 {
-    if (m_kind != Kind::Clock) {
-        m_kind = Kind::Clock;
-        dress(true);
-    }
+    m_kind = Kind::Clock;
     m_ownKind = kNoOwnKind;
     if (m_button)
         m_button->setTitle(text);
-}
-
-void StartButton::dress(bool clock)
-{
-    if (!m_button || !m_look.dressAsClock)
-        return;
-    m_look.dressAsClock(*m_button, clock);
 }
 
 void StartButton::tap(bool owner, const Taps& taps) const
@@ -58,9 +46,7 @@ void StartButton::blinkStep()
     if (!blinks(m_kind)) {
         if (m_look.restRemembered)
             m_pictureName = kRestPicture;
-        // The clock keeps its plate; any other still kind rests.
-        if (m_kind != Kind::Clock || !m_look.dressAsClock)
-            m_button->setBackgroundImage(m_look.picture(kRestPicture));
+        m_button->setBackgroundImage(m_look.picture(kRestPicture));
         return;
     }
     m_pictureName = m_pictureName == kRestPicture ? kBlinkPicture : kRestPicture;

@@ -48,9 +48,6 @@ public:
     struct Look {
         std::function<std::shared_ptr<const platform::Image>(std::string_view)> picture;
         bool restRemembered = false;
-        // Dresses the button as the turn clock, its plate included (true), or
-        // as a button again (false); a family without a clock has none.
-        std::function<void(platform::Button&, bool clock)> dressAsClock;
     };
 
     // Drives the table's outlet `button`, which the layout may fill later.
@@ -70,8 +67,7 @@ public:
     // Shows `title` for `kind`; `ownKind` names a GameOwn kind for the game. The
     // blink is the caller's to restart.
     void show(Kind kind, const std::string& title, int32_t ownKind = kNoOwnKind);
-    // The turn clock's text in the button, on the clock's plate; the blink
-    // runs out by itself.
+    // The turn clock's text in the button; the blink runs out by itself.
     void showClock(const std::string& text);
 
     // What a tap on the table's kinds does; the game's own kinds are the game's.
@@ -93,8 +89,6 @@ public:
     void stopBlink() { m_calls.cancel("blink"); }
 
 private:
-    void dress(bool clock);
-
     Look m_look;
     const std::shared_ptr<platform::Button>& m_button;
     Kind m_kind = Kind::None;

@@ -28,7 +28,6 @@
 #include "platform/ui/TextCase.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -36,16 +35,6 @@
 namespace {
 
 constexpr int32_t kEmptySeat = -1;
-
-// The running turn clock sits on a display plate drawn at the button's height
-// on each device: a stopwatch glyph in its left 0.6 of the height, then one
-// column stretched to the button's width, then the rounded end, 0.15 of it.
-// Amber digits keep to the display right of the glyph.
-constexpr const char* kClockPlatePicture = "clock_plate.png";
-constexpr double kClockGlyphPart = 0.6;
-constexpr double kClockEnd = 0.15;
-constexpr double kClockDigitsHeight = 0.375;
-constexpr platform::Color kClockDigits = platform::Color::rgb(255, 210, 94);
 
 std::string upperCased(std::string_view s) { return platform::TextCase::uppercase(s); }
 
@@ -58,9 +47,7 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     , m_seats({ [this](int32_t seat) { return seatWidgets(seat); }, [this] { return ownerID(); },
                   [this](int32_t seat) { unsetSeatInfoWithSeat(seat); } },
           { [this](std::string_view name) { return tablePicture(name); }, false, false, true })
-    , m_start(m_btnStart,
-          { [this](std::string_view name) { return tablePicture(name); }, false,
-              [this](platform::Button& button, bool clock) { dressStartAsClock(button, clock); } })
+    , m_start(m_btnStart, { [this](std::string_view name) { return tablePicture(name); }, false })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return placeBubble(bubble, text); }, false })
@@ -340,24 +327,6 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         m_btnStart->setUserInteractionEnabled(shown != StartButton::Kind::Stake && shown != StartButton::Kind::PleaseWait);
     }
     restartBlink();
-}
-
-void TwoPlayerTableScreen::dressStartAsClock(platform::Button& button, bool clock)
-{
-    if (!clock) {
-        button.setTitleEdgeInsets({});
-        if (m_startTitleColor)
-            button.setTitleColor(m_startTitleColor);
-        return;
-    }
-    m_startTitleColor = button.titleColorForState(platform::ControlStates::Normal);
-    auto plate = tablePicture(kClockPlatePicture);
-    const double height = plate->size().height;
-    const int glyphPart = static_cast<int>(std::lround(height * kClockGlyphPart));
-    button.setBackgroundImage(plate->stretchable(glyphPart, 0));
-    button.setTitleEdgeInsets({ 0, static_cast<double>(glyphPart), 0, std::round(height * kClockEnd) });
-    button.setTitleColor(kClockDigits);
-    button.titleLabel().setFont(platform::Font::boldSystemFont(std::round(height * kClockDigitsHeight)));
 }
 
 void TwoPlayerTableScreen::clickStartGame(platform::Control&)

@@ -19,7 +19,6 @@
 #include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "lobby/ITableMoneyScreen.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/ContentMode.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
@@ -28,7 +27,6 @@
 #include <atomic>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -307,7 +305,6 @@ protected:
 
 private:
     void restartBlink() { m_start.restartBlink(); }
-    void dressStartAsClock(platform::Button& button, bool clock);
     double placeBubble(int32_t bubble, const std::string& text);
     void drawBubble(int32_t bubble, const std::string& text);
     TableSeats::Seat seatWidgets(int32_t seat) const;
@@ -350,8 +347,6 @@ private:
     std::shared_ptr<platform::Button> m_btnDraw, m_btnLose;
 
     TwoPlayerSeats m_seats;
-    // The start button's title colour from the layout, while it shows the clock.
-    std::optional<platform::Color> m_startTitleColor;
     StartButton m_start;
     ChatBubbles m_bubbles;
     // What each bubble says while it shows.

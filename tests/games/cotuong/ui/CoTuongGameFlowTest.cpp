@@ -247,28 +247,28 @@ TEST_F(CoTuongGameFlowTest, TurnClockCountsDownBeepsAndRestartsOnEachMove)
     EXPECT_EQ(startTitle(), "00:07");
 }
 
-// While a game runs the start button is the turn clock's display: its plate,
-// digits in their own colour clear of the plate's glyph, through every tick.
-// At the end of the game it is a button again.
-TEST_F(CoTuongGameFlowTest, TheTurnClockShowsOnItsPlateAndTheButtonComesBackAfterTheGame)
+// While a game runs the start button's title is the turn clock on the
+// button's own resting picture, with the layout's colour and margins: a blink
+// still pending at the start ends on that picture and the ticks keep it. At
+// the end of the game it is the continue button again.
+TEST_F(CoTuongGameFlowTest, TheTurnClockIsTheButtonsTitleOnItsRestingPicture)
 {
     joinTable(/*annaOwns=*/true);
     const auto& button = *table->btnStart();
     const platform::Color buttonColour = button.titleColorForState(platform::ControlStates::Normal);
     startGame(kAnna, 8000);
-    for (const char* shown : { "00:07", "00:06" }) {
+    EXPECT_EQ(startTitle(), "00:07");
+    driver.advance(1.0);
+    for (const char* shown : { "00:06", "00:05" }) {
         EXPECT_EQ(startTitle(), shown);
-        EXPECT_EQ(button.currentBackgroundImage()->name(), "clock_plate.png");
-        EXPECT_GT(button.titleEdgeInsets().left, button.titleEdgeInsets().right);
-        EXPECT_GT(button.titleEdgeInsets().right, 0);
-        EXPECT_NE(button.titleColorForState(platform::ControlStates::Normal), buttonColour);
+        EXPECT_EQ(button.currentBackgroundImage()->name(), "button_chuc_nang.png");
+        EXPECT_EQ(button.titleEdgeInsets(), platform::EdgeInsets {});
+        EXPECT_EQ(button.titleColorForState(platform::ControlStates::Normal), buttonColour);
         driver.advance(1.0);
     }
     deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
     EXPECT_EQ(startTitle(), upper("VURO_continuee"));
     EXPECT_EQ(button.currentBackgroundImage()->name().rfind("button_chuc_nang", 0), 0u);
-    EXPECT_EQ(button.titleEdgeInsets(), platform::EdgeInsets {});
-    EXPECT_EQ(button.titleColorForState(platform::ControlStates::Normal), buttonColour);
 }
 
 } // namespace
