@@ -11,7 +11,6 @@
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
 #include "games/common/ui/FramedPopup.h"
-#include "games/common/ui/MoneyLabel.h"
 #include "lobby/GlobalService.h"
 #include "lobby/ILottoScreen.h"
 #include "platform/foundation/Log.h"
@@ -91,17 +90,10 @@ void menuCuoc::viewWillAppear(bool animated)
         if (m_txtMoney)
             m_txtMoney->setPlaceholder(betText("VURO_TypeMoney"));
     } else {
-        // At a two-player table the title says the stake now set, and the field
-        // what goes in it.
-        const auto table = CurrentTable::ofCurrentGame();
-        const bool twoPlayer = table && table->twoPlayer;
-        if (m_lblTitle) {
-            m_lblTitle->setText(twoPlayer
-                    ? Util::format("%@ (%@)", { betText("VURO_dat_cuoc"), MoneyLabel::text(table->twoPlayer->dmoney()) })
-                    : betText("VURO_dat_cuoc"));
-        }
+        if (m_lblTitle)
+            m_lblTitle->setText(betText("VURO_dat_cuoc"));
         if (m_txtMoney)
-            m_txtMoney->setPlaceholder(twoPlayer ? betText("VURO_TypeMoney") : "");
+            m_txtMoney->setPlaceholder("");
         if (GameRegistry::currentHas(&GameInfo::paperPopups))
             background = "caro-khung-dat-cuoc.png";
     }

@@ -238,3 +238,20 @@ TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearTheFramedLookInTheMidd
         popup->view().removeFromSuperview();
     }
 }
+
+TEST_F(BetPopupFlowTest, AtEveryTableTheStakePopupIsTitledBetWithAnEmptyField)
+{
+    for (const int game : { 5, 9, 1 }) {
+        SCOPED_TRACE(game);
+        auto table = joinTwoPlayerTable(game, 2, 3, kMe, { kMe, 8 });
+        ASSERT_TRUE(table);
+        auto popup = ScreenRegistry::make<menuCuoc>("menuCuoc");
+        ASSERT_TRUE(popup);
+        table->view().addSubview(popup->view().shared_from_this());
+        popup->viewWillAppear(false);
+        settle();
+        EXPECT_EQ(popup->lblTitle()->text(), text("VURO_dat_cuoc"));
+        EXPECT_EQ(popup->txtMoney()->placeholder(), "");
+        popup->view().removeFromSuperview();
+    }
+}
