@@ -10,7 +10,6 @@
 #include "app/ui/CustomAlertView.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
-#include "games/common/ui/FramedPopup.h"
 #include "lobby/GlobalService.h"
 #include "lobby/ILottoScreen.h"
 #include "platform/foundation/Log.h"
@@ -97,24 +96,18 @@ void menuCuoc::viewWillAppear(bool animated)
         if (GameRegistry::currentHas(&GameInfo::paperPopups))
             background = "caro-khung-dat-cuoc.png";
     }
-    // A board's framed panel is its layout's own.
-    if (m_imgBg && (lotto || !FramedPopup::current()))
+    if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(background));
     if (m_txtMoney) {
         m_txtMoney->becomeFirstResponder();
         m_txtMoney->setText("");
     }
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY(over()));
-}
-
-KeyboardPanel::Over menuCuoc::over()
-{
-    return lottoScreenOnTop() ? KeyboardPanel::Over::Other : KeyboardPanel::currentTable();
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY());
 }
 
 void menuCuoc::textFieldBeginEditting(platform::Control&)
 {
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY(over()));
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY());
 }
 
 void menuCuoc::textFieldDoneEditting(platform::Control& field)

@@ -6,7 +6,6 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "games/common/popups/PopupTitle.h"
 #include "games/common/popups/SeatedPopupPlacement.h"
-#include "games/common/ui/FramedPopup.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IInviteFriendScreen.h"
 #include "platform/foundation/Log.h"
@@ -39,9 +38,6 @@ void menuMoiBan::viewWillAppear(bool animated)
         m_btnFriends->setTitle(texts.textOrEmpty("VURO_friendI"));
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     PopupTitle::colour(m_lblTitle, caro);
-    // A board's framed panel and its buttons are its layout's own.
-    if (FramedPopup::current())
-        return;
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
     for (const auto& button : { m_btnWaitingRoom, m_btnFriends }) {
