@@ -5,7 +5,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "games/common/popups/PopupTitle.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IInviteFriendScreen.h"
 #include "platform/foundation/Log.h"
@@ -29,7 +28,6 @@ const platform::InterfaceTable& menuMoiBan::menuMoiBanInterfaceTable()
 
 void menuMoiBan::viewWillAppear(bool animated)
 {
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
     auto& texts = Resources::getInstance();
     if (m_btnWaitingRoom)

@@ -7,7 +7,6 @@
 #include "app/Util.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/PlayerInfo.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
@@ -84,7 +83,6 @@ void menuPlayer::viewWillAppear(bool animated)
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
     }
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
 

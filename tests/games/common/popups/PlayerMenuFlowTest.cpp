@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 #include <string>
@@ -82,6 +83,8 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         ASSERT_TRUE(menu);
         EXPECT_EQ(shownButtons(*menu, 240), c.shown);
         EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 240, c.backgroundHeight }));
+        // The panel, as wide as the screen and as tall as its background, rests in the middle of the table.
+        EXPECT_EQ(menu->actionSheetView()->frame(), (platform::Rect { 0, (320 - c.backgroundHeight) / 2, 480, c.backgroundHeight }));
         menu->slideOut();
         settle();
     }
