@@ -4,7 +4,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "games/common/popups/CurrentTable.h"
-#include "games/common/ui/MoneyLabel.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -29,16 +28,11 @@ const platform::InterfaceTable& GiftPageView::giftPageInterfaceTable()
     return table;
 }
 
-double GiftPageView::scale() { return Util::isPad() ? kTabletScale : 1.0; }
-
 platform::Point GiftPageView::cellOrigin(platform::Size pageSize, int row, int column)
 {
-    // A row holds the pictures and their prices under them.
-    const double cell = kCell * scale();
-    const double rowHeight = (kCell + kPriceGap + kPriceHeight) * scale();
-    const double gapX = (pageSize.width - kColumns * cell) / (kColumns + 1);
-    const double gapY = (pageSize.height - kRows * rowHeight) / (kRows + 1);
-    return { gapX + (cell + gapX) * column, gapY + (rowHeight + gapY) * row };
+    const double gapX = (pageSize.width - kColumns * kCell) / (kColumns + 1);
+    const double gapY = (pageSize.height - kRows * kCell) / (kRows + 1);
+    return { gapX + (kCell + gapX) * column, gapY + (kCell + gapY) * row };
 }
 
 void GiftPageView::viewDidLoad()
@@ -55,29 +49,26 @@ void GiftPageView::viewDidLoad()
     for (size_t i = 0; i < shown; ++i) {
         const ItemInfo& item = items[i];
         const platform::Point corner = cellOrigin(size, static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
-        // The phone's cell; the tablet's in proportion to its larger panel.
-        const double k = scale();
-        auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, kCell * k, kCell * k });
+        auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, kCell, kCell });
         picture->setContentMode(platform::ContentMode::ScaleAspectFit);
         page.addSubview(picture);
         Resources::getInstance().assignGoodsId(item.itemId(), picture);
 
-        auto button = std::make_shared<platform::Button>(
-            platform::Rect { corner.x, corner.y, kCell * k, (kCell + kPriceGap + kPriceHeight) * k });
+        auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, kCell, kButtonHeight });
         button->setTag(item.itemId());
         button->setShowsTouchWhenHighlighted(true);
         button->addTarget(static_cast<const void*>(this), "itemClicked:",
             [this](platform::Control& sender) { itemClicked(sender); }, platform::ControlEvent::TouchUpInside);
         page.addSubview(button);
 
-        // The price, centred under its gift, wider than the gift.
-        auto price = std::make_shared<platform::Label>(platform::Rect {
-            corner.x + (kCell - kPriceWidth) / 2 * k, corner.y + (kCell + kPriceGap) * k, kPriceWidth * k, kPriceHeight * k });
+        // The price, under its gift and wider than it.
+        auto price = std::make_shared<platform::Label>(
+            platform::Rect { corner.x + kPriceLeft, corner.y + kPriceTop, kPriceWidth, kPriceHeight });
         price->setTextAlignment(platform::TextAlignment::Center);
-        price->setFont(platform::Font::withName("Helvetica", kPriceFont * k));
+        price->setFont(platform::Font::withName("Helvetica", kPriceFont));
         price->setTextColor(platform::Color::white());
         price->setBackgroundColor(platform::Color::clear());
-        price->setText(MoneyLabel::text(item.price()));
+        price->setText(Util::format("%d$", { item.price() }));
         page.addSubview(price);
     }
 }

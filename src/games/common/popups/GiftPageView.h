@@ -22,15 +22,14 @@ public:
 
     static constexpr int kRows = 2;
     static constexpr int kColumns = 5;
-    // A gift's picture, and its price under it.
-    static constexpr double kCell = 48;
-    static constexpr double kPriceGap = 2;
-    static constexpr double kPriceHeight = 14;
-    static constexpr double kPriceFont = 12;
-    static constexpr double kPriceWidth = 80;
-    static constexpr double kTabletScale = 1.4;
-    // 1 on the phone; the tablet's cells are the phone's times this.
-    static double scale();
+    // A gift's picture and, under it, its price: the same sizes on both devices.
+    static constexpr double kCell = 40;
+    static constexpr double kButtonHeight = 50;
+    static constexpr double kPriceLeft = -12;
+    static constexpr double kPriceTop = 43;
+    static constexpr double kPriceWidth = 55;
+    static constexpr double kPriceHeight = 10;
+    static constexpr double kPriceFont = 10;
 
     // The corner of the cell in `row` and `column` on a page of `pageSize`.
     static platform::Point cellOrigin(platform::Size pageSize, int row, int column);

@@ -3,7 +3,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "games/common/ui/MoneyLabel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -25,7 +24,6 @@ const platform::InterfaceTable& PlayerInfo::playerInfoInterfaceTable()
 
 void PlayerInfo::viewWillAppear(bool animated)
 {
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
 

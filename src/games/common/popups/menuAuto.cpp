@@ -1,7 +1,6 @@
 #include "games/common/popups/menuAuto.h"
 
 #include "app/ScreenRegistry.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Label.h"
 
@@ -12,7 +11,6 @@ void menuAuto::slideIn()
         view().removeFromSuperview();
         return;
     }
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::slideIn();
 }
 

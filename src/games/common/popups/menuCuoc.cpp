@@ -9,8 +9,6 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
-#include "games/common/ui/FramedPopup.h"
-#include "games/common/ui/MoneyLabel.h"
 #include "lobby/GlobalService.h"
 #include "lobby/ILottoScreen.h"
 #include "platform/foundation/Log.h"
@@ -90,38 +88,25 @@ void menuCuoc::viewWillAppear(bool animated)
         if (m_txtMoney)
             m_txtMoney->setPlaceholder(betText("VURO_TypeMoney"));
     } else {
-        // At a two-player table the title says the stake now set, and the field
-        // what goes in it.
-        const auto table = CurrentTable::ofCurrentGame();
-        const bool twoPlayer = table && table->twoPlayer;
-        if (m_lblTitle) {
-            m_lblTitle->setText(twoPlayer
-                    ? Util::format("%@ (%@)", { betText("VURO_dat_cuoc"), MoneyLabel::text(table->twoPlayer->dmoney()) })
-                    : betText("VURO_dat_cuoc"));
-        }
+        if (m_lblTitle)
+            m_lblTitle->setText(betText("VURO_dat_cuoc"));
         if (m_txtMoney)
-            m_txtMoney->setPlaceholder(twoPlayer ? betText("VURO_TypeMoney") : "");
+            m_txtMoney->setPlaceholder("");
         if (GameRegistry::currentHas(&GameInfo::paperPopups))
             background = "caro-khung-dat-cuoc.png";
     }
-    // A board's framed panel is its layout's own.
-    if (m_imgBg && (lotto || !FramedPopup::current()))
+    if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(background));
     if (m_txtMoney) {
         m_txtMoney->becomeFirstResponder();
         m_txtMoney->setText("");
     }
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY(over()));
-}
-
-KeyboardPanel::Over menuCuoc::over()
-{
-    return lottoScreenOnTop() ? KeyboardPanel::Over::Other : KeyboardPanel::currentTable();
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY());
 }
 
 void menuCuoc::textFieldBeginEditting(platform::Control&)
 {
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY(over()));
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY());
 }
 
 void menuCuoc::textFieldDoneEditting(platform::Control& field)

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "games/common/popups/KeyboardPanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,8 +44,6 @@ public:
 
 private:
     void saveAmount();
-    // What the panel stands over: the lottery screen, else the current table.
-    static KeyboardPanel::Over over();
 
     std::shared_ptr<platform::TextField> m_txtMoney;
     std::shared_ptr<platform::ImageView> m_imgBg, m_imgTextField;

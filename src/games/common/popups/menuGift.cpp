@@ -3,11 +3,9 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
-#include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/GiftPageView.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -45,37 +43,23 @@ const platform::InterfaceTable& menuGift::menuGiftInterfaceTable()
         = platform::InterfaceTable("menuGift", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("scrollView", &menuGift::m_scrollView)
               .outlet("pageControl", &menuGift::m_pageControl)
-              .outlet("lblTitle", &menuGift::m_lblTitle)
               .action("changePage:", &menuGift::changePage);
     return table;
 }
 
-platform::Rect menuGift::tabFrame(int index, int count, bool pad)
+platform::Rect menuGift::tabFrame(int index, bool pad)
 {
-    const TabRow& row = pad ? kTabletTabs : kPhoneTabs;
-    const double left = (row.panelWidth - row.width * count) / 2;
-    return { left + row.width * index, row.top, row.width, row.height };
+    return { (pad ? kTabletTabsLeft : kPhoneTabsLeft) + kTabWidth * index, 0, kTabWidth, kTabHeight };
 }
 
 void menuGift::viewWillAppear(bool animated)
 {
-    if (const auto& panel = actionSheetView(); panel && Util::isPad())
-        panel->setTransform(platform::AffineTransform::scale(kTabletScale, kTabletScale));
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (const auto& panel = actionSheetView()) {
         for (const auto& subview : panel->subviews()) {
             if (auto button = std::dynamic_pointer_cast<platform::Button>(subview))
                 button->setTitle(std::to_string(kNotATab), kTabIndexState);
         }
-    }
-    // The title names the player the gift is for.
-    if (m_lblTitle) {
-        auto& texts = Resources::getInstance();
-        const auto table = CurrentTable::ofCurrentGame();
-        const auto receiver = table ? table->screen->CurrentControlPlayer() : nullptr;
-        m_lblTitle->setText(receiver && !receiver->name().empty()
-                ? Util::format(texts.textOrEmpty("VURO_giftFor"), { receiver->name() })
-                : texts.textOrEmpty("VURO_presentGift"));
     }
     m_tabs.clear();
     GlobalService::getInstance().requestGetCategory(kGiftCategory, 0, 0);
@@ -104,9 +88,9 @@ void menuGift::drawCategoryMenuWithCategoryList(std::vector<CategoryShopInfo> ca
     for (size_t i = 0; i < m_listGifts.size(); ++i) {
         const int index = static_cast<int>(i);
         const bool pad = Util::isPad();
-        auto tab = std::make_shared<platform::Button>(tabFrame(index, static_cast<int>(m_listGifts.size()), pad));
+        auto tab = std::make_shared<platform::Button>(tabFrame(index, pad));
         tab->setTitle(m_listGifts[i].name());
-        tab->titleLabel().setFont(platform::Font::boldSystemFont((pad ? kTabletTabs : kPhoneTabs).fontSize));
+        tab->titleLabel().setFont(platform::Font::boldSystemFont(kTabFontSize));
         tab->setTitleColor(platform::Color::white());
         tab->setTag(m_listGifts[i].categoryId());
         tab->setTitle(std::to_string(index), kTabIndexState);

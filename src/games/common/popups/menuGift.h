@@ -15,7 +15,6 @@ class GiftPageView;
 namespace platform {
 class Button;
 class Control;
-class Label;
 class PageControl;
 class ScrollView;
 } // namespace platform
@@ -28,16 +27,14 @@ public:
     menuGift() : CustomUIActionSheetViewController("menuGift") { }
 
     static constexpr int32_t kGiftCategory = 8;
-    // The tabs stand in one row under the title, centred on the panel.
-    struct TabRow {
-        double panelWidth, top, width, height, fontSize;
-    };
-    static constexpr TabRow kPhoneTabs { 472, 52, 72, 24, 13 };
-    static constexpr TabRow kTabletTabs { 576, 60, 90, 28, 16 };
-    // The tablet draws its panel this much larger, in proportion to its screen.
-    static constexpr double kTabletScale = 1.25;
-    // The frame of the tab at `index` of `count`.
-    static platform::Rect tabFrame(int index, int count, bool pad);
+    // The tabs stand in one row along the panel's top edge.
+    static constexpr double kPhoneTabsLeft = 130;
+    static constexpr double kTabletTabsLeft = 370;
+    static constexpr double kTabWidth = 50;
+    static constexpr double kTabHeight = 20;
+    static constexpr double kTabFontSize = 12;
+    // The frame of the tab at `index`.
+    static platform::Rect tabFrame(int index, bool pad);
 
     void viewWillAppear(bool animated) override;
     void drawCategoryMenuWithCategoryList(std::vector<CategoryShopInfo> categories) override;
@@ -75,7 +72,6 @@ private:
     void showPageReached(platform::ScrollView& scroll);
 
     std::shared_ptr<platform::ScrollView> m_scrollView;
-    std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::PageControl> m_pageControl;
     std::vector<std::shared_ptr<GiftPageView>> m_viewControllers;
     std::vector<CategoryShopInfo> m_listGifts;

@@ -5,8 +5,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "games/common/popups/PopupTitle.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
-#include "games/common/ui/FramedPopup.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IInviteFriendScreen.h"
 #include "platform/foundation/Log.h"
@@ -30,7 +28,6 @@ const platform::InterfaceTable& menuMoiBan::menuMoiBanInterfaceTable()
 
 void menuMoiBan::viewWillAppear(bool animated)
 {
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
     auto& texts = Resources::getInstance();
     if (m_btnWaitingRoom)
@@ -39,9 +36,6 @@ void menuMoiBan::viewWillAppear(bool animated)
         m_btnFriends->setTitle(texts.textOrEmpty("VURO_friendI"));
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     PopupTitle::colour(m_lblTitle, caro);
-    // A board's framed panel and its buttons are its layout's own.
-    if (FramedPopup::current())
-        return;
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
     for (const auto& button : { m_btnWaitingRoom, m_btnFriends }) {

@@ -5,7 +5,6 @@
 #include "app/ScreenRegistry.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/KeyboardPanel.h"
-#include "games/common/ui/FramedPopup.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -32,20 +31,19 @@ void menuPassword::viewWillAppear(bool animated)
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (m_lblTitle)
         m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_dat_pass"));
-    // A board's framed panel is its layout's own.
-    if (m_imgBg && !FramedPopup::current())
+    if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(GameRegistry::currentHas(&GameInfo::paperPopups) ? "caro-bg-menu.png" : "bg_submenu.png"));
     if (m_txtPassword) {
         m_txtPassword->setPlaceholder(Resources::getInstance().textOrEmpty("VURO_pwd"));
         m_txtPassword->becomeFirstResponder();
         m_txtPassword->setText("");
     }
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY(KeyboardPanel::currentTable()));
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::openingY());
 }
 
 void menuPassword::doBeginEditText(platform::Control&)
 {
-    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY(KeyboardPanel::currentTable()));
+    KeyboardPanel::moveTo(actionSheetView(), KeyboardPanel::editingY());
 }
 
 void menuPassword::textFieldDoneEditting(platform::Control& field)

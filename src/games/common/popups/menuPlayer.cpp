@@ -7,20 +7,17 @@
 #include "app/Util.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/PlayerInfo.h"
-#include "games/common/popups/PopupTitle.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
 #include <array>
-#include <vector>
 
 namespace {
 
@@ -39,8 +36,6 @@ const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("menuPlayer", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("imgBg", &menuPlayer::m_imgBg)
-              .outlet("lblTitle", &menuPlayer::m_lblTitle)
-              .outlet("btnCancel", &menuPlayer::m_btnCancel)
               .outlet("btnKick", &menuPlayer::m_btnKick)
               .outlet("btnViewInfo", &menuPlayer::m_btnViewInfo)
               .outlet("btnAddFriend", &menuPlayer::m_btnAddFriend)
@@ -56,12 +51,11 @@ const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
 
 void menuPlayer::viewWillAppear(bool animated)
 {
-    const std::array<std::shared_ptr<platform::Button>, 6> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
-        m_btnPresentGift, m_btnBuzz, m_btnCancel };
+    const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
+        m_btnPresentGift, m_btnBuzz };
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
-    PopupTitle::colour(m_lblTitle, caro);
     for (const auto& button : buttons) {
         if (!button)
             continue;
@@ -72,7 +66,7 @@ void menuPlayer::viewWillAppear(bool animated)
     const std::pair<const std::shared_ptr<platform::Button>*, std::string> titles[] = {
         { &m_btnKick, texts.textOrEmpty("VURO_kick") }, { &m_btnViewInfo, texts.textOrEmpty("VURO_showInfo") },
         { &m_btnAddFriend, texts.textOrEmpty("VURO_addFriend") },
-        { &m_btnPresentGift, texts.textOrEmpty("VURO_presentGift") }, { &m_btnBuzz, texts.textOrEmpty("VURO_buzz") } };
+        { &m_btnPresentGift, texts.textOrEmpty("VURO_presentGift") }, { &m_btnBuzz, "BUZZ" } };
     for (const auto& [button, title] : titles) {
         if (*button)
             (*button)->setTitle(title);
@@ -81,8 +75,6 @@ void menuPlayer::viewWillAppear(bool animated)
 
     if (auto table = CurrentTable::ofCurrentGame()) {
         auto tapped = table->screen->CurrentControlPlayer();
-        if (m_lblTitle)
-            m_lblTitle->setText(tapped ? tapped->name() : std::string {});
         const int32_t me = signedInUserId();
         Case seatCase = Case::Other;
         if (tapped && tapped->IDDB() == me)
@@ -91,9 +83,6 @@ void menuPlayer::viewWillAppear(bool animated)
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
     }
-    if (const auto& panel = actionSheetView(); panel && Util::isPad())
-        panel->setTransform(platform::AffineTransform::scale(kTabletScale, kTabletScale));
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
 
@@ -113,31 +102,27 @@ void menuPlayer::layOut(Case seatCase)
     }
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
-    std::vector<std::shared_ptr<platform::Button>> placed;
+    int slot = 0;
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i])
             continue;
         buttons[i]->setHidden(!shown[i]);
         if (shown[i])
-            placed.push_back(buttons[i]);
+            buttons[i]->setCenter({ columnX(), centreY(slot++) });
     }
-    if (m_btnCancel)
-        placed.push_back(m_btnCancel);
-    const int items = static_cast<int>(placed.size());
-    for (int i = 0; i < items; ++i) {
-        const platform::Point centre = slot(i, items);
-        placed[static_cast<size_t>(i)]->setFrame(
-            { centre.x - kButtonWidth / 2, centre.y - kButtonHeight / 2, kButtonWidth, kButtonHeight });
+    const double height = backgroundHeight(seatCase);
+    if (m_imgBg) {
+        const platform::Rect frame = m_imgBg->frame();
+        m_imgBg->setFrame({ frame.minX(), frame.minY(), kBackgroundWidth, height });
     }
-    if (m_lblTitle)
-        m_lblTitle->setFrame({ 10, kTitleTop, kPanelWidth - 20, 24 });
-    const double height = panelHeight(items);
-    if (m_imgBg)
-        m_imgBg->setFrame({ 0, 0, kPanelWidth, height });
-    // The panel is its picture: it is centred on the screen as it slides in.
-    if (const auto& panel = actionSheetView())
-        panel->setBounds({ 0, 0, kPanelWidth, height });
+    // The panel ends with its background, which the slide-in centres.
+    if (const auto& panel = actionSheetView()) {
+        const platform::Rect bounds = panel->bounds();
+        panel->setBounds({ bounds.minX(), bounds.minY(), bounds.width(), height });
+    }
 }
+
+double menuPlayer::columnX() { return (Util::isPad() ? 1024 : 480) / 2.0; }
 
 void menuPlayer::doKick()
 {

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "platform/ui/Point.h"
-
-#include <array>
 #include <memory>
 
 namespace platform {
 class Button;
 class ImageView;
-class Label;
 } // namespace platform
 
 // The actions on one seated player: kick (stand up on the user's own Poker
@@ -22,32 +18,24 @@ public:
 
     // Which buttons the tapped seat offers.
     enum class Case { OwnSeat, OwnPokerSeat, OwnerIdleTable, Other };
-    // The player's name titles the panel; the shown buttons, the cancel button
-    // last, stand two to a row under it (a last one alone in the middle), so
-    // that on the phone the panel fits between the top seat and the bottom one.
-    static constexpr double kPanelWidth = 320;
-    static constexpr double kButtonWidth = 140;
-    static constexpr double kButtonHeight = 30;
-    static constexpr double kColumnOffset = 75;
-    static constexpr double kFirstRowY = 58;
-    static constexpr double kRowSpacing = 36;
-    static constexpr double kTitleTop = 10;
-    static constexpr double kBottomMargin = 14;
-    // The centre of the `slot`th button of `items` (the cancel button one of them).
-    static constexpr platform::Point slot(int slot, int items)
+    // The shown buttons stand in one column across the middle of the landscape
+    // screen (the same on the falling-block table), 35 points apart on both
+    // devices, on a background 240 wide whose height follows their number.
+    static constexpr double kFirstCentreY = 40;
+    static constexpr double kRowSpacing = 35;
+    static constexpr double kBackgroundWidth = 240;
+    static double columnX();
+    static constexpr double centreY(int slot) { return kFirstCentreY + kRowSpacing * slot; }
+    static constexpr double backgroundHeight(Case seatCase)
     {
-        const double y = kFirstRowY + kRowSpacing * (slot / 2);
-        if (slot == items - 1 && items % 2 == 1)
-            return { kPanelWidth / 2, y };
-        return { kPanelWidth / 2 + (slot % 2 == 0 ? -kColumnOffset : kColumnOffset), y };
+        switch (seatCase) {
+        case Case::OwnSeat: return 100;
+        case Case::OwnPokerSeat: return 135;
+        case Case::OwnerIdleTable: return 200;
+        case Case::Other: return 170;
+        }
+        return 200;
     }
-    static constexpr double panelHeight(int items)
-    {
-        return kFirstRowY + kRowSpacing * ((items + 1) / 2 - 1) + kButtonHeight / 2 + kBottomMargin;
-    }
-    // The tablet keeps these coordinates and draws the whole panel this much
-    // larger, in proportion to its screen.
-    static constexpr double kTabletScale = 1.5;
 
     void viewWillAppear(bool animated) override;
     void doKick();
@@ -57,10 +45,8 @@ public:
     void doBuzz();
 
     const std::shared_ptr<platform::ImageView>& imgBg() const { return m_imgBg; }
-    const std::shared_ptr<platform::Label>& lblTitle() const { return m_lblTitle; }
     const std::shared_ptr<platform::Button>& btnKick() const { return m_btnKick; }
     const std::shared_ptr<platform::Button>& btnBuzz() const { return m_btnBuzz; }
-    const std::shared_ptr<platform::Button>& btnCancel() const { return m_btnCancel; }
 
     static const platform::InterfaceTable& menuPlayerInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return menuPlayerInterfaceTable(); }
@@ -69,8 +55,7 @@ private:
     void layOut(Case seatCase);
 
     std::shared_ptr<platform::ImageView> m_imgBg;
-    std::shared_ptr<platform::Label> m_lblTitle;
-    std::shared_ptr<platform::Button> m_btnKick, m_btnViewInfo, m_btnAddFriend, m_btnPresentGift, m_btnBuzz, m_btnCancel;
+    std::shared_ptr<platform::Button> m_btnKick, m_btnViewInfo, m_btnAddFriend, m_btnPresentGift, m_btnBuzz;
     // Whether the first button kicks (else it stands the user up at Poker).
     bool m_kicks = false;
 };

@@ -5,7 +5,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "games/common/popups/CurrentTable.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -39,7 +38,6 @@ const platform::InterfaceTable& menuSetup::menuSetupInterfaceTable()
 
 void menuSetup::viewWillAppear(bool animated)
 {
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
     auto& texts = Resources::getInstance();
     if (m_btnCuoc) {

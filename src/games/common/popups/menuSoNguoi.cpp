@@ -4,7 +4,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "games/common/popups/CurrentTable.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
 
@@ -23,7 +22,6 @@ const platform::InterfaceTable& menuSoNguoi::menuSoNguoiInterfaceTable()
 
 void menuSoNguoi::viewWillAppear(bool animated)
 {
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
     auto& texts = Resources::getInstance();
     if (m_btn4Nguoi)

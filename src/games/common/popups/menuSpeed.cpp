@@ -3,7 +3,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "games/common/popups/CurrentTable.h"
-#include "games/common/popups/SeatedPopupPlacement.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
@@ -34,7 +33,6 @@ const platform::InterfaceTable& menuSpeed::menuSpeedInterfaceTable()
 
 void menuSpeed::viewWillAppear(bool animated)
 {
-    SeatedPopupPlacement::place(*this);
     CustomUIActionSheetViewController::viewWillAppear(animated);
     auto& texts = Resources::getInstance();
     const std::pair<const std::shared_ptr<platform::Button>*, const char*> titles[] = {

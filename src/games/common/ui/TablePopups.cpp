@@ -10,11 +10,6 @@ void TablePopups::make(std::initializer_list<const char*> classNames)
         m_popups.emplace_back(name, ScreenRegistry::make(name));
 }
 
-void TablePopups::makeAs(const char* className, const char* madeAs)
-{
-    m_popups.emplace_back(className, ScreenRegistry::make(madeAs));
-}
-
 const std::shared_ptr<platform::ViewController>& TablePopups::get(std::string_view className) const
 {
     static const std::shared_ptr<platform::ViewController> none;

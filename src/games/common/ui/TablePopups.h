@@ -18,9 +18,6 @@ class ViewController;
 class TablePopups {
 public:
     void make(std::initializer_list<const char*> classNames);
-    // Makes the popup of `className` from the maker registered as `madeAs` (the
-    // same class with its own layout).
-    void makeAs(const char* className, const char* madeAs);
     // The popup of that class; null when it is not made.
     const std::shared_ptr<platform::ViewController>& get(std::string_view className) const;
     // Lays the popup over `host` and lets it slide in. A class that is not built

@@ -10,7 +10,6 @@
 #include "app/ui/CustomLabel.h"
 #include "app/ui/RowMetrics.h"
 #include "games/common/ui/TableChatPopup.h"
-#include "games/common/ui/FramedPopup.h"
 #include "games/common/ui/ReadyRequest.h"
 #include "games/common/ui/TableChatLog.h"
 #include "games/common/ui/TableGiftPopup.h"
@@ -167,13 +166,7 @@ void TwoPlayerTableScreen::createPopups()
 {
     // The table popups belong to another part of the client; a class that is not
     // built yet logs its name once and its button does nothing.
-    m_popups.make({ "PlayerDetailView", "boardChat", "menuPlayer", "menuGift" });
-    // A board's stake, password and invitation popups wear the client's framed
-    // panel, from their own layouts; Caro's keep their paper.
-    const bool framed = FramedPopup::current();
-    m_popups.makeAs("menuCuoc", framed ? "menuCuocBoard" : "menuCuoc");
-    m_popups.makeAs("menuPassword", framed ? "menuPasswordBoard" : "menuPassword");
-    m_popups.makeAs("menuMoiBan", framed ? "menuMoiBanBoard" : "menuMoiBan");
+    m_popups.make({ "PlayerDetailView", "boardChat", "menuPlayer", "menuGift", "menuCuoc", "menuPassword", "menuMoiBan" });
 }
 
 // --- seats ---

@@ -2,7 +2,6 @@
 
 #include "app/ScreenRegistry.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "games/common/popups/KeyboardPanel.h"
 #include "games/common/popups/menuCuoc.h"
 #include "games/common/popups/menuPassword.h"
 #include "lobby/ILottoScreen.h"
@@ -40,9 +39,9 @@ protected:
         settle();
         auto popup = std::dynamic_pointer_cast<menuCuoc>(table->mnuCuoc());
         ASSERT_TRUE(popup && isOpen(*popup, *table));
-        // Lifted over the keyboard, below the top seat, centred across the table.
+        // Lifted over the keyboard to y 30, centred across the table.
         const platform::Rect panel = popup->actionSheetView()->frame();
-        EXPECT_EQ(panel.origin.y, KeyboardPanel::kPhoneCardTableY);
+        EXPECT_EQ(panel.origin.y, 30);
         EXPECT_EQ(panel.midX(), table->view().bounds().midX());
         driver.type(amount);
         driver.pressReturn();
@@ -157,7 +156,7 @@ TEST_F(BetPopupFlowTest, OnTheLotteryScreenAStakeOfAtLeast500BuysThePickedNumber
         popup->viewWillAppear(false);
         settle();
         EXPECT_EQ(popup->lblTitle()->text(), text("VURO_dat_cuoc") + " (37)");
-        EXPECT_EQ(popup->actionSheetView()->frame().origin.y, KeyboardPanel::kPhoneEditingY);
+        EXPECT_EQ(popup->actionSheetView()->frame().origin.y, 30);
         driver.type(typed);
         driver.pressReturn();
         settle();
@@ -188,24 +187,24 @@ TEST(BetAmountTest, ReadsTheLeadingNumberOfTheField)
 
 } // namespace
 
-TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearTheFramedLookInTheMiddleOfTheTable)
+TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearThePlainPanelAndRiseOverTheKeyboard)
 {
-    // The board tables' framed popups stand in the middle of the screen they
-    // cover, when they open and when editing begins, and keep their layout's
-    // framed panel; Caro's keep their paper at the phone's lift.
+    // On opening: y 180 on the upright falling-block table, else y 200 on a
+    // tablet and y 30 on a phone; when editing begins, 200 or 30 whatever the
+    // game. Only Caro's panels have their paper.
     const struct {
         int game;
         const char* layout;
         bool pad;
-        std::optional<double> y; // none: the middle
+        double opening, editing;
         const char* panel;
     } cases[] = {
-        { 5, "menuCuocBoard", false, std::nullopt, "panel-band.png" },
-        { 9, "menuPasswordBoard", true, std::nullopt, "panel-band.png" },
-        { 8, "menuCuocTetris", true, std::nullopt, "panel-band.png" },
-        { 8, "menuPasswordTetris", false, std::nullopt, "panel-band.png" },
-        { 1, "menuCuoc", false, KeyboardPanel::kPhoneEditingY, "caro-khung-dat-cuoc.png" },
-        { 1, "menuPassword", false, KeyboardPanel::kPhoneEditingY, "caro-bg-menu.png" },
+        { 5, "menuCuoc", false, 30, 30, "bg_submenu.png" },
+        { 9, "menuPassword", true, 200, 200, "bg_submenu.png" },
+        { 8, "menuCuocTetris", true, 180, 200, "bg_submenu.png" },
+        { 8, "menuPasswordTetris", false, 180, 30, "bg_submenu.png" },
+        { 1, "menuCuoc", false, 30, 30, "caro-khung-dat-cuoc.png" },
+        { 1, "menuPassword", false, 30, 30, "caro-bg-menu.png" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -219,15 +218,8 @@ TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearTheFramedLookInTheMidd
         settle();
         const auto& panel = popup->actionSheetView();
         const platform::Rect screen = panel->superview()->bounds();
-        auto expectPlaced = [&] {
-            const platform::Rect frame = panel->frame();
-            EXPECT_EQ(frame.midX(), screen.midX());
-            if (c.y)
-                EXPECT_EQ(frame.origin.y, *c.y);
-            else
-                EXPECT_EQ(frame.midY(), screen.midY());
-        };
-        expectPlaced();
+        EXPECT_EQ(panel->frame().midX(), screen.midX());
+        EXPECT_EQ(panel->frame().origin.y, c.opening);
         auto background = driver.outlet<platform::ImageView>(*popup, "imgBg");
         ASSERT_TRUE(background && background->image());
         EXPECT_EQ(background->image()->name(), c.panel);
@@ -236,7 +228,25 @@ TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearTheFramedLookInTheMidd
         if (auto password = std::dynamic_pointer_cast<menuPassword>(popup))
             password->doBeginEditText(*password->txtPassword());
         settle();
-        expectPlaced();
+        EXPECT_EQ(panel->frame().origin.y, c.editing);
+        popup->view().removeFromSuperview();
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+TEST_F(BetPopupFlowTest, AtEveryTableTheStakePopupIsTitledBetWithAnEmptyField)
+{
+    for (const int game : { 5, 9, 1 }) {
+        SCOPED_TRACE(game);
+        auto table = joinTwoPlayerTable(game, 2, 3, kMe, { kMe, 8 });
+        ASSERT_TRUE(table);
+        auto popup = ScreenRegistry::make<menuCuoc>("menuCuoc");
+        ASSERT_TRUE(popup);
+        table->view().addSubview(popup->view().shared_from_this());
+        popup->viewWillAppear(false);
+        settle();
+        EXPECT_EQ(popup->lblTitle()->text(), text("VURO_dat_cuoc"));
+        EXPECT_EQ(popup->txtMoney()->placeholder(), "");
         popup->view().removeFromSuperview();
     }
 }

@@ -7,10 +7,13 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/ScrollView.h"
 
 #include <string>
@@ -95,7 +98,9 @@ TEST_F(GiftPopupFlowTest, AGiftChosenFromAPlayersSeatIsBoughtForHimAndThePopupCl
     auto gifts = openGiftsForPlayer8();
     ASSERT_TRUE(gifts);
     ASSERT_EQ(gifts->tabs().size(), 3u);
-    EXPECT_EQ(gifts->tabs()[2]->frame(), menuGift::tabFrame(2, 3, false));
+    // Along the panel's top edge from x 130, 50 points each, bold 12.
+    EXPECT_EQ(gifts->tabs()[2]->frame(), (platform::Rect { 230, 0, 50, 20 }));
+    EXPECT_EQ(gifts->tabs()[2]->titleLabel().font().pointSize(), 12);
     EXPECT_EQ(gifts->tabs()[0]->titleForState(platform::ControlStates::Normal), "Hoa");
 
     auto asked = shopRequest(server, kShopSubItems);
@@ -114,6 +119,17 @@ TEST_F(GiftPopupFlowTest, AGiftChosenFromAPlayersSeatIsBoughtForHimAndThePopupCl
     ASSERT_EQ(tags.size(), 10u);
     EXPECT_EQ(tags.front(), 300);
     EXPECT_EQ(tags.back(), 309);
+    // The second gift's price, under its 40-point cell on a 480 x 200 page.
+    std::vector<std::shared_ptr<platform::Label>> prices;
+    for (const auto& subview : page->view().subviews()) {
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(subview))
+            prices.push_back(label);
+    }
+    ASSERT_EQ(prices.size(), 10u);
+    EXPECT_EQ(prices[1]->text(), "101$");
+    const platform::Point cell = GiftPageView::cellOrigin(page->view().frame().size, 0, 1);
+    EXPECT_EQ(prices[1]->frame(), (platform::Rect { cell.x - 12, cell.y + 43, 55, 10 }));
+    EXPECT_EQ(prices[1]->font().pointSize(), 10);
 
     std::shared_ptr<platform::Button> second;
     for (const auto& subview : page->view().subviews()) {
@@ -261,11 +277,11 @@ TEST_F(GiftPopupFlowTest, ARefusedGiftShowsTheServersReason)
 TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
 {
     const platform::Point first = GiftPageView::cellOrigin({ 480, 200 }, 0, 0);
-    EXPECT_EQ(first.x, 40);
-    EXPECT_EQ(first.y, 24);
-    EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 112);
-    // Three tabs centred on the tablet's panel, under its title.
-    EXPECT_EQ(menuGift::tabFrame(2, 3, true), (platform::Rect { 333, 60, 90, 28 }));
+    EXPECT_NEAR(first.x, 46.67, 0.01);
+    EXPECT_EQ(first.y, 40);
+    EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 120);
+    // The tablet's third tab.
+    EXPECT_EQ(menuGift::tabFrame(2, true), (platform::Rect { 470, 0, 50, 20 }));
 }
 
 // The tablet's window, set before the fixture opens it, and the phone's again after.
@@ -276,7 +292,7 @@ struct GiftTabletIdiom {
 
 class GiftPopupOnTabletTest : private GiftTabletIdiom, public GiftPopupFlowTest { };
 
-TEST_F(GiftPopupOnTabletTest, ThePanelIsDrawnLargerInTheMiddleAndAGiftTappedIsStillBought)
+TEST_F(GiftPopupOnTabletTest, ThePanelKeepsThePhonesSizesInTheMiddleAndAGiftTappedIsBought)
 {
     auto gifts = openGiftsForPlayer8();
     ASSERT_TRUE(gifts);
@@ -288,7 +304,8 @@ TEST_F(GiftPopupOnTabletTest, ThePanelIsDrawnLargerInTheMiddleAndAGiftTappedIsSt
     const platform::View& scroll = *driver.outlet<platform::ScrollView>(*gifts, "scrollView");
     const platform::Rect shown = scroll.superview()->convertRectTo(scroll.frame(), nullptr);
     const platform::Rect screen = table->view().convertRectTo(table->view().bounds(), nullptr);
-    EXPECT_NEAR(shown.width(), scroll.frame().width() * menuGift::kTabletScale, 1);
+    EXPECT_EQ(shown.width(), 480);
+    EXPECT_EQ(gifts->tabs()[0]->frame(), (platform::Rect { 370, 0, 50, 20 }));
     EXPECT_NEAR(shown.midX(), screen.midX(), 1);
     EXPECT_TRUE(shown.minX() >= screen.minX() && shown.maxX() <= screen.maxX() && shown.minY() >= screen.minY()
         && shown.maxY() <= screen.maxY())

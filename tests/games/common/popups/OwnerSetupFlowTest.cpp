@@ -2,7 +2,6 @@
 
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "games/common/popups/KeyboardPanel.h"
 #include "games/common/popups/menuAuto.h"
 #include "games/common/popups/menuMoiBan.h"
 #include "games/common/popups/menuPassword.h"
@@ -55,7 +54,7 @@ TEST_F(OwnerSetupFlowTest, TheOwnerSetsTheNumberOfPlayersAndThePassword)
         settle();
         auto password = std::dynamic_pointer_cast<menuPassword>(table->mnuPassword());
         ASSERT_TRUE(password && isOpen(*password, *table));
-        EXPECT_EQ(password->actionSheetView()->frame().origin.y, KeyboardPanel::kPhoneCardTableY);
+        EXPECT_EQ(password->actionSheetView()->frame().origin.y, 30);
         EXPECT_EQ(password->txtPassword()->text(), "");
         driver.type(typed);
         if (*typed)

@@ -13,6 +13,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 #include <functional>
@@ -33,27 +34,25 @@ protected:
         return menu;
     }
 
-    // The titles of the visible buttons, in reading order (the menu lays them
-    // two to a row), each checked to sit in its slot, the cancel button after them.
-    std::vector<std::string> shownButtons(menuPlayer& menu)
+    // The titles of the visible buttons, top to bottom, each checked to stand in
+    // its slot of the one column: centred at x 240 (512 on the tablet), y 40, 75,
+    // 110, 145, 180.
+    std::vector<std::string> shownButtons(menuPlayer& menu, double columnX)
     {
-        std::vector<std::pair<std::pair<double, double>, std::string>> shown;
+        std::vector<std::pair<double, std::string>> shown;
         for (const char* name : { "btnKick", "btnViewInfo", "btnAddFriend", "btnPresentGift", "btnBuzz" }) {
             auto button = driver.outlet<platform::Button>(menu, name);
             if (button && !button->isHidden()) {
-                shown.push_back({ { button->center().y, button->center().x },
-                    button->titleForState(platform::ControlStates::Normal).value_or("") });
+                EXPECT_EQ(button->center().x, columnX) << name;
+                shown.push_back({ button->center().y, button->titleForState(platform::ControlStates::Normal).value_or("") });
             }
         }
         std::sort(shown.begin(), shown.end());
-        const int items = static_cast<int>(shown.size()) + 1;
         std::vector<std::string> titles;
         for (size_t i = 0; i < shown.size(); ++i) {
-            const platform::Point slot = menuPlayer::slot(static_cast<int>(i), items);
-            EXPECT_EQ(shown[i].first, std::make_pair(slot.y, slot.x)) << shown[i].second;
+            EXPECT_EQ(shown[i].first, 40 + 35 * static_cast<double>(i)) << shown[i].second;
             titles.push_back(shown[i].second);
         }
-        EXPECT_EQ(menu.btnCancel()->center(), menuPlayer::slot(items - 1, items));
         return titles;
     }
 };
@@ -62,22 +61,23 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
 {
     using Titles = std::vector<std::string>;
     const std::string kick = text("VURO_kick"), info = text("VURO_showInfo"), friendTitle = text("VURO_addFriend"),
-                      gift = text("VURO_presentGift"), buzz = text("VURO_buzz");
+                      gift = text("VURO_presentGift"), buzz = "BUZZ";
     struct Case {
         int game;
         int32_t owner;
         bool gameRuns;
         int32_t tapped;
         Titles shown;
+        double backgroundHeight;
     };
     const Case cases[] = {
-        { 3, kMe, false, kMe, { info, gift } },
-        { 4, 8, false, kMe, { text("VURO_standUp"), info, gift } },
-        { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz } },
-        { 3, kMe, true, 8, { info, friendTitle, gift, buzz } },
-        { 11, 8, false, 9, { info, friendTitle, gift, buzz } },
+        { 3, kMe, false, kMe, { info, gift }, 100 },
+        { 4, 8, false, kMe, { text("VURO_standUp"), info, gift }, 135 },
+        { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
+        { 3, kMe, true, 8, { info, friendTitle, gift, buzz }, 170 },
+        { 11, 8, false, 9, { info, friendTitle, gift, buzz }, 170 },
         // After the user's own Poker seat, another Poker seat shows kick again.
-        { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz } },
+        { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "game " << c.game << " tapped " << c.tapped);
@@ -85,14 +85,10 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         table->setIsGameEnd(!c.gameRuns);
         auto menu = tapSeatOf(table, c.tapped);
         ASSERT_TRUE(menu);
-        EXPECT_EQ(shownButtons(*menu), c.shown);
-        // The panel holds the tapped player's name, the buttons shown and the cancel button under them.
-        ASSERT_TRUE(table->CurrentControlPlayer());
-        EXPECT_EQ(menu->lblTitle()->text(), table->CurrentControlPlayer()->name());
-        const double height = menuPlayer::panelHeight(static_cast<int>(c.shown.size()) + 1);
-        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { menuPlayer::kPanelWidth, height }));
-        EXPECT_LT(menu->btnCancel()->frame().maxY(), height);
-        EXPECT_GT(menu->btnCancel()->frame().minY(), menu->lblTitle()->frame().maxY());
+        EXPECT_EQ(shownButtons(*menu, 240), c.shown);
+        EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 240, c.backgroundHeight }));
+        // The panel, as wide as the screen and as tall as its background, rests in the middle of the table.
+        EXPECT_EQ(menu->actionSheetView()->frame(), (platform::Rect { 0, (320 - c.backgroundHeight) / 2, 480, c.backgroundHeight }));
         menu->slideOut();
         settle();
     }
@@ -324,18 +320,14 @@ struct TabletIdiom {
 
 class PlayerMenuOnTabletTest : private TabletIdiom, public PlayerMenuFlowTest { };
 
-TEST_F(PlayerMenuOnTabletTest, TheMenuIsDrawnLargerInTheMiddleAndItsButtonsStillAnswerTaps)
+TEST_F(PlayerMenuOnTabletTest, TheColumnStandsAtTheTabletsMiddleAtThePhonesHeightsAndItsButtonsAnswerTaps)
 {
     auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
     auto menu = tapSeatOf(table, 8);
     ASSERT_TRUE(menu);
-    const platform::Rect panel = menu->imgBg()->superview()->convertRectTo(menu->imgBg()->frame(), nullptr);
-    const platform::Rect screen = table->view().convertRectTo(table->view().bounds(), nullptr);
-    EXPECT_NEAR(panel.width(), menuPlayer::kPanelWidth * menuPlayer::kTabletScale, 1);
-    EXPECT_NEAR(panel.midX(), screen.midX(), 1);
-    EXPECT_TRUE(panel.minX() >= screen.minX() && panel.maxX() <= screen.maxX() && panel.minY() >= screen.minY()
-        && panel.maxY() <= screen.maxY())
-        << panel.minX() << "," << panel.minY() << " " << panel.width() << "x" << panel.height();
+    EXPECT_EQ(shownButtons(*menu, 512), (std::vector<std::string> { text("VURO_kick"), text("VURO_showInfo"),
+                                           text("VURO_addFriend"), text("VURO_presentGift"), "BUZZ" }));
+    EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 240, 200 }));
 
     EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnBuzz")));
     settle();
