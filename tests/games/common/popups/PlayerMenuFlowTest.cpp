@@ -298,20 +298,6 @@ TEST_F(PlayerMenuOnEveryTableTest, TheOwnerMayKickBetweenGamesOnEveryTableAndNob
     }
 }
 
-TEST_F(PlayerMenuFlowTest, TheTabletLaysTheButtonsOutTwoToARowAsThePhoneDoes)
-{
-    platform::Device::setIdiom(platform::Device::Idiom::Pad);
-    auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
-    table->setCurrentControlPlayer(table->players()[1]);
-    auto menu = std::dynamic_pointer_cast<menuPlayer>(ScreenRegistry::make("menuPlayer"));
-    table->view().addSubview(menu->view().shared_from_this());
-    menu->viewWillAppear(false);
-    // The owner's idle table: five buttons and the cancel button.
-    EXPECT_EQ(menu->btnKick()->center(), menuPlayer::slot(0, 6));
-    EXPECT_EQ(menu->btnCancel()->center(), menuPlayer::slot(5, 6));
-    platform::Device::setIdiom(platform::Device::Idiom::Phone);
-}
-
 // The tablet's window, set before the fixture opens it, and the phone's again after.
 struct TabletIdiom {
     TabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
