@@ -32,12 +32,13 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 1 }));
     deliver(readyReply(kMe, true), [&] { return mainTitle() == text("VURO_noReady"); });
 
-    // The deal: 13 cards slide into the hand one by one, 34 points apart, 6 from the edge.
+    // The deal: 13 cards slide into the hand one by one, 35 points apart from
+    // the window's edge, the last one ending on the other edge.
     deliver(startReply(kSouthernFirstHand, kMe), [&] { return table->isStartGame(); });
     waitForDeal();
     ASSERT_EQ(handIds(), kSouthernFirstHand);
     for (size_t i = 0; i < kSouthernFirstHand.size(); ++i)
-        EXPECT_EQ(handCard(i)->frame().origin.x, 6 + 34.0 * static_cast<double>(i)) << "card " << i;
+        EXPECT_EQ(handCard(i)->frame().origin.x, 35.0 * static_cast<double>(i)) << "card " << i;
     EXPECT_TRUE(table->forceMove3Bich());
     EXPECT_TRUE(mainButtonShown());
     EXPECT_EQ(mainTitle(), text("VURO_skip"));
@@ -70,8 +71,8 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     deliver(moveReply(kMe, { 0, 1 }, kCuong), [&] { return handIds().size() == 11; });
     driver.advance(0.3);
     ASSERT_EQ(table->currentCards().size(), 2u);
-    EXPECT_EQ(table->currentCards()[0]->center(), (platform::Point { 200, 124 }));
-    EXPECT_EQ(table->currentCards()[1]->center(), (platform::Point { 240, 124 }));
+    EXPECT_EQ(table->currentCards()[0]->center(), (platform::Point { 200, 134 }));
+    EXPECT_EQ(table->currentCards()[1]->center(), (platform::Point { 240, 134 }));
     EXPECT_FALSE(mainButtonShown());
 
     // The other seats: Cuong beats the pair, An skips, and the turn comes back.

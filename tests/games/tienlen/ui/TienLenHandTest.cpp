@@ -31,10 +31,10 @@ TEST(TienLenTableGeometryTest, HandRows)
 
 TEST(TienLenTableGeometryTest, PlayedCardsLie40PointsApartAroundTheMiddle)
 {
-    EXPECT_EQ(Geometry::playedCardCentre(0, 3, 480, 288), (platform::Point { 200, 124 }));
-    EXPECT_EQ(Geometry::playedCardCentre(2, 3, 480, 288), (platform::Point { 280, 124 }));
-    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288), (platform::Point { 160, 124 }));
-    EXPECT_EQ(Geometry::playedCardCentre(3, 4, 480, 288), (platform::Point { 280, 124 }));
+    EXPECT_EQ(Geometry::playedCardCentre(0, 3, 480, 288), (platform::Point { 200, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(2, 3, 480, 288), (platform::Point { 280, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288), (platform::Point { 160, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(3, 4, 480, 288), (platform::Point { 280, 134 }));
     EXPECT_EQ(Geometry::playedCardCentre(0, 1, 480, 288, true), (platform::Point { 240, 154 }));
 }
 
@@ -52,7 +52,7 @@ TEST(TienLenTableGeometryTest, ALongRowClosesUpBetweenTheSideSeats)
         EXPECT_LE(last.x + c.cardWidth / 2, c.width - c.margin);
     }
     // A short row keeps its 40 points.
-    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288, false, 60, 90), (platform::Point { 160, 124 }));
+    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288, false, 60, 90), (platform::Point { 160, 134 }));
 }
 
 // The cards a player shows at the end lie by his seat: a side seat's under its
@@ -159,8 +159,8 @@ TEST_F(TienLenHandTest, ACardLiftedBelowTheLiftLineMovesInsideTheHand)
     driver.advance(0.3);
     EXPECT_EQ(handIds(), (Ids { 5, 10, 15, 0, 19, 23, 24, 25, 29, 33, 37, 45, 50 }));
     EXPECT_FALSE(handCard(3)->isSelected());
-    // The fourth card of a hand 34 points apart from the margin of 6.
-    EXPECT_EQ(handCard(3)->frame().origin.x, 6 + 3 * 34);
+    // The fourth card of a hand 35 points apart from the window's edge.
+    EXPECT_EQ(handCard(3)->frame().origin.x, 3 * 35);
 }
 
 TEST_F(TienLenHandTest, ASelectionDroppedBelowThePlayLineGoesBackRaised)
