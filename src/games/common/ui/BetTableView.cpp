@@ -114,16 +114,9 @@ constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, {
 // avatars and the rim, and the side seats' money stays off the rim.
 constexpr double kBoardInsetPhone = 18;
 constexpr platform::Rect kSideMarkPhone[2] { { 402, 109, 26, 26 }, { 52, 109, 26, 26 } };
-// On the phone the side seats' gifts line up under their column, towards the
-// table, clear of the seat above and of the user's row below.
-constexpr double kSideGiftsYPhone = 213;
-constexpr double kSideGiftsFirstPhone = 23;
 // On the tablet the side seats stand this much lower than on the card tables,
 // so that what they say starts on the felt under the rim, not across it.
 constexpr double kSideSeatDropTablet = 26;
-// The top seat's gifts line up right of its hand (five cards on the phone).
-constexpr double kTopGiftsPhone = 344;
-constexpr double kTopGiftsTablet = 640;
 constexpr double kOtherCardScalePhone = 0.5;
 constexpr double kOtherCardScaleTablet = 0.6;
 
@@ -200,17 +193,6 @@ void BetTableView::placeBoard()
     if (Util::isPad() || !board)
         return;
     platform::View::animateWithDuration(1.0, [&board] { board->setFrame(boardFrame(CardTableSpots::kPhoneTable)); });
-}
-
-platform::Point BetTableView::giftSlot(int32_t seat, int k) const
-{
-    if (!Util::isPad() && (seat == 1 || seat == 3)) {
-        const double x = kSideGiftsFirstPhone + 30.0 * (k - 1);
-        return { seat == 3 ? x : UIController::screenWidth() - x, kSideGiftsYPhone };
-    }
-    if (seat != 2)
-        return GameCardView::giftSlot(seat, k);
-    return Util::isPad() ? platform::Point { kTopGiftsTablet + 30.0 * k, 140 } : platform::Point { kTopGiftsPhone + 30.0 * k, 58 };
 }
 
 void BetTableView::viewWillAppear(bool animated)

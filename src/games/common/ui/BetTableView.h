@@ -109,7 +109,6 @@ protected:
     // side seat's row starts at the felt's edge on its side, the top seat's is
     // centred.
     platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const;
-    platform::Point giftSlot(int32_t displaySeat, int k) const override;
     std::vector<platform::Rect> handFrames(int32_t displaySeat) const override;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;

@@ -32,7 +32,7 @@ void CardTableGifts::show(int32_t itemId, int32_t fromUserId, int32_t toUserId)
         });
     const int32_t fromSeat = m_table.seatOf(fromUserId);
     TableGifts<int32_t>::fly(*button, CardTableSpots::giftStart(fromSeat >= 0 ? fromSeat : toSeat),
-        m_table.slot(toSeat, static_cast<int>(m_stacks.sizeOf(toUserId))), CardTableSpots::giftSize());
+        m_table.slot(toSeat, static_cast<int>(m_stacks.sizeOf(toUserId))), CardTableSpots::kGiftSize);
 }
 
 void CardTableGifts::layAgain(const PlayerList& players)

@@ -10,14 +10,12 @@ struct SeatPoints {
     platform::Point tablet[4];
     platform::Point at(int32_t seat) const { return Util::isPad() ? tablet[seat] : phone[seat]; }
 };
-// Each seat's bar stands under its name and money (the user's after them, in
-// the row under the hand), so that it reads as that player's clock.
-constexpr SeatPoints kTurnBar { { { 302, 304 }, { 437, 157 }, { 300, 77 }, { 42, 157 } },
-    { { 650, 724 }, { 933, 378 }, { 620, 178 }, { 90, 378 } } };
+constexpr SeatPoints kTurnBar { { { 240, 182 }, { 432, 100 }, { 240, 84 }, { 46, 100 } },
+    { { 510, 510 }, { 970, 320 }, { 510, 110 }, { 50, 320 } } };
 constexpr SeatPoints kMoneyText { { { 270, 260 }, { 440, 145 }, { 270, 50 }, { 40, 145 } },
-    { { 500, 670 }, { 940, 360 }, { 512, 40 }, { 30, 360 } } };
+    { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
 constexpr SeatPoints kGiftStart { { { 240, 250 }, { 440, 140 }, { 240, 40 }, { 40, 140 } },
-    { { 500, 670 }, { 940, 360 }, { 512, 40 }, { 30, 360 } } };
+    { { 500, 670 }, { 940, 360 }, { 500, 40 }, { 30, 360 } } };
 
 } // namespace
 
@@ -32,18 +30,14 @@ platform::Point CardTableSpots::tableCentre()
     return Util::isPad() ? platform::Point { 512, 370 } : platform::Point { 240, 135 };
 }
 
-double CardTableSpots::giftSize() { return Util::isPad() ? 40 : 30; }
-
 platform::Point CardTableSpots::giftCentre(int32_t seat, int k)
 {
+    const double step = 30.0 * k;
     const bool pad = Util::isPad();
-    const double step = (pad ? giftSize() + 4 : 30.0) * k;
     switch (seat) {
-    // The user's gifts line up in the seat's row after its money, and the top
-    // seat's after its name and money too: never over a hand or a name.
-    case 0: return pad ? platform::Point { step + 510, 724 } : platform::Point { step + 215, 304 };
-    case 1: return pad ? platform::Point { 858, step + 285 } : platform::Point { 390, step + 70 };
-    case 2: return pad ? platform::Point { 730 + step, 150 } : platform::Point { 352 + step, 58 };
-    default: return pad ? platform::Point { 165, step + 285 } : platform::Point { 80, step + 70 };
+    case 0: return pad ? platform::Point { step + 410, 560 } : platform::Point { step + 160, 200 };
+    case 1: return pad ? platform::Point { 860, step + 285 } : platform::Point { 390, step + 70 };
+    case 2: return pad ? platform::Point { step + 410, 90 } : platform::Point { step + 160, 80 };
+    default: return pad ? platform::Point { 125, step + 285 } : platform::Point { 80, step + 70 };
     }
 }

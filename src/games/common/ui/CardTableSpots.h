@@ -9,7 +9,7 @@
 // 1 right, 2 top, 3 left), on the phone or the tablet.
 class CardTableSpots {
 public:
-    // The turn bar beside the seat's avatar, towards the table.
+    // The centre of the turn bar while the seat is on turn.
     static platform::Point turnBar(int32_t seat);
     // Where a seat's money flies from or to.
     static platform::Point moneyText(int32_t seat);
@@ -17,8 +17,8 @@ public:
     static platform::Point giftStart(int32_t seat);
     // The k-th gift (from 1, oldest first) beside the seat.
     static platform::Point giftCentre(int32_t seat, int k);
-    // A gift's side: on the tablet in proportion to its seats.
-    static double giftSize();
+    // A gift button's side.
+    static constexpr double kGiftSize = 30;
     // The middle of the table, where money flies to or from.
     static platform::Point tableCentre();
     // The table picture on the phone: one size whether or not a game runs,

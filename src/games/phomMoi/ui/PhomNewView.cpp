@@ -39,10 +39,9 @@ int32_t signedInUserId()
 
 bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomNewView::kSeats; }
 
-// The turn bar lies on the draw pile, smaller than the other card tables' bar.
-constexpr platform::Size kTurnBarPhone { 56, 8 };
-constexpr platform::Size kTurnBarTablet { 90, 14 };
-constexpr double kTurnBarGap = 2;
+// The turn bar lies on the draw pile.
+constexpr platform::Size kTurnBarPhone { 66, 8 };
+constexpr platform::Size kTurnBarTablet { 100, 14 };
 
 } // namespace
 
@@ -200,22 +199,9 @@ void PhomNewView::startTurn(int32_t userId)
     // An untimed turn has no countdown, but the name on turn still blinks.
     if (!TurnClock::isTimed(interval()))
         startTimer(1);
-    // The turn bar runs under the name of the player on turn, where his score
-    // badge shows at the end (on the right seat's side, towards the table); a
-    // player with no seat has it under the draw pile.
-    const auto& bar = progressTimer();
-    if (!bar)
-        return;
-    const platform::Rect box = bar->frame();
-    const int32_t seat = getSeatFromID(userId);
-    if (const auto badge = isSeat(seat) ? btnPoint(seat) : nullptr) {
-        const platform::Rect under = badge->frame();
-        const double x = seat == 1 ? under.maxX() - box.width() / 2 : under.minX() + box.width() / 2;
-        bar->setCenter({ x, under.midY() });
-    } else if (m_imgBaiTi) {
-        const platform::Rect pile = m_imgBaiTi->frame();
-        bar->setCenter({ pile.midX(), pile.maxY() + kTurnBarGap + box.height() / 2 });
-    }
+    // The bar stays on the draw pile whoever is on turn.
+    if (const auto& bar = progressTimer(); bar && m_imgBaiTi)
+        bar->setCenter(m_imgBaiTi->center());
 }
 
 bool PhomNewView::beginClockTick()

@@ -299,12 +299,6 @@ void PhomTurnEvents::onUWithUserID(int32_t userId, int8_t, const LaidDown& cards
     const size_t count = std::min(static_cast<size_t>(std::max(0, length)), cards.size());
     const int32_t seat = m_table.getSeatFromID(userId);
     m_table.m_rows.paintLaidDown(PhomTableRows::makeRow(cards.data(), count, userId), seat);
-    // The winner's mark goes on his seat at once, and the table says who won,
-    // before the results come. The game itself runs on until the server stops
-    // it: leaving still asks first and the stake stays shut until then.
-    if (seat != -1)
-        m_table.m_seats.showResultMark(seat, 0);
-    m_table.showChatWithSeat(4, Util::format(phomText("VURO_whoWin"), { m_table.getPlayerNameFromID(userId) }));
 }
 
 void PhomTurnEvents::onDenBai(int32_t, int32_t)

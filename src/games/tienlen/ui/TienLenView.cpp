@@ -28,9 +28,8 @@
 
 namespace {
 
-// The hand keeps off the window's edges; on the tablet it lies on the table,
-// inside its rim.
-constexpr int32_t kHandMarginPhone = 6;
+// On the tablet the hand lies on the table, inside its rim, clear of the side
+// seats' money.
 constexpr int32_t kHandMarginTablet = 12;
 // On the tablet a band of felt shows between the hand and the table's rim.
 constexpr int32_t kHandFootTablet = 26;
@@ -39,8 +38,6 @@ constexpr double kTurnBarHeightPhone = 5;
 constexpr double kTurnBarHeightTablet = 9;
 // Between the cards shown at the top seat and the toolbar above them.
 constexpr double kShownTopGap = 4;
-// Between a seat's gifts and what they stand beside.
-constexpr double kGiftGap = 6;
 // The start button while the owner's start would begin nothing.
 constexpr double kWaitingAlpha = 0.5;
 
@@ -89,8 +86,8 @@ void TienLenView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
     StakeCaption::addOver(btnCuoc(), view());
-    m_offsetLeft = Util::isPad() ? kHandMarginTablet : kHandMarginPhone;
-    m_offsetRight = m_offsetLeft;
+    m_offsetLeft = 0;
+    m_offsetRight = 0;
     if (Util::isPad() && imgBoard()) {
         const platform::Rect board = imgBoard()->frame();
         m_offsetLeft = static_cast<int32_t>(board.minX()) + kHandMarginTablet;
@@ -180,37 +177,14 @@ void TienLenView::layoutHandStacks()
 
 std::optional<platform::Rect> TienLenView::turnBarFrame(int32_t seat) const
 {
-    // The bar lies along the foot of the avatar on turn, inside its frame, so
-    // that it reads as that player's clock.
+    // The bar lies along the foot of the avatar on turn, inside its frame: at
+    // the table's own spots it crosses the side seats' avatars.
     const auto avatar = seatWidgets(seat).avatar;
     if (!avatar)
         return std::nullopt;
     const platform::Rect picture = avatar->frame();
     const double height = Util::isPad() ? kTurnBarHeightTablet : kTurnBarHeightPhone;
     return platform::Rect { picture.minX(), picture.maxY() - height, picture.width(), height };
-}
-
-platform::Point TienLenView::giftSlot(int32_t displaySeat, int k) const
-{
-    const auto avatar = ava(displaySeat);
-    if (!Util::isPad() || !avatar || displaySeat < 0 || displaySeat > 3)
-        return GameCardView::giftSlot(displaySeat, k);
-    // On the tablet a seat's gifts stand by its avatar: after the name and
-    // money of the top and bottom seats, by the outer foot of a side seat's
-    // avatar, the older ones further out (or up).
-    const platform::Rect picture = avatar->frame();
-    const double size = CardTableSpots::giftSize();
-    const double step = (size + kGiftGap) * (k - 1);
-    if (displaySeat == 1 || displaySeat == 3) {
-        const double x = displaySeat == 1 ? picture.maxX() + kGiftGap + size / 2 : picture.minX() - kGiftGap - size / 2;
-        return { x, picture.maxY() - size / 2 - step };
-    }
-    double right = picture.maxX();
-    for (const auto& label : { lblName(displaySeat), lblMoney(displaySeat) }) {
-        if (label && !label->isHidden() && !label->text().empty())
-            right = std::max(right, label->frame().minX() + label->textSize().width);
-    }
-    return { right + 2 * kGiftGap + size / 2 + step, picture.midY() };
 }
 
 double TienLenView::handBottom() const

@@ -135,7 +135,6 @@ protected:
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
     std::optional<platform::Rect> turnBarFrame(int32_t seat) const override;
     bool bubblesKeepOffRim() const override { return true; }
-    platform::Point giftSlot(int32_t displaySeat, int k) const override;
     platform::Rect phoneTable() const override { return TienLenTableGeometry::kPhoneTable; }
 
 private:

@@ -32,11 +32,6 @@ std::string xiZachText(const char* key) { return Resources::getInstance().textOr
 constexpr int32_t kFirstDealPass = 0;
 constexpr int32_t kLastDealPass = 1;
 
-// Where the turn bar runs for each display seat: under the bet at the side
-// seats and the top seat, and right of the user's money.
-constexpr platform::Point kTurnBarPhone[4] { { 322, 306 }, { 432, 193 }, { 166, 77 }, { 42, 193 } };
-constexpr platform::Point kTurnBarTablet[4] { { 650, 741 }, { 933.5, 412 }, { 304, 180 }, { 90.5, 412 } };
-
 } // namespace
 
 XiZachView::XiZachView() : BetTableView("XiZachView", kFirstDealPass, kLastDealPass) { }
@@ -72,8 +67,7 @@ void XiZachView::viewWillAppear(bool animated)
 
 platform::Point XiZachView::barCentreWithoutSeat() const
 {
-    if (const int32_t seat = getSeatFromID(m_nextPlayer); m_nextPlayer != -1 && seat >= 0 && seat < 4)
-        return (Util::isPad() ? kTurnBarTablet : kTurnBarPhone)[seat];
+    // The deck lies on the table's centre; the bar runs just under it.
     const platform::Point middle = BetTableView::barCentreWithoutSeat();
     if (!m_btnBaiBot || !m_btnBaiBot->superview())
         return middle;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Util.h"
 #include "games/common/ui/BetTableView.h"
 #include "games/xizach/network/XiZachScreen.h"
 #include "games/xizach/ui/XiZachIntents.h"
@@ -80,18 +79,11 @@ public:
     static constexpr double kCoinSoundPause = 1.5;
     // Cards of a hand lie this far apart.
     static constexpr double kCardSpacing = 40;
-    // The tablet's larger cards show more of each card under the next.
-    static constexpr double kCardSpacingTablet = 60;
     // The step between the cards of a display seat's hand: the other seats' cards are smaller.
-    double cardStep(int32_t seat) const
-    {
-        const double spacing = Util::isPad() ? kCardSpacingTablet : kCardSpacing;
-        return seat == 0 ? spacing : spacing * otherSeatCardScale();
-    }
+    double cardStep(int32_t seat) const { return seat == 0 ? kCardSpacing : kCardSpacing * otherSeatCardScale(); }
 
 protected:
-    // By the seat whose turn it is; under the deck, in the middle of the
-    // table, when that player sits at none of the four seats.
+    // Under the deck, in the middle of the table.
     platform::Point barCentreWithoutSeat() const override;
     const char* turnStartKey() const override { return "VURO_botBai"; }
     const char* turnSecondKey() const override { return "VURO_dangBai"; }

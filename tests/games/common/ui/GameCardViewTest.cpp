@@ -294,6 +294,11 @@ TEST_F(GameCardViewTest, GiftsStackBesideTheReceiverAndTheFifthReplacesTheOldest
     EXPECT_EQ(table->players()[0]->gifts().front().itemId, 2);
     for (const auto& button : stack)
         EXPECT_EQ(button->tag(), 8);
+    // The user's k-th gift stands at (30k + 160, 200), oldest first.
+    for (size_t k = 1; k <= stack.size(); ++k) {
+        EXPECT_EQ(stack[k - 1]->center(), (platform::Point { 30.0 * static_cast<double>(k) + 160, 200 })) << "gift " << k;
+        EXPECT_EQ(stack[k - 1]->frame().size, (platform::Size { 30, 30 }));
+    }
 
     table->onShowGift(9, 8, 77);
     EXPECT_TRUE(table->giftButtonsOf(77).empty());

@@ -253,7 +253,7 @@ TEST_F(PhomTableButtonsTest, MarksStayHiddenDuringAGameAndZoomingOutShowsThemAga
     EXPECT_EQ(table->okMark(2)->image(), nullptr);
 }
 
-TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheNameOnTurnInItsOwnSize)
+TEST_F(PhomTableButtonsTest, TheTurnBarStaysOnTheDrawPileWhoeverIsOnTurn)
 {
     struct PhoneAgain {
         ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
@@ -263,8 +263,8 @@ TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheNameOnTurnInItsOwnSize)
         platform::Size size;
     };
     const Case cases[] = {
-        { platform::Device::Idiom::Phone, { 56, 8 } },
-        { platform::Device::Idiom::Pad, { 90, 14 } },
+        { platform::Device::Idiom::Phone, { 66, 8 } },
+        { platform::Device::Idiom::Pad, { 100, 14 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size.width);
@@ -279,10 +279,9 @@ TEST_F(PhomTableButtonsTest, TheTurnBarLiesUnderTheNameOnTurnInItsOwnSize)
         ASSERT_TRUE(bar);
         EXPECT_FALSE(bar->isHidden());
         EXPECT_EQ(bar->frame().size, c.size);
-        // Under the name of An, who is on turn: where his score badge shows at the end.
-        const platform::Rect badge = table->btnPoint(table->getSeatFromID(kAn))->frame();
-        EXPECT_EQ(bar->frame().minX(), badge.minX());
-        EXPECT_EQ(bar->center().y, badge.midY());
+        // An, on turn, has a seat; the bar does not go to it.
+        ASSERT_NE(table->getSeatFromID(kAn), -1);
+        EXPECT_EQ(bar->center(), table->outletNamed("imgBaiTi")->center());
         application->navigation()->popViewController(false);
         driver.runUntilIdle();
     }

@@ -46,7 +46,8 @@ TEST_F(PhomTableFlowTest, LeavingAfterAFullHandAsksUntilTheResultsCome)
                 .byte(8).byte(12).byte(40).byte(41).byte(42),
         [&] { return table->phomCards(2).size() == 10; });
     EXPECT_FALSE(table->isGameEnd());
-    EXPECT_EQ(table->okMark(2)->image(), platform::Image::namedOrStandIn("p_phomtext_05.png"));
+    // Only his cards show: his result mark comes with the results.
+    EXPECT_NE(table->okMark(2)->image(), platform::Image::namedOrStandIn("p_phomtext_05.png"));
     forgetRequestsSoFar();
 
     auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));

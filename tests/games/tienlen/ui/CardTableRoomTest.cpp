@@ -343,7 +343,7 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
             && frame.maxY() <= window.maxY())
             << what << " leaves the window";
         for (const auto& [name, rect] : kept)
-            EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
+            EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name << " at " << rect.minX() << "," << rect.minY() << " " << rect.width() << "x" << rect.height();
     }
     EXPECT_GT(cards, 0) << state.name;
     // Once the deal is over (or cut short by a play) the whole hand shows.
@@ -435,7 +435,10 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
                 && barFrame.maxX() <= rect.maxX() && barFrame.maxY() <= rect.maxY()
                 && barFrame.minY() >= rect.maxY() - rect.height() / 5;
             if ((name.starts_with("ava") && !foot) || name.starts_with("lbl")) {
-                EXPECT_FALSE(barFrame.intersects(rect)) << state.name << ": the turn bar covers " << name;
+                EXPECT_FALSE(barFrame.intersects(rect))
+                    << state.name << ": the turn bar at " << barFrame.minX() << "," << barFrame.minY() << " "
+                    << barFrame.width() << "x" << barFrame.height() << " covers " << name << " at " << rect.minX()
+                    << "," << rect.minY() << " " << rect.width() << "x" << rect.height();
             }
         }
     }

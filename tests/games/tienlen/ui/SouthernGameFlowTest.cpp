@@ -32,12 +32,13 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     EXPECT_EQ(requestPayload(LobbyCommand::CS_READY), (Ids { 2, 5, 1 }));
     deliver(readyReply(kMe, true), [&] { return mainTitle() == text("VURO_noReady"); });
 
-    // The deal: 13 cards slide into the hand one by one, 34 points apart, 6 from the edge.
+    // The deal: 13 cards slide into the hand one by one, 35 points apart from
+    // the window's edge, the last one ending on the other edge.
     deliver(startReply(kSouthernFirstHand, kMe), [&] { return table->isStartGame(); });
     waitForDeal();
     ASSERT_EQ(handIds(), kSouthernFirstHand);
     for (size_t i = 0; i < kSouthernFirstHand.size(); ++i)
-        EXPECT_EQ(handCard(i)->frame().origin.x, 6 + 34.0 * static_cast<double>(i)) << "card " << i;
+        EXPECT_EQ(handCard(i)->frame().origin.x, 35.0 * static_cast<double>(i)) << "card " << i;
     EXPECT_TRUE(table->forceMove3Bich());
     EXPECT_TRUE(mainButtonShown());
     EXPECT_EQ(mainTitle(), text("VURO_skip"));

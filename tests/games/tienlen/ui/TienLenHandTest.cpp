@@ -159,8 +159,8 @@ TEST_F(TienLenHandTest, ACardLiftedBelowTheLiftLineMovesInsideTheHand)
     driver.advance(0.3);
     EXPECT_EQ(handIds(), (Ids { 5, 10, 15, 0, 19, 23, 24, 25, 29, 33, 37, 45, 50 }));
     EXPECT_FALSE(handCard(3)->isSelected());
-    // The fourth card of a hand 34 points apart from the margin of 6.
-    EXPECT_EQ(handCard(3)->frame().origin.x, 6 + 3 * 34);
+    // The fourth card of a hand 35 points apart from the window's edge.
+    EXPECT_EQ(handCard(3)->frame().origin.x, 3 * 35);
 }
 
 TEST_F(TienLenHandTest, ASelectionDroppedBelowThePlayLineGoesBackRaised)

@@ -3,6 +3,7 @@
 #include "games/common/ui/BCCardView.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "transport/Message.h"
 
@@ -99,3 +100,18 @@ TEST_F(XiZachFaultsTest, AKickOfTheUserAfterTheTableLeftTheStackPopsNothingAndSh
 }
 
 } // namespace
+
+TEST_F(XiZachFaultsTest, OnTheTabletTheUsersTwoCardsLie40PointsApart)
+{
+    struct PhoneAgain {
+        ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+    } phoneAgain;
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    joinXiZach();
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    const auto centres = centresAt(0);
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_EQ(centres[0].x, 502);
+    EXPECT_EQ(centres[1].x, 542);
+}

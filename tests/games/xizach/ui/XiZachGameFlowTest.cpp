@@ -69,17 +69,15 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(turnReply(kCuong, 15), [&] { return xiZach->nextPlayer() == kCuong; });
     EXPECT_TRUE(bubbleSays(3, turnOf("cuong")));
     EXPECT_EQ(xiZach->blinkingSeat(), 2);
-    // His turn bar runs by his seat at the top, above the table, not under the deck.
-    ASSERT_TRUE(xiZach->progressTimer() && xiZach->imgBoard());
-    EXPECT_LT(xiZach->progressTimer()->frame().maxY(), xiZach->imgBoard()->frame().minY());
-    // Each seat's bar runs under its name and money, in their column.
-    auto barUnderMoneyOf = [&](int32_t seat) {
+    // His turn bar runs in the middle of the table, just under the deck that
+    // lies on the table's centre, as it does for every seat.
+    ASSERT_TRUE(xiZach->progressTimer() && xiZach->btnBaiBot());
+    auto barUnderDeck = [&] {
         const platform::Rect bar = xiZach->progressTimer()->frame();
-        const platform::Rect money = xiZach->lblMoney(seat)->frame();
-        return bar.minY() >= money.maxY() && bar.minY() - money.maxY() < 40 && bar.minX() >= money.minX()
-            && bar.maxX() <= money.maxX();
+        const platform::Rect deck = xiZach->btnBaiBot()->frame();
+        return bar.midX() == deck.midX() && bar.minY() >= deck.maxY() && bar.minY() - deck.maxY() < 20;
     };
-    EXPECT_TRUE(barUnderMoneyOf(2));
+    EXPECT_TRUE(barUnderDeck());
     EXPECT_FALSE(startShown());
     EXPECT_FALSE(secondShown());
     tapView(*xiZach->btnBaiBot());
@@ -90,7 +88,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     // The dealer's turn; his shown hand names a card he drew.
     deliver(turnReply(kAn, 15), [&] { return xiZach->nextPlayer() == kAn; });
     EXPECT_TRUE(bubbleSays(4, text("VURO_nextPlayer") + " " + text("VURO_owner") + "!"));
-    EXPECT_TRUE(barUnderMoneyOf(3));
+    EXPECT_TRUE(barUnderDeck());
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return xiZach->cardsAtSeat(3).size() == 3; });
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return shownAt(3) == std::vector<bool> { true, true, true }; });
 
