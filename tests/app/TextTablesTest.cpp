@@ -37,7 +37,6 @@ const std::map<std::string, std::string> formatKeys = {
     { "VURO_noBrowser", "@" },        // the address no browser opened
     { "VURO_whoWin", "@" },           // the winner's name
     { "VURO_giftFor", "@" },          // the name of the player a gift is for
-    { "VURO_versionNumber", "@" },    // the program's version
     { "VURO_ExpireDay", "d" },        // days an avatar lasts
     { "VURO_LastBuyNumber", "d" },    // the lottery number
     { "VURO_noEnoughBuyAvatar", "q" }, // the user's money
