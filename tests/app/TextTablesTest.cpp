@@ -36,7 +36,6 @@ const std::map<std::string, std::string> formatKeys = {
     { "VURO_syntaxSMS1", "@@" },      // the SMS text, the number
     { "VURO_noBrowser", "@" },        // the address no browser opened
     { "VURO_whoWin", "@" },           // the winner's name
-    { "VURO_versionNumber", "@" },    // the program's version
     { "VURO_ExpireDay", "d" },        // days an avatar lasts
     { "VURO_LastBuyNumber", "d" },    // the lottery number
     { "VURO_noEnoughBuyAvatar", "q" }, // the user's money

@@ -191,10 +191,8 @@ std::shared_ptr<platform::View> BoardView::makeTile(std::size_t index, const Boa
     for (auto at : kSeatsInFront)
         seat(at);
 
-    // Money is written one way all over the client: the amount and "Zel".
-    const std::string stake = board.money() > 0
-        ? Util::format("%@ %@", {Util::formatNumber(board.money()), Resources::getInstance().textOrEmpty("VURO_zel")})
-        : std::string();
+    // The stake in thousands groups with a dollar sign, as the tiles have always read.
+    const std::string stake = board.money() > 0 ? Util::format("%@$", {Util::formatNumber(board.money())}) : std::string();
     // The lock and the stake make one line, centred in the cell; a stake too
     // long for the cell is set smaller rather than cut.
     double stakeFont = look.fontSize;

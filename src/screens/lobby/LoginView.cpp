@@ -163,10 +163,9 @@ void LoginView::setCaptions()
     setLabel(m_lblHelp, "VURO_callHelp");
     setLabel(m_lblGuide, "VURO_guide");
     setLabel(m_lblLanguage, "VURO_lang");
-    // The version in the screen's language, like the edition beside it.
     if (m_lblVersion) {
         const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
-        m_lblVersion->setText(Util::format(text("VURO_versionNumber"), {version}));
+        m_lblVersion->setText(Util::format("Version: %@", {version}));
     }
 }
 

@@ -156,7 +156,7 @@ void RegisterView::setCaptions()
     setLabel(m_lblGuide, "VURO_guide");
     if (m_lblVersion) {
         const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
-        m_lblVersion->setText(Util::format(text("VURO_versionNumber"), {version}));
+        m_lblVersion->setText(Util::format("Version %@", {version}));
     }
     setLabel(m_lblLanguage, "VURO_lang");
 }

@@ -30,7 +30,6 @@ class MoneyView : public VuroViewController,
                   public platform::TableViewDataSource,
                   public platform::TableViewDelegate {
 public:
-    ShellTraits shellTraits() const override { return {.balance = true}; }
     MoneyView();
     ~MoneyView() override;
 

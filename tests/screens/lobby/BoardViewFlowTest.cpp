@@ -2,6 +2,7 @@
 
 #include "app/DialogKind.h"
 #include "app/ScreenRegistry.h"
+#include "app/Util.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
@@ -296,6 +297,7 @@ void checkTiles(BoardView& grid, bool tablet)
         ASSERT_EQ(parts.stake != nullptr, board.money() > 0);
         EXPECT_FALSE(parts.lock->frame().intersects(drawnText(*parts.number)));
         if (parts.stake) {
+            EXPECT_EQ(parts.stake->text(), Util::formatNumber(board.money()) + "$");
             EXPECT_FALSE(parts.lock->frame().intersects(drawnText(*parts.stake)));
         }
         for (const auto* picture : parts.pictures)

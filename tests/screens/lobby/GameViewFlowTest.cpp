@@ -136,11 +136,15 @@ TEST_F(GameViewFlowTest, EachGamesIconStandsInItsPlaceAndOpensItsGame)
         const char* icon;
         platform::Point origin;
         int32_t game;
+        const char* caption;
     } cases[] = {
-        { "viewTienlen", { 24, 36 }, 3 }, { "viewTienlenMB", { 112, 36 }, 12 }, { "viewPhomMoi", { 200, 36 }, 13 },
-        { "viewPoker", { 288, 36 }, 4 }, { "viewBaiCao", { 376, 36 }, 11 }, { "viewXiZach", { 24, 130 }, 2 },
-        { "viewCotuong", { 112, 130 }, 5 }, { "viewCovua", { 200, 130 }, 9 }, { "viewCaro", { 288, 130 }, 1 },
-        { "viewTetris", { 376, 130 }, 8 }, { "viewPhom", { 24, 224 }, 7 },
+        { "viewTienlen", { 24, 36 }, 3, "VURO_tienLen" }, { "viewTienlenMB", { 112, 36 }, 12, "VURO_tienLenMB" },
+        { "viewPhomMoi", { 200, 36 }, 13, "VURO_phom" }, { "viewPoker", { 288, 36 }, 4, "VURO_poker" },
+        { "viewBaiCao", { 376, 36 }, 11, "VURO_baicao" }, { "viewXiZach", { 24, 130 }, 2, "VURO_xiZach" },
+        { "viewCotuong", { 112, 130 }, 5, "VURO_coTuong" }, { "viewCovua", { 200, 130 }, 9, "VURO_coVua" },
+        { "viewCaro", { 288, 130 }, 1, "VURO_caro" }, { "viewTetris", { 376, 130 }, 8, "VURO_tetris" },
+        // Both Phỏm icons read "Phỏm".
+        { "viewPhom", { 24, 224 }, 7, "VURO_phom" },
     };
     // Reading order: by row, then from the left.
     const auto before = [](platform::Point a, platform::Point b) { return a.y < b.y || (a.y == b.y && a.x < b.x); };
@@ -153,6 +157,9 @@ TEST_F(GameViewFlowTest, EachGamesIconStandsInItsPlaceAndOpensItsGame)
         auto icon = driver.outlet(*games, c.icon);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->frame().origin, c.origin);
+        auto caption = std::dynamic_pointer_cast<platform::Label>(icon->subviews().at(1));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text(), text(c.caption));
         EXPECT_TRUE(before(c.origin, betting->frame().origin));
         tapIcon(c.icon);
         EXPECT_EQ(games->mnuGame()->selectedGameId(), c.game);

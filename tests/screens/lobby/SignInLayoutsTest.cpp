@@ -12,6 +12,7 @@
 #include "screens/lobby/ConfigView.h"
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
+#include "screens/lobby/RegisterView.h"
 #include "screens/lobby/ServerView.h"
 #include "screens/lobby/EventView.h"
 #include "platform/ui/TextView.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,6 +96,28 @@ TEST_F(SignInLayoutsTest, TheSignInPicturesFollowTheLanguage)
         EXPECT_EQ(frames[1]->name(), vi ? "button_dang_nhap1.png" : "button_login1.png");
         auto flag = std::dynamic_pointer_cast<platform::ImageView>(screen->outletNamed("imgChangLanguage"));
         EXPECT_EQ(flag->image()->name(), vi ? "en.png" : "vi.png");
+    }
+    Resources::getInstance().setCurrentLanguage("vi");
+}
+
+// The version line reads the same in either language: "Version: " and the
+// program's version on the sign-in screen, "Version " and it on registration.
+TEST_F(SignInLayoutsTest, TheVersionLineReadsTheSameInEitherLanguage)
+{
+    const auto version = Resources::getInstance().infoDictionary().value("CFBundleVersion", std::string());
+    ASSERT_FALSE(version.empty());
+    auto login = std::make_shared<LoginView>();
+    login->view();
+    auto registration = std::make_shared<RegisterView>();
+    registration->view();
+    for (const char* language : {"vi", "en"}) {
+        SCOPED_TRACE(language);
+        Resources::getInstance().setCurrentLanguage(language);
+        login->viewWillAppear(false);
+        registration->viewWillAppear(false);
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(login->outletNamed("lblVersion"))->text(), "Version: " + version);
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(registration->outletNamed("lblVersion"))->text(),
+            "Version " + version);
     }
     Resources::getInstance().setCurrentLanguage("vi");
 }

@@ -13,8 +13,8 @@ VURO_REGISTER_GAME(PhomNew, {
     .aceLowCards = true,
     .achievementPlace = 2,
     .listIcon = "game-phom.png",
-    // "Phỏm mới", as its achievements name it: the list also shows the older Phỏm.
-    .listCaptionKey = "VURO_phom_moi",
+    // The list reads "Phỏm" under this icon as under the older Phỏm's.
+    .listCaptionKey = "VURO_phom",
     .listIconName = "viewPhomMoi",
     .listPlace = 2,
     .makeHandler = [] { return std::shared_ptr<IGameMessageHandler>(PhomNewMessageHandler::getInstance()); },
