@@ -1,4 +1,5 @@
 #include "gallery/GalleryPage.h"
+#include "gallery/checks/PageFailure.h"
 #include "gallery/GalleryPictures.h"
 
 #include "app/Resources.h"
@@ -370,14 +371,21 @@ const GallerySection statePagesSection(70, {
                 openSideMenu(app, driver);
             },
             {
+                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
             } },
         { "ShopView", "sideMenu",
             [](Application& app, UiDriver& driver) {
                 signedIn();
                 pushed<platform::ViewController>(app, driver, "ShopView");
                 openSideMenu(app, driver);
+            },
+            {
+                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
             } },
-        { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
+        { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); },
+            {
+                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
+            } },
         // A sample of screens in English.
         // The sign-in screen switches as its language button does.
         { "LoginView", "english",
