@@ -9,8 +9,6 @@
 #include "app/ui/LottoPanel.h"
 #include "app/ui/SideMenuLayout.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
@@ -81,42 +79,68 @@ void VuroViewController::viewDidLoad()
 
 void VuroViewController::addLottoEntry(double k)
 {
-    // The lottery's entry takes the top of the menu, in the menu's own points
-    // on both devices: its coin, its caption under the coin, and the button
-    // over both.
-    auto icon = std::make_shared<platform::ImageView>(kLottoIconFrame);
+    // The lottery's entry is a button like the screen's own entries, as wide
+    // and as tall as they are and drawn with the same picture: the lottery's
+    // coin at its left and the caption beside it say what it opens. A menu
+    // with no drawn entry to follow takes the phone's frames, in proportion.
+    auto* behind = SideMenuLayout::backdrop(*m_viewMenu);
+    const platform::Button* model = nullptr;
+    for (const auto& own : m_viewMenu->subviews()) {
+        const auto* button = dynamic_cast<const platform::Button*>(own.get());
+        if (own.get() != behind && button && button->backgroundImageForState(platform::ControlStates::Normal)
+            && (!model || button->frame().minY() < model->frame().minY()))
+            model = button;
+    }
+    const double defaultLeft = (m_viewMenu->frame().size.width - kPhoneMenuWidth * k) / 2;
+    const platform::Rect place = model ? platform::Rect{model->frame().minX(), 0, model->frame().width(), model->frame().height()}
+                                       : platform::Rect{defaultLeft, 0, kPhoneMenuWidth * k, 34 * k};
+    const double coin = place.height() * kLottoCoinShare;
+    const double inset = (place.height() - coin) / 2;
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect{place.minX() + inset * 1.5, inset, coin, coin});
     icon->setImage(platform::Image::namedOrStandIn("icon-lotto.png"));
     icon->setContentMode(platform::ContentMode::ScaleToFill);
 
-    m_lblLotto = std::make_shared<platform::Label>(kLottoCaptionFrame);
+    const double captionLeft = icon->frame().maxX() + inset;
+    m_lblLotto = std::make_shared<platform::Label>(
+        platform::Rect{captionLeft, 0, place.maxX() - inset - captionLeft, place.height()});
     m_lblLotto->setText(Resources::getInstance().textOrEmpty("VURO_Lotto"));
-    m_lblLotto->setFont(platform::Font::systemFont(kLottoCaptionSize));
-    m_lblLotto->setTextColor(platform::Color::white());
+    // Gold and bold, as the lottery's coin: an entry, not a note.
+    m_lblLotto->setFont(platform::Font::boldSystemFont(13 * (k > 1 ? 1.6 : 1)));
+    m_lblLotto->setTextColor(kLottoCaptionColour);
     m_lblLotto->setTextAlignment(platform::TextAlignment::Center);
     m_lblLotto->setBackgroundColor(platform::Color::clear());
 
-    auto entry = std::make_shared<platform::Button>(kLottoEntryFrame);
-    entry->setShowsTouchWhenHighlighted(true);
-    entry->addTarget(*this, "showLottoSubView", [this](platform::Control&) { showLottoSubView(); },
-        platform::ControlEvent::TouchUpInside);
+    // The entry's picture lies under the coin and the caption; the tap area
+    // over them is the entry itself.
+    std::shared_ptr<platform::ImageView> face;
+    if (model) {
+        face = std::make_shared<platform::ImageView>(place);
+        face->setImage(model->backgroundImageForState(platform::ControlStates::Normal));
+        face->setContentMode(platform::ContentMode::ScaleToFill);
+    }
+    auto entry = std::make_shared<platform::Button>(place);
 
     // The screen's own entries start below the lottery's, with the gap the
     // layout files leave between two of them.
-    auto* behind = SideMenuLayout::backdrop(*m_viewMenu);
     double firstTop = std::numeric_limits<double>::max();
     for (const auto& own : m_viewMenu->subviews()) {
         if (own.get() != behind)
             firstTop = std::min(firstTop, own->frame().minY());
     }
-    const double lower = kLottoEntryFrame.maxY() + kEntryGap * k - firstTop;
+    const double lower = entry->frame().maxY() + kEntryGap * k - firstTop;
     for (const auto& own : m_viewMenu->subviews()) {
-        if (own.get() == behind || lower <= 0)
+        if (own.get() == behind || lower == 0)
             continue;
         platform::Rect moved = own->frame();
         moved.origin.y += lower;
         own->setFrame(moved);
     }
+    entry->setShowsTouchWhenHighlighted(true);
+    entry->addTarget(*this, "showLottoSubView", [this](platform::Control&) { showLottoSubView(); },
+        platform::ControlEvent::TouchUpInside);
 
+    if (face)
+        m_viewMenu->addSubview(face);
     m_viewMenu->addSubview(icon);
     m_viewMenu->addSubview(m_lblLotto);
     m_viewMenu->addSubview(entry);
@@ -183,16 +207,33 @@ void VuroViewController::moveMenu(bool open)
         return;
     const platform::Size size = view().bounds().size;
     const platform::Size menu = m_viewMenu->frame().size;
-    // Centred a little below the middle of the right edge: open, its right
-    // side on the edge; closed, just outside it. A menu wider than 120 points
-    // (every layout file's) keeps its whole width inside when open and out of
-    // sight when closed.
+    // Hung from the top bar at the right edge, as tall as its entries; closed
+    // just outside the edge.
     const double half = menu.width / 2;
-    const double middle = size.height / 2 + kMenuDrop;
+    const double middle = VuroOnlineAppDelegate::barHeight() + menu.height / 2;
     platform::View::beginAnimations(open ? "showmenu" : "hidemenu");
     platform::View::setAnimationDuration(kMenuDuration);
     m_viewMenu->setCenter({open ? size.width - half : size.width + half, middle});
     platform::View::commitAnimations();
+    shadeBehindMenu(open);
+}
+
+void VuroViewController::shadeBehindMenu(bool open)
+{
+    if (m_menuShade) {
+        m_menuShade->removeFromSuperview();
+        m_menuShade.reset();
+    }
+    platform::View* host = m_viewMenu->superview();
+    if (!open || !host)
+        return;
+    // While the menu is open the screen behind it is dimmed and takes no touch:
+    // a tap on it closes the menu, as the top bar's menu button does.
+    m_menuShade = std::make_shared<platform::Button>(host->bounds());
+    m_menuShade->setBackgroundColor(kMenuShade);
+    m_menuShade->addTarget(*this, "closeMenu", [this](platform::Control&) { showMenu(); },
+        platform::ControlEvent::TouchUpInside);
+    host->insertSubviewBelow(m_menuShade, *m_viewMenu);
 }
 
 void VuroViewController::showLoadingScreen() { LoadingSpinner::show(view()); }

@@ -1,8 +1,6 @@
 #include "ShellTest.h"
 
 #include "platform/ui/Button.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "transport/MobileClient.h"
@@ -41,34 +39,41 @@ TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
 {
     auto screen = push(ScreenKind::Main);
     const auto& entries = screen->viewMenu()->subviews();
-    ASSERT_GE(entries.size(), 3u);
+    ASSERT_GE(entries.size(), 4u);
+    auto face = std::dynamic_pointer_cast<platform::ImageView>(entries[entries.size() - 4]);
     auto icon = std::dynamic_pointer_cast<platform::ImageView>(entries[entries.size() - 3]);
     auto caption = std::dynamic_pointer_cast<platform::Label>(entries[entries.size() - 2]);
     auto button = std::dynamic_pointer_cast<platform::Button>(entries.back());
-    ASSERT_TRUE(icon && caption && button);
-    // The coin, the caption under it and the button over both, at the top of
-    // the menu (below the rim the menu keeps above its first entry).
-    EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
-    const Point top = button->frame().origin;
-    EXPECT_EQ(top.x, 0);
-    EXPECT_LE(top.y, VuroViewController::kMenuMargin);
-    const auto fromTop = [top](Rect frame) { return Rect{frame.minX() - top.x, frame.minY() - top.y, frame.width(), frame.height()}; };
-    EXPECT_EQ(fromTop(icon->frame()), (Rect{45, 2, 30, 30}));
-    EXPECT_EQ(fromTop(caption->frame()), (Rect{0, 26, 120, 20}));
-    EXPECT_EQ(fromTop(button->frame()), (Rect{0, 0, 120, 45}));
-    EXPECT_EQ(caption->font().pointSize(), 12);
-    EXPECT_FALSE(caption->font().isBold());
-    EXPECT_EQ(caption->textColor(), platform::Color::white());
-    EXPECT_EQ(caption->textAlignment(), platform::TextAlignment::Center);
-    EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
-    EXPECT_FALSE(caption->text().empty());
-    // The screen's own entries stand below it.
+    ASSERT_TRUE(face && icon && caption && button);
+    // The entry stands clear of the menu's top rim.
+    const Rect place = button->frame();
+    EXPECT_GT(place.minY(), 0);
+    EXPECT_LE(place.minY(), VuroViewController::kMenuMargin);
+    // It is drawn as the screen's own entries are, as wide and as tall as the
+    // next one, which stands below it.
+    std::shared_ptr<platform::Button> next;
     for (const auto& entry : entries) {
         auto own = std::dynamic_pointer_cast<platform::Button>(entry);
-        if (own && own != button && own->backgroundImageForState(platform::ControlStates::Normal)) {
-            EXPECT_GT(own->frame().minY(), button->frame().maxY());
-        }
+        if (own && own != button && (!next || own->frame().minY() < next->frame().minY()))
+            next = own;
     }
+    ASSERT_TRUE(next);
+    EXPECT_EQ(face->frame(), place);
+    ASSERT_TRUE(face->image() && next->backgroundImageForState(platform::ControlStates::Normal));
+    EXPECT_EQ(face->image()->name(), next->backgroundImageForState(platform::ControlStates::Normal)->name());
+    EXPECT_EQ(place.minX(), next->frame().minX());
+    EXPECT_EQ(place.size, next->frame().size);
+    EXPECT_GT(next->frame().minY(), place.maxY());
+    // The coin at its left and the caption beside it lie inside it, in one row.
+    EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
+    EXPECT_TRUE(place.contains(icon->frame().origin) && icon->frame().maxX() <= place.maxX()
+        && icon->frame().maxY() <= place.maxY());
+    EXPECT_GE(caption->frame().minX(), icon->frame().maxX());
+    EXPECT_LE(caption->frame().maxX(), place.maxX());
+    EXPECT_EQ(caption->frame().midY(), icon->frame().midY());
+    EXPECT_LE(caption->textSize().width, caption->frame().width());
+    EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
+    EXPECT_FALSE(caption->text().empty());
     ASSERT_TRUE(screen->lottoSubView());
 
     // The sign-in screen itself has none; a screen derived from it has one.
@@ -99,13 +104,11 @@ TEST_F(BaseScreenTest, TheLotteryEntryOpensThePanelAndLeavingTheScreenTakesItAwa
 TEST_F(BaseScreenTest, TheSideMenuSlidesInAndOutOverOneSecond)
 {
     auto screen = push(ScreenKind::Main);
-    // Open, it is centred 15 points below the middle of the right edge, its
-    // right side on the edge; closed, it lies just outside the edge. Nothing
-    // dims the screen behind it.
+    // Open, it hangs from the top bar at the right edge; closed, it lies just
+    // outside the edge.
     const auto& menu = *screen->viewMenu();
     const double half = menu.frame().size.width / 2;
-    const double middle = 320 / 2 + 15;
-    const auto viewsBefore = screen->view().subviews().size();
+    const double middle = 30 + menu.frame().size.height / 2;
     const Point closed = menuCentre(*screen);
     screen->showMenu();
     EXPECT_EQ(delegate->btnMenu()->tag(), 1);
@@ -115,7 +118,6 @@ TEST_F(BaseScreenTest, TheSideMenuSlidesInAndOutOverOneSecond)
     EXPECT_GT(menuCentre(*screen).x, 480 - half);
     advance(0.5);
     EXPECT_EQ(menuCentre(*screen), (Point{480 - half, middle}));
-    EXPECT_EQ(screen->view().subviews().size(), viewsBefore) << "no shade behind the open menu";
 
     screen->showMenu();
     advance(1);
