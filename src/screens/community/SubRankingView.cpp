@@ -8,7 +8,6 @@
 #include "lobby/GlobalService.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Color.h"
-#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -213,11 +212,9 @@ void SubRankingView::onRequestDetail(const PlayerCard& card)
         return;
     view().addSubview(m_playerDetailView->rootView());
     m_playerDetailView->viewWillAppear(false);
-    // The phone's card lies in a 480 x 280 layer at the top left. The tablet's
-    // keeps the whole screen its appearance gave it: its panel is larger than
-    // 480 x 280, and a smaller layer would leave its buttons outside, taking no touch.
-    if (!platform::Device::isPad())
-        m_playerDetailView->rootView()->setFrame(kPhoneCardLayer);
+    // The card's layer keeps the whole-screen frame its appearance gave it, on
+    // the phone too: a 480 x 280 layer left the list's last row bright and
+    // tappable under a hard edge below the card.
 }
 
 void SubRankingView::doExit()

@@ -2,7 +2,6 @@
 
 #include "app/ui/VuroViewController.h"
 #include "lobby/ISubRankingScreen.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -71,8 +70,6 @@ public:
     static constexpr double kFooterHeight = 60;
     static constexpr double kRowHeight = 50;
     static constexpr double kTabletRowHeight = 80;
-    // The phone's player card layer.
-    static constexpr platform::Rect kPhoneCardLayer{0, 0, 480, 280};
 
 private:
     static double rowHeight();

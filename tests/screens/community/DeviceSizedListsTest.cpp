@@ -435,9 +435,6 @@ TEST_F(DeviceSizedListsTest, ThePlayerCardsButtonsTakeTouchesOverTheRanking)
             EXPECT_EQ(hit, button) << "a button at " << centre.x << ", " << centre.y << " takes no touch";
         }
         EXPECT_EQ(buttons, 2);
-        const platform::Rect layer = idiom == Idiom::Pad ? platform::Rect{{0, 0}, platform::Device::screenSize()}
-                                                         : platform::Rect{0, 0, 480, 280};
-        EXPECT_EQ(list->playerDetailView()->rootView()->frame(), layer);
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(InviteAndRankingFlowTest, OpeningAPlayerCardFromARankingPageAndAddingThat
     auto& card = *richest->playerDetailView();
     ASSERT_TRUE(waitUntil([&] { return card.playerDetail().has_value(); }));
     settle();
-    EXPECT_EQ(card.view().frame(), (platform::Rect {0, 0, 480, 280})) << "the phone's card layer";
+    EXPECT_EQ(card.view().frame(), (platform::Rect {{0, 0}, platform::Device::screenSize()}));
     EXPECT_EQ(driver.outlet<platform::Label>(card, "lblLevel")->text(), "2 + 75%");
     EXPECT_EQ(driver.outlet<platform::Label>(card, "lblWin")->text(), "10");
     driver.tap(*card.actionSheetView()->subviews()[card.actionSheetView()->subviews().size() - 2]);
