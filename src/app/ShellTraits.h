@@ -26,6 +26,10 @@ struct ShellTraits {
     // The sign-in screen, shown before the delegate follows screen changes,
     // binds the top bar's menu button itself when it appears.
     bool bindsMenuButton = false;
+    // The user's money at the right of the top bar, where money matters (the
+    // main menu, the money and shop screens); with the user's name as well.
+    bool balance = false;
+    bool balanceWithName = false;
 
     bool isGameTable() const { return gameTable; }
     // A table that stands upright (GameInfo::upright).

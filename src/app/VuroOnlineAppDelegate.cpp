@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/ShellScreen.h"
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "app/model/Player.h"
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/foundation/Log.h"
@@ -210,7 +211,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo->setOutletName("lblServerInfo");
     // The notice scrolls in a strip of the bar between the back button and the
     // menu button, so its text never runs under either button's picture; the
-    // strip is laid out by layoutBar.
+    // strip narrows to leave the title and the balance in sight (layoutBar).
     m_tickerStrip = std::make_shared<platform::View>(
         platform::Rect{button, 0, width - button - button, height});
     m_tickerStrip->setBackgroundColor(platform::Color::clear());
@@ -225,6 +226,16 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_tickerBand->setHidden(true);
     m_viewTopBar->addSubview(m_tickerBand);
     m_viewTopBar->addSubview(m_tickerStrip);
+    const double balanceWidth = platform::Device::isPad() ? kTabletBalanceWidth : kBalanceWidth;
+    m_lblBalance = std::make_shared<platform::Label>(
+        platform::Rect{width - button - balanceWidth - 4, 0, balanceWidth, height});
+    m_lblBalance->setBackgroundColor(platform::Color::clear());
+    m_lblBalance->setTextColor(platform::Color::rgb(255, 214, 74));
+    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 20 : 13));
+    m_lblBalance->setTextAlignment(platform::TextAlignment::Right);
+    m_lblBalance->setOutletName("lblBalance");
+    m_lblBalance->setHidden(true);
+    m_viewTopBar->addSubview(m_lblBalance);
     m_navigationController->view().addSubview(m_viewTopBar);
 
     m_btnBack = std::make_shared<platform::Button>(platform::Rect{0, 0, button, height});
@@ -310,10 +321,29 @@ void VuroOnlineAppDelegate::showScreenChange(platform::ViewController& screen)
 
     m_btnMenu->setHidden(!traits.menuButton || traits.isGameTable());
     bindMenuButton(screen);
+    m_balanceTraits = traits;
+    refreshBalance();
 
     UIController::removeBtnAlertMessage();
     if (!UIController::listMessage().empty() && traits.mailBadge)
         reloadNewMails(screen);
+}
+
+void VuroOnlineAppDelegate::refreshBalance()
+{
+    if (!m_lblBalance)
+        return;
+    const auto me = UIController::myInfo();
+    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable();
+    m_lblBalance->setHidden(!shown);
+    if (shown) {
+        const std::string money = Util::format("%@ %@",
+            { Util::formatNumber(me->money()), Resources::getInstance().textOrEmpty("VURO_zel") });
+        // The phone's bar has room for the money only.
+        const bool withName = m_balanceTraits.balanceWithName && platform::Device::isPad();
+        m_lblBalance->setText(withName ? Util::format("%@ · %@", { me->name(), money }) : money);
+    }
+    layoutBar();
 }
 
 void VuroOnlineAppDelegate::layoutBar()
@@ -321,20 +351,39 @@ void VuroOnlineAppDelegate::layoutBar()
     const double width = barWidth();
     const double height = barHeight();
     const double button = buttonWidth();
-    // The title is centred in the whole bar; a running notice takes its place
-    // (the two are never shown together) and scrolls between the two buttons.
-    m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
-    m_lblWindowTitle->setFrame({0, 0, width, height});
-    m_tickerStrip->setFrame({button, 0, std::max(0.0, width - 2 * button), height});
+    const bool balanceShown = !m_lblBalance->isHidden();
+    const double balanceText = balanceShown ? m_lblBalance->font().widthOf(m_lblBalance->text()) : 0;
+    // Where the balance's text begins, or the menu button when there is none.
+    const double laneEnd = width - button - (balanceShown ? 4 + balanceText + kBarGap : 0);
     const bool noticeRuns = m_lblServerInfo && !m_lblServerInfo->isHidden();
     if (!noticeRuns) {
+        m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
+        // The title stays centred in the bar and keeps clear of the balance.
+        const double inset = balanceShown ? button + 8 + balanceText : 0;
+        m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), height});
+        m_tickerStrip->setFrame({button, 0, laneEnd - button, height});
         m_tickerBand->setHidden(true);
         return;
     }
+    // A running notice scrolls between the title and the balance. The phone's
+    // bar has no room for a readable lane beside the title, which makes way for
+    // the notice until it has run; the balance always stays. Over a table the
+    // bar comes in for the notice alone.
+    const double titleWidth = m_lblWindowTitle->font().widthOf(m_lblWindowTitle->text());
+    const double laneWithTitle = button + kBarGap + titleWidth + 2 * kBarGap;
+    const bool titleStays = platform::Device::isPad() && !m_balanceTraits.isGameTable()
+        && !m_lblWindowTitle->text().empty() && laneEnd - laneWithTitle >= width / 2;
+    m_lblWindowTitle->setHidden(!titleStays);
+    const double laneStart = titleStays ? laneWithTitle : button;
+    if (titleStays) {
+        m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Left);
+        m_lblWindowTitle->setFrame({button + kBarGap, 0, titleWidth, height});
+    }
+    m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), height});
     // The notice runs in a band of its own, set into the bar, so that it reads
     // as a ticker and not as the screen's title.
     const double inset = platform::Device::isPad() ? kTickerBandInset * 2 : kTickerBandInset;
-    const platform::Rect band{button, inset, std::max(0.0, width - 2 * button), height - 2 * inset};
+    const platform::Rect band{laneStart, inset, std::max(0.0, laneEnd - laneStart), height - 2 * inset};
     m_tickerBand->setFrame(band);
     m_tickerBand->setCornerRadius(band.height() / 2);
     m_tickerBand->setHidden(false);
@@ -471,6 +520,15 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     if (unseen == 0)
         return;
 
+    if (auto* shell = dynamic_cast<const ShellScreen*>(&screen)) {
+        if (const auto place = shell->unreadMarkPlace()) {
+            auto mark = makeUnreadMark(*place, unseen);
+            UIController::setBtnAlertMessage(mark);
+            screen.view().addSubview(mark);
+            screen.view().bringSubviewToFront(*mark);
+            return;
+        }
+    }
     const platform::Rect frame
         = platform::Device::isPad() ? platform::Rect{980, barHeight(), 50, 42} : platform::Rect{435, barHeight(), 44, 36};
     auto badge = std::make_shared<platform::Button>(frame);
@@ -483,6 +541,21 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     UIController::setBtnAlertMessage(badge);
     screen.view().addSubview(badge);
     screen.view().bringSubviewToFront(*badge);
+}
+
+std::shared_ptr<platform::Button> VuroOnlineAppDelegate::makeUnreadMark(const platform::Rect& place, int count)
+{
+    auto mark = std::make_shared<platform::Button>(place);
+    mark->setBackgroundColor(platform::Color::rgb(210, 30, 30));
+    mark->setCornerRadius(std::min(place.width(), place.height()) / 2);
+    mark->setBorderWidth(platform::Device::isPad() ? 3 : 2);
+    mark->setBorderColor(platform::Color::white());
+    mark->setTitle(std::to_string(count));
+    mark->titleLabel().setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 20 : 13));
+    mark->setTitleColor(platform::Color::white());
+    mark->addTarget(this, "onOpenMessage", [this](platform::Control&) { onOpenMessage(); },
+        platform::ControlEvent::TouchUpInside);
+    return mark;
 }
 
 void VuroOnlineAppDelegate::onOpenMessage()

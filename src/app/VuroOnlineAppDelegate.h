@@ -94,6 +94,9 @@ public:
 
     // The unread-mail badge on `screen`, and what a tap on it opens.
     void reloadNewMails(platform::ViewController& screen);
+    // The unread count as a red mark at `place`, for a screen that names a
+    // place for it (ShellScreen::unreadMarkPlace); a tap opens the mailbox.
+    std::shared_ptr<platform::Button> makeUnreadMark(const platform::Rect& place, int count);
     void onOpenMessage();
     static int countMessagesInList(const std::vector<std::shared_ptr<VuroMessage>>& list);
 
@@ -111,6 +114,10 @@ public:
     const std::shared_ptr<platform::View>& viewTopBar() const { return m_viewTopBar; }
     const std::shared_ptr<platform::Label>& lblWindowTitle() const { return m_lblWindowTitle; }
     const std::shared_ptr<platform::Label>& lblServerInfo() const { return m_lblServerInfo; }
+    // The user's money (and name) at the right of the top bar, on the screens
+    // whose traits ask for it.
+    const std::shared_ptr<platform::Label>& lblBalance() const { return m_lblBalance; }
+    void refreshBalance();
     const std::shared_ptr<platform::Button>& btnBack() const { return m_btnBack; }
     const std::shared_ptr<platform::Button>& btnMenu() const { return m_btnMenu; }
     // The badge on display, if any (UIController's one badge).
@@ -130,6 +137,10 @@ public:
     // The bar's height and its buttons' width on this device.
     static double barHeight();
     static double buttonWidth();
+    static constexpr double kBalanceWidth = 200;
+    static constexpr double kTabletBalanceWidth = 300;
+    // Between the title, a running notice and the balance.
+    static constexpr double kBarGap = 14;
     static constexpr double kBarSlideDuration = 1.0;
     static constexpr double kTickerInterval = 0.033;
     static constexpr float kTickerStep = 1.5f;
@@ -142,7 +153,7 @@ private:
     static std::atomic<bool>& flag();
 
     void buildTopBar();
-    // Places the title and the notice's strip in the bar.
+    // Places the title, the notice's strip and the balance in the bar.
     void layoutBar();
     double barWidth() const;
     void slideBarIn();
@@ -166,6 +177,8 @@ private:
     std::shared_ptr<platform::View> m_tickerStrip;
     // The sunken band the notice runs in, behind the strip; shown with a notice.
     std::shared_ptr<platform::View> m_tickerBand;
+    std::shared_ptr<platform::Label> m_lblBalance;
+    ShellTraits m_balanceTraits;
     std::shared_ptr<platform::Button> m_btnBack;
     std::shared_ptr<platform::Button> m_btnMenu;
     std::unique_ptr<platform::Timer> m_mytimer;

@@ -34,6 +34,7 @@ public:
 
     // The user's name and money in the top bar, as on the main menu: the stakes
     // of the tables the list leads to are paid from it.
+    ShellTraits shellTraits() const override { return {.balance = true, .balanceWithName = true}; }
 
     bool toRoomList() const override { return m_toRoomList; }
     void setToRoomList(bool open) { m_toRoomList = open; }

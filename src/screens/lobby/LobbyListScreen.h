@@ -26,6 +26,7 @@ public:
 
     // The user's money in the top bar: the screens offer top-up and transfer,
     // and the rooms and boards are chosen by their stakes.
+    ShellTraits shellTraits() const override { return {.balance = true}; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

@@ -30,6 +30,7 @@ class MoneyView : public VuroViewController,
                   public platform::TableViewDataSource,
                   public platform::TableViewDelegate {
 public:
+    ShellTraits shellTraits() const override { return {.balance = true}; }
     MoneyView();
     ~MoneyView() override;
 

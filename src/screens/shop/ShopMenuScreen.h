@@ -15,6 +15,7 @@ class ShopMenuScreen : public VuroViewController {
 public:
     explicit ShopMenuScreen(std::string interfaceName) : VuroViewController(std::move(interfaceName)) {}
 
+    ShellTraits shellTraits() const override { return {.balance = true}; }
 
     const std::shared_ptr<platform::ViewController>& sendAdminView() const { return m_sendAdminView; }
 

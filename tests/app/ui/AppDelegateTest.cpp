@@ -254,33 +254,30 @@ TEST_F(AppDelegateTest, TheBadgeCountsUnseenEntriesAndIsLeftOutOnTheMailboxSignI
     EXPECT_FALSE(delegate->btnAlertMessage()) << "an empty mailbox shows no badge";
 }
 
-// The main menu shows the count as every screen does: the envelope badge at
-// the top right, under the bar; a tap on it opens the mailbox.
-TEST_F(AppDelegateTest, OnTheMainMenuTheBadgeStandsWhereItDoesOnEveryScreen)
+// The main menu has a mailbox tile of its own: the count is a mark on that
+// tile, below the top bar, rather than an envelope beside it; a tap on it
+// opens the mailbox as the envelope's does.
+TEST_F(AppDelegateTest, OnTheMainMenuTheCountIsAMarkOnTheMailboxTile)
 {
-    const struct {
-        platform::Device::Idiom idiom;
-        Rect badge;
-    } cases[] = {
-        {platform::Device::Idiom::Phone, {435, 30, 44, 36}},
-        {platform::Device::Idiom::Pad, {980, 44, 50, 42}},
-    };
-    for (const auto& c : cases) {
-        platform::Device::setIdiom(c.idiom);
+    for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
         launch();
         UIController::setListMessage({mail(0), mail(2), mail(3, true)});
         auto menu = push(ScreenKind::Main);
         advance(3.0);
-        const auto badge = delegate->btnAlertMessage();
-        ASSERT_TRUE(badge);
+        const auto mark = delegate->btnAlertMessage();
+        ASSERT_TRUE(mark);
         EXPECT_EQ(badgeTitle(), "2");
-        EXPECT_EQ(badgesOn(*menu), 1);
-        EXPECT_EQ(badge->frame(), c.badge);
-        EXPECT_EQ(badge->superview(), &menu->view());
-        EXPECT_EQ(menu->view().subviews().back(), badge);
+        EXPECT_EQ(badgesOn(*menu), 0) << "no envelope beside the tile";
+        EXPECT_EQ(mark->superview(), &menu->view());
+        EXPECT_EQ(menu->view().subviews().back(), mark);
+        const auto tile = menu->outletNamed("vieMail");
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(tile->frame().intersects(mark->frame()));
+        EXPECT_GE(mark->frame().minY(), delegate->viewTopBar()->frame().maxY());
 
         const auto shown = navigation->viewControllers().size();
-        driver->tap(*badge);
+        driver->tap(*mark);
         advance(1.0);
         EXPECT_EQ(navigation->viewControllers().size(), shown + 1);
         EXPECT_FALSE(delegate->btnAlertMessage());

@@ -1,6 +1,5 @@
 #include "ShellTest.h"
 
-#include "app/Util.h"
 #include "app/model/Player.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -8,7 +7,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <vector>
 
 using platform::Point;
 
@@ -171,60 +169,54 @@ TEST_F(TickerTest, TheNoticeIsClippedBetweenTheBackAndMenuButtons)
 
 } // namespace
 
-namespace {
-
-// Every label inside `view`, however deep.
-void labelsIn(const platform::View& view, std::vector<const platform::Label*>& found)
-{
-    for (const auto& child : view.subviews()) {
-        if (const auto* label = dynamic_cast<const platform::Label*>(child.get()))
-            found.push_back(label);
-        labelsIn(*child, found);
-    }
-}
-
-} // namespace
-
-// The bar holds its picture, the title, the ticker and the two buttons: no
-// money of the user, on the screens where money matters either.
-TEST_F(TickerTest, TheBarShowsNoBalance)
+TEST_F(TickerTest, ANoticeScrollsShortOfTheBalanceWhichStaysUpToDate)
 {
     auto me = std::make_shared<Player>();
     me->setName("binh");
     me->setMoney(125000);
     UIController::setMyInfo(me);
-    for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
-        platform::Device::setIdiom(idiom);
-        launch();
-        push(ScreenKind::Main);
-        std::vector<const platform::Label*> labels;
-        labelsIn(*delegate->viewTopBar(), labels);
-        for (const auto* label : labels) {
-            if (label->isHidden())
-                continue;
-            EXPECT_EQ(label->text().find(Util::formatNumber(125000)), std::string::npos) << label->text();
-            EXPECT_EQ(label->text().find("binh"), std::string::npos) << label->text();
-        }
-    }
-    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    push(ScreenKind::Main);
+    const auto& balance = delegate->lblBalance();
+    ASSERT_FALSE(balance->isHidden()) << "the main menu shows the balance";
+
+    const double run = runOf(widthOf(notice));
+    delegate->startEventWithiOS4(notice);
+    EXPECT_FALSE(balance->isHidden()) << "the notice must not take the balance away";
+    const platform::View* strip = delegate->lblServerInfo()->superview();
+    const double moneyStarts = balance->frame().maxX() - balance->font().widthOf(balance->text());
+    EXPECT_LE(strip->frame().maxX(), moneyStarts) << "the notice is clipped before the money begins";
+    me->setMoney(126000);
+    delegate->refreshBalance();
+    EXPECT_NE(balance->text().find("126,000"), std::string::npos) << balance->text();
+    advance(run);
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(balance->isHidden());
     UIController::setMyInfo(nullptr);
 }
 
-// The title and a notice are never shown together, on either size: the title
-// makes way until the notice has run, then comes back centred in the bar.
-TEST_F(TickerTest, TheTitleMakesWayForANoticeOnBothSizes)
+// The notice's strip begins after the title where the bar leaves a lane at
+// least half its width for the notice (the tablet's); the phone's bar has no
+// room for both, and the title makes way until the notice has run.
+TEST_F(TickerTest, TheTitleStaysBesideANoticeWhereTheBarHasRoomForBoth)
 {
-    for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
-        platform::Device::setIdiom(idiom);
+    struct Case {
+        platform::Device::Idiom idiom;
+        bool titleStays;
+    };
+    for (const Case& c : {Case{platform::Device::Idiom::Phone, false}, Case{platform::Device::Idiom::Pad, true}}) {
+        platform::Device::setIdiom(c.idiom);
         launch();
         push(ScreenKind::Main);
         delegate->lblWindowTitle()->setText("MIỀN NAM");
         delegate->startEventWithiOS4(notice);
-        EXPECT_FALSE(titleShown());
+        EXPECT_EQ(titleShown(), c.titleStays);
+        const platform::View* strip = delegate->lblServerInfo()->superview();
+        if (c.titleStays) {
+            EXPECT_GE(strip->frame().minX(), delegate->lblWindowTitle()->frame().maxX()) << "the notice runs after the title";
+        }
         delegate->stopEvent();
         EXPECT_TRUE(titleShown());
         EXPECT_EQ(delegate->lblWindowTitle()->textAlignment(), platform::TextAlignment::Center);
-        EXPECT_EQ(delegate->lblWindowTitle()->frame(), delegate->viewTopBar()->bounds());
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
