@@ -373,7 +373,6 @@ const GallerySection communityPages(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
             } },
 });
 

@@ -1,5 +1,4 @@
 #include "gallery/GalleryPage.h"
-#include "gallery/checks/PageFailure.h"
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -252,9 +251,6 @@ const GallerySection signInAndLobby(10, {
             [](Application& app, UiDriver& driver) {
                 showMainView(app, driver);
                 openSideMenu(app, driver);
-            },
-            {
-                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
             }},
         {"MainView", "SendAdminView",
             [](Application& app, UiDriver& driver) {
@@ -279,9 +275,6 @@ const GallerySection signInAndLobby(10, {
             [](Application& app, UiDriver& driver) {
                 showGameView(app, driver);
                 openSideMenu(app, driver);
-            },
-            {
-                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
             }},
         {"GameView", "menuGame", [](Application& app, UiDriver& driver) { showGameMenu(app, driver); }},
         {"GameView", "IntoBoard",

@@ -1,5 +1,4 @@
 #include "gallery/GalleryPage.h"
-#include "gallery/checks/PageFailure.h"
 #include "gallery/GalleryPictures.h"
 
 #include "app/Resources.h"
@@ -371,21 +370,14 @@ const GallerySection statePagesSection(70, {
                 openSideMenu(app, driver);
             },
             {
-                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
             } },
         { "ShopView", "sideMenu",
             [](Application& app, UiDriver& driver) {
                 signedIn();
                 pushed<platform::ViewController>(app, driver, "ShopView");
                 openSideMenu(app, driver);
-            },
-            {
-                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
             } },
-        { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); },
-            {
-                { gallery::kControlCovered, "", "the side menu slides in over the screen's right side with nothing behind it, as its own rule has it; what it covers takes taps again once it slides away" },
-            } },
+        { "LoginView", "sideMenu", [](Application& app, UiDriver& driver) { openSideMenu(app, driver); } },
         // A sample of screens in English.
         // The sign-in screen switches as its language button does.
         { "LoginView", "english",
