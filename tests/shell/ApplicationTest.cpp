@@ -241,6 +241,29 @@ protected:
         ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received()));
     }
 
+    // Chooses the first server, has the fake server accept the client, and
+    // expects the login that follows to carry `user` and `password`.
+    void chooseServerAndExpectLogin(ServerView& list, const std::string& user, const std::string& password)
+    {
+        chooseServerAndAccept(list);
+        auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
+        ASSERT_TRUE(signIn);
+        EXPECT_EQ(signIn->readUTF(), user);
+        EXPECT_EQ(signIn->readUTF(), password);
+    }
+
+    // Settings as a run that signed in as "an" with stay-signed-in left them,
+    // the fake server's list kept with them.
+    void keepStaySignedInAsAn()
+    {
+        auto& settings = platform::UserDefaults::standardUserDefaults();
+        settings.setBool(true, "firstTimeRun");
+        settings.setBool(true, "savednextLogin");
+        settings.setString("an", "uname");
+        settings.setString(serverListText(), "serverdata");
+        settings.synchronize();
+    }
+
     // Taps the sign-in screen's registration link and waits for the registration
     // screen to hold a list of `servers` servers.
     RegisterView* openRegistration(std::size_t servers)
@@ -547,11 +570,7 @@ TEST_F(ApplicationTest, FirstRunSignsInByTypingAndChoosingAServer)
     typeAndSignIn("an", "secret");
     auto* list = waitForServerList(1);
     ASSERT_NE(list, nullptr);
-    chooseServerAndAccept(*list);
-    auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
-    ASSERT_TRUE(signIn);
-    EXPECT_EQ(signIn->readUTF(), "an");
-    EXPECT_EQ(signIn->readUTF(), "secret");
+    ASSERT_NO_FATAL_FAILURE(chooseServerAndExpectLogin(*list, "an", "secret"));
     ASSERT_TRUE(server.send(ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300).received()));
     EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_CLIENT_INFO_V2));
 
@@ -622,11 +641,7 @@ TEST_F(ApplicationTest, WithoutAPasswordStoreTheTypedPasswordStillSignsIn)
     typeAndSignIn("an", "secret");
     auto* list = waitForServerList(1);
     ASSERT_NE(list, nullptr);
-    chooseServerAndAccept(*list);
-    auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
-    ASSERT_TRUE(signIn);
-    EXPECT_EQ(signIn->readUTF(), "an");
-    EXPECT_EQ(signIn->readUTF(), "secret");
+    ASSERT_NO_FATAL_FAILURE(chooseServerAndExpectLogin(*list, "an", "secret"));
     expectPasswordNowhere("secret");
 }
 
@@ -635,12 +650,7 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInOpensTheServerListByItself)
     testing_support::HttpTestServer http;
     http.respond("/probe", 200, "ok");
     testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
-    auto& settings = platform::UserDefaults::standardUserDefaults();
-    settings.setBool(true, "firstTimeRun");
-    settings.setBool(true, "savednextLogin");
-    settings.setString("an", "uname");
-    settings.setString(serverListText(), "serverdata");
-    settings.synchronize();
+    keepStaySignedInAsAn();
     platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
 
     relaunch();
@@ -651,11 +661,7 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInOpensTheServerListByItself)
     auto* login = dynamic_cast<LoginView*>(driver.navigationStack().front());
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(login->txvUser()->text(), "an");
-    chooseServerAndAccept(*list);
-    auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
-    ASSERT_TRUE(signIn);
-    EXPECT_EQ(signIn->readUTF(), "an");
-    EXPECT_EQ(signIn->readUTF(), "secret");
+    ASSERT_NO_FATAL_FAILURE(chooseServerAndExpectLogin(*list, "an", "secret"));
     EXPECT_EQ(http.requests(), std::vector<std::string>{"/probe"}) << "the kept list is used without asking";
     expectPasswordNowhere("secret");
 }
@@ -687,12 +693,7 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInButNoKeptPasswordAsksForItFi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto& settings = platform::UserDefaults::standardUserDefaults();
-        settings.setBool(true, "firstTimeRun");
-        settings.setBool(true, "savednextLogin");
-        settings.setString("an", "uname");
-        settings.setString(serverListText(), "serverdata");
-        settings.synchronize();
+        keepStaySignedInAsAn();
         c.keep();
         const auto probesBefore = http.requests().size();
         const int connectionsBefore = server.connectionCount();
@@ -712,11 +713,7 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInButNoKeptPasswordAsksForItFi
         driver.pressReturn();
         auto* list = waitForServerList(1);
         ASSERT_NE(list, nullptr);
-        chooseServerAndAccept(*list);
-        auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
-        ASSERT_TRUE(signIn);
-        EXPECT_EQ(signIn->readUTF(), "an");
-        EXPECT_EQ(signIn->readUTF(), "typed");
+        ASSERT_NO_FATAL_FAILURE(chooseServerAndExpectLogin(*list, "an", "typed"));
     }
 }
 
@@ -728,12 +725,7 @@ TEST_F(ApplicationTest, SignInRequestsKeepTheirOrderWhenTheServerAcceptsAtOnce)
     testing_support::HttpTestServer http;
     http.respond("/probe", 200, "ok");
     testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
-    auto& settings = platform::UserDefaults::standardUserDefaults();
-    settings.setBool(true, "firstTimeRun");
-    settings.setBool(true, "savednextLogin");
-    settings.setString("an", "uname");
-    settings.setString(serverListText(), "serverdata");
-    settings.synchronize();
+    keepStaySignedInAsAn();
     platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
     server.greetEachClientWith(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received());
 
@@ -853,11 +845,7 @@ TEST_F(ApplicationTest, AnAcceptedPasswordChangeIsTheNextSignInsPassword)
     const auto signInSends = [&](const std::string& password) {
         auto* list = waitForServerList(1);
         ASSERT_NE(list, nullptr);
-        chooseServerAndAccept(*list);
-        auto signIn = server.expectRequest(LobbyCommand::CS_LOGIN);
-        ASSERT_TRUE(signIn);
-        EXPECT_EQ(signIn->readUTF(), "an");
-        EXPECT_EQ(signIn->readUTF(), password);
+        ASSERT_NO_FATAL_FAILURE(chooseServerAndExpectLogin(*list, "an", password));
     };
 
     for (const bool lasting : {true, false}) {

@@ -116,6 +116,65 @@ protected:
         return player;
     }
 
+    // What a test puts in a screen's list before reading its first row.
+    using Fill = std::function<void(platform::ViewController&)>;
+
+    // Lan Anh as the one friend, saying the status given.
+    static Fill oneFriend(const char* status)
+    {
+        return [status](platform::ViewController& screen) {
+            auto& friends = dynamic_cast<FriendListView&>(screen);
+            friends.setFriendList({samplePlayer(11, "lan_anh", status)});
+            friends.forceReloadTableView();
+        };
+    }
+
+    // One ranked player, saying the status given.
+    static Fill oneRankedPlayer(const char* status)
+    {
+        return [status](platform::ViewController& screen) {
+            auto& list = dynamic_cast<SubRankingView&>(screen);
+            list.listSubRanking() = {samplePlayer(61, "dai_gia_sg", status)};
+            list.forceReloadTableView();
+        };
+    }
+
+    static void oneRankingCategory(platform::ViewController& screen)
+    {
+        auto& ranking = dynamic_cast<RankingView&>(screen);
+        Ranking row;
+        row.setGameId(0);
+        row.setInfo("Đại gia");
+        ranking.setListRanking({row});
+        ranking.forceReloadTableView();
+    }
+
+    static void anAchievementForEveryGame(platform::ViewController& screen)
+    {
+        auto& achievements = dynamic_cast<UserAchievementView&>(screen);
+        for (const int32_t game : achievements.listGameId())
+            achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
+        achievements.forceReloadTableView();
+    }
+
+    // The screen named, made for the device in use, its list filled and the
+    // main loop run; null where no such screen is registered.
+    std::shared_ptr<platform::ViewController> screenWithItsListFilled(const char* name, const Fill& fill)
+    {
+        auto screen = ScreenRegistry::make(name);
+        if (screen) {
+            screen->view();
+            fill(*screen);
+            runUntilIdle();
+        }
+        return screen;
+    }
+
+    static std::shared_ptr<platform::TableView> listOf(platform::ViewController& screen)
+    {
+        return std::dynamic_pointer_cast<platform::TableView>(screen.outletNamed("myTableView"));
+    }
+
     testing_support::TemporaryDirectory settingsFolder;
 };
 
@@ -166,7 +225,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
 {
     struct Case {
         const char* screen;
-        std::function<void(platform::ViewController&)> fill;
+        Fill fill;
         // The list's own tablet frames leave room for larger rows but not for
         // larger text.
         bool textScales;
@@ -174,13 +233,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         bool rowsScale = true;
     };
     const std::vector<Case> cases = {
-        {"FriendListView",
-            [](platform::ViewController& screen) {
-                auto& friends = dynamic_cast<FriendListView&>(screen);
-                friends.setFriendList({samplePlayer(11, "lan_anh", "Đang chơi Tiến lên, phòng 2 bàn 5")});
-                friends.forceReloadTableView();
-            },
-            true},
+        {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), true},
         {"InviteFriendView",
             [](platform::ViewController& screen) {
                 auto& invite = dynamic_cast<InviteFriendView&>(screen);
@@ -188,31 +241,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                 invite.showDataTableView();
             },
             true},
-        {"SubRankingView",
-            [](platform::ViewController& screen) {
-                auto& list = dynamic_cast<SubRankingView&>(screen);
-                list.listSubRanking() = {samplePlayer(61, "dai_gia_sg", "Chào cả nhà, chúc mọi người cuối tuần vui vẻ")};
-                list.forceReloadTableView();
-            },
-            false},
-        {"RankingView",
-            [](platform::ViewController& screen) {
-                auto& ranking = dynamic_cast<RankingView&>(screen);
-                Ranking row;
-                row.setGameId(0);
-                row.setInfo("Đại gia");
-                ranking.setListRanking({row});
-                ranking.forceReloadTableView();
-            },
-            false},
-        {"UserAchievementView",
-            [](platform::ViewController& screen) {
-                auto& achievements = dynamic_cast<UserAchievementView&>(screen);
-                for (const int32_t game : achievements.listGameId())
-                    achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
-                achievements.forceReloadTableView();
-            },
-            false, false},
+        {"SubRankingView", oneRankedPlayer("Chào cả nhà, chúc mọi người cuối tuần vui vẻ"), false},
+        {"RankingView", oneRankingCategory, false},
+        {"UserAchievementView", anAchievementForEveryGame, false, false},
         {"AssetsView", [](platform::ViewController&) {}, true},
     };
     for (const auto& c : cases) {
@@ -220,12 +251,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
             platform::Device::setIdiom(idiom);
             SCOPED_TRACE(std::string(c.screen) + (idiom == Idiom::Pad ? " on the tablet" : " on the phone"));
-            auto screen = ScreenRegistry::make(c.screen);
+            auto screen = screenWithItsListFilled(c.screen, c.fill);
             ASSERT_TRUE(screen);
-            screen->view();
-            c.fill(*screen);
-            runUntilIdle();
-            auto table = std::dynamic_pointer_cast<platform::TableView>(screen->outletNamed("myTableView"));
+            auto table = listOf(*screen);
             ASSERT_TRUE(table);
             ASSERT_TRUE(table->dataSource());
             const auto first = platform::IndexPath::forRow(0, 0);
@@ -280,7 +308,7 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
     };
     struct Case {
         const char* screen;
-        std::function<void(platform::ViewController&)> fill;
+        Fill fill;
         double phoneHeight, tabletHeight;
         std::vector<Probe> probes;
     };
@@ -307,41 +335,14 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
         };
     };
     const std::vector<Case> cases = {
-        {"FriendListView",
-            [](platform::ViewController& screen) {
-                auto& friends = dynamic_cast<FriendListView&>(screen);
-                friends.setFriendList({samplePlayer(11, "lan_anh", "Vui")});
-                friends.forceReloadTableView();
-            },
-            60, 120, {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")}}},
-        {"SubRankingView",
-            [](platform::ViewController& screen) {
-                auto& list = dynamic_cast<SubRankingView&>(screen);
-                list.listSubRanking() = {samplePlayer(61, "dai_gia_sg", "")};
-                list.forceReloadTableView();
-            },
-            50, 80,
+        {"FriendListView", oneFriend("Vui"), 60, 120, {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")}}},
+        {"SubRankingView", oneRankedPlayer(""), 50, 80,
             {{"rank", {0, 10, 470, 32}, {0, 20, 1010, 32}, labelReading("1")},
                 {"separator", {10, 48, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
-        {"RankingView",
-            [](platform::ViewController& screen) {
-                auto& ranking = dynamic_cast<RankingView&>(screen);
-                Ranking row;
-                row.setGameId(0);
-                row.setInfo("Đại gia");
-                ranking.setListRanking({row});
-                ranking.forceReloadTableView();
-            },
-            40, 80,
+        {"RankingView", oneRankingCategory, 40, 80,
             {{"trophy", {5, 5, 30, 30}, {5, 25, 30, 30}, pictureNamed("icon-thanh-tich.png")},
                 {"separator", {10, 38, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
-        {"UserAchievementView",
-            [](platform::ViewController& screen) {
-                auto& achievements = dynamic_cast<UserAchievementView&>(screen);
-                for (const int32_t game : achievements.listGameId())
-                    achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
-            },
-            150, 150,
+        {"UserAchievementView", anAchievementForEveryGame, 150, 150,
             {{"experience", {150, 25, 400, 22}, {150, 25, 400, 22}, labelReading("1200")},
                 {"give-ups", {150, 125, 400, 22}, {150, 125, 400, 22}, labelReading("1")},
                 {"give-ups caption", {0, 125, 150, 22}, {0, 125, 150, 22},
@@ -352,12 +353,9 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
             platform::Device::setIdiom(idiom);
             const bool pad = idiom == Idiom::Pad;
             SCOPED_TRACE(std::string(c.screen) + (pad ? " on the tablet" : " on the phone"));
-            auto screen = ScreenRegistry::make(c.screen);
+            auto screen = screenWithItsListFilled(c.screen, c.fill);
             ASSERT_TRUE(screen);
-            screen->view();
-            c.fill(*screen);
-            runUntilIdle();
-            auto table = std::dynamic_pointer_cast<platform::TableView>(screen->outletNamed("myTableView"));
+            auto table = listOf(*screen);
             ASSERT_TRUE(table && table->dataSource() && table->delegate());
             const auto first = platform::IndexPath::forRow(0, 0);
             EXPECT_EQ(table->delegate()->tableViewHeightForRowAtIndexPath(*table, first), pad ? c.tabletHeight : c.phoneHeight);

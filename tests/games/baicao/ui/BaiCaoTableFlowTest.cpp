@@ -3,8 +3,6 @@
 #include "app/Util.h"
 
 #include "games/baicao/ui/BaiCaoView.h"
-#include "lobby/LobbyCommand.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -115,16 +113,7 @@ TEST_F(BaiCaoTableFlowTest, ThePlayerLeavesBeforeDuringAndAfterAGameOwnerOrNot)
         if (c.phase == Phase::After)
             deliver(stopReply({ { kMe, { 17, 4, 30 } } }), [&] { return baiCao->isGameEnd(); });
 
-        auto exit = std::dynamic_pointer_cast<platform::Button>(baiCao->outletNamed("btnExit"));
-        ASSERT_TRUE(exit);
-        ASSERT_TRUE(driver.tap(*exit));
-        EXPECT_EQ(driver.visibleAlert() != nullptr, c.asked);
-        if (driver.visibleAlert()) {
-            EXPECT_TRUE(driver.tapAlertButton(text("VURO_OK")));
-        }
-        EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Bytes { 2, 5 }));
-        driver.advance(0.6);
-        EXPECT_NE(driver.topScreen(), baiCao);
+        ASSERT_NO_FATAL_FAILURE(leaveByTheExitButton(*baiCao, c.asked));
     }
 }
 

@@ -11,7 +11,13 @@
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/PaymentQueue.h"
+#include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
 #include "transport/MobileClient.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 CardTableFixture::CardTableFixture(std::initializer_list<Registration> registrations)
 {
@@ -102,4 +108,29 @@ CardTableFixture::Bytes CardTableFixture::requestPayload(int16_t command)
 bool CardTableFixture::requestArrives(int16_t command, double seconds)
 {
     return server.expectRequest(command, seconds).has_value();
+}
+
+void CardTableFixture::tapExit(const platform::ViewController& table)
+{
+    auto exit = std::dynamic_pointer_cast<platform::Button>(table.outletNamed("btnExit"));
+    ASSERT_TRUE(exit);
+    ASSERT_TRUE(driver.tap(*exit));
+    driver.runUntilIdle();
+}
+
+void CardTableFixture::leaveByTheExitButton(const platform::ViewController& table, bool asked)
+{
+    ASSERT_NO_FATAL_FAILURE(tapExit(table));
+    if (asked) {
+        ASSERT_TRUE(driver.visibleAlert());
+        EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_doYouWantExit"));
+        EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
+        EXPECT_EQ(driver.topScreen(), &table);
+        ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
+    } else {
+        EXPECT_FALSE(driver.visibleAlert());
+    }
+    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Bytes { kRoom, kBoard }));
+    driver.advance(0.6);
+    EXPECT_NE(driver.topScreen(), &table);
 }

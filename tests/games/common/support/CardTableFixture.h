@@ -8,6 +8,7 @@
 #include "support/UiDriver.h"
 
 #include "app/model/Player.h"
+#include "platform/ui/ViewController.h"
 #include "shell/Application.h"
 
 #include <cstdint>
@@ -54,6 +55,14 @@ protected:
     Bytes requestPayload(int16_t command);
     // Whether a request `command` comes within the wait.
     bool requestArrives(int16_t command, double seconds = testing_support::FakeGameServer::kTimeout);
+
+    // Taps `table`'s exit button and runs the main loop.
+    void tapExit(const platform::ViewController& table);
+    // Taps `table`'s exit button. `asked`: the question whether to leave comes
+    // first, nothing is sent while it stands, and its OK is tapped; otherwise no
+    // question comes. Either way the table asks the server to leave board 5 of
+    // room 2 and is gone from the top 0.6 s later.
+    void leaveByTheExitButton(const platform::ViewController& table, bool asked);
 
     static std::string text(const char* key);
     // Every log line so far, for a failure's message.

@@ -3,7 +3,6 @@
 #include "games/common/ui/GameController.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
@@ -136,10 +135,7 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     ASSERT_FALSE(table->outletNamed("imgBaiTi")->isHidden());
     EXPECT_EQ(table->lblName(2)->center(), waiting[2]);
 
-    auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
-    ASSERT_TRUE(exit);
-    driver.tap(*exit);
-    driver.runUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(tapExit(*table));
     EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
     EXPECT_FALSE(table->isZoom());
     for (int32_t seat = 0; seat < 4; ++seat)

@@ -6,7 +6,6 @@
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/AlertView.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -25,15 +24,7 @@ TEST_F(PhomTableFlowTest, ConfirmingTheQuestionDuringAGameLeavesTheTable)
 {
     joinTable();
     startGame(kLooseHand);
-    auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
-    ASSERT_TRUE(exit);
-    ASSERT_TRUE(driver.tap(*exit));
-    driver.runUntilIdle();
-    ASSERT_TRUE(driver.visibleAlert());
-    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
-    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
-    driver.advance(0.6);
-    EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
+    leaveByTheExitButton(*table, true);
 }
 
 // A full hand is shown at once, but the server still runs the game until its
@@ -50,10 +41,7 @@ TEST_F(PhomTableFlowTest, LeavingAfterAFullHandAsksUntilTheResultsCome)
     EXPECT_NE(table->okMark(2)->image(), platform::Image::namedOrStandIn("p_phomtext_05.png"));
     forgetRequestsSoFar();
 
-    auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
-    ASSERT_TRUE(exit);
-    ASSERT_TRUE(driver.tap(*exit));
-    driver.runUntilIdle();
+    ASSERT_NO_FATAL_FAILURE(tapExit(*table));
     ASSERT_TRUE(driver.visibleAlert());
     EXPECT_TRUE(server.nothingSentBeforeBarrier());
     EXPECT_EQ(driver.topScreen(), table);
@@ -86,22 +74,7 @@ TEST_F(PhomTableFlowTest, BetweenGamesOnlyAReadyOwnerIsAskedBeforeLeaving)
         ASSERT_TRUE(table);
         ASSERT_TRUE(table->isGameEnd());
         me->setIsReady(c.ready);
-        auto exit = std::dynamic_pointer_cast<platform::Button>(table->outletNamed("btnExit"));
-        ASSERT_TRUE(exit);
-        ASSERT_TRUE(driver.tap(*exit));
-        driver.runUntilIdle();
-        if (c.asked) {
-            ASSERT_TRUE(driver.visibleAlert());
-            EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_doYouWantExit"));
-            EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
-            EXPECT_EQ(driver.topScreen(), table);
-            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
-        } else {
-            EXPECT_FALSE(driver.visibleAlert());
-        }
-        EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
-        driver.advance(0.6);
-        EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
+        ASSERT_NO_FATAL_FAILURE(leaveByTheExitButton(*table, c.asked));
         driver.navigation()->popToRootViewController(false);
         driver.runUntilIdle();
     }

@@ -1,8 +1,6 @@
 #include "XiZachTableTest.h"
 
 #include "games/xizach/ui/XiZachView.h"
-#include "lobby/LobbyCommand.h"
-#include "platform/ui/Button.h"
 
 namespace {
 
@@ -12,14 +10,7 @@ TEST_F(XiZachTableFlowTest, ConfirmingTheQuestionDuringAGameLeavesTheTable)
 {
     joinXiZach();
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
-    auto exit = std::dynamic_pointer_cast<platform::Button>(xiZach->outletNamed("btnExit"));
-    ASSERT_TRUE(exit);
-    ASSERT_TRUE(driver.tap(*exit));
-    ASSERT_TRUE(driver.visibleAlert());
-    ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
-    EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Bytes { 2, 5 }));
-    driver.advance(0.6);
-    EXPECT_NE(driver.topScreen(), xiZach);
+    leaveByTheExitButton(*xiZach, true);
 }
 
 // The deal goes round the table twice from the user, the first card of each hand
