@@ -54,23 +54,20 @@ void UserAchievementView::updateViewWithAchievement(const Achievement& achieveme
 {
     if (std::find(m_listGameId.begin(), m_listGameId.end(), achievement[0]) == m_listGameId.end())
         return;
-    m_listAchivement.push_back(achievement);
     // The table is built once, when every listed game has answered: until then
     // each section shows its header over an empty row, and later answers
-    // change nothing shown.
+    // change nothing shown. A game that answers again before the others keeps
+    // one answer, its last, so that it cannot stand in for a silent game.
+    if (!m_listGameAchivement.empty())
+        return;
+    auto same = std::find_if(m_listAchivement.begin(), m_listAchivement.end(),
+        [&](const Achievement& answer) { return answer[0] == achievement[0]; });
+    if (same != m_listAchivement.end())
+        *same = achievement;
+    else
+        m_listAchivement.push_back(achievement);
     if (m_listAchivement.size() != m_listGameId.size())
         return;
-    for (std::size_t i = 0; i < m_listGameId.size(); ++i) {
-        for (std::size_t j = i + 1; j < m_listAchivement.size(); ++j) {
-            if (m_listAchivement[j][0] == m_listGameId[i]) {
-                std::swap(m_listAchivement[i], m_listAchivement[j]);
-                break;
-            }
-        }
-    }
-    // Each answer under its own game, so that a game answered twice before
-    // another answered never shows that other game's numbers.
-    m_listGameAchivement.clear();
     for (const Achievement& answer : m_listAchivement)
         m_listGameAchivement.emplace(answer[0], answer);
     forceReloadTableView();

@@ -303,7 +303,11 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
         }
     }
     ASSERT_TRUE(waitUntil([&] { return panel.listAchivement().size() == panel.listGameId().size() - 1; }));
-    settle();
+    // A game answering again is not the silent game answering: the table still
+    // waits, and the game keeps its last answer.
+    ASSERT_TRUE(answer(13, 1313));
+    settle(0.5);
+    runUntilIdle();
     EXPECT_TRUE(panel.listGameAchivement().empty()) << "built before every game answered";
     for (const int32_t game : panel.listGameId())
         EXPECT_EQ(lineTexts(panel, game), std::vector<std::string>()) << game;
@@ -315,12 +319,12 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
     settle();
     EXPECT_EQ(panel.listGameAchivement().count(8), 0u) << "the falling-block game is not listed";
     EXPECT_TRUE(contains(lineTexts(panel, 3), "300"));
-    EXPECT_TRUE(contains(lineTexts(panel, 13), "1300"));
+    EXPECT_TRUE(contains(lineTexts(panel, 13), "1313"));
     EXPECT_TRUE(contains(lineTexts(panel, 1), "100"));
     ASSERT_TRUE(answer(13, 7));
     settle(0.5);
     runUntilIdle();
-    EXPECT_TRUE(contains(lineTexts(panel, 13), "1300"));
+    EXPECT_TRUE(contains(lineTexts(panel, 13), "1313"));
     EXPECT_FALSE(contains(lineTexts(panel, 13), "7"));
 }
 

@@ -944,12 +944,6 @@ void PokerView::onShowListGift(std::vector<CategoryShopInfo> categories)
 
 void PokerView::onShowItemsWithGift(ItemsOfCategory items) { m_talk.onShowItemsWithGift(std::move(items)); }
 
-namespace {
-
-// The k-th gift (from 1, oldest first) of a display seat, from the origin of its
-// turn ring; `laidOut`: placed again rather than arriving.
-} // namespace
-
 void PokerView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
     m_talk.onShowGift(itemId, fromUserId, toUserId);

@@ -202,6 +202,9 @@ bool SdlMixerSoundBackend::loadSound(std::uint32_t id, const std::filesystem::pa
     bool loaded = true;
     m_keeper.inspect([&](bool open) {
         if (open) {
+            if (auto kept = m_soundFiles.find(id); kept != m_soundFiles.end() && kept->second == file
+                && m_chunks.contains(id))
+                return; // already decoded, in the open device's format
             Mix_Chunk* chunk = decode(file);
             if (!chunk) {
                 loaded = false;

@@ -19,10 +19,12 @@ class RunLoop;
 
 // Sounds and music through SDL2_mixer. The audio device is opened by the first
 // sound and closed after a few seconds of silence (AudioDeviceKeeper), so a
-// silent client keeps no device running. Each sound is decoded once, when the
-// device first opens, and kept while it is closed. Without an audio device it
-// stays silent, says so once in the log, and still accepts every file that
-// exists.
+// silent client keeps no device running. Each sound file is decoded once, when
+// the device first opens (or when it is loaded while the device is open), and
+// kept while the device is closed; it is decoded again only when its sound is
+// given another file, or when the device reopens in another sample format.
+// Without an audio device it stays silent, says so once in the log, and still
+// accepts every file that exists.
 class SdlMixerSoundBackend final : public SoundBackend {
 public:
     explicit SdlMixerSoundBackend(double idleSeconds = AudioDeviceKeeper::defaultIdleSeconds);

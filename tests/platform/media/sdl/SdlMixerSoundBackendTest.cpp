@@ -150,6 +150,10 @@ TEST_F(SdlMixerSoundBackendTest, ClosesAfterSilenceAndReopensForTheNextSound)
     EXPECT_EQ(backend.soundsDecoded(), 3u) << "only the sound given another file";
     backend.playMusic(-1);
     EXPECT_TRUE(backend.isOpen());
+    ASSERT_TRUE(backend.loadSound(1, dir / "t_drop.wav"));
+    EXPECT_EQ(backend.soundsDecoded(), 3u) << "the same file again, with the device open";
+    ASSERT_TRUE(backend.loadSound(1, dir / "t_rotate.wav"));
+    EXPECT_EQ(backend.soundsDecoded(), 4u) << "another file, with the device open";
     loop.advance(30);
     EXPECT_TRUE(backend.isOpen()) << "endless music keeps it open";
     backend.stopMusic();
