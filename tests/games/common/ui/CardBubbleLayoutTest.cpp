@@ -64,6 +64,7 @@ public:
     {
         return { [this]() -> platform::View& { return m_root; },
             [this](int32_t bubble) {
+                ++bubbleReads;
                 return bubble >= 0 && bubble < CardBubbleLayout::kBubbles ? m_bubbles[static_cast<size_t>(bubble)] : nullptr;
             },
             [this](int32_t seat) {
@@ -99,6 +100,7 @@ public:
 
     int seatReads = 0;
     int handReads = 0;
+    int bubbleReads = 0;
 
 private:
     platform::View m_root;
@@ -138,6 +140,27 @@ TEST(CardBubbleLayoutTest, APlacementReadsEachSeatOnceAndMeasuresNoLineAgain)
             EXPECT_EQ(table.shown(), before);
         }
     }
+}
+
+// On a table crowded with cards no spot is free: each bubble searches every
+// spot of every size, and the bubbles move aside for one another and search
+// again. Each dealt card placed the bubbles again this way, reading every
+// bubble for each spot looked at: 50 ms a deal step on the phone. The
+// bubbles are read a few times for each bubble's turn, not for each spot.
+TEST(CardBubbleLayoutTest, ACrowdedTableReadsTheBubblesPerTurnNotPerSpot)
+{
+    CountedTable table;
+    // The cards over the middle of the table, in two rows, all but one.
+    for (size_t card = 0; card < 12; ++card)
+        table.card(card).setFrame({ 60.0 + static_cast<double>(card % 6) * 60, 80.0 + static_cast<double>(card / 6) * 80, 56, 76 });
+    CardBubbleLayout layout(table.table());
+    for (int32_t bubble = 0; bubble < 4; ++bubble)
+        layout.draw(bubble, "Đánh nhanh lên nào, chậm quá vậy!");
+    // The last card dealt.
+    table.card(12).setFrame({ 210, 250, 40, 56 });
+    table.bubbleReads = 0;
+    layout.placeAllClearOfTable();
+    EXPECT_LE(table.bubbleReads, 400);
 }
 
 // While a bubble shows, a card that comes under it moves it off before the
