@@ -44,26 +44,23 @@ constexpr int kUpBubbleTopCap = 24;
 // The bubble pictures' height, and how far above their foot a side tail points.
 constexpr double kBubblePictureHeight = 40;
 constexpr double kSideTailAboveFoot = 15;
-// The widest text a seat's bubble shows, and how far the right seat's bubble
-// stands from the right edge. On the phone the side seats' bubbles share one
-// row, so they stand nearer the edges and stay narrow enough never to meet.
+// The widest text a seat's bubble usually shows.
 constexpr double kBubbleTextWidthPhone = 194;
 constexpr double kBubbleTextWidthTablet = 360;
-constexpr double kRightBubbleMarginPhone = 4;
+// The right seat's bubble grows leftward from this far off the right edge.
+constexpr double kRightBubbleMargin = 15;
 // The system bubble stands alone in the middle of the table: its widest text
 // takes most of the window, so that the table's own notices show whole.
 constexpr double kSystemBubbleTextWidthPhone = 400;
 constexpr double kSystemBubbleTextWidthTablet = 760;
-constexpr double kRightBubbleMarginTablet = 55;
-// A bubble's height: on the phone it fits the row under the user's hand.
+// Every bubble speaks in one font. On the tablet every bubble is one line of
+// text high; on the phone a 40-point bubble finds no spot clear of the user's
+// hand and the cards played mid-game, so the phone's are lower: the seats'
+// fit the row under the hand, the system one between the cards played and the hand.
+constexpr double kBubbleFont = 14;
+constexpr double kBubbleHeightTablet = 40;
 constexpr double kBubbleHeightPhone = 32;
-constexpr double kBubbleHeightTablet = 52;
-// The system bubble on the phone fits between the cards played and the hand.
 constexpr double kSystemBubbleHeightPhone = 26;
-constexpr double kSystemBubbleFontPhone = 14;
-// The bubbles' text: on the tablet in proportion to its seats' names.
-constexpr double kBubbleFontPhone = 14;
-constexpr double kBubbleFontTablet = 20;
 // How near a seat its cards lie, and how near a bubble stands to a seat or
 // its cards to read as that seat's, in gaps.
 constexpr double kCardsReach = 10;
@@ -157,14 +154,14 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
     chat->setImage(bubblePicture(picture));
     const bool pad = Util::isPad();
     auto label = ChatBubbles::labelOf(*chat,
-        { platform::Font::systemFont(kBubbleFontPhone),
+        { platform::Font::systemFont(kBubbleFont),
             bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center, true, false });
     label->setText(text);
     fit(bubble, styles().front());
     platform::Rect frame = chat->frame();
     const double screenWidth = pad ? 1024 : 480;
     if (bubble == 1)
-        frame.origin.x = screenWidth - (frame.width() + (pad ? kRightBubbleMarginTablet : kRightBubbleMarginPhone));
+        frame.origin.x = screenWidth - (frame.width() + kRightBubbleMargin);
     // A long line keeps its bubble inside the window.
     frame.origin.x = std::min(frame.origin.x, screenWidth - frame.size.width);
     chat->setFrame(frame);
@@ -187,8 +184,8 @@ std::vector<CardBubbleLayout::Style> CardBubbleLayout::styles()
     // Every bubble of the table speaks in one size: a tight spot takes the
     // text nearer the rounded ends, never a smaller font.
     if (Util::isPad())
-        return { { kBubbleFontTablet, kBubblePadTablet }, { kBubbleFontTablet, 16 }, { kBubbleFontTablet, 13 } };
-    return { { kBubbleFontPhone, kBubblePadPhone }, { kBubbleFontPhone, 14 }, { kBubbleFontPhone, 11 } };
+        return { { kBubbleFont, kBubblePadTablet }, { kBubbleFont, 16 }, { kBubbleFont, 13 } };
+    return { { kBubbleFont, kBubblePadPhone }, { kBubbleFont, 14 }, { kBubbleFont, 11 } };
 }
 
 void CardBubbleLayout::fit(int32_t bubble, Style style)
@@ -201,7 +198,7 @@ void CardBubbleLayout::fit(int32_t bubble, Style style)
         return;
     const bool system = bubble == kSystemBubble;
     const bool pad = Util::isPad();
-    const double fontSize = system && !pad ? kSystemBubbleFontPhone : style.font;
+    const double fontSize = style.font;
     const platform::Font font = platform::Font::systemFont(fontSize);
     label->setFont(font);
     // A seat's line longer than its bubble's usual widest takes a wider bubble,
