@@ -167,10 +167,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
     struct Case {
         const char* screen;
         std::function<void(platform::ViewController&)> fill;
-        // The list's own tablet frames leave room for larger rows but not for
-        // larger text.
         bool textScales;
-        // The achievements' rows are one height on both devices.
+        // The achievements' tablet rows hold their numbers side by side, in
+        // less height than the phone's lines under one another.
         bool rowsScale = true;
     };
     const std::vector<Case> cases = {
@@ -194,7 +193,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                 list.listSubRanking() = {samplePlayer(61, "dai_gia_sg", "Chào cả nhà, chúc mọi người cuối tuần vui vẻ")};
                 list.forceReloadTableView();
             },
-            false},
+            true},
         {"RankingView",
             [](platform::ViewController& screen) {
                 auto& ranking = dynamic_cast<RankingView&>(screen);
@@ -204,7 +203,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                 ranking.setListRanking({row});
                 ranking.forceReloadTableView();
             },
-            false},
+            true},
         {"UserAchievementView",
             [](platform::ViewController& screen) {
                 auto& achievements = dynamic_cast<UserAchievementView&>(screen);
@@ -212,7 +211,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                     achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
                 achievements.forceReloadTableView();
             },
-            false, false},
+            true, false},
         {"AssetsView", [](platform::ViewController&) {}, true},
     };
     for (const auto& c : cases) {
@@ -268,8 +267,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
 }
 
 // The rows' heights and their pieces' places, phone then tablet: the friend's
-// status bubble, the ranking's rank and separator, the category's trophy, and
-// each achievement's caption and number on a line of its own.
+// status bubble, the ranking's avatar, rank and separator, the category's
+// trophy, and each achievement's caption and number (on a line of its own on
+// the phone, in a column of its own on the tablet).
 TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
 {
     struct Probe {
@@ -320,9 +320,15 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                 list.listSubRanking() = {samplePlayer(61, "dai_gia_sg", "")};
                 list.forceReloadTableView();
             },
-            50, 80,
-            {{"rank", {0, 10, 470, 32}, {0, 20, 1010, 32}, labelReading("1")},
-                {"separator", {10, 48, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
+            50, 100,
+            {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
+                {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
+                     for (const auto& part : cell.contentView().subviews())
+                         if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
+                             return part.get();
+                     return nullptr;
+                 }},
+                {"separator", {10, 48, 460, 2}, {16, 98, 992, 2}, pictureNamed("line_server_list.png")}}},
         {"RankingView",
             [](platform::ViewController& screen) {
                 auto& ranking = dynamic_cast<RankingView&>(screen);
@@ -332,19 +338,19 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                 ranking.setListRanking({row});
                 ranking.forceReloadTableView();
             },
-            40, 80,
-            {{"trophy", {5, 5, 30, 30}, {5, 25, 30, 30}, pictureNamed("icon-thanh-tich.png")},
-                {"separator", {10, 38, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
+            40, 96,
+            {{"trophy", {5, 5, 30, 30}, {16, 20, 56, 56}, pictureNamed("icon-thanh-tich.png")},
+                {"separator", {10, 38, 460, 2}, {16, 94, 992, 2}, pictureNamed("line_server_list.png")}}},
         {"UserAchievementView",
             [](platform::ViewController& screen) {
                 auto& achievements = dynamic_cast<UserAchievementView&>(screen);
                 for (const int32_t game : achievements.listGameId())
                     achievements.updateViewWithAchievement({game, 1200, 60, 30, 3, 1}, game);
             },
-            150, 150,
-            {{"experience", {150, 25, 400, 22}, {150, 25, 400, 22}, labelReading("1200")},
-                {"give-ups", {150, 125, 400, 22}, {150, 125, 400, 22}, labelReading("1")},
-                {"give-ups caption", {0, 125, 150, 22}, {0, 125, 150, 22},
+            150, 116,
+            {{"experience", {150, 25, 400, 22}, {32, 52, 192, 44}, labelReading("1200")},
+                {"give-ups", {150, 125, 400, 22}, {800, 52, 192, 44}, labelReading("1")},
+                {"give-ups caption", {0, 125, 150, 22}, {800, 18, 192, 28},
                     labelReading(Resources::getInstance().textOrEmpty("VURO_giveup"))}}},
     };
     for (const auto& c : cases) {
@@ -372,8 +378,8 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                 // A bubble is as wide as its words.
                 if (expected.size.width == 0)
                     expected.size.width = frame.size.width;
-                // The achievements' lines stand in a box 20 from the row's left.
-                if (std::string(c.screen) == "UserAchievementView")
+                // The phone's achievement lines stand in a box 20 from the row's left.
+                if (std::string(c.screen) == "UserAchievementView" && !pad)
                     expected.origin.x += 20;
                 EXPECT_EQ(frame, expected);
             }
