@@ -121,8 +121,9 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,284 1024x200",
-                    "the panel spans the screen; its 240-wide column of buttons stands in the middle, as on the phone",
+                { gallery::kPhoneProportions, "View at 0,224 1024x320",
+                    "the panel spans the screen, as its buttons are centred at half the screen's width in it; the "
+                    "384-wide column of buttons stands in the middle",
                     kTabletOnly },
             } },
         {"TienLenView", "menuGift",
@@ -157,10 +158,6 @@ const GallerySection tablePopups(40, {
             },
             {
                 { gallery::kMoneyFormat, "Label \"", "gift prices read as the shop gives them, \"%d$\"" },
-                { gallery::kTextTooSmall, "Label \"", "gift prices are Helvetica 10 on both devices", kTabletOnly },
-                { gallery::kPhoneProportions, "View at 0,260 1024x248",
-                    "the panel spans the screen; the tabs from x 370 and the phone-sized grid stand in the middle",
-                    kTabletOnly },
             } },
         {"TienLenView", "boardChat",
             [](Application& app, UiDriver& driver) {
