@@ -121,10 +121,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,224 1024x320",
-                    "the panel spans the screen, as its buttons are centred at half the screen's width in it; the "
-                    "384-wide column of buttons stands in the middle",
-                    kTabletOnly },
             } },
         {"TienLenView", "menuGift",
             [](Application& app, UiDriver& driver) {
