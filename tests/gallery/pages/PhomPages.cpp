@@ -76,6 +76,17 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
     return std::dynamic_pointer_cast<PhomNewView>(GameController::screenOfGameId(PhomNewMessageHandler::kGameId));
 }
 
+// The server's start of a game: every player is no longer ready, as the
+// start message leaves them.
+void startGame(PhomNewView& table, const std::vector<uint8_t>& cards, int32_t whoMoveFirst, int32_t firstHa)
+{
+    for (const auto& record : table.players()) {
+        if (record)
+            record->setIsReady(false);
+    }
+    table.start(30, cards, whoMoveFirst, firstHa);
+}
+
 // One game, dealt and played through the pages below. Card ids are rank * 4 +
 // suit, aces low, suits spades, clubs, diamonds, hearts. An deals himself ten
 // and discards first; the others hold nine:
@@ -91,7 +102,7 @@ std::shared_ptr<PhomNewView> showDeal(Application& app, UiDriver& driver)
     auto table = showTable(app, driver);
     if (!table)
         return nullptr;
-    table->start(30, kUsersDeal, kAn, kAn);
+    startGame(*table, kUsersDeal, kAn, kAn);
     // Two ticks of the turn clock: An's name is in the shown half of its blink.
     driver.advance(2.6);
     return table;
@@ -104,7 +115,7 @@ void showFullHand(Application& app, UiDriver& driver)
     auto table = showTable(app, driver);
     if (!table)
         return;
-    table->start(30, { 16, 17, 18, 20, 24, 28, 7, 46, 50, 51 }, kMe, kMe);
+    startGame(*table, { 16, 17, 18, 20, 24, 28, 7, 46, 50, 51 }, kMe, kMe);
     driver.advance(1.6);
     // The side seats talk while the user thinks.
     table->onChatFromWithId(kAn, {}, "Nhanh lên!");
@@ -191,8 +202,22 @@ void showLayDown(Application& app, UiDriver& driver)
     driver.advance(2.2);
 }
 
+// The server's money line for a player: said in his bubble, flown and added
+// to his seat, as the table shows a bonus.
+void bonus(PhomNewView& table, int32_t who, const std::string& said, int32_t amount)
+{
+    table.onChatFromWithId(who, {}, said);
+    table.showFlyTextWirhFromId(who, amount);
+    table.updateMoneyForPlayer(who, amount);
+}
+
+// What a full hand wins: fifteen stakes.
+constexpr int32_t kFullHand = 15 * 1000;
+
 // The user discards the Q♣ and Dung takes it into J♣ Q♣ K♣ for a full hand:
-// his ten cards on the table.
+// his ten cards on the table. The server then names the user, whose discard
+// gave it, to pay for all, and pays Dung: his win said in his bubble as it
+// flies to his seat.
 std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
 {
     auto table = showMidGame(app, driver);
@@ -206,6 +231,10 @@ std::shared_ptr<PhomNewView> showWinner(Application& app, UiDriver& driver)
     table->onUWithUserID(kDung, 1, laidDown({ 4, 8, 12, 41, 45, 49, 0, 1, 2, 3 }), 10);
     // One more tick of the turn clock: Dung's name is in the shown half of its blink.
     driver.advance(2.0);
+    table->onDenBai(kDung, 500);
+    bonus(*table, kDung, "Ù +" + Util::formatNumber(kFullHand), kFullHand);
+    // The amount halfway to Dung's seat.
+    driver.advance(0.1);
     return table;
 }
 
@@ -219,24 +248,14 @@ void showFinish(Application& app, UiDriver& driver)
     auto table = showWinner(app, driver);
     if (!table)
         return;
-    // The money comes as the server's bonus lines, each said in the player's
-    // bubble, flown and added to his seat: Dung's win with the full hand's
-    // result, the user's payment (five stakes for each of the three who lost)
+    // The user's payment (five stakes for each of the three who lost) comes
     // with the cards and scores.
-    constexpr int32_t kFullHand = 15 * 1000;
-    const auto bonus = [&table](int32_t who, const std::string& said, int32_t amount) {
-        table->onChatFromWithId(who, {}, said);
-        table->showFlyTextWirhFromId(who, amount);
-        table->updateMoneyForPlayer(who, amount);
-    };
-    table->onDenBai(kDung, 500);
-    bonus(kDung, "Ù +" + Util::formatNumber(kFullHand), kFullHand);
     driver.advance(3.2);
     table->onFinish(31, { 16, 17, 18, 24, 28, 32, 23, 46, 50 }, kMe);
     table->onFinish(47, { 36, 37, 38, 11, 14, 21, 35, 47, 51 }, kAn);
     table->onFinish(0, {}, kDung);
     table->onFinish(65, { 9, 15, 10, 19, 26, 31, 39, 44, 48 }, kCuong);
-    bonus(kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);
+    bonus(*table, kMe, "Đền -" + Util::formatNumber(kFullHand), -kFullHand);
     driver.advance(1.0);
 }
 
