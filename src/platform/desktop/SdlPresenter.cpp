@@ -4,6 +4,7 @@
 #include "platform/desktop/LookHash.h"
 #include "platform/desktop/SoftwareTriangles.h"
 #include "platform/desktop/TextureCache.h"
+#include "platform/desktop/TurnedPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,9 @@ namespace {
 constexpr std::uint64_t keepFrames = 120;
 // Past this many pixels kept, everything made is dropped.
 constexpr std::int64_t mostKeptPixels = 16 * 1024 * 1024;
+// A turned picture larger than this on screen is left to the screen's own
+// drawing, which costs nothing to make.
+constexpr std::int64_t mostTurnedPixels = 512 * 512;
 
 using lookhash::bitsOf;
 using lookhash::mix;
@@ -324,6 +328,8 @@ void SdlPresenter::drawBatch(const DrawList::Batch& batch, SDL_Texture* texture,
             return;
         }
     }
+    if (texture && !m_unreadPictures.contains(texture) && drawTurned(batch, texture))
+        return;
     if (texture && !m_unreadPictures.contains(texture) && isKeptCut(batch)) {
         SDL_Rect place;
         if (const Made* picture = cut(batch, texture, place)) {
@@ -546,6 +552,92 @@ const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Te
     endPicture();
     SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     return &made;
+}
+
+// A picture turned off the screen's axes is drawn here rather than by the
+// screen, from its copy scaled to its size there (see TurnedPicture). What is
+// drawn is a picture of its own, blended where it stands; kept, as a cut is,
+// once the same turned picture is drawn a second frame at the same fraction
+// of a pixel (one that moves is drawn anew each frame).
+bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture)
+{
+    if (batch.sprite || batch.vertices.empty())
+        return false;
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const auto reach = TurnedPicture::reachOf(batch.vertices, batch.indices, textureWidth, textureHeight);
+    if (!reach || std::int64_t(reach->copyWidth) * reach->copyHeight > mostTurnedPixels)
+        return false;
+    float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
+    for (const Vertex& v : batch.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (minX < -1e6f || minY < -1e6f || maxX > 1e6f || maxY > 1e6f)
+        return false;
+    const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
+    const int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
+    if (std::int64_t(x1 - x0) * (y1 - y0) > mostTurnedPixels)
+        return false;
+    std::uint64_t key = mix(0x7a2d, reinterpret_cast<std::uintptr_t>(texture));
+    key = mix(key, std::uint64_t(std::uint32_t(x1 - x0)) << 32 | std::uint32_t(y1 - y0));
+    for (const Vertex& v : batch.vertices) {
+        key = mix(key, bitsOf(v.x - static_cast<float>(x0)) << 32 | bitsOf(v.y - static_cast<float>(y0)));
+        key = mix(key, bitsOf(v.u) << 32 | bitsOf(v.v));
+        key = mix(key, std::uint64_t(v.color.r) << 24 | std::uint64_t(v.color.g) << 16 | std::uint64_t(v.color.b) << 8 | v.color.a);
+    }
+    for (int index : batch.indices)
+        key = mix(key, static_cast<std::uint32_t>(index));
+    const SDL_Rect place{x0, y0, x1 - x0, y1 - y0};
+    if (auto found = m_cuts.find(key); found != m_cuts.end() && found->second.texture) {
+        found->second.lastUsed = m_frame;
+        SDL_RenderCopy(m_renderer, found->second.texture, nullptr, &place);
+        return true;
+    }
+    const SDL_Rect part{reach->x, reach->y, reach->width, reach->height};
+    SDL_Texture* copy = scaledCopy(texture, part, reach->copyWidth, reach->copyHeight);
+    if (!copy)
+        return false;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_SetRenderTarget(m_renderer, copy);
+    const bool read = readPicture(copy);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    if (!read) {
+        m_unreadPictures.insert(texture);
+        m_sources.insert(texture);
+        return false;
+    }
+    // The fade across a turned picture's edges stands in for the smoothing
+    // done here: every point takes the picture's own tint, and its edges
+    // blend by how much of each pixel they cover.
+    m_moved = batch.vertices;
+    const Vertex& strongest = *std::max_element(
+        batch.vertices.begin(), batch.vertices.end(), [](const Vertex& a, const Vertex& b) { return a.color.a < b.color.a; });
+    for (Vertex& v : m_moved) {
+        if (v.color.r == strongest.color.r && v.color.g == strongest.color.g && v.color.b == strongest.color.b)
+            v.color.a = strongest.color.a;
+    }
+    TurnedPicture::draw(m_moved, batch.indices, {m_readBack.data(), *reach, textureWidth, textureHeight}, x0, y0, place.w,
+        place.h, m_turnedPixels);
+    SDL_Texture* picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, place.w, place.h);
+    if (!picture)
+        return false;
+    SDL_UpdateTexture(picture, nullptr, m_turnedPixels.data(), place.w * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(m_renderer, picture, nullptr, &place);
+    if (!seenBefore(key)) {
+        SDL_DestroyTexture(picture);
+        return true;
+    }
+    m_cuts[key] = {picture, place, m_frame, {}, false, texture};
+    m_sources.insert(texture);
+    ++m_picturesMade;
+    return true;
 }
 
 // The band grows up and down from the middle row's run of opaque (or clear)

@@ -32,6 +32,8 @@ class TextureCache;
 // clear is cut once and copied wherever it stands at the same fraction of a
 // pixel (a copy blends a see-through pixel by other arithmetic than drawing, so
 // one with soft edges or faded is drawn each time). The pixels are the same.
+// A picture turned off the screen's axes is drawn by its own smoothing rather
+// than the screen's (see TurnedPicture), and kept as a cut is.
 class SdlPresenter {
 public:
     SdlPresenter(SDL_Renderer* renderer, TextureCache& textures);
@@ -97,6 +99,8 @@ private:
     bool covers(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area) const;
     const Made* shape(const DrawList::Batch& batch, SDL_Rect& place);
     const Made* cut(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect& place);
+    // Draws a picture turned off the screen's axes; false when the batch is not one.
+    bool drawTurned(const DrawList::Batch& batch, SDL_Texture* texture);
     // Finds the middle band of the picture read back.
     void findMiddle(Made& made);
     // Puts a kept picture at `place`: blended, but for its middle band.
@@ -141,6 +145,7 @@ private:
     std::vector<Vertex> m_moved;
     std::vector<std::size_t> m_starts;
     std::vector<Uint32> m_readBack;
+    std::vector<std::uint32_t> m_turnedPixels;
     std::vector<DamageTracker::Area> m_reach;
 };
 

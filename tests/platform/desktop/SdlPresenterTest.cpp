@@ -8,6 +8,8 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Transform3D.h"
 
 #include "support/TemporaryDirectory.h"
@@ -18,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -325,4 +329,108 @@ TEST_F(SdlPresenterTest, ADroppedPictureTakesAlongWhatWasMadeFromItAndNothingEls
     EXPECT_EQ(pixel(20, 55), 0x00ff00u);
     EXPECT_EQ(pixel(65, 15), 0x0000ffu);
     EXPECT_EQ(pixel(65, 55), 0x0000ffu);
+}
+
+namespace {
+
+// A PNG file's bytes: a card face of 120 x 160, white inside a grey rim two
+// pixels wide, as the cards are drawn.
+std::vector<std::uint8_t> rimmedCardPng()
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 120, 160, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 128, 128, 128, 255));
+    SDL_Rect inside{2, 2, 116, 156};
+    SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    testing_support::TemporaryDirectory dir;
+    const auto file = dir / "card.png";
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    std::vector<std::uint8_t> bytes;
+    if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+        bytes.resize(static_cast<std::size_t>(SDL_RWsize(in)));
+        SDL_RWread(in, bytes.data(), 1, bytes.size());
+        SDL_RWclose(in);
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A card face much larger than it shows, turned on the table: its thin grey
+// rim shows all along its four edges (the screen's own drawing of a turned
+// picture reads one texel a pixel and leaves most of the rim out), and its
+// slanted edges blend into the felt. Upright, it is drawn as before.
+TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
+{
+    const std::string quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) : "";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const auto card = Image::fromData(rimmedCardPng());
+    ASSERT_TRUE(card);
+    const Rgba felt{29, 107, 58, 255};
+    struct Case {
+        const char* what;
+        double width, height;
+    };
+    // The phone's and the tablet's card sizes.
+    for (const Case& c : {Case{"phone", 30, 40}, Case{"tablet", 60, 80}}) {
+        SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 160, 160, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* software = SDL_CreateSoftwareRenderer(window);
+        auto pictures = std::make_unique<TextureCache>(software);
+        auto screen = std::make_unique<SdlPresenter>(software, *pictures);
+        const double angle = std::numbers::pi / 6, cx = 80.3, cy = 80.6;
+        const auto at = [&](double x, double y) {
+            // A point of the card, from its centre, on screen.
+            return Point{cx + x * std::cos(angle) - y * std::sin(angle), cy + x * std::sin(angle) + y * std::cos(angle)};
+        };
+        const auto pixelAt = [&](Point p) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(window->pixels)
+                + static_cast<int>(std::floor(p.y)) * window->pitch);
+            return row[static_cast<int>(std::floor(p.x))] & 0xffffff;
+        };
+        for (int frame = 0; frame < 2; ++frame) { // made, then copied from what was made
+            DrawList list;
+            Painter p(list, Projection::scale(1, 1), 1);
+            p.fillRect({0, 0, 160, 160}, Color::rgb(felt.r, felt.g, felt.b));
+            p.save();
+            p.concat(Projection::fromTransform3D(Transform3D::rotation(angle, 0, 0, 1)).then(Projection::translation(cx, cy)));
+            p.drawTexture(pictureKey(card), {-c.width / 2, -c.height / 2, c.width, c.height});
+            p.restore();
+            screen->draw(list, {{0, 0, 160, 160}});
+            SDL_RenderFlush(software);
+            // Along each edge, a pixel a little inside it shows the rim: grey,
+            // darker than the face and not tinged by the felt.
+            int missed = 0, steps = 0, felty = 0;
+            const double w = c.width / 2, h = c.height / 2;
+            const Point sides[4][2] = {{{-w, -h}, {w, -h}}, {{w, -h}, {w, h}}, {{w, h}, {-w, h}}, {{-w, h}, {-w, -h}}};
+            for (const auto& side : sides) {
+                for (double t = 0.15; t < 0.86; t += 0.05, ++steps) {
+                    const Point along{side[0].x + (side[1].x - side[0].x) * t, side[0].y + (side[1].y - side[0].y) * t};
+                    bool rim = false;
+                    for (double inward = 0.25; inward <= 1.5; inward += 0.25) {
+                        // Inward along the side's normal, about the card's centre.
+                        const bool vertical = side[0].x == side[1].x;
+                        const Point in{along.x - (vertical ? (along.x > 0 ? inward : -inward) : 0),
+                            along.y - (vertical ? 0 : (along.y > 0 ? inward : -inward))};
+                        const Uint32 px = pixelAt(at(in.x, in.y));
+                        const int r = int(px >> 16), g = int((px >> 8) & 0xff), b = int(px & 0xff);
+                        rim = rim || (std::max({r, g, b}) - std::min({r, g, b}) < 24 && std::max({r, g, b}) < 240);
+                    }
+                    missed += rim ? 0 : 1;
+                    // Just outside the edge: the felt, or the edge blended into it.
+                    const Uint32 out = pixelAt(at(along.x + (side[0].x == side[1].x ? (along.x > 0 ? 1.5 : -1.5) : 0),
+                        along.y + (side[0].x == side[1].x ? 0 : (along.y > 0 ? 1.5 : -1.5))));
+                    felty += out == (Uint32(felt.r) << 16 | Uint32(felt.g) << 8 | felt.b) ? 0 : 1;
+                }
+            }
+            // (A place or two where a texel's edge falls between the probes.)
+            EXPECT_LE(missed, steps / 10) << c.what << " frame " << frame << ": places along the edges without the rim, of " << steps;
+            EXPECT_EQ(felty, 0) << c.what << " frame " << frame << ": the felt a pixel and a half outside the edge";
+        }
+        EXPECT_EQ(screen->keptCuts(), 1u) << c.what << ": kept from its second frame";
+        screen.reset();
+        pictures.reset();
+        SDL_DestroyRenderer(software);
+        SDL_FreeSurface(window);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
 }
