@@ -25,6 +25,8 @@ constexpr std::int64_t mostKeptPixels = 16 * 1024 * 1024;
 // A turned picture larger than this on screen is left to the screen's own
 // drawing, which costs nothing to make.
 constexpr std::int64_t mostTurnedPixels = 512 * 512;
+// A turned picture is placed to this fraction of a pixel.
+constexpr float quartersPerPixel = 4;
 
 using lookhash::bitsOf;
 using lookhash::mix;
@@ -217,6 +219,7 @@ void SdlPresenter::dropMadeFrom(SDL_Texture* texture)
     };
     std::erase_if(m_scaled, madeFrom);
     std::erase_if(m_cuts, madeFrom);
+    std::erase_if(m_turnedCopies, [&](const auto& item) { return item.first.texture == texture; });
     m_unreadPictures.erase(texture);
 }
 
@@ -233,6 +236,7 @@ void SdlPresenter::dropCaches()
     m_shapes.clear();
     m_scaled.clear();
     m_cuts.clear();
+    m_turnedCopies.clear();
     m_sources.clear();
     m_unreadPictures.clear();
 }
@@ -556,9 +560,11 @@ const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Te
 
 // A picture turned off the screen's axes is drawn here rather than by the
 // screen, from its copy scaled to its size there (see TurnedPicture). What is
-// drawn is a picture of its own, blended where it stands; kept, as a cut is,
-// once the same turned picture is drawn a second frame at the same fraction
-// of a pixel (one that moves is drawn anew each frame).
+// drawn is a picture of its own, blended where it stands, and kept: it is
+// known by its turn, its size and where it stands within a pixel (to a
+// quarter of one), so a picture that slides across the screen is made once
+// for each quarter of a pixel it passes and copied after that. The copy's
+// pixels are read once and kept with it.
 bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture)
 {
     if (batch.sprite || batch.vertices.empty())
@@ -577,14 +583,27 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
     }
     if (minX < -1e6f || minY < -1e6f || maxX > 1e6f || maxY > 1e6f)
         return false;
-    const int x0 = static_cast<int>(std::floor(minX)) - 1, y0 = static_cast<int>(std::floor(minY)) - 1;
-    const int x1 = static_cast<int>(std::ceil(maxX)) + 1, y1 = static_cast<int>(std::ceil(maxY)) + 1;
+    // Moved to the nearest quarter of a pixel: an eighth of a pixel at most,
+    // which no one sees, for a picture made at most sixteen times as it slides.
+    const float shiftX = std::round((minX - std::floor(minX)) * quartersPerPixel) / quartersPerPixel - (minX - std::floor(minX));
+    const float shiftY = std::round((minY - std::floor(minY)) * quartersPerPixel) / quartersPerPixel - (minY - std::floor(minY));
+    const int x0 = static_cast<int>(std::floor(minX + shiftX)) - 1, y0 = static_cast<int>(std::floor(minY + shiftY)) - 1;
+    const int x1 = static_cast<int>(std::ceil(maxX + shiftX)) + 1, y1 = static_cast<int>(std::ceil(maxY + shiftY)) + 1;
     if (std::int64_t(x1 - x0) * (y1 - y0) > mostTurnedPixels)
         return false;
+    m_moved = batch.vertices;
+    for (Vertex& v : m_moved) {
+        v.x += shiftX;
+        v.y += shiftY;
+    }
+    // The corners within the picture, to a 256th of a pixel: the same turned
+    // picture anywhere on the screen has the same key whatever the rounding
+    // of its place.
+    const auto within = [](float offset) { return static_cast<std::uint64_t>(std::lround(double(offset) * 256.0)) & 0xffffffffu; };
     std::uint64_t key = mix(0x7a2d, reinterpret_cast<std::uintptr_t>(texture));
     key = mix(key, std::uint64_t(std::uint32_t(x1 - x0)) << 32 | std::uint32_t(y1 - y0));
-    for (const Vertex& v : batch.vertices) {
-        key = mix(key, bitsOf(v.x - static_cast<float>(x0)) << 32 | bitsOf(v.y - static_cast<float>(y0)));
+    for (const Vertex& v : m_moved) {
+        key = mix(key, within(v.x - static_cast<float>(x0)) << 32 | within(v.y - static_cast<float>(y0)));
         key = mix(key, bitsOf(v.u) << 32 | bitsOf(v.v));
         key = mix(key, std::uint64_t(v.color.r) << 24 | std::uint64_t(v.color.g) << 16 | std::uint64_t(v.color.b) << 8 | v.color.a);
     }
@@ -596,10 +615,47 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
         SDL_RenderCopy(m_renderer, found->second.texture, nullptr, &place);
         return true;
     }
-    const SDL_Rect part{reach->x, reach->y, reach->width, reach->height};
-    SDL_Texture* copy = scaledCopy(texture, part, reach->copyWidth, reach->copyHeight);
-    if (!copy)
+    const std::vector<std::uint32_t>* pixels = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height},
+        reach->copyWidth, reach->copyHeight);
+    if (!pixels)
         return false;
+    // The fade across a turned picture's edges stands in for the smoothing
+    // done here: every point takes the picture's own tint, and its edges
+    // blend by how much of each pixel they cover.
+    const Vertex strongest = *std::max_element(
+        m_moved.begin(), m_moved.end(), [](const Vertex& a, const Vertex& b) { return a.color.a < b.color.a; });
+    for (Vertex& v : m_moved) {
+        if (v.color.r == strongest.color.r && v.color.g == strongest.color.g && v.color.b == strongest.color.b)
+            v.color.a = strongest.color.a;
+    }
+    TurnedPicture::draw(m_moved, batch.indices, {pixels->data(), *reach, textureWidth, textureHeight}, x0, y0, place.w,
+        place.h, m_turnedPixels);
+    ++m_turnedPicturesDrawn;
+    SDL_Texture* picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, place.w, place.h);
+    if (!picture)
+        return false;
+    SDL_UpdateTexture(picture, nullptr, m_turnedPixels.data(), place.w * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(m_renderer, picture, nullptr, &place);
+    m_cuts[key] = {picture, place, m_frame, {}, false, texture};
+    m_sources.insert(texture);
+    ++m_picturesMade;
+    return true;
+}
+
+// The pixels of `texture`'s part `source` scaled to `width` x `height`, read
+// back once and kept while the picture is drawn turned; none when they cannot
+// be read (the picture is then drawn by the screen from now on).
+const std::vector<std::uint32_t>* SdlPresenter::turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
+{
+    const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    if (auto found = m_turnedCopies.find(key); found != m_turnedCopies.end()) {
+        found->second.lastUsed = m_frame;
+        return &found->second.pixels;
+    }
+    SDL_Texture* copy = scaledCopy(texture, source, width, height);
+    if (!copy)
+        return nullptr;
     SDL_Rect clip{};
     SDL_RenderGetClipRect(m_renderer, &clip);
     const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
@@ -610,34 +666,13 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
     if (!read) {
         m_unreadPictures.insert(texture);
         m_sources.insert(texture);
-        return false;
+        return nullptr;
     }
-    // The fade across a turned picture's edges stands in for the smoothing
-    // done here: every point takes the picture's own tint, and its edges
-    // blend by how much of each pixel they cover.
-    m_moved = batch.vertices;
-    const Vertex& strongest = *std::max_element(
-        batch.vertices.begin(), batch.vertices.end(), [](const Vertex& a, const Vertex& b) { return a.color.a < b.color.a; });
-    for (Vertex& v : m_moved) {
-        if (v.color.r == strongest.color.r && v.color.g == strongest.color.g && v.color.b == strongest.color.b)
-            v.color.a = strongest.color.a;
-    }
-    TurnedPicture::draw(m_moved, batch.indices, {m_readBack.data(), *reach, textureWidth, textureHeight}, x0, y0, place.w,
-        place.h, m_turnedPixels);
-    SDL_Texture* picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, place.w, place.h);
-    if (!picture)
-        return false;
-    SDL_UpdateTexture(picture, nullptr, m_turnedPixels.data(), place.w * 4);
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(m_renderer, picture, nullptr, &place);
-    if (!seenBefore(key)) {
-        SDL_DestroyTexture(picture);
-        return true;
-    }
-    m_cuts[key] = {picture, place, m_frame, {}, false, texture};
+    TurnedCopy& kept = m_turnedCopies[key];
+    kept.pixels.assign(m_readBack.begin(), m_readBack.end());
+    kept.lastUsed = m_frame;
     m_sources.insert(texture);
-    ++m_picturesMade;
-    return true;
+    return &kept.pixels;
 }
 
 // The band grows up and down from the middle row's run of opaque (or clear)
@@ -793,6 +828,7 @@ void SdlPresenter::forgetUnused()
     std::erase_if(m_scaled, stale);
     std::erase_if(m_cuts, stale);
     std::erase_if(m_sightings, [&](const auto& item) { return m_frame - item.second.last > keepFrames; });
+    std::erase_if(m_turnedCopies, [&](const auto& item) { return m_frame - item.second.lastUsed > keepFrames; });
     if (kept > mostKeptPixels)
         dropCaches();
 }

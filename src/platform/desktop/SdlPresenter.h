@@ -66,6 +66,8 @@ public:
     std::size_t scaledCopies() const { return m_scaled.size(); }
     // Scaled copies and cuts made so far.
     std::size_t picturesMade() const { return m_picturesMade; }
+    // Turned pictures smoothed here so far (see drawTurned).
+    std::size_t turnedPicturesDrawn() const { return m_turnedPicturesDrawn; }
 
 private:
     struct Made {
@@ -101,6 +103,7 @@ private:
     const Made* cut(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect& place);
     // Draws a picture turned off the screen's axes; false when the batch is not one.
     bool drawTurned(const DrawList::Batch& batch, SDL_Texture* texture);
+    const std::vector<std::uint32_t>* turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Finds the middle band of the picture read back.
     void findMiddle(Made& made);
     // Puts a kept picture at `place`: blended, but for its middle band.
@@ -126,9 +129,16 @@ private:
     std::unordered_map<std::uint64_t, Made> m_shapes;
     std::unordered_map<ScaledKey, Made, ScaledKeyHash> m_scaled;
     std::unordered_map<std::uint64_t, Made> m_cuts;
+    // The pixels of the scaled copies that turned pictures are drawn from.
+    struct TurnedCopy {
+        std::vector<std::uint32_t> pixels;
+        std::uint64_t lastUsed = 0;
+    };
+    std::unordered_map<ScaledKey, TurnedCopy, ScaledKeyHash> m_turnedCopies;
     // The pictures something was made from (and maybe since dropped by forgetUnused).
     std::unordered_set<SDL_Texture*> m_sources;
     std::size_t m_picturesMade = 0;
+    std::size_t m_turnedPicturesDrawn = 0;
     // The first and last frame each scaled picture or cut was drawn in.
     struct Sighting {
         std::uint64_t first = 0;

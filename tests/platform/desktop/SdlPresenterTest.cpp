@@ -434,3 +434,46 @@ TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
 }
+
+// A turned card sliding across the table (a card dealt to a seat) is smoothed
+// once for each quarter of a pixel it stands at, not anew each frame; where
+// it comes to rest it looks as a card turned there from the start does.
+TEST_F(SdlPresenterTest, ATurnedPictureThatSlidesIsNotSmoothedAnewEachFrame)
+{
+    const auto card = Image::fromData(rimmedCardPng());
+    ASSERT_TRUE(card);
+    const auto drawAt = [&](SdlPresenter& screen, double cx, double cy) {
+        DrawList list;
+        Painter p(list, Projection::scale(1, 1), 1);
+        p.fillRect({0, 0, 100, 80}, Color::rgb(29, 107, 58));
+        p.save();
+        p.concat(Projection::fromTransform3D(Transform3D::rotation(std::numbers::pi / 6, 0, 0, 1))
+                .then(Projection::translation(cx, cy)));
+        p.drawTexture(pictureKey(card), {-15, -20, 30, 40});
+        p.restore();
+        screen.draw(list, {{0, 0, 100, 80}});
+        SDL_RenderFlush(renderer);
+        std::vector<Uint32> shot;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x)
+                shot.push_back(pixel(x, y));
+        }
+        return shot;
+    };
+    // 0.37 of a pixel a frame, 24 frames: every frame at another place within a pixel.
+    std::vector<Uint32> rest;
+    for (int frame = 0; frame < 24; ++frame)
+        rest = drawAt(*presenter, 30.1 + 0.37 * frame, 30.2 + 0.37 * frame);
+    EXPECT_LE(presenter->turnedPicturesDrawn(), 16u) << "once for each quarter of a pixel across and down at most";
+
+    // The same card turned at its last place from the start.
+    SdlPresenter fresh(renderer, *textures);
+    const std::vector<Uint32> still = drawAt(fresh, 30.1 + 0.37 * 23, 30.2 + 0.37 * 23);
+    ASSERT_EQ(still.size(), rest.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < still.size(); ++i) {
+        for (int shift : {0, 8, 16})
+            differ += std::abs(int((still[i] >> shift) & 0xff) - int((rest[i] >> shift) & 0xff)) > 2 ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0) << "colours off by more than 2 of 255";
+}
