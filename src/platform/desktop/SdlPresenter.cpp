@@ -574,6 +574,10 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
     const auto reach = TurnedPicture::reachOf(batch.vertices, batch.indices, textureWidth, textureHeight);
     if (!reach || std::int64_t(reach->copyWidth) * reach->copyHeight > mostTurnedPixels)
         return false;
+    if (const auto turn = TurnedPicture::turnOf(batch.vertices, batch.indices, *reach, textureWidth, textureHeight)) {
+        TurnedCopy* copy = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height}, reach->copyWidth, reach->copyHeight);
+        return copy && turnByScreen(*copy, *reach, *turn);
+    }
     float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
     for (const Vertex& v : batch.vertices) {
         minX = std::min(minX, v.x);
@@ -615,10 +619,10 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
         SDL_RenderCopy(m_renderer, found->second.texture, nullptr, &place);
         return true;
     }
-    const std::vector<std::uint32_t>* pixels = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height},
-        reach->copyWidth, reach->copyHeight);
-    if (!pixels)
+    const TurnedCopy* copy = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height}, reach->copyWidth, reach->copyHeight);
+    if (!copy)
         return false;
+    const std::vector<std::uint32_t>* pixels = &copy->pixels;
     // The fade across a turned picture's edges stands in for the smoothing
     // done here: every point takes the picture's own tint, and its edges
     // blend by how much of each pixel they cover.
@@ -643,15 +647,59 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
     return true;
 }
 
-// The pixels of `texture`'s part `source` scaled to `width` x `height`, read
-// back once and kept while the picture is drawn turned; none when they cannot
-// be read (the picture is then drawn by the screen from now on).
-const std::vector<std::uint32_t>* SdlPresenter::turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
+// A whole picture turned about its centre is turned by the screen, which
+// reads between texels when the picture's scale mode is linear (the window's
+// is): a new turn each frame costs a copy's turn, not a smoothing of its own.
+// It turns the copy scaled as an upright picture is (the screen's own scaling
+// reads between four texels and leaves a card's thin rim out), with a clear
+// pixel round it of its edge's colour: the screen reads a texel outside the
+// picture as nothing at all, so without it the turned edges step, and with a
+// clear black they darken.
+bool SdlPresenter::turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn)
+{
+    const int width = reach.copyWidth, height = reach.copyHeight;
+    if (!copy.edged) {
+        const int edgedWidth = width + 2, edgedHeight = height + 2;
+        std::vector<std::uint32_t> edged(static_cast<std::size_t>(edgedWidth) * static_cast<std::size_t>(edgedHeight));
+        for (int y = 0; y < edgedHeight; ++y) {
+            const int fromY = std::clamp(y - 1, 0, height - 1);
+            for (int x = 0; x < edgedWidth; ++x) {
+                const int fromX = std::clamp(x - 1, 0, width - 1);
+                std::uint32_t p = copy.pixels[static_cast<std::size_t>(fromY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(fromX)];
+                if (x == 0 || y == 0 || x == edgedWidth - 1 || y == edgedHeight - 1)
+                    p &= 0x00ffffffu;
+                edged[static_cast<std::size_t>(y) * static_cast<std::size_t>(edgedWidth) + static_cast<std::size_t>(x)] = p;
+            }
+        }
+        copy.edged.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, edgedWidth, edgedHeight));
+        if (!copy.edged)
+            return false;
+        SDL_UpdateTexture(copy.edged.get(), nullptr, edged.data(), edgedWidth * 4);
+        SDL_SetTextureBlendMode(copy.edged.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(copy.edged.get(), SDL_ScaleModeLinear);
+        ++m_picturesMade;
+    }
+    SDL_SetTextureColorMod(copy.edged.get(), turn.tint.r, turn.tint.g, turn.tint.b);
+    SDL_SetTextureAlphaMod(copy.edged.get(), turn.tint.a);
+    // The copy is the picture's size on screen (unless it grows): the clear
+    // pixel round it stays a pixel wide.
+    const double perTexelX = turn.width / width, perTexelY = turn.height / height;
+    const int placeWidth = static_cast<int>(std::lround(turn.width + 2 * perTexelX));
+    const int placeHeight = static_cast<int>(std::lround(turn.height + 2 * perTexelY));
+    const SDL_Rect place{static_cast<int>(std::lround(turn.centreX - placeWidth / 2.0)),
+        static_cast<int>(std::lround(turn.centreY - placeHeight / 2.0)), placeWidth, placeHeight};
+    return SDL_RenderCopyEx(m_renderer, copy.edged.get(), nullptr, &place, turn.degrees, nullptr, SDL_FLIP_NONE) == 0;
+}
+
+// `texture`'s part `source` scaled to `width` x `height`, its pixels read back
+// once and kept while the picture is drawn turned; none when they cannot be
+// read (the picture is then drawn by the screen from now on).
+SdlPresenter::TurnedCopy* SdlPresenter::turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
 {
     const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
     if (auto found = m_turnedCopies.find(key); found != m_turnedCopies.end()) {
         found->second.lastUsed = m_frame;
-        return &found->second.pixels;
+        return &found->second;
     }
     SDL_Texture* copy = scaledCopy(texture, source, width, height);
     if (!copy)
@@ -672,7 +720,7 @@ const std::vector<std::uint32_t>* SdlPresenter::turnedCopy(SDL_Texture* texture,
     kept.pixels.assign(m_readBack.begin(), m_readBack.end());
     kept.lastUsed = m_frame;
     m_sources.insert(texture);
-    return &kept.pixels;
+    return &kept;
 }
 
 // The band grows up and down from the middle row's run of opaque (or clear)

@@ -2,12 +2,14 @@
 
 #include "platform/desktop/DamageTracker.h"
 #include "platform/desktop/DrawList.h"
+#include "platform/desktop/TurnedPicture.h"
 #include "platform/desktop/Vertex.h"
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -101,9 +103,20 @@ private:
     bool covers(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area) const;
     const Made* shape(const DrawList::Batch& batch, SDL_Rect& place);
     const Made* cut(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect& place);
+    // The scaled copies that turned pictures are drawn from: their pixels,
+    // and the copy with a clear edge round it that the screen turns.
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    struct TurnedCopy {
+        std::vector<std::uint32_t> pixels;
+        std::unique_ptr<SDL_Texture, TextureDestroyer> edged;
+        std::uint64_t lastUsed = 0;
+    };
     // Draws a picture turned off the screen's axes; false when the batch is not one.
     bool drawTurned(const DrawList::Batch& batch, SDL_Texture* texture);
-    const std::vector<std::uint32_t>* turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    bool turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn);
+    TurnedCopy* turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Finds the middle band of the picture read back.
     void findMiddle(Made& made);
     // Puts a kept picture at `place`: blended, but for its middle band.
@@ -129,11 +142,6 @@ private:
     std::unordered_map<std::uint64_t, Made> m_shapes;
     std::unordered_map<ScaledKey, Made, ScaledKeyHash> m_scaled;
     std::unordered_map<std::uint64_t, Made> m_cuts;
-    // The pixels of the scaled copies that turned pictures are drawn from.
-    struct TurnedCopy {
-        std::vector<std::uint32_t> pixels;
-        std::uint64_t lastUsed = 0;
-    };
     std::unordered_map<ScaledKey, TurnedCopy, ScaledKeyHash> m_turnedCopies;
     // The pictures something was made from (and maybe since dropped by forgetUnused).
     std::unordered_set<SDL_Texture*> m_sources;

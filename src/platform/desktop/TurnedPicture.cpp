@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
+#include <utility>
 
 namespace platform {
 
@@ -111,6 +113,54 @@ std::optional<TurnedPicture::Reach> TurnedPicture::reachOf(
     reach.copyWidth = std::clamp(static_cast<int>(std::lround(reach.width * perTexelX)), 1, reach.width);
     reach.copyHeight = std::clamp(static_cast<int>(std::lround(reach.height * perTexelY)), 1, reach.height);
     return reach;
+}
+
+std::optional<TurnedPicture::Turn> TurnedPicture::turnOf(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+    const Reach& reach, int textureWidth, int textureHeight)
+{
+    if (vertices.size() < 3 || indices.size() < 3 || textureWidth <= 0 || textureHeight <= 0)
+        return std::nullopt;
+    std::optional<Mapping> mapping;
+    for (std::size_t i = 0; i + 2 < indices.size() && !mapping; i += 3)
+        mapping = mappingOf(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+            vertices[static_cast<std::size_t>(indices[i + 2])]);
+    if (!mapping)
+        return std::nullopt;
+    const Mapping& m = *mapping;
+    const double u0 = double(reach.x) / textureWidth, u1 = double(reach.x + reach.width) / textureWidth;
+    const double v0 = double(reach.y) / textureHeight, v1 = double(reach.y + reach.height) / textureHeight;
+    // Every corner of the part is drawn: a picture cut to rounded corners or
+    // to part of its texels is not all of its reach.
+    for (const auto& corner : {std::pair{u0, v0}, std::pair{u1, v0}, std::pair{u1, v1}, std::pair{u0, v1}}) {
+        const bool drawn = std::any_of(vertices.begin(), vertices.end(), [&](const Vertex& p) {
+            return std::abs((p.u - corner.first) * textureWidth) < 0.01 && std::abs((p.v - corner.second) * textureHeight) < 0.01;
+        });
+        if (!drawn)
+            return std::nullopt;
+    }
+    Turn turn;
+    // The fade a painter gives a turned picture's edges is left to the
+    // smoothing of the turn: the picture takes its strongest tint throughout.
+    turn.tint = vertices.front().color;
+    for (const Vertex& p : vertices) {
+        if (p.color.r != turn.tint.r || p.color.g != turn.tint.g || p.color.b != turn.tint.b)
+            return std::nullopt;
+        turn.tint.a = std::max(turn.tint.a, p.color.a);
+    }
+    const double ax = m.xu * (u1 - u0), ay = m.yu * (u1 - u0); // the top edge, left to right
+    const double bx = m.xv * (v1 - v0), by = m.yv * (v1 - v0); // the left edge, top to bottom
+    turn.width = std::hypot(ax, ay);
+    turn.height = std::hypot(bx, by);
+    if (turn.width < 1e-6 || turn.height < 1e-6)
+        return std::nullopt;
+    // Square corners, and not mirrored.
+    if (std::abs(ax * bx + ay * by) > 1e-3 * turn.width * turn.height || ax * by - ay * bx <= 0)
+        return std::nullopt;
+    turn.degrees = std::atan2(ay, ax) * 180.0 / std::numbers::pi;
+    const double mu = (u0 + u1) / 2, mv = (v0 + v1) / 2;
+    turn.centreX = m.xu * mu + m.xv * mv + m.x0;
+    turn.centreY = m.yu * mu + m.yv * mv + m.y0;
+    return turn;
 }
 
 void TurnedPicture::draw(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Copy& copy, int x0, int y0,

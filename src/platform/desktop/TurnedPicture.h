@@ -38,6 +38,16 @@ public:
     // mirrored), and what they reach of it.
     static std::optional<Reach> reachOf(const std::vector<Vertex>& vertices, const std::vector<int>& indices, int textureWidth,
         int textureHeight);
+    // A turned picture that is all of `reach`, a rectangle turned about its
+    // centre (not stretched aslant) in one tint: where it stands and how.
+    struct Turn {
+        double centreX = 0, centreY = 0;
+        double width = 0, height = 0;
+        double degrees = 0; // clockwise on screen
+        Rgba tint;
+    };
+    static std::optional<Turn> turnOf(const std::vector<Vertex>& vertices, const std::vector<int>& indices, const Reach& reach,
+        int textureWidth, int textureHeight);
     // Draws the triangles into `out`, `width` x `height` ARGB8888 pixels (not
     // premultiplied, clear where nothing is drawn) whose top left is window
     // pixel (`x0`, `y0`).

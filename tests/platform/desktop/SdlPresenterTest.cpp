@@ -387,7 +387,8 @@ TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
                 + static_cast<int>(std::floor(p.y)) * window->pitch);
             return row[static_cast<int>(std::floor(p.x))] & 0xffffff;
         };
-        for (int frame = 0; frame < 2; ++frame) { // made, then copied from what was made
+        std::size_t madeFirst = 0;
+        for (int frame = 0; frame < 2; ++frame) { // made, then drawn from what was made
             DrawList list;
             Painter p(list, Projection::scale(1, 1), 1);
             p.fillRect({0, 0, 160, 160}, Color::rgb(felt.r, felt.g, felt.b));
@@ -399,7 +400,7 @@ TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
             SDL_RenderFlush(software);
             // Along each edge, a pixel a little inside it shows the rim: grey,
             // darker than the face and not tinged by the felt.
-            int missed = 0, steps = 0, felty = 0;
+            int missed = 0, steps = 0, felty = 0, stepped = 0;
             const double w = c.width / 2, h = c.height / 2;
             const Point sides[4][2] = {{{-w, -h}, {w, -h}}, {{w, -h}, {w, h}}, {{w, h}, {-w, h}}, {{-w, h}, {-w, -h}}};
             for (const auto& side : sides) {
@@ -416,17 +417,36 @@ TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
                         rim = rim || (std::max({r, g, b}) - std::min({r, g, b}) < 24 && std::max({r, g, b}) < 240);
                     }
                     missed += rim ? 0 : 1;
-                    // Just outside the edge: the felt, or the edge blended into it.
-                    const Uint32 out = pixelAt(at(along.x + (side[0].x == side[1].x ? (along.x > 0 ? 1.5 : -1.5) : 0),
-                        along.y + (side[0].x == side[1].x ? 0 : (along.y > 0 ? 1.5 : -1.5))));
+                    // Across the edge, from the felt to the rim: a pixel of the
+                    // two blended between them, where a stepped edge goes from
+                    // the one to the other.
+                    bool blended = false;
+                    for (double outward = -1.0; outward <= 1.5; outward += 0.25) {
+                        const bool vertical = side[0].x == side[1].x;
+                        const Uint32 px = pixelAt(at(along.x + (vertical ? (along.x > 0 ? outward : -outward) : 0),
+                            along.y + (vertical ? 0 : (along.y > 0 ? outward : -outward))));
+                        const int r = int(px >> 16), g = int((px >> 8) & 0xff), b = int(px & 0xff);
+                        const bool feltThere = std::abs(r - felt.r) + std::abs(g - felt.g) + std::abs(b - felt.b) < 12;
+                        const bool greyThere = std::max({r, g, b}) - std::min({r, g, b}) < 24;
+                        blended = blended || !(feltThere || greyThere);
+                    }
+                    stepped += blended ? 0 : 1;
+                    // Just outside the edge (the picture stands to the nearest
+                    // pixel, its edge blended across one): the felt, or the
+                    // edge blended into it.
+                    const Uint32 out = pixelAt(at(along.x + (side[0].x == side[1].x ? (along.x > 0 ? 2.0 : -2.0) : 0),
+                        along.y + (side[0].x == side[1].x ? 0 : (along.y > 0 ? 2.0 : -2.0))));
                     felty += out == (Uint32(felt.r) << 16 | Uint32(felt.g) << 8 | felt.b) ? 0 : 1;
                 }
             }
             // (A place or two where a texel's edge falls between the probes.)
             EXPECT_LE(missed, steps / 10) << c.what << " frame " << frame << ": places along the edges without the rim, of " << steps;
-            EXPECT_EQ(felty, 0) << c.what << " frame " << frame << ": the felt a pixel and a half outside the edge";
+            EXPECT_LE(stepped, steps / 3) << c.what << " frame " << frame << ": places on the edges not blended, of " << steps;
+            EXPECT_EQ(felty, 0) << c.what << " frame " << frame << ": the felt two pixels outside the edge";
+            if (frame == 0)
+                madeFirst = screen->picturesMade();
         }
-        EXPECT_EQ(screen->keptCuts(), 1u) << c.what << ": kept from its second frame";
+        EXPECT_EQ(screen->picturesMade(), madeFirst) << c.what << ": what it is drawn from is kept from its first frame";
         screen.reset();
         pictures.reset();
         SDL_DestroyRenderer(software);
@@ -435,20 +455,20 @@ TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
 }
 
-// A turned card sliding across the table (a card dealt to a seat) is smoothed
-// once for each quarter of a pixel it stands at, not anew each frame; where
-// it comes to rest it looks as a card turned there from the start does.
-TEST_F(SdlPresenterTest, ATurnedPictureThatSlidesIsNotSmoothedAnewEachFrame)
+// A card that turns as it slides across the table (a player's second card
+// as it is dealt) is a new turned picture each frame: what it is drawn from is
+// made once, not each frame, and where it comes to rest it looks as a card
+// turned there from the start does.
+TEST_F(SdlPresenterTest, ATurnedPictureThatKeepsTurningIsNotMadeAnewEachFrame)
 {
     const auto card = Image::fromData(rimmedCardPng());
     ASSERT_TRUE(card);
-    const auto drawAt = [&](SdlPresenter& screen, double cx, double cy) {
+    const auto drawAt = [&](SdlPresenter& screen, double cx, double cy, double angle) {
         DrawList list;
         Painter p(list, Projection::scale(1, 1), 1);
         p.fillRect({0, 0, 100, 80}, Color::rgb(29, 107, 58));
         p.save();
-        p.concat(Projection::fromTransform3D(Transform3D::rotation(std::numbers::pi / 6, 0, 0, 1))
-                .then(Projection::translation(cx, cy)));
+        p.concat(Projection::fromTransform3D(Transform3D::rotation(angle, 0, 0, 1)).then(Projection::translation(cx, cy)));
         p.drawTexture(pictureKey(card), {-15, -20, 30, 40});
         p.restore();
         screen.draw(list, {{0, 0, 100, 80}});
@@ -460,15 +480,17 @@ TEST_F(SdlPresenterTest, ATurnedPictureThatSlidesIsNotSmoothedAnewEachFrame)
         }
         return shot;
     };
-    // 0.37 of a pixel a frame, 24 frames: every frame at another place within a pixel.
+    // 0.37 of a pixel and a 24th of a sixth of a turn a frame, 24 frames.
+    const auto angleAt = [](int frame) { return std::numbers::pi / 6 * (frame + 1) / 24; };
     std::vector<Uint32> rest;
     for (int frame = 0; frame < 24; ++frame)
-        rest = drawAt(*presenter, 30.1 + 0.37 * frame, 30.2 + 0.37 * frame);
-    EXPECT_LE(presenter->turnedPicturesDrawn(), 16u) << "once for each quarter of a pixel across and down at most";
+        rest = drawAt(*presenter, 30.1 + 0.37 * frame, 30.2 + 0.37 * frame, angleAt(frame));
+    // The card's copy at its size and that copy with its edge.
+    EXPECT_LE(presenter->picturesMade(), 2u) << "made once, not each frame";
 
     // The same card turned at its last place from the start.
     SdlPresenter fresh(renderer, *textures);
-    const std::vector<Uint32> still = drawAt(fresh, 30.1 + 0.37 * 23, 30.2 + 0.37 * 23);
+    const std::vector<Uint32> still = drawAt(fresh, 30.1 + 0.37 * 23, 30.2 + 0.37 * 23, angleAt(23));
     ASSERT_EQ(still.size(), rest.size());
     int differ = 0;
     for (std::size_t i = 0; i < still.size(); ++i) {
