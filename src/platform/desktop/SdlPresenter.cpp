@@ -574,10 +574,6 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
     const auto reach = TurnedPicture::reachOf(batch.vertices, batch.indices, textureWidth, textureHeight);
     if (!reach || std::int64_t(reach->copyWidth) * reach->copyHeight > mostTurnedPixels)
         return false;
-    if (const auto turn = TurnedPicture::turnOf(batch.vertices, batch.indices, *reach, textureWidth, textureHeight)) {
-        TurnedCopy* copy = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height}, reach->copyWidth, reach->copyHeight);
-        return copy && turnByScreen(*copy, *reach, *turn);
-    }
     float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
     for (const Vertex& v : batch.vertices) {
         minX = std::min(minX, v.x);
@@ -616,12 +612,34 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
     const SDL_Rect place{x0, y0, x1 - x0, y1 - y0};
     if (auto found = m_cuts.find(key); found != m_cuts.end() && found->second.texture) {
         found->second.lastUsed = m_frame;
-        SDL_RenderCopy(m_renderer, found->second.texture, nullptr, &place);
+        // Where this one stands: a picture the screen turned keeps a pixel
+        // more round it.
+        const SDL_Rect& made = found->second.place;
+        const SDL_Rect at{x0 - (made.w - place.w) / 2, y0 - (made.h - place.h) / 2, made.w, made.h};
+        SDL_RenderCopy(m_renderer, found->second.texture, nullptr, &at);
         return true;
     }
-    const TurnedCopy* copy = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height}, reach->copyWidth, reach->copyHeight);
+    TurnedCopy* copy = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height}, reach->copyWidth, reach->copyHeight);
     if (!copy)
         return false;
+    if (const auto turn = TurnedPicture::turnOf(m_moved, batch.indices, *reach, textureWidth, textureHeight)) {
+        // Turned where it stood the frame before (at rest): what the screen
+        // turns is kept and copied from now on.
+        if (!seenBefore(key))
+            return turnByScreen(*copy, *reach, *turn, 0, 0);
+        const SDL_Rect around{x0 - 1, y0 - 1, place.w + 2, place.h + 2};
+        SDL_Texture* picture = beginPicture(SDL_PIXELFORMAT_ARGB8888, around.w, around.h);
+        if (!picture)
+            return turnByScreen(*copy, *reach, *turn, 0, 0);
+        const bool turned = turnByScreen(*copy, *reach, *turn, around.x, around.y);
+        endPicture();
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(m_renderer, picture, nullptr, &around);
+        m_cuts[key] = {picture, around, m_frame, {}, false, texture};
+        m_sources.insert(texture);
+        ++m_picturesMade;
+        return turned;
+    }
     const std::vector<std::uint32_t>* pixels = &copy->pixels;
     // The fade across a turned picture's edges stands in for the smoothing
     // done here: every point takes the picture's own tint, and its edges
@@ -655,7 +673,7 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
 // pixel round it of its edge's colour: the screen reads a texel outside the
 // picture as nothing at all, so without it the turned edges step, and with a
 // clear black they darken.
-bool SdlPresenter::turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn)
+bool SdlPresenter::turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn, int x0, int y0)
 {
     const int width = reach.copyWidth, height = reach.copyHeight;
     if (!copy.edged) {
@@ -675,7 +693,6 @@ bool SdlPresenter::turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& re
         if (!copy.edged)
             return false;
         SDL_UpdateTexture(copy.edged.get(), nullptr, edged.data(), edgedWidth * 4);
-        SDL_SetTextureBlendMode(copy.edged.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(copy.edged.get(), SDL_ScaleModeLinear);
         ++m_picturesMade;
     }
@@ -686,8 +703,11 @@ bool SdlPresenter::turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& re
     const double perTexelX = turn.width / width, perTexelY = turn.height / height;
     const int placeWidth = static_cast<int>(std::lround(turn.width + 2 * perTexelX));
     const int placeHeight = static_cast<int>(std::lround(turn.height + 2 * perTexelY));
-    const SDL_Rect place{static_cast<int>(std::lround(turn.centreX - placeWidth / 2.0)),
-        static_cast<int>(std::lround(turn.centreY - placeHeight / 2.0)), placeWidth, placeHeight};
+    const SDL_Rect place{static_cast<int>(std::lround(turn.centreX - placeWidth / 2.0)) - x0,
+        static_cast<int>(std::lround(turn.centreY - placeHeight / 2.0)) - y0, placeWidth, placeHeight};
+    // Into a picture of its own (at `x0`, `y0` on the window) its pixels are
+    // put as they are, to be blended where the picture is copied.
+    SDL_SetTextureBlendMode(copy.edged.get(), SDL_GetRenderTarget(m_renderer) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return SDL_RenderCopyEx(m_renderer, copy.edged.get(), nullptr, &place, turn.degrees, nullptr, SDL_FLIP_NONE) == 0;
 }
 

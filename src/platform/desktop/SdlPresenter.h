@@ -115,7 +115,9 @@ private:
     };
     // Draws a picture turned off the screen's axes; false when the batch is not one.
     bool drawTurned(const DrawList::Batch& batch, SDL_Texture* texture);
-    bool turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn);
+    // Turns the picture onto the screen, or into a picture whose top left is
+    // window pixel (`x0`, `y0`) while one is drawn into.
+    bool turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn, int x0, int y0);
     TurnedCopy* turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Finds the middle band of the picture read back.
     void findMiddle(Made& made);

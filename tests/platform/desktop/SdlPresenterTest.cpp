@@ -387,8 +387,10 @@ TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
                 + static_cast<int>(std::floor(p.y)) * window->pitch);
             return row[static_cast<int>(std::floor(p.x))] & 0xffffff;
         };
-        std::size_t madeFirst = 0;
-        for (int frame = 0; frame < 2; ++frame) { // made, then drawn from what was made
+        std::size_t madeAtRest = 0;
+        std::vector<Uint32> first;
+        // Turned, turned where it stood before (kept), then copied from what was kept.
+        for (int frame = 0; frame < 3; ++frame) {
             DrawList list;
             Painter p(list, Projection::scale(1, 1), 1);
             p.fillRect({0, 0, 160, 160}, Color::rgb(felt.r, felt.g, felt.b));
@@ -443,10 +445,25 @@ TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
             EXPECT_LE(missed, steps / 10) << c.what << " frame " << frame << ": places along the edges without the rim, of " << steps;
             EXPECT_LE(stepped, steps / 3) << c.what << " frame " << frame << ": places on the edges not blended, of " << steps;
             EXPECT_EQ(felty, 0) << c.what << " frame " << frame << ": the felt two pixels outside the edge";
-            if (frame == 0)
-                madeFirst = screen->picturesMade();
+            if (frame == 1)
+                madeAtRest = screen->picturesMade();
+            std::vector<Uint32> shot;
+            for (int y = 0; y < 160; ++y) {
+                for (int x = 0; x < 160; ++x)
+                    shot.push_back(pixelAt({x + 0.5, y + 0.5}));
+            }
+            if (frame == 0) {
+                first = shot;
+                continue;
+            }
+            int differ = 0;
+            for (std::size_t i = 0; i < shot.size(); ++i) {
+                for (int shift : {0, 8, 16})
+                    differ += std::abs(int((shot[i] >> shift) & 0xff) - int((first[i] >> shift) & 0xff)) > 2 ? 1 : 0;
+            }
+            EXPECT_EQ(differ, 0) << c.what << " frame " << frame << ": colours off from the first frame's by more than 2 of 255";
         }
-        EXPECT_EQ(screen->picturesMade(), madeFirst) << c.what << ": what it is drawn from is kept from its first frame";
+        EXPECT_EQ(screen->picturesMade(), madeAtRest) << c.what << ": kept at rest, copied after";
         screen.reset();
         pictures.reset();
         SDL_DestroyRenderer(software);
