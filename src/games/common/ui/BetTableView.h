@@ -17,7 +17,6 @@
 class BaiCaoPlayer;
 class BCCardView;
 namespace platform {
-class ImageView;
 class Label;
 }
 
@@ -75,7 +74,6 @@ public:
     // --- what tests and the gallery read ---
     std::shared_ptr<platform::Label> lblCuoc(int32_t displaySeat) const;
     // The coin before a seat's bet.
-    std::shared_ptr<platform::ImageView> betCoin(int32_t displaySeat) const;
     std::shared_ptr<platform::Button> btnAutoSelected() const;
     std::shared_ptr<BaiCaoPlayer> recordAtSeat(int32_t displaySeat) const;
     // The card views of the player at a display seat, in hand order.
@@ -141,8 +139,6 @@ protected:
     // Keeps the table's buttons over the cards, so that a hand at the top seat
     // leaves them usable.
     void raiseButtons();
-    // Lays every seat's bet again by its name and money, after they change size.
-    void placeBets();
     // Inserts a card at the table centre just below the system bubble.
     void placeAtDealOrigin(const std::shared_ptr<BCCardView>& card);
     // A card of this table, which it tells of taps on it.
@@ -160,12 +156,9 @@ private:
     // start and end.
     void placeBoard();
 
-    // Lays a seat's coin and bet by its money (by the name at the user's seat).
-    void placeBet(int32_t displaySeat);
     void showBet(int32_t displaySeat, bool shown);
 
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
-    std::array<std::shared_ptr<platform::ImageView>, 4> m_betCoins;
     DealCursor m_deal;
     SecondButton m_secondButton = SecondButton::Settings;
 };

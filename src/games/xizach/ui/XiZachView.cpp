@@ -265,8 +265,6 @@ void XiZachView::moveNames(const std::array<NamePlace, 4>& places, const platfor
         label->setFont(font);
     }
     platform::View::commitAnimations();
-    // The user's bet follows his name, which has changed size.
-    placeBets();
 }
 
 // --- cards ---

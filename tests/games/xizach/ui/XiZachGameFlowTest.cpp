@@ -9,6 +9,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,11 +46,9 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
     // The names stay by their avatars during the game; the blink marks the turn.
     EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
-    // His bet still follows his name, which the game writes larger, a clear
-    // space after it.
-    const auto& myName = *xiZach->lblName(0);
-    EXPECT_GE(xiZach->betCoin(0)->frame().minX() - (myName.frame().minX() + myName.font().widthOf(myName.text())), 6.0);
-    EXPECT_FALSE(xiZach->betCoin(0)->isHidden());
+    // His bet keeps its own place while the game writes the names larger.
+    EXPECT_TRUE(xiZach->lblCuoc(0)->frame() == (platform::Rect { 180, 190, 120, 20 }));
+    EXPECT_FALSE(xiZach->lblCuoc(0)->isHidden());
     EXPECT_EQ(xiZach->blinkingSeat(), 0);
     EXPECT_EQ(startTitle(), text("VURO_botBai"));
     EXPECT_EQ(secondTitle(), text("VURO_dangBai"));
