@@ -6,7 +6,6 @@
 #include "app/Util.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
-#include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TurnClock.h"
@@ -32,31 +31,24 @@ std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::for
 constexpr double kBetFontPhone = 15;
 constexpr double kBetFontTablet = 15;
 constexpr size_t kBetLabelIndex = 21;
-// On the phone the top seat's bet stands just under the top seat's cards,
-// which reach down to y 80, not across their lower edge.
-constexpr platform::Rect kBetFramesPhone[4] { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 80, 120, 20 },
+constexpr platform::Rect kBetFramesPhone[4] { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 },
     { 70, 130, 120, 20 } };
 constexpr platform::Rect kBetFramesTablet[4] { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 },
     { 110, 350, 140, 24 } };
 
-// The other seats' hand rows (seats 1 right, 2 top, 3 left). A side seat's row
-// lies on the felt in front of the seat, under its bet: it starts at the felt's
-// edge on the seat's side, clear of the rim and its rounded corners, and each
-// card dealt or drawn lies further in. The top seat's row is centred at the top
-// centre on the tablet, its mark, avatar and name left of it; on the phone it
-// starts right after the seat's name and money and grows to the right, so
-// that the hand reads as that seat's.
-struct OtherHands {
+// The side seats' hand rows (seats 1 right, 3 left). A side seat's row lies on
+// the felt in front of the seat, under its bet: it starts at the felt's edge on
+// the seat's side, clear of the rim and its rounded corners, and each card
+// dealt or drawn lies further in. (The top seat's row lies where the deal puts
+// it, at the top of the window, its mark, avatar, name and money left of it.)
+struct SideHands {
     // The left row's outer edge; the right row's mirrors it.
-    double sideEdge;
-    double sideY;
-    platform::Point top;
-    // Where the top row starts (its first card's left edge); 0: centred on `top`.
-    double topStart;
+    double edge;
+    double y;
 };
 // On the phone the side rows stand clear of the rim where its corners round.
-constexpr OtherHands kOtherHandsPhone { 92, 168, { 240, 60 }, 220 };
-constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 136 }, 0 };
+constexpr SideHands kSideHandsPhone { 92, 168 };
+constexpr SideHands kSideHandsTablet { 202, 424 };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
 // its frame, then the name over the money.
@@ -69,13 +61,12 @@ struct TopSeat {
     // Where the seat's bubble stands when nothing nearer is free: right of the hand.
     platform::Point bubble;
 };
-// Its name and money stand as lines from the top of the screen, so that, at Xì
-// dách, the turn bar under them keeps off the table's rim.
 // On the phone the seat stands right of the left seat's column, its avatar
-// well apart from the left seat's and its mark clear above the left seat's,
-// and its hand follows its lines (see kOtherHandsPhone).
-constexpr TopSeat kTopSeatPhone { { 50, 46, 26, 26 }, { 80, 41, 40, 40 }, { 84, 45, 32, 32 }, { 124, 31, 90, 17 },
-    { 124, 47, 90, 12 }, { 342, 42 } };
+// well apart from the left seat's and its mark clear above the left seat's;
+// its name and money stand as lines from the top of the screen, above the
+// table's rim, and end before the hand dealt at the top of the window.
+constexpr TopSeat kTopSeatPhone { { 50, 46, 26, 26 }, { 80, 41, 40, 40 }, { 84, 45, 32, 32 }, { 124, 31, 70, 17 },
+    { 124, 47, 70, 12 }, { 342, 42 } };
 // On the tablet the seat stands over the left seat's mark: a bubble of its own
 // then stands right of its hand, not under it where it would seem the left
 // seat's.
@@ -96,14 +87,12 @@ struct UserSeat {
 };
 constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, { 140, 290, 26, 26 },
     { 170, 289, 100, 16 }, { 170, 304, 100, 14 } };
-// On the phone the table picture is narrowed by this much on each side, and
-// the side seats' marks (ready, the owner's crown) stand between their
-// avatars and the rim, and the side seats' money stays off the rim.
-constexpr double kBoardInsetPhone = 18;
+// On the phone the table picture stands between the side seats, and from
+// above the top seat's bet to below the user's, so that every bet reads on the
+// felt; the side seats' marks (ready, the owner's crown) stand between their
+// avatars and the rim.
+constexpr platform::Rect kBoardPhone { 78, 62, 324, 160 };
 constexpr platform::Rect kSideMarkPhone[2] { { 402, 109, 26, 26 }, { 52, 109, 26, 26 } };
-// On the tablet the side seats stand this much lower than on the card tables,
-// so that what they say starts on the felt under the rim, not across it.
-constexpr double kSideSeatDropTablet = 26;
 constexpr double kOtherCardScalePhone = 0.5;
 constexpr double kOtherCardScaleTablet = 0.6;
 
@@ -136,20 +125,9 @@ void BetTableView::viewDidLoad()
     }
     if (auto bubble = chatBubble(2))
         bubble->setFrame({ top.bubble, bubble->frame().size });
-    if (Util::isPad()) {
-        for (const char* side : { "1", "3" }) {
-            for (const char* part : { "ok", "btnSeat", "ava", "lblName", "lblMoney", "btnInfo" }) {
-                if (auto seatView = outletNamed(std::string(part) + side)) {
-                    platform::Rect frame = seatView->frame();
-                    frame.origin.y += kSideSeatDropTablet;
-                    seatView->setFrame(frame);
-                }
-            }
-        }
-    }
     if (!Util::isPad()) {
         if (auto board = imgBoard())
-            board->setFrame(boardFrame(board->frame()));
+            board->setFrame(kBoardPhone);
         if (auto mark = okMark(1))
             mark->setFrame(kSideMarkPhone[0]);
         if (auto mark = okMark(3))
@@ -165,21 +143,12 @@ void BetTableView::viewDidLoad()
     }
 }
 
-platform::Rect BetTableView::boardFrame(platform::Rect frame)
-{
-    if (Util::isPad())
-        return frame;
-    frame.origin.x += kBoardInsetPhone;
-    frame.size.width -= 2 * kBoardInsetPhone;
-    return frame;
-}
-
 void BetTableView::placeBoard()
 {
     auto board = imgBoard();
     if (Util::isPad() || !board)
         return;
-    platform::View::animateWithDuration(1.0, [&board] { board->setFrame(boardFrame(CardTableSpots::kPhoneTable)); });
+    platform::View::animateWithDuration(1.0, [&board] { board->setFrame(kBoardPhone); });
 }
 
 void BetTableView::viewWillAppear(bool animated)
@@ -499,25 +468,31 @@ void BetTableView::cancelDeal()
     m_deal.restart();
 }
 
+int32_t BetTableView::tableHeight()
+{
+    // The hands take the window's height less one strip for the user's seat
+    // and buttons, on the tablet as on the phone.
+    return UIController::screenHeight() - (Util::isPad() ? kSeatStripTablet : kSeatStripPhone);
+}
+
 platform::Point BetTableView::dealOrigin() const
 {
     const int32_t w = UIController::screenWidth();
-    return { static_cast<double>(w / 2), static_cast<double>(screenHeight() / 2 - 15) };
+    return { static_cast<double>(w / 2), static_cast<double>(tableHeight() / 2 - 15) };
 }
 
 double BetTableView::otherSeatCardScale() const { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
 
 platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const
 {
-    const OtherHands& rows = Util::isPad() ? kOtherHandsTablet : kOtherHandsPhone;
+    const SideHands& rows = Util::isPad() ? kSideHandsTablet : kSideHandsPhone;
     const double half = CardView::cardWidth() * otherSeatCardScale() / 2;
     switch (std::clamp(seat, 1, 3)) {
-    case 1: return { UIController::screenWidth() - rows.sideEdge - half - (count - 1 - k) * step, rows.sideY };
-    case 3: return { rows.sideEdge + half + k * step, rows.sideY };
+    case 1: return { UIController::screenWidth() - rows.edge - half - (count - 1 - k) * step, rows.y };
+    case 3: return { rows.edge + half + k * step, rows.y };
     default:
-        if (rows.topStart > 0)
-            return { rows.topStart + half + k * step, rows.top.y };
-        return { rows.top.x + (k - (count - 1) / 2.0) * step, rows.top.y };
+        // Each card's top at the window's top, the row centred on its middle.
+        return { topRowMiddle() + (k - (count - 1) / 2.0) * step, CardView::cardHeight() * otherSeatCardScale() / 2 };
     }
 }
 

@@ -105,8 +105,15 @@ protected:
     virtual double otherSeatCardScale() const;
     // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart: a
     // side seat's row starts at the felt's edge on its side, the top seat's is
-    // centred.
+    // centred on `topRowMiddle` at the window's top.
     platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const;
+    // The middle of the top seat's row.
+    virtual double topRowMiddle() const = 0;
+    // The height the hands are laid out in: the window less the strip of the
+    // user's seat.
+    static int32_t tableHeight();
+    static constexpr int32_t kSeatStripPhone = 32;
+    static constexpr int32_t kSeatStripTablet = 40;
     std::vector<platform::Rect> handFrames(int32_t displaySeat) const override;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
@@ -149,9 +156,6 @@ protected:
 
 private:
     void titleSecondButton(platform::Button& button, SecondButton kind);
-    // The table picture's frame on these tables: on the phone narrower than
-    // the card tables' own, so that the side seats stay off its rim.
-    static platform::Rect boardFrame(platform::Rect frame);
     // Lays the table picture at its place, as the card tables do at a game's
     // start and end.
     void placeBoard();

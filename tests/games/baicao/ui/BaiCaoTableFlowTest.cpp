@@ -24,8 +24,7 @@ const struct BetFrames {
     Idiom idiom;
     platform::Rect frames[4];
 } kBetFrames[] = {
-    // The top seat's bet stands under the top seat's cards (y 0 to 80).
-    { Idiom::Phone, { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 80, 120, 20 }, { 70, 130, 120, 20 } } },
+    { Idiom::Phone, { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } } },
     { Idiom::Pad, { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 }, { 110, 350, 140, 24 } } },
 };
 
