@@ -61,12 +61,12 @@ struct TopSeat {
     // Where the seat's bubble stands when nothing nearer is free: right of the hand.
     platform::Point bubble;
 };
-// On the phone the seat stands right of the left seat's column, its avatar
-// well apart from the left seat's and its mark clear above the left seat's;
-// its name and money stand as lines from the top of the screen, above the
-// table's rim, and end before the hand dealt at the top of the window.
-constexpr TopSeat kTopSeatPhone { { 50, 46, 26, 26 }, { 80, 41, 40, 40 }, { 84, 45, 32, 32 }, { 124, 31, 70, 17 },
-    { 124, 47, 70, 12 }, { 342, 42 } };
+// On the phone the seat stands above the left seat's column, its avatar well
+// apart from the left seat's; its name and money stand as lines from the top
+// of the screen, above the table's rim, and end before the longest hand dealt
+// at the top of the window (five cards from x 155).
+constexpr TopSeat kTopSeatPhone { { 4, 46, 26, 26 }, { 32, 41, 40, 40 }, { 36, 45, 32, 32 }, { 76, 31, 78, 17 },
+    { 76, 47, 78, 12 }, { 342, 42 } };
 // On the tablet the seat stands over the left seat's mark: a bubble of its own
 // then stands right of its hand, not under it where it would seem the left
 // seat's.
@@ -90,9 +90,9 @@ constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, {
 // On the phone the table picture stands between the side seats, and from
 // above the top seat's bet to below the user's, so that every bet reads on the
 // felt; the side seats' marks (ready, the owner's crown) stand between their
-// avatars and the rim.
+// avatars' foot and the rim, under the bubbles that stand above the rows.
 constexpr platform::Rect kBoardPhone { 78, 62, 324, 160 };
-constexpr platform::Rect kSideMarkPhone[2] { { 402, 109, 26, 26 }, { 52, 109, 26, 26 } };
+constexpr platform::Rect kSideMarkPhone[2] { { 402, 126, 26, 26 }, { 52, 126, 26, 26 } };
 constexpr double kOtherCardScalePhone = 0.5;
 constexpr double kOtherCardScaleTablet = 0.6;
 
