@@ -112,15 +112,18 @@ void BaiCaoView::showCardsWithPlayers(int32_t, const std::vector<PlayerCards>& h
 platform::Point BaiCaoView::dealPlace(int32_t seat, int32_t k) const
 {
     const double W = UIController::screenWidth();
-    const double H = screenHeight();
+    const double H = tableHeight();
     const double w = CardView::cardWidth();
     const double h = CardView::cardHeight();
     if (seat == 0)
         return { static_cast<double>(static_cast<int>(W) / 2) - (1 - k) * w, H - h / 2 };
-    // The other hands lie smaller beside their seats, left to right, instead of
-    // full size over the seats and the top row.
-    return otherSeatCardCentre(seat, k, 3, w * otherSeatCardScale() + 2);
+    // The other hands lie smaller, left to right, the side seats' beside their
+    // seats instead of full size over them; the top seat's cards side by side.
+    const double step = w * otherSeatCardScale();
+    return otherSeatCardCentre(seat, k, 3, seat == 2 ? step : step + 2);
 }
+
+double BaiCaoView::topRowMiddle() const { return static_cast<double>(UIController::screenWidth() / 2); }
 
 double BaiCaoView::otherSeatCardScale() const
 {

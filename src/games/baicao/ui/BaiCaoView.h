@@ -39,6 +39,7 @@ protected:
     void doTurnStart() override { showAllCards(); }
     void doTurnSecond() override;
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
+    double topRowMiddle() const override;
     // Three cards a hand and no deck: on the tablet the other hands lie larger,
     // filling more of the felt.
     double otherSeatCardScale() const override;

@@ -6,14 +6,12 @@
 #include "app/Util.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
-#include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
@@ -21,7 +19,6 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -30,46 +27,28 @@ std::string tableText(const char* key) { return Resources::getInstance().textOrE
 
 std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
 
-// Bet labels by display seat; they sit among the table's own views. Each
-// stands with its seat's money, a coin before the amount: under the money at
-// the side seats and the top seat, after the name at the user's seat, where
-// the line under his money would leave the screen.
-constexpr double kBetFontPhone = 12;
-constexpr double kBetFontTablet = 17;
-constexpr double kBetFontSmallestPhone = 9;
-constexpr double kBetFontSmallestTablet = 14;
-constexpr double kBetLinePhone = 14;
-constexpr double kBetLineTablet = 28;
-constexpr double kBetCoinPhone = 14;
-constexpr double kBetCoinTablet = 22;
-// Between the coin and the amount, and between the user's name and his bet.
-constexpr double kBetGapPhone = 3;
-constexpr double kBetGapTablet = 6;
-constexpr double kBetAfterNamePhone = 10;
-constexpr double kBetAfterNameTablet = 18;
+// Bet labels by display seat; they sit among the table's own views.
+constexpr double kBetFontPhone = 15;
+constexpr double kBetFontTablet = 15;
 constexpr size_t kBetLabelIndex = 21;
-// A bet keeps this far inside the window, whichever seat's column it follows.
-constexpr double kBetEdgePhone = 10;
-constexpr double kBetEdgeTablet = 16;
+constexpr platform::Rect kBetFramesPhone[4] { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 },
+    { 70, 130, 120, 20 } };
+constexpr platform::Rect kBetFramesTablet[4] { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 },
+    { 110, 350, 140, 24 } };
 
-// The other seats' hand rows (seats 1 right, 2 top, 3 left). A side seat's row
-// lies on the felt in front of the seat, under its bet: it starts at the felt's
-// edge on the seat's side, clear of the rim and its rounded corners, and each
-// card dealt or drawn lies further in. The top seat's row is centred at the top
-// centre on the tablet, its mark, avatar and name left of it; on the phone it
-// starts right after the seat's name, money and bet and grows to the right, so
-// that the hand reads as that seat's.
-struct OtherHands {
+// The side seats' hand rows (seats 1 right, 3 left). A side seat's row lies on
+// the felt in front of the seat, under its bet: it starts at the felt's edge on
+// the seat's side, clear of the rim and its rounded corners, and each card
+// dealt or drawn lies further in. (The top seat's row lies where the deal puts
+// it, at the top of the window, its mark, avatar, name and money left of it.)
+struct SideHands {
     // The left row's outer edge; the right row's mirrors it.
-    double sideEdge;
-    double sideY;
-    platform::Point top;
-    // Where the top row starts (its first card's left edge); 0: centred on `top`.
-    double topStart;
+    double edge;
+    double y;
 };
 // On the phone the side rows stand clear of the rim where its corners round.
-constexpr OtherHands kOtherHandsPhone { 92, 168, { 240, 60 }, 220 };
-constexpr OtherHands kOtherHandsTablet { 202, 424, { 512, 136 }, 0 };
+constexpr SideHands kSideHandsPhone { 92, 168 };
+constexpr SideHands kSideHandsTablet { 202, 424 };
 
 // The top seat of these tables, left of its hand: the ready mark, the avatar in
 // its frame, then the name over the money.
@@ -82,13 +61,12 @@ struct TopSeat {
     // Where the seat's bubble stands when nothing nearer is free: right of the hand.
     platform::Point bubble;
 };
-// Its name, money and bet stand as three lines from the top of the screen, so
-// that the bet and, at Xì dách, the turn bar under it keep off the table's rim.
-// On the phone the seat stands right of the left seat's column, its avatar
-// well apart from the left seat's and its mark clear above the left seat's,
-// and its hand follows its lines (see kOtherHandsPhone).
-constexpr TopSeat kTopSeatPhone { { 50, 46, 26, 26 }, { 80, 41, 40, 40 }, { 84, 45, 32, 32 }, { 124, 31, 90, 17 },
-    { 124, 47, 90, 12 }, { 342, 42 } };
+// On the phone the seat stands above the left seat's column, its avatar well
+// apart from the left seat's; its name and money stand as lines from the top
+// of the screen, above the table's rim, and end before the longest hand dealt
+// at the top of the window (five cards from x 155).
+constexpr TopSeat kTopSeatPhone { { 4, 46, 26, 26 }, { 32, 41, 40, 40 }, { 36, 45, 32, 32 }, { 76, 31, 78, 17 },
+    { 76, 47, 78, 12 }, { 342, 42 } };
 // On the tablet the seat stands over the left seat's mark: a bubble of its own
 // then stands right of its hand, not under it where it would seem the left
 // seat's.
@@ -109,14 +87,12 @@ struct UserSeat {
 };
 constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, { 140, 290, 26, 26 },
     { 170, 289, 100, 16 }, { 170, 304, 100, 14 } };
-// On the phone the table picture is narrowed by this much on each side, and
-// the side seats' marks (ready, the owner's crown) stand between their
-// avatars and the rim, and the side seats' money stays off the rim.
-constexpr double kBoardInsetPhone = 18;
-constexpr platform::Rect kSideMarkPhone[2] { { 402, 109, 26, 26 }, { 52, 109, 26, 26 } };
-// On the tablet the side seats stand this much lower than on the card tables,
-// so that what they say starts on the felt under the rim, not across it.
-constexpr double kSideSeatDropTablet = 26;
+// On the phone the table picture stands between the side seats, and from
+// above the top seat's bet to below the user's, so that every bet reads on the
+// felt; the side seats' marks (ready, the owner's crown) stand between their
+// avatars' foot and the rim, under the bubbles that stand above the rows.
+constexpr platform::Rect kBoardPhone { 78, 62, 324, 160 };
+constexpr platform::Rect kSideMarkPhone[2] { { 402, 126, 26, 26 }, { 52, 126, 26, 26 } };
 constexpr double kOtherCardScalePhone = 0.5;
 constexpr double kOtherCardScaleTablet = 0.6;
 
@@ -149,20 +125,9 @@ void BetTableView::viewDidLoad()
     }
     if (auto bubble = chatBubble(2))
         bubble->setFrame({ top.bubble, bubble->frame().size });
-    if (Util::isPad()) {
-        for (const char* side : { "1", "3" }) {
-            for (const char* part : { "ok", "btnSeat", "ava", "lblName", "lblMoney", "btnInfo" }) {
-                if (auto seatView = outletNamed(std::string(part) + side)) {
-                    platform::Rect frame = seatView->frame();
-                    frame.origin.y += kSideSeatDropTablet;
-                    seatView->setFrame(frame);
-                }
-            }
-        }
-    }
     if (!Util::isPad()) {
         if (auto board = imgBoard())
-            board->setFrame(boardFrame(board->frame()));
+            board->setFrame(kBoardPhone);
         if (auto mark = okMark(1))
             mark->setFrame(kSideMarkPhone[0]);
         if (auto mark = okMark(3))
@@ -178,21 +143,12 @@ void BetTableView::viewDidLoad()
     }
 }
 
-platform::Rect BetTableView::boardFrame(platform::Rect frame)
-{
-    if (Util::isPad())
-        return frame;
-    frame.origin.x += kBoardInsetPhone;
-    frame.size.width -= 2 * kBoardInsetPhone;
-    return frame;
-}
-
 void BetTableView::placeBoard()
 {
     auto board = imgBoard();
     if (Util::isPad() || !board)
         return;
-    platform::View::animateWithDuration(1.0, [&board] { board->setFrame(boardFrame(CardTableSpots::kPhoneTable)); });
+    platform::View::animateWithDuration(1.0, [&board] { board->setFrame(kBoardPhone); });
 }
 
 void BetTableView::viewWillAppear(bool animated)
@@ -200,88 +156,27 @@ void BetTableView::viewWillAppear(bool animated)
     GameCardView::viewWillAppear(animated);
     auto money = lblMoney(0);
     for (int32_t seat = 0; seat < 4; ++seat) {
-        auto label = std::make_shared<platform::Label>(platform::Rect {});
+        const size_t index = static_cast<size_t>(seat);
+        auto label = std::make_shared<platform::Label>(Util::isPad() ? kBetFramesTablet[index] : kBetFramesPhone[index]);
         label->setBackgroundColor(platform::Color::clear());
         if (money)
             label->setTextColor(money->textColor());
         label->setFont(platform::Font::boldSystemFont(Util::isPad() ? kBetFontTablet : kBetFontPhone));
-        label->setTextAlignment(platform::TextAlignment::Left);
-        auto coin = std::make_shared<platform::ImageView>(platform::Image::namedOrStandIn("moneyicon4.png"));
-        if (m_lblCuoc[seat]) {
-            label->setText(m_lblCuoc[seat]->text());
-            label->setHidden(m_lblCuoc[seat]->isHidden());
-            m_lblCuoc[seat]->removeFromSuperview();
+        label->setTextAlignment(platform::TextAlignment::Center);
+        if (m_lblCuoc[index]) {
+            label->setText(m_lblCuoc[index]->text());
+            label->setHidden(m_lblCuoc[index]->isHidden());
+            m_lblCuoc[index]->removeFromSuperview();
         }
-        if (m_betCoins[seat])
-            m_betCoins[seat]->removeFromSuperview();
-        coin->setHidden(label->isHidden() || label->text().empty());
-        view().insertSubview(label, std::min(kBetLabelIndex + static_cast<size_t>(seat), view().subviews().size()));
-        view().insertSubviewAbove(coin, *label);
-        m_lblCuoc[seat] = std::move(label);
-        m_betCoins[seat] = std::move(coin);
-        placeBet(seat);
+        view().insertSubview(label, std::min(kBetLabelIndex + index, view().subviews().size()));
+        m_lblCuoc[index] = std::move(label);
     }
-}
-
-void BetTableView::placeBet(int32_t seat)
-{
-    const auto& label = m_lblCuoc[seat];
-    const auto& coin = m_betCoins[seat];
-    if (!label || !coin)
-        return;
-    const bool pad = Util::isPad();
-    const double coinSize = pad ? kBetCoinTablet : kBetCoinPhone;
-    const double gap = pad ? kBetGapTablet : kBetGapPhone;
-    // A bet wider than its seat's column is written smaller, down to a size
-    // still read at a glance, so that it keeps off the hand beside the seat.
-    const double column = seat == 0 ? 0 : (lblMoney(seat) ? lblMoney(seat)->frame().width() : 0);
-    double size = pad ? kBetFontTablet : kBetFontPhone;
-    const double smallest = pad ? kBetFontSmallestTablet : kBetFontSmallestPhone;
-    auto textWidthAt = [&label](double points) {
-        return std::ceil(platform::Font::boldSystemFont(points).widthOf(label->text())) + 2;
-    };
-    while (column > 0 && size > smallest && coinSize + gap + textWidthAt(size) > column)
-        size -= 1;
-    label->setFont(platform::Font::boldSystemFont(size));
-    const double textWidth = textWidthAt(size);
-    const double width = coinSize + gap + textWidth;
-    platform::Rect line;
-    if (seat == 0) {
-        // After the user's name, measured in the font it has now.
-        auto name = lblName(0);
-        if (!name)
-            return;
-        const double nameWidth = std::ceil(name->font().widthOf(name->text()));
-        line = { name->frame().minX() + nameWidth + (pad ? kBetAfterNameTablet : kBetAfterNamePhone), name->frame().minY(),
-            width, name->frame().height() };
-    } else {
-        auto money = lblMoney(seat);
-        if (!money)
-            return;
-        // The top seat's lines start at the left; the side seats' are centred.
-        const double left = seat == 2 ? money->frame().minX() : money->frame().midX() - width / 2;
-        line = { left, money->frame().maxY(), width, pad ? kBetLineTablet : kBetLinePhone };
-        // A side seat's centred line stays inside the window however wide.
-        const double edge = pad ? kBetEdgeTablet : kBetEdgePhone;
-        line.origin.x = std::clamp(line.minX(), edge, std::max(edge, UIController::screenWidth() - edge - width));
-    }
-    coin->setFrame({ line.minX(), line.midY() - coinSize / 2, coinSize, coinSize });
-    label->setFrame({ line.minX() + coinSize + gap, line.minY(), textWidth, line.height() });
-}
-
-void BetTableView::placeBets()
-{
-    for (int32_t seat = 0; seat < 4; ++seat)
-        placeBet(seat);
 }
 
 void BetTableView::showBet(int32_t seat, bool shown)
 {
     if (m_lblCuoc[seat])
         m_lblCuoc[seat]->setHidden(!shown);
-    // No coin stands for a seat that has no bet written yet.
-    if (m_betCoins[seat])
-        m_betCoins[seat]->setHidden(!shown || !m_lblCuoc[seat] || m_lblCuoc[seat]->text().empty());
 }
 
 void BetTableView::viewDidDisappear(bool animated)
@@ -290,10 +185,6 @@ void BetTableView::viewDidDisappear(bool animated)
     for (auto& label : m_lblCuoc) {
         if (label)
             label->removeFromSuperview();
-    }
-    for (auto& coin : m_betCoins) {
-        if (coin)
-            coin->removeFromSuperview();
     }
 }
 
@@ -322,7 +213,6 @@ void BetTableView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Playe
     if (auto label = lblName(seat))
         label->setHidden(false);
     showBet(seat, player->IDDB() != ownerID());
-    placeBet(seat);
 }
 
 void BetTableView::unsetSeatInfoWithSeat(int32_t seat)
@@ -578,25 +468,31 @@ void BetTableView::cancelDeal()
     m_deal.restart();
 }
 
+int32_t BetTableView::tableHeight()
+{
+    // The hands take the window's height less one strip for the user's seat
+    // and buttons, on the tablet as on the phone.
+    return UIController::screenHeight() - (Util::isPad() ? kSeatStripTablet : kSeatStripPhone);
+}
+
 platform::Point BetTableView::dealOrigin() const
 {
     const int32_t w = UIController::screenWidth();
-    return { static_cast<double>(w / 2), static_cast<double>(screenHeight() / 2 - 15) };
+    return { static_cast<double>(w / 2), static_cast<double>(tableHeight() / 2 - 15) };
 }
 
 double BetTableView::otherSeatCardScale() const { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
 
 platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const
 {
-    const OtherHands& rows = Util::isPad() ? kOtherHandsTablet : kOtherHandsPhone;
+    const SideHands& rows = Util::isPad() ? kSideHandsTablet : kSideHandsPhone;
     const double half = CardView::cardWidth() * otherSeatCardScale() / 2;
     switch (std::clamp(seat, 1, 3)) {
-    case 1: return { UIController::screenWidth() - rows.sideEdge - half - (count - 1 - k) * step, rows.sideY };
-    case 3: return { rows.sideEdge + half + k * step, rows.sideY };
+    case 1: return { UIController::screenWidth() - rows.edge - half - (count - 1 - k) * step, rows.y };
+    case 3: return { rows.edge + half + k * step, rows.y };
     default:
-        if (rows.topStart > 0)
-            return { rows.topStart + half + k * step, rows.top.y };
-        return { rows.top.x + (k - (count - 1) / 2.0) * step, rows.top.y };
+        // Each card's top at the window's top, the row centred on its middle.
+        return { topRowMiddle() + (k - (count - 1) / 2.0) * step, CardView::cardHeight() * otherSeatCardScale() / 2 };
     }
 }
 
@@ -722,11 +618,6 @@ void BetTableView::finishGame()
 std::shared_ptr<platform::Label> BetTableView::lblCuoc(int32_t seat) const
 {
     return seat >= 0 && seat < 4 ? m_lblCuoc[seat] : nullptr;
-}
-
-std::shared_ptr<platform::ImageView> BetTableView::betCoin(int32_t seat) const
-{
-    return seat >= 0 && seat < 4 ? m_betCoins[seat] : nullptr;
 }
 
 std::shared_ptr<platform::Button> BetTableView::btnAutoSelected() const

@@ -17,7 +17,6 @@
 class BaiCaoPlayer;
 class BCCardView;
 namespace platform {
-class ImageView;
 class Label;
 }
 
@@ -75,7 +74,6 @@ public:
     // --- what tests and the gallery read ---
     std::shared_ptr<platform::Label> lblCuoc(int32_t displaySeat) const;
     // The coin before a seat's bet.
-    std::shared_ptr<platform::ImageView> betCoin(int32_t displaySeat) const;
     std::shared_ptr<platform::Button> btnAutoSelected() const;
     std::shared_ptr<BaiCaoPlayer> recordAtSeat(int32_t displaySeat) const;
     // The card views of the player at a display seat, in hand order.
@@ -107,8 +105,15 @@ protected:
     virtual double otherSeatCardScale() const;
     // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart: a
     // side seat's row starts at the felt's edge on its side, the top seat's is
-    // centred.
+    // centred on `topRowMiddle` at the window's top.
     platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const;
+    // The middle of the top seat's row.
+    virtual double topRowMiddle() const = 0;
+    // The height the hands are laid out in: the window less the strip of the
+    // user's seat.
+    static int32_t tableHeight();
+    static constexpr int32_t kSeatStripPhone = 32;
+    static constexpr int32_t kSeatStripTablet = 40;
     std::vector<platform::Rect> handFrames(int32_t displaySeat) const override;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
@@ -141,8 +146,6 @@ protected:
     // Keeps the table's buttons over the cards, so that a hand at the top seat
     // leaves them usable.
     void raiseButtons();
-    // Lays every seat's bet again by its name and money, after they change size.
-    void placeBets();
     // Inserts a card at the table centre just below the system bubble.
     void placeAtDealOrigin(const std::shared_ptr<BCCardView>& card);
     // A card of this table, which it tells of taps on it.
@@ -153,19 +156,13 @@ protected:
 
 private:
     void titleSecondButton(platform::Button& button, SecondButton kind);
-    // The table picture's frame on these tables: on the phone narrower than
-    // the card tables' own, so that the side seats stay off its rim.
-    static platform::Rect boardFrame(platform::Rect frame);
     // Lays the table picture at its place, as the card tables do at a game's
     // start and end.
     void placeBoard();
 
-    // Lays a seat's coin and bet by its money (by the name at the user's seat).
-    void placeBet(int32_t displaySeat);
     void showBet(int32_t displaySeat, bool shown);
 
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;
-    std::array<std::shared_ptr<platform::ImageView>, 4> m_betCoins;
     DealCursor m_deal;
     SecondButton m_secondButton = SecondButton::Settings;
 };

@@ -33,9 +33,8 @@ namespace {
 constexpr int32_t kHandMarginTablet = 12;
 // On the tablet a band of felt shows between the hand and the table's rim.
 constexpr int32_t kHandFootTablet = 26;
-// The turn bar along the foot of an avatar.
-constexpr double kTurnBarHeightPhone = 5;
-constexpr double kTurnBarHeightTablet = 9;
+// Between the user's turn bar and his raised cards on the tablet.
+constexpr double kTurnBarGapTablet = 4;
 // Between the cards shown at the top seat and the toolbar above them.
 constexpr double kShownTopGap = 4;
 // The start button while the owner's start would begin nothing.
@@ -141,10 +140,17 @@ platform::Rect TienLenView::handStackSpot(int32_t seat) const
     const platform::Size size { CardView::cardWidth() * HandStack::kScale, CardView::cardHeight() * HandStack::kScale };
     const platform::Rect avatar = ava(seat) ? ava(seat)->frame() : platform::Rect {};
     if (seat == 2) {
-        // Left of the top seat's avatar and of its mark.
+        // Left of the top seat's avatar and of its mark, and of its turn bar
+        // where that runs level with them.
         double left = avatar.minX();
         if (auto mark = okMark(seat))
             left = std::min(left, mark->frame().minX());
+        if (auto bar = progressTimer()) {
+            const platform::Point spot = CardTableSpots::turnBar(seat);
+            const double half = bar->frame().height() / 2;
+            if (spot.y + half > avatar.minY() && spot.y - half < avatar.maxY())
+                left = std::min(left, spot.x - bar->frame().width() / 2);
+        }
         return { left - gap - size.width, avatar.midY() - size.height / 2, size.width, size.height };
     }
     // A side seat's lies on the felt, inside the rim, level with the seat.
@@ -177,14 +183,14 @@ void TienLenView::layoutHandStacks()
 
 std::optional<platform::Rect> TienLenView::turnBarFrame(int32_t seat) const
 {
-    // The bar lies along the foot of the avatar on turn, inside its frame: at
-    // the table's own spots it crosses the side seats' avatars.
-    const auto avatar = seatWidgets(seat).avatar;
-    if (!avatar)
+    // On the tablet the user's hand lies on the table, higher than the bar's
+    // own spot at his seat: his bar runs just over the hand's raised cards.
+    auto bar = progressTimer();
+    if (seat != 0 || !Util::isPad() || !bar)
         return std::nullopt;
-    const platform::Rect picture = avatar->frame();
-    const double height = Util::isPad() ? kTurnBarHeightTablet : kTurnBarHeightPhone;
-    return platform::Rect { picture.minX(), picture.maxY() - height, picture.width(), height };
+    const platform::Size size = bar->frame().size;
+    const double top = handBottom() - CardView::cardHeight() - CardView::kRaise - kTurnBarGapTablet - size.height;
+    return platform::Rect { CardTableSpots::turnBar(seat).x - size.width / 2, top, size.width, size.height };
 }
 
 double TienLenView::handBottom() const

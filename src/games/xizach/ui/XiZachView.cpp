@@ -265,8 +265,6 @@ void XiZachView::moveNames(const std::array<NamePlace, 4>& places, const platfor
         label->setFont(font);
     }
     platform::View::commitAnimations();
-    // The user's bet follows his name, which has changed size.
-    placeBets();
 }
 
 // --- cards ---
@@ -274,13 +272,19 @@ void XiZachView::moveNames(const std::array<NamePlace, 4>& places, const platfor
 platform::Point XiZachView::dealPlace(int32_t seat, int32_t p) const
 {
     const int W = UIController::screenWidth();
-    const int H = screenHeight();
+    const int H = tableHeight();
     const double ch = CardView::cardHeight();
     if (seat == 0)
         return { W / 2 - (1 - p) * cardStep(0) + 30, H - ch / 2 };
-    // The other hands lie smaller beside their seats, left to right, instead of
-    // full size over the seats and the top row.
+    // The other hands lie smaller, the side seats' beside their seats instead
+    // of full size over them.
     return otherSeatCardCentre(seat, p, 2, cardStep(seat));
+}
+
+double XiZachView::topRowMiddle() const
+{
+    // The first two cards lie 40 apart, the first 10 left of the middle.
+    return UIController::screenWidth() / 2 + 30 - kCardSpacing / 2;
 }
 
 void XiZachView::bringBubblesOverDealtCard(int32_t)

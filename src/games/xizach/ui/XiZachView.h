@@ -79,8 +79,12 @@ public:
     static constexpr double kCoinSoundPause = 1.5;
     // Cards of a hand lie this far apart.
     static constexpr double kCardSpacing = 40;
-    // The step between the cards of a display seat's hand: the other seats' cards are smaller.
-    double cardStep(int32_t seat) const { return seat == 0 ? kCardSpacing : kCardSpacing * otherSeatCardScale(); }
+    // The step between the cards of a display seat's hand: the side seats'
+    // cards are smaller and lie closer.
+    double cardStep(int32_t seat) const
+    {
+        return seat == 0 || seat == 2 ? kCardSpacing : kCardSpacing * otherSeatCardScale();
+    }
 
 protected:
     // Under the deck, in the middle of the table.
@@ -90,6 +94,7 @@ protected:
     void doTurnStart() override { doRutBai(); }
     void doTurnSecond() override { doDangBai(); }
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
+    double topRowMiddle() const override;
     // On the phone the hands shown at a game's end lie larger than in play,
     // so that they are read and compared at a glance.
     double otherSeatCardScale() const override;

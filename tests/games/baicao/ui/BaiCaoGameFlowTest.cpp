@@ -8,7 +8,11 @@
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+
+#include <vector>
 
 namespace {
 
@@ -119,6 +123,40 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
     EXPECT_EQ(startTitle(), text("VURO_ready"));
     EXPECT_EQ(secondTitle(), text("VURO_dat_cuoc"));
 }
+
+// The user's three cards and the top seat's lie where the deal puts them on
+// either size: the user's side by side on the bottom of the table's height
+// (the window less one strip), the top seat's side by side with each card's
+// top at the window's top.
+struct DealPlaces {
+    platform::Device::Idiom idiom;
+    std::vector<platform::Point> mine;
+    std::vector<platform::Point> top;
+};
+
+class BaiCaoDealPlacesTest : public BaiCaoGameFlowTest, public ::testing::WithParamInterface<DealPlaces> {
+protected:
+    ~BaiCaoDealPlacesTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+TEST_P(BaiCaoDealPlacesTest, TheUsersAndTheTopSeatsCardsLieWhereTheDealPutsThem)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinBaiCao();
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+    waitForDeal();
+    EXPECT_EQ(centresAt(0), GetParam().mine);
+    EXPECT_EQ(centresAt(2), GetParam().top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BaiCaoDealPlacesTest,
+    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 180, 248 }, { 240, 248 }, { 300, 248 } },
+                          { { 210, 20 }, { 240, 20 }, { 270, 20 } } },
+        DealPlaces { platform::Device::Idiom::Pad, { { 392, 648 }, { 512, 648 }, { 632, 648 } },
+            { { 428, 56 }, { 512, 56 }, { 596, 56 } } }),
+    [](const ::testing::TestParamInfo<DealPlaces>& info) {
+        return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
+    });
 
 TEST_F(BaiCaoGameFlowTest, ABonusOfNoMoneyStillShowsItsText)
 {

@@ -3,89 +3,57 @@
 #include "app/Util.h"
 
 #include "games/baicao/ui/BaiCaoView.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 
 class BaiCaoTableFlowTest : public BaiCaoTableTest {
-protected:
-    // The display seat whose avatar lies nearest `point`.
-    int32_t nearestSeat(platform::Point point) const
-    {
-        int32_t nearest = -1;
-        double best = std::numeric_limits<double>::max();
-        for (int32_t seat = 0; seat < 4; ++seat) {
-            auto avatar = baiCao->ava(seat);
-            if (!avatar || avatar->isHidden())
-                continue;
-            const platform::Rect frame = avatar->frame();
-            const double d = std::hypot(frame.midX() - point.x, frame.midY() - point.y);
-            if (d < best) {
-                best = d;
-                nearest = seat;
-            }
-        }
-        return nearest;
-    }
-    // Where a left-aligned or centred label's text lies.
-    static platform::Rect textOf(const platform::Label& label)
-    {
-        const platform::Rect frame = label.frame();
-        const double width = std::min(frame.width(), label.font().widthOf(label.text()));
-        const double left = label.textAlignment() == platform::TextAlignment::Center ? frame.midX() - width / 2 : frame.minX();
-        return { left, frame.minY(), width, frame.height() };
-    }
 };
 
-TEST_F(BaiCaoTableFlowTest, EachBetStandsByItsOwnSeatOffTheNamesAndMoneyAndInsideItsSeatsColumn)
+using Idiom = platform::Device::Idiom;
+
+// Each bet stands at its seat's frame, centred in bold 15, however large the amount.
+const struct BetFrames {
+    Idiom idiom;
+    platform::Rect frames[4];
+} kBetFrames[] = {
+    { Idiom::Phone, { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } } },
+    { Idiom::Pad, { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 }, { 110, 350, 140, 24 } } },
+};
+
+class BaiCaoBetFramesTest : public BaiCaoTableFlowTest, public ::testing::WithParamInterface<BetFrames> {
+protected:
+    ~BaiCaoBetFramesTest() override { platform::Device::setIdiom(Idiom::Phone); }
+};
+
+TEST_P(BaiCaoBetFramesTest, EachBetStandsAtItsSeatsFrameCentredInBold15HoweverLarge)
 {
+    platform::Device::setIdiom(GetParam().idiom);
     joinBaiCao();
-    // Cuong has not bet: no amount, and no coin standing for one.
+    // Cuong has not bet: no amount.
     EXPECT_EQ(baiCao->lblCuoc(2)->text(), "");
-    EXPECT_TRUE(baiCao->betCoin(2)->isHidden());
-    const struct {
-        int32_t who;
-        int32_t seat;
-        int32_t amount;
-    } bets[] = { { kMe, 0, 500 }, { kCuong, 2, 1500000 } };
-    for (const auto& bet : bets) {
-        deliver(betReply(bet.who, bet.amount), [&] { return baiCao->lblCuoc(bet.seat)->text().starts_with(Util::formatNumber(bet.amount)); });
+    deliver(betReply(kMe, 500), [&] { return baiCao->lblCuoc(0)->text().starts_with(Util::formatNumber(500)); });
+    deliver(betReply(kCuong, 1500000), [&] { return baiCao->lblCuoc(2)->text().starts_with(Util::formatNumber(1500000)); });
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        auto label = baiCao->lblCuoc(seat);
+        ASSERT_TRUE(label);
+        const platform::Rect frame = label->frame();
+        EXPECT_TRUE(frame == GetParam().frames[seat]) << frame.minX() << "," << frame.minY() << " " << frame.width() << "x"
+                                                      << frame.height();
+        EXPECT_TRUE(label->font() == platform::Font::boldSystemFont(15)) << label->font().pointSize();
+        EXPECT_EQ(label->textAlignment(), platform::TextAlignment::Center);
     }
-    const platform::Rect window = baiCao->view().bounds();
-    for (const auto& bet : bets) {
-        SCOPED_TRACE(bet.seat);
-        auto label = baiCao->lblCuoc(bet.seat);
-        ASSERT_FALSE(label->isHidden());
-        EXPECT_FALSE(baiCao->betCoin(bet.seat)->isHidden());
-        const platform::Rect text = textOf(*label);
-        EXPECT_TRUE(window.unionWith(text) == window);
-        EXPECT_EQ(nearestSeat({ text.midX(), text.midY() }), bet.seat);
-        // Right by the seat's own name and money, not out on the table.
-        const platform::Rect own = textOf(*baiCao->lblName(bet.seat)).unionWith(textOf(*baiCao->lblMoney(bet.seat)));
-        const double gap = std::max({ 0.0, own.minX() - text.maxX(), text.minX() - own.maxX(), own.minY() - text.maxY(),
-            text.minY() - own.maxY() });
-        EXPECT_LE(gap, 12.0);
-        for (int32_t seat = 0; seat < 4; ++seat) {
-            for (const auto& other : { baiCao->lblName(seat), baiCao->lblMoney(seat) }) {
-                if (other && !other->isHidden() && !other->text().empty()) {
-                    EXPECT_FALSE(text.intersects(textOf(*other))) << "covers " << other->text();
-                }
-            }
-        }
-    }
-    // The top seat's bet, however large, keeps to the column of its name and
-    // money, left of the hand dealt beside it.
-    const platform::Rect column = baiCao->lblMoney(2)->frame();
-    const platform::Rect top = textOf(*baiCao->lblCuoc(2));
-    EXPECT_GE(top.minX(), column.minX());
-    EXPECT_LE(top.maxX(), column.maxX());
+    EXPECT_FALSE(baiCao->lblCuoc(2)->isHidden());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BaiCaoBetFramesTest, ::testing::ValuesIn(kBetFrames),
+    [](const ::testing::TestParamInfo<BetFrames>& info) { return info.param.idiom == Idiom::Pad ? "tablet" : "phone"; });
 
 TEST_F(BaiCaoTableFlowTest, ThePlayerLeavesBeforeDuringAndAfterAGameOwnerOrNot)
 {

@@ -426,15 +426,11 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         }
     }
 
-    // The turn bar, where it runs, leaves the seats readable too: it may lie
-    // along the foot of the avatar on turn, no higher than its lowest fifth.
+    // The turn bar, where it runs, leaves the seats readable too.
     if (const auto& bar = screen->progressTimer(); bar && showsOnScreen(*bar)) {
         const platform::Rect barFrame = bar->frame();
         for (const auto& [name, rect] : kept) {
-            const bool foot = name.starts_with("ava") && barFrame.minX() >= rect.minX()
-                && barFrame.maxX() <= rect.maxX() && barFrame.maxY() <= rect.maxY()
-                && barFrame.minY() >= rect.maxY() - rect.height() / 5;
-            if ((name.starts_with("ava") && !foot) || name.starts_with("lbl")) {
+            if (name.starts_with("ava") || name.starts_with("lbl")) {
                 EXPECT_FALSE(barFrame.intersects(rect))
                     << state.name << ": the turn bar at " << barFrame.minX() << "," << barFrame.minY() << " "
                     << barFrame.width() << "x" << barFrame.height() << " covers " << name << " at " << rect.minX()

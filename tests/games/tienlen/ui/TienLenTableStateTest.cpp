@@ -1,14 +1,19 @@
 #include "TienLenTableTest.h"
 
 #include "app/Resources.h"
+#include "games/common/ui/CardView.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/media/RecordingSoundBackend.h"
 #include "platform/media/SystemSound.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +45,51 @@ TEST_F(TienLenTableStateTest, TheTurnBarFollowsThePlayerOnTurnToHisNewSeat)
     EXPECT_FALSE(table->progressTimer()->isHidden());
     EXPECT_EQ(table->progressTimer()->center(), top);
 }
+
+// The bar runs at its seat's spot: the left seat's, the top seat's, the
+// user's. On the tablet the user's hand lies higher than his spot, so his bar
+// runs over the hand, at the spot's x, clear of the raised cards.
+struct BarSpots {
+    platform::Device::Idiom idiom;
+    platform::Point left;
+    platform::Point top;
+    std::optional<platform::Point> mine;
+};
+
+class TienLenTurnBarSpotsTest : public TienLenTableStateTest, public ::testing::WithParamInterface<BarSpots> {
+protected:
+    ~TienLenTurnBarSpotsTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+TEST_P(TienLenTurnBarSpotsTest, TheBarRunsAtTheSpotOfTheSeatOnTurn)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable(kSouthern);
+    deliver(startReply(kNoWinHand, kAn), [&] { return table->isStartGame(); });
+    waitForDeal();
+    EXPECT_EQ(table->progressTimer()->center(), GetParam().left);
+    deliver(moveReply(kAn, { 2 }, kCuong), [&] { return table->currentPlayer() == kCuong; });
+    EXPECT_EQ(table->progressTimer()->center(), GetParam().top);
+    deliver(moveReply(kCuong, { 3 }, kMe), [&] { return table->currentPlayer() == kMe; });
+    const platform::Rect bar = table->progressTimer()->frame();
+    if (GetParam().mine) {
+        EXPECT_EQ(bar.center(), *GetParam().mine);
+    } else {
+        EXPECT_EQ(bar.midX(), 510);
+        for (const auto& card : table->myHand())
+            EXPECT_LT(bar.maxY(), card->frame().minY() - CardView::kRaise);
+    }
+    const platform::Size part = GetParam().idiom == platform::Device::Idiom::Pad ? platform::Size { 100, 12 } : platform::Size { 80, 6 };
+    EXPECT_EQ(bar.size.width, part.width);
+    EXPECT_EQ(bar.size.height, part.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TienLenTurnBarSpotsTest,
+    ::testing::Values(BarSpots { platform::Device::Idiom::Phone, { 46, 100 }, { 240, 84 }, platform::Point { 240, 182 } },
+        BarSpots { platform::Device::Idiom::Pad, { 50, 320 }, { 510, 110 }, std::nullopt }),
+    [](const ::testing::TestParamInfo<BarSpots>& info) {
+        return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
+    });
 
 // Joining a table within 1.5 s of a money change must not leave the money sound
 // off for the rest of the run.

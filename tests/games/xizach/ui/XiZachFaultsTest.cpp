@@ -5,7 +5,10 @@
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Point.h"
 #include "transport/Message.h"
+
+#include <vector>
 
 namespace {
 
@@ -99,19 +102,36 @@ TEST_F(XiZachFaultsTest, AKickOfTheUserAfterTheTableLeftTheStackPopsNothingAndSh
     EXPECT_EQ(driver.visibleAlert()->message(), text("VURO_youAreKicked"));
 }
 
-} // namespace
 
-TEST_F(XiZachFaultsTest, OnTheTabletTheUsersTwoCardsLie40PointsApart)
+// The user's two cards and the top seat's lie where the deal puts them on
+// either size: 40 points apart, the user's hand on the bottom of the table's
+// height (the window less one strip), each top card's top at the window's top.
+struct DealPlaces {
+    platform::Device::Idiom idiom;
+    std::vector<platform::Point> mine;
+    std::vector<platform::Point> top;
+};
+
+class XiZachDealPlacesTest : public XiZachFaultsTest, public ::testing::WithParamInterface<DealPlaces> {
+protected:
+    ~XiZachDealPlacesTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+TEST_P(XiZachDealPlacesTest, TheUsersAndTheTopSeatsCardsLieWhereTheDealPutsThem)
 {
-    struct PhoneAgain {
-        ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
-    } phoneAgain;
-    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    platform::Device::setIdiom(GetParam().idiom);
     joinXiZach();
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
-    const auto centres = centresAt(0);
-    ASSERT_EQ(centres.size(), 2u);
-    EXPECT_EQ(centres[0].x, 502);
-    EXPECT_EQ(centres[1].x, 542);
+    EXPECT_EQ(centresAt(0), GetParam().mine);
+    EXPECT_EQ(centresAt(2), GetParam().top);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, XiZachDealPlacesTest,
+    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 230, 248 }, { 270, 248 } }, { { 230, 20 }, { 270, 20 } } },
+        DealPlaces { platform::Device::Idiom::Pad, { { 502, 648 }, { 542, 648 } }, { { 502, 48 }, { 542, 48 } } }),
+    [](const ::testing::TestParamInfo<DealPlaces>& info) {
+        return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
+    });
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,21 +36,19 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
-    // The other hands lie at half size: the top one right after its seat's
-    // avatar and name, clear of the right seat's.
-    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 235, 60 }, { 255, 60 } }));
-    EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 235 - 15);
+    // The other hands lie at half size: the top one at the window's top, right
+    // of its seat's avatar and name.
+    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 20 }, { 270, 20 } }));
+    EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 230 - 15);
     EXPECT_LT(xiZach->outletNamed("ava2")->frame().maxX(), xiZach->lblName(2)->frame().minX());
     EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
     // The names stay by their avatars during the game; the blink marks the turn.
     EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
-    // His bet still follows his name, which the game writes larger, a clear
-    // space after it.
-    const auto& myName = *xiZach->lblName(0);
-    EXPECT_GE(xiZach->betCoin(0)->frame().minX() - (myName.frame().minX() + myName.font().widthOf(myName.text())), 6.0);
-    EXPECT_FALSE(xiZach->betCoin(0)->isHidden());
+    // His bet keeps its own place while the game writes the names larger.
+    EXPECT_TRUE(xiZach->lblCuoc(0)->frame() == (platform::Rect { 180, 190, 120, 20 }));
+    EXPECT_FALSE(xiZach->lblCuoc(0)->isHidden());
     EXPECT_EQ(xiZach->blinkingSeat(), 0);
     EXPECT_EQ(startTitle(), text("VURO_botBai"));
     EXPECT_EQ(secondTitle(), text("VURO_dangBai"));
