@@ -1,9 +1,7 @@
 #pragma once
 
 #include "app/ShellTraits.h"
-#include "platform/ui/Rect.h"
 
-#include <optional>
 #include <typeinfo>
 
 // What the application shell needs of a full screen: what it does around the
@@ -15,11 +13,6 @@ public:
 
     // The traits of an ordinary screen unless the class declares others.
     virtual ShellTraits shellTraits() const { return {}; }
-
-    // Where the screen shows the unread-mail count on a control of its own
-    // (the main menu's mailbox tile), in its view's points: the shell then
-    // puts a count mark there instead of its envelope button.
-    virtual std::optional<platform::Rect> unreadMarkPlace() const { return std::nullopt; }
 
     virtual void showMenu() = 0;
 

@@ -165,12 +165,12 @@ void VuroOnlineAppDelegate::applicationWillEnterForeground()
 
 double VuroOnlineAppDelegate::barHeight()
 {
-    return platform::Device::isPad() ? kTabletBarHeight : kBarHeight;
+    return kBarHeight;
 }
 
 double VuroOnlineAppDelegate::buttonWidth()
 {
-    return platform::Device::isPad() ? kTabletButtonWidth : kMenuButtonWidth;
+    return kMenuButtonWidth;
 }
 
 double VuroOnlineAppDelegate::barWidth() const
@@ -196,9 +196,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblWindowTitle->setFrame({0, 0, width, height});
     m_lblWindowTitle->setBackgroundColor(platform::Color::clear());
     m_lblWindowTitle->setTextColor(platform::Color::white());
-    // The tablet's bar is taller than the phone's, and its texts larger.
-    const double barText = platform::Device::isPad() ? kTabletBarTextSize : kBarTextSize;
-    m_lblWindowTitle->setFont(platform::Font::boldSystemFont(barText));
+    m_lblWindowTitle->setFont(platform::Font::boldSystemFont(kBarTextSize));
     m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
     m_lblWindowTitle->setOutletName("lblWindowTitle");
     m_viewTopBar->addSubview(m_lblWindowTitle);
@@ -206,7 +204,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo = std::make_shared<platform::Label>();
     m_lblServerInfo->setBackgroundColor(platform::Color::clear());
     m_lblServerInfo->setTextColor(platform::Color::white());
-    m_lblServerInfo->setFont(platform::Font::boldSystemFont(barText));
+    m_lblServerInfo->setFont(platform::Font::boldSystemFont(kBarTextSize));
     m_lblServerInfo->setHidden(true);
     m_lblServerInfo->setOutletName("lblServerInfo");
     // The notice scrolls in a strip of the bar between the back button and the
@@ -231,7 +229,7 @@ void VuroOnlineAppDelegate::buildTopBar()
         platform::Rect{width - button - balanceWidth - 4, 0, balanceWidth, height});
     m_lblBalance->setBackgroundColor(platform::Color::clear());
     m_lblBalance->setTextColor(platform::Color::rgb(255, 214, 74));
-    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 20 : 13));
+    m_lblBalance->setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 15 : 13));
     m_lblBalance->setTextAlignment(platform::TextAlignment::Right);
     m_lblBalance->setOutletName("lblBalance");
     m_lblBalance->setHidden(true);
@@ -382,7 +380,7 @@ void VuroOnlineAppDelegate::layoutBar()
     m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), height});
     // The notice runs in a band of its own, set into the bar, so that it reads
     // as a ticker and not as the screen's title.
-    const double inset = platform::Device::isPad() ? kTickerBandInset * 2 : kTickerBandInset;
+    const double inset = kTickerBandInset;
     const platform::Rect band{laneStart, inset, std::max(0.0, laneEnd - laneStart), height - 2 * inset};
     m_tickerBand->setFrame(band);
     m_tickerBand->setCornerRadius(band.height() / 2);
@@ -520,15 +518,6 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     if (unseen == 0)
         return;
 
-    if (auto* shell = dynamic_cast<const ShellScreen*>(&screen)) {
-        if (const auto place = shell->unreadMarkPlace()) {
-            auto mark = makeUnreadMark(*place, unseen);
-            UIController::setBtnAlertMessage(mark);
-            screen.view().addSubview(mark);
-            screen.view().bringSubviewToFront(*mark);
-            return;
-        }
-    }
     const platform::Rect frame
         = platform::Device::isPad() ? platform::Rect{980, barHeight(), 50, 42} : platform::Rect{435, barHeight(), 44, 36};
     auto badge = std::make_shared<platform::Button>(frame);
@@ -541,21 +530,6 @@ void VuroOnlineAppDelegate::reloadNewMails(platform::ViewController& screen)
     UIController::setBtnAlertMessage(badge);
     screen.view().addSubview(badge);
     screen.view().bringSubviewToFront(*badge);
-}
-
-std::shared_ptr<platform::Button> VuroOnlineAppDelegate::makeUnreadMark(const platform::Rect& place, int count)
-{
-    auto mark = std::make_shared<platform::Button>(place);
-    mark->setBackgroundColor(platform::Color::rgb(210, 30, 30));
-    mark->setCornerRadius(std::min(place.width(), place.height()) / 2);
-    mark->setBorderWidth(platform::Device::isPad() ? 3 : 2);
-    mark->setBorderColor(platform::Color::white());
-    mark->setTitle(std::to_string(count));
-    mark->titleLabel().setFont(platform::Font::boldSystemFont(platform::Device::isPad() ? 20 : 13));
-    mark->setTitleColor(platform::Color::white());
-    mark->addTarget(this, "onOpenMessage", [this](platform::Control&) { onOpenMessage(); },
-        platform::ControlEvent::TouchUpInside);
-    return mark;
 }
 
 void VuroOnlineAppDelegate::onOpenMessage()

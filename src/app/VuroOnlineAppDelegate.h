@@ -94,9 +94,6 @@ public:
 
     // The unread-mail badge on `screen`, and what a tap on it opens.
     void reloadNewMails(platform::ViewController& screen);
-    // The unread count as a red mark at `place`, for a screen that names a
-    // place for it (ShellScreen::unreadMarkPlace); a tap opens the mailbox.
-    std::shared_ptr<platform::Button> makeUnreadMark(const platform::Rect& place, int count);
     void onOpenMessage();
     static int countMessagesInList(const std::vector<std::shared_ptr<VuroMessage>>& list);
 
@@ -125,16 +122,13 @@ public:
 
     const platform::InterfaceTable& interfaceTable() const override;
 
-    // Top bar geometry: the phone's, and the tablet's taller bar with larger
-    // buttons and texts, in proportion to its screen.
+    // Top bar geometry, the same on both devices: the bar only spans the
+    // tablet's longer side.
     static constexpr double kBarHeight = 30;
-    static constexpr double kTabletBarHeight = 44;
     static constexpr double kMenuButtonWidth = 40;
     static constexpr double kBackButtonWidth = 40;
-    static constexpr double kTabletButtonWidth = 56;
     static constexpr double kBarTextSize = 16;
-    static constexpr double kTabletBarTextSize = 22;
-    // The bar's height and its buttons' width on this device.
+    // The bar's height and its buttons' width.
     static double barHeight();
     static double buttonWidth();
     static constexpr double kBalanceWidth = 200;

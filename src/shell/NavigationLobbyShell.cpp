@@ -1,7 +1,6 @@
 #include "shell/NavigationLobbyShell.h"
 
 #include "app/ScreenStack.h"
-#include "app/ShellScreen.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
@@ -36,15 +35,6 @@ void NavigationLobbyShell::showAlertMessageButton(int unreadCount)
     auto* screen = m_delegate.navigationController()->topViewController();
     if (!screen)
         return;
-
-    if (auto* shell = dynamic_cast<const ShellScreen*>(screen)) {
-        if (const auto place = shell->unreadMarkPlace()) {
-            auto mark = m_delegate.makeUnreadMark(*place, unreadCount);
-            UIController::setBtnAlertMessage(mark);
-            screen->view().addSubview(mark);
-            return;
-        }
-    }
 
     // The phone's button where its screens leave room for it; the tablet's in
     // proportion, at the right under the top bar, clear of the lobby's card.

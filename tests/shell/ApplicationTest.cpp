@@ -433,7 +433,6 @@ TEST_F(ApplicationTest, TopUpDialogOpensTheMoneyScreen)
 TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
 {
     signIn("an", 17);
-    // A screen without a mailbox tile of its own (the main menu marks its tile).
     pushScreen(std::make_shared<MoneyView>());
 
     ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
@@ -464,6 +463,24 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     EXPECT_NE(dynamic_cast<MessageView*>(driver.topScreen()), nullptr);
     EXPECT_EQ(UIController::btnAlertMessage(), nullptr);
     EXPECT_EQ(button->superview(), nullptr);
+}
+
+// The main menu shows the same button in the same place; its games tile stands
+// clear of it.
+TEST_F(ApplicationTest, OnTheMainMenuTheUnreadMailButtonStandsInItsPlaceClearOfTheGamesTile)
+{
+    signIn("an", 17);
+    ASSERT_NE(dynamic_cast<MainView*>(driver.topScreen()), nullptr);
+
+    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
+
+    ASSERT_TRUE(waitUntil([] { return UIController::btnAlertMessage() != nullptr; }));
+    auto button = UIController::btnAlertMessage();
+    EXPECT_EQ(button->superview(), &driver.topScreen()->view());
+    EXPECT_EQ(button->frame(), (platform::Rect{400, 20, 60, 45}));
+    const auto games = driver.topScreen()->outletNamed("vieGames");
+    ASSERT_TRUE(games);
+    EXPECT_FALSE(games->frame().intersects(button->frame()));
 }
 
 TEST_F(ApplicationTest, LotteryRepliesReachThePanelOfTheScreenOnTop)

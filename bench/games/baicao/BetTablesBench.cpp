@@ -73,6 +73,7 @@ void finishDeal(BetTableView& table)
 // every seat. A card is dealt every 0.15 s and flies for 0.1 s, so each frame
 // moves the clock on by half a deal step, which puts every frame where a card
 // flies or a new one sets off; when the deal ends, the next game deals again.
+// Each dealt card places the seats' bubbles again around it.
 void BM_BaiCaoFrameWhileDealing(benchmark::State& state)
 {
     std::shared_ptr<BaiCaoView> table;
@@ -84,7 +85,13 @@ void BM_BaiCaoFrameWhileDealing(benchmark::State& state)
             table->startWithInterval(30, { 17, 4, 30 });
             return table;
         },
-        [&](int) {
+        [&](int frame) {
+            // The bubbles shown again before they go (3 s, 40 frames): every
+            // frame timed deals with the four seats' lines showing.
+            if (frame % 30 == 0) {
+                for (int32_t seat = 0; seat < 4; ++seat)
+                    table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+            }
             if (!table->isDealing()) {
                 table->stopGame();
                 table->startWithInterval(30, { 17, 4, 30 });

@@ -4,6 +4,7 @@
 #include "platform/desktop/LookHash.h"
 #include "platform/desktop/SoftwareTriangles.h"
 #include "platform/desktop/TextureCache.h"
+#include "platform/desktop/TurnedPicture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,11 @@ namespace {
 constexpr std::uint64_t keepFrames = 120;
 // Past this many pixels kept, everything made is dropped.
 constexpr std::int64_t mostKeptPixels = 16 * 1024 * 1024;
+// A turned picture larger than this on screen is left to the screen's own
+// drawing, which costs nothing to make.
+constexpr std::int64_t mostTurnedPixels = 512 * 512;
+// A turned picture is placed to this fraction of a pixel.
+constexpr float quartersPerPixel = 4;
 
 using lookhash::bitsOf;
 using lookhash::mix;
@@ -213,6 +219,7 @@ void SdlPresenter::dropMadeFrom(SDL_Texture* texture)
     };
     std::erase_if(m_scaled, madeFrom);
     std::erase_if(m_cuts, madeFrom);
+    std::erase_if(m_turnedCopies, [&](const auto& item) { return item.first.texture == texture; });
     m_unreadPictures.erase(texture);
 }
 
@@ -229,6 +236,7 @@ void SdlPresenter::dropCaches()
     m_shapes.clear();
     m_scaled.clear();
     m_cuts.clear();
+    m_turnedCopies.clear();
     m_sources.clear();
     m_unreadPictures.clear();
 }
@@ -324,6 +332,8 @@ void SdlPresenter::drawBatch(const DrawList::Batch& batch, SDL_Texture* texture,
             return;
         }
     }
+    if (texture && !m_unreadPictures.contains(texture) && drawTurned(batch, texture))
+        return;
     if (texture && !m_unreadPictures.contains(texture) && isKeptCut(batch)) {
         SDL_Rect place;
         if (const Made* picture = cut(batch, texture, place)) {
@@ -548,6 +558,191 @@ const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Te
     return &made;
 }
 
+// A picture turned off the screen's axes is drawn here rather than by the
+// screen, from its copy scaled to its size there (see TurnedPicture). What is
+// drawn is a picture of its own, blended where it stands, and kept: it is
+// known by its turn, its size and where it stands within a pixel (to a
+// quarter of one), so a picture that slides across the screen is made once
+// for each quarter of a pixel it passes and copied after that. The copy's
+// pixels are read once and kept with it.
+bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture)
+{
+    if (batch.sprite || batch.vertices.empty())
+        return false;
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const auto reach = TurnedPicture::reachOf(batch.vertices, batch.indices, textureWidth, textureHeight);
+    if (!reach || std::int64_t(reach->copyWidth) * reach->copyHeight > mostTurnedPixels)
+        return false;
+    float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
+    for (const Vertex& v : batch.vertices) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (minX < -1e6f || minY < -1e6f || maxX > 1e6f || maxY > 1e6f)
+        return false;
+    // Moved to the nearest quarter of a pixel: an eighth of a pixel at most,
+    // which no one sees, for a picture made at most sixteen times as it slides.
+    const float shiftX = std::round((minX - std::floor(minX)) * quartersPerPixel) / quartersPerPixel - (minX - std::floor(minX));
+    const float shiftY = std::round((minY - std::floor(minY)) * quartersPerPixel) / quartersPerPixel - (minY - std::floor(minY));
+    const int x0 = static_cast<int>(std::floor(minX + shiftX)) - 1, y0 = static_cast<int>(std::floor(minY + shiftY)) - 1;
+    const int x1 = static_cast<int>(std::ceil(maxX + shiftX)) + 1, y1 = static_cast<int>(std::ceil(maxY + shiftY)) + 1;
+    if (std::int64_t(x1 - x0) * (y1 - y0) > mostTurnedPixels)
+        return false;
+    m_moved = batch.vertices;
+    for (Vertex& v : m_moved) {
+        v.x += shiftX;
+        v.y += shiftY;
+    }
+    // The corners within the picture, to a 256th of a pixel: the same turned
+    // picture anywhere on the screen has the same key whatever the rounding
+    // of its place.
+    const auto within = [](float offset) { return static_cast<std::uint64_t>(std::lround(double(offset) * 256.0)) & 0xffffffffu; };
+    std::uint64_t key = mix(0x7a2d, reinterpret_cast<std::uintptr_t>(texture));
+    key = mix(key, std::uint64_t(std::uint32_t(x1 - x0)) << 32 | std::uint32_t(y1 - y0));
+    for (const Vertex& v : m_moved) {
+        key = mix(key, within(v.x - static_cast<float>(x0)) << 32 | within(v.y - static_cast<float>(y0)));
+        key = mix(key, bitsOf(v.u) << 32 | bitsOf(v.v));
+        key = mix(key, std::uint64_t(v.color.r) << 24 | std::uint64_t(v.color.g) << 16 | std::uint64_t(v.color.b) << 8 | v.color.a);
+    }
+    for (int index : batch.indices)
+        key = mix(key, static_cast<std::uint32_t>(index));
+    const SDL_Rect place{x0, y0, x1 - x0, y1 - y0};
+    if (auto found = m_cuts.find(key); found != m_cuts.end() && found->second.texture) {
+        found->second.lastUsed = m_frame;
+        // Where this one stands: a picture the screen turned keeps a pixel
+        // more round it.
+        const SDL_Rect& made = found->second.place;
+        const SDL_Rect at{x0 - (made.w - place.w) / 2, y0 - (made.h - place.h) / 2, made.w, made.h};
+        SDL_RenderCopy(m_renderer, found->second.texture, nullptr, &at);
+        return true;
+    }
+    TurnedCopy* copy = turnedCopy(texture, {reach->x, reach->y, reach->width, reach->height}, reach->copyWidth, reach->copyHeight);
+    if (!copy)
+        return false;
+    if (const auto turn = TurnedPicture::turnOf(m_moved, batch.indices, *reach, textureWidth, textureHeight)) {
+        // Turned where it stood the frame before (at rest): what the screen
+        // turns is kept and copied from now on.
+        if (!seenBefore(key))
+            return turnByScreen(*copy, *reach, *turn, 0, 0);
+        const SDL_Rect around{x0 - 1, y0 - 1, place.w + 2, place.h + 2};
+        SDL_Texture* picture = beginPicture(SDL_PIXELFORMAT_ARGB8888, around.w, around.h);
+        if (!picture)
+            return turnByScreen(*copy, *reach, *turn, 0, 0);
+        const bool turned = turnByScreen(*copy, *reach, *turn, around.x, around.y);
+        endPicture();
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(m_renderer, picture, nullptr, &around);
+        m_cuts[key] = {picture, around, m_frame, {}, false, texture};
+        m_sources.insert(texture);
+        ++m_picturesMade;
+        return turned;
+    }
+    const std::vector<std::uint32_t>* pixels = &copy->pixels;
+    // The fade across a turned picture's edges stands in for the smoothing
+    // done here: every point takes the picture's own tint, and its edges
+    // blend by how much of each pixel they cover.
+    const Vertex strongest = *std::max_element(
+        m_moved.begin(), m_moved.end(), [](const Vertex& a, const Vertex& b) { return a.color.a < b.color.a; });
+    for (Vertex& v : m_moved) {
+        if (v.color.r == strongest.color.r && v.color.g == strongest.color.g && v.color.b == strongest.color.b)
+            v.color.a = strongest.color.a;
+    }
+    TurnedPicture::draw(m_moved, batch.indices, {pixels->data(), *reach, textureWidth, textureHeight}, x0, y0, place.w,
+        place.h, m_turnedPixels);
+    ++m_turnedPicturesDrawn;
+    SDL_Texture* picture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, place.w, place.h);
+    if (!picture)
+        return false;
+    SDL_UpdateTexture(picture, nullptr, m_turnedPixels.data(), place.w * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(m_renderer, picture, nullptr, &place);
+    m_cuts[key] = {picture, place, m_frame, {}, false, texture};
+    m_sources.insert(texture);
+    ++m_picturesMade;
+    return true;
+}
+
+// A whole picture turned about its centre is turned by the screen, which
+// reads between texels when the picture's scale mode is linear (the window's
+// is): a new turn each frame costs a copy's turn, not a smoothing of its own.
+// It turns the copy scaled as an upright picture is (the screen's own scaling
+// reads between four texels and leaves a card's thin rim out), with a clear
+// pixel round it of its edge's colour: the screen reads a texel outside the
+// picture as nothing at all, so without it the turned edges step, and with a
+// clear black they darken.
+bool SdlPresenter::turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn, int x0, int y0)
+{
+    const int width = reach.copyWidth, height = reach.copyHeight;
+    if (!copy.edged) {
+        const int edgedWidth = width + 2, edgedHeight = height + 2;
+        std::vector<std::uint32_t> edged(static_cast<std::size_t>(edgedWidth) * static_cast<std::size_t>(edgedHeight));
+        for (int y = 0; y < edgedHeight; ++y) {
+            const int fromY = std::clamp(y - 1, 0, height - 1);
+            for (int x = 0; x < edgedWidth; ++x) {
+                const int fromX = std::clamp(x - 1, 0, width - 1);
+                std::uint32_t p = copy.pixels[static_cast<std::size_t>(fromY) * static_cast<std::size_t>(width) + static_cast<std::size_t>(fromX)];
+                if (x == 0 || y == 0 || x == edgedWidth - 1 || y == edgedHeight - 1)
+                    p &= 0x00ffffffu;
+                edged[static_cast<std::size_t>(y) * static_cast<std::size_t>(edgedWidth) + static_cast<std::size_t>(x)] = p;
+            }
+        }
+        copy.edged.reset(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, edgedWidth, edgedHeight));
+        if (!copy.edged)
+            return false;
+        SDL_UpdateTexture(copy.edged.get(), nullptr, edged.data(), edgedWidth * 4);
+        SDL_SetTextureScaleMode(copy.edged.get(), SDL_ScaleModeLinear);
+        ++m_picturesMade;
+    }
+    SDL_SetTextureColorMod(copy.edged.get(), turn.tint.r, turn.tint.g, turn.tint.b);
+    SDL_SetTextureAlphaMod(copy.edged.get(), turn.tint.a);
+    // The copy is the picture's size on screen (unless it grows): the clear
+    // pixel round it stays a pixel wide.
+    const double perTexelX = turn.width / width, perTexelY = turn.height / height;
+    const int placeWidth = static_cast<int>(std::lround(turn.width + 2 * perTexelX));
+    const int placeHeight = static_cast<int>(std::lround(turn.height + 2 * perTexelY));
+    const SDL_Rect place{static_cast<int>(std::lround(turn.centreX - placeWidth / 2.0)) - x0,
+        static_cast<int>(std::lround(turn.centreY - placeHeight / 2.0)) - y0, placeWidth, placeHeight};
+    // Into a picture of its own (at `x0`, `y0` on the window) its pixels are
+    // put as they are, to be blended where the picture is copied.
+    SDL_SetTextureBlendMode(copy.edged.get(), SDL_GetRenderTarget(m_renderer) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    return SDL_RenderCopyEx(m_renderer, copy.edged.get(), nullptr, &place, turn.degrees, nullptr, SDL_FLIP_NONE) == 0;
+}
+
+// `texture`'s part `source` scaled to `width` x `height`, its pixels read back
+// once and kept while the picture is drawn turned; none when they cannot be
+// read (the picture is then drawn by the screen from now on).
+SdlPresenter::TurnedCopy* SdlPresenter::turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height)
+{
+    const ScaledKey key{texture, source.x, source.y, source.w, source.h, width, height};
+    if (auto found = m_turnedCopies.find(key); found != m_turnedCopies.end()) {
+        found->second.lastUsed = m_frame;
+        return &found->second;
+    }
+    SDL_Texture* copy = scaledCopy(texture, source, width, height);
+    if (!copy)
+        return nullptr;
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(m_renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_SetRenderTarget(m_renderer, copy);
+    const bool read = readPicture(copy);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_RenderSetClipRect(m_renderer, clipped ? &clip : nullptr);
+    if (!read) {
+        m_unreadPictures.insert(texture);
+        m_sources.insert(texture);
+        return nullptr;
+    }
+    TurnedCopy& kept = m_turnedCopies[key];
+    kept.pixels.assign(m_readBack.begin(), m_readBack.end());
+    kept.lastUsed = m_frame;
+    m_sources.insert(texture);
+    return &kept;
+}
+
 // The band grows up and down from the middle row's run of opaque (or clear)
 // pixels round the centre, as long as every row holds that run; worth it only
 // when it covers a good part of the picture.
@@ -701,6 +896,7 @@ void SdlPresenter::forgetUnused()
     std::erase_if(m_scaled, stale);
     std::erase_if(m_cuts, stale);
     std::erase_if(m_sightings, [&](const auto& item) { return m_frame - item.second.last > keepFrames; });
+    std::erase_if(m_turnedCopies, [&](const auto& item) { return m_frame - item.second.lastUsed > keepFrames; });
     if (kept > mostKeptPixels)
         dropCaches();
 }

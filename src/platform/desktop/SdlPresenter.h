@@ -2,12 +2,14 @@
 
 #include "platform/desktop/DamageTracker.h"
 #include "platform/desktop/DrawList.h"
+#include "platform/desktop/TurnedPicture.h"
 #include "platform/desktop/Vertex.h"
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +34,8 @@ class TextureCache;
 // clear is cut once and copied wherever it stands at the same fraction of a
 // pixel (a copy blends a see-through pixel by other arithmetic than drawing, so
 // one with soft edges or faded is drawn each time). The pixels are the same.
+// A picture turned off the screen's axes is drawn by its own smoothing rather
+// than the screen's (see TurnedPicture), and kept as a cut is.
 class SdlPresenter {
 public:
     SdlPresenter(SDL_Renderer* renderer, TextureCache& textures);
@@ -64,6 +68,8 @@ public:
     std::size_t scaledCopies() const { return m_scaled.size(); }
     // Scaled copies and cuts made so far.
     std::size_t picturesMade() const { return m_picturesMade; }
+    // Turned pictures smoothed here so far (see drawTurned).
+    std::size_t turnedPicturesDrawn() const { return m_turnedPicturesDrawn; }
 
 private:
     struct Made {
@@ -97,6 +103,22 @@ private:
     bool covers(const DrawList::Batch& batch, SDL_Texture* texture, const DamageTracker::Area& area) const;
     const Made* shape(const DrawList::Batch& batch, SDL_Rect& place);
     const Made* cut(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect& place);
+    // The scaled copies that turned pictures are drawn from: their pixels,
+    // and the copy with a clear edge round it that the screen turns.
+    struct TextureDestroyer {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    struct TurnedCopy {
+        std::vector<std::uint32_t> pixels;
+        std::unique_ptr<SDL_Texture, TextureDestroyer> edged;
+        std::uint64_t lastUsed = 0;
+    };
+    // Draws a picture turned off the screen's axes; false when the batch is not one.
+    bool drawTurned(const DrawList::Batch& batch, SDL_Texture* texture);
+    // Turns the picture onto the screen, or into a picture whose top left is
+    // window pixel (`x0`, `y0`) while one is drawn into.
+    bool turnByScreen(TurnedCopy& copy, const TurnedPicture::Reach& reach, const TurnedPicture::Turn& turn, int x0, int y0);
+    TurnedCopy* turnedCopy(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // Finds the middle band of the picture read back.
     void findMiddle(Made& made);
     // Puts a kept picture at `place`: blended, but for its middle band.
@@ -122,9 +144,11 @@ private:
     std::unordered_map<std::uint64_t, Made> m_shapes;
     std::unordered_map<ScaledKey, Made, ScaledKeyHash> m_scaled;
     std::unordered_map<std::uint64_t, Made> m_cuts;
+    std::unordered_map<ScaledKey, TurnedCopy, ScaledKeyHash> m_turnedCopies;
     // The pictures something was made from (and maybe since dropped by forgetUnused).
     std::unordered_set<SDL_Texture*> m_sources;
     std::size_t m_picturesMade = 0;
+    std::size_t m_turnedPicturesDrawn = 0;
     // The first and last frame each scaled picture or cut was drawn in.
     struct Sighting {
         std::uint64_t first = 0;
@@ -141,6 +165,7 @@ private:
     std::vector<Vertex> m_moved;
     std::vector<std::size_t> m_starts;
     std::vector<Uint32> m_readBack;
+    std::vector<std::uint32_t> m_turnedPixels;
     std::vector<DamageTracker::Area> m_reach;
 };
 

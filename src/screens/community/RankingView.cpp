@@ -71,7 +71,7 @@ int RankingView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> RankingView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return Util::isPad() ? 80 : 40;
+    return Util::isPad() ? kTabletRowHeight : kRowHeight;
 }
 
 std::shared_ptr<platform::TableViewCell> RankingView::tableViewCellForRowAtIndexPath(
@@ -82,11 +82,19 @@ std::shared_ptr<platform::TableViewCell> RankingView::tableViewCellForRowAtIndex
     if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kCategoryCellIdentifier);
         cell->imageView().setImage(platform::Image::named("icon-thanh-tich.png"));
-        cell->imageView().setFrame(pad ? platform::Rect {5, 25, 30, 30} : platform::Rect {5, 5, 30, 30});
         cell->textLabel().setTextColor(platform::Color::white());
-        cell->textLabel().setFont(platform::Font::boldSystemFont(16));
-        cell->contentView().addSubview(CommunityRow::picture(
-            pad ? platform::Rect {10, 78, 1008, 2} : platform::Rect {10, 38, 460, 2}, "line_server_list.png"));
+        if (pad) {
+            // A 30-point trophy and a 16-point line in an 80-point row read as
+            // a phone list on the tablet's window: both grow with the row.
+            cell->imageView().setFrame(kTabletTrophy);
+            cell->textLabel().setFont(platform::Font::boldSystemFont(26));
+            cell->contentView().addSubview(
+                CommunityRow::picture({16, kTabletRowHeight - 2, 992, 2}, "line_server_list.png"));
+        } else {
+            cell->imageView().setFrame({5, 5, 30, 30});
+            cell->textLabel().setFont(platform::Font::boldSystemFont(16));
+            cell->contentView().addSubview(CommunityRow::picture({10, 38, 460, 2}, "line_server_list.png"));
+        }
     }
     const auto row = static_cast<std::size_t>(path.row);
     cell->textLabel().setText(row < m_listRanking.size() ? m_listRanking[row].info() : std::string());

@@ -2,6 +2,7 @@
 
 #include "app/ui/VuroViewController.h"
 #include "lobby/IRankingScreen.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -43,6 +44,9 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return rankingViewInterfaceTable(); }
 
     static constexpr int8_t kTopList = 1;
+    static constexpr double kRowHeight = 40;
+    static constexpr double kTabletRowHeight = 96;
+    static constexpr platform::Rect kTabletTrophy {16, 20, 56, 56};
 
 private:
     std::shared_ptr<platform::TableView> m_myTableView;

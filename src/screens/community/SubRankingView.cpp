@@ -171,27 +171,52 @@ std::shared_ptr<platform::TableViewCell> SubRankingView::tableViewCellForRowAtIn
 
 void SubRankingView::buildRow(platform::TableViewCell& cell, const Player& player, const std::string& info, int row)
 {
-    const bool pad = Util::isPad();
+    if (Util::isPad()) {
+        buildTabletRow(cell, player, info, row);
+        return;
+    }
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::label(pad ? platform::Rect {55, 10, 350, 21} : platform::Rect {55, 0, 350, 21},
-        platform::Font::boldSystemFont(14), platform::Color::white(), platform::TextAlignment::Left, player.name()));
-    // On the phone the status starts after the avatar, not over its lower
-    // part, and its line ends above the separator.
-    auto status = std::make_shared<CustomLabel>(pad ? platform::Rect {5, 50, 900, 20} : platform::Rect {55, 31, 382, 17});
+    content.addSubview(CommunityRow::label({55, 0, 350, 21}, platform::Font::boldSystemFont(14), platform::Color::white(),
+        platform::TextAlignment::Left, player.name()));
+    // The status starts after the avatar, not over its lower part, and its
+    // line ends above the separator.
+    auto status = std::make_shared<CustomLabel>(platform::Rect {55, 31, 382, 17});
     status->setTextColor(platform::Color::white());
     status->setFont(platform::Font::systemFont(12));
     status->setBackgroundColor(platform::Color::clear());
     status->setTextAlignment(platform::TextAlignment::Left);
     status->setText(player.userProfile().status());
     content.addSubview(std::move(status));
-    content.addSubview(CommunityRow::label(pad ? platform::Rect {55, 29, 900, 21} : platform::Rect {55, 16, 184, 21},
-        platform::Font::boldSystemFont(14), platform::Color::yellow(), platform::TextAlignment::Left, info));
+    content.addSubview(CommunityRow::label({55, 16, 184, 21}, platform::Font::boldSystemFont(14), platform::Color::yellow(),
+        platform::TextAlignment::Left, info));
     content.addSubview(CommunityRow::avatar({0, 0, 50, 50}, player.avatar()));
-    content.addSubview(CommunityRow::label(pad ? platform::Rect {0, 20, 1010, 32} : platform::Rect {0, 10, 470, 32},
-        platform::Font::systemFont(16), platform::Color::white(), platform::TextAlignment::Right,
-        Util::format("%d", {row + 1})));
-    content.addSubview(CommunityRow::picture(
-        pad ? platform::Rect {10, 78, 1008, 2} : platform::Rect {10, 48, 460, 2}, "line_server_list.png"));
+    content.addSubview(CommunityRow::label({0, 10, 470, 32}, platform::Font::systemFont(16), platform::Color::white(),
+        platform::TextAlignment::Right, Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::picture({10, 48, 460, 2}, "line_server_list.png"));
+}
+
+// The phone's row drawn for the tablet's window: a 14-point name beside a
+// 50-point avatar in an 80-point row reads as a phone list on the large
+// screen, so the avatar, the lines and the rank grow with the row.
+void SubRankingView::buildTabletRow(platform::TableViewCell& cell, const Player& player, const std::string& info, int row)
+{
+    auto& content = cell.contentView();
+    const double textLeft = kTabletAvatar.maxX() + 16;
+    content.addSubview(CommunityRow::avatar(kTabletAvatar, player.avatar()));
+    content.addSubview(CommunityRow::label({textLeft, 8, 640, 30}, platform::Font::boldSystemFont(24),
+        platform::Color::white(), platform::TextAlignment::Left, player.name()));
+    content.addSubview(CommunityRow::label({textLeft, 40, 640, 28}, platform::Font::boldSystemFont(22),
+        platform::Color::yellow(), platform::TextAlignment::Left, info));
+    auto status = std::make_shared<CustomLabel>(platform::Rect {textLeft, 70, 760, 24});
+    status->setTextColor(platform::Color::white());
+    status->setFont(platform::Font::systemFont(18));
+    status->setBackgroundColor(platform::Color::clear());
+    status->setTextAlignment(platform::TextAlignment::Left);
+    status->setText(player.userProfile().status());
+    content.addSubview(std::move(status));
+    content.addSubview(CommunityRow::label({0, 30, 996, 40}, platform::Font::boldSystemFont(30), platform::Color::white(),
+        platform::TextAlignment::Right, Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::picture({16, kTabletRowHeight - 2, 992, 2}, "line_server_list.png"));
 }
 
 void SubRankingView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)

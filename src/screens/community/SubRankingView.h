@@ -2,6 +2,7 @@
 
 #include "app/ui/VuroViewController.h"
 #include "lobby/ISubRankingScreen.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -16,7 +17,6 @@ namespace platform {
 class RefreshTableHeaderView;
 class TableView;
 class TableViewCell;
-struct Rect;
 } // namespace platform
 
 // One ranking list: the richest players (type 0) or the strongest of one game,
@@ -69,11 +69,13 @@ public:
     static constexpr double kPullUpDistance = 220;
     static constexpr double kFooterHeight = 60;
     static constexpr double kRowHeight = 50;
-    static constexpr double kTabletRowHeight = 80;
+    static constexpr double kTabletRowHeight = 100;
+    static constexpr platform::Rect kTabletAvatar {12, 10, 80, 80};
 
 private:
     static double rowHeight();
     static void buildRow(platform::TableViewCell& cell, const Player& player, const std::string& info, int row);
+    static void buildTabletRow(platform::TableViewCell& cell, const Player& player, const std::string& info, int row);
     void askForPage();
     double pullUpThreshold() const;
     void dataSourceDidFinishLoadingNewData();

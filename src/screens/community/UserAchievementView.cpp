@@ -81,24 +81,30 @@ void UserAchievementView::forceReloadTableView()
 
 std::optional<double> UserAchievementView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return kRowHeight;
+    return platform::Device::isPad() ? kTabletRowHeight : kRowHeight;
 }
 
 std::optional<double> UserAchievementView::tableViewHeightForHeaderInSection(platform::TableView&, int)
 {
-    return kHeaderHeight;
+    return platform::Device::isPad() ? kTabletHeaderHeight : kHeaderHeight;
 }
 
 std::shared_ptr<platform::View> UserAchievementView::tableViewViewForHeaderInSection(platform::TableView&, int section)
 {
     const bool pad = platform::Device::isPad();
-    const platform::Rect frame {0, 0, pad ? 1024.0 : 480.0, kHeaderHeight};
+    const platform::Rect frame {0, 0, pad ? 1024.0 : 480.0, pad ? kTabletHeaderHeight : kHeaderHeight};
     auto header = std::make_shared<platform::View>(frame);
     header->addSubview(CommunityRow::picture(frame, "phong-tieu-de.png"));
     const auto index = static_cast<std::size_t>(section);
     const int32_t gameId = index < m_listGameId.size() ? m_listGameId[index] : 0;
-    header->addSubview(CommunityRow::label({pad ? 420.0 : 120.0, 5, 180, 30}, platform::Font::boldSystemFont(15),
-        platform::Color::red(), platform::TextAlignment::Center, Resources::getInstance().textOrEmpty(gameTitleKey(gameId))));
+    const std::string title = Resources::getInstance().textOrEmpty(gameTitleKey(gameId));
+    if (pad) {
+        header->addSubview(CommunityRow::label({312, 6, 400, 36}, platform::Font::boldSystemFont(24), platform::Color::red(),
+            platform::TextAlignment::Center, title));
+    } else {
+        header->addSubview(CommunityRow::label({120, 5, 180, 30}, platform::Font::boldSystemFont(15), platform::Color::red(),
+            platform::TextAlignment::Center, title));
+    }
     return header;
 }
 
@@ -116,8 +122,12 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
     auto found = m_listGameAchivement.find(m_listGameId[section]);
     if (found == m_listGameAchivement.end())
         return cell;
+    if (platform::Device::isPad()) {
+        addTabletNumbers(*cell, found->second, table.bounds().size.width);
+        return cell;
+    }
     // A caption and its number on each line, one line per number.
-    auto box = std::make_shared<platform::View>(platform::Rect {20, 0, platform::Device::isPad() ? 1024.0 : 480.0, 180});
+    auto box = std::make_shared<platform::View>(platform::Rect {20, 0, 480, 180});
     // The labels' own font: the captions and numbers carry no look of their own.
     const platform::Font font = platform::Font::systemFont(17);
     for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
@@ -129,4 +139,20 @@ std::shared_ptr<platform::TableViewCell> UserAchievementView::tableViewCellForRo
     }
     cell->contentView().addSubview(std::move(box));
     return cell;
+}
+
+// Five lines of 17-point text down the left of a 1024-point row leave the
+// tablet's page mostly empty and read as a phone's: there the five numbers
+// stand side by side across the row, each under its caption.
+void UserAchievementView::addTabletNumbers(
+    platform::TableViewCell& cell, const Achievement& achievement, double width) const
+{
+    const double column = (width - 2 * kTabletMargin) / 5;
+    for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
+        const double x = kTabletMargin + column * static_cast<double>(i - 1);
+        cell.contentView().addSubview(CommunityRow::label({x, 18, column, 28}, platform::Font::systemFont(22),
+            platform::Color::rgb(214, 226, 240), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
+        cell.contentView().addSubview(CommunityRow::label({x, 52, column, 44}, platform::Font::boldSystemFont(34),
+            platform::Color::white(), platform::TextAlignment::Center, std::to_string(achievement[i])));
+    }
 }

@@ -13,7 +13,8 @@
 
 namespace platform {
 class TableView;
-}
+class TableViewCell;
+} // namespace platform
 
 // The achievements tab of the profile: a section per game with the user's
 // experience, wins, losses, draws and give-ups, filled once every game has
@@ -43,9 +44,13 @@ public:
     std::optional<double> tableViewHeightForHeaderInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView&, int section) override;
 
-    // On both devices: the five numbers stand one under another.
+    // On the phone the five numbers stand one under another; on the tablet
+    // side by side, each under its caption.
     static constexpr double kRowHeight = 150;
     static constexpr double kHeaderHeight = 30;
+    static constexpr double kTabletRowHeight = 116;
+    static constexpr double kTabletHeaderHeight = 48;
+    static constexpr double kTabletMargin = 32;
 
     static const platform::InterfaceTable& userAchievementViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return userAchievementViewInterfaceTable(); }
@@ -54,6 +59,8 @@ public:
     static std::string_view gameTitleKey(int32_t gameId);
 
 private:
+    void addTabletNumbers(platform::TableViewCell& cell, const Achievement& achievement, double width) const;
+
     std::shared_ptr<platform::TableView> m_myTableView;
     std::vector<int32_t> m_listGameId;
     std::vector<Achievement> m_listAchivement;

@@ -19,8 +19,6 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/Size.h"
 #include "screens/lobby/LobbyTitle.h"
 
 #include <memory>
@@ -192,23 +190,6 @@ void MainView::viewDidAppear(bool animated)
     }
     if (auto games = m_vieGames)
         platform::View::animateWithDuration(0, [games] { games->setAlpha(1); });
-}
-
-std::optional<platform::Rect> MainView::unreadMarkPlace() const
-{
-    if (!m_vieMail)
-        return std::nullopt;
-    const bool pad = platform::Device::isPad();
-    const platform::Size tile = m_vieMail->bounds().size;
-    for (const auto& place : kTiles) {
-        if (place.view != &MainView::m_vieMail)
-            continue;
-        const platform::Point centre = pad ? place.tablet : place.phone;
-        // A round mark a quarter over the corner, the rest on the tile.
-        const double size = pad ? kTabletUnreadMark : kPhoneUnreadMark;
-        return platform::Rect{centre.x + tile.width / 2 - size * 0.75, centre.y - tile.height / 2 - size / 4, size, size};
-    }
-    return std::nullopt;
 }
 
 void MainView::push(std::string_view className)

@@ -2,11 +2,9 @@
 
 #include "app/ui/VuroViewController.h"
 #include "platform/ui/Point.h"
-#include "platform/ui/Rect.h"
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace platform {
@@ -20,13 +18,8 @@ class Label;
 class MainView : public VuroViewController {
 public:
     ShellTraits shellTraits() const override { return {.balance = true, .balanceWithName = true}; }
-    // The unread count sits on the mailbox tile's top right corner, where the
-    // tile lands.
-    std::optional<platform::Rect> unreadMarkPlace() const override;
     static constexpr double kTileDuration = 1.0;
     static constexpr double kGroupDelay = 0.2;
-    static constexpr double kPhoneUnreadMark = 24;
-    static constexpr double kTabletUnreadMark = 40;
 
     MainView();
     ~MainView() override;

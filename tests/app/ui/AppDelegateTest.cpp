@@ -254,50 +254,55 @@ TEST_F(AppDelegateTest, TheBadgeCountsUnseenEntriesAndIsLeftOutOnTheMailboxSignI
     EXPECT_FALSE(delegate->btnAlertMessage()) << "an empty mailbox shows no badge";
 }
 
-// The main menu has a mailbox tile of its own: the count is a mark on that
-// tile, below the top bar, rather than an envelope beside it; a tap on it
-// opens the mailbox as the envelope's does.
-TEST_F(AppDelegateTest, OnTheMainMenuTheCountIsAMarkOnTheMailboxTile)
+// The main menu carries the same badge as every other screen, in the same
+// place under the bar's right end, and the games tile leaves it in sight; a tap
+// on it opens the mailbox.
+TEST_F(AppDelegateTest, OnTheMainMenuTheBadgeStandsWhereItDoesOnEveryScreen)
 {
     for (auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
         launch();
         UIController::setListMessage({mail(0), mail(2), mail(3, true)});
         auto menu = push(ScreenKind::Main);
         advance(3.0);
-        const auto mark = delegate->btnAlertMessage();
-        ASSERT_TRUE(mark);
+        const auto badge = delegate->btnAlertMessage();
+        ASSERT_TRUE(badge);
         EXPECT_EQ(badgeTitle(), "2");
-        EXPECT_EQ(badgesOn(*menu), 0) << "no envelope beside the tile";
-        EXPECT_EQ(mark->superview(), &menu->view());
-        EXPECT_EQ(menu->view().subviews().back(), mark);
-        const auto tile = menu->outletNamed("vieMail");
-        ASSERT_TRUE(tile);
-        EXPECT_TRUE(tile->frame().intersects(mark->frame()));
-        EXPECT_GE(mark->frame().minY(), delegate->viewTopBar()->frame().maxY());
+        EXPECT_EQ(badge->frame(),
+            idiom == platform::Device::Idiom::Pad ? (Rect{980, 30, 50, 42}) : (Rect{435, 30, 44, 36}));
+        const auto picture = badge->backgroundImageForState(platform::ControlStates::Normal);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->name(), "new_mail.png");
+        EXPECT_EQ(badge->superview(), &menu->view());
+        EXPECT_EQ(menu->view().subviews().back(), badge);
+        const auto games = menu->outletNamed("vieGames");
+        ASSERT_TRUE(games);
+        EXPECT_FALSE(games->frame().intersects(badge->frame())) << "the games tile under the badge";
 
         const auto shown = navigation->viewControllers().size();
-        driver->tap(*mark);
+        driver->tap(*badge);
         advance(1.0);
         EXPECT_EQ(navigation->viewControllers().size(), shown + 1);
         EXPECT_FALSE(delegate->btnAlertMessage());
     }
 }
 
-TEST_F(AppDelegateTest, OnTheTabletTheBarSpansTheLongSideAndTheBadgeIsLarger)
+TEST_F(AppDelegateTest, OnTheTabletTheBarIsThePhonesAcrossTheLongSideAndTheBadgeIsLarger)
 {
     platform::Device::setIdiom(platform::Device::Idiom::Pad);
     launch();
-    EXPECT_EQ(delegate->viewTopBar()->frame(), (Rect{0, 0, 1024, 44}));
-    EXPECT_EQ(delegate->btnMenu()->frame(), (Rect{968, 0, 56, 44}));
-    EXPECT_EQ(delegate->btnBack()->frame(), (Rect{0, 0, 56, 44}));
+    EXPECT_EQ(delegate->viewTopBar()->frame(), (Rect{0, 0, 1024, 30}));
+    EXPECT_EQ(delegate->btnMenu()->frame(), (Rect{984, 0, 40, 30}));
+    EXPECT_EQ(delegate->btnBack()->frame(), (Rect{0, 0, 40, 30}));
+    EXPECT_EQ(delegate->lblWindowTitle()->font(), platform::Font::boldSystemFont(16));
     EXPECT_EQ(delegate->imgBG()->frame(), (Rect{0, 0, 1024, 768}));
     UIController::setListMessage({mail(4)});
     push(ScreenKind::Ranking);
     ASSERT_TRUE(delegate->btnAlertMessage());
-    EXPECT_EQ(delegate->btnAlertMessage()->frame(), (Rect{980, 44, 50, 42})) << "under the bar";
+    EXPECT_EQ(delegate->btnAlertMessage()->frame(), (Rect{980, 30, 50, 42})) << "under the bar";
     push(ScreenKind::BaiCao);
-    EXPECT_EQ(barCentre(), (Point{512, -27})) << "wholly above the window";
+    EXPECT_EQ(barCentre(), (Point{512, -20})) << "wholly above the window";
 }
 
 TEST_F(AppDelegateTest, ATapOnTheBadgeOpensTheMailboxThatFitsAndMarksEverythingSeen)

@@ -26,6 +26,9 @@ constexpr double kPanelRim = 0.06;
 // A picture over this share of the panel is its backdrop, not content.
 constexpr double kPanelBackdropShare = 0.6;
 
+// A picture at least this share of the panel's height is its plate.
+constexpr double kPlateHeightShare = 0.95;
+
 std::string panelPercent(double share) { return std::to_string(static_cast<long>(std::lround(share * 100))) + "%"; }
 
 double rectArea(const platform::Rect& r) { return r.size.width * r.size.height; }
@@ -42,17 +45,24 @@ void findPanels(const platform::View& view, std::vector<const platform::View*>& 
         findPanels(*child, out);
 }
 
-// The picture the panel is drawn with: a shown picture filling most of it.
+// The picture the panel is drawn with: a shown picture filling most of it, or,
+// on a panel as wide as the screen with its plate in the middle, the largest
+// shown picture as tall as the panel.
 const platform::ImageView* artOf(const platform::View& panel)
 {
     const double panelArea = rectArea(panel.bounds());
+    const platform::ImageView* plate = nullptr;
     for (const auto& child : panel.subviews()) {
         const auto* image = dynamic_cast<const platform::ImageView*>(child.get());
-        if (image && image->image() && ViewVisibility::isShown(*image)
-            && rectArea(image->frame()) >= kPanelBackdropShare * panelArea)
+        if (!image || !image->image() || !ViewVisibility::isShown(*image))
+            continue;
+        if (rectArea(image->frame()) >= kPanelBackdropShare * panelArea)
             return image;
+        if (image->frame().size.height >= kPlateHeightShare * panel.bounds().height()
+            && (!plate || rectArea(image->frame()) > rectArea(plate->frame())))
+            plate = image;
     }
-    return nullptr;
+    return plate;
 }
 
 struct PanelContent {

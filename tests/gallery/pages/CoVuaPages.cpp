@@ -213,7 +213,6 @@ const GallerySection coVua(41, {
             driver.advance(1.0);
         },
             {
-                { gallery::kPhoneProportions, "View at 0,273 1024x222", "the promotion picker keeps the phone's strip on the tablet: not yet redrawn", kTabletOnly },
             }},
     { "CoVuaView", "gameEnd",
         [](Application&, UiDriver& driver) {

@@ -13,6 +13,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/RefreshTableHeaderView.h"
 #include "screens/community/AddFriendView.h"
 #include "screens/community/ChatView.h"
 #include "screens/community/CommunityRow.h"
@@ -29,6 +30,7 @@
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +132,10 @@ std::shared_ptr<SubRankingView> openRichest(Application& app, UiDriver& driver)
         communityPlayer(68, 5, "be_na", 27450000, false, "", 1200)};
     list->forceReloadTableView();
     driver.advance(0.5);
+    // The footer tells when the list was last loaded: a fixed moment rather
+    // than the wall clock's, so the page is the same at every run.
+    if (list->footer())
+        list->footer()->setLastUpdatedDate(std::chrono::system_clock::time_point {std::chrono::seconds {1765710000}});
     return list;
 }
 

@@ -121,9 +121,6 @@ const GallerySection tablePopups(40, {
                 driver.advance(1.0);
             },
             {
-                { gallery::kPhoneProportions, "View at 0,284 1024x200",
-                    "the panel spans the screen; its 240-wide column of buttons stands in the middle, as on the phone",
-                    kTabletOnly },
             } },
         {"TienLenView", "menuGift",
             [](Application& app, UiDriver& driver) {
@@ -157,10 +154,6 @@ const GallerySection tablePopups(40, {
             },
             {
                 { gallery::kMoneyFormat, "Label \"", "gift prices read as the shop gives them, \"%d$\"" },
-                { gallery::kTextTooSmall, "Label \"", "gift prices are Helvetica 10 on both devices", kTabletOnly },
-                { gallery::kPhoneProportions, "View at 0,260 1024x248",
-                    "the panel spans the screen; the tabs from x 370 and the phone-sized grid stand in the middle",
-                    kTabletOnly },
             } },
         {"TienLenView", "boardChat",
             [](Application& app, UiDriver& driver) {

@@ -128,9 +128,6 @@ const GallerySection tetris(44, {
             playSomePieces(driver);
         },
         {
-            { gallery::kOverlayCovers, "ImageView",
-                "the opponent's chat bubble stands at the table's own place, from (65, 20), over his name and money for "
-                "the 3 s it shows" },
         } },
     { "TetrisView", "gameEnd",
         [](Application&, UiDriver& driver) {

@@ -676,7 +676,10 @@ TEST_F(RenderedScene, ATurnedPicturesEdgesBlendWithWhatLiesBehind)
     ASSERT_TRUE(shot);
     // The turned square's edges are some 4 x 64 pixels long.
     EXPECT_GT(blendedPixels(*shot, 40, 40, 104), 120) << "a turned picture's edges are smoothed";
-    EXPECT_TRUE(near(shot->at(92, 92), 255, 0, 0, 0) || near(shot->at(92, 92), 0, 0, 255, 0)) << "its inside is as it was";
+    // Its red and blue quarters, away from where they meet (its centre, where
+    // reading between texels blends them).
+    EXPECT_TRUE(near(shot->at(86, 70), 255, 0, 0, 0)) << "its inside is as it was";
+    EXPECT_TRUE(near(shot->at(114, 86), 0, 0, 255, 0)) << "its inside is as it was";
     EXPECT_EQ(blendedPixels(*shot, 250, 50, 52), 0) << "an upright picture's edges stay sharp";
 }
 

@@ -8,6 +8,8 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Transform3D.h"
 
 #include "support/TemporaryDirectory.h"
@@ -18,10 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -325,4 +329,190 @@ TEST_F(SdlPresenterTest, ADroppedPictureTakesAlongWhatWasMadeFromItAndNothingEls
     EXPECT_EQ(pixel(20, 55), 0x00ff00u);
     EXPECT_EQ(pixel(65, 15), 0x0000ffu);
     EXPECT_EQ(pixel(65, 55), 0x0000ffu);
+}
+
+namespace {
+
+// A PNG file's bytes: a card face of 120 x 160, white inside a grey rim two
+// pixels wide, as the cards are drawn.
+std::vector<std::uint8_t> rimmedCardPng()
+{
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 120, 160, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 128, 128, 128, 255));
+    SDL_Rect inside{2, 2, 116, 156};
+    SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    testing_support::TemporaryDirectory dir;
+    const auto file = dir / "card.png";
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+    std::vector<std::uint8_t> bytes;
+    if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+        bytes.resize(static_cast<std::size_t>(SDL_RWsize(in)));
+        SDL_RWread(in, bytes.data(), 1, bytes.size());
+        SDL_RWclose(in);
+    }
+    return bytes;
+}
+
+} // namespace
+
+// A card face much larger than it shows, turned on the table: its thin grey
+// rim shows all along its four edges (the screen's own drawing of a turned
+// picture reads one texel a pixel and leaves most of the rim out), and its
+// slanted edges blend into the felt. Upright, it is drawn as before.
+TEST_F(SdlPresenterTest, ATurnedPictureKeepsTheThinRimAlongItsEdges)
+{
+    const std::string quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) : "";
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    const auto card = Image::fromData(rimmedCardPng());
+    ASSERT_TRUE(card);
+    const Rgba felt{29, 107, 58, 255};
+    struct Case {
+        const char* what;
+        double width, height;
+    };
+    // The phone's and the tablet's card sizes.
+    for (const Case& c : {Case{"phone", 30, 40}, Case{"tablet", 60, 80}}) {
+        SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 160, 160, 32, SDL_PIXELFORMAT_RGB888);
+        SDL_Renderer* software = SDL_CreateSoftwareRenderer(window);
+        auto pictures = std::make_unique<TextureCache>(software);
+        auto screen = std::make_unique<SdlPresenter>(software, *pictures);
+        const double angle = std::numbers::pi / 6, cx = 80.3, cy = 80.6;
+        const auto at = [&](double x, double y) {
+            // A point of the card, from its centre, on screen.
+            return Point{cx + x * std::cos(angle) - y * std::sin(angle), cy + x * std::sin(angle) + y * std::cos(angle)};
+        };
+        const auto pixelAt = [&](Point p) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(window->pixels)
+                + static_cast<int>(std::floor(p.y)) * window->pitch);
+            return row[static_cast<int>(std::floor(p.x))] & 0xffffff;
+        };
+        std::size_t madeAtRest = 0;
+        std::vector<Uint32> first;
+        // Turned, turned where it stood before (kept), then copied from what was kept.
+        for (int frame = 0; frame < 3; ++frame) {
+            DrawList list;
+            Painter p(list, Projection::scale(1, 1), 1);
+            p.fillRect({0, 0, 160, 160}, Color::rgb(felt.r, felt.g, felt.b));
+            p.save();
+            p.concat(Projection::fromTransform3D(Transform3D::rotation(angle, 0, 0, 1)).then(Projection::translation(cx, cy)));
+            p.drawTexture(pictureKey(card), {-c.width / 2, -c.height / 2, c.width, c.height});
+            p.restore();
+            screen->draw(list, {{0, 0, 160, 160}});
+            SDL_RenderFlush(software);
+            // Along each edge, a pixel a little inside it shows the rim: grey,
+            // darker than the face and not tinged by the felt.
+            int missed = 0, steps = 0, felty = 0, stepped = 0;
+            const double w = c.width / 2, h = c.height / 2;
+            const Point sides[4][2] = {{{-w, -h}, {w, -h}}, {{w, -h}, {w, h}}, {{w, h}, {-w, h}}, {{-w, h}, {-w, -h}}};
+            for (const auto& side : sides) {
+                for (double t = 0.15; t < 0.86; t += 0.05, ++steps) {
+                    const Point along{side[0].x + (side[1].x - side[0].x) * t, side[0].y + (side[1].y - side[0].y) * t};
+                    bool rim = false;
+                    for (double inward = 0.25; inward <= 1.5; inward += 0.25) {
+                        // Inward along the side's normal, about the card's centre.
+                        const bool vertical = side[0].x == side[1].x;
+                        const Point in{along.x - (vertical ? (along.x > 0 ? inward : -inward) : 0),
+                            along.y - (vertical ? 0 : (along.y > 0 ? inward : -inward))};
+                        const Uint32 px = pixelAt(at(in.x, in.y));
+                        const int r = int(px >> 16), g = int((px >> 8) & 0xff), b = int(px & 0xff);
+                        rim = rim || (std::max({r, g, b}) - std::min({r, g, b}) < 24 && std::max({r, g, b}) < 240);
+                    }
+                    missed += rim ? 0 : 1;
+                    // Across the edge, from the felt to the rim: a pixel of the
+                    // two blended between them, where a stepped edge goes from
+                    // the one to the other.
+                    bool blended = false;
+                    for (double outward = -1.0; outward <= 1.5; outward += 0.25) {
+                        const bool vertical = side[0].x == side[1].x;
+                        const Uint32 px = pixelAt(at(along.x + (vertical ? (along.x > 0 ? outward : -outward) : 0),
+                            along.y + (vertical ? 0 : (along.y > 0 ? outward : -outward))));
+                        const int r = int(px >> 16), g = int((px >> 8) & 0xff), b = int(px & 0xff);
+                        const bool feltThere = std::abs(r - felt.r) + std::abs(g - felt.g) + std::abs(b - felt.b) < 12;
+                        const bool greyThere = std::max({r, g, b}) - std::min({r, g, b}) < 24;
+                        blended = blended || !(feltThere || greyThere);
+                    }
+                    stepped += blended ? 0 : 1;
+                    // Just outside the edge (the picture stands to the nearest
+                    // pixel, its edge blended across one): the felt, or the
+                    // edge blended into it.
+                    const Uint32 out = pixelAt(at(along.x + (side[0].x == side[1].x ? (along.x > 0 ? 2.0 : -2.0) : 0),
+                        along.y + (side[0].x == side[1].x ? 0 : (along.y > 0 ? 2.0 : -2.0))));
+                    felty += out == (Uint32(felt.r) << 16 | Uint32(felt.g) << 8 | felt.b) ? 0 : 1;
+                }
+            }
+            // (A place or two where a texel's edge falls between the probes.)
+            EXPECT_LE(missed, steps / 10) << c.what << " frame " << frame << ": places along the edges without the rim, of " << steps;
+            EXPECT_LE(stepped, steps / 3) << c.what << " frame " << frame << ": places on the edges not blended, of " << steps;
+            EXPECT_EQ(felty, 0) << c.what << " frame " << frame << ": the felt two pixels outside the edge";
+            if (frame == 1)
+                madeAtRest = screen->picturesMade();
+            std::vector<Uint32> shot;
+            for (int y = 0; y < 160; ++y) {
+                for (int x = 0; x < 160; ++x)
+                    shot.push_back(pixelAt({x + 0.5, y + 0.5}));
+            }
+            if (frame == 0) {
+                first = shot;
+                continue;
+            }
+            int differ = 0;
+            for (std::size_t i = 0; i < shot.size(); ++i) {
+                for (int shift : {0, 8, 16})
+                    differ += std::abs(int((shot[i] >> shift) & 0xff) - int((first[i] >> shift) & 0xff)) > 2 ? 1 : 0;
+            }
+            EXPECT_EQ(differ, 0) << c.what << " frame " << frame << ": colours off from the first frame's by more than 2 of 255";
+        }
+        EXPECT_EQ(screen->picturesMade(), madeAtRest) << c.what << ": kept at rest, copied after";
+        screen.reset();
+        pictures.reset();
+        SDL_DestroyRenderer(software);
+        SDL_FreeSurface(window);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, quality.c_str());
+}
+
+// A card that turns as it slides across the table (a player's second card
+// as it is dealt) is a new turned picture each frame: what it is drawn from is
+// made once, not each frame, and where it comes to rest it looks as a card
+// turned there from the start does.
+TEST_F(SdlPresenterTest, ATurnedPictureThatKeepsTurningIsNotMadeAnewEachFrame)
+{
+    const auto card = Image::fromData(rimmedCardPng());
+    ASSERT_TRUE(card);
+    const auto drawAt = [&](SdlPresenter& screen, double cx, double cy, double angle) {
+        DrawList list;
+        Painter p(list, Projection::scale(1, 1), 1);
+        p.fillRect({0, 0, 100, 80}, Color::rgb(29, 107, 58));
+        p.save();
+        p.concat(Projection::fromTransform3D(Transform3D::rotation(angle, 0, 0, 1)).then(Projection::translation(cx, cy)));
+        p.drawTexture(pictureKey(card), {-15, -20, 30, 40});
+        p.restore();
+        screen.draw(list, {{0, 0, 100, 80}});
+        SDL_RenderFlush(renderer);
+        std::vector<Uint32> shot;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 100; ++x)
+                shot.push_back(pixel(x, y));
+        }
+        return shot;
+    };
+    // 0.37 of a pixel and a 24th of a sixth of a turn a frame, 24 frames.
+    const auto angleAt = [](int frame) { return std::numbers::pi / 6 * (frame + 1) / 24; };
+    std::vector<Uint32> rest;
+    for (int frame = 0; frame < 24; ++frame)
+        rest = drawAt(*presenter, 30.1 + 0.37 * frame, 30.2 + 0.37 * frame, angleAt(frame));
+    // The card's copy at its size and that copy with its edge.
+    EXPECT_LE(presenter->picturesMade(), 2u) << "made once, not each frame";
+
+    // The same card turned at its last place from the start.
+    SdlPresenter fresh(renderer, *textures);
+    const std::vector<Uint32> still = drawAt(fresh, 30.1 + 0.37 * 23, 30.2 + 0.37 * 23, angleAt(23));
+    ASSERT_EQ(still.size(), rest.size());
+    int differ = 0;
+    for (std::size_t i = 0; i < still.size(); ++i) {
+        for (int shift : {0, 8, 16})
+            differ += std::abs(int((still[i] >> shift) & 0xff) - int((rest[i] >> shift) & 0xff)) > 2 ? 1 : 0;
+    }
+    EXPECT_EQ(differ, 0) << "colours off by more than 2 of 255";
 }

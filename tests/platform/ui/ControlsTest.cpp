@@ -165,7 +165,7 @@ TEST_F(ControlsTest, ImageViewCyclesItsFramesForItsRepeats)
 }
 
 // A whole-screen picture has a copy at the phone's size, which the phone loads
-// under the shared name, and the top bar's arrow one at the tablet's; a device
+// under the shared name, and an emoticon one at the tablet's; a device
 // without a copy of its own loads the file of the name. Asked in turn, each
 // device keeps its own.
 TEST_F(ControlsTest, EachDeviceLoadsItsOwnCopyOfAPictureWhereThereIsOne)
@@ -179,7 +179,8 @@ TEST_F(ControlsTest, EachDeviceLoadsItsOwnCopyOfAPictureWhereThereIsOne)
         {Device::Idiom::Phone, "bgmain.png", "bgmain~iphone.png", {480, 320}},
         {Device::Idiom::Pad, "bgmain.png", "bgmain.png", {1024, 768}},
         {Device::Idiom::Phone, "bgmain", "bgmain~iphone.png", {480, 320}},
-        {Device::Idiom::Pad, "back.png", "back~ipad.png", {44, 32}},
+        {Device::Idiom::Pad, "emo_smile.png", "emo_smile~ipad.png", {48, 48}},
+        {Device::Idiom::Pad, "back.png", "back.png", {30, 22}},
         {Device::Idiom::Phone, "back.png", "back.png", {30, 22}},
         {Device::Idiom::Pad, "online.png", "online.png", {40, 40}},
     };

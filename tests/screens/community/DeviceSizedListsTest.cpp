@@ -226,10 +226,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
     struct Case {
         const char* screen;
         Fill fill;
-        // The list's own tablet frames leave room for larger rows but not for
-        // larger text.
         bool textScales;
-        // The achievements' rows are one height on both devices.
+        // The achievements' tablet rows hold their numbers side by side, in
+        // less height than the phone's lines under one another.
         bool rowsScale = true;
     };
     const std::vector<Case> cases = {
@@ -241,9 +240,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
                 invite.showDataTableView();
             },
             true},
-        {"SubRankingView", oneRankedPlayer("Chào cả nhà, chúc mọi người cuối tuần vui vẻ"), false},
-        {"RankingView", oneRankingCategory, false},
-        {"UserAchievementView", anAchievementForEveryGame, false, false},
+        {"SubRankingView", oneRankedPlayer("Chào cả nhà, chúc mọi người cuối tuần vui vẻ"), true},
+        {"RankingView", oneRankingCategory, true},
+        {"UserAchievementView", anAchievementForEveryGame, true, false},
         {"AssetsView", [](platform::ViewController&) {}, true},
     };
     for (const auto& c : cases) {
@@ -296,8 +295,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
 }
 
 // The rows' heights and their pieces' places, phone then tablet: the friend's
-// status bubble, the ranking's rank and separator, the category's trophy, and
-// each achievement's caption and number on a line of its own.
+// status bubble, the ranking's avatar, rank and separator, the category's
+// trophy, and each achievement's caption and number (on a line of its own on
+// the phone, in a column of its own on the tablet).
 TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
 {
     struct Probe {
@@ -336,16 +336,22 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
     };
     const std::vector<Case> cases = {
         {"FriendListView", oneFriend("Vui"), 60, 120, {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")}}},
-        {"SubRankingView", oneRankedPlayer(""), 50, 80,
-            {{"rank", {0, 10, 470, 32}, {0, 20, 1010, 32}, labelReading("1")},
-                {"separator", {10, 48, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
-        {"RankingView", oneRankingCategory, 40, 80,
-            {{"trophy", {5, 5, 30, 30}, {5, 25, 30, 30}, pictureNamed("icon-thanh-tich.png")},
-                {"separator", {10, 38, 460, 2}, {10, 78, 1008, 2}, pictureNamed("line_server_list.png")}}},
-        {"UserAchievementView", anAchievementForEveryGame, 150, 150,
-            {{"experience", {150, 25, 400, 22}, {150, 25, 400, 22}, labelReading("1200")},
-                {"give-ups", {150, 125, 400, 22}, {150, 125, 400, 22}, labelReading("1")},
-                {"give-ups caption", {0, 125, 150, 22}, {0, 125, 150, 22},
+        {"SubRankingView", oneRankedPlayer(""), 50, 100,
+            {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
+                {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
+                     for (const auto& part : cell.contentView().subviews())
+                         if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
+                             return part.get();
+                     return nullptr;
+                 }},
+                {"separator", {10, 48, 460, 2}, {16, 98, 992, 2}, pictureNamed("line_server_list.png")}}},
+        {"RankingView", oneRankingCategory, 40, 96,
+            {{"trophy", {5, 5, 30, 30}, {16, 20, 56, 56}, pictureNamed("icon-thanh-tich.png")},
+                {"separator", {10, 38, 460, 2}, {16, 94, 992, 2}, pictureNamed("line_server_list.png")}}},
+        {"UserAchievementView", anAchievementForEveryGame, 150, 116,
+            {{"experience", {150, 25, 400, 22}, {32, 52, 192, 44}, labelReading("1200")},
+                {"give-ups", {150, 125, 400, 22}, {800, 52, 192, 44}, labelReading("1")},
+                {"give-ups caption", {0, 125, 150, 22}, {800, 18, 192, 28},
                     labelReading(Resources::getInstance().textOrEmpty("VURO_giveup"))}}},
     };
     for (const auto& c : cases) {
@@ -370,8 +376,8 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                 // A bubble is as wide as its words.
                 if (expected.size.width == 0)
                     expected.size.width = frame.size.width;
-                // The achievements' lines stand in a box 20 from the row's left.
-                if (std::string(c.screen) == "UserAchievementView")
+                // The phone's achievement lines stand in a box 20 from the row's left.
+                if (std::string(c.screen) == "UserAchievementView" && !pad)
                     expected.origin.x += 20;
                 EXPECT_EQ(frame, expected);
             }

@@ -28,11 +28,14 @@ const platform::InterfaceTable& GiftPageView::giftPageInterfaceTable()
     return table;
 }
 
+const GiftPageView::Cell& GiftPageView::cell() { return platform::Device::isPad() ? kTabletCell : kPhoneCell; }
+
 platform::Point GiftPageView::cellOrigin(platform::Size pageSize, int row, int column)
 {
-    const double gapX = (pageSize.width - kColumns * kCell) / (kColumns + 1);
-    const double gapY = (pageSize.height - kRows * kCell) / (kRows + 1);
-    return { gapX + (kCell + gapX) * column, gapY + (kCell + gapY) * row };
+    const double side = cell().side;
+    const double gapX = (pageSize.width - kColumns * side) / (kColumns + 1);
+    const double gapY = (pageSize.height - kRows * side) / (kRows + 1);
+    return { gapX + (side + gapX) * column, gapY + (side + gapY) * row };
 }
 
 void GiftPageView::viewDidLoad()
@@ -46,15 +49,16 @@ void GiftPageView::viewDidLoad()
     const platform::Size size = page.frame().size;
     const auto& items = m_itemsOfCategory->itemList();
     const size_t shown = std::min<size_t>(items.size(), kRows * kColumns);
+    const Cell& look = cell();
     for (size_t i = 0; i < shown; ++i) {
         const ItemInfo& item = items[i];
         const platform::Point corner = cellOrigin(size, static_cast<int>(i) / kColumns, static_cast<int>(i) % kColumns);
-        auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, kCell, kCell });
+        auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, look.side, look.side });
         picture->setContentMode(platform::ContentMode::ScaleAspectFit);
         page.addSubview(picture);
         Resources::getInstance().assignGoodsId(item.itemId(), picture);
 
-        auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, kCell, kButtonHeight });
+        auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, look.side, look.buttonHeight });
         button->setTag(item.itemId());
         button->setShowsTouchWhenHighlighted(true);
         button->addTarget(static_cast<const void*>(this), "itemClicked:",
@@ -63,9 +67,9 @@ void GiftPageView::viewDidLoad()
 
         // The price, under its gift and wider than it.
         auto price = std::make_shared<platform::Label>(
-            platform::Rect { corner.x + kPriceLeft, corner.y + kPriceTop, kPriceWidth, kPriceHeight });
+            platform::Rect { corner.x + look.priceLeft, corner.y + look.priceTop, look.priceWidth, look.priceHeight });
         price->setTextAlignment(platform::TextAlignment::Center);
-        price->setFont(platform::Font::withName("Helvetica", kPriceFont));
+        price->setFont(platform::Font::withName("Helvetica", look.priceFont));
         price->setTextColor(platform::Color::white());
         price->setBackgroundColor(platform::Color::clear());
         price->setText(Util::format("%d$", { item.price() }));

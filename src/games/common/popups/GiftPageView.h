@@ -22,14 +22,20 @@ public:
 
     static constexpr int kRows = 2;
     static constexpr int kColumns = 5;
-    // A gift's picture and, under it, its price: the same sizes on both devices.
-    static constexpr double kCell = 40;
-    static constexpr double kButtonHeight = 50;
-    static constexpr double kPriceLeft = -12;
-    static constexpr double kPriceTop = 43;
-    static constexpr double kPriceWidth = 55;
-    static constexpr double kPriceHeight = 10;
-    static constexpr double kPriceFont = 10;
+    // A gift's picture and, under it, its price, on the phone; the tablet's are
+    // twice as large, so that a gift and its price read on the larger screen.
+    struct Cell {
+        double side;
+        double buttonHeight;
+        double priceLeft;
+        double priceTop;
+        double priceWidth;
+        double priceHeight;
+        double priceFont;
+    };
+    static constexpr Cell kPhoneCell { 40, 50, -12, 43, 55, 10, 10 };
+    static constexpr Cell kTabletCell { 80, 100, -24, 84, 128, 24, 20 };
+    static const Cell& cell();
 
     // The corner of the cell in `row` and `column` on a page of `pageSize`.
     static platform::Point cellOrigin(platform::Size pageSize, int row, int column);

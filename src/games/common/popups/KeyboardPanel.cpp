@@ -16,10 +16,7 @@ void KeyboardPanel::moveTo(const std::shared_ptr<platform::View>& panel, double 
 {
     if (!panel)
         return;
-    const platform::Size size = panel->frame().size;
-    const platform::View* screen = panel->superview();
-    const double x = screen ? (screen->bounds().width() - size.width) / 2 : 0;
     platform::View::beginAnimations(CustomUIActionSheetViewController::kPresentAnimation);
-    panel->setFrame({ { x, y }, size });
+    panel->setFrame({ { 0, y }, panel->frame().size });
     platform::View::commitAnimations();
 }

@@ -19,8 +19,7 @@ struct KeyboardPanel {
     // The lift when editing begins, whatever the game: y 200 on a tablet, y 30
     // on a phone.
     static double editingY();
-    // Moves the panel's top to `y`, keeping its size and its place across the
-    // screen it covers (a panel as wide as the screen stands at x 0), as the
-    // slide-in's animation does.
+    // Moves the panel's corner to (0, `y`), keeping its size; the panels are as
+    // wide as the screen, their plate in the middle.
     static void moveTo(const std::shared_ptr<platform::View>& panel, double y);
 };

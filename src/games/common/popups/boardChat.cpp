@@ -41,12 +41,11 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
     // The upright panel's rows of nine lie under the history, which ends at y 164.
     if (tetris)
         return { 20.0 + 30 * (n % 9), 170.0 + 24 * (n / 9) };
-    if (pad)
-        return { kPadGridLeft + kPadGridStep * (n % kPadPerRow), kPadGridTop + kPadGridRowStep * (n / kPadPerRow) };
-    return { kPhoneGridLeft + kPhoneGridStep * (n % kPhonePerRow), kPhoneGridTop + kPhoneGridRowStep * (n / kPhonePerRow) };
+    const int perRow = pad ? kPadPerRow : kPhonePerRow;
+    return { kGridLeft + kGridStep * (n % perRow), (pad ? kPadGridTop : kPhoneGridTop) + kGridRowStep * (n / perRow) };
 }
 
-double boardChat::emoticonSide(bool tetris, bool pad) { return pad && !tetris ? kPadIconSide : 24; }
+double boardChat::emoticonSide(bool, bool) { return kIconSide; }
 
 void boardChat::viewDidLoad()
 {
@@ -76,8 +75,8 @@ void boardChat::initChatView()
         auto button = std::make_shared<platform::Button>(
             platform::Rect { origin.x * scale, origin.y * scale, side * scale, side * scale });
         button->setImage(platform::Image::namedOrStandIn(emotions[n].second));
-        if (scale != 1 || side != 24)
-            button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Fill);
+        // The picture fills the square, whatever size it was drawn at.
+        button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Fill);
         button->setTag(kEmoticonTagBase + static_cast<int>(n));
         button->addTarget(static_cast<const void*>(this), "onClickEmotion:",
             [this](platform::Control& sender) { onClickEmotion(sender); }, platform::ControlEvent::TouchUpInside);

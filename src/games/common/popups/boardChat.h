@@ -37,21 +37,18 @@ public:
     // The history's lines are drawn larger than the shared chat row so that they
     // read at a glance over the table.
     static constexpr double kHistoryTextScale = 1.2;
-    // The phone's emoticons: a square of four by four beside the history, under
-    // the send and close buttons.
-    static constexpr int kPhonePerRow = 4;
-    static constexpr double kPhoneGridLeft = 331;
-    static constexpr double kPhoneGridTop = 91;
-    static constexpr double kPhoneGridStep = 34;
-    static constexpr double kPhoneGridRowStep = 36;
-    // The tablet's emoticons: one row of sixteen under the line, as wide as the
-    // history under it.
-    static constexpr int kPadPerRow = 16;
-    static constexpr double kPadIconSide = 44;
-    static constexpr double kPadGridLeft = 40;
-    static constexpr double kPadGridTop = 132;
-    static constexpr double kPadGridStep = 60;
-    static constexpr double kPadGridRowStep = 52;
+    // The emoticons: 24-point squares 30 apart across and 24 down, 13 a row
+    // from (30, 80) on the phone and 26 a row from (30, 320) on the tablet,
+    // between the line and the history on the phone, under the history on the
+    // tablet.
+    static constexpr double kIconSide = 24;
+    static constexpr double kGridLeft = 30;
+    static constexpr double kGridStep = 30;
+    static constexpr double kGridRowStep = 24;
+    static constexpr int kPhonePerRow = 13;
+    static constexpr double kPhoneGridTop = 80;
+    static constexpr int kPadPerRow = 26;
+    static constexpr double kPadGridTop = 320;
 
     // Where emoticon `n` of the grid goes, and the side of its square.
     static platform::Point emoticonOrigin(int n, bool tetris, bool pad);

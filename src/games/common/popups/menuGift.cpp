@@ -49,7 +49,9 @@ const platform::InterfaceTable& menuGift::menuGiftInterfaceTable()
 
 platform::Rect menuGift::tabFrame(int index, bool pad)
 {
-    return { (pad ? kTabletTabsLeft : kPhoneTabsLeft) + kTabWidth * index, 0, kTabWidth, kTabHeight };
+    const double scale = pad ? kTabletScale : 1;
+    return { (pad ? kTabletTabsLeft : kPhoneTabsLeft) + kTabWidth * scale * index, 0, kTabWidth * scale,
+        kTabHeight * scale };
 }
 
 void menuGift::viewWillAppear(bool animated)
@@ -90,7 +92,7 @@ void menuGift::drawCategoryMenuWithCategoryList(std::vector<CategoryShopInfo> ca
         const bool pad = Util::isPad();
         auto tab = std::make_shared<platform::Button>(tabFrame(index, pad));
         tab->setTitle(m_listGifts[i].name());
-        tab->titleLabel().setFont(platform::Font::boldSystemFont(kTabFontSize));
+        tab->titleLabel().setFont(platform::Font::boldSystemFont(tabFontSize(pad)));
         tab->setTitleColor(platform::Color::white());
         tab->setTag(m_listGifts[i].categoryId());
         tab->setTitle(std::to_string(index), kTabIndexState);

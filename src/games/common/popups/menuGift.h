@@ -27,14 +27,19 @@ public:
     menuGift() : CustomUIActionSheetViewController("menuGift") { }
 
     static constexpr int32_t kGiftCategory = 8;
-    // The tabs stand in one row along the panel's top edge.
+    // The tabs stand in one row along the panel's top edge. On the tablet they
+    // are twice the phone's size, as the whole popup is (its layout files too):
+    // at the phone's 50 x 20 tabs with 12-point names, 40-point gifts and
+    // 10-point prices the 1024 x 768 screen showed a phone popup in its middle.
     static constexpr double kPhoneTabsLeft = 130;
-    static constexpr double kTabletTabsLeft = 370;
+    static constexpr double kTabletTabsLeft = 312;
     static constexpr double kTabWidth = 50;
     static constexpr double kTabHeight = 20;
     static constexpr double kTabFontSize = 12;
+    static constexpr double kTabletScale = 2;
     // The frame of the tab at `index`.
     static platform::Rect tabFrame(int index, bool pad);
+    static double tabFontSize(bool pad) { return kTabFontSize * (pad ? kTabletScale : 1); }
 
     void viewWillAppear(bool animated) override;
     void drawCategoryMenuWithCategoryList(std::vector<CategoryShopInfo> categories) override;

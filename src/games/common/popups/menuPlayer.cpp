@@ -113,7 +113,7 @@ void menuPlayer::layOut(Case seatCase)
     const double height = backgroundHeight(seatCase);
     if (m_imgBg) {
         const platform::Rect frame = m_imgBg->frame();
-        m_imgBg->setFrame({ frame.minX(), frame.minY(), kBackgroundWidth, height });
+        m_imgBg->setFrame({ frame.minX(), frame.minY(), backgroundWidth(), height });
     }
     // The panel ends with its background, which the slide-in centres.
     if (const auto& panel = actionSheetView()) {
@@ -121,6 +121,8 @@ void menuPlayer::layOut(Case seatCase)
         panel->setBounds({ bounds.minX(), bounds.minY(), bounds.width(), height });
     }
 }
+
+double menuPlayer::scale() { return Util::isPad() ? kTabletScale : 1; }
 
 double menuPlayer::columnX() { return (Util::isPad() ? 1024 : 480) / 2.0; }
 

@@ -19,14 +19,21 @@ public:
     // Which buttons the tapped seat offers.
     enum class Case { OwnSeat, OwnPokerSeat, OwnerIdleTable, Other };
     // The shown buttons stand in one column across the middle of the landscape
-    // screen (the same on the falling-block table), 35 points apart on both
-    // devices, on a background 240 wide whose height follows their number.
+    // screen (the same on the falling-block table), 35 points apart, on a
+    // background 240 wide whose height follows their number. The tablet draws
+    // the whole menu 1.6 times as large (its layout file too): at the phone's
+    // sizes a 240 x 200 menu with 13-point titles fills 6% of the 1024 x 768
+    // screen and reads as a phone menu left in the middle of it.
     static constexpr double kFirstCentreY = 40;
     static constexpr double kRowSpacing = 35;
     static constexpr double kBackgroundWidth = 240;
+    static constexpr double kTabletScale = 1.6;
+    static double scale();
     static double columnX();
-    static constexpr double centreY(int slot) { return kFirstCentreY + kRowSpacing * slot; }
-    static constexpr double backgroundHeight(Case seatCase)
+    static double centreY(int slot) { return (kFirstCentreY + kRowSpacing * slot) * scale(); }
+    static double backgroundWidth() { return kBackgroundWidth * scale(); }
+    static double backgroundHeight(Case seatCase) { return phoneBackgroundHeight(seatCase) * scale(); }
+    static constexpr double phoneBackgroundHeight(Case seatCase)
     {
         switch (seatCase) {
         case Case::OwnSeat: return 100;

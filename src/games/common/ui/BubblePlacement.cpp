@@ -24,7 +24,10 @@ double overlapWith(const platform::Rect& frame, const std::vector<platform::Rect
 
 bool BubblePlacement::coversAny(const platform::Rect& frame, const Obstacles& obstacles)
 {
-    return overlapWith(frame, obstacles.cards) > 0 || overlapWith(frame, obstacles.others) > 0;
+    // Asked of thousands of spots on a crowded table: the first thing covered answers.
+    const auto covers = [&](const platform::Rect& rect) { return overlapArea(frame, rect) > 0; };
+    return std::any_of(obstacles.cards.begin(), obstacles.cards.end(), covers)
+        || std::any_of(obstacles.others.begin(), obstacles.others.end(), covers);
 }
 
 platform::Rect BubblePlacement::insideWindow(platform::Point origin, platform::Size size, const platform::Rect& window)

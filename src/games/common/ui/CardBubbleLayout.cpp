@@ -18,6 +18,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -42,26 +44,25 @@ constexpr int kUpBubbleTopCap = 24;
 // The bubble pictures' height, and how far above their foot a side tail points.
 constexpr double kBubblePictureHeight = 40;
 constexpr double kSideTailAboveFoot = 15;
-// The widest text a seat's bubble shows, and how far the right seat's bubble
-// stands from the right edge. On the phone the side seats' bubbles share one
-// row, so they stand nearer the edges and stay narrow enough never to meet.
+// The widest text a seat's bubble usually shows. On the phone the side seats'
+// bubbles stand in one row from either edge: at 260 two full ones would
+// overlap by more than a third of their width.
 constexpr double kBubbleTextWidthPhone = 194;
-constexpr double kBubbleTextWidthTablet = 360;
-constexpr double kRightBubbleMarginPhone = 4;
+constexpr double kBubbleTextWidthTablet = 260;
+// The right seat's bubble grows leftward from this far off the right edge.
+constexpr double kRightBubbleMargin = 15;
 // The system bubble stands alone in the middle of the table: its widest text
 // takes most of the window, so that the table's own notices show whole.
 constexpr double kSystemBubbleTextWidthPhone = 400;
 constexpr double kSystemBubbleTextWidthTablet = 760;
-constexpr double kRightBubbleMarginTablet = 55;
-// A bubble's height: on the phone it fits the row under the user's hand.
+// Every bubble speaks in one font. On the tablet every bubble is one line of
+// text high; on the phone a 40-point bubble finds no spot clear of the user's
+// hand and the cards played mid-game, so the phone's are lower: the seats'
+// fit the row under the hand, the system one between the cards played and the hand.
+constexpr double kBubbleFont = 14;
+constexpr double kBubbleHeightTablet = 40;
 constexpr double kBubbleHeightPhone = 32;
-constexpr double kBubbleHeightTablet = 52;
-// The system bubble on the phone fits between the cards played and the hand.
 constexpr double kSystemBubbleHeightPhone = 26;
-constexpr double kSystemBubbleFontPhone = 14;
-// The bubbles' text: on the tablet in proportion to its seats' names.
-constexpr double kBubbleFontPhone = 14;
-constexpr double kBubbleFontTablet = 20;
 // How near a seat its cards lie, and how near a bubble stands to a seat or
 // its cards to read as that seat's, in gaps.
 constexpr double kCardsReach = 10;
@@ -92,6 +93,9 @@ double distanceBetween(const platform::Rect& a, const platform::Rect& b)
 {
     const double dx = std::max({ 0.0, a.minX() - b.maxX(), b.minX() - a.maxX() });
     const double dy = std::max({ 0.0, a.minY() - b.maxY(), b.minY() - a.maxY() });
+    // Side by side or one above the other, as most are: the same figure without the root.
+    if (dx == 0 || dy == 0)
+        return dx + dy;
     return std::hypot(dx, dy);
 }
 
@@ -105,10 +109,10 @@ std::pair<double, double> gridSpan(double from, double to, double length, double
 }
 
 // Every spot of a grid over the window where a bubble of `size` lies within
-// `reach` of `around`, nearest first. Only the part of the grid within reach
-// is looked at.
+// `reach` of `around`, nearest first, of those `wanted` takes. Only the part
+// of the grid within reach is looked at, and only the spots taken are sorted.
 std::vector<platform::Point> spotsNear(const platform::Rect& around, platform::Size size, const platform::Rect& window,
-    double step, double reach)
+    double step, double reach, const std::function<bool(platform::Point)>& wanted)
 {
     std::vector<std::pair<double, platform::Point>> found;
     const auto [firstRow, lastRow]
@@ -125,7 +129,7 @@ std::vector<platform::Point> spotsNear(const platform::Rect& around, platform::S
                 break;
             const platform::Rect frame { x, y, size.width, size.height };
             const double distance = distanceBetween(frame, around);
-            if (distance > reach)
+            if (distance > reach || (wanted && !wanted(frame.origin)))
                 continue;
             // Level spots first among equals: the tail then reads best.
             const double off = std::abs(frame.midX() - around.midX()) + std::abs(frame.midY() - around.midY());
@@ -152,14 +156,14 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
     chat->setImage(bubblePicture(picture));
     const bool pad = Util::isPad();
     auto label = ChatBubbles::labelOf(*chat,
-        { platform::Font::systemFont(kBubbleFontPhone),
+        { platform::Font::systemFont(kBubbleFont),
             bubble == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center, true, false });
     label->setText(text);
     fit(bubble, styles().front());
     platform::Rect frame = chat->frame();
     const double screenWidth = pad ? 1024 : 480;
     if (bubble == 1)
-        frame.origin.x = screenWidth - (frame.width() + (pad ? kRightBubbleMarginTablet : kRightBubbleMarginPhone));
+        frame.origin.x = screenWidth - (frame.width() + kRightBubbleMargin);
     // A long line keeps its bubble inside the window.
     frame.origin.x = std::min(frame.origin.x, screenWidth - frame.size.width);
     chat->setFrame(frame);
@@ -182,8 +186,8 @@ std::vector<CardBubbleLayout::Style> CardBubbleLayout::styles()
     // Every bubble of the table speaks in one size: a tight spot takes the
     // text nearer the rounded ends, never a smaller font.
     if (Util::isPad())
-        return { { kBubbleFontTablet, kBubblePadTablet }, { kBubbleFontTablet, 16 }, { kBubbleFontTablet, 13 } };
-    return { { kBubbleFontPhone, kBubblePadPhone }, { kBubbleFontPhone, 14 }, { kBubbleFontPhone, 11 } };
+        return { { kBubbleFont, kBubblePadTablet }, { kBubbleFont, 16 }, { kBubbleFont, 13 } };
+    return { { kBubbleFont, kBubblePadPhone }, { kBubbleFont, 14 }, { kBubbleFont, 11 } };
 }
 
 void CardBubbleLayout::fit(int32_t bubble, Style style)
@@ -196,7 +200,7 @@ void CardBubbleLayout::fit(int32_t bubble, Style style)
         return;
     const bool system = bubble == kSystemBubble;
     const bool pad = Util::isPad();
-    const double fontSize = system && !pad ? kSystemBubbleFontPhone : style.font;
+    const double fontSize = style.font;
     const platform::Font font = platform::Font::systemFont(fontSize);
     label->setFont(font);
     // A seat's line longer than its bubble's usual widest takes a wider bubble,
@@ -284,8 +288,12 @@ CardBubbleLayout::Kinds CardBubbleLayout::kinds() const
         kinds.rim.push_back({ table->maxX() - rim, table->minY(), rim, table->height() });
         kinds.fixed.insert(kinds.fixed.end(), kinds.rim.begin(), kinds.rim.end());
     }
-    for (int32_t seat = 0; seat < kSeats; ++seat)
-        kinds.seats[static_cast<size_t>(seat)] = seatShape(seat);
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        SeatShape& shape = kinds.seats[static_cast<size_t>(seat)];
+        shape = seatShape(seat);
+        if (shape.block)
+            shape.withCards = withCards(*shape.block, kinds.cards);
+    }
     return kinds;
 }
 
@@ -353,9 +361,16 @@ CardBubbleLayout::SeatShape CardBubbleLayout::seatShape(int32_t seat) const
     return shape;
 }
 
+CardBubbleLayout::Kinds CardBubbleLayout::read()
+{
+    Kinds read = kinds();
+    read.reading = ++m_readings;
+    return read;
+}
+
 void CardBubbleLayout::placeClearOfTable(int32_t bubble)
 {
-    const Kinds sorted = kinds();
+    const Kinds sorted = read();
     m_allPlaced.reset();
     placeClearOfTable(bubble, sorted);
     placedAround(outline(sorted));
@@ -376,7 +391,7 @@ void CardBubbleLayout::placeClearOfTable(int32_t bubble, const Kinds& kinds)
 
 void CardBubbleLayout::placeAllClearOfTable()
 {
-    const Kinds sorted = kinds();
+    const Kinds sorted = read();
     auto around = outline(sorted);
     // Nothing moved, came or went, under the bubbles or among them, since they were all placed.
     if (m_allPlaced && *m_allPlaced == shown() && around == m_placedAround)
@@ -445,9 +460,8 @@ std::vector<platform::Rect> CardBubbleLayout::outline(const Kinds& kinds)
 // nearer), and when every spot is, the bubble stays where the layout puts it by
 // its own seat. Far spots (`near` false) are any within a third of the window.
 std::vector<platform::Point> CardBubbleLayout::seatOrigins(
-    int32_t bubble, platform::Size size, double gap, const Kinds& kinds, bool near) const
+    int32_t bubble, platform::Size size, double gap, const Kinds& kinds, bool near, const Wanted& wanted) const
 {
-    const auto& cards = kinds.cards;
     const auto block = kinds.blockOf(bubble);
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
     const platform::Rect window = area();
@@ -458,19 +472,29 @@ std::vector<platform::Point> CardBubbleLayout::seatOrigins(
         if (const auto otherBlock = kinds.blockOf(seat))
             others.push_back(*otherBlock);
     }
-    const auto keep = [&](std::vector<platform::Point> spots, const platform::Rect& own, double margin) {
-        std::erase_if(spots, [&](platform::Point origin) {
-            const platform::Rect frame = BubblePlacement::insideWindow(origin, size, window);
-            const double distance = distanceBetween(frame, own);
-            return std::any_of(others.begin(), others.end(), [&](const platform::Rect& other) {
-                return frame.intersects(other) || distanceBetween(frame, other) < distance + margin;
-            });
+    const auto clearOfOthers = [&](platform::Point origin, const platform::Rect& own, double margin) {
+        const platform::Rect frame = BubblePlacement::insideWindow(origin, size, window);
+        const double distance = distanceBetween(frame, own);
+        return std::none_of(others.begin(), others.end(), [&](const platform::Rect& other) {
+            return frame.intersects(other) || distanceBetween(frame, other) < distance + margin;
         });
-        return spots;
+    };
+    // Whether any spot was kept before `wanted` looked at them: with none the
+    // bubble stays where the layout puts it.
+    bool anyKept = false;
+    const auto take = [&](platform::Point origin, const platform::Rect& own, double margin) {
+        if (!clearOfOthers(origin, own, margin))
+            return false;
+        anyKept = true;
+        return !wanted || wanted(origin);
+    };
+    const auto takeHome = [&](std::vector<platform::Point>& origins) {
+        if (!wanted || wanted(home))
+            origins.push_back(home);
     };
     std::vector<platform::Point> origins;
     if (block) {
-        const platform::Rect withCards = this->withCards(*block, cards);
+        const platform::Rect withCards = *kinds.seats[static_cast<size_t>(bubble)].withCards;
         // Below and beside the seat, then beside its cards, then above either.
         const auto besideSeat = BubblePlacement::besideBlock(*block, size, gap);
         const auto besideCards = BubblePlacement::besideBlock(withCards, size, gap);
@@ -481,16 +505,22 @@ std::vector<platform::Point> CardBubbleLayout::seatOrigins(
         beside.insert(beside.end(), above, besideSeat.end());
         if (withCards != *block)
             beside.insert(beside.end(), besideCards.end() - kSpotsAbove, besideCards.end());
-        origins = keep(beside, withCards, 0);
+        for (const auto origin : beside) {
+            if (take(origin, withCards, 0))
+                origins.push_back(origin);
+        }
         const double reach = near ? kTouchReach * gap : std::min(window.width(), window.height()) / 3;
-        const auto round = keep(spotsNear(withCards, size, window, gap, reach), withCards, 2 * gap);
+        const auto round = spotsNear(withCards, size, window, gap, reach,
+            [&](platform::Point origin) { return take(origin, withCards, 2 * gap); });
         origins.insert(origins.end(), round.begin(), round.end());
     }
     if (!std::any_of(others.begin(), others.end(),
-            [&](const platform::Rect& other) { return BubblePlacement::insideWindow(home, size, window).intersects(other); }))
-        origins.push_back(home);
-    if (origins.empty())
-        origins.push_back(home);
+            [&](const platform::Rect& other) { return BubblePlacement::insideWindow(home, size, window).intersects(other); })) {
+        anyKept = true;
+        takeHome(origins);
+    }
+    if (!anyKept)
+        takeHome(origins);
     return origins;
 }
 
@@ -551,7 +581,15 @@ platform::Point CardBubbleLayout::tailTip(int32_t bubble, const platform::Rect& 
 
 // The tail leaves a bottom corner: a bubble reaching below its seat points
 // away from it, and one whose tail lies as near another seat seems that seat's.
-bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
+bool CardBubbleLayout::nearerAnotherSeatsBubbleThanItsSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
+{
+    if (bubble == kSystemBubble || !kinds.blockOf(bubble))
+        return false;
+    return nearerAnotherSeatsBubble(
+        bubble, frame, distanceBetween(frame, *kinds.seats[static_cast<size_t>(bubble)].withCards));
+}
+
+bool CardBubbleLayout::readsAsSeats(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
 {
     if (bubble == kSystemBubble)
         return true;
@@ -567,25 +605,26 @@ bool CardBubbleLayout::readsAsOwn(int32_t bubble, const platform::Rect& frame, c
         return false;
     const platform::Point tip = tailTip(bubble, frame, kinds);
     const platform::Rect tail { tip, { 0, 0 } };
-    const double own = distanceBetween(tail, withCards(*block, kinds.cards));
+    const platform::Rect withCards = *kinds.seats[static_cast<size_t>(bubble)].withCards;
+    const double own = distanceBetween(tail, withCards);
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (seat == bubble)
             continue;
         if (const auto other = kinds.blockOf(seat); other && distanceBetween(tail, *other) < own + 2 * gap)
             return false;
     }
-    return !nearerAnotherSeatsBubble(bubble, frame, distanceBetween(frame, withCards(*block, kinds.cards)));
+    return true;
 }
 
 std::vector<platform::Point> CardBubbleLayout::origins(
-    int32_t bubble, platform::Size size, const Kinds& kinds, bool near) const
+    int32_t bubble, platform::Size size, const Kinds& kinds, bool near, const Wanted& wanted) const
 {
     const platform::Point home = m_home[static_cast<size_t>(bubble)];
     // Clear of the gold frame round each avatar picture.
     const double gap = Util::isPad() ? 10 : 5;
     const auto& cards = kinds.cards;
     if (bubble != kSystemBubble)
-        return seatOrigins(bubble, size, gap, kinds, near);
+        return seatOrigins(bubble, size, gap, kinds, near, wanted);
     // The system bubble keeps to the middle of the table: at its place, just
     // under or over the cards played there, or a little above or below.
     std::vector<platform::Point> origins { home };
@@ -611,8 +650,11 @@ std::vector<platform::Point> CardBubbleLayout::origins(
             origins.push_back({ home.x + step * size.width / 2, home.y + dy });
         }
     }
+    if (wanted)
+        std::erase_if(origins, [&](platform::Point origin) { return !wanted(origin); });
     // Else the nearest free spot round its place.
-    const auto round = spotsNear({ home, size }, size, window, gap, std::min(window.width(), window.height()) / 3);
+    const auto round
+        = spotsNear({ home, size }, size, window, gap, std::min(window.width(), window.height()) / 3, wanted);
     origins.insert(origins.end(), round.begin(), round.end());
     return origins;
 }
@@ -634,7 +676,7 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
     case 2: {
         // Right of the name and money, level with them, then past the cards
         // beside them, then left of the seat, then on the felt under it.
-        platform::Rect cards = withCards(*block, kinds.cards);
+        platform::Rect cards = *seat.withCards;
         // The whole of its own hand, where the table tells it.
         for (const auto& card : seat.hand)
             cards = cards.unionWith(card);
@@ -739,9 +781,8 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
 // seat's lines, so this one would be taken for the other seat's.
 bool CardBubbleLayout::nearerAnotherSeatsBubble(int32_t bubble, const platform::Rect& frame, double own) const
 {
-    const auto frames = shown();
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
-        const auto& other = frames[static_cast<size_t>(seat)];
+        const auto& other = m_others[static_cast<size_t>(seat)];
         if (seat != bubble && other && distanceBetween(frame, *other) < own)
             return true;
     }
@@ -754,6 +795,88 @@ double CardBubbleLayout::distanceToSeat(const platform::Rect& frame, const SeatS
     for (const auto& card : seat.hand)
         distance = std::min(distance, distanceBetween(frame, card));
     return distance;
+}
+
+bool CardBubbleLayout::clearOfKept(const platform::Rect& spot, const Kinds& kinds)
+{
+    const auto covers = [&](const platform::Rect& kept) { return spot.intersects(kept); };
+    return std::none_of(kinds.kept.begin(), kinds.kept.end(), covers)
+        && std::none_of(kinds.cards.begin(), kinds.cards.end(), covers);
+}
+
+const std::vector<platform::Point>& CardBubbleLayout::spotsOf(
+    int32_t bubble, platform::Size size, const Kinds& kinds, bool near)
+{
+    const bool system = bubble == kSystemBubble;
+    // What the spots are worked out from: the seats, the seat's cards, the
+    // bubble's place and size; for the system bubble the cards played; for the
+    // far spots, which serve only where nothing nearer is clear of the cards,
+    // names, money, bets and buttons, those too.
+    SpotsKey key { bubble, size, near, Util::isPad(), m_home[static_cast<size_t>(bubble)], area(), {}, {}, {}, {} };
+    for (int32_t seat = 0; seat < kSeats; ++seat)
+        key.seats[static_cast<size_t>(seat)] = kinds.blockOf(seat);
+    if (!system)
+        key.withCards = kinds.seats[static_cast<size_t>(bubble)].withCards;
+    if (system || !near)
+        key.cards = kinds.cards;
+    if (!near)
+        key.kept = kinds.kept;
+    for (const auto& spots : m_spots) {
+        if (spots.first == key)
+            return spots.second;
+    }
+    Wanted wanted;
+    if (!near) {
+        const platform::Rect window = area();
+        wanted = [&kinds, size, window](platform::Point origin) {
+            return clearOfKept(BubblePlacement::insideWindow(origin, size, window), kinds);
+        };
+    }
+    auto origins = this->origins(bubble, size, kinds, near, wanted);
+    // Each bubble's sizes, near and far, at most.
+    constexpr size_t kKept = 6 * kBubbles;
+    if (m_spots.size() >= kKept)
+        m_spots.pop_front();
+    return m_spots.emplace_back(std::move(key), std::move(origins)).second;
+}
+
+CardBubbleLayout::SpotsRead& CardBubbleLayout::spotsRead(int32_t bubble, platform::Size size, const Kinds& kinds, bool near)
+{
+    for (auto& read : m_spotsRead) {
+        if (read.reading == kinds.reading && read.bubble == bubble && read.size == size && read.near == near)
+            return read;
+    }
+    std::erase_if(m_spotsRead, [&](const SpotsRead& read) { return read.reading != kinds.reading; });
+    const platform::Rect window = area();
+    SpotsRead read { kinds.reading, bubble, size, near, { kinds.cards, kinds.fixed }, {}, {}, {}, {} };
+    read.table.others.insert(read.table.others.end(), kinds.kept.begin(), kinds.kept.end());
+    for (const auto origin : spotsOf(bubble, size, kinds, near))
+        read.spots.push_back(BubblePlacement::insideWindow(origin, size, window));
+    read.free.assign(read.spots.size(), kUnknown);
+    read.clear.assign(read.spots.size(), kUnknown);
+    read.readsAsSeats.assign(read.spots.size(), kUnknown);
+    return m_spotsRead.emplace_back(std::move(read));
+}
+
+bool CardBubbleLayout::freeAt(SpotsRead& read, std::size_t spot) const
+{
+    if (read.free[spot] == kUnknown)
+        read.free[spot] = !BubblePlacement::coversAny(read.spots[spot], read.table);
+    return read.free[spot] != 0;
+}
+
+bool CardBubbleLayout::clearAt(SpotsRead& read, std::size_t spot, const Kinds& kinds) const
+{
+    if (read.clear[spot] == kUnknown)
+        read.clear[spot] = clearOfKept(read.spots[spot], kinds);
+    return read.clear[spot] != 0;
+}
+
+bool CardBubbleLayout::readsAsSeatsAt(SpotsRead& read, std::size_t spot, const Kinds& kinds) const
+{
+    if (read.readsAsSeats[spot] == kUnknown)
+        read.readsAsSeats[spot] = readsAsSeats(read.bubble, read.spots[spot], kinds);
+    return read.readsAsSeats[spot] != 0;
 }
 
 std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const Kinds& kinds, bool crossRim)
@@ -784,8 +907,21 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     auto chat = m_table.bubble(bubble);
     if (!chat || chat->isHidden())
         return true;
+    m_others = shown();
+    m_others[static_cast<size_t>(bubble)].reset();
+    LastPlaced& last = m_lastPlaced[static_cast<size_t>(bubble)];
+    if (last.reading == kinds.reading && last.others == m_others)
+        return last.clear;
     const platform::Rect window = area();
     const BubblePlacement::Obstacles obstacles { kinds.cards, this->obstacles(bubble, kinds) };
+    const auto spotsOf = [&](platform::Size size, bool near) -> const std::vector<platform::Point>& {
+        return this->spotsOf(bubble, size, kinds, near);
+    };
+    // The other bubbles shown: what else a spot the table leaves free may cover.
+    const BubblePlacement::Obstacles bubbles { {},
+        { obstacles.others.begin() + static_cast<std::ptrdiff_t>(kinds.fixed.size() + kinds.kept.size()),
+            obstacles.others.end() } };
+    const auto coversABubble = [&](const platform::Rect& spot) { return BubblePlacement::coversAny(spot, bubbles); };
     // The line at full size where a spot is free, else a step smaller.
     const auto styles = CardBubbleLayout::styles();
     // A spot right by the seat first, on the felt or off the table; else a
@@ -807,10 +943,12 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     if (!frame) {
         frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
             std::vector<platform::Point> spots;
-            for (const auto origin : origins(bubble, size, kinds, true)) {
-                const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
-                if (readsAsOwn(bubble, spot, kinds) && !BubblePlacement::coversAny(spot, obstacles))
-                    spots.push_back(origin);
+            SpotsRead& read = spotsRead(bubble, size, kinds, true);
+            const auto& origins = spotsOf(size, true);
+            for (size_t i = 0; i < origins.size(); ++i) {
+                if (freeAt(read, i) && !coversABubble(read.spots[i]) && readsAsSeatsAt(read, i, kinds)
+                    && !nearerAnotherSeatsBubbleThanItsSeat(bubble, read.spots[i], kinds))
+                    spots.push_back(origins[i]);
             }
             if (spots.empty())
                 return std::nullopt;
@@ -828,36 +966,36 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     if (!frame) {
         frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
             // Spots whose tail still points up at the seat first, then the others.
-            auto spots = origins(bubble, size, kinds, true);
+            SpotsRead& read = spotsRead(bubble, size, kinds, true);
             const auto block = bubble == kSystemBubble ? std::nullopt : kinds.blockOf(bubble);
             const double gap = Util::isPad() ? 10 : 5;
-            std::stable_partition(spots.begin(), spots.end(), [&](platform::Point origin) {
-                return !block || BubblePlacement::insideWindow(origin, size, window).maxY() <= block->maxY() + gap;
-            });
-            const platform::Rect spot = BubblePlacement::choose(spots, size, window, obstacles);
-            if (BubblePlacement::coversAny(spot, obstacles))
-                return std::nullopt;
-            return spot;
+            std::optional<platform::Rect> later;
+            // The first free one, as the least covered of them all would be.
+            for (size_t i = 0; i < read.spots.size(); ++i) {
+                const platform::Rect spot = read.spots[i];
+                if (!freeAt(read, i) || coversABubble(spot))
+                    continue;
+                if (!block || spot.maxY() <= block->maxY() + gap)
+                    return spot;
+                if (!later)
+                    later = spot;
+            }
+            return later;
         });
     }
     // No spot free at any size: the largest over no card, name, money, bet or
     // button, by the seat else further off; else the full size over the least.
-    const auto clearOfKept = [&](const std::vector<platform::Point>& spots, platform::Size size) {
-        std::vector<platform::Point> clear;
-        for (const auto origin : spots) {
-            const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
-            const auto covers = [&](const platform::Rect& kept) { return spot.intersects(kept); };
-            if (std::none_of(kinds.kept.begin(), kinds.kept.end(), covers)
-                && std::none_of(kinds.cards.begin(), kinds.cards.end(), covers))
-                clear.push_back(origin);
-        }
-        return clear;
-    };
     for (const bool near : { true, false }) {
         if (frame)
             break;
         frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
-            const auto spots = clearOfKept(origins(bubble, size, kinds, near), size);
+            std::vector<platform::Point> spots;
+            SpotsRead& read = spotsRead(bubble, size, kinds, near);
+            const auto& origins = spotsOf(size, near);
+            for (size_t i = 0; i < origins.size(); ++i) {
+                if (clearAt(read, i, kinds))
+                    spots.push_back(origins[i]);
+            }
             if (spots.empty())
                 return std::nullopt;
             return BubblePlacement::choose(spots, size, window, obstacles);
@@ -866,7 +1004,7 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     if (!frame) {
         fit(bubble, styles.front());
         const platform::Size size = chat->frame().size;
-        frame = BubblePlacement::choose(origins(bubble, size, kinds, true), size, window, obstacles);
+        frame = BubblePlacement::choose(spotsOf(size, true), size, window, obstacles);
     }
     chat->setFrame(*frame);
     // The tail, at a bottom corner of the picture, points at the seat that
@@ -877,5 +1015,6 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
         if (!chat->image() || chat->image()->name() != picture)
             chat->setImage(bubblePicture(picture));
     }
-    return !BubblePlacement::coversAny(*frame, obstacles);
+    last = { kinds.reading, m_others, !BubblePlacement::coversAny(*frame, obstacles) };
+    return last.clear;
 }

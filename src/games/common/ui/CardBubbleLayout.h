@@ -1,12 +1,15 @@
 #pragma once
 
+#include "games/common/ui/BubblePlacement.h"
 #include "games/common/ui/TableSeats.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -84,6 +87,8 @@ private:
         std::optional<platform::Rect> block;
         std::optional<platform::Rect> avatar;
         std::vector<platform::Rect> hand;
+        // The block with the cards that lie by it.
+        std::optional<platform::Rect> withCards;
     };
     // What a placement reads of the table, taken once for all five bubbles:
     // the cards' frames, the seats and what else a bubble must not cover, which
@@ -99,6 +104,9 @@ private:
         std::vector<platform::Rect> rim;
         std::vector<std::shared_ptr<platform::View>> bubbles;
         std::array<SeatShape, kSeats> seats;
+        // Which reading of the table this is: a bubble placed again around the
+        // same reading, with the other bubbles where they stood, finds the same spot.
+        std::uint64_t reading = 0;
         // The seat's block, none for the system bubble or a seat with nothing shown.
         std::optional<platform::Rect> blockOf(int32_t seat) const;
     };
@@ -113,16 +121,53 @@ private:
     void placeClearOfTable(int32_t bubble, const Kinds& kinds);
     std::vector<platform::Rect> obstacles(int32_t bubble, const Kinds& kinds) const;
     SeatShape seatShape(int32_t seat) const;
-    // The spots a bubble of `size` may take, best first.
+    // Which spots a search takes (all where none).
+    using Wanted = std::function<bool(platform::Point origin)>;
+    // The spots a bubble of `size` may take, best first, of those `wanted` takes.
     // Near spots touch the seat or its cards; the others lie within a third of the window.
-    std::vector<platform::Point> origins(int32_t bubble, platform::Size size, const Kinds& kinds, bool near) const;
-    std::vector<platform::Point> seatOrigins(int32_t bubble, platform::Size size, double gap, const Kinds& kinds, bool near) const;
+    std::vector<platform::Point> origins(
+        int32_t bubble, platform::Size size, const Kinds& kinds, bool near, const Wanted& wanted = {}) const;
+    std::vector<platform::Point> seatOrigins(
+        int32_t bubble, platform::Size size, double gap, const Kinds& kinds, bool near, const Wanted& wanted) const;
+    // The spots a bubble of `size` may take, near or far, worked out again only
+    // when what they are worked out from changed: the seats' bubbles move aside
+    // for one another around the same table, and a card dealt to one seat
+    // changes no other seat's spots. The far ones only where clear of the
+    // cards, names, money, bets and buttons.
+    const std::vector<platform::Point>& spotsOf(int32_t bubble, platform::Size size, const Kinds& kinds, bool near);
+    // Whether `spot` lies over no card, name, money, bet or button.
+    static bool clearOfKept(const platform::Rect& spot, const Kinds& kinds);
+    // Those spots around one reading of the table, and what each covers of
+    // it, the bubbles aside, and whether it reads as the seat's by the seats
+    // alone: worked out when first asked and the same for every turn the
+    // bubble takes around that reading.
+    static constexpr std::int8_t kUnknown = -1;
+    struct SpotsRead {
+        std::uint64_t reading = 0;
+        int32_t bubble = 0;
+        platform::Size size;
+        bool near = false;
+        // The cards and all else the table shows that a bubble must not cover.
+        BubblePlacement::Obstacles table;
+        std::vector<platform::Rect> spots;
+        // By spot: kUnknown, 0 or 1.
+        std::vector<std::int8_t> free;
+        std::vector<std::int8_t> clear;
+        std::vector<std::int8_t> readsAsSeats;
+    };
+    SpotsRead& spotsRead(int32_t bubble, platform::Size size, const Kinds& kinds, bool near);
+    // Whether the spot covers nothing of the table; nothing it must keep clear of (clearOfKept); reads as the seat's.
+    bool freeAt(SpotsRead& read, std::size_t spot) const;
+    bool clearAt(SpotsRead& read, std::size_t spot, const Kinds& kinds) const;
+    bool readsAsSeatsAt(SpotsRead& read, std::size_t spot, const Kinds& kinds) const;
     // The seat's block with the cards that lie by it.
     platform::Rect withCards(const platform::Rect& block, const std::vector<platform::Rect>& cards) const;
     // Whether a seat's bubble at `frame` reads as that seat's at a glance: its
     // tail no lower than the seat, and plainly nearer the seat or its cards
-    // than any other seat.
-    bool readsAsOwn(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
+    // than any other seat (what the seats decide); and no other seat's bubble
+    // shown nearer it than the seat with its cards (what the bubbles decide).
+    bool readsAsSeats(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
+    bool nearerAnotherSeatsBubbleThanItsSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
     // Whether the tail of a seat's bubble at `frame` leaves from its right corner.
     bool tailRight(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
     // The picture of a seat's bubble at `frame`: its tail on the side toward the
@@ -144,6 +189,8 @@ private:
     bool besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
     // Whether another seat's bubble shown lies nearer `frame` than `own`, its own seat's distance.
     bool nearerAnotherSeatsBubble(int32_t bubble, const platform::Rect& frame, double own) const;
+    // Takes a new reading of the table for a placement.
+    Kinds read();
     // A free spot by the seat among its anchors, at the largest size that has one.
     std::optional<platform::Rect> anchored(int32_t bubble, const Kinds& kinds, bool crossRim);
     // Places one bubble; whether its spot covers nothing.
@@ -163,6 +210,33 @@ private:
     // Where the bubbles stood when all were last placed together: placing them
     // all again around the same table from there finds the same spots.
     std::optional<std::array<std::optional<platform::Rect>, kBubbles>> m_allPlaced;
+    std::uint64_t m_readings = 0;
+    // The other bubbles as they stand while one is placed: they stay put meanwhile.
+    std::array<std::optional<platform::Rect>, kBubbles> m_others {};
+    // What each bubble was last placed around, and whether its spot covered
+    // nothing: every spot is taken on a crowded table, and the bubbles moving
+    // aside for one another would otherwise search the same spots again.
+    struct LastPlaced {
+        std::uint64_t reading = 0;
+        std::array<std::optional<platform::Rect>, kBubbles> others {};
+        bool clear = false;
+    };
+    std::array<LastPlaced, kBubbles> m_lastPlaced {};
+    struct SpotsKey {
+        int32_t bubble = 0;
+        platform::Size size;
+        bool near = false;
+        bool pad = false;
+        platform::Point home;
+        platform::Rect window;
+        std::array<std::optional<platform::Rect>, kSeats> seats {};
+        std::optional<platform::Rect> withCards;
+        std::vector<platform::Rect> cards;
+        std::vector<platform::Rect> kept;
+        bool operator==(const SpotsKey&) const = default;
+    };
+    std::deque<std::pair<SpotsKey, std::vector<platform::Point>>> m_spots;
+    std::vector<SpotsRead> m_spotsRead;
     // A bubble's line as last measured.
     struct Measured {
         std::string text;

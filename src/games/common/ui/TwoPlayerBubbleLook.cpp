@@ -24,7 +24,7 @@ platform::Font bubbleFont(int32_t index, bool scaled)
 {
     return index == 2 ? platform::Font::boldSystemFont(
                             scaled ? TwoPlayerBubbleLook::kNoticeTabletSize : TwoPlayerBubbleLook::kNoticePhoneSize)
-                      : platform::Font::systemFont(14 * (scaled ? TwoPlayerBubbleLook::kTabletScale : 1));
+                      : platform::Font::systemFont(TwoPlayerBubbleLook::kSeatTextSize);
 }
 
 // The step from one line of a bubble to the next.
@@ -91,7 +91,6 @@ double TwoPlayerBubbleLook::lineStep(int32_t bubble) { return bubbleLineStep(bub
 TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double w, int lines, bool onBoard)
 {
     const bool pad = Util::isPad();
-    const double k = pad ? kTabletScale : 1;
     const double extra = (lines - 1) * bubbleLineStep(bubble, pad);
     if (bubble == 2) {
         if (!pad) {
@@ -121,11 +120,11 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
         = bubble == 0 ? padOrPhonePoint(pad, { 118, 630 }, { 65, 200 }) : padOrPhonePoint(pad, { 118, 8 }, { 65, 20 });
     // One line keeps room on its right; wrapped lines, which look for a place
     // among the pieces, are as wide as their text and its margins.
-    const double limit = (bubble == 0 ? 180 : 160) * k;
-    const double width = w + (lines > 1 ? 24 : 50) * k;
-    const double textLeft = (lines > 1 ? 12 : 6) * k;
-    return { { origin.x, origin.y, width, 40 * k + extra }, width <= limit ? "ccchat2.png" : "ccchat1.png",
-        { width / 2 + textLeft, 17 * k + extra / 2 } };
+    const double limit = bubble == 0 ? 180 : 160;
+    const double width = w + (lines > 1 ? 24 : 50);
+    const double textLeft = lines > 1 ? 12 : 6;
+    return { { origin.x, origin.y, width, kSeatHeight + extra }, width <= limit ? "ccchat2.png" : "ccchat1.png",
+        { width / 2 + textLeft, 17 + extra / 2 } };
 }
 
 void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const std::string& text, bool scaled,

@@ -19,8 +19,9 @@ class ImageView;
 // no free place on one line is wrapped over more, narrower ones.
 class TwoPlayerBubbleLook {
 public:
-    // How much larger the tablet draws the seats' bubbles.
-    static constexpr double kTabletScale = 1.4;
+    // The seats' bubbles: their text and height, the same on both devices.
+    static constexpr double kSeatTextSize = 14;
+    static constexpr double kSeatHeight = 40;
     // The notice (the result of a game, a buzz): its type on the phone and on
     // the tablet, and on the tablet its centre, under the board between the two
     // columns, where it hides nothing. The phone's board fills the screen's
@@ -58,7 +59,7 @@ public:
     static double lineStep(int32_t bubble);
     // Writes `text` in bubble `index` at the place `placeOf` gives for the
     // lines' width: on the fewest lines whose place is clear, else on one;
-    // `scaled` draws the tablet's larger text.
+    // `scaled` draws the tablet's larger notice.
     static void draw(platform::ImageView& bubble, int32_t index, const std::string& text, bool scaled,
         const PlaceOf& placeOf, const PictureOf& pictureOf);
 };

@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TextField.h"
 
 #include <optional>
@@ -191,7 +193,8 @@ TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearThePlainPanelAndRiseOv
 {
     // On opening: y 180 on the upright falling-block table, else y 200 on a
     // tablet and y 30 on a phone; when editing begins, 200 or 30 whatever the
-    // game. Only Caro's panels have their paper.
+    // game; always at x 0, the panel as wide as the screen with its plate in the
+    // middle. Only Caro's panels have their paper.
     const struct {
         int game;
         const char* layout;
@@ -205,6 +208,8 @@ TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearThePlainPanelAndRiseOv
         { 8, "menuPasswordTetris", false, 180, 30, "bg_submenu.png" },
         { 1, "menuCuoc", false, 30, 30, "caro-khung-dat-cuoc.png" },
         { 1, "menuPassword", false, 30, 30, "caro-bg-menu.png" },
+        { 5, "menuCuoc", true, 200, 200, "bg_submenu.png" },
+        { 9, "menuPassword", false, 30, 30, "bg_submenu.png" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -218,17 +223,18 @@ TEST_F(BetPopupFlowTest, ABoardsStakeAndPasswordPanelsWearThePlainPanelAndRiseOv
         settle();
         const auto& panel = popup->actionSheetView();
         const platform::Rect screen = panel->superview()->bounds();
-        EXPECT_EQ(panel->frame().midX(), screen.midX());
-        EXPECT_EQ(panel->frame().origin.y, c.opening);
+        EXPECT_EQ(panel->frame().origin, (platform::Point { 0, c.opening }));
+        EXPECT_EQ(panel->frame().size.width, screen.width());
         auto background = driver.outlet<platform::ImageView>(*popup, "imgBg");
         ASSERT_TRUE(background && background->image());
         EXPECT_EQ(background->image()->name(), c.panel);
+        EXPECT_EQ(panel->convertRectTo(background->frame(), panel->superview()).midX(), screen.midX());
         if (auto stake = std::dynamic_pointer_cast<menuCuoc>(popup))
             stake->textFieldBeginEditting(*stake->txtMoney());
         if (auto password = std::dynamic_pointer_cast<menuPassword>(popup))
             password->doBeginEditText(*password->txtPassword());
         settle();
-        EXPECT_EQ(panel->frame().origin.y, c.editing);
+        EXPECT_EQ(panel->frame().origin, (platform::Point { 0, c.editing }));
         popup->view().removeFromSuperview();
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);

@@ -260,13 +260,15 @@ TEST(ChatLimitTest, ALimitNeverSplitsACharacter)
 
 TEST(ChatGridTest, EmoticonsFillRowsByDevice)
 {
-    // The phone's sixteen icons make a square of four beside the history.
-    EXPECT_EQ(boardChat::emoticonOrigin(0, false, false), (platform::Point { 331, 91 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(3, false, false), (platform::Point { 433, 91 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(15, false, false), (platform::Point { 433, 199 }));
-    // The tablet's row is as wide as the history under it, sixteen icons of 44 points.
-    EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 940, 132 }));
-    EXPECT_EQ(boardChat::emoticonOrigin(16, false, true), (platform::Point { 40, 184 }));
+    // Thirteen a row from (30, 80) on the phone, twenty-six from (30, 320) on
+    // the tablet, 30 apart across and 24 down.
+    EXPECT_EQ(boardChat::emoticonOrigin(0, false, false), (platform::Point { 30, 80 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(12, false, false), (platform::Point { 390, 80 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(13, false, false), (platform::Point { 30, 104 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(15, false, true), (platform::Point { 480, 320 }));
+    EXPECT_EQ(boardChat::emoticonOrigin(26, false, true), (platform::Point { 30, 344 }));
+    for (const bool pad : { false, true })
+        EXPECT_EQ(boardChat::emoticonSide(false, pad), 24);
     // The upright panel's rows hold nine.
     EXPECT_EQ(boardChat::emoticonOrigin(0, true, false), (platform::Point { 20, 170 }));
     EXPECT_EQ(boardChat::emoticonOrigin(8, true, false), (platform::Point { 260, 170 }));

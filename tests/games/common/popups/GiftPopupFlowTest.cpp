@@ -280,8 +280,9 @@ TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
     EXPECT_NEAR(first.x, 46.67, 0.01);
     EXPECT_EQ(first.y, 40);
     EXPECT_EQ(GiftPageView::cellOrigin({ 480, 200 }, 1, 0).y, 120);
-    // The tablet's third tab.
-    EXPECT_EQ(menuGift::tabFrame(2, true), (platform::Rect { 470, 0, 50, 20 }));
+    // The third tab: the phone's, and the tablet's at twice the size.
+    EXPECT_EQ(menuGift::tabFrame(2, false), (platform::Rect { 230, 0, 50, 20 }));
+    EXPECT_EQ(menuGift::tabFrame(2, true), (platform::Rect { 512, 0, 100, 40 }));
 }
 
 // The tablet's window, set before the fixture opens it, and the phone's again after.
@@ -292,7 +293,7 @@ struct GiftTabletIdiom {
 
 class GiftPopupOnTabletTest : private GiftTabletIdiom, public GiftPopupFlowTest { };
 
-TEST_F(GiftPopupOnTabletTest, ThePanelKeepsThePhonesSizesInTheMiddleAndAGiftTappedIsBought)
+TEST_F(GiftPopupOnTabletTest, ThePanelIsTwiceThePhonesSizeInTheMiddleAndAGiftTappedIsBought)
 {
     auto gifts = openGiftsForPlayer8();
     ASSERT_TRUE(gifts);
@@ -304,19 +305,26 @@ TEST_F(GiftPopupOnTabletTest, ThePanelKeepsThePhonesSizesInTheMiddleAndAGiftTapp
     const platform::View& scroll = *driver.outlet<platform::ScrollView>(*gifts, "scrollView");
     const platform::Rect shown = scroll.superview()->convertRectTo(scroll.frame(), nullptr);
     const platform::Rect screen = table->view().convertRectTo(table->view().bounds(), nullptr);
-    EXPECT_EQ(shown.width(), 480);
-    EXPECT_EQ(gifts->tabs()[0]->frame(), (platform::Rect { 370, 0, 50, 20 }));
+    EXPECT_EQ(shown.width(), 720);
+    EXPECT_EQ(gifts->tabs()[0]->frame(), (platform::Rect { 312, 0, 100, 40 }));
     EXPECT_NEAR(shown.midX(), screen.midX(), 1);
     EXPECT_TRUE(shown.minX() >= screen.minX() && shown.maxX() <= screen.maxX() && shown.minY() >= screen.minY()
         && shown.maxY() <= screen.maxY())
         << shown.minX() << "," << shown.minY() << " " << shown.width() << "x" << shown.height();
 
     std::shared_ptr<platform::Button> last;
+    int prices = 0;
     for (const auto& subview : gifts->viewControllers()[0]->view().subviews()) {
         if (subview->tag() == 309)
             last = std::dynamic_pointer_cast<platform::Button>(subview);
+        if (auto price = std::dynamic_pointer_cast<platform::Label>(subview)) {
+            ++prices;
+            EXPECT_EQ(price->font().pointSize(), 20) << price->text();
+        }
     }
+    EXPECT_EQ(prices, 10);
     ASSERT_TRUE(last);
+    EXPECT_EQ(last->frame().size, (platform::Size { 80, 100 }));
     EXPECT_TRUE(driver.tap(*last));
     auto bought = shopRequest(server, kShopSubGive);
     ASSERT_TRUE(bought);

@@ -160,6 +160,11 @@ TEST_F(OwnerSetupFlowTest, AnEmptySeatOpensTheInvitationPopup)
     settle();
     auto invite = std::dynamic_pointer_cast<menuMoiBan>(table->mnuInviting());
     ASSERT_TRUE(invite && isOpen(*invite, *table));
+    // The panel slides in with its corner at x 0, as wide as the screen, its
+    // plate in the middle.
+    const auto& panel = invite->actionSheetView();
+    EXPECT_EQ(panel->frame().origin.x, 0);
+    EXPECT_EQ(panel->frame().size.width, panel->superview()->bounds().width());
     EXPECT_EQ(driver.outlet<platform::Button>(*invite, "btnFriends")->titleForState(platform::ControlStates::Normal),
         text("VURO_friendI"));
     EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*invite, "btnFriends")));

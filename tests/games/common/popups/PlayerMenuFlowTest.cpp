@@ -9,6 +9,7 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -35,9 +36,9 @@ protected:
     }
 
     // The titles of the visible buttons, top to bottom, each checked to stand in
-    // its slot of the one column: centred at x 240 (512 on the tablet), y 40, 75,
-    // 110, 145, 180.
-    std::vector<std::string> shownButtons(menuPlayer& menu, double columnX)
+    // its slot of the one column: centred at x 240, y 40, 75, 110, 145, 180 on the
+    // phone; at x 512 and 1.6 times those heights on the tablet.
+    std::vector<std::string> shownButtons(menuPlayer& menu, double columnX, double scale = 1)
     {
         std::vector<std::pair<double, std::string>> shown;
         for (const char* name : { "btnKick", "btnViewInfo", "btnAddFriend", "btnPresentGift", "btnBuzz" }) {
@@ -50,7 +51,7 @@ protected:
         std::sort(shown.begin(), shown.end());
         std::vector<std::string> titles;
         for (size_t i = 0; i < shown.size(); ++i) {
-            EXPECT_EQ(shown[i].first, 40 + 35 * static_cast<double>(i)) << shown[i].second;
+            EXPECT_DOUBLE_EQ(shown[i].first, (40 + 35 * static_cast<double>(i)) * scale) << shown[i].second;
             titles.push_back(shown[i].second);
         }
         return titles;
@@ -306,14 +307,22 @@ struct TabletIdiom {
 
 class PlayerMenuOnTabletTest : private TabletIdiom, public PlayerMenuFlowTest { };
 
-TEST_F(PlayerMenuOnTabletTest, TheColumnStandsAtTheTabletsMiddleAtThePhonesHeightsAndItsButtonsAnswerTaps)
+TEST_F(PlayerMenuOnTabletTest, TheColumnStandsAtTheTabletsMiddleAtTheTabletsSizeAndItsButtonsAnswerTaps)
 {
     auto table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
     auto menu = tapSeatOf(table, 8);
     ASSERT_TRUE(menu);
-    EXPECT_EQ(shownButtons(*menu, 512), (std::vector<std::string> { text("VURO_kick"), text("VURO_showInfo"),
-                                           text("VURO_addFriend"), text("VURO_presentGift"), "BUZZ" }));
-    EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 240, 200 }));
+    EXPECT_EQ(shownButtons(*menu, 512, 1.6), (std::vector<std::string> { text("VURO_kick"), text("VURO_showInfo"),
+                                                text("VURO_addFriend"), text("VURO_presentGift"), "BUZZ" }));
+    EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 384, 320 }));
+    // Every button inside the background, with its title at the tablet's size.
+    for (const char* name : { "btnKick", "btnViewInfo", "btnAddFriend", "btnPresentGift", "btnBuzz" }) {
+        auto button = driver.outlet<platform::Button>(*menu, name);
+        ASSERT_TRUE(button) << name;
+        const platform::Rect bg = menu->imgBg()->frame(), frame = button->frame();
+        EXPECT_TRUE(frame.minX() >= bg.minX() && frame.maxX() <= bg.maxX() && frame.maxY() <= bg.maxY()) << name;
+        EXPECT_GE(button->titleLabel().font().pointSize(), 20) << name;
+    }
 
     EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnBuzz")));
     settle();

@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/View.h"
 
@@ -31,10 +32,11 @@ namespace {
 class CountedTable {
 public:
     using Seats = std::array<platform::Point, 4>;
-    explicit CountedTable(const Seats& seats = { { { 20, 250 }, { 430, 120 }, { 215, 10 }, { 10, 120 } } })
+    explicit CountedTable(const Seats& seats = { { { 20, 250 }, { 430, 120 }, { 215, 10 }, { 10, 120 } } },
+        platform::Device::Idiom idiom = platform::Device::Idiom::Phone, platform::Size window = { 480, 320 })
     {
-        platform::Device::setIdiom(platform::Device::Idiom::Phone);
-        m_root.setFrame({ 0, 0, 480, 320 });
+        platform::Device::setIdiom(idiom);
+        m_root.setFrame({ { 0, 0 }, window });
         for (size_t seat = 0; seat < seats.size(); ++seat) {
             auto avatar = std::make_shared<platform::ImageView>();
             avatar->setFrame({ seats[seat], { 40, 40 } });
@@ -64,6 +66,7 @@ public:
     {
         return { [this]() -> platform::View& { return m_root; },
             [this](int32_t bubble) {
+                ++bubbleReads;
                 return bubble >= 0 && bubble < CardBubbleLayout::kBubbles ? m_bubbles[static_cast<size_t>(bubble)] : nullptr;
             },
             [this](int32_t seat) {
@@ -96,9 +99,20 @@ public:
         return shown.avatar->frame().unionWith(shown.name->frame());
     }
     void hideBubble(size_t bubble) { m_bubbles[bubble]->setHidden(true); }
+    void hideSeat(size_t seat)
+    {
+        m_seats[seat].avatar->setHidden(true);
+        m_seats[seat].name->setHidden(true);
+    }
+    std::shared_ptr<platform::Label> bubbleText(size_t bubble) const
+    {
+        const auto& texts = m_bubbles[bubble]->subviews();
+        return texts.empty() ? nullptr : std::dynamic_pointer_cast<platform::Label>(texts.front());
+    }
 
     int seatReads = 0;
     int handReads = 0;
+    int bubbleReads = 0;
 
 private:
     platform::View m_root;
@@ -138,6 +152,27 @@ TEST(CardBubbleLayoutTest, APlacementReadsEachSeatOnceAndMeasuresNoLineAgain)
             EXPECT_EQ(table.shown(), before);
         }
     }
+}
+
+// On a table crowded with cards no spot is free: each bubble searches every
+// spot of every size, and the bubbles move aside for one another and search
+// again. Each dealt card placed the bubbles again this way, reading every
+// bubble for each spot looked at: 50 ms a deal step on the phone. The
+// bubbles are read a few times for each bubble's turn, not for each spot.
+TEST(CardBubbleLayoutTest, ACrowdedTableReadsTheBubblesPerTurnNotPerSpot)
+{
+    CountedTable table;
+    // The cards over the middle of the table, in two rows, all but one.
+    for (size_t card = 0; card < 12; ++card)
+        table.card(card).setFrame({ 60.0 + static_cast<double>(card % 6) * 60, 80.0 + static_cast<double>(card / 6) * 80, 56, 76 });
+    CardBubbleLayout layout(table.table());
+    for (int32_t bubble = 0; bubble < 4; ++bubble)
+        layout.draw(bubble, "Đánh nhanh lên nào, chậm quá vậy!");
+    // The last card dealt.
+    table.card(12).setFrame({ 210, 250, 40, 56 });
+    table.bubbleReads = 0;
+    layout.placeAllClearOfTable();
+    EXPECT_LE(table.bubbleReads, 400);
 }
 
 // While a bubble shows, a card that comes under it moves it off before the
@@ -203,6 +238,50 @@ TEST(CardBubbleLayoutTest, ASeatsBubbleStandsNoNearerAnotherSeatsBubbleThanItsOw
                 const int32_t other = order[before];
                 EXPECT_GE(apart(bubble, *shown[static_cast<size_t>(other)]), own)
                     << "seat " << seat << "'s bubble by seat " << other << "'s, order from " << order[0];
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// On both sizes every bubble speaks in the system font of 14, and the right
+// seat's bubble, where nothing is in its way, ends 15 points off the window's
+// right edge; on the tablet every bubble, the system one too, is 40 high.
+TEST(CardBubbleLayoutTest, BubblesSpeakInFourteenPointTextAndTheRightOneEndsFifteenOffTheEdge)
+{
+    struct Case {
+        const char* what;
+        platform::Device::Idiom idiom;
+        platform::Size window;
+        CountedTable::Seats seats;
+    };
+    const Case cases[] {
+        { "phone", platform::Device::Idiom::Phone, { 480, 320 }, { { { 20, 250 }, { 430, 90 }, { 215, 10 }, { 10, 30 } } } },
+        { "tablet", platform::Device::Idiom::Pad, { 1024, 768 },
+            { { { 20, 650 }, { 960, 90 }, { 480, 10 }, { 10, 30 } } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int32_t bubble : { 1, 4 }) {
+            CountedTable table(c.seats, c.idiom, c.window);
+            // No seat's look draws the bubble off its own place.
+            for (size_t seat = 0; seat < 4; ++seat)
+                table.hideSeat(seat);
+            CardBubbleLayout layout(table.table());
+            layout.draw(bubble, "Đánh nhanh lên!");
+            const auto shown = table.shown()[static_cast<size_t>(bubble)];
+            ASSERT_TRUE(shown);
+            if (c.idiom == platform::Device::Idiom::Pad) {
+                EXPECT_EQ(shown->height(), 40) << "bubble " << bubble;
+            }
+            const auto text = table.bubbleText(static_cast<size_t>(bubble));
+            ASSERT_TRUE(text);
+            EXPECT_EQ(text->font().pointSize(), 14) << "bubble " << bubble;
+            if (bubble == 1) {
+                EXPECT_EQ(shown->maxX(), c.window.width - 15);
             }
         }
     }

@@ -1,6 +1,8 @@
 #include "games/common/ui/TwoPlayerBubbleLook.h"
 
 #include "app/ui/CustomLabel.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Rect.h"
@@ -59,3 +61,28 @@ TEST(TwoPlayerBubbleLookTest, WrapsBetweenWordsOverTheFewestLinesThatFindAClearP
 }
 
 } // namespace
+
+// The seats' bubbles are the same size on both devices: 14-point text, one line
+// 40 high and its text's width plus 50; only the tablet's notice is larger.
+TEST(TwoPlayerBubbleLookTest, SeatBubblesKeepOneSizeOnBothDevices)
+{
+    for (const bool pad : { false, true }) {
+        platform::Device::setIdiom(pad ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        for (const int32_t seat : { 0, 1 }) {
+            SCOPED_TRACE(std::to_string(seat) + (pad ? " tablet" : " phone"));
+            const auto place = TwoPlayerBubbleLook::placeFor(seat, 100, 1, /*onBoard=*/true);
+            EXPECT_EQ(place.frame.size, (platform::Size { 150, 40 }));
+            platform::ImageView bubble({ 0, 0, 10, 10 });
+            TwoPlayerBubbleLook::draw(
+                bubble, seat, "Chào bạn", pad, [&](double width, int lines) {
+                    return TwoPlayerBubbleLook::placeFor(seat, width, lines, true);
+                },
+                [](std::string_view name) { return platform::Image::blank({ 180, 40 }, std::string(name)); });
+            auto label = std::dynamic_pointer_cast<CustomLabel>(bubble.subviews().front());
+            ASSERT_TRUE(label);
+            EXPECT_EQ(label->font().pointSize(), 14);
+            EXPECT_EQ(bubble.frame().size.height, 40);
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}

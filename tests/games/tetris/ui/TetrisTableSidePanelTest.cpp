@@ -33,7 +33,8 @@ protected:
 // The bubbles stand at the table's own places, in and out of a game: mine at
 // (200, 10), centred at (160, 30) once wider than 160; the opponent's at
 // (65, 20); the notice centred at (240, 160). Only a bubble that would run past
-// what every window shows of the table (x 324) moves in, just far enough.
+// what every window shows of the table (x 324) moves in, just far enough. The
+// opponent's bubble leaves his name and money readable.
 TEST_F(TetrisTableSidePanelTest, BubblesStandAtTheTablesPlaces)
 {
     joinTable(/*annaOwns=*/true);
@@ -75,6 +76,12 @@ TEST_F(TetrisTableSidePanelTest, BubblesStandAtTheTablesPlaces)
                 EXPECT_EQ(bubblePicture(c.bubble), c.picture);
             }
             EXPECT_EQ(table->chatBubble(c.bubble)->superview(), table->stage().get());
+            if (c.bubble == 1) {
+                for (const auto& label : { table->lblName(2), table->lblMoney(2) }) {
+                    ASSERT_TRUE(label);
+                    EXPECT_FALSE(frame.intersects(label->frame())) << label->text();
+                }
+            }
         }
     }
 }
