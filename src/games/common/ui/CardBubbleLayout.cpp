@@ -47,7 +47,7 @@ constexpr double kSideTailAboveFoot = 15;
 // The widest text a seat's bubble usually shows. On the phone the side seats'
 // bubbles stand in one row from either edge: at 260 two full ones would
 // overlap by more than a third of their width.
-constexpr double kBubbleTextWidthPhone = 194;
+constexpr double kBubbleTextWidthPhone = 260;
 constexpr double kBubbleTextWidthTablet = 260;
 // The right seat's bubble grows leftward from this far off the right edge.
 constexpr double kRightBubbleMargin = 15;

@@ -199,9 +199,16 @@ void PhomNewView::startTurn(int32_t userId)
     // An untimed turn has no countdown, but the name on turn still blinks.
     if (!TurnClock::isTimed(interval()))
         startTimer(1);
+}
+
+std::optional<platform::Rect> PhomNewView::turnBarFrame(int32_t) const
+{
     // The bar stays on the draw pile whoever is on turn.
-    if (const auto& bar = progressTimer(); bar && m_imgBaiTi)
-        bar->setCenter(m_imgBaiTi->center());
+    if (!m_imgBaiTi)
+        return std::nullopt;
+    const platform::Size size = m_metrics.pad ? kTurnBarTablet : kTurnBarPhone;
+    const platform::Point centre = m_imgBaiTi->center();
+    return platform::Rect { centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height };
 }
 
 bool PhomNewView::beginClockTick()

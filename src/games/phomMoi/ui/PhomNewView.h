@@ -12,6 +12,7 @@
 #include "games/phomMoi/ui/PhomTableRows.h"
 #include "games/phomMoi/ui/PhomTurnEvents.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <array>
 #include <cstdint>
@@ -164,6 +165,7 @@ private:
     bool isMyTurn() const;
     int32_t discardCount(int32_t seat) const;
     void startTurn(int32_t userId);
+    std::optional<platform::Rect> turnBarFrame(int32_t seat) const override;
     void showAboveMenuButtons(bool shown);
 
     // --- the hand and the rows on the table ---

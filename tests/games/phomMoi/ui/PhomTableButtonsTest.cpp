@@ -282,6 +282,10 @@ TEST_F(PhomTableButtonsTest, TheTurnBarStaysOnTheDrawPileWhoeverIsOnTurn)
         // An, on turn, has a seat; the bar does not go to it.
         ASSERT_NE(table->getSeatFromID(kAn), -1);
         EXPECT_EQ(bar->center(), table->outletNamed("imgBaiTi")->center());
+        // Nor when the seats are laid out again and the table's bar follows them.
+        table->centreTurnBarOnCurrentPlayer();
+        EXPECT_EQ(bar->center(), table->outletNamed("imgBaiTi")->center());
+        EXPECT_EQ(bar->frame().size, c.size);
         application->navigation()->popViewController(false);
         driver.runUntilIdle();
     }
