@@ -81,9 +81,10 @@ void CustomUIActionSheetViewController::slideIn()
         layer.setBackgroundColor(kDimBehind);
     if (!m_actionSheetView)
         return;
-    // Centred across the screen, for a panel scaled by its transform too.
+    // At x 0: a panel narrower than the screen is laid out as wide as it, its
+    // plate in the middle.
     const platform::Size panel = m_actionSheetView->frame().size;
-    const double x = (screen.width - panel.width) / 2;
+    const double x = 0;
     const bool placed = m_restingTop && *m_restingTop >= 0 && *m_restingTop + panel.height <= screen.height;
     const double y = placed ? *m_restingTop : (screen.height - panel.height) / 2;
     m_actionSheetView->setFrame({{x, slideInStartY()}, panel});
@@ -107,7 +108,7 @@ void CustomUIActionSheetViewController::slideOut()
     });
     if (m_actionSheetView) {
         const platform::Size panel = m_actionSheetView->frame().size;
-        m_actionSheetView->setFrame({{(layer.frame().size.width - panel.width) / 2, layer.frame().size.height - 30}, panel});
+        m_actionSheetView->setFrame({{0, layer.frame().size.height - 30}, panel});
     }
     platform::View::commitAnimations();
 }

@@ -19,8 +19,10 @@
 // closes itself with slideOut(), and its view leaves the owner's view when the
 // movement ends.
 //
-// The panel comes to rest centred on the screen, or with its top edge at the
-// height its owner asked for (a popup over a table rests between the seats).
+// The panel comes to rest with its corner at x 0 (a panel is laid out as wide as
+// the screen, its plate in the middle), centred down the screen or with its top
+// edge at the height its owner asked for (a popup over a table rests between the
+// seats).
 class CustomUIActionSheetViewController : public platform::ViewController {
 public:
     // Loads `interfaceName`, with "-iPad" on a tablet.
@@ -39,8 +41,9 @@ public:
     void showLoadingScreen();
     void hideLoadingScreen();
     bool isLoading() const;
-    // Where the panel's top edge comes to rest; nothing centres it. A panel
-    // that would not fit on the screen there is centred all the same.
+    // Where the panel's top edge comes to rest; nothing centres it down the
+    // screen. A panel that would not fit on the screen there is centred down it
+    // all the same.
     void setRestingTop(std::optional<double> top) { m_restingTop = top; }
 
     // The frontmost popup shown in `root` (its layer and everything holding it
@@ -63,7 +66,7 @@ protected:
     // The screen the popup covers: landscape, or upright while the current game
     // is the falling-block game (also over lobby screens).
     virtual platform::Size popupScreenSize() const;
-    // Where the panel's top edge starts before it moves to the centre.
+    // Where the panel's top edge starts before it moves to its resting height.
     virtual double slideInStartY() const { return 30; }
 
 private:

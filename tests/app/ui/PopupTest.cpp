@@ -12,15 +12,19 @@ namespace {
 template <class Base>
 class Popup : public Base {
 public:
-    explicit Popup(double panelHeight) : Base("LottoSubView"), m_height(panelHeight) {}
+    explicit Popup(double panelHeight, double panelWidth = 480)
+        : Base("LottoSubView"), m_height(panelHeight), m_width(panelWidth)
+    {
+    }
     void loadView() override
     {
         this->setView(std::make_shared<platform::View>());
-        this->setActionSheetView(std::make_shared<platform::View>(Rect{0, 0, 480, m_height}));
+        this->setActionSheetView(std::make_shared<platform::View>(Rect{0, 0, m_width, m_height}));
     }
 
 private:
     double m_height;
+    double m_width;
 };
 
 class MessageBox : public CustomUIMessageBox {
@@ -75,6 +79,19 @@ TEST_F(PopupTest, APanelMovesInFromUnderTheTopBarToTheMiddleAndOutAgain)
     EXPECT_TRUE(onScreen(popup));
     advance(0.1);
     EXPECT_FALSE(onScreen(popup));
+}
+
+TEST_F(PopupTest, APanelNarrowerThanTheScreenMovesInAndOutAtXZero)
+{
+    // Layouts widen their panels to the screen with the plate in the middle; a
+    // panel left narrow stands at the left edge rather than being centred.
+    Popup<CustomUIActionSheetViewController> popup(100, 240);
+    show(popup);
+    EXPECT_DOUBLE_EQ(popup.actionSheetView()->presentation().frame().origin.x, 0);
+    EXPECT_EQ(popup.actionSheetView()->frame(), (Rect{0, 110, 240, 100}));
+    advance(0.2);
+    popup.slideOut();
+    EXPECT_EQ(popup.actionSheetView()->frame(), (Rect{0, 290, 240, 100}));
 }
 
 TEST_F(PopupTest, PanelPlacesByKindOfPopupScreenAndGame)
