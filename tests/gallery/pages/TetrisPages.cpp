@@ -4,7 +4,6 @@
 #include "gallery/checks/PageException.h"
 #include "gallery/checks/PageFailure.h"
 
-#include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/common/ui/GameController.h"
@@ -108,14 +107,12 @@ void playSomePieces(UiDriver& driver, bool annaChats = true)
 }
 
 // Anna's stack tops out: the server sends the result, which ends the game (the
-// well empties) and pays the stake to the user, whose report tells it; he
-// answers it.
+// well empties, the stake goes to the user) and shows the user's report, the
+// only place the table tells the result; the page is taken while it shows.
 void annaTopsOut(UiDriver& driver)
 {
     sendTwoPlayerWin(TetrisLogicHandler::getInstance(), kMe, kAnna);
-    driver.advance(0.5);
-    driver.tapAlertButton(Resources::getInstance().textOrEmpty("VURO_OK"));
-    driver.advance(0.5);
+    driver.advance(1.0);
 }
 
 const GallerySection tetris(44, {

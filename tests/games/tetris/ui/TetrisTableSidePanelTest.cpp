@@ -34,7 +34,8 @@ protected:
 // (200, 10), centred at (160, 30) once wider than 160; the opponent's at
 // (65, 20); the notice centred at (240, 160). Only a bubble that would run past
 // what every window shows of the table (x 324) moves in, just far enough. The
-// opponent's bubble leaves his name and money readable.
+// opponent's bubble leaves his name and money readable, both inside the
+// seats' panel, off its rim.
 TEST_F(TetrisTableSidePanelTest, BubblesStandAtTheTablesPlaces)
 {
     joinTable(/*annaOwns=*/true);
@@ -77,9 +78,17 @@ TEST_F(TetrisTableSidePanelTest, BubblesStandAtTheTablesPlaces)
             }
             EXPECT_EQ(table->chatBubble(c.bubble)->superview(), table->stage().get());
             if (c.bubble == 1) {
+                // The seats' panel of the backdrop has its rim 2 to 4 points in
+                // from the stage's edges (x 2-4 and 316-318, y 2-4 and 102-104).
+                const Rect panelInside { 4, 4, 312, 98 };
                 for (const auto& label : { table->lblName(2), table->lblMoney(2) }) {
                     ASSERT_TRUE(label);
                     EXPECT_FALSE(frame.intersects(label->frame())) << label->text();
+                    const Rect place = label->frame();
+                    EXPECT_TRUE(panelInside.containsInclusive(place.origin)
+                        && panelInside.containsInclusive({ place.maxX(), place.maxY() }))
+                        << label->text();
+                    EXPECT_LE(label->textSize().width, place.size.width) << label->text();
                 }
             }
         }
