@@ -63,6 +63,8 @@ constexpr double kBubbleFont = 14;
 constexpr double kBubbleHeightTablet = 40;
 constexpr double kBubbleHeightPhone = 32;
 constexpr double kSystemBubbleHeightPhone = 26;
+// How much taller than its two lines a system bubble broken in two stands.
+constexpr double kWrappedMargin = 8;
 // How near a seat its cards lie, and how near a bubble stands to a seat or
 // its cards to read as that seat's, in gaps.
 constexpr double kCardsReach = 10;
@@ -214,11 +216,53 @@ void CardBubbleLayout::fit(int32_t bubble, Style style)
     if (measured.text != label->text() || measured.font != fontSize || measured.widest != widest)
         measured = { label->text(), fontSize, widest, font.sizeOf(label->text(), { widest, 10000 }) };
     const platform::Size size = measured.size;
-    const double w = std::min(widest, std::ceil(size.width) + 8.0 * label->numOfEmos());
     const double height = pad ? kBubbleHeightTablet : (system ? kSystemBubbleHeightPhone : kBubbleHeightPhone);
+    if (style.wrap > 0) {
+        // Two lines, each from the label's top, the two standing in the middle of the bubble.
+        const double textHeight = m_twoLines ? m_twoLines->height : label->wrappedHeight(style.wrap);
+        const double twoLines = std::max(height, textHeight + kWrappedMargin);
+        label->setNumberOfLines(0);
+        label->setFrame({ style.pad, (twoLines - textHeight) / 2, style.wrap, textHeight });
+        chat->setFrame({ chat->frame().origin, { style.wrap + 2 * style.pad, twoLines } });
+        return;
+    }
+    label->setNumberOfLines(1);
+    const double w = std::min(widest, std::ceil(size.width) + 8.0 * label->numOfEmos());
     // The text stands the same way off both rounded ends.
     label->setFrame({ style.pad, 0, w + style.pad, height });
     chat->setFrame({ chat->frame().origin, { w + 2 * style.pad, height } });
+}
+
+std::vector<CardBubbleLayout::Style> CardBubbleLayout::twoLineStyles(int32_t bubble)
+{
+    auto chat = m_table.bubble(bubble);
+    if (bubble != kSystemBubble || !chat || chat->subviews().empty())
+        return {};
+    auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
+    if (!label)
+        return {};
+    // Measured once a text: the bubble is placed again each time the table changes under it.
+    if (!m_twoLines || m_twoLines->text != label->text()) {
+        m_twoLines = TwoLines { label->text(), 0, 0 };
+        label->setFont(platform::Font::systemFont(kBubbleFont));
+        const double line = label->wrappedHeight(area().width());
+        const double whole = std::ceil(label->font().sizeOf(label->text()).width) + 8.0 * label->numOfEmos();
+        // The narrowest width, from half the line up, whose words break into two lines.
+        for (double wrap = std::ceil(whole / 2); wrap < whole; wrap += 2) {
+            if (const double height = label->wrappedHeight(wrap); height <= 2 * line) {
+                m_twoLines = TwoLines { label->text(), wrap, height };
+                break;
+            }
+        }
+    }
+    if (m_twoLines->wrap <= 0)
+        return {};
+    std::vector<Style> found;
+    for (Style style : styles()) {
+        style.wrap = m_twoLines->wrap;
+        found.push_back(style);
+    }
+    return found;
 }
 
 // What a bubble must not cover besides the cards: the seats' avatars, the
@@ -1000,6 +1044,28 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
                 return std::nullopt;
             return BubblePlacement::choose(spots, size, window, obstacles);
         });
+    }
+    // The system's notice on a crowded phone table: no one-line spot is
+    // clear between the cards played and the hand, so it breaks in two
+    // lines and stands where that narrower bubble covers nothing of them.
+    for (const Style& style : twoLineStyles(bubble)) {
+        if (frame)
+            break;
+        fit(bubble, style);
+        const platform::Size size = chat->frame().size;
+        for (const bool near : { true, false }) {
+            SpotsRead& read = spotsRead(bubble, size, kinds, near);
+            const auto& origins = spotsOf(size, near);
+            std::vector<platform::Point> spots;
+            for (size_t i = 0; i < origins.size(); ++i) {
+                if (clearAt(read, i, kinds) && !coversABubble(read.spots[i]))
+                    spots.push_back(origins[i]);
+            }
+            if (!spots.empty()) {
+                frame = BubblePlacement::choose(spots, size, window, obstacles);
+                break;
+            }
+        }
     }
     if (!frame) {
         fit(bubble, styles.front());

@@ -73,12 +73,17 @@ private:
     struct Style {
         double font;
         double pad;
+        // How wide the system bubble's text breaks into two lines (0: one line).
+        double wrap = 0;
     };
     // The sizes a seat's bubble may take, the full one first: where no spot is
     // free at full size, the line shrinks a step at a time to find one.
     static std::vector<Style> styles();
     // Sizes the bubble round its text in `style`, keeping its origin.
     void fit(int32_t bubble, Style style);
+    // The system bubble's sizes with its text in two lines, the widest first;
+    // none where the text does not break.
+    std::vector<Style> twoLineStyles(int32_t bubble);
 
     // A seat as a placement sees it: its avatar, mark and the text of its name
     // and money one by one, their union, its avatar shown, and its own hand.
@@ -245,4 +250,12 @@ private:
         platform::Size size;
     };
     std::array<Measured, kBubbles> m_measured {};
+    // The system bubble's text as last broken in two: how wide (0 where it
+    // does not break) and how tall.
+    struct TwoLines {
+        std::string text;
+        double wrap = 0;
+        double height = 0;
+    };
+    std::optional<TwoLines> m_twoLines;
 };

@@ -96,10 +96,10 @@ public:
     };
     static TouchLines touchLines(bool pad);
 
-    // How far above the middle of the table (over the hand) a play lies: high
-    // enough for a notice between it and the hand; the cards shown at the end
-    // of a game lie below the middle, over the last play's lower half.
-    static constexpr int32_t kPlayedAbove = 20;
+    // How far above the middle of the table (over the hand) a play lies; the
+    // cards shown at the end of a game lie below the middle, over the last
+    // play's lower half.
+    static constexpr int32_t kPlayedAbove = 10;
     static constexpr int32_t kShownBelow = 10;
     static constexpr double kCardGap = 2;
     static constexpr double kPlayedSpacing = 40;

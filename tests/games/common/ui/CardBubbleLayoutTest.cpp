@@ -3,9 +3,11 @@
 // looks at. Counts do not depend on the machine's speed.
 #include "games/common/ui/CardBubbleLayout.h"
 
+#include "app/ui/CustomLabel.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableSeats.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -23,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -285,6 +288,85 @@ TEST(CardBubbleLayoutTest, BubblesSpeakInFourteenPointTextAndTheRightOneEndsFift
             }
         }
     }
+}
+
+// A phone table in mid-game as the Tiến lên table lays it out: the top bar's
+// buttons, three seats' avatar buttons and names round the felt, one card
+// played just above its middle and the user's hand along the foot. No one-line
+// notice fits between the play and the hand, nor anywhere else clear of them:
+// it once stood over the top seat's avatar button.
+TEST(CardBubbleLayoutTest, TheSystemNoticeBreaksInTwoLinesWhereNoOneLineSpotIsClear)
+{
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    platform::View root;
+    root.setFrame({ 0, 0, 480, 320 });
+    std::vector<platform::Rect> covered;
+    const auto add = [&](std::shared_ptr<platform::View> view, const platform::Rect& frame) {
+        view->setFrame(frame);
+        root.addSubview(view);
+        covered.push_back(frame);
+        return view;
+    };
+    const auto label = [](const char* text) {
+        auto shown = std::make_shared<platform::Label>();
+        shown->setText(text);
+        return shown;
+    };
+    for (const platform::Rect frame : { platform::Rect { 4, 5, 62, 26 }, platform::Rect { 204, 2, 156, 36 },
+             platform::Rect { 385, 289, 90, 30 } })
+        add(std::make_shared<platform::Button>(), frame);
+    add(label("Mức cược 1,000 Zel"), { 388, 0, 90, 36 });
+    std::array<TableSeats::Seat, 4> seats {};
+    const std::array<std::pair<platform::Rect, platform::Rect>, 4> places { {
+        { { 131, 289, 29, 29 }, { 164, 289, 67, 30 } },
+        { { 430, 55, 40, 40 }, { 407, 106, 60, 30 } },
+        { { 220, 41, 40, 40 }, { 265, 43, 60, 30 } },
+        { { 10, 55, 40, 40 }, { 12, 106, 60, 30 } },
+    } };
+    for (size_t seat = 0; seat < seats.size(); ++seat) {
+        add(std::make_shared<platform::Button>(), places[seat].first);
+        auto name = std::dynamic_pointer_cast<platform::Label>(add(label("Người chơi"), places[seat].second));
+        seats[seat] = { nullptr, nullptr, name, nullptr, nullptr };
+    }
+    int8_t id = 0;
+    const auto card = [&](const platform::Rect& frame) { add(std::make_shared<CardView>(id++), frame); };
+    for (int32_t inHand = 0; inHand < 9; ++inHand)
+        card({ inHand * 52.0, 208, 60, 80 });
+    card({ 210, 94, 60, 80 });
+    for (const platform::Rect frame :
+        { platform::Rect { 156, 40, 30, 36 }, platform::Rect { 87, 88, 30, 36 }, platform::Rect { 366, 88, 30, 36 } })
+        card(frame);
+    // The hand's cards rise this far when picked.
+    for (size_t inHand = 0; inHand < 9; ++inHand)
+        covered[covered.size() - 13 + inHand].origin.y -= CardView::kRaise;
+    std::array<std::shared_ptr<platform::ImageView>, CardBubbleLayout::kBubbles> bubbles {};
+    for (auto& bubble : bubbles) {
+        bubble = std::make_shared<platform::ImageView>();
+        bubble->setHidden(true);
+        root.addSubview(bubble);
+    }
+    CardBubbleLayout layout({ [&]() -> platform::View& { return root; },
+        [&](int32_t bubble) { return bubbles[static_cast<size_t>(bubble)]; },
+        [&](int32_t seat) { return seats[static_cast<size_t>(seat)]; },
+        [](const std::shared_ptr<platform::View>&) { return false; }, [] { return std::shared_ptr<platform::View>(); },
+        [] { return std::optional<platform::Rect>(platform::Rect { 78, 82, 324, 124 }); } });
+
+    layout.draw(CardBubbleLayout::kSystemBubble, "Bài đánh ra phải cùng loại và lớn hơn.");
+
+    const auto& notice = *bubbles[CardBubbleLayout::kSystemBubble];
+    const platform::Rect frame = notice.frame();
+    EXPECT_EQ(root.bounds().unionWith(frame), root.bounds()) << frame.minX() << "," << frame.minY();
+    for (const auto& other : covered)
+        EXPECT_FALSE(frame.intersects(other)) << frame.minX() << "," << frame.minY() << " covers " << other.minX()
+                                              << "," << other.minY();
+    // Its whole text shows, in the two lines it breaks into.
+    const auto text = std::dynamic_pointer_cast<CustomLabel>(notice.subviews().front());
+    ASSERT_TRUE(text);
+    EXPECT_LE(text->wrappedHeight(text->frame().width()), text->frame().height());
+    const platform::Rect inside = text->frame();
+    EXPECT_GE(inside.minY(), 0);
+    EXPECT_LE(inside.maxY(), frame.height());
+    EXPECT_LE(inside.maxX(), frame.width());
 }
 
 } // namespace

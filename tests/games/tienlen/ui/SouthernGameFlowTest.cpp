@@ -71,8 +71,9 @@ TEST_F(SouthernGameFlowTest, PlaysAGameFromJoinToResultAndTheNextGameEndsInAnIns
     deliver(moveReply(kMe, { 0, 1 }, kCuong), [&] { return handIds().size() == 11; });
     driver.advance(0.3);
     ASSERT_EQ(table->currentCards().size(), 2u);
-    EXPECT_EQ(table->currentCards()[0]->center(), (platform::Point { 200, 124 }));
-    EXPECT_EQ(table->currentCards()[1]->center(), (platform::Point { 240, 124 }));
+    // 10 points above the table's middle (288 / 2 - 10), where the table places a play.
+    EXPECT_EQ(table->currentCards()[0]->center(), (platform::Point { 200, 134 }));
+    EXPECT_EQ(table->currentCards()[1]->center(), (platform::Point { 240, 134 }));
     EXPECT_FALSE(mainButtonShown());
 
     // The other seats: Cuong beats the pair, An skips, and the turn comes back.

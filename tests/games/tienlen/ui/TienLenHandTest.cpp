@@ -31,10 +31,12 @@ TEST(TienLenTableGeometryTest, HandRows)
 
 TEST(TienLenTableGeometryTest, PlayedCardsLie40PointsApartAroundTheMiddle)
 {
-    EXPECT_EQ(Geometry::playedCardCentre(0, 3, 480, 288), (platform::Point { 200, 124 }));
-    EXPECT_EQ(Geometry::playedCardCentre(2, 3, 480, 288), (platform::Point { 280, 124 }));
-    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288), (platform::Point { 160, 124 }));
-    EXPECT_EQ(Geometry::playedCardCentre(3, 4, 480, 288), (platform::Point { 280, 124 }));
+    // A play lies 10 points above the table's middle (288 / 2 - 10 = 134), where the
+    // table places it; the system's notice moves off it, the play stays.
+    EXPECT_EQ(Geometry::playedCardCentre(0, 3, 480, 288), (platform::Point { 200, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(2, 3, 480, 288), (platform::Point { 280, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288), (platform::Point { 160, 134 }));
+    EXPECT_EQ(Geometry::playedCardCentre(3, 4, 480, 288), (platform::Point { 280, 134 }));
     EXPECT_EQ(Geometry::playedCardCentre(0, 1, 480, 288, true), (platform::Point { 240, 154 }));
 }
 
@@ -52,7 +54,7 @@ TEST(TienLenTableGeometryTest, ALongRowClosesUpBetweenTheSideSeats)
         EXPECT_LE(last.x + c.cardWidth / 2, c.width - c.margin);
     }
     // A short row keeps its 40 points.
-    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288, false, 60, 90), (platform::Point { 160, 124 }));
+    EXPECT_EQ(Geometry::playedCardCentre(0, 4, 480, 288, false, 60, 90), (platform::Point { 160, 134 }));
 }
 
 // The cards a player shows at the end lie by his seat: a side seat's under its
