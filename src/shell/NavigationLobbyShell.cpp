@@ -2,16 +2,15 @@
 
 #include "app/ScreenStack.h"
 #include "app/UIController.h"
-#include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/ILobbyScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Rect.h"
 #include "screens/lobby/menuGame.h"
 
 std::shared_ptr<ILobbyScreen> NavigationLobbyShell::topScreen()
@@ -36,23 +35,16 @@ void NavigationLobbyShell::showAlertMessageButton(int unreadCount)
     if (!screen)
         return;
 
-    // The phone's button where its screens leave room for it; the tablet's in
-    // proportion, at the right under the top bar, clear of the lobby's card.
-    const bool pad = Util::isPad();
-    const double k = pad ? kTabletScale : 1;
-    const platform::Rect frame = pad
-        ? platform::Rect{platform::Device::screenSize().width - kMailButtonWidth * k - 8, 36, kMailButtonWidth * k,
-              kMailButtonHeight * k}
-        : platform::Rect{kMailButtonX, kMailButtonY, kMailButtonWidth, kMailButtonHeight};
+    const platform::Rect frame{kMailButtonX, kMailButtonY, kMailButtonWidth, kMailButtonHeight};
     auto button = std::make_shared<platform::Button>(frame);
     button->setBackgroundImage(platform::Image::namedOrStandIn("email.png"));
     // The count is a badge on the envelope's corner, white on red, so it reads
     // as a count and not as part of the stamp's border.
-    const double badge = kMailBadgeSize * k;
+    const double badge = kMailBadgeSize;
     auto count = std::make_shared<platform::Label>(
-        platform::Rect{frame.size.width - badge, kMailBadgeTop * k, badge, badge});
+        platform::Rect{frame.size.width - badge, kMailBadgeTop, badge, badge});
     count->setText(std::to_string(unreadCount));
-    count->setFont(platform::Font::boldSystemFont(12 * k));
+    count->setFont(platform::Font::boldSystemFont(12));
     count->setTextColor(platform::Color::white());
     count->setTextAlignment(platform::TextAlignment::Center);
     count->setBackgroundColor(platform::Color::rgb(210, 30, 30));

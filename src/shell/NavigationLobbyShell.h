@@ -28,15 +28,15 @@ public:
     void presentMessageComposer(std::shared_ptr<platform::MessageComposer> composer) override;
     void dismissMessageComposer() override;
 
-    // Where the unread-mail button sits on the screen on top, and its count.
+    // Where the unread-mail button sits on the screen on top, and its count;
+    // the same points on the phone and the tablet.
     static constexpr double kMailButtonX = 400;
     static constexpr double kMailButtonY = 20;
     static constexpr double kMailButtonWidth = 60;
     static constexpr double kMailButtonHeight = 45;
     static constexpr double kMailBadgeSize = 20;
-    // Below the top bar, which the phone's button reaches under.
+    // Below the top bar, which the button reaches under.
     static constexpr double kMailBadgeTop = 12;
-    static constexpr double kTabletScale = 1.6;
 
 private:
     VuroOnlineAppDelegate& m_delegate;

@@ -28,6 +28,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/ui/TableView.h"
@@ -465,22 +466,40 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     EXPECT_EQ(button->superview(), nullptr);
 }
 
-// The main menu shows the same button in the same place; its games tile stands
-// clear of it.
-TEST_F(ApplicationTest, OnTheMainMenuTheUnreadMailButtonStandsInItsPlaceClearOfTheGamesTile)
+// The main menu shows the same button in the same place on the phone and the
+// tablet, and its tiles stand clear of it.
+TEST_F(ApplicationTest, OnTheMainMenuTheUnreadMailButtonStandsInItsPlaceClearOfTheTiles)
 {
-    signIn("an", 17);
-    ASSERT_NE(dynamic_cast<MainView*>(driver.topScreen()), nullptr);
+    struct PhoneAgain {
+        ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+    } phoneAgain;
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        SCOPED_TRACE(idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
+        stop();
+        platform::Device::setIdiom(idiom);
+        start();
+        signIn("an", 17);
+        ASSERT_NE(dynamic_cast<MainView*>(driver.topScreen()), nullptr);
 
-    ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_CHAT_FROM).int32(7).utf("An").utf("xin chao").received()));
 
-    ASSERT_TRUE(waitUntil([] { return UIController::btnAlertMessage() != nullptr; }));
-    auto button = UIController::btnAlertMessage();
-    EXPECT_EQ(button->superview(), &driver.topScreen()->view());
-    EXPECT_EQ(button->frame(), (platform::Rect{400, 20, 60, 45}));
-    const auto games = driver.topScreen()->outletNamed("vieGames");
-    ASSERT_TRUE(games);
-    EXPECT_FALSE(games->frame().intersects(button->frame()));
+        // The mail kept from the phone's round shows the bar's badge first.
+        ASSERT_TRUE(waitUntil([] {
+            const auto button = UIController::btnAlertMessage();
+            const auto envelope = button ? button->backgroundImageForState(platform::ControlStates::Normal) : nullptr;
+            return envelope && envelope->name() == "email.png";
+        }));
+        // The tiles have dropped to their places.
+        driver.advance(2.0);
+        auto button = UIController::btnAlertMessage();
+        EXPECT_EQ(button->superview(), &driver.topScreen()->view());
+        EXPECT_EQ(button->frame(), (platform::Rect{400, 20, 60, 45}));
+        for (const char* tile : {"vieGames", "vieProfile", "vieFriends"}) {
+            const auto view = driver.topScreen()->outletNamed(tile);
+            ASSERT_TRUE(view) << tile;
+            EXPECT_FALSE(view->frame().intersects(button->frame())) << tile;
+        }
+    }
 }
 
 TEST_F(ApplicationTest, LotteryRepliesReachThePanelOfTheScreenOnTop)

@@ -41,17 +41,17 @@ std::string configValue(const char* key)
 
 // The phone's places: four rows from under the bar to above the edition line,
 // whose top and bottom the games tile shares. On the tablet the tiles are
-// larger and fill the left half of the screen from the top bar down, beside
-// the tall games tile.
+// larger and fill the left half of the screen from below the unread-mail
+// button down, beside the tall games tile.
 const std::array<MainView::Tile, 8> MainView::kTiles = {{
-    {&MainView::m_vieProfile, {58, 65}, {136, 130}, {100, -100}, 1},
-    {&MainView::m_vieFriends, {144, 65}, {354, 130}, {250, -100}, 1},
-    {&MainView::m_vieMoney, {58, 133}, {136, 304}, {100, -100}, 2},
-    {&MainView::m_vieRange, {144, 133}, {354, 304}, {250, -100}, 2},
-    {&MainView::m_vieMail, {58, 201}, {136, 478}, {100, -100}, 3},
-    {&MainView::m_vieConfig, {144, 201}, {354, 478}, {250, -100}, 3},
-    {&MainView::m_vieShopping, {58, 269}, {136, 652}, {100, -100}, 4},
-    {&MainView::m_vieEvent, {144, 269}, {354, 652}, {250, -100}, 4},
+    {&MainView::m_vieProfile, {58, 65}, {136, 146}, {100, -100}, 1},
+    {&MainView::m_vieFriends, {144, 65}, {354, 146}, {250, -100}, 1},
+    {&MainView::m_vieMoney, {58, 133}, {136, 314}, {100, -100}, 2},
+    {&MainView::m_vieRange, {144, 133}, {354, 314}, {250, -100}, 2},
+    {&MainView::m_vieMail, {58, 201}, {136, 482}, {100, -100}, 3},
+    {&MainView::m_vieConfig, {144, 201}, {354, 482}, {250, -100}, 3},
+    {&MainView::m_vieShopping, {58, 269}, {136, 650}, {100, -100}, 4},
+    {&MainView::m_vieEvent, {144, 269}, {354, 650}, {250, -100}, 4},
 }};
 
 MainView::MainView() : VuroViewController("MainView") {}
