@@ -7,6 +7,8 @@
 #include "lobby/ILobbyScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -38,17 +40,11 @@ void NavigationLobbyShell::showAlertMessageButton(int unreadCount)
     const platform::Rect frame{kMailButtonX, kMailButtonY, kMailButtonWidth, kMailButtonHeight};
     auto button = std::make_shared<platform::Button>(frame);
     button->setBackgroundImage(platform::Image::namedOrStandIn("email.png"));
-    // The count is a badge on the envelope's corner, white on red, so it reads
-    // as a count and not as part of the stamp's border.
-    const double badge = kMailBadgeSize;
-    auto count = std::make_shared<platform::Label>(
-        platform::Rect{frame.size.width - badge, kMailBadgeTop, badge, badge});
+    auto count = std::make_shared<platform::Label>(platform::Rect{kMailCountX, 0, kMailButtonWidth, kMailButtonHeight});
     count->setText(std::to_string(unreadCount));
-    count->setFont(platform::Font::boldSystemFont(12));
-    count->setTextColor(platform::Color::white());
+    count->setFont(platform::Font::systemFont(12));
     count->setTextAlignment(platform::TextAlignment::Center);
-    count->setBackgroundColor(platform::Color::rgb(210, 30, 30));
-    count->setCornerRadius(badge / 2);
+    count->setBackgroundColor(platform::Color::clear());
     button->addSubview(count);
     VuroOnlineAppDelegate* delegate = &m_delegate;
     button->addTarget(

@@ -34,9 +34,8 @@ public:
     static constexpr double kMailButtonY = 20;
     static constexpr double kMailButtonWidth = 60;
     static constexpr double kMailButtonHeight = 45;
-    static constexpr double kMailBadgeSize = 20;
-    // Below the top bar, which the button reaches under.
-    static constexpr double kMailBadgeTop = 12;
+    // The count's label, as tall as the button, from this x in it.
+    static constexpr double kMailCountX = 25;
 
 private:
     VuroOnlineAppDelegate& m_delegate;

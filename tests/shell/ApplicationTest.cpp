@@ -451,9 +451,10 @@ TEST_F(ApplicationTest, PrivateMessagePutsTheUnreadMailButtonOnTheScreenOnTop)
     auto counts = button->subviewsOfKind<platform::Label>();
     ASSERT_FALSE(counts.empty());
     EXPECT_EQ(counts.back()->text(), "1");
-    // The count stands out from the envelope as a badge of its own.
-    EXPECT_GE(counts.back()->font().pointSize(), 12);
-    EXPECT_FALSE(counts.back()->backgroundColor().isClear());
+    EXPECT_EQ(counts.back()->frame(), (platform::Rect{25, 0, 60, 45}));
+    EXPECT_EQ(counts.back()->font().pointSize(), 12);
+    EXPECT_EQ(counts.back()->textAlignment(), platform::TextAlignment::Center);
+    EXPECT_TRUE(counts.back()->backgroundColor().isClear());
 
     // A tap opens the mailbox over the screen, and the button does not stay
     // behind on the screen below.
