@@ -64,7 +64,7 @@ constexpr double kBubbleHeightTablet = 40;
 constexpr double kBubbleHeightPhone = 32;
 constexpr double kSystemBubbleHeightPhone = 26;
 // How much taller than its two lines a system bubble broken in two stands.
-constexpr double kWrappedMargin = 8;
+constexpr double kWrappedMargin = 14;
 // How near a seat its cards lie, and how near a bubble stands to a seat or
 // its cards to read as that seat's, in gaps.
 constexpr double kCardsReach = 10;
