@@ -28,7 +28,7 @@ const struct BetFrames {
     { Idiom::Phone, { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } }, 15 },
     // The tablet's bets are written larger, to read on the larger table, and
     // the side bets stand inside the rim rather than across it.
-    { Idiom::Pad, { { 410, 510, 200, 28 }, { 628, 348, 200, 28 }, { 410, 163, 200, 28 }, { 196, 348, 200, 28 } }, 22 },
+    { Idiom::Pad, { { 410, 510, 200, 28 }, { 628, 334, 200, 28 }, { 410, 163, 200, 28 }, { 196, 334, 200, 28 } }, 22 },
 };
 
 class BaiCaoBetFramesTest : public BaiCaoTableFlowTest, public ::testing::WithParamInterface<BetFrames> {
