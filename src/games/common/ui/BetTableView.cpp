@@ -29,12 +29,17 @@ std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::for
 
 // Bet labels by display seat; they sit among the table's own views.
 constexpr double kBetFontPhone = 15;
-constexpr double kBetFontTablet = 15;
 constexpr size_t kBetLabelIndex = 21;
 constexpr platform::Rect kBetFramesPhone[4] { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 },
     { 70, 130, 120, 20 } };
-constexpr platform::Rect kBetFramesTablet[4] { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 },
-    { 110, 350, 140, 24 } };
+// On the tablet a bet at the phone's size is lost on the larger table: it is
+// written in proportion to the seats, its line as wide as the largest amount
+// then needs. The top and bottom bets keep their centres; the side bets, whose
+// centres lie on the rim, stand on the felt just inside it, above the side
+// hands their seats lay there (Ba cây's from y 369).
+constexpr double kBetFontTablet = 22;
+constexpr platform::Rect kBetFramesTablet[4] { { 410, 510, 200, 28 }, { 628, 334, 200, 28 }, { 410, 163, 200, 28 },
+    { 196, 334, 200, 28 } };
 
 // The side seats' hand rows (seats 1 right, 3 left). A side seat's row lies on
 // the felt in front of the seat, under its bet: it starts at the felt's edge on

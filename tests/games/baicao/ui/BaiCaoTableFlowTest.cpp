@@ -5,10 +5,12 @@
 #include "games/baicao/ui/BaiCaoView.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -17,13 +19,16 @@ class BaiCaoTableFlowTest : public BaiCaoTableTest {
 
 using Idiom = platform::Device::Idiom;
 
-// Each bet stands at its seat's frame, centred in bold 15, however large the amount.
+// Each bet stands at its seat's frame, centred in bold, however large the amount.
 const struct BetFrames {
     Idiom idiom;
     platform::Rect frames[4];
+    double fontSize;
 } kBetFrames[] = {
-    { Idiom::Phone, { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } } },
-    { Idiom::Pad, { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 }, { 110, 350, 140, 24 } } },
+    { Idiom::Phone, { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } }, 15 },
+    // The tablet's bets are written larger, to read on the larger table, and
+    // the side bets stand inside the rim rather than across it.
+    { Idiom::Pad, { { 410, 510, 200, 28 }, { 628, 334, 200, 28 }, { 410, 163, 200, 28 }, { 196, 334, 200, 28 } }, 22 },
 };
 
 class BaiCaoBetFramesTest : public BaiCaoTableFlowTest, public ::testing::WithParamInterface<BetFrames> {
@@ -31,7 +36,7 @@ protected:
     ~BaiCaoBetFramesTest() override { platform::Device::setIdiom(Idiom::Phone); }
 };
 
-TEST_P(BaiCaoBetFramesTest, EachBetStandsAtItsSeatsFrameCentredInBold15HoweverLarge)
+TEST_P(BaiCaoBetFramesTest, EachBetStandsAtItsSeatsFrameCentredInBoldHoweverLarge)
 {
     platform::Device::setIdiom(GetParam().idiom);
     joinBaiCao();
@@ -46,10 +51,35 @@ TEST_P(BaiCaoBetFramesTest, EachBetStandsAtItsSeatsFrameCentredInBold15HoweverLa
         const platform::Rect frame = label->frame();
         EXPECT_TRUE(frame == GetParam().frames[seat]) << frame.minX() << "," << frame.minY() << " " << frame.width() << "x"
                                                       << frame.height();
-        EXPECT_TRUE(label->font() == platform::Font::boldSystemFont(15)) << label->font().pointSize();
+        EXPECT_TRUE(label->font() == platform::Font::boldSystemFont(GetParam().fontSize)) << label->font().pointSize();
         EXPECT_EQ(label->textAlignment(), platform::TextAlignment::Center);
     }
     EXPECT_FALSE(baiCao->lblCuoc(2)->isHidden());
+}
+
+// On the tablet a bet reads: no smaller than the seats' money, its largest
+// amount within its line, and on the felt or off the table, never across the
+// rim (whose drawn band is wider than the board's border: the rim's inner
+// edge stands 10 points in from the board's edge).
+TEST_F(BaiCaoBetFramesTest, OnTheTabletEachBetReadsOnTheFeltOrOffTheTableNeverAcrossTheRim)
+{
+    constexpr double kRimBand = 10;
+    platform::Device::setIdiom(Idiom::Pad);
+    joinBaiCao();
+    deliver(betReply(kCuong, 1500000), [&] { return baiCao->lblCuoc(2)->text().starts_with(Util::formatNumber(1500000)); });
+    const std::string largest = baiCao->lblCuoc(2)->text();
+    const platform::Rect board = baiCao->imgBoard()->frame();
+    const platform::Rect felt = board.insetBy(kRimBand, kRimBand);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        auto label = baiCao->lblCuoc(seat);
+        ASSERT_TRUE(label);
+        EXPECT_GE(label->font().pointSize(), baiCao->lblMoney(seat)->font().pointSize());
+        EXPECT_LE(label->font().widthOf(largest), label->frame().width());
+        const platform::Rect frame = label->frame();
+        EXPECT_TRUE(felt.unionWith(frame) == felt || !frame.intersects(board))
+            << frame.minX() << "," << frame.minY() << " " << frame.width() << "x" << frame.height();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BaiCaoBetFramesTest, ::testing::ValuesIn(kBetFrames),
