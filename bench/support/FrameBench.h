@@ -184,6 +184,15 @@ private:
 
 constexpr int kWarmUpFrames = 30;
 
+// Frames a guarded frame benchmark times in each repetition, whatever the
+// machine's speed (registered with ->Iterations(kTimedFrames)): two seconds of
+// the table on the test clock, a whole number of the scenes' cycles of 5, 10,
+// 12, 20, 30 and 120 frames. The frames of a scene are not alike (a play every
+// few frames, bubbles that come and go), so a run that timed as many as fit in
+// a set time would time other frames on a slower machine or after a slowdown,
+// and read another cost a frame.
+constexpr int kTimedFrames = 120;
+
 // `setUp(window)` puts the screen on the window and returns what keeps it alive;
 // `beforeFrame(frame)` runs before each frame (frames count from 1), for
 // animations that must keep running; the run loop then runs what fell due. The

@@ -99,7 +99,7 @@ void BM_BaiCaoFrameWhileDealing(benchmark::State& state)
             platform::RunLoop::main().advance(kHalfADealStep);
         });
 }
-BENCHMARK(BM_BaiCaoFrameWhileDealing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaiCaoFrameWhileDealing)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
 {
@@ -129,7 +129,7 @@ void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
             }
         });
 }
-BENCHMARK(BM_XiZachFrameWhileACardIsDrawn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XiZachFrameWhileACardIsDrawn)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 // A tap on one of the user's Xì dách cards: the bytes of the hand and the turn.
 void BM_TapOnMyCard(benchmark::State& state)

@@ -77,6 +77,6 @@ void BM_FrameOfACaroGame(benchmark::State& state)
             loop.advance(1.0 / 60);
         });
 }
-BENCHMARK(BM_FrameOfACaroGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfACaroGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace

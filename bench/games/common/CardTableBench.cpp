@@ -96,7 +96,7 @@ void BM_FrameOfAFullCardTable(benchmark::State& state)
             platform::RunLoop::main().advance(2 * TurnClock::kBarStepSeconds);
         });
 }
-BENCHMARK(BM_FrameOfAFullCardTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfAFullCardTable)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 // A full table where only the turn bar moves on: one step of the bar a frame.
 // A turn is started again (untimed) before it runs out.

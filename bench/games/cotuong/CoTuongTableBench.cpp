@@ -78,7 +78,7 @@ void BM_FrameOfACoTuongGame(benchmark::State& state)
             platform::RunLoop::main().advance(1.0 / 60);
         });
 }
-BENCHMARK(BM_FrameOfACoTuongGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfACoTuongGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 // A tap on the user's chariot in the user's turn: the selection, then the hints
 // the run loop adds right after; a second tap on it selects it again.

@@ -55,7 +55,7 @@ void BM_FrameOfAChessGame(benchmark::State& state)
 {
     bench_support::drawFramesOf(state, gameUnderWay);
 }
-BENCHMARK(BM_FrameOfAChessGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfAChessGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 // A tap on the user's queen in the user's turn: it rises and its targets are
 // marked; the next tap on it puts it down, the one after raises it again. The

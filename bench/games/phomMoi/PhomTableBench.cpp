@@ -132,6 +132,6 @@ void BM_FrameMidGame(benchmark::State& state)
     loop.setClock(platform::Clock::real());
     PhomNewService::getInstance().set_session(transport::MobileClient::getInstance());
 }
-BENCHMARK(BM_FrameMidGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMidGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace

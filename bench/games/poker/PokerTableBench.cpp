@@ -81,7 +81,7 @@ void BM_FrameMidHand(benchmark::State& state)
             platform::RunLoop::main().advance(1.0 / 60);
         });
 }
-BENCHMARK(BM_FrameMidHand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameMidHand)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 // One step of the slider under the finger: the amount rounded and shown.
 void BM_SliderStep(benchmark::State& state)

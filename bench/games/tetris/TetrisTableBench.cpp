@@ -78,7 +78,7 @@ void BM_FrameOfATetrisGameWithEffects(benchmark::State& state)
             platform::RunLoop::main().advance(1.0 / 60);
         });
 }
-BENCHMARK(BM_FrameOfATetrisGameWithEffects)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfATetrisGameWithEffects)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 // One step of a swipe that moves the falling piece a column: the touch, the
 // engine's move and the pictures it shifts and the ghost it redraws.

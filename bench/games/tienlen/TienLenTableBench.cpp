@@ -171,7 +171,7 @@ void BM_FrameWhileCardsFly(benchmark::State& state)
             loop.advance(kFrameSeconds);
         });
 }
-BENCHMARK(BM_FrameWhileCardsFly)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWhileCardsFly)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(bench_support::BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

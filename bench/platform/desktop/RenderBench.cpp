@@ -198,8 +198,8 @@ BENCHMARK_CAPTURE(BM_FrameOfABusyTableWhereNothingChanged, tablet, Size{1024, 76
 
 // Every pixel drawn again each frame, as when everything on the table changed.
 void BM_FrameOfABusyTableRedrawnWhole(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::RedrawnWhole); }
-BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWhole, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWhole, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWhole, phone, Size{480, 320})->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableRedrawnWhole, tablet, Size{1024, 768})->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 void BM_FrameOfABusyTableWithACardTurning(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::CardTurning); }
 BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithACardTurning, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
@@ -218,8 +218,8 @@ BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithABubbleAppearing, tablet, Size{1024, 7
 // keeps its pixels (the software renderer); the next benchmark times the frame
 // that draws it too.
 void BM_FrameOfABusyTableWithAPopupOver(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::PopupOver); }
-BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, phone, Size{480, 320})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, tablet, Size{1024, 768})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, phone, Size{480, 320})->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FrameOfABusyTableWithAPopupOver, tablet, Size{1024, 768})->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
 // With the popup up, every pixel drawn again: the table under it, the dim, the popup.
 void BM_FrameOfABusyTableRedrawnWholeUnderAPopup(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::RedrawnWholeUnderAPopup); }
