@@ -13,10 +13,28 @@
 #include <functional>
 #include <iterator>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
 namespace {
+
+struct Extent {
+    float minX, minY, maxX, maxY;
+};
+
+// The least rectangle holding every vertex (at least one).
+Extent extentOf(const std::vector<Vertex>& vertices)
+{
+    Extent e { vertices.front().x, vertices.front().y, vertices.front().x, vertices.front().y };
+    for (const Vertex& v : vertices) {
+        e.minX = std::min(e.minX, v.x);
+        e.maxX = std::max(e.maxX, v.x);
+        e.minY = std::min(e.minY, v.y);
+        e.maxY = std::max(e.maxY, v.y);
+    }
+    return e;
+}
 
 // Pictures made here and unused for this many frames are dropped.
 constexpr std::uint64_t keepFrames = 120;
@@ -493,13 +511,7 @@ const SdlPresenter::Made* SdlPresenter::shape(const DrawList::Batch& batch, SDL_
 // the same fraction of a pixel; it is made the second frame it is drawn.
 const SdlPresenter::Made* SdlPresenter::cut(const DrawList::Batch& batch, SDL_Texture* texture, SDL_Rect& place)
 {
-    float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
-    for (const Vertex& v : batch.vertices) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
+    const auto [minX, minY, maxX, maxY] = extentOf(batch.vertices);
     if (maxX > 1e6f || maxY > 1e6f)
         return nullptr;
     // A pixel of margin on each side, as the corners' rounding may reach it.
@@ -574,13 +586,7 @@ bool SdlPresenter::drawTurned(const DrawList::Batch& batch, SDL_Texture* texture
     const auto reach = TurnedPicture::reachOf(batch.vertices, batch.indices, textureWidth, textureHeight);
     if (!reach || std::int64_t(reach->copyWidth) * reach->copyHeight > mostTurnedPixels)
         return false;
-    float minX = batch.vertices.front().x, minY = batch.vertices.front().y, maxX = minX, maxY = minY;
-    for (const Vertex& v : batch.vertices) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
+    const auto [minX, minY, maxX, maxY] = extentOf(batch.vertices);
     if (minX < -1e6f || minY < -1e6f || maxX > 1e6f || maxY > 1e6f)
         return false;
     // Moved to the nearest quarter of a pixel: an eighth of a pixel at most,

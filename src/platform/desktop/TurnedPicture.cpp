@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -67,6 +69,16 @@ Premultiplied sample(const TurnedPicture::Copy& copy, double u, double v)
 
 std::uint8_t byteOf(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
+// The mapping of the first triangle that has one.
+std::optional<Mapping> firstMappingOf(const std::vector<Vertex>& vertices, const std::vector<int>& indices)
+{
+    std::optional<Mapping> mapping;
+    for (std::size_t i = 0; i + 2 < indices.size() && !mapping; i += 3)
+        mapping = mappingOf(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
+            vertices[static_cast<std::size_t>(indices[i + 2])]);
+    return mapping;
+}
+
 } // namespace
 
 std::optional<TurnedPicture::Reach> TurnedPicture::reachOf(
@@ -78,10 +90,7 @@ std::optional<TurnedPicture::Reach> TurnedPicture::reachOf(
         if (index < 0 || static_cast<std::size_t>(index) >= vertices.size())
             return std::nullopt;
     }
-    std::optional<Mapping> mapping;
-    for (std::size_t i = 0; i + 2 < indices.size() && !mapping; i += 3)
-        mapping = mappingOf(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
-            vertices[static_cast<std::size_t>(indices[i + 2])]);
+    const std::optional<Mapping> mapping = firstMappingOf(vertices, indices);
     if (!mapping)
         return std::nullopt;
     const Mapping& m = *mapping;
@@ -120,10 +129,7 @@ std::optional<TurnedPicture::Turn> TurnedPicture::turnOf(const std::vector<Verte
 {
     if (vertices.size() < 3 || indices.size() < 3 || textureWidth <= 0 || textureHeight <= 0)
         return std::nullopt;
-    std::optional<Mapping> mapping;
-    for (std::size_t i = 0; i + 2 < indices.size() && !mapping; i += 3)
-        mapping = mappingOf(vertices[static_cast<std::size_t>(indices[i])], vertices[static_cast<std::size_t>(indices[i + 1])],
-            vertices[static_cast<std::size_t>(indices[i + 2])]);
+    const std::optional<Mapping> mapping = firstMappingOf(vertices, indices);
     if (!mapping)
         return std::nullopt;
     const Mapping& m = *mapping;
