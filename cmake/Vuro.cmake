@@ -190,8 +190,9 @@ endfunction()
 
 # vuro_bench(<target> [FLOOR] [DEPS <targets>...])
 # One benchmark program; scripts/bench builds and runs them all. FLOOR adds the
-# floor (a bare SDL frame at phone and at tablet size, bench/support/FrameBench.h)
-# to a program that does not time it itself, so that each of its figures has
+# floors (a bare SDL frame and a drawing one, at phone and at tablet size,
+# bench/support/FrameBench.h)
+# to a program that does not time them itself, so that each of its figures has
 # the floor beside it in the same process (scripts/bench-guard).
 function(vuro_bench name)
   cmake_parse_arguments(A "FLOOR" "" "DEPS" ${ARGN})

@@ -9,7 +9,9 @@
 // doing only a clear, a copy of one window-size texture and a present. A frame
 // that changes only part of the window is set beside the floor of that part:
 // the same clear, copy and present cut to the areas the frame drew and
-// presenting only them (counter x_floor_of_area).
+// presenting only them (counter x_floor_of_area). The benchmark guard sets
+// each figure beside BM_DrawingFloor instead, whose cost moves with the
+// machine as a table's does.
 #pragma once
 
 #include "platform/desktop/DamageTracker.h"
@@ -71,10 +73,13 @@ public:
         for (std::size_t i = 0; i < pixels.size(); ++i)
             pixels[i] = static_cast<Uint32>(i * 2654435761u) & 0xffffff;
         SDL_UpdateTexture(m_texture, nullptr, pixels.data(), m_width * 4);
+        m_sprite = makeSprite(m_renderer);
         frame();
     }
     ~FloorWindow()
     {
+        if (m_sprite)
+            SDL_DestroyTexture(m_sprite);
         if (m_texture)
             SDL_DestroyTexture(m_texture);
         if (m_renderer)
@@ -93,6 +98,22 @@ public:
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
         SDL_RenderClear(m_renderer);
         SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        SDL_RenderPresent(m_renderer);
+    }
+
+    // The whole window, then kSprites pictures scaled and blended over it.
+    void drawingFrame()
+    {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        const int columns = 10, rows = kSprites / columns;
+        const int width = m_width / (columns + 1), height = width * 4 / 3;
+        for (int i = 0; i < kSprites; ++i) {
+            const SDL_Rect to{width / 2 + (i % columns) * width, (i / columns) * (m_height - height) / (rows - 1) ,
+                width, height};
+            SDL_RenderCopy(m_renderer, m_sprite, nullptr, &to);
+        }
         SDL_RenderPresent(m_renderer);
     }
 
@@ -124,9 +145,33 @@ public:
     }
 
 private:
+    static constexpr int kSprites = 50;
+
+    // A card-size picture, opaque inside and fading out over its edges.
+    static SDL_Texture* makeSprite(SDL_Renderer* renderer)
+    {
+        constexpr int width = 120, height = 160, rim = 8;
+        std::vector<Uint32> pixels(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int edge = std::min(std::min(x, width - 1 - x), std::min(y, height - 1 - y));
+                const Uint32 alpha = edge >= rim ? 255u : static_cast<Uint32>(edge * 255 / rim);
+                const Uint32 shade = static_cast<Uint32>((x * 7 + y * 13) & 0xff);
+                pixels[static_cast<std::size_t>(y) * width + x] = alpha << 24 | shade << 16 | (255 - shade) << 8 | 0x80;
+            }
+        }
+        SDL_Texture* sprite = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (sprite) {
+            SDL_UpdateTexture(sprite, nullptr, pixels.data(), width * 4);
+            SDL_SetTextureBlendMode(sprite, SDL_BLENDMODE_BLEND);
+        }
+        return sprite;
+    }
+
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    SDL_Texture* m_sprite = nullptr;
     int m_width = 0, m_height = 0;
 };
 
@@ -142,6 +187,24 @@ inline void BM_Floor(benchmark::State& state)
     }
     for (auto _ : state)
         floor.frame();
+    state.SetLabel(tablet ? "tablet" : "phone");
+}
+
+// A floor that draws as a table does: over the window-size copy, a grid of
+// card-size pictures with soft edges, each scaled and blended. Its cost moves
+// with the machine as a table's frames do (blending and scaling work the core
+// where a bare copy mostly waits on memory).
+inline void BM_DrawingFloor(benchmark::State& state)
+{
+    offScreenUnlessADisplay();
+    const bool tablet = useTablet(state);
+    FloorWindow floor(platform::Device::screenSize());
+    if (!floor.isOpen()) {
+        state.SkipWithError("no window");
+        return;
+    }
+    for (auto _ : state)
+        floor.drawingFrame();
     state.SetLabel(tablet ? "tablet" : "phone");
 }
 

@@ -149,5 +149,6 @@ void BM_TapOnMyCard(benchmark::State& state)
 BENCHMARK(BM_TapOnMyCard)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(bench_support::BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench_support::BM_DrawingFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

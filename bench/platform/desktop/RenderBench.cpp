@@ -190,6 +190,7 @@ void drawFrames(benchmark::State& state, Size screen, Frame kind)
 }
 
 BENCHMARK(bench_support::BM_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench_support::BM_DrawingFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Nothing changed since the last frame: the window is put on the screen again as it was.
 void BM_FrameOfABusyTableWhereNothingChanged(benchmark::State& state, Size screen) { drawFrames(state, screen, Frame::NothingChanged); }
