@@ -214,6 +214,34 @@ TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
     }
 }
 
+// A side seat's money of six figures ends well short of the table's rail on
+// its side, so that the amount and the table read apart.
+TEST_F(XiZachGameFlowTest, ASideSeatsMoneyReadsApartFromTheTable)
+{
+    constexpr int32_t kDung = 11;
+    constexpr double kClearOfRail = 6;
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    joinXiZach(kAn, seats);
+    const platform::Rect board = xiZach->imgBoard()->frame();
+    for (const int32_t who : { kAn, kCuong, kDung }) {
+        const int32_t seat = xiZach->getSeatFromID(who);
+        if (seat != 1 && seat != 3)
+            continue;
+        SCOPED_TRACE(seat);
+        // Everybody joined with 9,000.
+        deliver(bonusReply(who, 92000, "Thắng"),
+            [&] { return xiZach->lblMoney(seat)->text().starts_with(Util::formatNumber(101000)); });
+        auto money = xiZach->lblMoney(seat);
+        const double width = money->font().widthOf(money->text());
+        ASSERT_LE(width, money->frame().width());
+        if (seat == 3)
+            EXPECT_LE(money->frame().midX() + width / 2 + kClearOfRail, board.minX());
+        else
+            EXPECT_GE(money->frame().midX() - width / 2 - kClearOfRail, board.maxX());
+    }
+}
+
 // A full table on the phone reads seat by seat: no two seats' avatars touch,
 // each mark (the dealer's crown, a ready mark) stands by its own avatar, every
 // name, money and bet stays well inside the window, and a hand shown at the
