@@ -21,6 +21,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
 
 #include <algorithm>
 
@@ -385,6 +386,16 @@ double XiZachView::otherSeatCardScale() const
     return m_handsShownLarge && !Util::isPad() ? kShownCardScalePhone : BetTableView::otherSeatCardScale();
 }
 
+std::optional<platform::Rect> XiZachView::shownStake(int32_t seat) const
+{
+    auto bet = lblCuoc(seat);
+    if (!bet || bet->isHidden() || bet->text().empty())
+        return std::nullopt;
+    const platform::Rect frame = bet->frame();
+    const double width = std::min(frame.width(), bet->font().widthOf(bet->text()));
+    return platform::Rect { frame.midX() - width / 2, frame.minY(), width, frame.height() };
+}
+
 void XiZachView::layShownHands()
 {
     if (Util::isPad())
@@ -392,32 +403,54 @@ void XiZachView::layShownHands()
     m_handsShownLarge = true;
     const double scale = otherSeatCardScale();
     const double width = CardView::cardWidth() * scale;
-    // The top row, too tall for the strip between the top buttons and the
-    // table, comes down onto the felt under the rim, centred; a side row
-    // reaches no further than the middle of the table, nor, when the top row
-    // lies there, past the top row's end.
-    const double middle = UIController::screenWidth() / 2.0;
+    const double height = CardView::cardHeight() * scale;
+    const double screenWidth = UIController::screenWidth();
+    const double middle = screenWidth / 2.0;
+    const double gap = kShownRowGapPhone;
+    auto sideBet = lblCuoc(3);
+    if (!sideBet)
+        return;
+    // The top row stays at the window's top, where it was dealt, from the
+    // buttons on the left, its seat's bubble free to stand past it; every bet
+    // on the felt then stays whole. The side rows lie
+    // under their seats' bets, each from the felt's edge on its seat's side
+    // towards the middle, short of the user's bet that lies between them.
+    // (Hidden buttons count too: the top-up and lottery buttons come and go with the games.)
+    double topLeft = 0;
+    double topRight = screenWidth;
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+        if (auto button = outletNamed(name))
+            topLeft = std::max(topLeft, button->frame().maxX() + gap);
+    }
+    for (const char* name : { "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
+        if (auto button = outletNamed(name))
+            topRight = std::min(topRight, button->frame().minX() - gap);
+    }
+    const double sideRowTop = sideBet->frame().maxY() + gap / 2;
     const double sideEdge = dealPlace(3, 0).x - width / 2;
-    const auto topCount = static_cast<double>(cardsAtSeat(2).size());
-    const double topWidth = topCount > 0 ? std::min(kShownTopReachPhone, width + (topCount - 1) * cardStep(2)) : 0;
-    const double sideReach = (topCount > 0 ? middle - topWidth / 2 : middle) - sideEdge - kShownRowGapPhone;
-    const double topReach = topWidth;
+    double sideInner = middle - gap;
+    if (auto mine = shownStake(0))
+        sideInner = std::min({ sideInner, mine->minX() - gap, screenWidth - mine->maxX() - gap });
     for (int32_t seat = 1; seat < 4; ++seat) {
         const auto hand = cardsAtSeat(seat);
         const auto count = static_cast<int32_t>(hand.size());
         if (count == 0)
             continue;
-        const double reach = seat == 2 ? topReach : sideReach;
+        const double reach = seat == 2 ? topRight - topLeft : sideInner - sideEdge;
         double step = cardStep(seat);
         if (count > 1)
             step = std::min(step, (reach - width) / (count - 1));
+        const double rowWidth = width + (count - 1) * step;
+        double first = topLeft;
+        double top = 0;
+        if (seat != 2) {
+            first = seat == 3 ? sideEdge : screenWidth - sideEdge - rowWidth;
+            top = sideRowTop;
+        }
         for (int32_t k = 0; k < count; ++k) {
             const auto& card = hand[static_cast<size_t>(k)];
             card->setTransform(platform::AffineTransform::scale(scale, scale));
-            platform::Point centre = otherSeatCardCentre(seat, k, count, step);
-            if (seat == 2)
-                centre = { middle + (k - (count - 1) / 2.0) * step, kShownTopRowPhone };
-            card->setCenter(centre);
+            card->setCenter({ first + k * step + width / 2, top + height / 2 });
         }
     }
     raiseButtons();

@@ -4,6 +4,7 @@
 #include "games/xizach/network/XiZachScreen.h"
 #include "games/xizach/ui/XiZachIntents.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TextStyle.h"
 
 #include <array>
@@ -116,14 +117,11 @@ private:
     void stopBlink();
     void announceTurnOf(int32_t who);
     // Lays the other seats' hands shown at the game's end at their larger size,
-    // each row kept to its own side of the table.
+    // each row kept to its own side of the table and clear of every bet.
     void layShownHands();
+    // Where a seat's bet is written, none while it shows nothing.
+    std::optional<platform::Rect> shownStake(int32_t seat) const;
     static constexpr double kShownCardScalePhone = 0.7;
-    // Where the top seat's row stands once larger: on the felt under the
-    // table's top rim.
-    static constexpr double kShownTopRowPhone = 117;
-    // How wide the top row grows at most, leaving the side rows their room.
-    static constexpr double kShownTopReachPhone = 104;
     // Between a larger row and what it keeps clear of.
     static constexpr double kShownRowGapPhone = 4;
 

@@ -174,6 +174,74 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
     EXPECT_FALSE(xiZach->btnBaiBot()->isHidden());
 }
 
+// The results are read stake against hand: every bet still shows whole once
+// the hands lie at their shown size, with three and with five cards a hand.
+TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
+{
+    constexpr int32_t kDung = 11;
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    // The dealer at the top leaves both side seats a bet; at the left, the top seat.
+    for (const auto& [dealer, held] : { std::pair { kCuong, size_t { 3 } }, { kCuong, size_t { 5 } }, { kAn, size_t { 3 } },
+             { kAn, size_t { 5 } } }) {
+        SCOPED_TRACE(testing::Message() << "dealer " << dealer << ", " << held << " cards");
+        joinXiZach(dealer, seats);
+        for (const auto& bet : { std::pair { kMe, 5000 }, { kDung, 2000 }, { kAn, 100000 }, { kCuong, 10000 } }) {
+            if (bet.first == dealer)
+                continue;
+            deliver(betReply(bet.first, bet.second), [&] {
+                return xiZach->lblCuoc(xiZach->getSeatFromID(bet.first))->text().starts_with(Util::formatNumber(bet.second));
+            });
+        }
+        deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+        waitForDeal();
+        const Bytes hand = held == 3 ? Bytes { 32, 22, 17 } : Bytes { 1, 2, 3, 44, 30 };
+        deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, hand }, { kCuong, hand }, { kDung, hand } }),
+            [&] { return xiZach->isGameEnd(); });
+        driver.advance(3.2);
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            auto bet = xiZach->lblCuoc(seat);
+            if (!bet || bet->isHidden() || bet->text().empty())
+                continue;
+            const double width = bet->font().widthOf(bet->text());
+            const platform::Rect text { bet->frame().midX() - width / 2, bet->frame().minY(), width, bet->frame().height() };
+            for (int32_t owner = 1; owner < 4; ++owner) {
+                for (const auto& card : xiZach->cardsAtSeat(owner))
+                    EXPECT_FALSE(card->frame().intersects(text)) << bet->text() << " under a card of seat " << owner;
+            }
+        }
+        tapStart();
+    }
+}
+
+// A side seat's money of six figures ends well short of the table's rail on
+// its side, so that the amount and the table read apart.
+TEST_F(XiZachGameFlowTest, ASideSeatsMoneyReadsApartFromTheTable)
+{
+    constexpr int32_t kDung = 11;
+    constexpr double kClearOfRail = 6;
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    joinXiZach(kAn, seats);
+    const platform::Rect board = xiZach->imgBoard()->frame();
+    for (const int32_t who : { kAn, kCuong, kDung }) {
+        const int32_t seat = xiZach->getSeatFromID(who);
+        if (seat != 1 && seat != 3)
+            continue;
+        SCOPED_TRACE(seat);
+        // Everybody joined with 9,000.
+        deliver(bonusReply(who, 92000, "Thắng"),
+            [&] { return xiZach->lblMoney(seat)->text().starts_with(Util::formatNumber(101000)); });
+        auto money = xiZach->lblMoney(seat);
+        const double width = money->font().widthOf(money->text());
+        ASSERT_LE(width, money->frame().width());
+        if (seat == 3)
+            EXPECT_LE(money->frame().midX() + width / 2 + kClearOfRail, board.minX());
+        else
+            EXPECT_GE(money->frame().midX() - width / 2 - kClearOfRail, board.maxX());
+    }
+}
+
 // A full table on the phone reads seat by seat: no two seats' avatars touch,
 // each mark (the dealer's crown, a ready mark) stands by its own avatar, every
 // name, money and bet stays well inside the window, and a hand shown at the
