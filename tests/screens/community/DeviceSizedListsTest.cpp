@@ -396,7 +396,7 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
         {"FriendListView", oneFriend("Vui"), 60, 120, {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")}}},
         {"SubRankingView", oneRankedPlayer(""), 50, 100,
             {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
-                {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
+                {"avatar", {5, 3, 44, 44}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
                      for (const auto& part : cell.contentView().subviews())
                          if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
                              return part.get();
