@@ -176,8 +176,10 @@ def heading_bar():
     w, h = 412, 22
     img = canvas(w, h)
     d = ImageDraw.Draw(img)
-    # Light enough for the red level names on it (over 3.5:1).
-    d.rounded_rectangle(s(0, 1, w, h - 1), radius=10 * SS, fill=(255, 246, 224, 255), outline=(170, 110, 30, 255), width=SS)
+    # Light enough for the red level names on it (over 3.5:1). Its ends stand
+    # in from the picture's, so a bar laid across a whole list keeps a margin
+    # from the window's edges and from the list's scroll bar.
+    d.rounded_rectangle(s(8, 1, w - 8, h - 1), radius=10 * SS, fill=(255, 246, 224, 255), outline=(170, 110, 30, 255), width=SS)
     save(img, "phong-tieu-de.png", w, h)
 
 

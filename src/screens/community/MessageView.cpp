@@ -9,6 +9,7 @@
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -20,7 +21,10 @@
 #include "screens/community/FriendListView.h"
 #include "screens/community/TextLength.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 VURO_REGISTER_SCREEN(MessageView)
 
@@ -28,6 +32,17 @@ namespace {
 
 constexpr const char* kMessageCellIdentifier = "CellMessage";
 constexpr int kSeparatorTag = 48;
+// The gap the row keeps between its text and the separators above and below.
+constexpr double kTextClearance = 10;
+// The left of a row's text: the envelope's right end and the row's margin.
+constexpr double kTextLeftPhone = 44;
+constexpr double kTextLeftPad = 62;
+// The room right of the text: the row's margin (and on the phone the empty
+// accessory's).
+constexpr double kTextRightPhone = 20;
+constexpr double kTextRightPad = 10;
+
+platform::Font rowFont() { return platform::Font::boldSystemFont(Util::isPad() ? 20 : 12); }
 
 std::string mailboxText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -161,28 +176,39 @@ int MessageView::tableViewNumberOfRowsInSection(platform::TableView&, int)
     return static_cast<int>(m_listMessage.size());
 }
 
-std::optional<double> MessageView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
+double MessageView::rowHeight(const std::string& message, double tableWidth)
 {
-    return kRowHeight;
+    const bool pad = Util::isPad();
+    const double width = tableWidth - (pad ? kTextLeftPad + kTextRightPad : kTextLeftPhone + kTextRightPhone);
+    const platform::Font font = rowFont();
+    const double twoLines = 2 * font.lineHeight();
+    const double text = std::min(twoLines, font.sizeOf(shownText(message), {std::max(1.0, width), twoLines * 4}).height);
+    return std::max(kRowHeight, std::ceil(text + 2 * kTextClearance));
+}
+
+std::optional<double> MessageView::tableViewHeightForRowAtIndexPath(platform::TableView& table, platform::IndexPath path)
+{
+    const auto row = static_cast<std::size_t>(path.row);
+    if (row >= m_listMessage.size() || !m_listMessage[row])
+        return kRowHeight;
+    return rowHeight(m_listMessage[row]->message(), table.bounds().size.width);
 }
 
 std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
     const bool pad = Util::isPad();
-    const double height = kRowHeight;
+    const auto row = static_cast<std::size_t>(path.row);
     const double width = table.bounds().size.width;
+    const double height = row < m_listMessage.size() && m_listMessage[row]
+        ? rowHeight(m_listMessage[row]->message(), width)
+        : kRowHeight;
     auto cell = table.dequeueReusableCellWithIdentifier(kMessageCellIdentifier);
     if (!cell) {
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kMessageCellIdentifier);
-        auto separator = CommunityRow::picture(
-            pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, height - 2}, {width - 20, 2}},
-            "line_server_list.png");
+        auto separator = CommunityRow::picture({}, "line_server_list.png");
         separator->setTag(kSeparatorTag);
         cell->contentView().addSubview(std::move(separator));
-        // The envelope at the phone's size, in the tablet's proportion.
-        const double scale = pad ? 1.5 : 1;
-        cell->imageView().setFrame({pad ? 10.0 : 6.0, (height - 22 * scale) / 2, 28 * scale, 22 * scale});
         cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
         if (!pad) {
             // An empty accessory ends the text a margin short of the row's
@@ -193,7 +219,14 @@ std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndex
             cell->setAccessoryView(std::move(clearOfBar));
         }
     }
-    const auto row = static_cast<std::size_t>(path.row);
+    // A reused row may have been of another height: the separator stays at its
+    // foot and the envelope in its middle.
+    if (auto* separator = cell->contentView().viewWithTag(kSeparatorTag))
+        separator->setFrame(
+            pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, height - 2}, {width - 20, 2}});
+    // The envelope at the phone's size, in the tablet's proportion.
+    const double scale = pad ? 1.5 : 1;
+    cell->imageView().setFrame({pad ? 10.0 : 6.0, (height - 22 * scale) / 2, 28 * scale, 22 * scale});
     if (row >= m_listMessage.size() || !m_listMessage[row])
         return cell;
     const VuroMessage& entry = *m_listMessage[row];
@@ -202,7 +235,7 @@ std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndex
     text.setText(shownText(entry.message()));
     text.setTextColor(platform::Color::white());
     text.setNumberOfLines(2);
-    text.setFont(platform::Font::boldSystemFont(pad ? 20 : 12));
+    text.setFont(rowFont());
     return cell;
 }
 

@@ -73,6 +73,9 @@ public:
     // What a row shows of an entry's text: at most 120 characters, then a pointer
     // to the whole text.
     static std::string shownText(const std::string& message);
+    // A row's height: 50 points, or taller where the text's two lines would
+    // otherwise reach the row's separator.
+    static double rowHeight(const std::string& message, double tableWidth);
 
     static const platform::InterfaceTable& messageViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return messageViewInterfaceTable(); }

@@ -5,6 +5,7 @@
 #include "app/model/Player.h"
 #include "app/model/Ranking.h"
 #include "app/model/User.h"
+#include "app/model/VuroMessage.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/RowMetrics.h"
 #include "platform/foundation/HttpFetch.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "screens/community/ChatView.h"
+#include "screens/community/MessageView.h"
 #include "screens/community/SMMessageViewTableCell.h"
 #include "screens/community/FriendListView.h"
 #include "screens/community/InviteFriendView.h"
@@ -294,6 +296,62 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
     }
 }
 
+// A mailbox row's text, of one line or two, keeps clear of the separators
+// above and below it on both devices; a short text keeps the row's 50 points.
+TEST_F(DeviceSizedListsTest, AMailboxRowsTextKeepsClearOfItsSeparators)
+{
+    const std::string shortText = "Chúc mừng năm mới!";
+    const std::string longText
+        = "Hệ thống sẽ bảo trì từ 2 giờ đến 4 giờ sáng thứ Hai. Mong các bạn thông cảm.";
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto screen = screenWithItsListFilled("MessageView", [&](platform::ViewController& shown) {
+            MessageView::MessageList entries;
+            for (const auto& text : {shortText, longText}) {
+                auto entry = std::make_shared<VuroMessage>();
+                entry->setType(MessageView::kServiceNotice);
+                entry->setMessage(text);
+                entries.push_back(std::move(entry));
+            }
+            UIController::setListMessage(entries);
+            dynamic_cast<MessageView&>(shown).showMailList(MessageView::kServiceNotice, std::move(entries));
+        });
+        ASSERT_TRUE(screen);
+        auto table = listOf(*screen);
+        ASSERT_TRUE(table);
+        for (int row : {0, 1}) {
+            SCOPED_TRACE(row);
+            const auto path = platform::IndexPath::forRow(row, 0);
+            const double height = table->delegate()->tableViewHeightForRowAtIndexPath(*table, path).value_or(0);
+            auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, path);
+            ASSERT_TRUE(cell);
+            cell->setFrame({0, 0, table->bounds().size.width, height});
+            cell->layoutIfNeeded();
+            const auto& text = cell->textLabel();
+            const auto lines = text.drawnLines();
+            ASSERT_FALSE(lines.empty());
+            if (text.text() == shortText) {
+                EXPECT_EQ(height, MessageView::kRowHeight);
+                EXPECT_EQ(lines.size(), 1u);
+            } else {
+                EXPECT_EQ(lines.size(), 2u) << "the notice takes two lines";
+            }
+            const double top = text.convertPointTo(lines.front().origin, cell.get()).y;
+            const double bottom = text.convertPointTo(lines.back().origin, cell.get()).y + text.font().lineHeight();
+            const platform::View* separator = nullptr;
+            for (const auto& part : cell->contentView().subviews()) {
+                if (dynamic_cast<platform::ImageView*>(part.get()) && part->frame().size.height == 2)
+                    separator = part.get();
+            }
+            ASSERT_TRUE(separator);
+            EXPECT_EQ(separator->frame().maxY(), height) << "the separator at the row's foot";
+            EXPECT_GE(top, 8) << "under the separator above";
+            EXPECT_GE(separator->frame().minY() - bottom, 8) << "over the row's own separator";
+        }
+    }
+}
+
 // The rows' heights and their pieces' places, phone then tablet: the friend's
 // status bubble, the ranking's avatar, rank and separator, the category's
 // trophy, and each achievement's caption and number (on a line of its own on
@@ -338,7 +396,7 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
         {"FriendListView", oneFriend("Vui"), 60, 120, {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")}}},
         {"SubRankingView", oneRankedPlayer(""), 50, 100,
             {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
-                {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
+                {"avatar", {5, 3, 44, 44}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
                      for (const auto& part : cell.contentView().subviews())
                          if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
                              return part.get();

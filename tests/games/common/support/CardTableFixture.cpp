@@ -2,6 +2,8 @@
 
 #include "app/Resources.h"
 #include "app/UIController.h"
+#include "app/VuroOnlineAppDelegate.h"
+#include "app/model/VuroMessage.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "lobby/GlobalMessageHandler.h"
@@ -13,11 +15,17 @@
 #include "platform/services/PaymentQueue.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
 #include "transport/MobileClient.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 CardTableFixture::CardTableFixture(std::initializer_list<Registration> registrations)
 {
@@ -133,4 +141,37 @@ void CardTableFixture::leaveByTheExitButton(const platform::ViewController& tabl
     EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Bytes { kRoom, kBoard }));
     driver.advance(0.6);
     EXPECT_NE(driver.topScreen(), &table);
+}
+
+std::vector<std::string> CardTableFixture::buttonsUnderTheMailBadge(platform::ViewController& table)
+{
+    auto unseen = std::make_shared<VuroMessage>();
+    unseen->setFromID(kAn);
+    unseen->setMessage("?");
+    UIController::setListMessage({ unseen });
+    application->delegate().reloadNewMails(table);
+    const auto badge = application->delegate().btnAlertMessage();
+    EXPECT_TRUE(badge);
+    if (!badge)
+        return {};
+    const platform::Rect under = badge->frame();
+    std::vector<std::string> found;
+    const std::function<void(const platform::View&)> visit = [&](const platform::View& view) {
+        for (const auto& child : view.subviews()) {
+            if (child == badge || child->isHidden() || child->alpha() <= 0)
+                continue;
+            const auto button = std::dynamic_pointer_cast<platform::Button>(child);
+            const platform::Rect frame = child->convertRectTo(child->bounds(), &table.view());
+            if (button && button->isUserInteractionEnabled() && frame.intersects(under)) {
+                std::ostringstream line;
+                line << (button->outletName().empty() ? button->currentTitle().value_or("?") : button->outletName())
+                     << " at (" << frame.origin.x << ", " << frame.origin.y << ", " << frame.size.width << ", "
+                     << frame.size.height << ")";
+                found.push_back(line.str());
+            }
+            visit(*child);
+        }
+    };
+    visit(table.view());
+    return found;
 }

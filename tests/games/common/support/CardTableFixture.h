@@ -65,6 +65,9 @@ protected:
     void leaveByTheExitButton(const platform::ViewController& table, bool asked);
 
     static std::string text(const char* key);
+    // With one unseen mail the badge is put on `table`; the buttons of the table
+    // shown under it, each as its outlet name (or its title) and frame.
+    std::vector<std::string> buttonsUnderTheMailBadge(platform::ViewController& table);
     // Every log line so far, for a failure's message.
     std::string logText() const;
 

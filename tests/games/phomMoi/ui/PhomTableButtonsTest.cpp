@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -289,6 +290,20 @@ TEST_F(PhomTableButtonsTest, TheTurnBarStaysOnTheDrawPileWhoeverIsOnTurn)
         application->navigation()->popViewController(false);
         driver.runUntilIdle();
     }
+}
+
+// The unread-mail badge stands under the bar's right end on every screen; on
+// the tablet the stake beside the table's top row of buttons keeps clear of it.
+TEST_F(PhomTableButtonsTest, OnTheTabletTheTopRowLeavesTheMailBadgeClear)
+{
+    struct PhoneAgain {
+        ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+    } phoneAgain;
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    GameController::resetForTesting();
+    PhomNewMessageHandler::registerWithGameController();
+    joinTable();
+    EXPECT_EQ(buttonsUnderTheMailBadge(*table), std::vector<std::string> {});
 }
 
 } // namespace
