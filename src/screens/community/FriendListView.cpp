@@ -11,6 +11,7 @@
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -53,6 +54,15 @@ void setGroupHidden(bool hidden, std::initializer_list<std::shared_ptr<platform:
 std::string tabTitle(const platform::Button& tab) { return tab.titleForState(platform::ControlStates::Normal).value_or(""); }
 
 } // namespace
+
+const FriendListView::FriendRowFrames& FriendListView::FriendRowFrames::forDevice()
+{
+    static const FriendRowFrames phone {
+        {0, 0, 50, 50}, {55, 0, 350, 21}, {55, 19, 184, 21}, {45, 38, 0, 24}, {29, 56, 422, 4}};
+    static const FriendRowFrames tablet {
+        {0, 0, 50, 50}, {55, 0, 900, 21}, {55, 19, 300, 21}, {45, 38, 0, 24}, {29, 56, 880, 4}};
+    return platform::Device::isPad() ? tablet : phone;
+}
 
 const platform::InterfaceTable& FriendListView::friendListViewInterfaceTable()
 {
@@ -144,7 +154,9 @@ int FriendListView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> FriendListView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    // A friend's row is as tall on the tablet as on the phone; its texts only
+    // run wider there.
+    return m_viewType == kFriendList ? kRowHeight : RowMetrics::forDevice()(kRowHeight);
 }
 
 std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIndexPath(
@@ -155,17 +167,19 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kFriendCellIdentifier);
     CommunityRow::clear(*cell);
     const auto row = static_cast<std::size_t>(path.row);
-    const auto& m = RowMetrics::forDevice();
-    // A friend row keeps the right end for its online mark; a mail row's time
-    // and separator run to the list's right edge.
-    double right = m(451);
-    if (m_viewType == kFriendList && row < m_friendList.size()) {
-        buildFriendRow(*cell, m_friendList[row]);
-    } else if (m_viewType != kFriendList && row < m_listMessage.size() && m_listMessage[row]) {
-        right = std::round(table.frame().size.width - m(12));
-        buildMessageRow(*cell, *m_listMessage[row], path.row, right);
+    if (m_viewType == kFriendList) {
+        if (row < m_friendList.size())
+            buildFriendRow(*cell, m_friendList[row]);
+        // The separator lies under the row's texts.
+        cell->contentView().insertSubview(
+            CommunityRow::picture(FriendRowFrames::forDevice().separator, "line_server_list.png"), 0);
+        return cell;
     }
-    // The separator lies under the row's texts.
+    const auto& m = RowMetrics::forDevice();
+    // A mail row's time and separator run to the list's right edge.
+    const double right = std::round(table.frame().size.width - m(12));
+    if (row < m_listMessage.size() && m_listMessage[row])
+        buildMessageRow(*cell, *m_listMessage[row], path.row, right);
     cell->contentView().insertSubview(
         CommunityRow::picture({m(29), m(56), right - m(29), m(4)}, "line_server_list.png"), 0);
     return cell;
@@ -173,12 +187,13 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
 
 void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord)
 {
-    const auto& m = RowMetrics::forDevice();
+    const auto& frames = FriendRowFrames::forDevice();
+    const auto& m = RowMetrics::kPhone;
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
-    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16), platform::Color::white(),
+    content.addSubview(CommunityRow::avatar(frames.avatar, friendRecord.avatar()));
+    content.addSubview(CommunityRow::label(frames.name, m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label(m.rect(55, 19, 184, 21), m.boldSystemFont(16), platform::Color::yellow(),
+    content.addSubview(CommunityRow::label(frames.money, m.boldSystemFont(16), platform::Color::yellow(),
         platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     if (!status.empty()) {
@@ -191,8 +206,8 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         statusLabel->setFont(m.systemFont(12));
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
-        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
-        const platform::Rect bubble {m(45), m(38), size.width, m(24)};
+        const auto size = CommunityRow::bubbleSize(status, {440, 20}, *statusLabel, m);
+        const platform::Rect bubble {frames.bubble.origin, {size.width, frames.bubble.size.height}};
         content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
         CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
         content.addSubview(std::move(statusLabel));
@@ -251,7 +266,8 @@ void FriendListView::tableViewDidSelectRowAtIndexPath(platform::TableView&, plat
     m_selectedIndex = path.row;
     setListShown(false);
     createChatViewForUser(name, nullptr);
-    showChatViewForUser(name);
+    if (showChatViewForUser(name))
+        markTabShown(name);
 }
 
 void FriendListView::tableViewCommitEditingStyleForRowAtIndexPath(
@@ -386,14 +402,14 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
         Resources::getInstance().assignAvatarId(other.avatar(), panel->imgAvatar());
 
     const auto openPanels = static_cast<double>(m_listChatView.size());
-    const double tabWidth = RowMetrics::forDevice()(kTabWidth);
-    // As tall as the strip and in the list tab's type, so the tabs read as one row.
-    const double tabHeight = m_scrollView ? m_scrollView->bounds().size.height : RowMetrics::forDevice()(kTabHeight);
+    const double tabWidth = kTabWidth;
+    const double tabHeight = kTabHeight;
     auto tab = std::make_shared<platform::Button>(
         platform::Rect {{tabWidth * openPanels + tabsInStrip, 0}, {tabWidth, tabHeight}});
     tab->setTag(kTabHidden);
     tab->setTitle(other.name());
     tab->setTitleColor(platform::Color::white());
+    // In the list tab's type, so the tabs read as one row.
     if (m_btnTabFriend)
         tab->titleLabel().setFont(m_btnTabFriend->titleLabel().font());
     tab->setContentHorizontalAlignment(platform::Button::ContentAlignment::Center);
@@ -435,8 +451,15 @@ bool FriendListView::showChatViewForUser(const std::string& name)
 
 void FriendListView::doSelectChatView(platform::Control& tapped)
 {
+    markTabShown(tapped);
+    if (auto* button = dynamic_cast<platform::Button*>(&tapped))
+        showChatViewForUser(tabTitle(*button));
+}
+
+void FriendListView::markTabShown(const platform::Control& shown)
+{
     for (const auto& tab : stripButtons()) {
-        if (tab.get() == &tapped) {
+        if (tab.get() == &shown) {
             setTabPicture(*tab, "tabFriend.png");
             tab->setTag(kTabShown);
             if (m_btnTabFriend)
@@ -446,8 +469,19 @@ void FriendListView::doSelectChatView(platform::Control& tapped)
             tab->setTag(kTabHidden);
         }
     }
-    if (auto* button = dynamic_cast<platform::Button*>(&tapped))
-        showChatViewForUser(tabTitle(*button));
+}
+
+void FriendListView::markTabShown(const std::string& name)
+{
+    // A panel shown from its row or by its first chat gets the look and the
+    // tag of a tapped tab: without the tag, the next chat from the same friend
+    // would mark the very tab being read as unread.
+    for (const auto& tab : stripButtons()) {
+        if (tabTitle(*tab) == name) {
+            markTabShown(*tab);
+            return;
+        }
+    }
 }
 
 void FriendListView::showMyTableView()
@@ -475,8 +509,7 @@ void FriendListView::resetScrollView()
         return;
     for (const auto& tab : m_listButtonChatView)
         tab->removeFromSuperview();
-    const auto& m = RowMetrics::forDevice();
-    m_scrollView->setContentSize({static_cast<double>(m_listButtonChatView.size()) * m(kTabWidth), m(kTabHeight)});
+    m_scrollView->setContentSize({static_cast<double>(m_listButtonChatView.size()) * kTabWidth, kTabHeight});
     for (const auto& tab : m_listButtonChatView)
         m_scrollView->addSubview(tab);
 }
@@ -556,19 +589,19 @@ void FriendListView::onChatFromWithMessage(std::shared_ptr<VuroMessage> message)
             break;
         }
     }
-    if (m_btnTabFriend) {
-        const auto strip = stripButtons();
-        const bool someShown
-            = std::any_of(strip.begin(), strip.end(), [](const auto& tab) { return tab->tag() == kTabShown; });
-        setTabPicture(*m_btnTabFriend,
-            m_listButtonChatView.size() != 1 && someShown ? "buttonFriend_nen.png" : "buttonFriend.png");
-    }
-    if (!m_activeChatView) {
-        showChatViewForUser(name);
+    // The list tab wears the list's own look only while the list is shown. A
+    // panel opened from a row, or by an earlier chat, leaves its tab without
+    // the shown tag, so the tags alone would light the list tab over it.
+    if (m_btnTabFriend)
+        setTabPicture(*m_btnTabFriend, m_activeChatView ? "buttonFriend_nen.png" : "buttonFriend.png");
+    // The panel that takes the screen is the sender's, so the sender's tab,
+    // not merely the first, wears the shown look; it stays marked unread.
+    if (!m_activeChatView && showChatViewForUser(name)) {
         if (m_btnTabFriend)
             setTabPicture(*m_btnTabFriend, "buttonFriend_nen.png");
-        if (!m_listButtonChatView.empty())
-            setTabPicture(*m_listButtonChatView.front(), "tabFriend.png");
+        for (const auto& tab : m_listButtonChatView)
+            if (tabTitle(*tab) == name)
+                setTabPicture(*tab, "tabFriend.png");
     }
     if (auto panel = m_listChatView.find(name); panel != m_listChatView.end()) {
         Chat line;

@@ -4,6 +4,7 @@
 #include "app/MailListScreen.h"
 #include "app/ui/VuroViewController.h"
 #include "lobby/IFriendListScreen.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "screens/community/ChatView.h"
@@ -45,6 +46,14 @@ public:
     static constexpr double kTabWidth = 90;
     static constexpr double kTabHeight = 24;
     static constexpr double kRowHeight = 60;
+
+    // A friend's row: the same places on both devices, with the name and the
+    // money given more room on the tablet. The status bubble's width follows
+    // its words.
+    struct FriendRowFrames {
+        platform::Rect avatar, name, money, bubble, separator;
+        static const FriendRowFrames& forDevice();
+    };
 
     int viewType() const { return m_viewType; }
     void setViewType(int32_t viewType) override { m_viewType = viewType; }
@@ -104,6 +113,10 @@ private:
     void buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row, double right);
     void setListShown(bool shown);
     static void setTabPicture(platform::Button& tab, const char* picture);
+    // The tab of the panel just shown takes the shown look and tag; the other
+    // tabs not holding an unread line take the hidden ones.
+    void markTabShown(const platform::Control& shown);
+    void markTabShown(const std::string& name);
     std::vector<std::shared_ptr<platform::Button>> stripButtons() const;
 
     std::shared_ptr<platform::TableView> m_myTableView;

@@ -22,6 +22,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "screens/community/ChatView.h"
+#include "screens/community/CommunityRow.h"
 #include "screens/community/MessageView.h"
 #include "screens/community/SMMessageViewTableCell.h"
 #include "screens/community/FriendListView.h"
@@ -234,7 +235,8 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         bool rowsScale = true;
     };
     const std::vector<Case> cases = {
-        {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), true},
+        // A friend's row keeps its places and sizes on the tablet.
+        {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), false, false},
         {"InviteFriendView",
             [](platform::ViewController& screen) {
                 auto& invite = dynamic_cast<InviteFriendView&>(screen);
@@ -393,7 +395,17 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
         };
     };
     const std::vector<Case> cases = {
-        {"FriendListView", oneFriend("Vui"), 60, 120, {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")}}},
+        {"FriendListView", oneFriend("Vui"), 60, 60,
+            {{"status bubble", {45, 38, 0, 24}, {45, 38, 0, 24}, pictureNamed("friend_chat.png")},
+                {"avatar", {0, 0, 50, 50}, {0, 0, 50, 50}, [](platform::TableViewCell& cell) -> const platform::View* {
+                     for (const auto& part : cell.contentView().subviews())
+                         if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
+                             return part.get();
+                     return nullptr;
+                 }},
+                {"name", {55, 0, 350, 21}, {55, 0, 900, 21}, labelReading("lan_anh")},
+                {"money", {55, 19, 184, 21}, {55, 19, 300, 21}, labelReading(CommunityRow::moneyText(1250000))},
+                {"separator", {29, 56, 422, 4}, {29, 56, 880, 4}, pictureNamed("line_server_list.png")}}},
         {"SubRankingView", oneRankedPlayer(""), 50, 100,
             {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
                 {"avatar", {5, 3, 44, 44}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
@@ -440,6 +452,25 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                 EXPECT_EQ(frame, expected);
             }
         }
+    }
+}
+
+// A chat tab is 90 by 24 on both devices, its title whole inside it, in the
+// strip that holds four of them.
+TEST_F(DeviceSizedListsTest, ChatTabsAreNinetyByTwentyFourWithTheirTitlesWhole)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto friends = friendsChattingWithLanAnh();
+        ASSERT_TRUE(friends);
+        ASSERT_EQ(friends->listButtonChatView().size(), 1U);
+        auto& tab = *friends->listButtonChatView()[0];
+        EXPECT_EQ(tab.frame(), (platform::Rect {0, 0, 90, 24}));
+        EXPECT_LE(tab.titleLabel().font().sizeOf("lan_anh").width, tab.frame().size.width);
+        ASSERT_TRUE(friends->scrollView());
+        EXPECT_GE(friends->scrollView()->frame().size.height, 24);
+        EXPECT_GE(friends->scrollView()->frame().size.width, 4 * 90);
     }
 }
 

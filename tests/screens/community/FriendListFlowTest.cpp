@@ -3,6 +3,7 @@
 #include "app/ui/LoadingSpinner.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/community/AddFriendView.h"
 #include "screens/community/ChatView.h"
@@ -63,6 +64,12 @@ protected:
         if (friends->viewMenu()->frame().origin.x >= friends->view().frame().size.width)
             friends->showMenu();
         settle(2.0);
+    }
+
+    static std::string tabPicture(const platform::Button& tab)
+    {
+        auto picture = tab.backgroundImageForState(platform::ControlStates::Normal);
+        return picture ? picture->name() : std::string();
     }
 
     std::shared_ptr<FriendListView> friends;
@@ -140,6 +147,12 @@ TEST_F(FriendListFlowTest, ChattingWithAFriendAndWithSomeoneWhoIsNotOne)
     ASSERT_EQ(friends->listButtonChatView().size(), 2u);
     auto& tab = *friends->listButtonChatView()[1];
     EXPECT_EQ(tab.tag(), 1);
+    // Lan's panel is still the one shown: her tab wears the shown look, the
+    // list tab and the unread tab the look of tabs not shown.
+    EXPECT_EQ(friends->activeChatView(), &lan);
+    EXPECT_EQ(tabPicture(*friends->listButtonChatView()[0]), "tabFriend.png");
+    EXPECT_EQ(tabPicture(tab), "buttonFriend_nen.png");
+    EXPECT_EQ(tabPicture(*friends->btnTabFriend()), "buttonFriend_nen.png");
     driver.tap(tab);
     settle();
     EXPECT_EQ(friends->activeChatView(), &stranger);

@@ -1,6 +1,13 @@
+#include "screens/shop/AvatarView.h"
+#include "screens/shop/ItemView.h"
 #include "screens/shop/ShopPageView.h"
 
+#include "platform/ui/Device.h"
+#include "platform/ui/TableView.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -24,6 +31,48 @@ TEST(ShopRowFramesTest, TextsStartAfterThePictureAndEndInsideTheWindow)
         }
         EXPECT_GE(frames.price.minX(), frames.name.minX());
     }
+}
+
+// The rows' pieces where the shop has always put them, the same sizes on the
+// tablet with more room across; only the tablet's avatar names and expiries
+// start at 65, clear of the picture that ends at 60.
+TEST(ShopRowFramesTest, PiecesAndRowHeightsOnEachDevice)
+{
+    struct Case {
+        bool avatars;
+        bool pad;
+        platform::Rect name, price, expiry, picture;
+        double priceFontSize;
+        platform::TextAlignment priceAlignment;
+        double rowHeight;
+    };
+    using platform::TextAlignment;
+    const Case cases[] = {
+        {true, false, {55, 0, 250, 21}, {310, 0, 160, 20}, {55, 22, 300, 21}, {0, 0, 50, 50}, 14, TextAlignment::Right, 50},
+        {true, true, {65, 10, 250, 21}, {860, 0, 160, 20}, {65, 35, 300, 21}, {10, 0, 50, 50}, 14, TextAlignment::Right, 70},
+        {false, false, {55, 15, 350, 21}, {310, 0, 184, 21}, {}, {0, 0, 50, 50}, 16, TextAlignment::Left, 50},
+        {false, true, {65, 25, 350, 21}, {920, 0, 184, 21}, {}, {10, 10, 50, 50}, 16, TextAlignment::Left, 70},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.avatars ? "avatars" : "items") << (c.pad ? " on the tablet" : " on the phone"));
+        const auto frames = ShopPageView::rowFrames(c.avatars, c.pad);
+        EXPECT_EQ(frames.name, c.name);
+        EXPECT_EQ(frames.price, c.price);
+        EXPECT_EQ(frames.expiry, c.expiry);
+        EXPECT_EQ(frames.picture, c.picture);
+        EXPECT_EQ(frames.priceFontSize, c.priceFontSize);
+        EXPECT_EQ(frames.priceAlignment, c.priceAlignment);
+
+        platform::Device::setIdiom(c.pad ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        std::unique_ptr<ShopPageView> page;
+        if (c.avatars)
+            page = std::make_unique<AvatarView>();
+        else
+            page = std::make_unique<ItemView>();
+        platform::TableView table(platform::Rect {0, 0, c.pad ? 1024.0 : 480.0, 600});
+        EXPECT_EQ(page->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0)), c.rowHeight);
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 } // namespace
