@@ -18,6 +18,7 @@
 #include "platform/ui/View.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -54,8 +55,12 @@ void menuPlayer::viewWillAppear(bool animated)
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
+    // By its middle, so that its rounded rim and its shine keep their drawn
+    // depth at either size: stretched whole, the tablet's shine grows into a
+    // band that reads as a title bar with no title.
     if (m_imgBg)
-        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
+        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png")
+                              ->stretchable(kBackgroundCap, kBackgroundCap));
     for (const auto& button : buttons) {
         if (!button)
             continue;
@@ -82,6 +87,7 @@ void menuPlayer::viewWillAppear(bool animated)
         else if (me == table->screen->ownerID() && !table->screen->isGameUnderWay())
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
+        keepSeatInView(tapped ? table->screen->seatFrameOfPlayer(tapped->IDDB()) : std::nullopt);
     }
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
@@ -120,6 +126,26 @@ void menuPlayer::layOut(Case seatCase)
         const platform::Rect bounds = panel->bounds();
         panel->setBounds({ bounds.minX(), bounds.minY(), bounds.width(), height });
     }
+}
+
+void menuPlayer::keepSeatInView(std::optional<platform::Rect> seat)
+{
+    setRestingTop(std::nullopt);
+    const auto& panel = actionSheetView();
+    if (!seat || !panel || !m_imgBg)
+        return;
+    const double screenHeight = popupScreenSize().height;
+    const double height = panel->bounds().height();
+    const platform::Rect background = m_imgBg->frame();
+    const double centred = (screenHeight - height) / 2;
+    if (!background.offsetBy(0, centred).intersects(*seat))
+        return;
+    // The tapped player stays in view above or below the menu, on the side of
+    // the screen where he sits, where the menu has room there.
+    const bool above = seat->midY() < screenHeight / 2;
+    const double top = above ? seat->maxY() + kSeatGap - background.minY() : seat->minY() - kSeatGap - background.maxY();
+    if (top >= 0 && top + height <= screenHeight)
+        setRestingTop(top);
 }
 
 double menuPlayer::scale() { return Util::isPad() ? kTabletScale : 1; }
