@@ -52,6 +52,7 @@ const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
 
 void menuPlayer::viewWillAppear(bool animated)
 {
+    setRestingTop(std::nullopt);
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
@@ -87,7 +88,7 @@ void menuPlayer::viewWillAppear(bool animated)
         else if (me == table->screen->ownerID() && !table->screen->isGameUnderWay())
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
-        keepSeatInView(tapped ? table->screen->seatFrameOfPlayer(tapped->IDDB()) : std::nullopt);
+        keepSeatInView(table->tappedSeatFrame());
     }
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
@@ -130,22 +131,14 @@ void menuPlayer::layOut(Case seatCase)
 
 void menuPlayer::keepSeatInView(std::optional<platform::Rect> seat)
 {
-    setRestingTop(std::nullopt);
     const auto& panel = actionSheetView();
-    if (!seat || !panel || !m_imgBg)
+    if (!seat || !panel || !m_imgBg) {
+        setRestingTop(std::nullopt);
         return;
-    const double screenHeight = popupScreenSize().height;
-    const double height = panel->bounds().height();
-    const platform::Rect background = m_imgBg->frame();
-    const double centred = (screenHeight - height) / 2;
-    if (!background.offsetBy(0, centred).intersects(*seat))
-        return;
-    // The tapped player stays in view above or below the menu, on the side of
-    // the screen where he sits, where the menu has room there.
-    const bool above = seat->midY() < screenHeight / 2;
-    const double top = above ? seat->maxY() + kSeatGap - background.minY() : seat->minY() - kSeatGap - background.maxY();
-    if (top >= 0 && top + height <= screenHeight)
-        setRestingTop(top);
+    }
+    // The tapped player stays in view above or below the menu.
+    setRestingTop(CurrentTable::restingTopBeside(
+        *seat, m_imgBg->frame(), panel->bounds().height(), popupScreenSize().height, kSeatGap));
 }
 
 double menuPlayer::scale() { return Util::isPad() ? kTabletScale : 1; }
