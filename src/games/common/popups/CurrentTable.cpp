@@ -21,3 +21,22 @@ std::optional<CurrentTable> CurrentTable::ofCurrentGame()
         return std::nullopt;
     return table;
 }
+
+std::optional<platform::Rect> CurrentTable::tappedSeatFrame() const
+{
+    const auto tapped = screen ? screen->CurrentControlPlayer() : nullptr;
+    return tapped ? screen->seatFrameOfPlayer(tapped->IDDB()) : std::nullopt;
+}
+
+std::optional<double> CurrentTable::restingTopBeside(
+    const platform::Rect& seat, const platform::Rect& background, double panelHeight, double screenHeight, double gap)
+{
+    const double centred = (screenHeight - panelHeight) / 2;
+    if (!background.offsetBy(0, centred).intersects(seat))
+        return std::nullopt;
+    const bool above = seat.midY() < screenHeight / 2;
+    const double top = above ? seat.maxY() + gap - background.minY() : seat.minY() - gap - background.maxY();
+    if (top < 0 || top + panelHeight > screenHeight)
+        return std::nullopt;
+    return top;
+}

@@ -2,6 +2,7 @@
 
 #include "games/common/ui/CardTableScreen.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,5 +21,15 @@ struct CurrentTable {
 
     int8_t roomId() const;
     int8_t boardId() const;
+    // Where the seat of the player tapped last shows him, in the screen's coordinates.
+    std::optional<platform::Rect> tappedSeatFrame() const;
     static std::optional<CurrentTable> ofCurrentGame();
+
+    // Where a popup's panel of `panelHeight` rests so that its `background`
+    // (in the panel's coordinates) keeps `seat` in view: none while the panel
+    // centred on the screen leaves the seat clear, or where the panel has no
+    // room on the seat's side of the screen (it stays centred then); else
+    // `gap` above or below the seat, on the side of the screen where he sits.
+    static std::optional<double> restingTopBeside(
+        const platform::Rect& seat, const platform::Rect& background, double panelHeight, double screenHeight, double gap);
 };

@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/GiftPageView.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
@@ -12,9 +13,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -56,6 +59,15 @@ platform::Rect menuGift::tabFrame(int index, bool pad)
 
 void menuGift::viewWillAppear(bool animated)
 {
+    // The player the gift goes to stays in view above or below the popup.
+    std::optional<double> top;
+    const auto& sheet = actionSheetView();
+    if (const auto table = CurrentTable::ofCurrentGame(); table && sheet) {
+        if (const auto seat = table->tappedSeatFrame())
+            top = CurrentTable::restingTopBeside(*seat, sheet->bounds(), sheet->bounds().height(),
+                popupScreenSize().height, kSeatGap);
+    }
+    setRestingTop(top);
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (const auto& panel = actionSheetView()) {
         for (const auto& subview : panel->subviews()) {

@@ -18,6 +18,7 @@
 #include "platform/ui/View.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -51,11 +52,16 @@ const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
 
 void menuPlayer::viewWillAppear(bool animated)
 {
+    setRestingTop(std::nullopt);
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
+    // By its middle, so that its rounded rim and its shine keep their drawn
+    // depth at either size: stretched whole, the tablet's shine grows into a
+    // band that reads as a title bar with no title.
     if (m_imgBg)
-        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
+        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png")
+                              ->stretchable(kBackgroundCap, kBackgroundCap));
     for (const auto& button : buttons) {
         if (!button)
             continue;
@@ -82,6 +88,7 @@ void menuPlayer::viewWillAppear(bool animated)
         else if (me == table->screen->ownerID() && !table->screen->isGameUnderWay())
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
+        keepSeatInView(table->tappedSeatFrame());
     }
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
@@ -120,6 +127,18 @@ void menuPlayer::layOut(Case seatCase)
         const platform::Rect bounds = panel->bounds();
         panel->setBounds({ bounds.minX(), bounds.minY(), bounds.width(), height });
     }
+}
+
+void menuPlayer::keepSeatInView(std::optional<platform::Rect> seat)
+{
+    const auto& panel = actionSheetView();
+    if (!seat || !panel || !m_imgBg) {
+        setRestingTop(std::nullopt);
+        return;
+    }
+    // The tapped player stays in view above or below the menu.
+    setRestingTop(CurrentTable::restingTopBeside(
+        *seat, m_imgBg->frame(), panel->bounds().height(), popupScreenSize().height, kSeatGap));
 }
 
 double menuPlayer::scale() { return Util::isPad() ? kTabletScale : 1; }

@@ -28,6 +28,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <string_view>
@@ -365,6 +367,20 @@ int32_t GameCardView::getSeatFromID(int32_t userId) const
             return seat;
     }
     return -1;
+}
+
+std::optional<platform::Rect> GameCardView::seatFrameOfPlayer(int32_t userId) const
+{
+    const int32_t seat = getSeatFromID(userId);
+    if (seat < 0)
+        return std::nullopt;
+    std::optional<platform::Rect> frame;
+    const std::shared_ptr<platform::View> parts[] = { btnSeat(seat), ava(seat), okMark(seat), lblName(seat), lblMoney(seat) };
+    for (const auto& part : parts) {
+        if (part && !part->isHidden())
+            frame = frame ? frame->unionWith(part->frame()) : part->frame();
+    }
+    return frame;
 }
 
 std::string GameCardView::getPlayerNameFromID(int32_t userId) const

@@ -74,6 +74,7 @@ public:
     void setPlayers(PlayerList players) override { m_players = std::move(players); }
     std::shared_ptr<Player> CurrentControlPlayer() const override { return m_currentControlPlayer; }
     void setCurrentControlPlayer(std::shared_ptr<Player> player) override { m_currentControlPlayer = std::move(player); }
+    std::optional<platform::Rect> seatFrameOfPlayer(int32_t userId) const override;
     static constexpr int32_t kBubbles = CardBubbleLayout::kBubbles;
     const std::vector<std::string>& chatPlayers() const { return m_bubbles.pending(); }
     const SeatRotation::Seats& seats() const { return m_seats; }

@@ -2,9 +2,11 @@
 
 #include "app/model/Player.h"
 #include "lobby/ITableScreen.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,10 @@ public:
     // The player of the seat tapped last: an entry of players(), or null.
     virtual std::shared_ptr<Player> CurrentControlPlayer() const = 0;
     virtual void setCurrentControlPlayer(std::shared_ptr<Player> player) = 0;
+    // Where the seat of that player shows him (avatar, mark, name and money),
+    // in the screen's coordinates: what a popup about him keeps in view. None
+    // where he has no seat, or the table does not say.
+    virtual std::optional<platform::Rect> seatFrameOfPlayer(int32_t) const { return std::nullopt; }
 
     virtual void setMoney(int32_t stake) = 0;
 

@@ -15,7 +15,9 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/View.h"
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -331,6 +333,30 @@ TEST_F(GiftPopupOnTabletTest, ThePanelIsTwiceThePhonesSizeInTheMiddleAndAGiftTap
     EXPECT_EQ(bought->readByte(), 3);
     EXPECT_EQ(bought->readByte(), 4);
     EXPECT_EQ(bought->readInt(), 309);
+}
+
+// A gift for the player on the top seat: the popup, centred over the table,
+// would cover his avatar, name and money; it rests under them instead.
+TEST_F(GiftPopupOnTabletTest, ThePlayerOnTheTopSeatStaysInViewAboveThePanel)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8, 9 });
+    const int32_t seat = table->getSeatFromID(9);
+    ASSERT_EQ(seat, 2);
+    EXPECT_TRUE(driver.tap(*table->btnSeat(seat)));
+    settle();
+    auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
+    ASSERT_TRUE(menu && isOpen(*menu, *table));
+    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnPresentGift")));
+    settle();
+    auto gifts = std::dynamic_pointer_cast<menuGift>(table->viewGift());
+    ASSERT_TRUE(gifts && isOpen(*gifts, *table));
+    const auto& sheet = gifts->actionSheetView();
+    ASSERT_TRUE(sheet && !sheet->subviews().empty());
+    const platform::Rect background = sheet->subviews().front()->frame().offsetBy(0, sheet->frame().minY());
+    EXPECT_LE(background.maxY(), 768);
+    const std::shared_ptr<platform::View> seatParts[] = { table->ava(seat), table->lblName(seat), table->lblMoney(seat) };
+    for (const auto& part : seatParts)
+        EXPECT_FALSE(background.intersects(part->frame()));
 }
 
 } // namespace

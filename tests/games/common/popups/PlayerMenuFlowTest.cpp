@@ -15,9 +15,11 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,15 +72,21 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         int32_t tapped;
         Titles shown;
         double backgroundHeight;
+        // Where the panel rests: in the middle of the table, unless its
+        // background would cover the tapped player's seat there.
+        double panelTop;
     };
+    // The top seat of a card table ends at y 81 on the phone: a menu centred
+    // over it (from y 60 or 75) rests 6 points under it instead.
     const Case cases[] = {
-        { 3, kMe, false, kMe, { info, gift }, 100 },
-        { 4, 8, false, kMe, { text("VURO_standUp"), info, gift }, 135 },
-        { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
-        { 3, kMe, true, 8, { info, friendTitle, gift, buzz }, 170 },
-        { 11, 8, false, 9, { info, friendTitle, gift, buzz }, 170 },
+        { 3, kMe, false, kMe, { info, gift }, 100, 110 },
+        { 4, 8, false, kMe, { text("VURO_standUp"), info, gift }, 135, 92.5 },
+        { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200, 60 },
+        { 3, kMe, true, 8, { info, friendTitle, gift, buzz }, 170, 75 },
+        { 3, kMe, false, 9, { kick, info, friendTitle, gift, buzz }, 200, 87 },
+        { 11, 8, false, 9, { info, friendTitle, gift, buzz }, 170, 87 },
         // After the user's own Poker seat, another Poker seat shows kick again.
-        { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200 },
+        { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200, 60 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "game " << c.game << " tapped " << c.tapped);
@@ -88,8 +96,14 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         ASSERT_TRUE(menu);
         EXPECT_EQ(shownButtons(*menu, 240), c.shown);
         EXPECT_EQ(menu->imgBg()->frame().size, (platform::Size { 240, c.backgroundHeight }));
-        // The panel, as wide as the screen and as tall as its background, rests in the middle of the table.
-        EXPECT_EQ(menu->actionSheetView()->frame(), (platform::Rect { 0, (320 - c.backgroundHeight) / 2, 480, c.backgroundHeight }));
+        // The panel is as wide as the screen and as tall as its background.
+        EXPECT_EQ(menu->actionSheetView()->frame(), (platform::Rect { 0, c.panelTop, 480, c.backgroundHeight }));
+        // The tapped player's avatar, name and money stay in view.
+        const platform::Rect background = menu->imgBg()->frame().offsetBy(0, menu->actionSheetView()->frame().minY());
+        const int32_t seat = table->getSeatFromID(c.tapped);
+        const std::shared_ptr<platform::View> seatParts[] = { table->ava(seat), table->lblName(seat), table->lblMoney(seat) };
+        for (const auto& part : seatParts)
+            EXPECT_FALSE(background.intersects(part->frame()));
         menu->slideOut();
         settle();
     }

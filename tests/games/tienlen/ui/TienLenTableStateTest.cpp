@@ -5,11 +5,14 @@
 #include "lobby/LobbyCommand.h"
 #include "platform/media/RecordingSoundBackend.h"
 #include "platform/media/SystemSound.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <memory>
@@ -82,6 +85,23 @@ TEST_P(TienLenTurnBarSpotsTest, TheBarRunsAtTheSpotOfTheSeatOnTurn)
     const platform::Size part = GetParam().idiom == platform::Device::Idiom::Pad ? platform::Size { 100, 12 } : platform::Size { 80, 6 };
     EXPECT_EQ(bar.size.width, part.width);
     EXPECT_EQ(bar.size.height, part.height);
+}
+
+// The top seat stands in the middle of the top, as the phone's does, and
+// its bar's line runs clear of its avatar, name and money.
+TEST_P(TienLenTurnBarSpotsTest, TheTopSeatStandsInTheMiddleClearOfItsBar)
+{
+    const bool pad = GetParam().idiom == platform::Device::Idiom::Pad;
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable(kSouthern);
+    const double middle = pad ? 512 : 240;
+    EXPECT_NEAR(table->ava(2)->frame().midX(), middle, 1);
+    EXPECT_NEAR(table->btnSeat(2)->frame().midX(), middle, 1);
+    const platform::Size size = pad ? platform::Size { 100, 12 } : platform::Size { 80, 6 };
+    const platform::Rect bar { GetParam().top.x - size.width / 2, GetParam().top.y - size.height / 2, size.width, size.height };
+    const std::shared_ptr<platform::View> seat[] = { table->ava(2), table->lblName(2), table->lblMoney(2) };
+    for (const auto& part : seat)
+        EXPECT_FALSE(bar.intersects(part->frame()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TienLenTurnBarSpotsTest,
