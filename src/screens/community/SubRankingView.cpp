@@ -189,7 +189,7 @@ void SubRankingView::buildRow(platform::TableViewCell& cell, const Player& playe
     content.addSubview(std::move(status));
     content.addSubview(CommunityRow::label({55, 16, 184, 21}, platform::Font::boldSystemFont(14), platform::Color::yellow(),
         platform::TextAlignment::Left, info));
-    content.addSubview(CommunityRow::avatar(kPhoneAvatar, player.avatar()));
+    content.addSubview(CommunityRow::avatar({0, 0, 50, 50}, player.avatar()));
     content.addSubview(CommunityRow::label({0, 10, 470, 32}, platform::Font::systemFont(16), platform::Color::white(),
         platform::TextAlignment::Right, Util::format("%d", {row + 1})));
     content.addSubview(CommunityRow::picture({10, 48, 460, 2}, "line_server_list.png"));

@@ -70,9 +70,6 @@ public:
     static constexpr double kFooterHeight = 60;
     static constexpr double kRowHeight = 50;
     static constexpr double kTabletRowHeight = 100;
-    // Inside its row, a margin from the window's edge and a gap from the
-    // avatars of the rows above and below.
-    static constexpr platform::Rect kPhoneAvatar {5, 3, 44, 44};
     static constexpr platform::Rect kTabletAvatar {12, 10, 80, 80};
 
 private:

@@ -408,7 +408,7 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                 {"separator", {29, 56, 422, 4}, {29, 56, 880, 4}, pictureNamed("line_server_list.png")}}},
         {"SubRankingView", oneRankedPlayer(""), 50, 100,
             {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
-                {"avatar", {5, 3, 44, 44}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
+                {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
                      for (const auto& part : cell.contentView().subviews())
                          if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
                              return part.get();
