@@ -59,8 +59,10 @@ const FriendListView::FriendRowFrames& FriendListView::FriendRowFrames::forDevic
 {
     static const FriendRowFrames phone {
         {0, 0, 50, 50}, {55, 0, 350, 21}, {55, 19, 184, 21}, {45, 38, 0, 24}, {29, 56, 422, 4}};
+    // The tablet's row is the phone's twice over: at the phone's size a list of
+    // them fills a third of the tablet's screen in 16-point text.
     static const FriendRowFrames tablet {
-        {0, 0, 50, 50}, {55, 0, 900, 21}, {55, 19, 300, 21}, {45, 38, 0, 24}, {29, 56, 880, 4}};
+        {0, 0, 100, 100}, {110, 0, 700, 42}, {110, 38, 368, 42}, {90, 76, 0, 48}, {58, 112, 844, 8}};
     return platform::Device::isPad() ? tablet : phone;
 }
 
@@ -154,9 +156,7 @@ int FriendListView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> FriendListView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    // A friend's row is as tall on the tablet as on the phone; its texts only
-    // run wider there.
-    return m_viewType == kFriendList ? kRowHeight : RowMetrics::forDevice()(kRowHeight);
+    return RowMetrics::forDevice()(kRowHeight);
 }
 
 std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIndexPath(
@@ -188,7 +188,7 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
 void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord)
 {
     const auto& frames = FriendRowFrames::forDevice();
-    const auto& m = RowMetrics::kPhone;
+    const auto& m = RowMetrics::forDevice();
     auto& content = cell.contentView();
     content.addSubview(CommunityRow::avatar(frames.avatar, friendRecord.avatar()));
     content.addSubview(CommunityRow::label(frames.name, m.boldSystemFont(16), platform::Color::white(),
@@ -206,7 +206,7 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         statusLabel->setFont(m.systemFont(12));
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
-        const auto size = CommunityRow::bubbleSize(status, {440, 20}, *statusLabel, m);
+        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel, m);
         const platform::Rect bubble {frames.bubble.origin, {size.width, frames.bubble.size.height}};
         content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
         CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));

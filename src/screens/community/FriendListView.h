@@ -47,9 +47,8 @@ public:
     static constexpr double kTabHeight = 24;
     static constexpr double kRowHeight = 60;
 
-    // A friend's row: the same places on both devices, with the name and the
-    // money given more room on the tablet. The status bubble's width follows
-    // its words.
+    // A friend's row: the phone's places, twice over on the tablet. The status
+    // bubble's width follows its words.
     struct FriendRowFrames {
         platform::Rect avatar, name, money, bubble, separator;
         static const FriendRowFrames& forDevice();

@@ -60,23 +60,26 @@ void ShopPageView::viewDidLoad()
 
 ShopPageView::RowFrames ShopPageView::rowFrames(bool avatars, bool pad)
 {
-    // The tablet's avatar picture ends at 60: its name and expiry start at 65,
-    // as the tablet's item names do, rather than 5 points under the picture.
+    // The tablet's row is the phone's in proportion: at the phone's 50-point
+    // picture and 16-point names a page of rows fills the tablet's screen to
+    // less than half. Its picture keeps clear of the row's edges and the price
+    // stands level with the name.
     if (avatars) {
-        return pad ? RowFrames {{65, 10, 250, 21}, {860, 0, 160, 20}, {65, 35, 300, 21}, {10, 0, 50, 50}, 14,
-                                platform::TextAlignment::Right}
+        return pad ? RowFrames {{124, 14, 500, 40}, {620, 14, 300, 40}, {124, 62, 560, 36}, {12, 10, 100, 100}, 26,
+                                platform::TextAlignment::Right, kTabletTextScale}
                    : RowFrames {{55, 0, 250, 21}, {310, 0, 160, 20}, {55, 22, 300, 21}, {0, 0, 50, 50}, 14,
-                         platform::TextAlignment::Right};
+                         platform::TextAlignment::Right, 1};
     }
-    return pad ? RowFrames {{65, 25, 350, 21}, {920, 0, 184, 21}, {}, {10, 10, 50, 50}, 16, platform::TextAlignment::Left}
-               : RowFrames {{55, 15, 350, 21}, {310, 0, 184, 21}, {}, {0, 0, 50, 50}, 16, platform::TextAlignment::Left};
+    return pad ? RowFrames {{124, 38, 500, 44}, {620, 38, 300, 44}, {}, {12, 10, 100, 100}, 28,
+                            platform::TextAlignment::Right, kTabletTextScale}
+               : RowFrames {{55, 15, 350, 21}, {310, 0, 184, 21}, {}, {0, 0, 50, 50}, 16, platform::TextAlignment::Left, 1};
 }
 
 int ShopPageView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_rows.size()); }
 
 std::optional<double> ShopPageView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return platform::Device::isPad() ? 70.0 : 50.0;
+    return platform::Device::isPad() ? 120.0 : 50.0;
 }
 
 std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtIndexPath(
@@ -95,13 +98,13 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     const Row& row = m_rows[static_cast<std::size_t>(path.row)];
     const RowFrames frames = rowFrames(sellsAvatars(), platform::Device::isPad());
     auto& content = cell->contentView();
-    content.addSubview(ShopCells::label(frames.name, row.name, platform::Color::white(), 16));
+    content.addSubview(ShopCells::label(frames.name, row.name, platform::Color::white(), 16 * frames.textScale));
     content.addSubview(ShopCells::label(frames.price,
         Util::format("%@ %@", {Util::formatNumber(row.price), shopPageText("VURO_zel")}), platform::Color::yellow(),
         frames.priceFontSize, frames.priceAlignment));
     if (row.expireDay) {
         content.addSubview(ShopCells::label(frames.expiry, Util::format(shopPageText("VURO_ExpireDay"), {*row.expireDay}),
-            platform::Color::white(0.75), 14));
+            platform::Color::white(0.75), 14 * frames.textScale));
     }
     auto picture = std::make_shared<platform::ImageView>(frames.picture);
     // Fitted to its frame: the server's pictures are larger than the frame,
@@ -110,7 +113,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     Resources::getInstance().assignGoodsId(row.id, picture);
     content.addSubview(picture);
     // Small enough to stay below the price that ends above it.
-    const double markerSide = platform::Device::isPad() ? kTabletMarkerSide : kPhoneMarkerSide;
+    const double markerSide = kPhoneMarkerSide * frames.textScale;
     auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, markerSide, markerSide});
     marker->setImage(platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png"));
     cell->setAccessoryView(marker);

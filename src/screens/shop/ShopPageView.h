@@ -39,11 +39,13 @@ public:
         platform::Rect name, price, expiry, picture;
         double priceFontSize;
         platform::TextAlignment priceAlignment;
+        // The other texts' and the marker's sizes are the phone's times this.
+        double textScale;
     };
+    static constexpr double kTabletTextScale = 1.75;
     static RowFrames rowFrames(bool avatars, bool pad);
-    // The side of a row's affordable or too-dear marker.
+    // The side of a row's affordable or too-dear marker on the phone.
     static constexpr double kPhoneMarkerSide = 20;
-    static constexpr double kTabletMarkerSide = 35;
 
     ShopPageView(std::string interfaceName, int32_t page, int32_t type);
 

@@ -235,8 +235,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         bool rowsScale = true;
     };
     const std::vector<Case> cases = {
-        // A friend's row keeps its places and sizes on the tablet.
-        {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), false, false},
+        {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), true},
         {"InviteFriendView",
             [](platform::ViewController& screen) {
                 auto& invite = dynamic_cast<InviteFriendView&>(screen);
@@ -395,17 +394,17 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
         };
     };
     const std::vector<Case> cases = {
-        {"FriendListView", oneFriend("Vui"), 60, 60,
-            {{"status bubble", {45, 38, 0, 24}, {45, 38, 0, 24}, pictureNamed("friend_chat.png")},
-                {"avatar", {0, 0, 50, 50}, {0, 0, 50, 50}, [](platform::TableViewCell& cell) -> const platform::View* {
+        {"FriendListView", oneFriend("Vui"), 60, 120,
+            {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")},
+                {"avatar", {0, 0, 50, 50}, {0, 0, 100, 100}, [](platform::TableViewCell& cell) -> const platform::View* {
                      for (const auto& part : cell.contentView().subviews())
                          if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
                              return part.get();
                      return nullptr;
                  }},
-                {"name", {55, 0, 350, 21}, {55, 0, 900, 21}, labelReading("lan_anh")},
-                {"money", {55, 19, 184, 21}, {55, 19, 300, 21}, labelReading(CommunityRow::moneyText(1250000))},
-                {"separator", {29, 56, 422, 4}, {29, 56, 880, 4}, pictureNamed("line_server_list.png")}}},
+                {"name", {55, 0, 350, 21}, {110, 0, 700, 42}, labelReading("lan_anh")},
+                {"money", {55, 19, 184, 21}, {110, 38, 368, 42}, labelReading(CommunityRow::moneyText(1250000))},
+                {"separator", {29, 56, 422, 4}, {58, 112, 844, 8}, pictureNamed("line_server_list.png")}}},
         {"SubRankingView", oneRankedPlayer(""), 50, 100,
             {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
                 {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {

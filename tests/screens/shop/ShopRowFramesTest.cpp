@@ -49,9 +49,9 @@ TEST(ShopRowFramesTest, PiecesAndRowHeightsOnEachDevice)
     using platform::TextAlignment;
     const Case cases[] = {
         {true, false, {55, 0, 250, 21}, {310, 0, 160, 20}, {55, 22, 300, 21}, {0, 0, 50, 50}, 14, TextAlignment::Right, 50},
-        {true, true, {65, 10, 250, 21}, {860, 0, 160, 20}, {65, 35, 300, 21}, {10, 0, 50, 50}, 14, TextAlignment::Right, 70},
+        {true, true, {124, 14, 500, 40}, {620, 14, 300, 40}, {124, 62, 560, 36}, {12, 10, 100, 100}, 26, TextAlignment::Right, 120},
         {false, false, {55, 15, 350, 21}, {310, 0, 184, 21}, {}, {0, 0, 50, 50}, 16, TextAlignment::Left, 50},
-        {false, true, {65, 25, 350, 21}, {920, 0, 184, 21}, {}, {10, 10, 50, 50}, 16, TextAlignment::Left, 70},
+        {false, true, {124, 38, 500, 44}, {620, 38, 300, 44}, {}, {12, 10, 100, 100}, 28, TextAlignment::Right, 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.avatars ? "avatars" : "items") << (c.pad ? " on the tablet" : " on the phone"));
