@@ -1,6 +1,6 @@
-// What the chess table costs: one frame of a game under way at phone and tablet
-// size (the board, 31 pieces, the last-move marker, the timer ring, a chat
-// bubble), and the work of a tap on one of the user's pieces (raising it and
+// What the chess table costs: frames of a game under way at phone and tablet
+// size while its pieces move (the board, 31 pieces, the last-move marker, the
+// timer ring, a chat bubble), and the work of a tap on one of the user's pieces (raising it and
 // marking its targets). Without a display it draws with SDL's software renderer
 // off screen. Run from the repository root so the layouts and pictures are found.
 #include "app/UIController.h"
@@ -51,9 +51,35 @@ std::shared_ptr<CoVuaView> gameUnderWay(platform::Window& window)
     return table;
 }
 
+// Frames of the game while its pieces move: each frame moves the clock on by a
+// 60 Hz frame, and every tenth frame a player moves, the two kings' knights
+// going out and back by turns.
 void BM_FrameOfAChessGame(benchmark::State& state)
 {
-    bench_support::drawFramesOf(state, gameUnderWay);
+    static platform::ManualClock clock;
+    platform::RunLoop::main().setClock(clock);
+    std::shared_ptr<CoVuaView> table;
+    int moves = 0;
+    bench_support::drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            table = gameUnderWay(window);
+            platform::RunLoop::main().advance(1);
+            return table;
+        },
+        [&](int frame) {
+            if (frame % 10 == 0) {
+                // The user's knight out, the other's back, the user's back, the other's out.
+                switch (moves++ % 4) {
+                case 0: table->moveWithWho(7, sq('g', 1), sq('f', 3), 12); break;
+                case 1: table->moveWithWho(12, sq('f', 6), sq('g', 8), 7); break;
+                case 2: table->moveWithWho(7, sq('f', 3), sq('g', 1), 12); break;
+                default: table->moveWithWho(12, sq('g', 8), sq('f', 6), 7); break;
+                }
+            }
+            platform::RunLoop::main().advance(1.0 / 60);
+        });
+    platform::RunLoop::main().setClock(platform::Clock::real());
 }
 BENCHMARK(BM_FrameOfAChessGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
