@@ -17,6 +17,7 @@
 #include "platform/desktop/DamageTracker.h"
 #include "platform/desktop/DisplayOptions.h"
 #include "platform/desktop/SdlDisplay.h"
+#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
@@ -175,8 +176,8 @@ private:
     int m_width = 0, m_height = 0;
 };
 
-// The floor at phone (0) or tablet (1) size.
-inline void BM_Floor(benchmark::State& state)
+// Times `draw` on a floor window at phone (0) or tablet (1) size.
+inline void timeFloor(benchmark::State& state, void (FloorWindow::*draw)())
 {
     offScreenUnlessADisplay();
     const bool tablet = useTablet(state);
@@ -186,27 +187,18 @@ inline void BM_Floor(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        floor.frame();
+        (floor.*draw)();
     state.SetLabel(tablet ? "tablet" : "phone");
 }
+
+// The floor at phone (0) or tablet (1) size.
+inline void BM_Floor(benchmark::State& state) { timeFloor(state, &FloorWindow::frame); }
 
 // A floor that draws as a table does: over the window-size copy, a grid of
 // card-size pictures with soft edges, each scaled and blended. Its cost moves
 // with the machine as a table's frames do (blending and scaling work the core
 // where a bare copy mostly waits on memory).
-inline void BM_DrawingFloor(benchmark::State& state)
-{
-    offScreenUnlessADisplay();
-    const bool tablet = useTablet(state);
-    FloorWindow floor(platform::Device::screenSize());
-    if (!floor.isOpen()) {
-        state.SkipWithError("no window");
-        return;
-    }
-    for (auto _ : state)
-        floor.drawingFrame();
-    state.SetLabel(tablet ? "tablet" : "phone");
-}
+inline void BM_DrawingFloor(benchmark::State& state) { timeFloor(state, &FloorWindow::drawingFrame); }
 
 // The pixels a window shows, read back after each frame (untimed) to tell
 // whether the frame looked different from the one before: a benchmark of a
@@ -306,6 +298,29 @@ template <typename SetUp>
 void drawFramesOf(benchmark::State& state, SetUp setUp)
 {
     drawFramesOf(state, setUp, [](int) { });
+}
+
+// As drawFramesOf, on a clock moved by hand so that every run draws the same
+// frames whatever the machine's speed: `settle` seconds after the set-up (the
+// screen's opening animations done), then a 60 Hz frame after each
+// `beforeFrame`. The clock lives on from one run to the next.
+template <typename SetUp, typename BeforeFrame>
+void drawFramesOnTheTestClock(benchmark::State& state, double settle, SetUp setUp, BeforeFrame beforeFrame)
+{
+    static platform::ManualClock clock;
+    auto& loop = platform::RunLoop::main();
+    loop.setClock(clock);
+    drawFramesOf(
+        state,
+        [&](platform::Window& window) {
+            auto screen = setUp(window);
+            loop.advance(settle);
+            return screen;
+        },
+        [&](int frame) {
+            beforeFrame(frame);
+            loop.advance(1.0 / 60);
+        });
 }
 
 // As drawFramesOf, but each frame draws only what changed since the last

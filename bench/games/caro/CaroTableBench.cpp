@@ -6,7 +6,6 @@
 #include "games/caro/ui/CaroBoard.h"
 #include "games/caro/ui/CaroView.h"
 #include "games/common/ui/ChessPlayer.h"
-#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Window.h"
 #include "support/FrameBench.h"
@@ -54,16 +53,12 @@ std::shared_ptr<CaroView> gameUnderWay(platform::Window& window)
 // below the forty stones and then above them.
 void BM_FrameOfACaroGame(benchmark::State& state)
 {
-    static platform::ManualClock clock;
-    auto& loop = platform::RunLoop::main();
-    loop.setClock(clock);
     std::shared_ptr<CaroView> table;
     int32_t stones = 0;
-    bench_support::drawFramesOf(
-        state,
+    bench_support::drawFramesOnTheTestClock(
+        state, 2,
         [&](platform::Window& window) {
             table = gameUnderWay(window);
-            loop.advance(2);
             return table;
         },
         [&](int frame) {
@@ -74,7 +69,6 @@ void BM_FrameOfACaroGame(benchmark::State& state)
                 table->moveWithWho(mover, cell % 21, row, mover == 7 ? 12 : 7);
                 ++stones;
             }
-            loop.advance(1.0 / 60);
         });
 }
 BENCHMARK(BM_FrameOfACaroGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);

@@ -9,7 +9,6 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CoTuongView.h"
-#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
@@ -54,15 +53,12 @@ std::shared_ptr<CoTuongView> gameUnderWay(platform::Window& window)
 // back and forth by turns.
 void BM_FrameOfACoTuongGame(benchmark::State& state)
 {
-    static platform::ManualClock clock;
-    platform::RunLoop::main().setClock(clock);
     std::shared_ptr<CoTuongView> table;
     int moves = 0;
-    bench_support::drawFramesOf(
-        state,
+    bench_support::drawFramesOnTheTestClock(
+        state, 1,
         [&](platform::Window& window) {
             table = gameUnderWay(window);
-            platform::RunLoop::main().advance(1);
             return table;
         },
         [&](int frame) {
@@ -75,7 +71,6 @@ void BM_FrameOfACoTuongGame(benchmark::State& state)
                 default: table->moveWithWho(12, 90, 87, 7); break;
                 }
             }
-            platform::RunLoop::main().advance(1.0 / 60);
         });
 }
 BENCHMARK(BM_FrameOfACoTuongGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);

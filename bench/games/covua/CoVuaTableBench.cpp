@@ -56,15 +56,12 @@ std::shared_ptr<CoVuaView> gameUnderWay(platform::Window& window)
 // going out and back by turns.
 void BM_FrameOfAChessGame(benchmark::State& state)
 {
-    static platform::ManualClock clock;
-    platform::RunLoop::main().setClock(clock);
     std::shared_ptr<CoVuaView> table;
     int moves = 0;
-    bench_support::drawFramesOf(
-        state,
+    bench_support::drawFramesOnTheTestClock(
+        state, 1,
         [&](platform::Window& window) {
             table = gameUnderWay(window);
-            platform::RunLoop::main().advance(1);
             return table;
         },
         [&](int frame) {
@@ -77,9 +74,7 @@ void BM_FrameOfAChessGame(benchmark::State& state)
                 default: table->moveWithWho(12, sq('g', 8), sq('f', 6), 7); break;
                 }
             }
-            platform::RunLoop::main().advance(1.0 / 60);
         });
-    platform::RunLoop::main().setClock(platform::Clock::real());
 }
 BENCHMARK(BM_FrameOfAChessGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,6 @@
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/poker/ui/PokerAmounts.h"
 #include "games/poker/ui/PokerView.h"
-#include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Slider.h"
 
@@ -61,15 +60,12 @@ std::shared_ptr<PokerView> handInPlay(platform::Window& window)
 // frame, and every fifth frame a player calls and a chip flies to the pot.
 void BM_FrameMidHand(benchmark::State& state)
 {
-    static platform::ManualClock clock;
-    platform::RunLoop::main().setClock(clock);
     std::shared_ptr<PokerView> table;
     int32_t turn = 3;
-    bench_support::drawFramesOf(
-        state,
+    bench_support::drawFramesOnTheTestClock(
+        state, 1,
         [&](platform::Window& window) {
             table = handInPlay(window);
-            platform::RunLoop::main().advance(1);
             return table;
         },
         [&](int frame) {
@@ -78,7 +74,6 @@ void BM_FrameMidHand(benchmark::State& state)
                 table->onCallWithCurUser(turn, 200, 9000, next, { 5, 3, 2, 6 });
                 turn = next;
             }
-            platform::RunLoop::main().advance(1.0 / 60);
         });
 }
 BENCHMARK(BM_FrameMidHand)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
