@@ -94,14 +94,9 @@ std::string CommunityRow::moneyText(int64_t money)
 
 platform::Size CommunityRow::bubbleSize(const std::string& text, const platform::Size& limit, const CustomLabel& label)
 {
-    return bubbleSize(text, limit, label, RowMetrics::forDevice());
-}
-
-platform::Size CommunityRow::bubbleSize(
-    const std::string& text, const platform::Size& limit, const CustomLabel& label, const RowMetrics& m)
-{
     if (text.empty())
         return {0, 0};
+    const auto& m = RowMetrics::forDevice();
     const auto font = m.boldSystemFont(13);
     const auto lines = platform::TextLayout::lines(text, font, limit.width);
     double width = 0;

@@ -10,7 +10,6 @@
 #include <string>
 
 class CustomLabel;
-class RowMetrics;
 
 namespace platform {
 class ImageView;
@@ -46,9 +45,6 @@ public:
     // by 20 and by 8 per emoticon the label found: the bubble behind it. The
     // numbers are the phone's, in proportion on the tablet.
     static platform::Size bubbleSize(const std::string& text, const platform::Size& limit, const CustomLabel& label);
-    // The same in the sizes of `metrics`, for a row drawn at one size on both devices.
-    static platform::Size bubbleSize(
-        const std::string& text, const platform::Size& limit, const CustomLabel& label, const RowMetrics& metrics);
     // Takes every subview out of the row, so it can be built again.
     static void clear(platform::TableViewCell& cell);
 

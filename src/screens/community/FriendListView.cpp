@@ -11,7 +11,6 @@
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -54,17 +53,6 @@ void setGroupHidden(bool hidden, std::initializer_list<std::shared_ptr<platform:
 std::string tabTitle(const platform::Button& tab) { return tab.titleForState(platform::ControlStates::Normal).value_or(""); }
 
 } // namespace
-
-const FriendListView::FriendRowFrames& FriendListView::FriendRowFrames::forDevice()
-{
-    static const FriendRowFrames phone {
-        {0, 0, 50, 50}, {55, 0, 350, 21}, {55, 19, 184, 21}, {45, 38, 0, 24}, {29, 56, 422, 4}};
-    // The tablet's row is the phone's twice over: at the phone's size a list of
-    // them fills a third of the tablet's screen in 16-point text.
-    static const FriendRowFrames tablet {
-        {0, 0, 100, 100}, {110, 0, 700, 42}, {110, 38, 368, 42}, {90, 76, 0, 48}, {58, 112, 844, 8}};
-    return platform::Device::isPad() ? tablet : phone;
-}
 
 const platform::InterfaceTable& FriendListView::friendListViewInterfaceTable()
 {
@@ -167,15 +155,16 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kFriendCellIdentifier);
     CommunityRow::clear(*cell);
     const auto row = static_cast<std::size_t>(path.row);
+    // A friend's row is the phone's, twice over on the tablet: at the phone's
+    // size a list of them fills a third of the tablet's screen.
+    const auto& m = RowMetrics::forDevice();
     if (m_viewType == kFriendList) {
         if (row < m_friendList.size())
             buildFriendRow(*cell, m_friendList[row]);
         // The separator lies under the row's texts.
-        cell->contentView().insertSubview(
-            CommunityRow::picture(FriendRowFrames::forDevice().separator, "line_server_list.png"), 0);
+        cell->contentView().insertSubview(CommunityRow::picture(m.rect(29, 56, 422, 4), "line_server_list.png"), 0);
         return cell;
     }
-    const auto& m = RowMetrics::forDevice();
     // A mail row's time and separator run to the list's right edge.
     const double right = std::round(table.frame().size.width - m(12));
     if (row < m_listMessage.size() && m_listMessage[row])
@@ -187,13 +176,12 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
 
 void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord)
 {
-    const auto& frames = FriendRowFrames::forDevice();
     const auto& m = RowMetrics::forDevice();
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::avatar(frames.avatar, friendRecord.avatar()));
-    content.addSubview(CommunityRow::label(frames.name, m.boldSystemFont(16), platform::Color::white(),
+    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
+    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label(frames.money, m.boldSystemFont(16), platform::Color::yellow(),
+    content.addSubview(CommunityRow::label(m.rect(55, 19, 184, 21), m.boldSystemFont(16), platform::Color::yellow(),
         platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     if (!status.empty()) {
@@ -206,8 +194,8 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         statusLabel->setFont(m.systemFont(12));
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
-        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel, m);
-        const platform::Rect bubble {frames.bubble.origin, {size.width, frames.bubble.size.height}};
+        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
+        const platform::Rect bubble {m(45), m(38), size.width, m(24)};
         content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
         CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
         content.addSubview(std::move(statusLabel));

@@ -47,13 +47,6 @@ public:
     static constexpr double kTabHeight = 24;
     static constexpr double kRowHeight = 60;
 
-    // A friend's row: the phone's places, twice over on the tablet. The status
-    // bubble's width follows its words.
-    struct FriendRowFrames {
-        platform::Rect avatar, name, money, bubble, separator;
-        static const FriendRowFrames& forDevice();
-    };
-
     int viewType() const { return m_viewType; }
     void setViewType(int32_t viewType) override { m_viewType = viewType; }
     const MessageList& listMessage() const { return m_listMessage; }
