@@ -55,9 +55,15 @@ bool seatText(const platform::View& view)
     return dynamic_cast<const platform::Label*>(&view) && std::regex_match(view.outletName(), seat);
 }
 
+// The coins a two-player table stands on its stake between games.
+bool stakeCoins(const platform::View& view)
+{
+    return dynamic_cast<const platform::ImageView*>(&view) && view.outletName() == "iconMoney";
+}
+
 bool mustStaySeen(const platform::View& view)
 {
-    if (seatText(view))
+    if (seatText(view) || stakeCoins(view))
         return true;
     if (std::find(kCardsAndPieces.begin(), kCardsAndPieces.end(), view.className()) != kCardsAndPieces.end())
         return true;

@@ -77,17 +77,25 @@ TEST(OverlayCoverCheck, ABubbleBesideTheSeatOrBehindItsNamePasses)
     EXPECT_TRUE(OverlayCoverCheck::check(*g.window).empty());
 }
 
-// A two-player table's column bubble lies over no button in the column, the
-// stake plaque under the seat included.
-TEST(OverlayCoverCheck, AColumnBubbleOverTheStakeOrTheLotteryFails)
+// A two-player table's column bubble lies over nothing in the column: not
+// the stake plaque under the seat, the coins on it or the lottery button.
+TEST(OverlayCoverCheck, AColumnBubbleOverTheStakeItsCoinsOrTheLotteryFails)
 {
-    for (const std::string outlet : { "btnCuoc", "btnLotto" }) {
+    for (const std::string outlet : { "btnCuoc", "btnLotto", "iconMoney" }) {
         CheckFixture f;
-        auto button = std::make_shared<platform::Button>(Rect{2, 100, 84, 40});
-        button->setTitle("5,000 Zel");
-        button->setBackgroundImage(Image::blank({84, 40}, "btn-lobby.png"));
-        button->setOutletName(outlet);
-        f.window->addSubview(button);
+        std::shared_ptr<View> covered;
+        if (outlet == "iconMoney") {
+            auto coins = std::make_shared<ImageView>(Rect{29, 130, 22, 22});
+            coins->setImage(Image::blank({48, 48}, "moneyicon1.png"));
+            covered = coins;
+        } else {
+            auto button = std::make_shared<platform::Button>(Rect{2, 100, 84, 40});
+            button->setTitle("5,000 Zel");
+            button->setBackgroundImage(Image::blank({84, 40}, "btn-lobby.png"));
+            covered = button;
+        }
+        covered->setOutletName(outlet);
+        f.window->addSubview(covered);
         auto bubble = std::make_shared<ImageView>(Rect{2, 92, 84, 57});
         bubble->setImage(Image::blank({60, 30}, "ccchat3.png"));
         f.window->addSubview(bubble);

@@ -10,8 +10,10 @@ platform::Rect TwoPlayerStakeButton::idleFrame()
 {
     // With the coin over it. On the board the button hid pieces and the river's
     // words of the Cờ tướng board, and the result notice lay over it. On the
-    // phone it leaves the room under the top seat to the opponent's bubble.
-    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 153, 76, 36 };
+    // phone it leaves the room under the top seat to the opponent's bubble of
+    // two lines and the coin above it, and is flatter than the tablet's so
+    // that the lottery button under it still clears the user's seat.
+    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 162, 76, 30 };
 }
 
 platform::Rect TwoPlayerStakeButton::playingFrame()

@@ -692,6 +692,10 @@ TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::underOpponentSeat(Bubble
     }
     if (bottom > 0)
         place.frame.origin.y = bottom + 1;
+    // The coin on the stake stays in sight: a text on so many lines that it
+    // reaches the coin looks for another place.
+    if (m_iconMoney && !m_iconMoney->isHidden() && place.frame.intersects(m_iconMoney->frame()))
+        place.clear = false;
     return place;
 }
 

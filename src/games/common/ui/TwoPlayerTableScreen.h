@@ -257,7 +257,8 @@ protected:
     // not wrap its bubbles keeps them on one line.
     virtual BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const;
     // `place` moved up or down to hang from the opponent's last line shown,
-    // when it is the phone's bubble in the left column.
+    // when it is the phone's bubble in the left column; not clear where it
+    // reaches the coin on the stake.
     BubblePlace underOpponentSeat(BubblePlace place) const;
     // The centre of a player's `slot`-th gift (from 1), and where a new gift
     // starts from.

@@ -4,6 +4,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/View.h"
+
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,10 +72,10 @@ TEST_F(TwoPlayerTableSidePanelTest, ChatBubblesQueueTextsAndTheUserSendsTrimmedL
 }
 
 // On the phone the opponent's bubble hangs from the seat's last line shown
-// (the clock in a game, else the money) and never over the stake or the
-// lottery button; a text too long for the column stands on the board. The
-// notice (the game's result) stands on the board off the pieces.
-TEST_F(TwoPlayerTableSidePanelTest, OnThePhoneTheOpponentsBubbleLeavesTheColumnsButtonsInSight)
+// (the clock in a game, else the money) and never over the stake, the coins
+// on it or the lottery button; a text too long for the column stands on the
+// board. The notice (the game's result) stands on the board off the pieces.
+TEST_F(TwoPlayerTableSidePanelTest, OnThePhoneTheOpponentsBubbleLeavesTheColumnInSight)
 {
     joinTable(/*annaOwns=*/true);
     const auto chatFromAnna = [&](const std::string& line) {
@@ -84,14 +89,16 @@ TEST_F(TwoPlayerTableSidePanelTest, OnThePhoneTheOpponentsBubbleLeavesTheColumns
         return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
     };
     const platform::Rect board = table->board()->frame();
-    const auto clearOfColumnButtons = [&](const platform::Rect& bubble) {
-        for (const auto& button : { table->btnCuoc(), table->btnLotto() }) {
-            if (button && !button->isHidden() && meets(bubble, button->frame()))
+    const auto clearOfColumn = [&](const platform::Rect& bubble) {
+        const std::vector<std::shared_ptr<platform::View>> column { table->btnCuoc(), table->btnLotto(), table->iconMoney() };
+        for (const auto& shown : column) {
+            if (shown && !shown->isHidden() && meets(bubble, shown->frame()))
                 return false;
         }
         return true;
     };
     const std::string twoLines = "Nước này hay quá!";
+    const std::string threeLines = "Ván này hay quá đi thôi!";
     for (const bool playing : { false, true }) {
         SCOPED_TRACE(playing ? "in a game" : "between games");
         if (playing)
@@ -101,11 +108,17 @@ TEST_F(TwoPlayerTableSidePanelTest, OnThePhoneTheOpponentsBubbleLeavesTheColumns
         const auto lastLine = playing ? table->lblQuotaTime(2) : table->lblMoney(2);
         EXPECT_NEAR(bubble.minY(), lastLine->frame().maxY(), 2);
         EXPECT_LE(bubble.maxX(), board.minX());
-        EXPECT_TRUE(clearOfColumnButtons(bubble));
+        EXPECT_TRUE(clearOfColumn(bubble));
+        // The coins stand on the stake, not behind it; a text on three lines
+        // would reach them and takes another place.
+        if (!playing) {
+            EXPECT_LE(table->iconMoney()->frame().maxY(), table->btnCuoc()->frame().minY());
+            EXPECT_TRUE(clearOfColumn(chatFromAnna(threeLines)));
+        }
     }
     const platform::Rect longer = chatFromAnna("Ván này anh đi hay quá, em chịu thua anh thôi, hẹn ván sau nhé");
     EXPECT_TRUE(meets(longer, board));
-    EXPECT_TRUE(clearOfColumnButtons(longer));
+    EXPECT_TRUE(clearOfColumn(longer));
 
     deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
     ASSERT_TRUE(noticeShows(text("VURO_youWinTimeOut")));
