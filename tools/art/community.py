@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Draws the pictures of the community screens: the chat tabs of the friend
 list, the profile's tab bar and its field editor, the user's own chat bubble,
-the mailbox envelopes, the unread-message button, the small icons of the
-friend list's buttons, the ranking trophy, the row chevron and the background of the player card.
+the mailbox envelopes, the unread-message button and the top bar's unread-mail
+badge, the small icons of the friend list's buttons, the ranking trophy, the
+row chevron and the background of the player card.
 
 Run by hand from the repository root when the art changes:
     /usr/bin/python3 tools/art/community.py
@@ -125,21 +126,16 @@ def chevron():
     save(img, "icon-next.png", 2 * w, 2 * h)
 
 
-def unread_button():
-    """The button put up on the screen on top when a private message went to the
-    mailbox, "email.png", 60 x 45 on both devices. It sits 20 points from the top
-    of the screen, so its upper 10 points lie under the 30-point top bar and are
-    left empty. The client writes the count in black, centred 30 points right of
-    the picture's left edge and halfway down, on the light paper of an airmail
-    envelope whose flap folds down to the left, clear of the count; the border's
-    stripes stop short of the right edge, where the count comes close to it."""
-    w, h = 60, 45
-    img = canvas(w, h)
-    left, top, right, bottom = 1, 12, w - 2, h - 2
+def airmail_envelope(img, box, shade):
+    """An airmail envelope filling `box` on `img`: light paper inside a band of
+    red and blue slants, its flap folded down to the middle, and a shadow
+    `shade` points down and to the right. Returns the new picture."""
+    left, top, right, bottom = box
     shadow = Image.new("RGBA", img.size, (0, 0, 0, 0))
-    ImageDraw.Draw(shadow).rounded_rectangle(s(left + 1.5, top + 1.5, right + 1.5, bottom + 1.5), radius=3 * SS,
-        fill=(0, 0, 0, 100))
+    ImageDraw.Draw(shadow).rounded_rectangle(s(left + shade, top + shade, right + shade, bottom + shade),
+        radius=3 * SS, fill=(0, 0, 0, 105))
     img = Image.alpha_composite(img, shadow)
+    w, h = img.size[0] // SS, img.size[1] // SS
     # The airmail border: red and blue slants, kept to the edge band.
     stripes = Image.new("RGBA", img.size, (0, 0, 0, 0))
     sd = ImageDraw.Draw(stripes)
@@ -149,15 +145,59 @@ def unread_button():
     band = Image.new("L", img.size, 0)
     bd = ImageDraw.Draw(band)
     bd.rounded_rectangle(s(left, top, right, bottom), radius=3 * SS, fill=255)
-    bd.rectangle(s(left + 3, top + 3, right, bottom - 3), fill=0)
+    bd.rectangle(s(left + 3, top + 3, right - 3, bottom - 3), fill=0)
     img.paste(stripes, (0, 0), band)
     d = ImageDraw.Draw(img)
-    d.rectangle(s(left + 3, top + 3, right - 1, bottom - 3), fill=(255, 248, 222, 255))
+    d.rectangle(s(left + 3, top + 3, right - 3, bottom - 3), fill=(255, 248, 222, 255))
     fold = (214, 186, 130, 255)
-    d.line(s(left + 3.5, top + 3.5, 20, 31, 34, top + 3.5), fill=fold, width=SS, joint="curve")
-    d.line(s(left + 3.5, bottom - 3.5, 14, 33), fill=fold, width=SS)
+    d.line(s(left + 3.5, top + 3.5, (left + right) / 2, (top + bottom) / 2 + 2, right - 3.5, top + 3.5), fill=fold,
+        width=SS, joint="curve")
     d.rounded_rectangle(s(left, top, right, bottom), radius=3 * SS, outline=(120, 90, 40, 255), width=SS)
+    return img
+
+
+def unread_button():
+    """The button put up on the screen on top when a private message went to the
+    mailbox, "email.png", 60 x 45 on both devices. It sits 20 points from the top
+    of the screen, so its upper 10 points lie under the 30-point top bar and are
+    left empty. The client writes the count in black, centred 55 points right of
+    the picture's left edge and halfway down, 5 points short of its right edge.
+    So the airmail envelope stands lower and to the left, and a white count
+    plate with a red rim sits on its upper right corner, reaching the picture's
+    right edge, with the count's place a point right of its middle: a one-digit
+    count stands on plain white, clear of the border's stripes and the flap's
+    folds. Those 5 points leave room for no wider plate; two digits overrun it."""
+    w, h = 60, 45
+    img = airmail_envelope(canvas(w, h), (1, 17, 51, h - 2), shade=1.5)
+    count_plate(img, (48.5, 12.5, 59.75, 32.5), 3.5, rim=1)
     save(img, "email.png", w, h)
+
+
+def count_plate(img, box, radius, rim=1.5):
+    """The white plate with a red rim that an unread count is written on, lifted
+    off the envelope under it by a soft shadow."""
+    x0, y0, x1, y1 = box
+    lift = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    ImageDraw.Draw(lift).rounded_rectangle(s(x0 + 0.5, y0 + 1, x1 + 0.5, y1 + 1), radius=radius * SS, fill=(0, 0, 0, 90))
+    img.alpha_composite(lift)
+    ImageDraw.Draw(img).rounded_rectangle(s(x0, y0, x1, y1), radius=radius * SS, fill=(255, 255, 255, 255),
+        outline=(200, 30, 30, 255), width=round(rim * SS))
+
+
+def new_mail_badge(name, w, h, envelope, plate):
+    """The top bar's badge of mail not yet seen, "new_mail.png": a button that
+    hangs under the bar's right end, 44 x 36 on the phone and 50 x 42 on the
+    tablet (its own copy). The client writes the count over it as the button's
+    title, bold, black and centred on the whole button, so an airmail envelope
+    (`envelope`, its box) carries a white count plate with a red rim (`plate`)
+    centred where the count stands, a point higher as the digits stand high in
+    their line: the count reads on plain white, clear of the border's stripes
+    and the flap's folds, and the plate holds two digits. The tablet's button
+    runs 6 points past the window's right edge, so its envelope ends at the
+    window's edge and those 6 points are left empty."""
+    img = airmail_envelope(canvas(w, h), envelope, shade=1)
+    count_plate(img, plate, 6)
+    save(img, name, w, h)
 
 
 def card_background(name, top, bottom, edge):
@@ -198,6 +238,8 @@ def main():
     envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))
     envelope("email_old.png", (200, 200, 200, 255), (120, 120, 120, 255), None)
     unread_button()
+    new_mail_badge("new_mail.png", 44, 36, (1, 1, 42, 34), (8, 8, 36, 26))
+    new_mail_badge("new_mail~ipad.png", 50, 42, (4, 2, 43, 38), (12, 10.5, 38, 29.5))
     icon("icon_addfriend.png", add_friend)
     icon("icon_feedback.png", feedback)
     icon("icon_delete.png", delete)

@@ -35,6 +35,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,6 +271,25 @@ const GallerySection signInAndLobby(10, {
                 GlobalLogicHandler::getInstance().onChatFromWithMessage(message);
                 driver.advance(0.5);
             }},
+        // Mail kept from before, not yet seen: the main menu shows the top bar's
+        // badge with its count as it comes up.
+        {"MainView", "newMail",
+            [](Application& app, UiDriver& driver) {
+                UIController::MessageList kept;
+                for (const char* text : {"Tối nay chơi Tiến lên không?", "Cảm ơn bạn đã tặng quà"}) {
+                    auto message = std::make_shared<VuroMessage>();
+                    message->setFromID(42);
+                    message->setFromName("lan");
+                    message->setMessage(text);
+                    kept.push_back(std::move(message));
+                }
+                UIController::setListMessage(std::move(kept));
+                showMainView(app, driver);
+            },
+            {{"leaves the window", "Button \"2\"",
+                "the tablet's badge stands at x 980, 50 wide, so its last 6 points lie past the 1024-point window; "
+                "its picture leaves them empty and the envelope ends at the window's edge",
+                kTabletOnly}}},
         {"GameView", "", [](Application& app, UiDriver& driver) { showGameView(app, driver); }},
         {"GameView", "sideMenu",
             [](Application& app, UiDriver& driver) {
