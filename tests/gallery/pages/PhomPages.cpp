@@ -54,7 +54,8 @@ void raise(PhomNewView& table, int8_t id)
     }
 }
 
-// Joins the table of the pages below: An, the user, Dung and Cuong, all ready.
+// Joins the table of the pages below: An, the user, Dung (who owns the room)
+// and Cuong, all ready.
 std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
 {
     GameController::resetForTesting();
@@ -69,7 +70,7 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
     GalleryPictures::avatarsArrive();
     UIController::setGameType(PhomNewMessageHandler::kGameId);
 
-    GameController::showScreen(PhomNewMessageHandler::kGameId, 2, 5, kAn, 1000,
+    GameController::showScreen(PhomNewMessageHandler::kGameId, 2, 5, kDung, 1000,
         { phomSeat(kAn, "an", 98000, 3), phomSeat(kMe, "binh", 152000, 1), phomSeat(kDung, "dung", 40500, 6),
             phomSeat(kCuong, "cuong", 73000, 4) });
     driver.advance(1.0);
