@@ -126,8 +126,8 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
 
 // The user's three cards and the top seat's lie where the deal puts them on
 // either size: the user's side by side on the bottom of the table's height
-// (the window less one strip), the top seat's side by side with each card's
-// top at the window's top.
+// (the window less one strip), the top seat's side by side on the line of a
+// full card's centre, off the window's top edge.
 struct DealPlaces {
     platform::Device::Idiom idiom;
     std::vector<platform::Point> mine;
@@ -151,9 +151,9 @@ TEST_P(BaiCaoDealPlacesTest, TheUsersAndTheTopSeatsCardsLieWhereTheDealPutsThem)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BaiCaoDealPlacesTest,
     ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 180, 248 }, { 240, 248 }, { 300, 248 } },
-                          { { 210, 20 }, { 240, 20 }, { 270, 20 } } },
+                          { { 210, 40 }, { 240, 40 }, { 270, 40 } } },
         DealPlaces { platform::Device::Idiom::Pad, { { 392, 648 }, { 512, 648 }, { 632, 648 } },
-            { { 428, 56 }, { 512, 56 }, { 596, 56 } } }),
+            { { 428, 80 }, { 512, 80 }, { 596, 80 } } }),
     [](const ::testing::TestParamInfo<DealPlaces>& info) {
         return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
     });
