@@ -9,12 +9,15 @@
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableIntent.h"
 
-#include <algorithm>
-#include <optional>
-#include <span>
 #include "platform/foundation/Log.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
 
 namespace {
 
@@ -103,8 +106,37 @@ void BaiCaoView::showCardsWithPlayers(int32_t, const std::vector<PlayerCards>& h
             bytes[i] = static_cast<uint8_t>(record.cards[i] & 0xff);
         moveWithPlayerId(record.userId, bytes);
     }
+    layTopHandShown();
     if (auto button = btnStart())
         button->setHidden(false);
+}
+
+void BaiCaoView::layTopHandShown()
+{
+    if (Util::isPad())
+        return;
+    const auto hand = cardsAtSeat(2);
+    if (hand.empty())
+        return;
+    // The row keeps the foot of the row dealt, above the rim, and lies whole
+    // between the buttons, as near the middle as they let it.
+    const double width = CardView::cardWidth() * kShownTopCardScalePhone;
+    const double height = CardView::cardHeight() * kShownTopCardScalePhone;
+    const double foot = dealPlace(2, 0).y + CardView::cardHeight() * otherSeatCardScale() / 2;
+    const auto [left, right] = topRowRoom(kTopRowClearOfButtons, true);
+    const auto count = static_cast<int32_t>(hand.size());
+    double step = width;
+    if (count > 1)
+        step = std::min(step, std::floor((right - left - width) / (count - 1)));
+    const double rowWidth = width + (count - 1) * step;
+    const double first = std::max(left, std::min(topRowMiddle() - rowWidth / 2, right - rowWidth));
+    for (int32_t k = 0; k < count; ++k) {
+        const auto& card = hand[static_cast<size_t>(k)];
+        card->setTransform(platform::AffineTransform::scale(kShownTopCardScalePhone, kShownTopCardScalePhone));
+        card->setCenter({ first + k * step + width / 2, foot - height / 2 });
+    }
+    raiseButtons();
+    keepBubblesClearOfCards();
 }
 
 // --- the deal ---

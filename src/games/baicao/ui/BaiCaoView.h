@@ -47,5 +47,10 @@ protected:
     bool bubblesKeepOffRim() const override { return true; }
 
 private:
+    // On the phone the top seat's hand, shown at the end, lies larger to be
+    // read, in the room above the rim and between the buttons.
+    void layTopHandShown();
+    static constexpr double kShownTopCardScalePhone = 0.7;
+
     BaiCaoIntents m_intents;
 };

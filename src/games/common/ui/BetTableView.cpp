@@ -19,6 +19,7 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -69,7 +70,7 @@ struct TopSeat {
 // On the phone the seat stands above the left seat's column, its avatar well
 // apart from the left seat's; its name and money stand as lines from the top
 // of the screen, above the table's rim, and end before the longest hand dealt
-// at the top of the window (five cards from x 155).
+// at the top of the window (five cards from x 163).
 constexpr TopSeat kTopSeatPhone { { 4, 46, 26, 26 }, { 32, 41, 40, 40 }, { 36, 45, 32, 32 }, { 76, 31, 78, 17 },
     { 76, 47, 78, 12 }, { 342, 42 } };
 // On the tablet the seat stands over the left seat's mark: a bubble of its own
@@ -495,10 +496,35 @@ platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32
     switch (std::clamp(seat, 1, 3)) {
     case 1: return { UIController::screenWidth() - rows.edge - half - (count - 1 - k) * step, rows.y };
     case 3: return { rows.edge + half + k * step, rows.y };
-    default:
-        // Each card's top at the window's top, the row centred on its middle.
-        return { topRowMiddle() + (k - (count - 1) / 2.0) * step, CardView::cardHeight() * otherSeatCardScale() / 2 };
+    default: {
+        // The row is centred on its middle; a long one closes up rather than
+        // come near a button shown beside it.
+        const double middle = topRowMiddle();
+        const auto [left, right] = topRowRoom(kTopRowClearOfButtons, false);
+        const double room = std::min(middle - left, right - middle) - half;
+        if (count > 1)
+            step = std::clamp(std::floor(room * 2 / (count - 1)), 0.0, step);
+        // The smaller cards keep the centre line a full card would have: half a
+        // card below the window's top edge, clear of it, and still above the
+        // seat's bet (on the phone above its gifts too).
+        return { middle + (k - (count - 1) / 2.0) * step, CardView::cardHeight() / 2 };
     }
+    }
+}
+
+std::pair<double, double> BetTableView::topRowRoom(double gap, bool evenHidden) const
+{
+    double left = 0;
+    double right = UIController::screenWidth();
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+        if (auto button = outletNamed(name); button && (evenHidden || !button->isHidden()))
+            left = std::max(left, button->frame().maxX() + gap);
+    }
+    for (const char* name : { "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
+        if (auto button = outletNamed(name); button && (evenHidden || !button->isHidden()))
+            right = std::min(right, button->frame().minX() - gap);
+    }
+    return { left, right };
 }
 
 std::shared_ptr<BCCardView> BetTableView::tableCard(int8_t cardId, int32_t playerId, bool isBaiCao)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BaiCaoPlayer;
@@ -105,10 +106,16 @@ protected:
     virtual double otherSeatCardScale() const;
     // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart: a
     // side seat's row starts at the felt's edge on its side, the top seat's is
-    // centred on `topRowMiddle` at the window's top.
+    // centred on `topRowMiddle`, on the line of a full card's centre.
     platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const;
     // The middle of the top seat's row.
     virtual double topRowMiddle() const = 0;
+    // Where the top seat's row may run, `gap` inside the buttons on either side
+    // of the window's top edge: the shown ones, or with `evenHidden` those that
+    // come and go with the games as well.
+    std::pair<double, double> topRowRoom(double gap, bool evenHidden) const;
+    // A card of the top row and a button beside it read apart with this much between.
+    static constexpr double kTopRowClearOfButtons = 8;
     // The height the hands are laid out in: the window less the strip of the
     // user's seat.
     static int32_t tableHeight();

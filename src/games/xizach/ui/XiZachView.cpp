@@ -410,22 +410,15 @@ void XiZachView::layShownHands()
     auto sideBet = lblCuoc(3);
     if (!sideBet)
         return;
-    // The top row stays at the window's top, where it was dealt, from the
-    // buttons on the left, its seat's bubble free to stand past it; every bet
-    // on the felt then stays whole. The side rows lie
+    // The top row stays at the top, where it was dealt, off the window's edge
+    // and clear of the buttons on either side, its seat's bubble free to stand
+    // past it; every bet on the felt then stays whole. The side rows lie
     // under their seats' bets, each from the felt's edge on its seat's side
     // towards the middle, short of the user's bet that lies between them.
     // (Hidden buttons count too: the top-up and lottery buttons come and go with the games.)
-    double topLeft = 0;
-    double topRight = screenWidth;
-    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
-        if (auto button = outletNamed(name))
-            topLeft = std::max(topLeft, button->frame().maxX() + gap);
-    }
-    for (const char* name : { "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
-        if (auto button = outletNamed(name))
-            topRight = std::min(topRight, button->frame().minX() - gap);
-    }
+    const auto [topLeft, topRight] = topRowRoom(kTopRowClearOfButtons, true);
+    // The larger top row keeps the foot of the row dealt, above the rim.
+    const double topRowFoot = dealPlace(2, 0).y + CardView::cardHeight() * BetTableView::otherSeatCardScale() / 2;
     const double sideRowTop = sideBet->frame().maxY() + gap / 2;
     const double sideEdge = dealPlace(3, 0).x - width / 2;
     double sideInner = middle - gap;
@@ -442,7 +435,7 @@ void XiZachView::layShownHands()
             step = std::min(step, (reach - width) / (count - 1));
         const double rowWidth = width + (count - 1) * step;
         double first = topLeft;
-        double top = 0;
+        double top = topRowFoot - height;
         if (seat != 2) {
             first = seat == 3 ? sideEdge : screenWidth - sideEdge - rowWidth;
             top = sideRowTop;

@@ -5,13 +5,18 @@
 #include "games/baicao/network/BaiCaoService.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/CardView.h"
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TextStyle.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -126,8 +131,8 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
 
 // The user's three cards and the top seat's lie where the deal puts them on
 // either size: the user's side by side on the bottom of the table's height
-// (the window less one strip), the top seat's side by side with each card's
-// top at the window's top.
+// (the window less one strip), the top seat's side by side on the line of a
+// full card's centre, off the window's top edge.
 struct DealPlaces {
     platform::Device::Idiom idiom;
     std::vector<platform::Point> mine;
@@ -151,12 +156,51 @@ TEST_P(BaiCaoDealPlacesTest, TheUsersAndTheTopSeatsCardsLieWhereTheDealPutsThem)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BaiCaoDealPlacesTest,
     ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 180, 248 }, { 240, 248 }, { 300, 248 } },
-                          { { 210, 20 }, { 240, 20 }, { 270, 20 } } },
+                          { { 210, 40 }, { 240, 40 }, { 270, 40 } } },
         DealPlaces { platform::Device::Idiom::Pad, { { 392, 648 }, { 512, 648 }, { 632, 648 } },
-            { { 428, 56 }, { 512, 56 }, { 596, 56 } } }),
+            { { 428, 80 }, { 512, 80 }, { 596, 80 } } }),
     [](const ::testing::TestParamInfo<DealPlaces>& info) {
         return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
     });
+
+// On the phone the top seat's hand shown at the end reads at a larger size,
+// each card whole, and covers no seat's bet, name or money.
+TEST_F(BaiCaoGameFlowTest, AtTheEndTheTopSeatsHandReadsLargerAndCoversNoBetOrName)
+{
+    joinBaiCao();
+    deliver(betReply(kCuong, 1500000), [&] { return baiCao->lblCuoc(2)->text() == zel(1500000); });
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+    waitForDeal();
+    deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 12, 26, 51 } } }),
+        [&] { return baiCao->isGameEnd(); });
+    driver.advance(1.0);
+    std::vector<platform::Rect> texts;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (const auto& label : { baiCao->lblCuoc(seat), baiCao->lblName(seat), baiCao->lblMoney(seat) }) {
+            if (!label || label->isHidden() || label->text().empty())
+                continue;
+            const double width = std::min(label->frame().width(), label->font().widthOf(label->text()));
+            const double left = label->textAlignment() == platform::TextAlignment::Center
+                ? label->frame().midX() - width / 2
+                : label->frame().minX();
+            texts.push_back({ left, label->frame().minY(), width, label->frame().height() });
+        }
+    }
+    const auto hand = baiCao->cardsAtSeat(2);
+    ASSERT_EQ(hand.size(), 3u);
+    for (size_t k = 0; k < hand.size(); ++k) {
+        const platform::Rect frame = hand[k]->frame();
+        SCOPED_TRACE(testing::Message() << "card at " << frame.minX() << "," << frame.minY());
+        EXPECT_TRUE(hand[k]->showsFace());
+        EXPECT_GE(frame.width(), CardView::cardWidth() * 2 / 3);
+        EXPECT_GE(frame.minY(), 4);
+        if (k > 0) {
+            EXPECT_GE(frame.minX(), hand[k - 1]->frame().maxX());
+        }
+        for (const auto& text : texts)
+            EXPECT_FALSE(frame.intersects(text)) << "text at " << text.minX() << "," << text.minY();
+    }
+}
 
 TEST_F(BaiCaoGameFlowTest, ABonusOfNoMoneyStillShowsItsText)
 {

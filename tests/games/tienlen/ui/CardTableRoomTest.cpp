@@ -14,6 +14,7 @@
 #include "app/model/Player.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
 #include "games/baicao/ui/BaiCaoView.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/BetTableView.h"
 #include "games/common/ui/CardView.h"
@@ -440,6 +441,56 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
     }
 }
 
+// The top seat's cards at the bet tables, dealt, drawn and shown at the end:
+// each stands off the window's top edge, above the seat's bet (where its text
+// can run, the label's whole width) and apart from the buttons of the top row.
+class TopSeatCardsTest : public CardTableRoomTest { };
+
+TEST_P(TopSeatCardsTest, StandOffTheWindowsTopAboveTheSeatsBetAndApartFromTheButtons)
+{
+    constexpr double kBelowTheTop = 4;
+    constexpr double kAboveTheBet = 6;
+    constexpr double kApartFromButtons = 6;
+    const auto& state = tableStates()[std::get<0>(GetParam())];
+    state.show(*driver);
+    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    ASSERT_NE(table, nullptr) << state.name;
+    auto bet = table->lblCuoc(2);
+    ASSERT_TRUE(bet);
+    const platform::Rect betFrame = bet->frame();
+    std::vector<std::pair<std::string, platform::Rect>> buttons;
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto", "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
+        auto button = table->outletNamed(name);
+        if (button && button->superview() && showsOnScreen(*button))
+            buttons.emplace_back(name, button->superview()->convertRectTo(button->frame(), &table->view()));
+    }
+    const auto hand = table->cardsAtSeat(2);
+    ASSERT_FALSE(hand.empty()) << state.name;
+    for (const auto& card : hand) {
+        const platform::Rect frame = card->frame();
+        SCOPED_TRACE(testing::Message() << state.name << ": card at " << frame.minX() << "," << frame.minY() << " "
+                                        << frame.width() << "x" << frame.height());
+        EXPECT_GE(frame.minY(), kBelowTheTop);
+        EXPECT_LE(frame.maxY() + kAboveTheBet, betFrame.minY());
+        const platform::Rect around { frame.minX() - kApartFromButtons, frame.minY() - kApartFromButtons,
+            frame.width() + 2 * kApartFromButtons, frame.height() + 2 * kApartFromButtons };
+        for (const auto& [name, rect] : buttons)
+            EXPECT_FALSE(around.intersects(rect)) << name << " at " << rect.minX() << "," << rect.minY() << " "
+                                                  << rect.width() << "x" << rect.height();
+    }
+}
+
+std::vector<size_t> betTableStates()
+{
+    std::vector<size_t> indexes;
+    for (size_t i = 0; i < tableStates().size(); ++i) {
+        const std::string name = tableStates()[i].name;
+        if (name.starts_with("BaiCao") || name.starts_with("XiZach"))
+            indexes.push_back(i);
+    }
+    return indexes;
+}
+
 std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& info)
 {
     return std::string(tableStates()[std::get<0>(info.param)].name)
@@ -448,5 +499,8 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& 
 
 INSTANTIATE_TEST_SUITE_P(Tables, CardTableRoomTest,
     ::testing::Combine(::testing::Range<size_t>(0, tableStates().size()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(BetTables, TopSeatCardsTest,
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
 
 } // namespace

@@ -105,7 +105,8 @@ TEST_F(XiZachFaultsTest, AKickOfTheUserAfterTheTableLeftTheStackPopsNothingAndSh
 
 // The user's two cards and the top seat's lie where the deal puts them on
 // either size: 40 points apart, the user's hand on the bottom of the table's
-// height (the window less one strip), each top card's top at the window's top.
+// height (the window less one strip), the top seat's smaller cards on the line
+// of a full card's centre, off the window's top edge.
 struct DealPlaces {
     platform::Device::Idiom idiom;
     std::vector<platform::Point> mine;
@@ -128,8 +129,8 @@ TEST_P(XiZachDealPlacesTest, TheUsersAndTheTopSeatsCardsLieWhereTheDealPutsThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, XiZachDealPlacesTest,
-    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 230, 248 }, { 270, 248 } }, { { 230, 20 }, { 270, 20 } } },
-        DealPlaces { platform::Device::Idiom::Pad, { { 502, 648 }, { 542, 648 } }, { { 502, 48 }, { 542, 48 } } }),
+    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 230, 248 }, { 270, 248 } }, { { 230, 40 }, { 270, 40 } } },
+        DealPlaces { platform::Device::Idiom::Pad, { { 502, 648 }, { 542, 648 } }, { { 502, 80 }, { 542, 80 } } }),
     [](const ::testing::TestParamInfo<DealPlaces>& info) {
         return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
     });

@@ -36,9 +36,9 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
-    // The other hands lie at half size: the top one at the window's top, right
-    // of its seat's avatar and name.
-    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 20 }, { 270, 20 } }));
+    // The other hands lie at half size: the top one near the window's top,
+    // right of its seat's avatar and name.
+    EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 40 }, { 270, 40 } }));
     EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 230 - 15);
     EXPECT_LT(xiZach->outletNamed("ava2")->frame().maxX(), xiZach->lblName(2)->frame().minX());
     EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
