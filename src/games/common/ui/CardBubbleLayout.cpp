@@ -625,12 +625,13 @@ platform::Point CardBubbleLayout::tailTip(int32_t bubble, const platform::Rect& 
 
 // The tail leaves a bottom corner: a bubble reaching below its seat points
 // away from it, and one whose tail lies as near another seat seems that seat's.
-bool CardBubbleLayout::nearerAnotherSeatsBubbleThanItsSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
+bool CardBubbleLayout::nearerAnotherSeatsBubbleThanItsSeat(
+    int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly) const
 {
     if (bubble == kSystemBubble || !kinds.blockOf(bubble))
         return false;
     return nearerAnotherSeatsBubble(
-        bubble, frame, distanceBetween(frame, *kinds.seats[static_cast<size_t>(bubble)].withCards));
+        bubble, frame, distanceBetween(frame, *kinds.seats[static_cast<size_t>(bubble)].withCards), kinds, plainly);
 }
 
 bool CardBubbleLayout::readsAsSeats(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
@@ -791,7 +792,7 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
 // Touching no other seat, within a few gaps of its own, with its tail plainly
 // nearer its own seat than any other: a mark or name of the next seat a gap
 // off the bubble's far end does not make the line that seat's.
-bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const
+bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly) const
 {
     if (!kinds.blockOf(bubble))
         return true;
@@ -818,16 +819,28 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
                 return false;
         }
     }
-    return !nearerAnotherSeatsBubble(bubble, frame, own);
+    return !nearerAnotherSeatsBubble(bubble, frame, own, kinds, plainly);
 }
 
 // Another seat's bubble nearer than `own`: two bubbles side by side read as one
-// seat's lines, so this one would be taken for the other seat's.
-bool CardBubbleLayout::nearerAnotherSeatsBubble(int32_t bubble, const platform::Rect& frame, double own) const
+// seat's lines, so this one would be taken for the other seat's. Where a spot
+// is free that keeps `plainly` further off than either bubble's own seat, that
+// one: on the phone the top and the right seat's bubbles often share the one
+// strip of felt beside the cards played, one above the other, and a few points
+// apart the top seat's line reads as the right seat's.
+bool CardBubbleLayout::nearerAnotherSeatsBubble(
+    int32_t bubble, const platform::Rect& frame, double own, const Kinds& kinds, double plainly) const
 {
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         const auto& other = m_others[static_cast<size_t>(seat)];
-        if (seat != bubble && other && distanceBetween(frame, *other) < own)
+        if (seat == bubble || !other)
+            continue;
+        double apart = own;
+        if (plainly > 0) {
+            const SeatShape& otherSeat = kinds.seats[static_cast<size_t>(seat)];
+            apart = std::max(own, otherSeat.block ? distanceToSeat(*other, otherSeat) : 0) + plainly;
+        }
+        if (distanceBetween(frame, *other) < apart)
             return true;
     }
     return false;
@@ -923,7 +936,7 @@ bool CardBubbleLayout::readsAsSeatsAt(SpotsRead& read, std::size_t spot, const K
     return read.readsAsSeats[spot] != 0;
 }
 
-std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const Kinds& kinds, bool crossRim)
+std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const Kinds& kinds, bool crossRim, double plainly)
 {
     auto chat = m_table.bubble(bubble);
     const platform::Rect window = area();
@@ -939,7 +952,7 @@ std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const K
         const platform::Size size = chat->frame().size;
         for (const auto origin : anchors(bubble, size, kinds)) {
             const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
-            if (besideOwnSeat(bubble, spot, kinds) && !BubblePlacement::coversAny(spot, obstacles))
+            if (besideOwnSeat(bubble, spot, kinds, plainly) && !BubblePlacement::coversAny(spot, obstacles))
                 return spot;
         }
     }
@@ -971,8 +984,6 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
     // A spot right by the seat first, on the felt or off the table; else a
     // free one that reads as the seat's; else one across the rim by the seat.
     std::optional<platform::Rect> frame;
-    if (bubble != kSystemBubble)
-        frame = anchored(bubble, kinds, false);
     // The first spot `spotFor` finds for the bubble fitted at each size in
     // turn, from the largest; the bubble keeps the size it was found at.
     const auto atLargestSize = [&](const auto& spotFor) -> std::optional<platform::Rect> {
@@ -984,14 +995,23 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
         return std::nullopt;
     };
     // Else a free spot, at the largest size, that plainly reads as the seat's.
-    if (!frame) {
+    // Both first plainly apart from the other seats' bubbles, then as near
+    // them as the bubble stands to its own seat.
+    const double gap = Util::isPad() ? 10 : 5;
+    for (const double plainly : { 2 * gap, 0.0 }) {
+        if (frame)
+            break;
+        if (bubble != kSystemBubble)
+            frame = anchored(bubble, kinds, false, plainly);
+        if (frame)
+            break;
         frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
             std::vector<platform::Point> spots;
             SpotsRead& read = spotsRead(bubble, size, kinds, true);
             const auto& origins = spotsOf(size, true);
             for (size_t i = 0; i < origins.size(); ++i) {
                 if (freeAt(read, i) && !coversABubble(read.spots[i]) && readsAsSeatsAt(read, i, kinds)
-                    && !nearerAnotherSeatsBubbleThanItsSeat(bubble, read.spots[i], kinds))
+                    && !nearerAnotherSeatsBubbleThanItsSeat(bubble, read.spots[i], kinds, plainly))
                     spots.push_back(origins[i]);
             }
             if (spots.empty())
@@ -1006,13 +1026,12 @@ bool CardBubbleLayout::placeOnce(int32_t bubble, const Kinds& kinds)
         });
     }
     if (!frame && bubble != kSystemBubble)
-        frame = anchored(bubble, kinds, true);
+        frame = anchored(bubble, kinds, true, 0);
     if (!frame) {
         frame = atLargestSize([&](platform::Size size) -> std::optional<platform::Rect> {
             // Spots whose tail still points up at the seat first, then the others.
             SpotsRead& read = spotsRead(bubble, size, kinds, true);
             const auto block = bubble == kSystemBubble ? std::nullopt : kinds.blockOf(bubble);
-            const double gap = Util::isPad() ? 10 : 5;
             std::optional<platform::Rect> later;
             // The first free one, as the least covered of them all would be.
             for (size_t i = 0; i < read.spots.size(); ++i) {

@@ -172,7 +172,8 @@ private:
     // than any other seat (what the seats decide); and no other seat's bubble
     // shown nearer it than the seat with its cards (what the bubbles decide).
     bool readsAsSeats(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
-    bool nearerAnotherSeatsBubbleThanItsSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
+    bool nearerAnotherSeatsBubbleThanItsSeat(
+        int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly) const;
     // Whether the tail of a seat's bubble at `frame` leaves from its right corner.
     bool tailRight(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
     // The picture of a seat's bubble at `frame`: its tail on the side toward the
@@ -191,13 +192,16 @@ private:
     static double distanceToSeat(const platform::Rect& frame, const SeatShape& seat);
     // Whether a seat's bubble at `frame` stands a gap off every other seat's avatar, mark,
     // name and money, by its own seat, with its tail plainly nearer its own.
-    bool besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds) const;
-    // Whether another seat's bubble shown lies nearer `frame` than `own`, its own seat's distance.
-    bool nearerAnotherSeatsBubble(int32_t bubble, const platform::Rect& frame, double own) const;
+    bool besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly) const;
+    // Whether another seat's bubble shown lies nearer `frame` than `own`, its own
+    // seat's distance; with `plainly`, nearer than that much more than either
+    // bubble's distance from its own seat.
+    bool nearerAnotherSeatsBubble(
+        int32_t bubble, const platform::Rect& frame, double own, const Kinds& kinds, double plainly) const;
     // Takes a new reading of the table for a placement.
     Kinds read();
     // A free spot by the seat among its anchors, at the largest size that has one.
-    std::optional<platform::Rect> anchored(int32_t bubble, const Kinds& kinds, bool crossRim);
+    std::optional<platform::Rect> anchored(int32_t bubble, const Kinds& kinds, bool crossRim, double plainly);
     // Places one bubble; whether its spot covers nothing.
     bool placeOnce(int32_t bubble, const Kinds& kinds);
     static platform::Rect textExtent(const platform::Label& label);

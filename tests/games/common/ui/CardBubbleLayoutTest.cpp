@@ -9,6 +9,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
@@ -367,6 +368,174 @@ TEST(CardBubbleLayoutTest, TheSystemNoticeBreaksInTwoLinesWhereNoOneLineSpotIsCl
     EXPECT_GE(inside.minY(), 0);
     EXPECT_LE(inside.maxY(), frame.height());
     EXPECT_LE(inside.maxX(), frame.width());
+}
+
+} // namespace
+
+namespace {
+
+// A four-seat phone table at the end of a Tiến lên game, as the table lays it
+// out: the top bar's buttons, each seat's avatar button and picture, place
+// mark, name and money round the felt, the last combination played just above
+// the felt's middle and the last player's hand laid face up by his seat; each
+// player's result said in his bubble, in the order the places came in.
+class GameEndTable {
+public:
+    struct SeatAt {
+        platform::Rect button;
+        platform::Rect avatar;
+        platform::Rect mark;
+        platform::Rect name;
+        platform::Rect money;
+        const char* nameText;
+        const char* moneyText;
+    };
+
+    explicit GameEndTable(const std::vector<platform::Rect>& cards)
+    {
+        platform::Device::setIdiom(platform::Device::Idiom::Phone);
+        m_root.setFrame({ 0, 0, 480, 320 });
+        for (const platform::Rect frame : { platform::Rect { 4, 5, 62, 26 }, platform::Rect { 70, 5, 62, 26 },
+                 platform::Rect { 136, 5, 62, 26 }, platform::Rect { 204, 2, 36, 36 }, platform::Rect { 244, 2, 36, 36 },
+                 platform::Rect { 284, 2, 36, 36 }, platform::Rect { 324, 2, 36, 36 }, platform::Rect { 385, 289, 90, 30 } })
+            add(std::make_shared<platform::Button>(), frame);
+        add(label("Mức cược"), { 404, 0, 57, 16 });
+        add(label("1,000 Zel"), { 388, 16, 90, 20 });
+        for (size_t seat = 0; seat < kSeatsAt.size(); ++seat) {
+            const SeatAt& at = kSeatsAt[seat];
+            add(std::make_shared<platform::Button>(), at.button);
+            auto avatar = std::make_shared<platform::ImageView>();
+            add(avatar, at.avatar);
+            auto mark = std::make_shared<platform::ImageView>();
+            mark->setImage(platform::Image::namedOrStandIn("mark.png"));
+            add(mark, at.mark);
+            auto name = label(at.nameText);
+            add(name, at.name);
+            auto money = label(at.moneyText);
+            add(money, at.money);
+            m_seats[seat] = { avatar, mark, name, money, nullptr };
+        }
+        int8_t id = 0;
+        for (const auto& frame : cards)
+            add(std::make_shared<CardView>(id++), frame);
+        // Where the table's layout puts each bubble, before it moves off what it covers.
+        const std::array<platform::Rect, CardBubbleLayout::kBubbles> places { { { 110, 212, 100, 40 },
+            { 300, 158, 100, 40 }, { 200, 96, 100, 40 }, { 4, 158, 100, 40 }, { 190, 120, 100, 40 } } };
+        for (size_t bubble = 0; bubble < m_bubbles.size(); ++bubble) {
+            m_bubbles[bubble] = std::make_shared<platform::ImageView>();
+            m_bubbles[bubble]->setFrame(places[bubble]);
+            m_bubbles[bubble]->setHidden(true);
+            m_root.addSubview(m_bubbles[bubble]);
+        }
+    }
+
+    CardBubbleLayout::Table table()
+    {
+        return { [this]() -> platform::View& { return m_root; },
+            [this](int32_t bubble) { return m_bubbles[static_cast<size_t>(bubble)]; },
+            [this](int32_t seat) { return m_seats[static_cast<size_t>(seat)]; },
+            [](const std::shared_ptr<platform::View>&) { return false; }, [] { return std::shared_ptr<platform::View>(); },
+            [] { return std::optional<platform::Rect>(kFelt); } };
+    }
+
+    platform::Rect bubble(int32_t seat) const { return m_bubbles[static_cast<size_t>(seat)]->frame(); }
+    const std::vector<platform::Rect>& covered() const { return m_covered; }
+    // The seat's avatar picture, place mark, name and money.
+    static platform::Rect block(int32_t seat)
+    {
+        const SeatAt& at = kSeatsAt[static_cast<size_t>(seat)];
+        return at.avatar.unionWith(at.mark).unionWith(at.name).unionWith(at.money);
+    }
+    static platform::Rect avatar(int32_t seat) { return kSeatsAt[static_cast<size_t>(seat)].avatar; }
+
+    static constexpr platform::Rect kFelt { 78, 82, 324, 124 };
+    // The user at the foot, then the right, top and left seats.
+    static constexpr std::array<SeatAt, 4> kSeatsAt { {
+        { { 131, 289, 29, 29 }, { 133, 291, 25, 25 }, { 87, 280, 40, 40 }, { 164, 289, 30, 16 }, { 164, 304, 67, 14 },
+            "binh", "153,000 Zel" },
+        { { 430, 55, 40, 40 }, { 434, 59, 32, 32 }, { 392, 53, 40, 40 }, { 420, 106, 35, 16 }, { 408, 122, 60, 14 },
+            "dung", "42,500 Zel" },
+        { { 220, 41, 40, 40 }, { 224, 45, 32, 32 }, { 178, 40, 40, 40 }, { 265, 43, 42, 16 }, { 265, 59, 60, 14 },
+            "cuong", "72,000 Zel" },
+        { { 10, 55, 40, 40 }, { 14, 59, 32, 32 }, { 48, 53, 40, 40 }, { 34, 106, 17, 16 }, { 12, 122, 60, 14 }, "an",
+            "96,000 Zel" },
+    } };
+
+private:
+    static std::shared_ptr<platform::Label> label(const char* text)
+    {
+        auto shown = std::make_shared<platform::Label>();
+        shown->setText(text);
+        return shown;
+    }
+    void add(const std::shared_ptr<platform::View>& view, const platform::Rect& frame)
+    {
+        view->setFrame(frame);
+        m_root.addSubview(view);
+        m_covered.push_back(frame);
+    }
+
+    platform::View m_root;
+    std::vector<platform::Rect> m_covered;
+    std::array<TableSeats::Seat, 4> m_seats {};
+    std::array<std::shared_ptr<platform::ImageView>, CardBubbleLayout::kBubbles> m_bubbles {};
+};
+
+// The last combination played lies on the felt under the top seat and the
+// left seat's hand by it: the top seat's bubble finds room only on the felt
+// right of the combination, the right seat's just below it, where a few points
+// apart the top seat's result read as the right seat's. Each result stands
+// nearer its own avatar than any other (edge to edge), plainly (two gaps)
+// nearer its own seat than any other seat's bubble, over no card, seat or
+// button and off the table's rim.
+TEST(CardBubbleLayoutTest, AtAPhoneGamesEndEachSeatsResultReadsAsItsOwn)
+{
+    struct Said {
+        int32_t seat;
+        const char* line;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Said> said;
+    };
+    // The right seat went out first, the user second, the top seat third.
+    const Case cases[] {
+        { "the top seat spoke during the game",
+            { { 2, "Bỏ lượt" }, { 1, "Nhất +2,000" }, { 0, "Nhì +1,000" }, { 2, "Ba -1,000" }, { 3, "Bét -2,000" } } },
+        { "the top seat's result said first",
+            { { 2, "Ba -1,000" }, { 1, "Nhất +2,000" }, { 0, "Nhì +1,000" }, { 3, "Bét -2,000" } } },
+    };
+    const std::vector<platform::Rect> cards { { 210, 94, 60, 80 }, { 92, 90, 36, 48 }, { 108, 90, 36, 48 },
+        { 124, 90, 36, 48 }, { 141, 90, 36, 48 }, { 157, 90, 36, 48 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameEndTable table(cards);
+        CardBubbleLayout layout(table.table());
+        for (const Said& said : c.said)
+            layout.draw(said.seat, said.line);
+        // The table places them all again as the money flies and lands.
+        layout.placeAllClearOfTable();
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            const platform::Rect bubble = table.bubble(seat);
+            SCOPED_TRACE(testing::Message() << "seat " << seat << "'s bubble at " << bubble.minX() << ","
+                                            << bubble.minY() << " " << bubble.width() << "x" << bubble.height());
+            const platform::Rect window { 0, 0, 480, 320 };
+            EXPECT_EQ(window.unionWith(bubble), window) << "outside the window";
+            for (const auto& other : table.covered())
+                EXPECT_FALSE(bubble.intersects(other)) << "covers " << other.minX() << "," << other.minY();
+            const platform::Rect felt = GameEndTable::kFelt;
+            const platform::Rect inside = felt.insetBy(6, 6);
+            EXPECT_TRUE(inside.unionWith(bubble) == inside || !felt.intersects(bubble)) << "across the rim";
+            const double own = apart(bubble, GameEndTable::block(seat));
+            for (int32_t other = 0; other < 4; ++other) {
+                if (other == seat)
+                    continue;
+                EXPECT_LT(apart(bubble, GameEndTable::avatar(seat)), apart(bubble, GameEndTable::avatar(other)))
+                    << "nearer seat " << other << "'s avatar";
+                EXPECT_GE(apart(bubble, table.bubble(other)), own + 10) << "against seat " << other << "'s bubble";
+            }
+        }
+    }
 }
 
 } // namespace
