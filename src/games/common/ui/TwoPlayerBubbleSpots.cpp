@@ -155,6 +155,46 @@ platform::Rect TwoPlayerBubbleSpots::clearSpot(const platform::Rect& own, const 
     return BubblePlacement::coversAny(edged, obstacles) ? stepped : edged;
 }
 
+platform::Rect TwoPlayerBubbleSpots::noticeSpot(const platform::Rect& own, const platform::Rect& area,
+    const platform::Rect& window, const BubblePlacement::Obstacles& obstacles)
+{
+    // Pressed against a piece, or pushed to one side of the board, the result
+    // reads as a stray bubble rather than the game's outcome: the pieces are
+    // widened by the clearance, and a centred band free of them wins over any
+    // off-centre spot.
+    BubblePlacement::Obstacles spaced = obstacles;
+    for (auto& piece : spaced.cards)
+        piece = piece.insetBy(-kNoticeClearance, -kNoticeClearance);
+    const platform::Size size = own.size;
+    const double x = area.midX() - size.width / 2;
+    if (x >= area.minX() && x + size.width <= area.maxX()) {
+        // Every height a point apart, and every height where the notice's
+        // edge meets an obstacle's, so a band barely tall enough is found.
+        std::vector<double> ys;
+        for (double y = area.minY(); y + size.height <= area.maxY(); y += 1)
+            ys.push_back(y);
+        for (const auto* rects : { &spaced.cards, &spaced.others }) {
+            for (const auto& rect : *rects) {
+                for (const double y : { rect.maxY(), rect.minY() - size.height }) {
+                    if (y >= area.minY() && y + size.height <= area.maxY())
+                        ys.push_back(y);
+                }
+            }
+        }
+        std::stable_sort(ys.begin(), ys.end(), [&own](double a, double b) {
+            return std::abs(a - own.minY()) < std::abs(b - own.minY());
+        });
+        for (const double y : ys) {
+            const platform::Rect frame { x, y, size.width, size.height };
+            if (frame == BubblePlacement::insideWindow(frame.origin, size, window)
+                && !BubblePlacement::coversAny(frame, spaced))
+                return frame;
+        }
+    }
+    const platform::Rect nearest = clearSpot(own, area, window, spaced);
+    return BubblePlacement::coversAny(nearest, spaced) ? clearSpot(own, area, window, obstacles) : nearest;
+}
+
 std::optional<platform::Rect> TwoPlayerBubbleSpots::phoneArea(
     int32_t bubble, const platform::Rect& board, int lines, bool onBoard)
 {
@@ -177,13 +217,14 @@ std::optional<platform::Rect> TwoPlayerBubbleSpots::phoneArea(
 
 TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeClear(TwoPlayerBubbleLook::Place own, const platform::View& table,
     const platform::View* bubble, const IsPiece& isPiece, const std::vector<platform::Rect>& reserved,
-    std::optional<platform::Rect> area)
+    std::optional<platform::Rect> area, bool notice)
 {
     const bool fits = own.clear;
     const platform::Rect window = table.bounds();
     auto obstacles = obstaclesOn(table, bubble, isPiece);
     obstacles.others.insert(obstacles.others.end(), reserved.begin(), reserved.end());
-    own.frame = clearSpot(own.frame, area.value_or(window), window, obstacles);
+    own.frame = notice && area ? noticeSpot(own.frame, *area, window, obstacles)
+                               : clearSpot(own.frame, area.value_or(window), window, obstacles);
     own.clear = fits && !BubblePlacement::coversAny(own.frame, obstacles);
     return own;
 }
@@ -208,5 +249,6 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleSpots::placeSeatBubble(int32_t bubble,
         onBoard.clear = false;
         return onBoard;
     }
-    return placeClear(own, table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines));
+    constexpr int32_t kNotice = 2;
+    return placeClear(own, table, bubbleView, isPiece, reserved, phoneArea(bubble, board, lines), bubble == kNotice);
 }

@@ -35,6 +35,15 @@ public:
     static platform::Rect clearSpot(const platform::Rect& own, const platform::Rect& area, const platform::Rect& window,
         const BubblePlacement::Obstacles& obstacles);
 
+    // The frame for the result notice of `own`'s size inside `area` (the
+    // board), `kNoticeClearance` points or more off every piece: centred across
+    // the board at the height nearest `own`'s that keeps it so clear; where no
+    // height does, at the spot so clear nearest `own`; failing that, where
+    // `clearSpot` puts it.
+    static constexpr double kNoticeClearance = 4;
+    static platform::Rect noticeSpot(const platform::Rect& own, const platform::Rect& area, const platform::Rect& window,
+        const BubblePlacement::Obstacles& obstacles);
+
     // Where a bubble of a two-player table looks for its place on the phone,
     // whose board fills the screen's height: a seat's bubble on the speaker's
     // half of `board` (the user's the lower) while its text can still be
@@ -56,11 +65,12 @@ public:
 
     // `own` moved where it covers nothing on `table`, for the bubble view
     // `bubble`: inside `area` when given (the board, on the phone), else
-    // anywhere on the table. `reserved` holds the places of views still on
-    // their way there, and what the board's picture itself shows (its writing).
+    // anywhere on the table; with `notice` and an area, as `noticeSpot` places
+    // it. `reserved` holds the places of views still on their way there, and
+    // what the board's picture itself shows (its writing).
     // The place says whether it is clear; a place not clear to begin with (its
     // text does not fit it) is moved but stays not clear.
     static TwoPlayerBubbleLook::Place placeClear(TwoPlayerBubbleLook::Place own, const platform::View& table,
         const platform::View* bubble, const IsPiece& isPiece, const std::vector<platform::Rect>& reserved = {},
-        std::optional<platform::Rect> area = std::nullopt);
+        std::optional<platform::Rect> area = std::nullopt, bool notice = false);
 };

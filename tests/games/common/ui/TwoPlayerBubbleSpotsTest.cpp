@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -115,6 +118,66 @@ TEST(TwoPlayerBubbleSpotsTest, KeepsAReservedPlaceClear)
     TwoPlayerBubbleLook::Place bubble { { 200, 140, 100, 32 }, "ccchat5.png", {} };
     const Rect kept = TwoPlayerBubbleSpots::placeClear(bubble, *t.view, nullptr, t.pieces(), { { 180, 130, 140, 60 } }).frame;
     EXPECT_FALSE(kept.intersects({ 180, 130, 140, 60 }));
+}
+
+// The clear space between two rects that do not meet (negative where they do).
+double gapBetween(const Rect& a, const Rect& b)
+{
+    return std::max({ a.minX() - b.maxX(), b.minX() - a.maxX(), a.minY() - b.maxY(), b.minY() - a.maxY() });
+}
+
+// The result notice on the phone's board reads as a banner: centred on the
+// board across where a band there is free, else at the nearest free spot, and
+// never pressed against a stone, the winning line's included.
+TEST(TwoPlayerBubbleSpotsTest, StandsTheNoticeCentredAndClearOfEveryPiece)
+{
+    struct Case {
+        const char* name;
+        std::vector<Rect> stones; // in the table's points
+        bool centred;
+    };
+    const std::vector<Case> cases {
+        { "a free board", { { 100, 20, 25, 25 } }, true },
+        // The winning row across the middle, a column of stones under its
+        // right end: the band above the row is the centred free one.
+        { "a won game",
+            { { 215, 133, 25, 25 }, { 241, 133, 25, 25 }, { 267, 133, 25, 25 }, { 293, 133, 25, 25 },
+                { 319, 133, 25, 25 }, { 293, 161, 25, 25 }, { 293, 187, 25, 25 }, { 345, 161, 25, 25 } },
+            true },
+        // A column of stones down the board's middle leaves no centred band.
+        { "a full middle column",
+            { { 228, 0, 25, 25 }, { 228, 40, 25, 25 }, { 228, 80, 25, 25 }, { 228, 120, 25, 25 }, { 228, 160, 25, 25 },
+                { 228, 200, 25, 25 }, { 228, 240, 25, 25 }, { 228, 280, 25, 25 } },
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        for (const auto& stone : c.stones)
+            pictureAt(*t.board, stone.offsetBy(-t.board->frame().minX(), 0));
+        // Where the phone's table starts the notice: in the board's middle.
+        const TwoPlayerBubbleLook::Place own { { 172, 144, 136, 32 }, "ccchat5.png", {} };
+        const Rect board = t.board->frame();
+        const Rect frame
+            = TwoPlayerBubbleSpots::placeSeatBubble(2, 96, 1, own, *t.view, nullptr, t.pieces(), {}, board).frame;
+        EXPECT_EQ(frame.size, own.frame.size);
+        EXPECT_TRUE(frame.minX() >= board.minX() && frame.minY() >= board.minY() && frame.maxX() <= board.maxX()
+            && frame.maxY() <= board.maxY());
+        for (const auto& stone : c.stones)
+            EXPECT_GE(gapBetween(frame, stone), TwoPlayerBubbleSpots::kNoticeClearance) << stone.minX() << "," << stone.minY();
+        if (c.centred) {
+            EXPECT_DOUBLE_EQ(frame.midX(), board.midX());
+        } else {
+            // The nearest free spot beside the column, hard by neither side.
+            EXPECT_LE(std::abs(frame.midX() - board.midX()), 95);
+        }
+    }
+    // Where the middle is free the notice keeps its place.
+    Table free;
+    const TwoPlayerBubbleLook::Place own { { 172, 144, 136, 32 }, "ccchat5.png", {} };
+    EXPECT_EQ(TwoPlayerBubbleSpots::placeSeatBubble(2, 96, 1, own, *free.view, nullptr, free.pieces(), {},
+                  free.board->frame()).frame,
+        own.frame);
 }
 
 } // namespace
