@@ -1021,7 +1021,8 @@ std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const K
         const platform::Size size = chat->frame().size;
         for (const auto origin : anchors(bubble, size, kinds)) {
             const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
-            if (besideOwnSeat(bubble, spot, kinds, plainly, 2 * gap, true) && !BubblePlacement::coversAny(spot, obstacles))
+            if (besideOwnSeat(bubble, spot, kinds, plainly, 2 * gap, true)
+                && !BubblePlacement::coversAny(spot, obstacles))
                 return spot;
         }
     }
