@@ -789,51 +789,10 @@ std::vector<platform::Point> CardBubbleLayout::anchors(int32_t bubble, platform:
     return spots;
 }
 
-// The top seat's hand lies apart from it, at the top of the window: where no
-// spot beside its name and money is free, the bubble hangs under the seat on
-// the felt's side, its tail up at the seat: first right under its name and
-// money, then under its avatar; in each row the rightmost first, away from
-// the side seat's column below.
-std::vector<double> CardBubbleLayout::underSeatRows(int32_t bubble, const Kinds& kinds) const
-{
-    const auto block = kinds.blockOf(bubble);
-    if (bubble != 2 || !block || kinds.seats[2].hand.empty())
-        return {};
-    const double gap = Util::isPad() ? 10 : 5;
-    std::vector<double> rows { block->maxY() + gap };
-    for (const auto& part : kinds.seats[2].parts) {
-        if (part.maxY() + 1 >= block->midY())
-            rows.push_back(part.maxY() + 1);
-    }
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
-}
-
-int32_t CardBubbleLayout::nearestAvatar(const platform::Rect& frame, const Kinds& kinds)
-{
-    int32_t nearest = -1;
-    double best = 0;
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        const auto& avatar = kinds.seats[static_cast<size_t>(seat)].avatar;
-        if (!avatar)
-            continue;
-        const double distance = distanceBetween(frame, *avatar);
-        if (nearest < 0 || distance < best) {
-            nearest = seat;
-            best = distance;
-        } else if (distance == best) {
-            nearest = -1;
-        }
-    }
-    return nearest;
-}
-
 // Touching no other seat, within a few gaps of its own, with its tail plainly
 // nearer its own seat than any other: a mark or name of the next seat a gap
 // off the bubble's far end does not make the line that seat's.
-bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly,
-    double apart, bool bubbles) const
+bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly) const
 {
     if (!kinds.blockOf(bubble))
         return true;
@@ -852,7 +811,7 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
         // The other seat's avatar, medal, name and money stand plainly further
         // off than its own seat: a bubble between the two reads as the nearer's.
         for (const auto& part : other.parts) {
-            if (distanceBetween(frame, part) < own + apart || distanceBetween(tail, part) <= ownTail + 2 * gap)
+            if (distanceBetween(frame, part) < own + 2 * gap || distanceBetween(tail, part) <= ownTail + 2 * gap)
                 return false;
         }
         for (const auto& card : other.hand) {
@@ -860,7 +819,7 @@ bool CardBubbleLayout::besideOwnSeat(int32_t bubble, const platform::Rect& frame
                 return false;
         }
     }
-    return !bubbles || !nearerAnotherSeatsBubble(bubble, frame, own, kinds, plainly);
+    return !nearerAnotherSeatsBubble(bubble, frame, own, kinds, plainly);
 }
 
 // Another seat's bubble nearer than `own`: two bubbles side by side read as one
@@ -988,41 +947,12 @@ std::optional<platform::Rect> CardBubbleLayout::anchored(int32_t bubble, const K
         });
     }
     const BubblePlacement::Obstacles obstacles { kinds.cards, frames };
-    const double gap = Util::isPad() ? 10 : 5;
-    // Across the rim, the top seat's line hangs under the seat before it stands
-    // past its hand, over the rim's far corner, by the side seat there. Under
-    // the seat it stands a gap further off the side seat below than off its
-    // own, and the side seat's bubble moves aside for it: that seat has room
-    // by its avatar or its hand, the top seat none but here.
-    if (crossRim) {
-        std::vector<platform::Rect> table = kinds.fixed;
-        table.insert(table.end(), kinds.kept.begin(), kinds.kept.end());
-        std::erase_if(table, [&](const platform::Rect& frame) {
-            return std::find(kinds.rim.begin(), kinds.rim.end(), frame) != kinds.rim.end();
-        });
-        const BubblePlacement::Obstacles under { kinds.cards, table };
-        const auto block = kinds.blockOf(bubble);
-        for (const double y : underSeatRows(bubble, kinds)) {
-            for (const Style& style : styles()) {
-                fit(bubble, style);
-                const platform::Size size = chat->frame().size;
-                // The tail under the seat.
-                for (double x = block->maxX() - kBubbleLeftCap; x >= block->minX() - size.width + kBubbleLeftCap; --x) {
-                    const platform::Rect spot = BubblePlacement::insideWindow({ x, y }, size, window);
-                    if (besideOwnSeat(bubble, spot, kinds, plainly, gap, false) && nearestAvatar(spot, kinds) == bubble
-                        && !BubblePlacement::coversAny(spot, under))
-                        return spot;
-                }
-            }
-        }
-    }
     for (const Style& style : styles()) {
         fit(bubble, style);
         const platform::Size size = chat->frame().size;
         for (const auto origin : anchors(bubble, size, kinds)) {
             const platform::Rect spot = BubblePlacement::insideWindow(origin, size, window);
-            if (besideOwnSeat(bubble, spot, kinds, plainly, 2 * gap, true)
-                && !BubblePlacement::coversAny(spot, obstacles))
+            if (besideOwnSeat(bubble, spot, kinds, plainly) && !BubblePlacement::coversAny(spot, obstacles))
                 return spot;
         }
     }

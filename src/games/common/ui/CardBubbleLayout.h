@@ -190,15 +190,9 @@ private:
     // How far `frame` stands from the seat: from its avatar, mark and text, or
     // from its own hand where that is nearer.
     static double distanceToSeat(const platform::Rect& frame, const SeatShape& seat);
-    // The rows under the top seat whose hand lies apart from it, best first.
-    std::vector<double> underSeatRows(int32_t bubble, const Kinds& kinds) const;
-    // The seat whose avatar lies nearest `frame`, -1 where two are as near.
-    static int32_t nearestAvatar(const platform::Rect& frame, const Kinds& kinds);
-    // Whether a seat's bubble at `frame` stands `apart` further off every other
-    // seat's avatar, mark, name and money than off its own seat, with its tail
-    // plainly nearer its own; with `bubbles`, no other seat's bubble nearer.
-    bool besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly, double apart,
-        bool bubbles) const;
+    // Whether a seat's bubble at `frame` stands a gap off every other seat's avatar, mark,
+    // name and money, by its own seat, with its tail plainly nearer its own.
+    bool besideOwnSeat(int32_t bubble, const platform::Rect& frame, const Kinds& kinds, double plainly) const;
     // Whether another seat's bubble shown lies nearer `frame` than `own`, its own
     // seat's distance; with `plainly`, nearer than that much more than either
     // bubble's distance from its own seat.

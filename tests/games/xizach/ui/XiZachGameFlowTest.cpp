@@ -6,8 +6,6 @@
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -15,9 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -178,98 +173,6 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
     tapStart();
     EXPECT_FALSE(xiZach->btnBaiBot()->isHidden());
 }
-
-// On the phone the top seat stands at the top left, his hand at the top centre
-// and his bet under it; the right seat's column stands past his hand. His
-// result hangs by his seat, whoever's result came first: nearer his avatar
-// than any other seat's avatar, a few points off his seat, over no card,
-// avatar, mark, name, money, bet or button. The results in the order they
-// come: the top seat's before or after the left seat's, whose column stands
-// under him and whose bubble stands where his would.
-using Results = std::vector<std::pair<int32_t, int32_t>>;
-class XiZachTopSeatResultTest : public XiZachGameFlowTest, public ::testing::WithParamInterface<Results> { };
-
-TEST_P(XiZachTopSeatResultTest, AtTheEndTheTopSeatsResultStandsByHisSeatOnThePhone)
-{
-    constexpr int32_t kDung = 11;
-    platform::Device::setIdiom(platform::Device::Idiom::Phone);
-    auto textOf = [](const platform::Label& label) {
-        const platform::Rect frame = label.frame();
-        const double width = std::min(frame.width(), label.textSize().width);
-        double x = frame.minX();
-        if (label.textAlignment() == platform::TextAlignment::Center)
-            x = frame.midX() - width / 2;
-        else if (label.textAlignment() == platform::TextAlignment::Right)
-            x = frame.maxX() - width;
-        return platform::Rect { x, frame.minY(), width, frame.height() };
-    };
-    auto apart = [](const platform::Rect& a, const platform::Rect& b) {
-        const double dx = std::max({ 0.0, a.minX() - b.maxX(), b.minX() - a.maxX() });
-        const double dy = std::max({ 0.0, a.minY() - b.maxY(), b.minY() - a.maxY() });
-        return std::hypot(dx, dy);
-    };
-    auto seats = usualSeats();
-    seats[2] = { kDung, "dung", true };
-    joinXiZach(kAn, seats);
-    ASSERT_EQ(xiZach->getSeatFromID(kCuong), 2);
-    deliver(betReply(kMe, 5000), [&] { return !xiZach->lblCuoc(0)->text().empty(); });
-    deliver(betReply(kDung, 2000), [&] { return !xiZach->lblCuoc(1)->text().empty(); });
-    deliver(betReply(kCuong, 10000), [&] { return !xiZach->lblCuoc(2)->text().empty(); });
-    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
-    waitForDeal();
-    deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 24, 37 } }, { kCuong, { 32, 22, 17 } },
-                { kDung, { 44, 30, 3 } } }),
-        [&] { return xiZach->isGameEnd(); });
-    driver.advance(3.2);
-    for (const auto& [who, amount] : GetParam()) {
-        const int32_t seat = xiZach->getSeatFromID(who);
-        deliver(bonusReply(who, amount, (amount > 0 ? "Thắng +" : "Thua ") + Util::formatNumber(amount)),
-            [&] { return !xiZach->chatBubble(seat)->isHidden(); });
-    }
-    driver.advance(0.5);
-
-    const platform::Rect bubble = xiZach->chatBubble(2)->frame();
-    SCOPED_TRACE(testing::Message() << "the top seat's bubble at " << bubble.minX() << "," << bubble.minY() << " "
-                                    << bubble.width() << "x" << bubble.height());
-    std::vector<platform::Rect> covered;
-    for (const auto& card : xiZach->cardsOnTable())
-        covered.push_back(card->frame());
-    // His avatar, name and money.
-    platform::Rect seat = xiZach->outletNamed("ava2")->frame();
-    for (int32_t at = 0; at < 4; ++at) {
-        for (const char* name : { "ava", "btnSeat" })
-            covered.push_back(xiZach->outletNamed(name + std::to_string(at))->frame());
-        if (auto mark = xiZach->okMark(at); mark && !mark->isHidden() && mark->image())
-            covered.push_back(mark->frame());
-        for (const auto& label : { xiZach->lblName(at), xiZach->lblMoney(at), xiZach->lblCuoc(at) }) {
-            if (label && !label->isHidden() && !label->text().empty()) {
-                covered.push_back(textOf(*label));
-                if (at == 2 && label != xiZach->lblCuoc(at))
-                    seat = seat.unionWith(textOf(*label));
-            }
-        }
-    }
-    for (const auto& view : xiZach->view().subviews()) {
-        auto button = std::dynamic_pointer_cast<platform::Button>(view);
-        if (button && !button->isHidden() && button->alpha() > 0 && button->isEnabled()
-            && button->frame().width() < 480)
-            covered.push_back(button->frame());
-    }
-    for (const auto& other : covered) {
-        EXPECT_FALSE(bubble.intersects(other))
-            << "covers " << other.minX() << "," << other.minY() << " " << other.width() << "x" << other.height();
-    }
-    EXPECT_LE(apart(bubble, seat), 10) << "away from his avatar, name and money";
-    const double own = apart(bubble, xiZach->outletNamed("ava2")->frame());
-    for (int32_t other : { 0, 1, 3 })
-        EXPECT_LT(own, apart(bubble, xiZach->outletNamed("ava" + std::to_string(other))->frame())) << "seat " << other;
-}
-
-INSTANTIATE_TEST_SUITE_P(Orders, XiZachTopSeatResultTest,
-    // The user (42), the top seat Cuong (9), the right seat Dung (11), the left seat An (7).
-    ::testing::Values(Results { { 42, -50 }, { 9, 10000 }, { 11, 20 }, { 7, -70 } },
-        Results { { 42, 50 }, { 7, 30 }, { 11, 20 }, { 9, -10000 } }),
-    [](const ::testing::TestParamInfo<Results>& info) { return info.index == 0 ? "topSeatFirst" : "leftSeatFirst"; });
 
 // The results are read stake against hand: every bet still shows whole once
 // the hands lie at their shown size, with three and with five cards a hand.
