@@ -6,6 +6,7 @@
 // and pictures are found.
 #include "app/UIController.h"
 #include "support/FrameBench.h"
+#include "support/MovesInTurn.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CoTuongView.h"
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -54,24 +56,16 @@ std::shared_ptr<CoTuongView> gameUnderWay(platform::Window& window)
 void BM_FrameOfACoTuongGame(benchmark::State& state)
 {
     std::shared_ptr<CoTuongView> table;
-    int moves = 0;
+    // The user's chariot, the other's, the user's back, the other's back.
+    const std::array<bench_support::ReportedMove, 4> moves { { { 7, 167, 164, 12 }, { 12, 87, 90, 7 },
+        { 7, 164, 167, 12 }, { 12, 90, 87, 7 } } };
     bench_support::drawFramesOnTheTestClock(
         state, 1,
         [&](platform::Window& window) {
             table = gameUnderWay(window);
             return table;
         },
-        [&](int frame) {
-            if (frame % 10 == 0) {
-                // The user's chariot, the other's, the user's back, the other's back.
-                switch (moves++ % 4) {
-                case 0: table->moveWithWho(7, 167, 164, 12); break;
-                case 1: table->moveWithWho(12, 87, 90, 7); break;
-                case 2: table->moveWithWho(7, 164, 167, 12); break;
-                default: table->moveWithWho(12, 90, 87, 7); break;
-                }
-            }
-        });
+        bench_support::movesEveryTenthFrame(table, moves));
 }
 BENCHMARK(BM_FrameOfACoTuongGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 

@@ -11,9 +11,11 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Window.h"
 #include "support/FrameBench.h"
+#include "support/MovesInTurn.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -57,24 +59,16 @@ std::shared_ptr<CoVuaView> gameUnderWay(platform::Window& window)
 void BM_FrameOfAChessGame(benchmark::State& state)
 {
     std::shared_ptr<CoVuaView> table;
-    int moves = 0;
+    // The user's knight out, the other's back, the user's back, the other's out.
+    const std::array<bench_support::ReportedMove, 4> moves { { { 7, sq('g', 1), sq('f', 3), 12 },
+        { 12, sq('f', 6), sq('g', 8), 7 }, { 7, sq('f', 3), sq('g', 1), 12 }, { 12, sq('g', 8), sq('f', 6), 7 } } };
     bench_support::drawFramesOnTheTestClock(
         state, 1,
         [&](platform::Window& window) {
             table = gameUnderWay(window);
             return table;
         },
-        [&](int frame) {
-            if (frame % 10 == 0) {
-                // The user's knight out, the other's back, the user's back, the other's out.
-                switch (moves++ % 4) {
-                case 0: table->moveWithWho(7, sq('g', 1), sq('f', 3), 12); break;
-                case 1: table->moveWithWho(12, sq('f', 6), sq('g', 8), 7); break;
-                case 2: table->moveWithWho(7, sq('f', 3), sq('g', 1), 12); break;
-                default: table->moveWithWho(12, sq('g', 8), sq('f', 6), 7); break;
-                }
-            }
-        });
+        bench_support::movesEveryTenthFrame(table, moves));
 }
 BENCHMARK(BM_FrameOfAChessGame)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
