@@ -404,7 +404,7 @@ void UIController::startReportDlg(const MatchResultInfo& result)
         third = Util::format(result.d_money() >= 0 ? "%@: +%@ %@" : "%@: %@ %@",
             { texts.textOrEmpty("VURO_money"), Util::formatNumber(result.d_money()), texts.textOrEmpty("VURO_zel") });
     }
-    getInstance().raiseReport({ 0, Util::format("%@\n%@\n%@", { first, second, third }), std::nullopt,
+    getInstance().raise({ 0, Util::format("%@\n%@\n%@", { first, second, third }), std::nullopt,
         texts.textOrEmpty("VURO_OK") });
 }
 
@@ -417,16 +417,6 @@ void UIController::startOKDlgAfterOpen(const std::string& message)
         return;
     }
     self.m_open->followedBy = message;
-}
-
-void UIController::raiseReport(DialogPresenter::Dialog report)
-{
-    if (m_open && m_open->isReport) {
-        m_waitingReports.push_back(std::move(report));
-        return;
-    }
-    raise(std::move(report));
-    m_open->isReport = true;
 }
 
 void UIController::turnInviteOff()
@@ -454,12 +444,6 @@ void UIController::onDialogButton(uint64_t dialogId, bool cancel)
     if (!m_open && pressed.followedBy) {
         setOkValue(DLG_NONE);
         startOKDlg(*pressed.followedBy);
-    }
-    // The next waiting report, once nothing else has taken the screen.
-    if (!m_open && !m_waitingReports.empty()) {
-        DialogPresenter::Dialog next = std::move(m_waitingReports.front());
-        m_waitingReports.pop_front();
-        raiseReport(std::move(next));
     }
 }
 

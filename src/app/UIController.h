@@ -11,7 +11,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -162,7 +161,6 @@ private:
         uint64_t turn = 0;
         bool hasCancel = false;
         bool hasOK = false;
-        bool isReport = false;
         // The OK dialog shown once this one is answered.
         std::optional<std::string> followedBy;
     };
@@ -176,7 +174,6 @@ private:
     UIController();
     void createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend);
     void raise(DialogPresenter::Dialog dialog);
-    void raiseReport(DialogPresenter::Dialog report);
     void bindKind(OpenDialog& dialog, int kind);
     static uint64_t currentTurn();
     void storeMailbox();
@@ -200,8 +197,6 @@ private:
 
     // Dialogs live on the main thread only.
     std::optional<OpenDialog> m_open;
-    // Reports waiting for the one open before them, oldest first.
-    std::deque<DialogPresenter::Dialog> m_waitingReports;
     PendingKind m_pending;
     int m_kindOfDialog = 0;
     uint64_t m_nextDialogId = 1;

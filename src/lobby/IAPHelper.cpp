@@ -72,6 +72,6 @@ std::string IAPHelper::transactionDateText(double secondsSince1970)
     std::tm local {};
     localtime_r(&seconds, &local);
     char text[64];
-    const std::size_t length = std::strftime(text, sizeof text, "%H:%M %d/%m/%Y", &local);
+    const std::size_t length = std::strftime(text, sizeof text, "%b %d, %Y %H:%M", &local);
     return std::string(text, length);
 }

@@ -277,6 +277,22 @@ TEST_F(AppStateTest, AMatchReportOverTheLeaveQuestionDoesNotLeaveTheTable)
     EXPECT_TRUE(fakes.calls.empty());
 }
 
+// A report that arrives over an open one takes its place at once; the first is
+// not shown again after the second's OK.
+TEST_F(AppStateTest, AMatchReportClosesTheOpenReport)
+{
+    for (const char* name : {"an", "binh"}) {
+        MatchResultInfo result;
+        result.setName(name);
+        result.setResult(1);
+        inTurn([&result] { UIController::startReportDlg(result); });
+    }
+    ASSERT_EQ(fakes.presented.size(), 2u);
+    EXPECT_EQ(fakes.lastDialog().message.rfind("binh: ", 0), 0u);
+    pressOK();
+    EXPECT_EQ(fakes.presented.size(), 2u);
+}
+
 TEST_F(AppStateTest, NoticesOfAPresentOverTheAvatarShopBuyNothing)
 {
     fakes.top = Screen::AvatarShop;

@@ -369,20 +369,19 @@ TEST(PendingReceiptTest, theFourFieldsAreReadBackEvenWhenThePurchaseNameHasASepa
     EXPECT_FALSE(PendingReceipts::parse("no separator"));
 }
 
-// Receipt dates are written in digits, day first, as every other date of the
-// client; they used to carry an English month name in the Vietnamese client.
-TEST(PendingReceiptTest, theReceiptDateIsWrittenInTheClientsDateForm)
+// A receipt's date is kept as "MMM dd, yyyy HH:mm", the month in English.
+TEST(PendingReceiptTest, theReceiptDateIsWrittenWithTheMonthsShortName)
 {
     const struct {
         double secondsSince1970;
         const char* date;
     } cases[] = {
-        { 1797249600.0, "14/12/2026" }, // noon UTC, the same day in most time zones
-        { 1767614400.5, "05/01/2026" },
+        { 1797249600.0, "Dec 14, 2026" }, // noon UTC, the same day in most time zones
+        { 1767614400.5, "Jan 05, 2026" },
     };
     for (const auto& c : cases) {
         const std::string text = IAPHelper::transactionDateText(c.secondsSince1970);
-        EXPECT_TRUE(std::regex_match(text, std::regex(std::string("[0-2][0-9]:[0-5][0-9] ") + c.date))) << text;
+        EXPECT_TRUE(std::regex_match(text, std::regex(std::string(c.date) + " [0-2][0-9]:[0-5][0-9]"))) << text;
     }
 }
 

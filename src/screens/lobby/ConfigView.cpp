@@ -48,7 +48,6 @@ const platform::InterfaceTable& ConfigView::configViewInterfaceTable()
               .outlet("lblInviting", &ConfigView::m_lblInviting)
               .outlet("lblSound", &ConfigView::m_lblSound)
               .outlet("lblChangLanguage", &ConfigView::m_lblChangLanguage)
-              .outlet("lblCurrentLanguage", &ConfigView::m_lblCurrentLanguage)
               .action("doChangeLanguage", &ConfigView::doChangeLanguage)
               .action("doBack", &ConfigView::doBack);
     return table;
@@ -102,7 +101,6 @@ void ConfigView::setCaptions()
     setLabel(m_lblInviting, "VURO_OnInvite");
     setLabel(m_lblSound, "VURO_Sound");
     setLabel(m_lblChangLanguage, "VURO_language");
-    setLabel(m_lblCurrentLanguage, "VURO_currentLanguage");
     // A switch laid out in the previous language would keep its old captions.
     for (const auto& control : {m_switchRung, m_switchInviting, m_switchSound}) {
         if (control)

@@ -25,7 +25,6 @@ public:
     const std::shared_ptr<CustomUISwitch>& switchInviting() const { return m_switchInviting; }
     const std::shared_ptr<CustomUISwitch>& switchSound() const { return m_switchSound; }
     const std::shared_ptr<platform::Button>& switchLanguage() const { return m_switchLanguage; }
-    const std::shared_ptr<platform::Label>& lblCurrentLanguage() const { return m_lblCurrentLanguage; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -41,14 +40,12 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return configViewInterfaceTable(); }
 
     // The switches' frames on the phone and on the tablet.
-    static constexpr platform::Rect kPhoneRung{340, 55, 104, 28};
-    static constexpr platform::Rect kPhoneInviting{340, 113, 104, 28};
-    static constexpr platform::Rect kPhoneSound{340, 171, 104, 28};
-    // The tablet's switches are larger than the phone's, in rows of a panel
-    // that uses the screen (in place of the phone's box scaled as it was).
-    static constexpr platform::Rect kTabletRung{702, 153, 170, 50};
-    static constexpr platform::Rect kTabletInviting{702, 293, 170, 50};
-    static constexpr platform::Rect kTabletSound{702, 433, 170, 50};
+    static constexpr platform::Rect kPhoneRung{360, 40, 100, 24};
+    static constexpr platform::Rect kPhoneInviting{360, 80, 100, 24};
+    static constexpr platform::Rect kPhoneSound{360, 120, 100, 24};
+    static constexpr platform::Rect kTabletRung{610, 260, 100, 24};
+    static constexpr platform::Rect kTabletInviting{610, 300, 100, 24};
+    static constexpr platform::Rect kTabletSound{610, 340, 100, 24};
     // A switch's captions are half as tall as the switch.
     static constexpr double kSwitchCaptionShare = 0.5;
     // The panel picture's rounded corners and rim, kept as drawn.
@@ -61,6 +58,4 @@ private:
     std::shared_ptr<CustomUISwitch> m_switchRung, m_switchInviting, m_switchSound;
     std::shared_ptr<platform::Button> m_switchLanguage;
     std::shared_ptr<platform::Label> m_lblRung, m_lblInviting, m_lblSound, m_lblChangLanguage;
-    // Under the language row: the language the client speaks now (the flag shows the other one).
-    std::shared_ptr<platform::Label> m_lblCurrentLanguage;
 };

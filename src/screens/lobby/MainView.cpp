@@ -39,19 +39,15 @@ std::string configValue(const char* key)
 
 } // namespace
 
-// The phone's places: four rows from under the bar to above the edition line,
-// whose top and bottom the games tile shares. On the tablet the tiles are
-// larger and fill the left half of the screen from below the unread-mail
-// button down, beside the tall games tile.
 const std::array<MainView::Tile, 8> MainView::kTiles = {{
-    {&MainView::m_vieProfile, {58, 65}, {136, 146}, {100, -100}, 1},
-    {&MainView::m_vieFriends, {144, 65}, {354, 146}, {250, -100}, 1},
-    {&MainView::m_vieMoney, {58, 133}, {136, 314}, {100, -100}, 2},
-    {&MainView::m_vieRange, {144, 133}, {354, 314}, {250, -100}, 2},
-    {&MainView::m_vieMail, {58, 201}, {136, 482}, {100, -100}, 3},
-    {&MainView::m_vieConfig, {144, 201}, {354, 482}, {250, -100}, 3},
-    {&MainView::m_vieShopping, {58, 269}, {136, 650}, {100, -100}, 4},
-    {&MainView::m_vieEvent, {144, 269}, {354, 650}, {250, -100}, 4},
+    {&MainView::m_vieProfile, {60, 63}, {100, 100}, {100, -100}, 1},
+    {&MainView::m_vieFriends, {150, 63}, {250, 100}, {250, -100}, 1},
+    {&MainView::m_vieMoney, {60, 134}, {100, 220}, {100, -100}, 2},
+    {&MainView::m_vieRange, {150, 134}, {250, 220}, {250, -100}, 2},
+    {&MainView::m_vieMail, {60, 206}, {100, 340}, {100, -100}, 3},
+    {&MainView::m_vieConfig, {150, 206}, {250, 340}, {250, -100}, 3},
+    {&MainView::m_vieShopping, {60, 278}, {100, 460}, {100, -100}, 4},
+    {&MainView::m_vieEvent, {150, 278}, {250, 460}, {250, -100}, 4},
 }};
 
 MainView::MainView() : VuroViewController("MainView") {}

@@ -11,6 +11,7 @@
 #include "platform/ui/TextField.h"
 #include "screens/lobby/BoardView.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -31,19 +32,12 @@ void PasswordIntoBoard::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
     const auto& texts = Resources::getInstance();
-    if (m_lblTitle) {
-        // The heading names the board the password opens.
-        const auto grid = m_grid.lock();
-        const auto board = grid ? grid->selectedBoard() : std::nullopt;
-        const std::string heading = texts.textOrEmpty("VURO_passForBoard");
-        m_lblTitle->setText(board ? heading + " " + std::to_string(board->boardId()) : heading);
-    }
+    if (m_lblTitle)
+        m_lblTitle->setText(texts.textOrEmpty("VURO_passForBoard"));
     if (m_btnCancel)
         m_btnCancel->setTitle(texts.textOrEmpty("VURO_cancel"));
-    if (m_txtPassword) {
-        m_txtPassword->setPlaceholder(texts.textOrEmpty("VURO_pwd"));
+    if (m_txtPassword)
         m_txtPassword->becomeFirstResponder();
-    }
     moveUp();
 }
 
@@ -55,9 +49,11 @@ void PasswordIntoBoard::moveUp()
     if (!panel)
         return;
     const platform::Rect frame = panel->frame();
-    const double y = platform::Device::isPad() ? 200 : (popupScreenSize().height - frame.size.height) / 2 - kPhoneLift;
+    // Each start of editing lifts the phone's panel again; it stops at the
+    // window's top rather than leave it.
+    const double y = platform::Device::isPad() ? kTabletTop : std::max(0.0, frame.origin.y - kPhoneLift);
     platform::View::beginAnimations(kPresentAnimation);
-    panel->setFrame({frame.origin.x, y, frame.size.width, frame.size.height});
+    panel->setFrame({0, y, frame.size.width, frame.size.height});
     platform::View::commitAnimations();
 }
 

@@ -33,11 +33,11 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return passwordInterfaceTable(); }
 
 private:
-    // Lifts the panel clear of the keyboard, to the same height however often
-    // the field starts editing: on the phone this far above the middle, which
-    // leaves it clear of the screen's title bar.
+    // Lifts the panel clear of the keyboard: on the phone this far above where
+    // it stands, on the tablet to a fixed height.
     void moveUp();
     static constexpr double kPhoneLift = 30;
+    static constexpr double kTabletTop = 200;
 
     std::weak_ptr<BoardView> m_grid;
     std::shared_ptr<platform::Label> m_lblTitle;

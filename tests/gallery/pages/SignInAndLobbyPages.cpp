@@ -210,7 +210,11 @@ const GallerySection signInAndLobby(10, {
                 EXPECT_TRUE(platform::RunLoop::main().waitUntil(
                     [screen] { return !LoadingSpinner::isShown(screen->view()); }, 10.0));
             }},
-        {"ConfigView", "", {}},
+        {"ConfigView", "", {},
+            {{"tablet page in phone proportions", "page",
+                "the three switches are 100 x 24 at x 610, y 260 / 300 / 340 on the tablet, as on the phone "
+                "250 points right and 220 lower; the rows and the language row span a third of the height",
+                kTabletOnly}}},
         {"EventView", "guide",
             [](Application& app, UiDriver& driver) {
                 // The guide page as the service's site serves it.

@@ -1,6 +1,7 @@
 #include "LobbyFlowTest.h"
 
 #include "app/DialogKind.h"
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "platform/ui/AlertView.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextField.h"
@@ -16,6 +18,7 @@
 #include "screens/lobby/BoardView.h"
 #include "screens/lobby/PasswordIntoBoard.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -263,6 +266,45 @@ struct OnTheTablet {
     OnTheTablet(const OnTheTablet&) = delete;
     OnTheTablet& operator=(const OnTheTablet&) = delete;
 };
+
+// The heading is the password question alone. On the phone the panel rises 30
+// points above where it stands each time the field starts editing (once for
+// the keyboard it is given when shown, once as it is shown), at the window's
+// left edge; on the tablet it stands at 200 whatever happens.
+TEST_F(BoardViewFlowTest, PasswordPanelRisesAsTheFieldStartsEditing)
+{
+    openGrid({{21, 1, true, 0}});
+    tapTile(0);
+    auto panel = grid->passIntoBoard();
+    const auto sheet = panel->actionSheetView();
+    ASSERT_TRUE(sheet);
+    auto heading = driver.outlet<platform::Label>(*panel, "lblTitle");
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(heading->text(), Resources::getInstance().textOrEmpty("VURO_passForBoard"));
+    const double centred = (320 - sheet->frame().size.height) / 2;
+    EXPECT_EQ(sheet->frame().origin.x, 0);
+    EXPECT_EQ(sheet->frame().origin.y, centred - 60);
+    // Once more would take it past the window's top, where it stops.
+    for (const double expected : {centred - 90, centred - 120}) {
+        panel->txtPassword()->resignFirstResponder();
+        panel->txtPassword()->becomeFirstResponder();
+        EXPECT_EQ(sheet->frame().origin.y, std::max(0.0, expected));
+    }
+}
+
+TEST_F(BoardViewFlowTest, OnTheTabletThePasswordPanelStandsAt200)
+{
+    const OnTheTablet tablet;
+    openGrid({{21, 1, true, 0}});
+    tapTile(0);
+    auto panel = grid->passIntoBoard();
+    const auto sheet = panel->actionSheetView();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->frame().origin, (platform::Point {0, 200}));
+    panel->txtPassword()->resignFirstResponder();
+    panel->txtPassword()->becomeFirstResponder();
+    EXPECT_EQ(sheet->frame().origin, (platform::Point {0, 200}));
+}
 
 TEST_F(BoardViewFlowTest, TheLockLeavesTheBoardNumberReadable)
 {

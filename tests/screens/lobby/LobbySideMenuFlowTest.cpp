@@ -87,7 +87,7 @@ protected:
     {
         const bool pad = platform::Device::isPad();
         if (std::get<0>(GetParam()) == "MainView")
-            return pad ? platform::Point {470, 400} : platform::Point {193, 150};
+            return pad ? platform::Point {380, 400} : platform::Point {196, 150};
         return pad ? platform::Point {760, 640} : platform::Point {300, 280};
     }
 

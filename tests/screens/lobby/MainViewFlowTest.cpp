@@ -4,7 +4,9 @@
 #include "app/Util.h"
 #include "platform/foundation/UrlOpener.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Point.h"
 #include "screens/lobby/GameView.h"
 #include "screens/lobby/MainView.h"
 
@@ -37,17 +39,50 @@ TEST_F(MainViewFlowTest, TilesDropInPairsAndTheGamesTileShowsAtOnce)
 
     // After 1.1 s the first pair has landed; the last pair, 0.6 s later, has not.
     driver.advance(1.1);
-    EXPECT_EQ(tile("vieProfile")->center(), (platform::Point {58, 65}));
+    EXPECT_EQ(tile("vieProfile")->center(), (platform::Point {60, 63}));
     EXPECT_EQ(tile("vieFriends")->alpha(), 1);
     EXPECT_NE(tile("vieEvent")->alpha(), 1);
     driver.advance(1.0);
-    EXPECT_EQ(tile("vieEvent")->center(), (platform::Point {144, 269}));
+    EXPECT_EQ(tile("vieEvent")->center(), (platform::Point {150, 278}));
     EXPECT_EQ(tile("vieShopping")->alpha(), 1);
 
     // Coming back runs the entrance again from above the screen.
     main->viewWillAppear(false);
     EXPECT_EQ(tile("vieEvent")->center().y, -100);
     EXPECT_EQ(tile("vieEvent")->alpha(), 0.5);
+}
+
+// Each tile lands at its own place for the device: on the phone in two columns
+// 90 apart, on the tablet 150 apart, rows 120 apart.
+TEST_F(MainViewFlowTest, EveryTileRestsAtItsPlaceOnEachDevice)
+{
+    struct Place {
+        const char* tile;
+        platform::Point phone, tablet;
+    };
+    const Place places[] = {
+        {"vieProfile", {60, 63}, {100, 100}},
+        {"vieFriends", {150, 63}, {250, 100}},
+        {"vieMoney", {60, 134}, {100, 220}},
+        {"vieRange", {150, 134}, {250, 220}},
+        {"vieMail", {60, 206}, {100, 340}},
+        {"vieConfig", {150, 206}, {250, 340}},
+        {"vieShopping", {60, 278}, {100, 460}},
+        {"vieEvent", {150, 278}, {250, 460}},
+    };
+    openMain();
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        main->viewWillAppear(false);
+        main->viewDidAppear(false);
+        driver.advance(2.0);
+        for (const auto& place : places) {
+            const auto expected = idiom == platform::Device::Idiom::Pad ? place.tablet : place.phone;
+            EXPECT_EQ(tile(place.tile)->center(), expected) << place.tile;
+            EXPECT_EQ(tile(place.tile)->alpha(), 1) << place.tile;
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 TEST_F(MainViewFlowTest, GamesButtonPictureFollowsTheLanguage)

@@ -9,6 +9,7 @@
 #include "app/ui/CustomUISwitch.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Rect.h"
 #include "screens/lobby/ConfigView.h"
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/LoginView.h"
@@ -26,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,20 +151,43 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesSpeakTheNewLanguageAtOnce)
         control->layoutSubviews();
         EXPECT_EQ(control->onLabel().text(), "BẬT");
     }
-    // The row under the flag names the language spoken now, and follows the change.
     screen->viewWillAppear(false);
-    ASSERT_TRUE(screen->lblCurrentLanguage());
-    const std::string before = screen->lblCurrentLanguage()->text();
-    EXPECT_FALSE(before.empty());
     screen->doChangeLanguage();
     ASSERT_EQ(Resources::getInstance().currentLanguage(), "en");
-    EXPECT_EQ(screen->lblCurrentLanguage()->text(), Resources::getInstance().textOrEmpty("VURO_currentLanguage"));
-    EXPECT_NE(screen->lblCurrentLanguage()->text(), before);
     for (const auto& control : switches) {
         EXPECT_EQ(control->onLabel().text(), "ON");
         EXPECT_EQ(control->offLabel().text(), "OFF");
     }
     Resources::getInstance().setCurrentLanguage("vi");
+}
+
+// The three switches stand at fixed places, 40 points apart: on the tablet 250
+// points further right and 220 lower than on the phone.
+TEST_F(SignInLayoutsTest, TheSettingsSwitchesStandAtTheirFixedFrames)
+{
+    struct Case {
+        platform::Device::Idiom idiom;
+        platform::Rect rung, inviting, sound;
+    } cases[] = {
+        {platform::Device::Idiom::Phone, {360, 40, 100, 24}, {360, 80, 100, 24}, {360, 120, 100, 24}},
+        {platform::Device::Idiom::Pad, {610, 260, 100, 24}, {610, 300, 100, 24}, {610, 340, 100, 24}},
+    };
+    for (const auto& c : cases) {
+        platform::Device::setIdiom(c.idiom);
+        auto screen = std::make_shared<ConfigView>();
+        screen->view();
+        EXPECT_EQ(screen->switchRung()->frame(), c.rung);
+        EXPECT_EQ(screen->switchInviting()->frame(), c.inviting);
+        EXPECT_EQ(screen->switchSound()->frame(), c.sound);
+        // Each caption stands in its switch's row.
+        for (const auto& [control, caption] : {std::pair{screen->switchRung(), "lblRung"},
+                 std::pair{screen->switchInviting(), "lblInviting"}, std::pair{screen->switchSound(), "lblSound"}}) {
+            auto label = std::dynamic_pointer_cast<platform::Label>(screen->outletNamed(caption));
+            ASSERT_TRUE(label) << caption;
+            EXPECT_EQ(label->frame().origin.y, control->frame().origin.y) << caption;
+            EXPECT_LE(label->frame().maxX(), control->frame().origin.x) << caption;
+        }
+    }
 }
 
 // The server the user signed in on last is marked in the list, and only that

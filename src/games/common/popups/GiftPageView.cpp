@@ -56,7 +56,7 @@ void GiftPageView::viewDidLoad()
         auto picture = std::make_shared<platform::ImageView>(platform::Rect { corner.x, corner.y, look.side, look.side });
         picture->setContentMode(platform::ContentMode::ScaleAspectFit);
         page.addSubview(picture);
-        Resources::getInstance().assignGoodsId(item.itemId(), picture);
+        Resources::getInstance().assignAvatarId(item.itemId(), picture);
 
         auto button = std::make_shared<platform::Button>(platform::Rect { corner.x, corner.y, look.side, look.buttonHeight });
         button->setTag(item.itemId());

@@ -3,7 +3,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
-#include "games/common/ui/MoneyLabel.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -34,7 +33,7 @@ void PlayerInfo::loadInfoWithName(
     if (m_imgAvatar)
         resources.assignAvatarId(s_avatarId, m_imgAvatar);
     const std::pair<const std::shared_ptr<platform::Label>*, std::pair<const char*, std::string>> rows[] = {
-        { &m_lblName, { "VURO_nick", name } }, { &m_lblMoney, { "VURO_money", MoneyLabel::text(money) } },
+        { &m_lblName, { "VURO_nick", name } }, { &m_lblMoney, { "VURO_money", std::to_string(money) } },
         { &m_lblLevel, { "VURO_level", std::to_string(level) } }, { &m_lblWin, { "VURO_vuro", std::to_string(wins) } },
         { &m_lblLose, { "VURO_lose", std::to_string(losses) } },
         { &m_lblGiveup, { "VURO_giveup", std::to_string(giveUps) } } };

@@ -4,7 +4,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "games/common/popups/PopupTitle.h"
 #include "lobby/GlobalService.h"
 #include "lobby/IInviteFriendScreen.h"
 #include "platform/foundation/Log.h"
@@ -18,7 +17,6 @@ const platform::InterfaceTable& menuMoiBan::menuMoiBanInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("menuMoiBan", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("imgBg", &menuMoiBan::m_imgBg)
-              .outlet("lblTitle", &menuMoiBan::m_lblTitle)
               .outlet("btnWaitingRoom", &menuMoiBan::m_btnWaitingRoom)
               .outlet("btnFriends", &menuMoiBan::m_btnFriends)
               .action("doInviteFriend", &menuMoiBan::doInviteFriend)
@@ -35,7 +33,6 @@ void menuMoiBan::viewWillAppear(bool animated)
     if (m_btnFriends)
         m_btnFriends->setTitle(texts.textOrEmpty("VURO_friendI"));
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
-    PopupTitle::colour(m_lblTitle, caro);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
     for (const auto& button : { m_btnWaitingRoom, m_btnFriends }) {

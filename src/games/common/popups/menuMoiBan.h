@@ -9,7 +9,6 @@
 namespace platform {
 class Button;
 class ImageView;
-class Label;
 } // namespace platform
 
 // Whom to invite to the user's table: friends or the players waiting in the
@@ -34,6 +33,5 @@ private:
     void openInvitation(int mode);
 
     std::shared_ptr<platform::ImageView> m_imgBg;
-    std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::Button> m_btnWaitingRoom, m_btnFriends;
 };

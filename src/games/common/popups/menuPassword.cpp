@@ -34,7 +34,6 @@ void menuPassword::viewWillAppear(bool animated)
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(GameRegistry::currentHas(&GameInfo::paperPopups) ? "caro-bg-menu.png" : "bg_submenu.png"));
     if (m_txtPassword) {
-        m_txtPassword->setPlaceholder(Resources::getInstance().textOrEmpty("VURO_pwd"));
         m_txtPassword->becomeFirstResponder();
         m_txtPassword->setText("");
     }

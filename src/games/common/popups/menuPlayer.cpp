@@ -56,12 +56,8 @@ void menuPlayer::viewWillAppear(bool animated)
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
-    // By its middle, so that its rounded rim and its shine keep their drawn
-    // depth at either size: stretched whole, the tablet's shine grows into a
-    // band that reads as a title bar with no title.
     if (m_imgBg)
-        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png")
-                              ->stretchable(kBackgroundCap, kBackgroundCap));
+        m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-menu.png" : "bg_submenu.png"));
     for (const auto& button : buttons) {
         if (!button)
             continue;
@@ -156,9 +152,9 @@ void menuPlayer::doKick()
         auto& service = GlobalService::getInstance();
         const int32_t me = signedInUserId();
         if (isTwoPlayerGame(table->gameType)) {
-            // Every other seated player; an empty seat has no one to kick.
+            // Every chair but the user's, an empty one (-1) too.
             for (const auto& player : table->screen->players()) {
-                if (player && player->IDDB() != me && player->IDDB() != -1)
+                if (player && player->IDDB() != me)
                     service.kickWithRoomId(table->roomId(), table->boardId(), player->IDDB());
             }
         } else if (auto tapped = table->screen->CurrentControlPlayer()) {

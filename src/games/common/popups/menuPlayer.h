@@ -61,10 +61,8 @@ public:
     static const platform::InterfaceTable& menuPlayerInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return menuPlayerInterfaceTable(); }
 
-    // How far the menu keeps off the seat of the player it acts on, and the
-    // background's corners that stay as drawn.
+    // How far the menu keeps off the seat of the player it acts on.
     static constexpr double kSeatGap = 6;
-    static constexpr int kBackgroundCap = 20;
 
 private:
     void layOut(Case seatCase);

@@ -1,5 +1,6 @@
 #include "TablePopupsFlowTest.h"
 
+#include "app/ResourceCaches.h"
 #include "app/Resources.h"
 #include "games/common/popups/GiftPageView.h"
 #include "games/common/popups/menuGift.h"
@@ -188,9 +189,9 @@ TEST_F(GiftPopupFlowTest, EachPageIsAskedForAndCachedUnderThePageItAnswers)
     EXPECT_EQ(second->view().frame().origin.x, gifts->scrollView()->frame().size.width);
 }
 
-// A gift waits under a parcel, not a stranger's face, and shows its own picture
-// once the server sends it.
-TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
+// A gift's picture comes through the picture cache by its item id: the
+// cache's waiting picture until the server sends its own.
+TEST_F(GiftPopupFlowTest, AGiftShowsTheWaitingPictureUntilItsOwnArrives)
 {
     auto gifts = openGiftsForPlayer8();
     ASSERT_TRUE(gifts);
@@ -206,7 +207,6 @@ TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
             pictures.push_back(picture);
     }
     ASSERT_EQ(pictures.size(), 2u);
-    // The parcel says that the picture is on its way.
     const auto caption = [](const platform::ImageView& picture) -> std::string {
         for (const auto& part : picture.subviews())
             if (auto* label = dynamic_cast<const platform::Label*>(part.get()))
@@ -215,11 +215,8 @@ TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
     };
     for (const auto& picture : pictures) {
         ASSERT_TRUE(picture->image());
-        EXPECT_EQ(picture->image()->name(), "goods_waiting.png");
-        // The caption says "loading" where the parcel holds it at a readable
-        // size; in the phone's small pictures the parcel and its dots say it alone.
-        const std::string shown = caption(*picture);
-        EXPECT_TRUE(shown.empty() || shown == Resources::getInstance().textOrEmpty("VURO_load")) << shown;
+        EXPECT_EQ(picture->image()->name(), ResourceCaches::kAvatarWaiting);
+        EXPECT_EQ(caption(*picture), "");
     }
 
     // A 3 x 2 GIF for the first gift.
@@ -229,7 +226,7 @@ TEST_F(GiftPopupFlowTest, AGiftShowsAParcelUntilItsOwnPictureArrives)
         reply.byte(static_cast<int8_t>(b));
     ASSERT_TRUE(server.send(reply.received()));
     ASSERT_TRUE(waitUntil([&] { return pictures[0]->image() && pictures[0]->image()->size() == platform::Size { 3, 2 }; }));
-    EXPECT_EQ(pictures[1]->image()->name(), "goods_waiting.png");
+    EXPECT_EQ(pictures[1]->image()->name(), ResourceCaches::kAvatarWaiting);
     EXPECT_EQ(caption(*pictures[0]), "") << "the arrived picture carries no caption";
 }
 

@@ -56,6 +56,7 @@ TEST_F(OwnerSetupFlowTest, TheOwnerSetsTheNumberOfPlayersAndThePassword)
         ASSERT_TRUE(password && isOpen(*password, *table));
         EXPECT_EQ(password->actionSheetView()->frame().origin.y, 30);
         EXPECT_EQ(password->txtPassword()->text(), "");
+        EXPECT_EQ(password->txtPassword()->placeholder(), "");
         driver.type(typed);
         if (*typed)
             driver.pressReturn();
@@ -165,6 +166,11 @@ TEST_F(OwnerSetupFlowTest, AnEmptySeatOpensTheInvitationPopup)
     const auto& panel = invite->actionSheetView();
     EXPECT_EQ(panel->frame().origin.x, 0);
     EXPECT_EQ(panel->frame().size.width, panel->superview()->bounds().width());
+    // The two choices are all it shows: no heading over them.
+    for (const auto& part : panel->subviews()) {
+        auto label = std::dynamic_pointer_cast<platform::Label>(part);
+        EXPECT_FALSE(label && label->text() == text("VURO_inviteToBoard"));
+    }
     EXPECT_EQ(driver.outlet<platform::Button>(*invite, "btnFriends")->titleForState(platform::ControlStates::Normal),
         text("VURO_friendI"));
     EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*invite, "btnFriends")));

@@ -177,14 +177,14 @@ TEST_F(PlayerMenuFlowTest, StandingUpFromTheUsersOwnPokerSeatAsksThePokerTable)
     EXPECT_EQ(table->standUps, 1);
 }
 
-TEST_F(PlayerMenuFlowTest, KickOnATwoPlayerTableKicksEveryOtherSeatedPlayerAndSkipsEmptySeats)
+TEST_F(PlayerMenuFlowTest, KickOnATwoPlayerTableKicksEveryChairButTheUsers)
 {
     struct Case {
         std::initializer_list<int32_t> ids;
         std::vector<int32_t> kicked;
     };
     const Case cases[] = {
-        { { kMe, -1 }, {} },
+        { { kMe, -1 }, { -1 } },
         { { 8, kMe }, { 8 } },
     };
     int32_t sentinel = 1000;
@@ -343,6 +343,23 @@ TEST_F(PlayerMenuOnTabletTest, TheColumnStandsAtTheTabletsMiddleAtTheTabletsSize
     auto buzz = server.expectRequest(LobbyCommand::CS_BUZZ);
     ASSERT_TRUE(buzz);
     EXPECT_EQ(buzz->readInt(), 8);
+}
+
+// The card writes each number in plain decimal, the money too.
+TEST_F(PlayerMenuFlowTest, ThePlayersCardWritesEveryNumberInDecimal)
+{
+    PlayerInfo card;
+    card.view();
+    card.loadInfoWithName("an", 1500000, 7, 12, 3, 1);
+    const std::pair<const char*, std::string> rows[] = {{"lblName", text("VURO_nick") + ": an"},
+        {"lblMoney", text("VURO_money") + ": 1500000"}, {"lblLevel", text("VURO_level") + ": 7"},
+        {"lblWin", text("VURO_vuro") + ": 12"}, {"lblLose", text("VURO_lose") + ": 3"},
+        {"lblGiveup", text("VURO_giveup") + ": 1"}};
+    for (const auto& [outlet, expected] : rows) {
+        auto label = driver.outlet<platform::Label>(card, outlet);
+        ASSERT_TRUE(label) << outlet;
+        EXPECT_EQ(label->text(), expected) << outlet;
+    }
 }
 
 } // namespace
