@@ -2,6 +2,11 @@
 
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
+#include "platform/ui/AffineTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/View.h"
@@ -115,6 +120,30 @@ TEST_F(PokerBettingTest, AnAmountBelowTheLeastRaiseOrWithNothingOfferedSendsNoth
     deliverAndSettle(moveReply(Handler::SC_SUB_POKER_CALL, { kMe, 20, 980, kAn, 5, 3, 2, 6 }));
     table->sendBetRaise(2000);
     EXPECT_FALSE(server.sentBeforeBarrier(PokerService::CS_MOVE));
+}
+
+// The slider stands upright in its panel, its least amount at the bottom; the
+// buttons of the actions offered show at their own places.
+TEST_F(PokerBettingTest, TheSliderStandsUprightAndEachOfferedButtonKeepsItsPlace)
+{
+    joinTable(seatedTable());
+    const auto& slider = *table->sldBet();
+    EXPECT_EQ(slider.bounds().size, (platform::Size { 160, 24 }));
+    EXPECT_EQ(slider.center(), (platform::Point { 20, 100 }));
+    EXPECT_NEAR(slider.frame().size.width, 24, 1e-9);
+    EXPECT_NEAR(slider.frame().size.height, 160, 1e-9);
+    const platform::Point least = slider.transform().apply(platform::Point { -80, 0 });
+    EXPECT_NEAR(least.x, 0, 1e-9);
+    EXPECT_NEAR(least.y, 80, 1e-9);
+
+    std::vector<platform::Rect> places;
+    for (int32_t code = 1; code <= 6; ++code)
+        places.push_back(table->actionButton(code)->frame());
+    startHand(kCuong, kAn, kMe);
+    toMe(moveReply(Handler::SC_SUB_POKER_CALL, { kDung, 20, 480, kMe, 5, 3 }));
+    ASSERT_EQ(shownActions(), (Ints { 3, 5 }));
+    for (int32_t code : { 3, 5 })
+        EXPECT_EQ(table->actionButton(code)->frame(), places[size_t(code - 1)]) << code;
 }
 
 } // namespace

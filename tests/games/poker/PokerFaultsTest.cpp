@@ -64,20 +64,17 @@ TEST_F(PokerFaultsTest, AShortJoinListIsPaddedToNineSeatsAndEverySeatByteIsCheck
     EXPECT_EQ(stackAt(0), "$800");
 }
 
-TEST_F(PokerFaultsTest, MessagesWithCardsOutsideTheDeckOrImpossibleCountsAreDropped)
+TEST_F(PokerFaultsTest, MessagesWithImpossibleCountsOrCutShortAreDropped)
 {
     joinTable(seatedTable());
     sendStacks({ { kAn, 1000 }, { kMe, 1000 } });
-    const ReplyBytes badCard = startReply(kAn, kMe, kCuong, 10, kAn, {}, { 4, 60 });
     ReplyBytes hugeCount(Handler::SC_MOVE);
     hugeCount.byte(Handler::SC_SUB_POKER_FLOP).byte(kRoom).byte(kBoard).int32(kMe).byte(1).byte(2).byte(3).int32(1000000).int32(5);
-    ReplyBytes tooManyCommunity(Handler::SC_MOVE);
-    tooManyCommunity.byte(Handler::SC_SUB_POKER_PLAYING).byte(kRoom).byte(kBoard).int32(kMe).byte(9);
-    for (int i = 0; i < 9; ++i)
-        tooManyCommunity.byte(static_cast<int8_t>(i));
+    ReplyBytes communityCut(Handler::SC_MOVE);
+    communityCut.byte(Handler::SC_SUB_POKER_PLAYING).byte(kRoom).byte(kBoard).int32(kMe).byte(9).byte(1).byte(2);
     const ReplyBytes otherRoom = startReply(kAn, kMe, kCuong, 10, kAn, {}, { 4, 9 }, 3, kBoard);
     const ReplyBytes cutShort = moveReply(Handler::SC_SUB_POKER_BET, { kAn, 20 });
-    for (const ReplyBytes* reply : std::vector<const ReplyBytes*> { &badCard, &hugeCount, &tooManyCommunity, &otherRoom, &cutShort }) {
+    for (const ReplyBytes* reply : std::vector<const ReplyBytes*> { &hugeCount, &communityCut, &otherRoom, &cutShort }) {
         SCOPED_TRACE(reply->command());
         deliverAndSettle(*reply);
         EXPECT_FALSE(table->isStartGame());
@@ -88,6 +85,35 @@ TEST_F(PokerFaultsTest, MessagesWithCardsOutsideTheDeckOrImpossibleCountsAreDrop
     // A bet for another table reaches the main thread and is dropped there.
     deliverAndSettle(moveReply(Handler::SC_SUB_POKER_BET, { kAn, 20, 980, kMe, 5, 3 }, 3, 7));
     EXPECT_EQ(table->nowPlaying(), -1);
+}
+
+TEST_F(PokerFaultsTest, ACardOutsideTheDeckShowsAsABackAndTheRestOfItsCommandActs)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kMe, 1000 } });
+    // The user's second card is byte 60: the hand starts, that card a back.
+    deliver(startReply(kAn, kMe, kCuong, 10, kAn, {}, { 4, 60 }), [&] { return table->isStartGame(); });
+    const auto& mine = table->seats().playing(kMe)->playerCards();
+    EXPECT_EQ(mine[0]->cardID(), 4);
+    EXPECT_EQ(mine[1]->cardID(), -1);
+    EXPECT_TRUE(log.contains("card id 60 outside the deck"));
+
+    // A flop with byte -7 among its cards lays all three, that one a back.
+    ReplyBytes flop(Handler::SC_MOVE);
+    flop.byte(Handler::SC_SUB_POKER_FLOP).byte(kRoom).byte(kBoard).int32(kMe).byte(1).byte(-7).byte(3).int32(1).int32(40);
+    deliver(flop, [&] { return table->showCards().size() == 3; });
+    EXPECT_EQ(table->showCards()[1]->cardID(), -1);
+
+    // A running hand reported with nine community cards: the board keeps the
+    // first five, and An's stack after them is read all the same.
+    ReplyBytes playing(Handler::SC_MOVE);
+    playing.byte(Handler::SC_SUB_POKER_PLAYING).byte(kRoom).byte(kBoard).int32(kMe).byte(9);
+    for (int i = 0; i < 9; ++i)
+        playing.byte(static_cast<int8_t>(10 + i));
+    playing.int32(kAn).int32(700).int32(30);
+    deliver(playing, [&] { return table->showCards().size() == 5 && table->showCards()[0]->cardID() == 10; });
+    EXPECT_EQ(table->showCards()[4]->cardID(), 14);
+    EXPECT_EQ(stackAt(5), "$700");
 }
 
 TEST_F(PokerFaultsTest, TheRevealDoesNothingWithoutWinnersAndShowsNoHoleCardsFromAShortList)
@@ -169,11 +195,8 @@ TEST_F(PokerFaultsTest, TheMarkersWayHomeAndTheSlidersFadeDoNotUndoANewPlacing)
     deliver(startReply(kCuong, kAn, kMe, 10, kMe), [&] { return table->isStartGame(); });
     driver.advance(2.5);
     EXPECT_FALSE(table->imgDealer()->isHidden());
-    const platform::Rect cuong = table->seatWidgets(2).ava->frame();
-    const platform::Rect ring = table->seatWidgets(2).imgTimer->frame();
-    const platform::Size dealer = table->imgDealer()->frame().size;
-    EXPECT_EQ(table->imgDealer()->center(),
-        (platform::Point { ring.minX() - dealer.width / 2 - 2, cuong.minY() + dealer.height / 2 }));
+    const platform::Point cuong = table->seatWidgets(2).ava->center();
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { cuong.x - 10, cuong.y }));
 
     // The user's turn: the slider opens, the amount goes, the turn comes back;
     // the slider opened again while the last one fades stays open.

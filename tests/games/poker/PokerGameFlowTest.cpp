@@ -82,7 +82,8 @@ TEST_F(PokerGameFlowTest, AWatcherSitsDownAndPlaysAHandWithCallRaiseFoldAndTheCo
     deliver(sit, [&] { return !table->isWatching(); });
     EXPECT_EQ(table->seats().playingPlayers()[0]->IDDB(), kMe);
     EXPECT_EQ(seatTitle(1), text("VURO_invite"));
-    EXPECT_TRUE(table->seatWidgets(1).btnSeat->backgroundImageForState(platform::ControlStates::Normal));
+    // A free seat is its title alone, with no picture behind it.
+    EXPECT_FALSE(table->seatWidgets(1).btnSeat->backgroundImageForState(platform::ControlStates::Normal));
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 2000 } });
     EXPECT_EQ(nameAt(0), "binh");
 
@@ -255,33 +256,15 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         EXPECT_EQ(stackAt(5), c.anStack);
     }
 
-    // The markers stand beside the turn rings on their outer sides, clear of
-    // the faces, clocks and names: the dealer's level with the avatar's top,
-    // the blinds' with its bottom; an ante on the avatar's top right corner;
-    // the user's ante replaces the offered actions.
+    // The markers stand on the avatars: the dealer 10 left of the centre, the
+    // small blind on it, the big blind 10 right, an ante 10 up; the user's
+    // ante replaces the offered actions.
     driver.advance(1.5);
-    const auto corner = [this](int32_t seat, bool right, bool bottom) {
-        const platform::Rect frame = table->seatWidgets(seat).ava->frame();
-        return platform::Point { right ? frame.maxX() : frame.minX(), bottom ? frame.maxY() : frame.minY() };
-    };
-    const auto beside = [this](int32_t seat, const platform::ImageView& marker, bool upper) {
-        const platform::Rect frame = table->seatWidgets(seat).ava->frame();
-        const platform::Rect ring = table->seatWidgets(seat).imgTimer->frame();
-        const platform::Size size = marker.frame().size;
-        const bool right = frame.midX() > table->view().frame().size.width * 0.6;
-        return platform::Point { right ? ring.maxX() + size.width / 2 + 2 : ring.minX() - size.width / 2 - 2,
-            upper ? frame.minY() + size.height / 2 : frame.maxY() - size.height / 2 };
-    };
-    EXPECT_EQ(table->imgDealer()->center(), beside(5, *table->imgDealer(), true));
-    EXPECT_EQ(table->imgSmallBind()->center(), beside(0, *table->imgSmallBind(), false));
-    EXPECT_EQ(table->imgBigBind()->center(), beside(2, *table->imgBigBind(), false));
-    for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() }) {
-        for (int32_t seat : { 0, 2, 5 }) {
-            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).imgTimer->frame())) << seat;
-            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).lblName->frame())) << seat;
-        }
-    }
-    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), corner(5, true, false));
+    const auto centre = [this](int32_t seat) { return table->seatWidgets(seat).ava->center(); };
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { centre(5).x - 10, centre(5).y }));
+    EXPECT_EQ(table->imgSmallBind()->center(), centre(0));
+    EXPECT_EQ(table->imgBigBind()->center(), (platform::Point { centre(2).x + 10, centre(2).y }));
+    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { centre(5).x, centre(5).y - 10 }));
     deliver(stopReply(), [&] { return table->isGameEnd(); });
     sendStacks({ { kAn, 1000 }, { kMe, 1000 }, { kCuong, 1000 }, { kDung, 500 } });
     deliver(startReply(kAn, kCuong, kDung, 10, kMe, { { kMe, 0 } }), [&] { return table->isStartGame(); });
@@ -314,8 +297,7 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     const auto& anCards = an->playerCards();
     EXPECT_EQ(anCards[0]->cardID(), 25);
     EXPECT_EQ(anCards[1]->cardID(), 26);
-    const platform::Point landing =
-        PokerView::winnerCardsLanding(an->playerNewSeat(), table->seatWidgets(an->playerNewSeat()).ava->center());
+    const platform::Point landing = table->seatWidgets(an->playerNewSeat()).ava->center();
     EXPECT_EQ(anCards[0]->center(), (platform::Point { landing.x - 10, landing.y }));
     EXPECT_EQ(anCards[1]->center(), landing);
     EXPECT_TRUE(table->chat4()->isHidden());

@@ -145,4 +145,50 @@ TEST_F(PokerMarksFollowTest, AWatchersSitMovesThePlayersCardsWithThem)
     EXPECT_EQ(firstCardAt(kDung), PokerView::cardPositionOfSeat(4));
 }
 
+// The user at slot 2, Cuong at slot 7 (drawn at display seat 5) with a hand
+// dealt. The user stands up: watching, he sees the seats by slot, and Cuong's
+// slot 7 is not drawn, so his cards leave the table; the user sits at slot 2
+// again: Cuong is drawn at seat 5 and his cards are back at its place, as are
+// An's, which stayed on the table all along.
+TEST_F(PokerMarksFollowTest, APlayersCardsComeBackWhenHisSeatIsDrawnAgain)
+{
+    Places places(9);
+    places[2] = { kMe, "binh" };
+    places[3] = { kAn, "an" };
+    places[7] = { kCuong, "cuong" };
+    places.push_back({});
+    joinTable(places);
+    sendStacks({ { kMe, 1000 }, { kAn, 1000 }, { kCuong, 1000 } });
+    deliver(startReply(kMe, kAn, kCuong, 10, kAn), [&] { return table->isStartGame(); });
+    driver.advance(3.0);
+    const auto onTable = [&](int32_t id, int32_t seat) {
+        const platform::Point place = PokerView::cardPositionOfSeat(seat);
+        const auto& cards = table->seats().playing(id)->playerCards();
+        for (size_t i = 0; i < cards.size(); ++i) {
+            if (!cards[i]->superview() || cards[i]->isHidden() || cards[i]->alpha() < 1)
+                return false;
+            if (cards[i]->center() != platform::Point { place.x + 6.0 * double(i), place.y })
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(onTable(kCuong, 5));
+    ASSERT_TRUE(onTable(kAn, 1));
+
+    auto standUp = pokerCommand(Handler::SC_SUB_POKER_STANDUP);
+    standUp.int32(kMe).int32(-1).byte(2);
+    deliver(standUp, [&] { return table->isWatching(); });
+    driver.advance(1.0);
+    for (const auto& card : table->seats().playing(kCuong)->playerCards())
+        EXPECT_EQ(card->superview(), nullptr);
+    EXPECT_TRUE(onTable(kAn, 3));
+
+    auto sit = pokerCommand(Handler::SC_SUB_POKER_SIT);
+    sit.int32(kMe).byte(2);
+    deliver(sit, [&] { return table->seats().isSeated(kMe); });
+    driver.advance(1.0);
+    EXPECT_TRUE(onTable(kCuong, 5));
+    EXPECT_TRUE(onTable(kAn, 1));
+}
+
 } // namespace poker_marks_follow

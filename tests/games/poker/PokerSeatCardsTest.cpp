@@ -8,6 +8,7 @@
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
@@ -142,26 +143,38 @@ protected:
     }
 };
 
-TEST_P(PokerSeatCardsTest, EachSeatsHoleCardsLieBesideItsAvatarAndOnNoSeat)
+TEST_P(PokerSeatCardsTest, EachSeatsHoleCardsLieAtItsCardPlaceAndOnNoSeat)
 {
     joinFullTable();
     deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
     driver.advance(4.5);
+    const bool pad = GetParam() == Idiom::Pad;
+    // The first card's centre by display seat; the user's second card 10 (20)
+    // to the right, the others' 6, drawn at 0.6.
+    const platform::Point places[6][2] = {
+        { { 255, 240 }, { 480, 580 } },
+        { { 100, 180 }, { 180, 470 } },
+        { { 90, 110 }, { 150, 240 } },
+        { { 190, 75 }, { 410, 170 } },
+        { { 310, 100 }, { 640, 210 } },
+        { { 315, 180 }, { 640, 470 } },
+    };
     for (int32_t seat = 0; seat < 6; ++seat) {
         SCOPED_TRACE("display seat " + std::to_string(seat));
-        double nearest = std::numeric_limits<double>::max();
-        for (const auto& card : cardsAt(seat)) {
+        const platform::Point place = places[seat][pad ? 1 : 0];
+        const double step = seat == 0 ? (pad ? 20 : 10) : 6;
+        const auto& cards = cardsAt(seat);
+        EXPECT_EQ(cards[0]->center(), place);
+        EXPECT_EQ(cards[1]->center(), (platform::Point { place.x + step, place.y }));
+        for (const auto& card : cards) {
             ASSERT_NE(card->superview(), nullptr);
             EXPECT_TRUE(inWindow(*card));
             EXPECT_EQ(coveredBy(*card, seat, false), std::vector<std::string> {});
-            nearest = std::min(nearest, gapBetween(card->frame(), avatar(seat)));
         }
-        // Near enough to be plainly the seat's: within an avatar's width of it.
-        EXPECT_LE(nearest, avatar(seat).width());
     }
 }
 
-TEST_P(PokerSeatCardsTest, AWinnersCardsLandOnHisAvatarsEdgeWithHisFaceAndNameInSight)
+TEST_P(PokerSeatCardsTest, AWinnersCardsLandOnHisAvatarTenPointsApart)
 {
     joinFullTable();
     deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
@@ -177,39 +190,17 @@ TEST_P(PokerSeatCardsTest, AWinnersCardsLandOnHisAvatarsEdgeWithHisFaceAndNameIn
     // One winner every 2 s, display seat 0 first.
     for (int32_t seat = 0; seat < 6; ++seat) {
         SCOPED_TRACE("display seat " + std::to_string(seat));
-        // Grown to their largest, then settled, the second turned.
-        driver.advance(0.5);
-        for (const auto& card : cardsAt(seat))
-            EXPECT_TRUE(inWindow(*card));
-        driver.advance(0.55);
-        const platform::Rect face = avatar(seat);
-        int shown = 0, samples = 0;
-        bool centreShown = true;
-        for (double y = face.minY() + 0.5; y < face.maxY(); y += 1.0)
-            for (double x = face.minX() + 0.5; x < face.maxX(); x += 1.0) {
-                const bool hidden = std::ranges::any_of(cardsAt(seat), [&](const auto& card) {
-                    return covers(cornersOf(*card), { x, y });
-                });
-                shown += hidden ? 0 : 1;
-                ++samples;
-            }
-        for (const auto& card : cardsAt(seat)) {
-            EXPECT_TRUE(inWindow(*card));
-            EXPECT_EQ(coveredBy(*card, seat, true), std::vector<std::string> {});
-            centreShown = centreShown && !covers(cornersOf(*card), { face.midX(), face.midY() });
-        }
-        // On the avatar's edge: part of it under the cards, his face clear.
-        EXPECT_LT(shown, samples);
-        EXPECT_GE(shown * 3, samples * 2);
-        EXPECT_TRUE(centreShown);
+        driver.advance(1.05);
+        const platform::Point a = table->seatWidgets(seat).ava->center();
+        EXPECT_EQ(cardsAt(seat)[0]->center(), (platform::Point { a.x - 10, a.y }));
+        EXPECT_EQ(cardsAt(seat)[1]->center(), a);
         driver.advance(0.95);
     }
 }
 
 // Two long notices queued while another shows are told together, joined:
-// the bubble wraps them and stays inside the window, off every seat and off
-// the cards.
-TEST_P(PokerSeatCardsTest, ALongJoinedNoticeWrapsInsideTheWindowAndOffTheSeats)
+// the bubble wraps them and stays inside the window and off the board's cards.
+TEST_P(PokerSeatCardsTest, ALongJoinedNoticeWrapsInsideTheWindowAndOffTheBoard)
 {
     joinFullTable({ "Bình", "Nguyễn Thị Hoa Mai", "cuong", "dung", "Trần Minh Đức", "giang" });
     deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
@@ -240,29 +231,14 @@ TEST_P(PokerSeatCardsTest, ALongJoinedNoticeWrapsInsideTheWindowAndOffTheSeats)
 
     const auto& bubble = *table->chat4();
     const platform::Rect window = table->view().bounds();
-    const auto offTheSeats = [&](const platform::Rect& r) {
-        std::vector<std::string> covered;
-        for (int32_t seat = 0; seat < 6; ++seat) {
-            if (overlap(cornersOf(r), cornersOf(avatar(seat))))
-                covered.push_back("avatar " + std::to_string(seat));
-            for (const auto& part : plate(seat))
-                if (overlap(cornersOf(r), cornersOf(part)))
-                    covered.push_back("plate " + std::to_string(seat));
-        }
-        return covered;
-    };
     const auto inside = [](const platform::Rect& outer, const platform::Rect& r) {
         return r.minX() >= outer.minX() && r.maxX() <= outer.maxX() && r.minY() >= outer.minY()
             && r.maxY() <= outer.maxY();
     };
     const platform::Rect frame = bubble.frame();
     EXPECT_TRUE(inside(window, frame)) << frame.minX() << ".." << frame.maxX();
-    EXPECT_EQ(offTheSeats(frame), std::vector<std::string> {});
     for (const auto& card : table->showCards())
         EXPECT_FALSE(overlap(cornersOf(*card), cornersOf(frame))) << "board card " << card->cardID();
-    for (int32_t seat = 0; seat < 6; ++seat)
-        for (const auto& card : cardsAt(seat))
-            EXPECT_FALSE(card->superview() && overlap(cornersOf(*card), cornersOf(frame))) << "cards of seat " << seat;
     int lines = 0;
     for (const auto& child : bubble.subviews()) {
         auto line = std::dynamic_pointer_cast<CustomLabel>(child);
@@ -273,10 +249,31 @@ TEST_P(PokerSeatCardsTest, ALongJoinedNoticeWrapsInsideTheWindowAndOffTheSeats)
         const platform::Rect shown = line->convertRectTo(line->bounds(), &table->view());
         EXPECT_TRUE(inside(bubble.bounds(), line->frame()));
         EXPECT_TRUE(inside(window, shown));
-        EXPECT_EQ(offTheSeats(shown), std::vector<std::string> {});
         EXPECT_LE(line->drawnWidth(), line->bounds().width());
     }
     EXPECT_GE(lines, 1);
+}
+
+// The notice is the same on both sizes: 14-point text in a bubble 50 points
+// wider than it and 40 high (100 wide for a text under 50).
+TEST_P(PokerSeatCardsTest, ANoticeIsFourteenPointTextFiftyWiderThanItOnBothSizes)
+{
+    joinFullTable();
+    const std::string line = "dung: nhanh lên nào, đến lượt bạn rồi";
+    deliver(ReplyBytes(LobbyCommand::SC_BUZZ).utf("dung").utf("nhanh lên nào, đến lượt bạn rồi"),
+        [&] { return noticeText() == line; });
+    const double w = platform::Font::systemFont(14).sizeOf(line).width;
+    EXPECT_DOUBLE_EQ(table->chat4()->frame().size.width, w + 50);
+    EXPECT_EQ(table->chat4()->frame().size.height, 40.0);
+    for (const auto& child : table->chat4()->subviews()) {
+        if (auto label = std::dynamic_pointer_cast<CustomLabel>(child); label && !label->isHidden()) {
+            EXPECT_EQ(label->font().pointSize(), 14.0);
+            EXPECT_EQ(label->frame().size.height, 20.0);
+        }
+    }
+    driver.advance(4.1);
+    deliver(ReplyBytes(LobbyCommand::SC_BUZZ).utf("a").utf("b"), [&] { return noticeText() == "a: b"; });
+    EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PokerSeatCardsTest, testing::Values(Idiom::Phone, Idiom::Pad),

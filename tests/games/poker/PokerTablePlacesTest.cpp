@@ -59,34 +59,19 @@ TEST_F(PokerTablePlacesTest, MarkersLieOnTheAvatarsAndHoleCardsWhereEachSeatHasT
     // The user deals, An and Cuong post the blinds, Dung an ante.
     deliver(startReply(kMe, kAn, kCuong, 10, kDung, { { kDung, 1000 } }), [&] { return table->isStartGame(); });
     driver.advance(3.5);
-    // Each marker stands beside its seat's turn ring, against its outer side,
-    // the face, the clock and the name left clear; the ante on a corner.
-    const auto frame = [this](int32_t seat) { return table->seatWidgets(seat).ava->frame(); };
-    const auto ring = [this](int32_t seat) { return table->seatWidgets(seat).imgTimer->frame(); };
-    const auto besideOuterSide = [&](const platform::ImageView& marker, int32_t seat) {
-        const platform::Rect at = marker.frame(), ava = frame(seat);
-        const bool right = ava.midX() > table->view().frame().size.width * 0.6;
-        return at.minY() >= ava.minY() && at.maxY() <= ava.maxY()
-            && (right ? at.minX() == ring(seat).maxX() + 2 : at.maxX() == ring(seat).minX() - 2);
-    };
-    EXPECT_TRUE(besideOuterSide(*table->imgDealer(), 0));
-    EXPECT_TRUE(besideOuterSide(*table->imgSmallBind(), 3));
-    EXPECT_TRUE(besideOuterSide(*table->imgBigBind(), 4));
-    EXPECT_LT(table->imgDealer()->center().y, frame(0).midY());
-    EXPECT_GT(table->imgSmallBind()->center().y, frame(3).midY());
-    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { frame(5).maxX(), frame(5).minY() }));
-    for (const auto& marker : { table->imgDealer(), table->imgSmallBind(), table->imgBigBind() }) {
-        for (int32_t seat : { 0, 3, 4 }) {
-            EXPECT_FALSE(marker->frame().intersects(ring(seat))) << seat;
-            EXPECT_FALSE(marker->frame().intersects(table->seatWidgets(seat).lblName->frame())) << seat;
-        }
-    }
+    // Each marker stands on its player's avatar: the dealer 10 points left of
+    // its centre, the small blind on it, the big blind 10 right, an ante 10 up.
+    const auto centre = [this](int32_t seat) { return table->seatWidgets(seat).ava->center(); };
+    EXPECT_EQ(table->imgDealer()->center(), (platform::Point { centre(0).x - 10, centre(0).y }));
+    EXPECT_EQ(table->imgSmallBind()->center(), centre(3));
+    EXPECT_EQ(table->imgBigBind()->center(), (platform::Point { centre(4).x + 10, centre(4).y }));
+    EXPECT_EQ(table->seatWidgets(5).imgAnte->center(), (platform::Point { centre(5).x, centre(5).y - 10 }));
 
     // Each seat's cards lie at its own place, on none of the avatars or names.
     const std::pair<int32_t, platform::Point> firstCards[] = {
         { kAn, { 190, 75 } },
-        { kCuong, { 374, 110 } },
-        { kDung, { 369, 180 } },
+        { kCuong, { 310, 100 } },
+        { kDung, { 315, 180 } },
     };
     for (const auto& [id, place] : firstCards) {
         SCOPED_TRACE(id);
@@ -120,11 +105,10 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatarAndSettleWithTheSeco
     deliver(result, [&] { return table->winnerIDList().empty(); });
     const auto& cards = table->seats().playing(kCuong)->playerCards();
     driver.advance(0.25);
-    // On the left edge of his avatar (centred at 431, 66), beside it toward
-    // the table, his face in sight.
+    // On his avatar (centred at 431, 66), the first 10 points left of its centre.
     ASSERT_EQ(avatar(4), (platform::Point { 431, 66 }));
-    EXPECT_EQ(cards[0]->center(), (platform::Point { 388, 58 }));
-    EXPECT_EQ(cards[1]->center(), (platform::Point { 398, 58 }));
+    EXPECT_EQ(cards[0]->center(), (platform::Point { 421, 66 }));
+    EXPECT_EQ(cards[1]->center(), (platform::Point { 431, 66 }));
     for (const auto& card : cards)
         EXPECT_NEAR(card->transform().decompose().scaleX, 1.2, 1e-9);
     driver.advance(0.8);
@@ -190,7 +174,8 @@ TEST_F(PokerTablePlacesTest, AmountsOfAnyLengthShowWhole)
 }
 
 // A hand won when everybody else folded: no showdown, the results, the end.
-// The pot goes; a player who got chips back shows his stack at once.
+// The results take the pot away and a player who got chips back shows his
+// stack at once; the end of a hand alone leaves the pot as it is.
 TEST_F(PokerTablePlacesTest, AHandWonByFoldsTakesThePotAwayAndShowsEveryNewStack)
 {
     for (bool withResults : { true, false }) {
@@ -210,7 +195,7 @@ TEST_F(PokerTablePlacesTest, AHandWonByFoldsTakesThePotAwayAndShowsEveryNewStack
             EXPECT_EQ(stackAt(4), "$985");
         }
         deliver(stopReply(), [&] { return table->isGameEnd(); });
-        EXPECT_TRUE(table->vieBot()->isHidden());
+        EXPECT_EQ(table->vieBot()->isHidden(), withResults);
         driver.advance(2.5);
     }
 }

@@ -8,6 +8,7 @@
 #include "games/poker/network/PokerService.h"
 #include "games/poker/ui/PokerTableTalk.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/TextField.h"
@@ -75,7 +76,10 @@ TEST_F(PokerTableSideTest, NoticesWaitInTurnForTheBubbleAtTheTablesCentre)
     EXPECT_EQ(noticeText(), "an: hi");
     driver.advance(4.0);
     EXPECT_EQ(noticeText(), "Chưa đến lượt bạn đánh, xin chờ một chút");
-    EXPECT_GT(table->chat4()->frame().size.width, 150.0);
+    // 50 points wider than its text at the system font of 14.
+    const double w = platform::Font::systemFont(14).sizeOf("Chưa đến lượt bạn đánh, xin chờ một chút").width;
+    EXPECT_DOUBLE_EQ(table->chat4()->frame().size.width, w + 50);
+    EXPECT_EQ(table->chat4()->frame().size.height, 40.0);
 
     // Two more during that showing come together.
     deliver(buzz("an", "1"), [&] { return !table->chatPlayers()[4].empty(); });

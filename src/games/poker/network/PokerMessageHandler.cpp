@@ -14,13 +14,16 @@ namespace {
 using Ids = PokerScreen::Ids;
 using Cards = PokerScreen::Cards;
 
-// A card is -1 (hidden) or one of the 52 ids; anything else is no card of this game.
+// A card is -1 (hidden) or one of the 52 ids. Any other byte names no card
+// (its picture number would be another card's): it is taken as a card not
+// shown, and the rest of the command stands.
 int8_t readCard(transport::Message& message)
 {
     const int8_t card = readByteField(message);
-    if (card < -1 || card > 51)
-        throw transport::OutOfRangeException("card id " + std::to_string(card) + " outside the deck");
-    return card;
+    if (card >= -1 && card <= 51)
+        return card;
+    platform::Log::format("card id %d outside the deck: shown as a back", card);
+    return -1;
 }
 
 Cards readCardsToEnd(transport::Message& message)
@@ -198,12 +201,15 @@ void PokerMessageHandler::onMove(transport::Message& message)
     case SC_SUB_POKER_PLAYING: {
         platform::Log::print("SC_SUB_POKER_PLAYING");
         const int32_t user = message.readInt();
-        const auto count = static_cast<uint8_t>(readByteField(message));
-        if (count > 5)
-            throw transport::OutOfRangeException(std::to_string(count) + " community cards");
+        const int8_t count = readByteField(message);
         Cards community;
         for (int i = 0; i < count; ++i)
             community.push_back(readCard(message));
+        // Every card is read, so the players that follow are; a board holds five.
+        if (community.size() > 5) {
+            platform::Log::format("%d community cards: the first five kept", count);
+            community.resize(5);
+        }
         Ids users, stacks, odds;
         while (message.available()) {
             users.push_back(message.readInt());

@@ -27,29 +27,6 @@ void PokerBetPanel::showActions(const std::vector<int32_t>& actions)
             m_isShowBet = false;
         }
     }
-    packShownActions();
-}
-
-void PokerBetPanel::packShownActions()
-{
-    if (!m_places) {
-        std::array<platform::Rect, 6> places {};
-        for (size_t i = 0; i < kShownOrder.size(); ++i) {
-            auto button = m_table.actionButton(kShownOrder[i]);
-            if (!button)
-                return;
-            places[i] = button->frame();
-        }
-        m_places = places;
-    }
-    std::vector<std::shared_ptr<platform::Button>> shown;
-    for (int32_t code : kShownOrder) {
-        if (auto button = m_table.actionButton(code); button && !button->isHidden())
-            shown.push_back(std::move(button));
-    }
-    const size_t first = m_places->size() - shown.size();
-    for (size_t i = 0; i < shown.size(); ++i)
-        shown[i]->setFrame((*m_places)[first + i]);
 }
 
 void PokerBetPanel::hideAllMenu()

@@ -2,11 +2,7 @@
 
 #include "platform/foundation/DelayedCalls.h"
 
-#include "platform/ui/Rect.h"
-
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 class PokerView;
@@ -20,13 +16,10 @@ class PokerBetPanel {
 public:
     explicit PokerBetPanel(PokerView& table) : m_table(table) { }
 
-    // Shows the buttons of the action codes the user may take now, packed
-    // into the last of the layout's places (fold, check, call over bet,
-    // raise, all in), so that no gap opens between them; a bet or a raise
-    // among them decides what an amount is sent as.
+    // Shows the buttons of the action codes the user may take now, each at
+    // its own place; a bet or a raise among them decides what an amount is
+    // sent as.
     void showActions(const std::vector<int32_t>& actions);
-    // The action codes in the order their buttons stand.
-    static constexpr std::array<int32_t, 6> kShownOrder { 5, 4, 3, 1, 2, 6 };
     void hideAllMenu();
 
     // The bet or raise button: a first tap opens the slider, a second sends
@@ -44,11 +37,7 @@ public:
     void sendBetRaise(int32_t amount);
 
 private:
-    void packShownActions();
-
     PokerView& m_table;
-    // The layout's places of the six buttons, in the order they stand.
-    std::optional<std::array<platform::Rect, 6>> m_places;
     bool m_isShowBet = false;
     bool m_isShowRaise = false;
     // Counts the times the slider was placed, so an older fade-out leaves it be.

@@ -17,10 +17,14 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <string>
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+
+// The name the window's automation finds a seat's hole cards by.
+std::string holeCardName(int32_t displaySeat) { return "holeCard" + std::to_string(displaySeat); }
 
 } // namespace
 
@@ -29,33 +33,26 @@ constexpr double kPi = std::numbers::pi;
 void PokerBoardCards::dealHoleCards()
 {
     PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
-    m_dealList.clear();
+    m_dealList = std::make_shared<CardViews>();
     for (size_t card = 0; card < 2; ++card) {
         for (const auto& entry : m_table.seats().playingPlayers()) {
             if (entry->isEmpty() || !entry->isDrawn())
                 continue;
             auto view = entry->playerCards()[card];
             view->setTag(static_cast<int>(card));
-            m_dealList.push_back(view);
+            m_dealList->push_back(view);
         }
     }
-    chiaBaiPokerWithCars();
+    chiaBaiPokerWithCars(m_dealList);
 }
 
-void PokerBoardCards::cancelDeal()
+void PokerBoardCards::chiaBaiPokerWithCars(const std::shared_ptr<CardViews>& cards)
 {
-    // One deal at a time: a new hand's deal replaces what is left of the last.
-    m_calls.cancel("deal");
-    m_dealList.clear();
-}
-
-void PokerBoardCards::chiaBaiPokerWithCars()
-{
-    if (m_dealList.empty())
+    if (cards->empty())
         return;
     PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
-    auto target = m_dealList.front();
-    m_dealList.erase(m_dealList.begin());
+    auto target = cards->front();
+    cards->erase(cards->begin());
     auto flying = std::make_shared<CardViewPhom>(-1);
     flying->setTransform(platform::AffineTransform::scale(0.5, 0.5));
     flying->setCenter(CardView::tableCentre());
@@ -76,8 +73,39 @@ void PokerBoardCards::chiaBaiPokerWithCars()
             }
             flying->removeFromSuperview();
         });
-    if (!m_dealList.empty())
-        m_calls.perform("deal", PokerView::kDealStepSeconds, [this] { chiaBaiPokerWithCars(); });
+    if (!cards->empty())
+        m_calls.perform("deal", PokerView::kDealStepSeconds, [this, cards] { chiaBaiPokerWithCars(cards); });
+}
+
+platform::Point PokerBoardCards::holeCardCentre(const Entry& entry, size_t index) const
+{
+    const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
+    const double step = entry->IDDB() == m_table.myId() ? (Util::isPad() ? 20 : 10) : 6;
+    return { place.x + step * double(index), place.y };
+}
+
+void PokerBoardCards::park(const std::shared_ptr<CardViewPhom>& card)
+{
+    card->removeFromSuperview();
+    if (std::find(m_parked.begin(), m_parked.end(), card) == m_parked.end())
+        m_parked.push_back(card);
+}
+
+bool PokerBoardCards::unpark(const std::shared_ptr<CardViewPhom>& card)
+{
+    const auto found = std::find(m_parked.begin(), m_parked.end(), card);
+    if (found == m_parked.end())
+        return false;
+    m_parked.erase(found);
+    return true;
+}
+
+void PokerBoardCards::forgetCardsOf(const Entry& entry)
+{
+    if (!entry)
+        return;
+    for (const auto& card : entry->playerCards())
+        unpark(card);
 }
 
 void PokerBoardCards::drawCardOfPlayer(const Entry& entry)
@@ -86,18 +114,20 @@ void PokerBoardCards::drawCardOfPlayer(const Entry& entry)
         return;
     const auto& cards = entry->playerCards();
     if (!entry->isDrawn()) {
-        // A seat not drawn has no place on the table: its cards would lie at
-        // the window's corner, over the exit button.
+        // A seat not drawn has no place on the table: the cards wait off it
+        // until their player is drawn at a seat.
         for (const auto& card : cards)
-            card->removeFromSuperview();
+            park(card);
         return;
     }
     const platform::Point place = PokerView::cardPositionOfSeat(entry->playerNewSeat());
     const double step = Util::isPad() ? 20 : 10;
     auto& view = m_table.view();
     for (size_t i = 0; i < cards.size(); ++i) {
+        unpark(cards[i]);
         cards[i]->removeFromSuperview();
         cards[i]->setCenter({ place.x + step * double(i), place.y });
+        cards[i]->setOutletName(holeCardName(entry->playerNewSeat()));
         view.insertSubview(cards[i], std::min(i + 2, view.subviews().size()));
     }
 }
@@ -119,18 +149,33 @@ void PokerBoardCards::minimizeOtherPlayerCard()
 
 void PokerBoardCards::followPlayers(const std::map<int32_t, int32_t>& seatsBefore)
 {
+    auto& view = m_table.view();
     for (const auto& entry : m_table.seats().playingPlayers()) {
         const auto before = entry->isEmpty() ? seatsBefore.end() : seatsBefore.find(entry->IDDB());
         if (before == seatsBefore.end() || before->second == entry->playerNewSeat())
             continue;
         const bool drawnBefore = before->second >= 0 && before->second < PokerSeats::kDrawnSeats;
-        for (const auto& card : entry->playerCards()) {
-            if (!card->superview() || !drawnBefore)
-                continue;
+        const auto& cards = entry->playerCards();
+        for (size_t i = 0; i < cards.size(); ++i) {
+            const auto& card = cards[i];
             if (!entry->isDrawn()) {
-                card->removeFromSuperview();
+                if (card->superview())
+                    park(card);
                 continue;
             }
+            card->setOutletName(holeCardName(entry->playerNewSeat()));
+            if (!drawnBefore) {
+                if (!unpark(card))
+                    continue;
+                card->setCenter(holeCardCentre(entry, i));
+                // A card the deal has still to bring shows when it lands.
+                if (std::find(m_dealList->begin(), m_dealList->end(), card) == m_dealList->end())
+                    card->setHidden(false);
+                view.insertSubview(card, std::min(i + 2, view.subviews().size()));
+                continue;
+            }
+            if (!card->superview())
+                continue;
             const platform::Point from = PokerView::cardPositionOfSeat(before->second);
             const platform::Point to = PokerView::cardPositionOfSeat(entry->playerNewSeat());
             const platform::Point at = card->center();
@@ -239,6 +284,7 @@ void PokerBoardCards::removePlayerCardsWithPlayer(int32_t userId)
     auto entry = m_table.seats().playing(userId);
     if (!entry)
         return;
+    forgetCardsOf(entry);
     const auto& cards = entry->playerCards();
     PokerPlayer::fadeAway({ cards.begin(), cards.end() }, m_table.boardCentre(), 1.0);
 }
@@ -246,6 +292,7 @@ void PokerBoardCards::removePlayerCardsWithPlayer(int32_t userId)
 void PokerBoardCards::removeAllCards()
 {
     const platform::Point centre = m_table.boardCentre();
+    m_parked.clear();
     for (const auto& entry : m_table.seats().playingPlayers()) {
         if (!entry->isEmpty())
             entry->resetCard(centre);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/poker/ui/PokerSeats.h"
+#include "platform/ui/Point.h"
 #include "platform/foundation/DelayedCalls.h"
 
 #include <cstdint>
@@ -24,10 +25,10 @@ public:
     // The community cards, in the order they came.
     const CardViews& showCards() const { return m_showCards; }
 
-    // Deals two cards to every seated entry, one card at a time, round the
-    // table twice; a deal still running is replaced.
+    // Deals two cards to every seated entry drawn at a seat, one card at a
+    // time, round the table twice. A deal still running when the next hand
+    // starts runs on to its end beside the new one.
     void dealHoleCards();
-    void cancelDeal();
 
     // Lays a seat's two cards out beside it.
     void drawCardOfPlayer(const Entry& entry);
@@ -35,8 +36,9 @@ public:
     void minimizeOtherPlayerCard();
     // The seats were drawn again: the cards on the table go with their
     // players, by as much as each player's card place moved (`seatsBefore`:
-    // each player's display seat before, by id); a player now drawn at no seat
-    // takes his cards off the table.
+    // each player's display seat before, by id). A player now drawn at no seat
+    // keeps his cards off the table until he is drawn again; they come back
+    // at his card place then.
     void followPlayers(const std::map<int32_t, int32_t>& seatsBefore);
 
     // A street's cards: added, then revealed at once or a second later.
@@ -51,18 +53,33 @@ public:
 
     // A player's cards fade away to the middle (a fold).
     void removePlayerCardsWithPlayer(int32_t userId);
+    // A player's cards left the table for good: they do not come back with him.
+    void forgetCardsOf(const Entry& entry);
     // Every seat's cards and the community cards go, ready for a new hand.
     void removeAllCards();
 
-    void cancelAll() { m_calls.cancelAll(); }
+    void cancelAll()
+    {
+        m_calls.cancelAll();
+        m_parked.clear();
+    }
 
 private:
-    void chiaBaiPokerWithCars();
+    // Where a seat's hole card lies: the user's at his card place, another
+    // player's drawn small, closer together.
+    platform::Point holeCardCentre(const Entry& entry, size_t index) const;
+    // A card kept off the table while its player has no seat drawn.
+    void park(const std::shared_ptr<CardViewPhom>& card);
+    bool unpark(const std::shared_ptr<CardViewPhom>& card);
+
+    void chiaBaiPokerWithCars(const std::shared_ptr<CardViews>& cards);
     void addCommunityCard(int8_t id, bool shownAtOnce);
     void drawShowCard();
 
     PokerView& m_table;
     CardViews m_showCards;
-    CardViews m_dealList;
+    // The cards the latest deal has still to bring.
+    std::shared_ptr<CardViews> m_dealList = std::make_shared<CardViews>();
+    CardViews m_parked;
     platform::DelayedCalls m_calls;
 };

@@ -81,13 +81,9 @@ bool PokerSeatViews::offers(int32_t displaySeat) const
     return displaySeat >= 0 && displaySeat < PokerSeats::kDrawnSeats && m_offered[static_cast<size_t>(displaySeat)];
 }
 
-// A seat button with a title is a free seat on offer, drawn as a framed tile
-// like the avatars' frames; one without is no more than the place an avatar
-// fills, so a free seat that offers nothing leaves no empty tile on the table.
 void PokerSeatViews::titleSeat(int32_t displaySeat, platform::Button& button, const std::string& title)
 {
     button.setTitle(title);
-    button.setBackgroundImage(title.empty() ? nullptr : platform::Image::namedOrStandIn("seat_frame.png"));
     if (displaySeat >= 0 && displaySeat < PokerSeats::kDrawnSeats)
         m_offered[static_cast<size_t>(displaySeat)] = !title.empty();
 }
@@ -273,7 +269,7 @@ int32_t PokerSeatViews::markSeat(int32_t userId) const
     return hasAvatarPoint(entry) ? entry->playerNewSeat() : -1;
 }
 
-void PokerSeatViews::follow(MarkerOwner& owner, const std::shared_ptr<platform::ImageView>& marker, Corner corner)
+void PokerSeatViews::follow(MarkerOwner& owner, const std::shared_ptr<platform::ImageView>& marker, MarkerKind kind)
 {
     if (owner.userId == -1 || !marker)
         return;
@@ -286,15 +282,15 @@ void PokerSeatViews::follow(MarkerOwner& owner, const std::shared_ptr<platform::
         return;
     }
     // A direct place cuts a flight still under way short: the seats moved now.
-    marker->setCenter(markerPlace(m_table.seats().playing(owner.userId), corner, marker->frame().size));
+    marker->setCenter(markerPlace(m_table.seats().playing(owner.userId), kind));
     marker->setHidden(false);
 }
 
 void PokerSeatViews::followPlayers()
 {
-    follow(m_dealer, m_table.imgDealer(), Corner::SideUpper);
-    follow(m_smallBlind, m_table.imgSmallBind(), Corner::SideLower);
-    follow(m_bigBlind, m_table.imgBigBind(), Corner::SideLower);
+    follow(m_dealer, m_table.imgDealer(), MarkerKind::Dealer);
+    follow(m_smallBlind, m_table.imgSmallBind(), MarkerKind::SmallBlind);
+    follow(m_bigBlind, m_table.imgBigBind(), MarkerKind::BigBlind);
     // An ante marker belongs to a display seat: the one left behind hides
     // first, as another player's may come to stand there.
     std::vector<int32_t> seats;
@@ -311,7 +307,7 @@ void PokerSeatViews::followPlayers()
             continue;
         ante.seat = seats[i];
         if (auto marker = m_table.seatWidgets(ante.seat).imgAnte) {
-            marker->setCenter(markerPlace(m_table.seats().playing(ante.userId), Corner::TopRight, marker->frame().size));
+            marker->setCenter(markerPlace(m_table.seats().playing(ante.userId), MarkerKind::Ante));
             marker->setHidden(false);
         }
     }
@@ -353,24 +349,16 @@ void PokerSeatViews::moveMarker(const std::shared_ptr<platform::ImageView>& mark
     platform::View::animateWithDuration(duration, options, [&marker, to] { marker->setCenter(to); });
 }
 
-platform::Point PokerSeatViews::markerPlace(const Entry& entry, Corner corner, platform::Size marker) const
+platform::Point PokerSeatViews::markerPlace(const Entry& entry, MarkerKind kind) const
 {
-    const auto widgets = m_table.seatWidgets(entry ? entry->playerNewSeat() : -1);
-    if (!widgets.ava)
-        return { 0, 0 };
-    const platform::Rect frame = widgets.ava->frame();
-    if (corner == Corner::TopRight)
-        return { frame.maxX(), frame.minY() };
-    // Beside the turn ring, not on it: the ring runs round the avatar while
-    // the seat is to act, and a marker over it would hide the clock.
-    const double ringLeft = widgets.imgTimer ? std::min(frame.minX(), widgets.imgTimer->frame().minX()) : frame.minX();
-    const double ringRight = widgets.imgTimer ? std::max(frame.maxX(), widgets.imgTimer->frame().maxX()) : frame.maxX();
-    const double gap = 2;
-    const double width = m_table.view().frame().size.width;
-    const bool rightSide = frame.midX() > width * 0.6;
-    const double x = rightSide ? ringRight + marker.width / 2 + gap : ringLeft - marker.width / 2 - gap;
-    const double half = marker.height / 2;
-    return { x, corner == Corner::SideUpper ? frame.minY() + half : frame.maxY() - half };
+    const platform::Point a = getAvaPostOfPlayer(entry);
+    switch (kind) {
+    case MarkerKind::Dealer: return { a.x - 10, a.y };
+    case MarkerKind::SmallBlind: return a;
+    case MarkerKind::BigBlind: return { a.x + 10, a.y };
+    case MarkerKind::Ante: return { a.x, a.y - 10 };
+    }
+    return a;
 }
 
 void PokerSeatViews::setDealer(const Entry& entry)
@@ -380,7 +368,7 @@ void PokerSeatViews::setDealer(const Entry& entry)
         return;
     const auto& marker = m_table.imgDealer();
     if (marker)
-        moveMarker(marker, markerPlace(entry, Corner::SideUpper, marker->frame().size), 0.5, 0);
+        moveMarker(marker, markerPlace(entry, MarkerKind::Dealer), 0.5, 0);
 }
 
 void PokerSeatViews::setSmallBind(const Entry& entry)
@@ -390,7 +378,7 @@ void PokerSeatViews::setSmallBind(const Entry& entry)
         return;
     const auto& marker = m_table.imgSmallBind();
     if (marker)
-        moveMarker(marker, markerPlace(entry, Corner::SideLower, marker->frame().size), 0.7, 0.2);
+        moveMarker(marker, markerPlace(entry, MarkerKind::SmallBlind), 0.7, 0.2);
 }
 
 void PokerSeatViews::setBigBind(const Entry& entry)
@@ -400,7 +388,7 @@ void PokerSeatViews::setBigBind(const Entry& entry)
         return;
     const auto& marker = m_table.imgBigBind();
     if (marker)
-        moveMarker(marker, markerPlace(entry, Corner::SideLower, marker->frame().size), 0.9, 0.4);
+        moveMarker(marker, markerPlace(entry, MarkerKind::BigBlind), 0.9, 0.4);
 }
 
 void PokerSeatViews::setAnte(const Entry& entry)
@@ -411,7 +399,7 @@ void PokerSeatViews::setAnte(const Entry& entry)
         return;
     const auto marker = m_table.seatWidgets(entry->playerNewSeat()).imgAnte;
     if (marker)
-        moveMarker(marker, markerPlace(entry, Corner::TopRight, marker->frame().size), 0.9, 0.4);
+        moveMarker(marker, markerPlace(entry, MarkerKind::Ante), 0.9, 0.4);
 }
 
 void PokerSeatViews::resetAllSmallName()

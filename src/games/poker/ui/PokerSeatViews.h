@@ -3,7 +3,6 @@
 #include "games/poker/ui/PokerSeats.h"
 #include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
-#include "platform/ui/Size.h"
 
 #include <array>
 #include <cstdint>
@@ -71,13 +70,11 @@ public:
     // A mark whose player has no seat drawn hides until he has one again.
     void followPlayers();
 
-    // A marker stands beside the seat's turn ring on its outer side (the
-    // window's edge for the side seats, the left for the top and bottom ones),
-    // clear of the face, the clock, the name and the hole cards: the dealer's
-    // level with the avatar's top, the blinds' with its bottom (a player posts
-    // one blind a hand), the ante's on the avatar's top right corner.
-    enum class Corner { SideUpper, SideLower, TopRight };
-    platform::Point markerPlace(const Entry& entry, Corner corner, platform::Size marker) const;
+    // Where a marker stands, from the centre (x, y) of its player's avatar:
+    // the dealer's at (x - 10, y), the small blind's at (x, y), the big
+    // blind's at (x + 10, y), an ante's at (x, y - 10).
+    enum class MarkerKind { Dealer, SmallBlind, BigBlind, Ante };
+    platform::Point markerPlace(const Entry& entry, MarkerKind kind) const;
     void setDealer(const Entry& entry);
     void setSmallBind(const Entry& entry);
     void setBigBind(const Entry& entry);
@@ -99,14 +96,12 @@ private:
         int32_t userId = -1;
         int32_t seat = -1;
     };
-    void follow(MarkerOwner& owner, const std::shared_ptr<platform::ImageView>& marker, Corner corner);
+    void follow(MarkerOwner& owner, const std::shared_ptr<platform::ImageView>& marker, MarkerKind kind);
     // The display seat a player's marks go by, -1 when he has none drawn.
     int32_t markSeat(int32_t userId) const;
     void runRing(int32_t displaySeat);
 
-    // A seat button with a title is a free seat on offer, drawn as a dark tile;
-    // one without is no more than the frame an avatar fills, so a free seat that
-    // offers nothing leaves no empty tile on the table.
+    // A seat button with a title is a free seat on offer.
     void titleSeat(int32_t displaySeat, platform::Button& button, const std::string& title);
     void moveMarker(const std::shared_ptr<platform::ImageView>& marker, platform::Point to, double duration,
         double delay);

@@ -78,10 +78,9 @@ void PokerShowdown::animatedWinner()
         m_table.boardCards().drawCardOfPlayer(entry);
         auto& seats = m_table.seatViews();
         const bool drawn = seats.hasAvatarPoint(entry);
-        const platform::Point landing =
-            PokerView::winnerCardsLanding(entry->playerNewSeat(), seats.getAvaPostOfPlayer(entry));
-        // Turned up, the winner's cards fly onto his avatar's edge and grow;
-        // then they settle, the second one leaning.
+        const platform::Point landing = seats.getAvaPostOfPlayer(entry);
+        // Turned up, the winner's cards fly onto his avatar and grow; then
+        // they settle, the second one leaning.
         for (size_t k = 0; k < 2; ++k) {
             auto card = entry->playerCards()[k];
             m_table.view().bringSubviewToFront(*card);

@@ -165,13 +165,10 @@ void PokerTableTalk::showChatAtSeat4()
         return;
     }
     const bool pad = Util::isPad();
-    const double fontSize = pad ? 22 : 14;
-    const double oneLineHeight = pad ? 56 : 40;
-    const platform::Font font = platform::Font::systemFont(fontSize);
+    const platform::Font font = platform::Font::systemFont(14);
     const double w = font.sizeOf(pending).width;
-    const double margin = pad ? 60 : 40;
-    const double least = pad ? 160 : 100;
-    const auto bubbleWidth = [&](double text) { return text + margin < least ? least : text + margin; };
+    const double oneLineHeight = 40;
+    const auto bubbleWidth = [](double text) { return text < 50 ? 100 : text + 50; };
     // Wrapped lines keep less room round them, so that they take no more of
     // the table than they must.
     const double wrappedMargin = pad ? 40 : 24;
@@ -208,8 +205,8 @@ void PokerTableTalk::showChatAtSeat4()
     notice->setCenter(centre);
     if (lines.size() == 1) {
         labels.front()->setText(pending);
-        labels.front()->setFrame({ 0, 0, std::ceil(w), labelHeight });
-        labels.front()->setCenter({ size.width / 2, size.height / 2 + labelHeight / 2 - lineTop - line / 2 });
+        labels.front()->setFrame({ 0, 10, w + 50, 20 });
+        labels.front()->setCenter({ size.width / 2, size.height / 2 });
     }
     for (size_t i = 0; lines.size() > 1 && i < lines.size(); ++i) {
         auto& label = *labels[i];

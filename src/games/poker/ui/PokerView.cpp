@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <numbers>
 #include <optional>
 #include <cstdint>
 #include <system_error>
@@ -41,35 +42,18 @@ constexpr int32_t kNoticeSlot = PokerTableTalk::kNoticeSlot;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// Where each display seat's first hole card lies. The user's own place is
-// left of his avatar, which the cards would cover at the table's usual place;
-// the left seats' cards lie just right of their name plates, the second one's
-// turned corner clear of them; the two seats at the right edge have theirs
-// beside their avatars, toward the table, as the left seats have, so that a
-// player sees whose cards they are.
+// Where each display seat's first hole card lies.
 constexpr std::array<PokerPlace, 6> kCardPlaces { {
-    { { 150, 282 }, { 596, 634 } },
-    { { 100, 180 }, { 184, 470 } },
-    { { 96, 110 }, { 184, 240 } },
+    { { 255, 240 }, { 480, 580 } },
+    { { 100, 180 }, { 180, 470 } },
+    { { 90, 110 }, { 150, 240 } },
     { { 190, 75 }, { 410, 170 } },
-    { { 374, 110 }, { 822, 240 } },
-    { { 369, 180 }, { 822, 470 } },
+    { { 310, 100 }, { 640, 210 } },
+    { { 315, 180 }, { 640, 470 } },
 } };
-// Where a winner's turned-up cards land, from his avatar's centre, by display
-// seat: on the avatar's edge toward the table, so they are plainly his, with
-// his face left in sight and his name plate clear.
-constexpr std::array<PokerPlace, 6> kWinnerCardsLandings { {
-    { { 0, -32 }, { 0, -68 } },
-    { { 37, -7 }, { 67, -10 } },
-    { { 37, -7 }, { 67, -10 } },
-    { { 0, 34 }, { 0, 70 } },
-    { { -33, -8 }, { -71, -10 } },
-    { { -33, -8 }, { -71, -10 } },
-} };
-// The slider lies across its panel, over the action buttons, its amount at
-// its right end.
-constexpr PokerPlace kSliderCentre { { 70, 14 }, { 127, 28 } };
-constexpr PokerPlace kSliderSize { { 128, 24 }, { 250, 48 } };
+// The bet slider stands upright in its panel, its least amount at the bottom.
+constexpr PokerPlace kSliderCentre { { 20, 100 }, { 40, 200 } };
+constexpr PokerPlace kSliderSize { { 160, 24 }, { 320, 48 } };
 
 } // namespace
 
@@ -200,14 +184,6 @@ platform::Point PokerView::cardPositionOfSeat(int32_t seat)
     return seat >= 0 && seat < 6 ? kCardPlaces[size_t(seat)].here() : platform::Point { 0, 0 };
 }
 
-platform::Point PokerView::winnerCardsLanding(int32_t seat, platform::Point avatar)
-{
-    if (seat < 0 || seat >= 6)
-        return avatar;
-    const platform::Point offset = kWinnerCardsLandings[size_t(seat)].here();
-    return { avatar.x + offset.x, avatar.y + offset.y };
-}
-
 platform::Point PokerView::boardCentre() const
 {
     return m_imgBoard ? m_imgBoard->center() : CardView::tableCentre();
@@ -254,23 +230,9 @@ bool PokerView::noticeFits(const platform::Rect& notice) const
     const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
     if (!table)
         return true;
-    const double rim = Util::isPad() ? 20 : 8;
-    const platform::Rect picture = m_imgBoard->frame();
     const platform::Rect window = table->bounds();
-    if (notice.minX() < std::max(picture.minX() + rim, window.minX())
-        || notice.maxX() > std::min(picture.maxX() - rim, window.maxX()) || notice.minY() < window.minY()
-        || notice.maxY() > window.maxY())
-        return false;
-    for (int32_t seat = 0; seat < 6; ++seat) {
-        const auto widgets = seatWidgets(seat);
-        for (const platform::View* part : { static_cast<const platform::View*>(widgets.ava.get()),
-                 static_cast<const platform::View*>(widgets.lblName.get()),
-                 static_cast<const platform::View*>(widgets.lblPlayerStack.get()) }) {
-            if (part && !part->isHidden() && part->convertRectTo(part->bounds(), table).intersects(notice))
-                return false;
-        }
-    }
-    return true;
+    return notice.minX() >= window.minX() && notice.maxX() <= window.maxX() && notice.minY() >= window.minY()
+        && notice.maxY() <= window.maxY();
 }
 
 // --- life of the screen ---
@@ -284,6 +246,7 @@ void PokerView::viewDidLoad()
         const platform::Point size = kSliderSize.here();
         m_sldBet->setFrame({ 0, 0, size.x, size.y });
         m_sldBet->setCenter(kSliderCentre.here());
+        m_sldBet->setTransform(platform::AffineTransform::rotation(-std::numbers::pi / 2));
         m_sldBet->setThumbImage(platform::Image::namedOrStandIn("space.png"));
         m_sldBet->setMinimumTrackImage(platform::Image::namedOrStandIn("v20.png"));
         m_sldBet->setMaximumTrackImage(platform::Image::namedOrStandIn("emty.png"));
@@ -345,7 +308,6 @@ void PokerView::reset()
     m_isStartGame = false;
     if (m_isZoom)
         zoomOut();
-    m_boardCards.cancelDeal();
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<CardViewPhom>(subview))
             subview->removeFromSuperview();
@@ -602,6 +564,7 @@ void PokerView::kickPokerPlayer(int32_t userId)
     auto entry = m_seats.takeOffSeat(userId);
     if (!entry)
         return;
+    m_boardCards.forgetCardsOf(entry);
     const auto& cards = entry->playerCards();
     PokerPlayer::fadeAway({ cards.begin(), cards.end() }, boardCentre(), 0.5, [weak = std::weak_ptr<PokerPlayer>(entry)] {
         if (auto left = weak.lock())
@@ -640,8 +603,12 @@ void PokerView::onStandUp(int32_t userId, int32_t nextId, int8_t, const Ids& act
     }
     m_talk.removeGiftsOf(entry);
     if (userId == myId()) {
+        // Only his own cards leave with him (above): the hand runs on for the
+        // others, whose cards and the board's stay in sight, and the next
+        // street adds to the board he sees.
         m_betPanel.hideAllMenu();
-        removeAllPlayerCard();
+        m_hand.clearActions();
+        m_showdown.forgetSelfResult();
         m_isWatching = true;
         resetSeatPoker();
     }
@@ -889,8 +856,6 @@ void PokerView::onStopGame()
     m_showdown.forgetWinners();
     m_betPanel.hideAllMenu();
     m_seatViews.hideAllStatus();
-    // A hand may end with no results to take the pot away.
-    m_boardCards.hideAllBot();
     removeAllPlayerCard();
     zoomOut();
 }

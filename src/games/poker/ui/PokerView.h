@@ -203,8 +203,7 @@ public:
     platform::Point boardCentre() const;
     // Where a notice of that size stands.
     platform::Point noticeCentre(platform::Size notice) const;
-    // Whether a notice standing there keeps to the table's picture, short of its
-    // rim, inside the window, and off every seat's avatar, name and stack.
+    // Whether a notice standing there keeps inside the window.
     bool noticeFits(const platform::Rect& notice) const;
     // The stand-in for the platform's timer stop the leave dialog sends.
     void hideTimer() override { }
@@ -250,9 +249,6 @@ public:
 
     // Where a seat's first hole card lies, by display seat.
     static platform::Point cardPositionOfSeat(int32_t displaySeat);
-    // The point a winner's cards land about (the first 10 points left of it,
-    // the second on it), given his seat's avatar centre.
-    static platform::Point winnerCardsLanding(int32_t displaySeat, platform::Point avatar);
     static constexpr double kDealStepSeconds = 0.3;
     static constexpr double kRevealSeconds = 2.0;
     static constexpr double kNoticeSeconds = 4.0;
