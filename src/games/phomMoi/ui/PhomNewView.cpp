@@ -7,7 +7,6 @@
 #include "app/Util.h"
 #include "app/model/Chat.h"
 #include "games/common/ui/CardViewPhom.h"
-#include "games/common/ui/StakeCaption.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/common/ui/TurnClock.h"
@@ -61,6 +60,10 @@ const platform::InterfaceTable& PhomNewView::phomInterfaceTable()
               .outlet("btnPoint0", &PhomNewView::m_btnPoint0).outlet("btnPoint1", &PhomNewView::m_btnPoint1)
               .outlet("btnPoint2", &PhomNewView::m_btnPoint2).outlet("btnPoint3", &PhomNewView::m_btnPoint3)
               .outlet("imgBaiTi", &PhomNewView::m_imgBaiTi)
+              .outlet("imgTimer", &PhomNewView::m_imgTimer)
+              .outlet("imgPosition1", &PhomNewView::m_imgPosition1).outlet("imgPosition2", &PhomNewView::m_imgPosition2)
+              .outlet("imgPosition3", &PhomNewView::m_imgPosition3).outlet("imgPosition4", &PhomNewView::m_imgPosition4)
+              .outlet("viewStart", &PhomNewView::m_viewStart)
               .action("doSkipToDownPhom:", &PhomNewView::doSkipToDownPhom)
               .action("clickConfig", &PhomNewView::clickPhomConfig);
     return table;
@@ -87,7 +90,6 @@ std::shared_ptr<platform::Button> PhomNewView::btnPoint(int32_t seat) const
 void PhomNewView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
-    StakeCaption::addOver(btnCuoc(), view());
     m_metrics = Util::isPad() ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
@@ -129,9 +131,18 @@ void PhomNewView::resetView()
     m_rows.forgetLaidDown();
     for (int32_t seat = 0; seat < kSeats; ++seat)
         m_seats.showResultMark(seat, -1);
+    clearPositionPictures();
     m_drag.reset();
     m_hand.setIndexOfCard(-1);
     m_hand.setIndexOfCard2(-1);
+}
+
+void PhomNewView::clearPositionPictures()
+{
+    for (const auto& picture : { m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4 }) {
+        if (picture)
+            picture->setImage(nullptr);
+    }
 }
 
 // --- the per-game state ---
@@ -237,8 +248,8 @@ void PhomNewView::turnTimeRanOut()
     // Nothing is sent: the server plays the turn out and says what happened.
     if (m_movingPlayer == signedInUserId())
         m_movingPlayer = -1;
-    if (auto picture = outletNamed("imgTimer"))
-        picture->setHidden(true);
+    if (m_imgTimer)
+        m_imgTimer->setHidden(true);
 }
 
 void PhomNewView::showAboveMenuButtons(bool shown) { m_menu.showAboveButtons(shown); }
@@ -420,7 +431,12 @@ void PhomNewView::updateMoneyForPlayer(int32_t userId, int32_t amount)
         m_waitToPlayNextSound = true;
         performAfterDelay("moneySound", kMoneySoundGuardSeconds, [this] { m_waitToPlayNextSound = false; });
     }
-    GameCardView::updateMoneyForPlayer(userId, amount);
+    const int32_t seat = getSeatFromID(userId);
+    auto player = playerAtSeat(seat);
+    if (!isSeat(seat) || !player)
+        return;
+    player->addMoney(amount);
+    setSeatInfoWithSeat(seat, player);
 }
 
 void PhomNewView::setReadyWithPlayerId(int32_t userId, bool isReady)
@@ -653,8 +669,8 @@ void PhomNewView::stopGame()
     if (btnStart())
         btnStart()->setHidden(false);
     setDisableReady(false);
-    if (m_imgBaiTi && m_seats.isZoom())
-        m_imgBaiTi->setHidden(false);
+    if (m_imgTimer)
+        m_imgTimer->setHidden(true);
     resetCard(2);
     for (const auto& record : players()) {
         if (record)
@@ -680,6 +696,7 @@ void PhomNewView::resetCard(int32_t mode)
         m_rows.removeAllCardViews();
         for (int32_t seat = 0; seat < kSeats; ++seat)
             m_seats.showResultMark(seat, -1);
+        clearPositionPictures();
         createBottomMenu(ownerID() == signedInUserId() ? 1 : 2);
     }
     if (auto me = std::dynamic_pointer_cast<TienLenPlayer>(playerAtSeat(0)))
@@ -709,6 +726,11 @@ void PhomNewView::createBottomMenu(int32_t menuKind) { m_menu.show(menuKind); }
 void PhomNewView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
 {
     GameCardView::setSeatInfoWithSeat(seat, player);
+    // Whatever the seat, the clock picture stands on the draw pile.
+    if (m_imgTimer && m_imgBaiTi) {
+        m_imgTimer->setCenter(m_imgBaiTi->center());
+        view().bringSubviewToFront(*m_imgTimer);
+    }
     auto mark = okMark(seat);
     if (!mark || !player)
         return;

@@ -165,6 +165,7 @@ private:
     bool isMyTurn() const;
     int32_t discardCount(int32_t seat) const;
     void startTurn(int32_t userId);
+    void clearPositionPictures();
     std::optional<platform::Rect> turnBarFrame(int32_t seat) const override;
     void showAboveMenuButtons(bool shown);
 
@@ -226,4 +227,7 @@ private:
     std::shared_ptr<platform::Button> m_btnSkip;
     std::shared_ptr<platform::Button> m_btnPoint0, m_btnPoint1, m_btnPoint2, m_btnPoint3;
     std::shared_ptr<platform::ImageView> m_imgBaiTi;
+    std::shared_ptr<platform::ImageView> m_imgTimer;
+    std::shared_ptr<platform::ImageView> m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4;
+    std::shared_ptr<platform::View> m_viewStart;
 };

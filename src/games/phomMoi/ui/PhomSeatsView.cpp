@@ -87,6 +87,27 @@ void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
     }
 }
 
+namespace {
+
+constexpr double kZoomSeconds = 0.6;
+
+} // namespace
+
+// The layout changes in one animation; the draw pile shows or hides when a
+// second, empty one of the same length ends.
+void PhomSeatsView::animateLayout(bool zoomed)
+{
+    platform::View::beginAnimations("animate");
+    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
+    platform::View::setAnimationDuration(kZoomSeconds);
+    platform::View::commitAnimations();
+    std::weak_ptr<platform::View> pile = drawPile();
+    platform::View::animateWithDuration(kZoomSeconds, [] {}, [pile, zoomed](bool) {
+        if (auto shown = pile.lock())
+            shown->setHidden(!zoomed);
+    });
+}
+
 void PhomSeatsView::zoomIn()
 {
     m_isZoom = true;
@@ -95,12 +116,7 @@ void PhomSeatsView::zoomIn()
         if (auto mark = m_table.okMark(seat))
             mark->setHidden(true);
     }
-    platform::View::beginAnimations("animate");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(0.6);
-    platform::View::commitAnimations();
-    if (drawPile())
-        drawPile()->setHidden(false);
+    animateLayout(true);
 }
 
 void PhomSeatsView::zoomOut()
@@ -115,12 +131,7 @@ void PhomSeatsView::zoomOut()
         if (auto mark = m_table.okMark(seat))
             mark->setHidden(false);
     }
-    platform::View::beginAnimations("animate");
-    platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
-    platform::View::setAnimationDuration(0.6);
-    platform::View::commitAnimations();
-    if (drawPile())
-        drawPile()->setHidden(true);
+    animateLayout(false);
 }
 
 void PhomSeatsView::showPoint(int32_t seat, const std::string& text)

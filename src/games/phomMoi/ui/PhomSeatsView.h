@@ -16,9 +16,8 @@ class View;
 }
 
 // The seats of the Phỏm table as the game goes: the two layouts (the draw pile
-// shown or not; the felt under every seat and row, and each name beside its
-// avatar, stay where they are in both, so that a player sees who sits where), the result marks and score badges by seat, the money flying
-// between a seat and the table, and where a seat's gifts lie on a tablet.
+// shown or not), the result marks and score badges by seat, the money flying between
+// a seat and the table, and where a seat's gifts lie on a tablet.
 class PhomSeatsView {
 public:
     static constexpr int32_t kSeats = 4;
@@ -45,6 +44,7 @@ public:
 
 private:
     std::shared_ptr<platform::View> drawPile() const;
+    void animateLayout(bool zoomed);
 
     PhomNewView& m_table;
     const PhomTableGeometry::Metrics& m_metrics;

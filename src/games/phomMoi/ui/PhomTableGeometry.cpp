@@ -235,19 +235,17 @@ int32_t PhomTableGeometry::rowCardHeight(const Metrics& m) { return static_cast<
 
 PhomTableGeometry::HandRow PhomTableGeometry::handRow(const Metrics& m, int32_t n)
 {
-    // Centred in the window, squeezed to keep a margin on both sides.
-    const int32_t available = m.width - 2 * kOffsetLeft;
-    int32_t step = m.cardWidth;
-    if (n > 1 && m.cardWidth * n > available)
-        step = (available - m.cardWidth) / (n - 1);
-    const int32_t extent = n > 0 ? m.cardWidth + (n - 1) * step : 0;
-    return { (m.width - extent) / 2, step };
+    const int32_t available = m.width - kOffsetLeft - kOffsetRight;
+    const int32_t excess = m.cardWidth * n - available;
+    if (excess < 0)
+        return { kOffsetLeft + (-excess) / 2, m.cardWidth };
+    const int32_t overlap = n > 0 ? static_cast<int32_t>(static_cast<uint32_t>(excess) / static_cast<uint32_t>(n)) : 0;
+    return { kOffsetLeft, m.cardWidth - overlap };
 }
 
 platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& row, int32_t k)
 {
-    // The phone's hand stands a little off the window's bottom edge, its cards' borders whole.
-    const int32_t y = m.height - m.cardHeight / 2 - (m.pad ? kTabletHandMargin : kPhoneHandMargin);
+    const int32_t y = m.height - m.cardHeight / 2 - (m.pad ? kTabletHandLift : 0);
     return at(row.firstLeft + k * row.step + m.cardWidth / 2, y);
 }
 

@@ -48,14 +48,14 @@ public:
         // From one card's left edge to the next one's.
         int32_t step = 0;
     };
-    // The least room between the hand and either side of the window.
+    // The hand row's margins: the first card's least left edge, and the room kept
+    // off the right (the row may take the window's width less both).
     static constexpr int32_t kOffsetLeft = 30;
-
-    // The hand's distance from the window's bottom edge, clear of the table's
-    // rail with room for a raised card.
-    static constexpr int32_t kPhoneHandMargin = 5;
-    static constexpr int32_t kTabletHandMargin = 14;
-    // n cards centred in the window: without overlap when they fit, else squeezed between the margins.
+    static constexpr int32_t kOffsetRight = 60;
+    // The tablet's hand stands this far above the window's bottom edge.
+    static constexpr int32_t kTabletHandLift = 40;
+    // n cards: centred after the left margin when they fit, else from the left
+    // margin with each card overlapping the next by the excess shared out.
     static HandRow handRow(const Metrics& m, int32_t n);
     static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);
     // `moved`: the row repainted after an eat moved a discard into it (placed

@@ -374,6 +374,8 @@ void PhomTurnEvents::onPlaying(int32_t interval, int32_t curPlayer, int32_t firP
     m_table.m_movingPlayer = curPlayer;
     m_table.zoomIn();
     m_table.showChatWithSeat(4, phomText("VURO_PlayingNoReady"));
+    if (m_table.m_viewStart)
+        m_table.m_viewStart->setHidden(true);
     for (size_t slot = 0; slot < PhomPlayingState::kPlayers; ++slot) {
         const int32_t seat = m_table.getSeatFromID(state.userIds[slot]);
         if (seat == -1)

@@ -24,16 +24,23 @@ struct HandCase {
     int32_t centreY;
 };
 
-TEST(PhomTableGeometryTest, TheHandRowIsCentredWhenItFitsAndSqueezedWhenItDoesNot)
+// The hand takes the window's width less 90 (30 on the left, 60 on the right);
+// its centre line is the card's half height above the bottom edge, 40 higher on
+// a tablet.
+TEST(PhomTableGeometryTest, TheHandRowIsCentredAfterTheLeftMarginWhenItFitsAndOverlapsByTheExcessWhenItDoesNot)
 {
     const HandCase cases[] = {
-        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 40, 275 },
-        { "ten cards on a tablet", PhomTableGeometry::tablet(), 10, 93, 93, 674 },
-        // Rows that fit are centred in the window.
-        { "six cards on a phone", PhomTableGeometry::phone(), 6, 90, 60, 275 },
-        { "five cards on a phone", PhomTableGeometry::phone(), 5, 120, 60, 275 },
-        { "seven cards on a tablet", PhomTableGeometry::tablet(), 7, 152, 120, 674 },
-        { "one card on a phone", PhomTableGeometry::phone(), 1, 240, 60, 275 },
+        // Excess 600 - 390 = 210, overlap 21: centres 60, 99, ..., 411.
+        { "ten cards on a phone", PhomTableGeometry::phone(), 10, 60, 39, 280 },
+        // Excess 1200 - 934 = 266, overlap 26: centres 90, 184, ..., 936.
+        { "ten cards on a tablet", PhomTableGeometry::tablet(), 10, 90, 94, 648 },
+        // Excess 150, overlap 150 / 9 = 16 (the remainder dropped).
+        { "nine cards on a phone", PhomTableGeometry::phone(), 9, 60, 44, 280 },
+        // Rows that fit start half the room they leave after the left margin.
+        { "six cards on a phone", PhomTableGeometry::phone(), 6, 75, 60, 280 },
+        { "five cards on a phone", PhomTableGeometry::phone(), 5, 105, 60, 280 },
+        { "seven cards on a tablet", PhomTableGeometry::tablet(), 7, 137, 120, 648 },
+        { "one card on a phone", PhomTableGeometry::phone(), 1, 225, 60, 280 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

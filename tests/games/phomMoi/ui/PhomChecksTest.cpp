@@ -3,7 +3,6 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "games/phomMoi/network/PhomNewService.h"
-#include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
 
@@ -79,7 +78,7 @@ TEST_F(PhomChecksTest, ACardDraggedUpWhileSendingCardsIsNotDiscarded)
     EXPECT_TRUE(bubbleSays(4, text("VURO_CancelBeforeFire")));
     EXPECT_FALSE(server.sentBeforeBarrier(PhomNewService::CS_MOVE));
     // Back in the hand's row.
-    EXPECT_EQ(handCard(card)->center().y, 320 - 40 - PhomTableGeometry::kPhoneHandMargin);
+    EXPECT_EQ(handCard(card)->center().y, 280);
 }
 
 } // namespace

@@ -71,9 +71,9 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     EXPECT_EQ(requestPayload(PhomNewService::CS_RESET_PHOM), dealtReport);
     EXPECT_EQ(requestPayload(PhomNewService::CS_RESET_PHOM), dealtReport);
     EXPECT_EQ(handIds(), (Ids { 28, 24, 20, 18, 17, 16, 7, 46, 49 }));
-    // Nine cards are wider than the row: they close up to fill the 420 points between the margins.
-    EXPECT_EQ(handCard(28)->center(), (platform::Point { 60, 275 }));
-    EXPECT_EQ(handCard(49)->center(), (platform::Point { 60 + 8 * 45, 275 }));
+    // Nine cards are wider than the 390 points of the row: each overlaps the next by 150 / 9 = 16.
+    EXPECT_EQ(handCard(28)->center(), (platform::Point { 60, 280 }));
+    EXPECT_EQ(handCard(49)->center(), (platform::Point { 60 + 8 * 44, 280 }));
     EXPECT_FALSE(mainButtonShown());
 
     // An discards the 9 of suit 0; the user may eat it or draw.

@@ -8,10 +8,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,20 +132,58 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     std::array<platform::Point, 4> waiting {};
     for (int32_t seat = 0; seat < 4; ++seat)
         waiting[static_cast<size_t>(seat)] = table->lblName(seat)->center();
+    // The draw pile shows once a second, empty 0.6 s animation has ended.
+    auto pile = table->outletNamed("imgBaiTi");
+    table->zoomIn();
+    EXPECT_TRUE(pile->isHidden());
+    driver.advance(0.55);
+    EXPECT_TRUE(pile->isHidden());
+    driver.advance(0.1);
+    EXPECT_FALSE(pile->isHidden());
+    table->zoomOut();
+    driver.advance(0.65);
+    EXPECT_TRUE(pile->isHidden());
+
     startGame(kLooseHand);
+    EXPECT_FALSE(pile->isHidden());
     deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
     ASSERT_TRUE(table->isZoom());
-    // The playing layout shows the draw pile; each name stays beside its avatar.
-    ASSERT_FALSE(table->outletNamed("imgBaiTi")->isHidden());
-    EXPECT_EQ(table->lblName(2)->center(), waiting[2]);
 
     ASSERT_NO_FATAL_FAILURE(tapExit(*table));
     EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
     EXPECT_FALSE(table->isZoom());
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(table->lblName(seat)->center(), waiting[static_cast<size_t>(seat)]) << "seat " << seat;
-    EXPECT_TRUE(table->outletNamed("imgBaiTi")->isHidden());
     EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
+}
+
+// A money change paints the player's seat again; the clock picture is put back
+// on the draw pile at every painting of a seat.
+TEST_F(PhomSeatsTest, AMoneyChangePaintsTheSeatAgain)
+{
+    joinTable();
+    auto clock = table->outletNamed("imgTimer");
+    ASSERT_TRUE(clock);
+    clock->setCenter({ 0, 0 });
+    const int32_t seat = table->getSeatFromID(kCuong);
+    const auto& cuong = table->players()[3];
+    ASSERT_EQ(cuong->IDDB(), kCuong);
+    cuong->setName("cuong moi");
+    bonus(kCuong, 500);
+    EXPECT_EQ(table->lblName(seat)->text(), "cuong moi");
+    EXPECT_EQ(cuong->money(), 7500);
+    EXPECT_EQ(clock->center(), table->outletNamed("imgBaiTi")->center());
+}
+
+// Entering a running game hides the start area.
+TEST_F(PhomSeatsTest, EnteringARunningGameHidesTheStartArea)
+{
+    joinTable();
+    auto start = table->outletNamed("viewStart");
+    ASSERT_TRUE(start);
+    EXPECT_FALSE(start->isHidden());
+    deliver(tableReply(PhomNewMessageHandler::SC_PLAYING).byte(20).int32(kAn).int32(kCuong), [&] { return table->isZoom(); });
+    EXPECT_TRUE(start->isHidden());
 }
 
 TEST_F(PhomSeatsTest, MoneyFliesWithACoinBetweenTheSeatAndTheTable)
@@ -171,11 +213,15 @@ TEST_F(PhomSeatsTest, MoneyFliesWithACoinBetweenTheSeatAndTheTable)
         EXPECT_EQ(icon->center(), c.coinTo);
         EXPECT_EQ(icon->image()->name(), "moneyicon3.png");
         EXPECT_EQ(icon->frame().size.width, 16);
-        // Both sit above everything else while they fly.
-        const auto& views = table->view().subviews();
-        ASSERT_GE(views.size(), 2u);
-        EXPECT_EQ(views[views.size() - 2], label);
-        EXPECT_EQ(views.back(), icon);
+        // Both sit above everything shown while they fly.
+        std::vector<std::shared_ptr<platform::View>> shown;
+        for (const auto& view : table->view().subviews()) {
+            if (!view->isHidden())
+                shown.push_back(view);
+        }
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown[shown.size() - 2], label);
+        EXPECT_EQ(shown.back(), icon);
         driver.advance(1.1);
         EXPECT_EQ(label->superview(), nullptr);
         EXPECT_EQ(icon->superview(), nullptr);

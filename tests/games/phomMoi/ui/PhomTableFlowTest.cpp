@@ -196,7 +196,9 @@ TEST_F(PhomTableFlowTest, TheHandsSetsAreMarkedByColouredBorders)
     ASSERT_EQ(hand.size(), 9U);
     const platform::Rect first = handCard(hand.front())->frame();
     const platform::Rect last = handCard(hand.back())->frame();
-    EXPECT_EQ(first.minX(), 480 - last.maxX());
+    // Nine cards from the 30-point left margin, each overlapping the next by 16.
+    EXPECT_EQ(first.minX(), 30);
+    EXPECT_EQ(last.maxX(), 30 + 8 * 44 + 60);
     const auto expectMarks = [&](const Ids& cards, double width, double corner, const char* when) {
         for (const uint8_t id : cards) {
             const auto card = handCard(id);
@@ -216,7 +218,9 @@ TEST_F(PhomTableFlowTest, TheHandsSetsAreMarkedByColouredBorders)
     expectMarks(hand, 3.0, 0.0, "at the deal");
     // Nothing but the cards marks the sets.
     for (const auto& view : table->view().subviews()) {
-        if (!dynamic_cast<CardViewPhom*>(view.get()) && view->frame().intersects(first.unionWith(last))) {
+        // The table picture's border is its see-through rail.
+        if (!dynamic_cast<CardViewPhom*>(view.get()) && view != table->imgBoard()
+            && view->frame().intersects(first.unionWith(last))) {
             EXPECT_EQ(view->borderWidth(), 0) << view->className();
         }
     }
