@@ -104,7 +104,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
         frames.priceFontSize, frames.priceAlignment));
     if (row.expireDay) {
         content.addSubview(ShopCells::label(frames.expiry, Util::format(shopPageText("VURO_ExpireDay"), {*row.expireDay}),
-            platform::Color::white(0.75), 14 * frames.textScale));
+            platform::Color::gray(), 14 * frames.textScale));
     }
     auto picture = std::make_shared<platform::ImageView>(frames.picture);
     // Fitted to its frame: the server's pictures are larger than the frame,
@@ -112,10 +112,9 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignGoodsId(row.id, picture);
     content.addSubview(picture);
-    // Small enough to stay below the price that ends above it.
-    const double markerSide = kPhoneMarkerSide * frames.textScale;
-    auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, markerSide, markerSide});
-    marker->setImage(platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png"));
+    auto mark = platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png");
+    auto marker = std::make_shared<platform::ImageView>(platform::Rect {{0, 0}, mark ? mark->size() : platform::Size {}});
+    marker->setImage(std::move(mark));
     cell->setAccessoryView(marker);
     return cell;
 }

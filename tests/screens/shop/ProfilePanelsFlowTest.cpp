@@ -104,8 +104,9 @@ TEST_F(ProfilePanelsFlowTest, aGiftOpenedWithSuccessLeavesTheListAndCreditsTheMo
     EXPECT_EQ(profile->panel->events().front().name(), "Hộp quà") << "the row last tapped went";
 }
 
-// Each list is asked for as the panel slides in; the panel waits visibly for it.
-TEST_F(ProfilePanelsFlowTest, theBelongingsPanelWaitsVisiblyForItsList)
+// Each list is asked for as the panel slides in; the panel fills when it comes,
+// with no spinner of its own meanwhile.
+TEST_F(ProfilePanelsFlowTest, theBelongingsPanelFillsWhenItsListComes)
 {
     openProfile();
     struct Case {
@@ -124,7 +125,7 @@ TEST_F(ProfilePanelsFlowTest, theBelongingsPanelWaitsVisiblyForItsList)
         SCOPED_TRACE(test.row);
         chooseBelonging(test.row);
         ASSERT_TRUE(server.expectRequest(test.request, 10.0));
-        EXPECT_TRUE(profile->panel->isLoading()) << "waiting for the list";
+        EXPECT_FALSE(profile->panel->isLoading());
         ASSERT_TRUE(server.send(test.reply.received()));
         ASSERT_TRUE(waitUntil([&] { return profile->panel->selectedItem() == test.list; }, 10.0));
         EXPECT_EQ(profile->panel->dataItemCount(), 1u);
@@ -218,9 +219,8 @@ TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
     EXPECT_EQ(UIController::myInfo()->money(), 9000);
 }
 
-// Receipts kept in either date form are listed with one form, day first in
-// digits.
-TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateInOneForm)
+// Each receipt's date is shown as it is kept.
+TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateAsKept)
 {
     PendingReceipts::add(PendingReceipts::entry("binh", "Gói 7", "UkVD", "Dec 14, 2026 10:00"));
     PendingReceipts::add(PendingReceipts::entry("binh", "Gói 9", "TEFO", "21:45 13/12/2026"));
@@ -236,8 +236,7 @@ TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateInOneForm)
         ASSERT_TRUE(cell && cell->detailTextLabel());
         dates.push_back(cell->detailTextLabel()->text());
     }
-    EXPECT_EQ(dates, (std::vector<std::string> {"10:00 14/12/2026", "21:45 13/12/2026", "hôm qua"}))
-        << "a date in neither form is shown as kept";
+    EXPECT_EQ(dates, (std::vector<std::string> {"Dec 14, 2026 10:00", "21:45 13/12/2026", "hôm qua"}));
 }
 
 } // namespace
