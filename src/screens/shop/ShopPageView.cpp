@@ -112,9 +112,11 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignGoodsId(row.id, picture);
     content.addSubview(picture);
-    auto mark = platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png");
-    auto marker = std::make_shared<platform::ImageView>(platform::Rect {{0, 0}, mark ? mark->size() : platform::Size {}});
-    marker->setImage(std::move(mark));
+    // Below the price that ends above it: at the picture's own 40 points the
+    // mark covered the price's last 20.
+    const double markerSide = kPhoneMarkerSide * frames.textScale;
+    auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, markerSide, markerSide});
+    marker->setImage(platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png"));
     cell->setAccessoryView(marker);
     return cell;
 }

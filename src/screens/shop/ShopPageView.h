@@ -44,6 +44,7 @@ public:
     };
     static constexpr double kTabletTextScale = 1.75;
     static RowFrames rowFrames(bool avatars, bool pad);
+    static constexpr double kPhoneMarkerSide = 20;
 
     ShopPageView(std::string interfaceName, int32_t page, int32_t type);
 

@@ -618,7 +618,7 @@ TEST_F(DeviceSizedListsTest, ChatBubblesStandWhereTheirLinesSayOnBothDevices)
             EXPECT_EQ(cell->bgImageView()->image()->name(), row == 0 ? "me_chat.png" : "friend_chat.png");
             const auto& sender = *cell->senderAndTimeLabel();
             EXPECT_EQ(sender.frame(), pad ? platform::Rect(10, 10, 700, 16) : platform::Rect(10, 10, 380, 16));
-            EXPECT_EQ(sender.font().pointSize(), 11);
+            EXPECT_EQ(sender.font().pointSize(), pad ? 12 : 11);
             EXPECT_FALSE(sender.font().isBold());
             EXPECT_EQ(sender.textAlignment(), row == 0 ? platform::TextAlignment::Right : platform::TextAlignment::Left);
         }

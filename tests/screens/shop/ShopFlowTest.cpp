@@ -194,8 +194,8 @@ TEST_F(ShopFlowTest, anAvatarIsBoughtWhenAffordableAndTheMoneyFollowsTheAnswer)
 }
 
 // The phone's avatar shop: the tab bar at (0, 300, 480, 20) and the page control
-// at (0, 280, 480, 20); a row's marker is "online.png" or "upline.png" at the
-// picture's own size, and the expiry line is grey.
+// at (0, 280, 480, 20); a row's marker is "online.png" or "upline.png", 20
+// points, and the expiry line is grey.
 TEST_F(ShopFlowTest, theTabBarPageControlMarkersAndExpiryStandAsBuilt)
 {
     openShop(0);
@@ -213,7 +213,7 @@ TEST_F(ShopFlowTest, theTabBarPageControlMarkersAndExpiryStandAsBuilt)
         ASSERT_TRUE(cell);
         auto marker = std::dynamic_pointer_cast<platform::ImageView>(cell->accessoryView());
         ASSERT_TRUE(marker && marker->image());
-        EXPECT_EQ(marker->frame().size, marker->image()->size());
+        EXPECT_EQ(marker->frame().size, (platform::Size {ShopPageView::kPhoneMarkerSide, ShopPageView::kPhoneMarkerSide}));
         bool greyExpiry = false;
         const std::string expiry = Util::format(text("VURO_ExpireDay"), {30});
         for (const auto& part : cell->contentView().subviews())
