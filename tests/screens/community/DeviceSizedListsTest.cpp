@@ -1,6 +1,7 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "app/model/Chat.h"
 #include "app/model/Player.h"
 #include "app/model/Ranking.h"
@@ -417,6 +418,23 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                              return part.get();
                      return nullptr;
                  }}}},
+        // A friend's message: the same places on both devices but for the time,
+        // the bubble and the separator, which the tablet sets apart.
+        {"FriendListView",
+            [](platform::ViewController& screen) {
+                auto entry = std::make_shared<VuroMessage>();
+                entry->setType(FriendListView::kFriendMessages);
+                entry->setFromName("lan_anh");
+                entry->setMessage("Chào");
+                entry->setTime(1765700000000);
+                dynamic_cast<FriendListView&>(screen).showMailList(FriendListView::kFriendMessages, {entry});
+            },
+            60, 60,
+            {{"number", {20, 10, 40, 40}, {20, 10, 40, 40}, labelReading("1")},
+                {"name", {55, 0, 350, 21}, {55, 0, 350, 21}, labelReading("lan_anh")},
+                {"time", {250, 0, 200, 21}, {800, 0, 200, 21}, labelReading(Util::getDateWithLong(1765700000000))},
+                {"bubble", {40, 20, 0, 40}, {45, 19, 0, 40}, pictureNamed("friend_chat.png")},
+                {"separator", {29, 56, 422, 4}, {29, 56, 880, 4}, pictureNamed("line_server_list.png")}}},
         {"SubRankingView", oneRankedPlayer(""), 50, 100,
             {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
                 {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {

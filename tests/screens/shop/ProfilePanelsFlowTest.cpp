@@ -12,6 +12,8 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressHud.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/View.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Button.h"
@@ -237,6 +239,19 @@ TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateAsKept)
         dates.push_back(cell->detailTextLabel()->text());
     }
     EXPECT_EQ(dates, (std::vector<std::string> {"Dec 14, 2026 10:00", "21:45 13/12/2026", "hôm qua"}));
+    // Rows 40 high with no chevron; a 30-point header: the band as wide as the
+    // screen, its red title at (50, 5, 300, 30) in bold 15.
+    EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, IndexPath::forRow(0, 0)), 40);
+    EXPECT_FALSE(table.dataSource()->tableViewCellForRowAtIndexPath(table, IndexPath::forRow(0, 0))->accessoryView());
+    EXPECT_EQ(table.delegate()->tableViewHeightForHeaderInSection(table, 0), 30);
+    auto header = table.delegate()->tableViewViewForHeaderInSection(table, 0);
+    ASSERT_TRUE(header && header->subviews().size() == 2);
+    EXPECT_EQ(header->subviews()[0]->frame(), (platform::Rect {0, 0, 480, 30}));
+    auto* title = dynamic_cast<platform::Label*>(header->subviews()[1].get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->frame(), (platform::Rect {50, 5, 300, 30}));
+    EXPECT_EQ(title->textColor(), platform::Color::red());
+    EXPECT_EQ(title->font(), platform::Font::boldSystemFont(15));
 }
 
 } // namespace
