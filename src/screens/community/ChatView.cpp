@@ -69,21 +69,14 @@ void ChatView::buildEmoticonGrid()
 {
     if (!m_viewChat)
         return;
-    const bool pad = Util::isPad();
-    const double size = pad ? kTabletEmoticonSize : kEmoticonSize;
-    const double margin = pad ? 10 : 7;
-    const double minGap = pad ? 12 : 2;
-    const double top = pad ? 9 : 3;
-    const double width = m_viewChat->frame().size.width;
+    const int perRow = Util::isPad() ? kTabletEmoticonsPerRow : kEmoticonsPerRow;
     const auto& emoticons = Resources::getInstance().xDictEmotion();
     const auto count = static_cast<int>(emoticons.size());
-    const int perRow = std::max(1, static_cast<int>((width - 2 * margin + minGap) / (size + minGap)));
-    // One row spreads over the strip's whole width; more wrap at the narrowest spacing.
-    const int inRow = std::min(count, perRow);
-    const double step = inRow > 1 && count <= perRow ? (width - 2 * margin - size) / (inRow - 1) : size + minGap;
     for (int index = 0; index < count; ++index) {
-        auto button = std::make_shared<platform::Button>(platform::Rect {
-            {std::round((index % perRow) * step + margin), (index / perRow) * size + top}, {size, size}});
+        auto button = std::make_shared<platform::Button>(
+            platform::Rect {{(index % perRow) * (kEmoticonSize + kEmoticonGap) + kEmoticonLeft,
+                                (index / perRow) * kEmoticonSize + kEmoticonTop},
+                {kEmoticonSize, kEmoticonSize}});
         button->setBackgroundImage(platform::Image::named(emoticons[static_cast<std::size_t>(index)].second));
         button->setTag(kEmoticonTag + index);
         button->addTarget(*this, "onClickEmotion", [this](platform::Control& sender) { onClickEmotion(sender); },
@@ -166,11 +159,10 @@ void ChatView::reloadChats()
 {
     if (!m_tblContent)
         return;
-    const auto& m = RowMetrics::forDevice();
-    const double height = static_cast<double>(m_arrChat.size()) * m(kRowHeight);
+    const double height = static_cast<double>(m_arrChat.size()) * kRowHeight;
     const double shown = m_tblContent->frame().size.height;
     if (shown < height)
-        m_tblContent->setContentOffset({0, height - shown + m(20)}, true);
+        m_tblContent->setContentOffset({0, height - shown + kPadding}, true);
     m_tblContent->reloadData();
 }
 
@@ -187,7 +179,7 @@ int ChatView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return
 
 std::optional<double> ChatView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    return kRowHeight;
 }
 
 std::shared_ptr<platform::TableViewCell> ChatView::tableViewCellForRowAtIndexPath(
@@ -203,38 +195,26 @@ std::shared_ptr<platform::TableViewCell> ChatView::tableViewCellForRowAtIndexPat
     cell->setUserInteractionEnabled(false);
     cell->senderAndTimeLabel()->setText(line.name());
     cell->messageContentView()->setText(line.content());
-    const auto& m = RowMetrics::forDevice();
-    const double padding = m(kPadding);
-    auto size = CommunityRow::bubbleSize(line.content(), {m(360), m(24)}, *cell->messageContentView());
+    auto size = CommunityRow::bubbleSize(line.content(), {360, 24}, *cell->messageContentView(), RowMetrics::kPhone);
     const double width = size.width;
-    // The other user's picture heads a column on the left, beside the other
-    // user's bubbles; the user's own lines run to the right edge.
-    const double gap = std::round(padding / 2);
-    const double otherSide = m_imgAvatar ? std::round(m_imgAvatar->frame().maxX() + gap) : 0;
-    const double ownSide = table.frame().size.width - gap;
-    const double nameInset = m(10);
-    const double nameHeight = cell->senderAndTimeLabel()->frame().size.height;
     platform::Rect textFrame;
     const char* bubble = nullptr;
     if (line.isMe()) {
         bubble = "me_chat.png";
         cell->senderAndTimeLabel()->setTextAlignment(platform::TextAlignment::Right);
-        cell->senderAndTimeLabel()->setFrame(
-            {{otherSide, m(10)}, {ownSide - nameInset - otherSide, nameHeight}});
-        textFrame = {{ownSide - width, m(25)}, {width, size.height + padding}};
+        const double right = Util::isPad() ? kTabletOwnLineEnd : kOwnLineEnd;
+        textFrame = {{right - width - kPadding, kTextTop}, {width, size.height + kPadding}};
     } else {
         bubble = "friend_chat.png";
         cell->senderAndTimeLabel()->setTextAlignment(platform::TextAlignment::Left);
-        cell->senderAndTimeLabel()->setFrame(
-            {{otherSide + nameInset, m(10)}, {ownSide - nameInset - otherSide, nameHeight}});
-        textFrame = {{otherSide + padding, m(25)}, {width, size.height + padding}};
+        textFrame = {{kPadding, kTextTop}, {width, size.height + kPadding}};
     }
     cell->messageContentView()->setFrame(textFrame);
     if (auto image = platform::Image::named(bubble))
         cell->bgImageView()->setImage(image->stretchable(CommunityRow::kBubbleLeftCap, CommunityRow::kBubbleTopCap));
     // On whole points: the stretched bubble's pieces then meet with no gap, where
     // a fractional edge left a column of the list showing through the bubble.
-    cell->bgImageView()->setFrame({{std::round(textFrame.origin.x - padding), std::round(textFrame.origin.y)},
-        {std::round(width + padding), std::round(size.height + padding)}});
+    cell->bgImageView()->setFrame({{std::round(textFrame.origin.x - kPadding), textFrame.origin.y},
+        {std::round(width + kPadding), std::round(size.height + kPadding)}});
     return cell;
 }

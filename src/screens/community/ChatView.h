@@ -69,8 +69,17 @@ public:
     static constexpr double kPadding = 20;
     static constexpr std::size_t kMaxLength = 50;
     static constexpr int kEmoticonTag = 1000;
-    static constexpr double kEmoticonSize = 26;
-    static constexpr double kTabletEmoticonSize = 42;
+    static constexpr double kEmoticonSize = 22;
+    static constexpr double kEmoticonGap = 4;
+    static constexpr double kEmoticonLeft = 10;
+    static constexpr double kEmoticonTop = 2;
+    static constexpr int kEmoticonsPerRow = 17;
+    static constexpr int kTabletEmoticonsPerRow = 40;
+    // A bubble's text starts this far down its row; the user's own lines end
+    // their bubbles' text 20 short of this x.
+    static constexpr double kTextTop = 25;
+    static constexpr double kOwnLineEnd = 390;
+    static constexpr double kTabletOwnLineEnd = 800;
 
 private:
     void buildEmoticonGrid();

@@ -92,21 +92,18 @@ std::string CommunityRow::moneyText(int64_t money)
     return Util::format("%@ %@", {Util::formatNumber(money), Resources::getInstance().textOrEmpty("VURO_zel")});
 }
 
-platform::Size CommunityRow::bubbleSize(const std::string& text, const platform::Size& limit, const CustomLabel& label)
+platform::Size CommunityRow::bubbleSize(
+    const std::string& text, const platform::Size& limit, const CustomLabel& label, const RowMetrics& m)
 {
     if (text.empty())
         return {0, 0};
-    const auto& m = RowMetrics::forDevice();
     const auto font = m.boldSystemFont(13);
     const auto lines = platform::TextLayout::lines(text, font, limit.width);
     double width = 0;
     for (const auto& line : lines)
         width = std::max(width, line.width);
     const double height = std::min(limit.height, font.lineHeight() * static_cast<double>(lines.size()));
-    // Each emoticon widens the line by 8; a picture drawn wider than its
-    // code and those 8 still fits whole.
-    const double drawn = label.numOfEmos() > 0 && lines.size() == 1 ? label.drawnWidth() : 0.0;
-    return {std::max(width + m(8) * label.numOfEmos(), drawn) + m(20), height};
+    return {width + m(8) * label.numOfEmos() + m(20), height};
 }
 
 void CommunityRow::clear(platform::TableViewCell& cell)

@@ -10,6 +10,7 @@
 #include <string>
 
 class CustomLabel;
+class RowMetrics;
 
 namespace platform {
 class ImageView;
@@ -43,8 +44,9 @@ public:
     static std::string moneyText(int64_t money);
     // The size of `text` in the bold system font of 13 within `limit`, widened
     // by 20 and by 8 per emoticon the label found: the bubble behind it. The
-    // numbers are the phone's, in proportion on the tablet.
-    static platform::Size bubbleSize(const std::string& text, const platform::Size& limit, const CustomLabel& label);
+    // numbers are the phone's, in proportion where `metrics` are a tablet's.
+    static platform::Size bubbleSize(
+        const std::string& text, const platform::Size& limit, const CustomLabel& label, const RowMetrics& metrics);
     // Takes every subview out of the row, so it can be built again.
     static void clear(platform::TableViewCell& cell);
 

@@ -96,10 +96,7 @@ void FriendListView::viewDidLoad()
         m_myTableView->setDelegate(this);
         m_myTableView->reloadData();
     }
-    // The friends are asked for as this screen opens: it waits visibly until the
-    // lobby hands the list over, which also takes the spinner away.
-    if (m_viewType != kFriendList)
-        hideLoadingScreen();
+    hideLoadingScreen();
 }
 
 void FriendListView::viewWillAppear(bool animated)
@@ -144,7 +141,7 @@ int FriendListView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> FriendListView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    return m_viewType == kFriendList ? RowMetrics::forDevice()(kRowHeight) : kRowHeight;
 }
 
 std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIndexPath(
@@ -165,12 +162,10 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         cell->contentView().insertSubview(CommunityRow::picture(m.rect(29, 56, 422, 4), "line_server_list.png"), 0);
         return cell;
     }
-    // A mail row's time and separator run to the list's right edge.
-    const double right = std::round(table.frame().size.width - m(12));
     if (row < m_listMessage.size() && m_listMessage[row])
-        buildMessageRow(*cell, *m_listMessage[row], path.row, right);
+        buildMessageRow(*cell, *m_listMessage[row], path.row);
     cell->contentView().insertSubview(
-        CommunityRow::picture({m(29), m(56), right - m(29), m(4)}, "line_server_list.png"), 0);
+        CommunityRow::picture({29, 56, Util::isPad() ? 880.0 : 422.0, 4}, "line_server_list.png"), 0);
     return cell;
 }
 
@@ -194,7 +189,7 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
         statusLabel->setFont(m.systemFont(12));
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
-        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel);
+        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel, m);
         const platform::Rect bubble {m(45), m(38), size.width, m(24)};
         content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
         CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
@@ -203,35 +198,31 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);
 }
 
-void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row, double right)
+void FriendListView::buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row)
 {
-    const auto& m = RowMetrics::forDevice();
+    const bool pad = Util::isPad();
     // Only an entry of the mode's own kind shows its sender and text.
     const bool ownKind = entry.type() == m_viewType;
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::label(m.rect(4, 24, 26, 24), m.boldSystemFont(14), platform::Color::white(),
-        platform::TextAlignment::Center, Util::format("%d", {row + 1})));
-    content.addSubview(CommunityRow::label(m.rect(40, 2, 250, 20), m.boldSystemFont(16), platform::Color::white(),
+    content.addSubview(CommunityRow::label({20, 10, 40, 40}, platform::Font::boldSystemFont(14), platform::Color::white(),
+        platform::TextAlignment::Left, Util::format("%d", {row + 1})));
+    content.addSubview(CommunityRow::label({55, 0, 350, 21}, platform::Font::boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, ownKind ? entry.fromName() : std::string()));
     if (entry.time() != 0) {
-        content.addSubview(CommunityRow::label({right - m(8) - m(200), m(3), m(200), m(20)}, m.boldSystemFont(13),
-            platform::Color::rgb(170, 186, 204), platform::TextAlignment::Right, Util::getDateWithLong(entry.time())));
+        content.addSubview(CommunityRow::label({pad ? 800.0 : 250.0, 0, 200, 21}, platform::Font::boldSystemFont(14),
+            platform::Color::gray(), platform::TextAlignment::Right, Util::getDateWithLong(entry.time())));
     }
-    const std::string message = ownKind ? entry.message() : std::string();
-    if (message.empty())
-        return;
     auto text = std::make_shared<CustomLabel>(platform::Rect {});
     text->setLineBreakMode(platform::LineBreakMode::WordWrap);
     text->setTextAlignment(platform::TextAlignment::Center);
-    // Two lines of it, descenders included, fit the bubble's body.
-    text->setFont(m.systemFont(12));
-    text->setTextColor(platform::Color::black());
+    text->setFont(platform::Font::systemFont(12));
     text->setBackgroundColor(platform::Color::clear());
+    const std::string message = ownKind ? entry.message() : std::string();
     text->setText(message);
-    const double width = CommunityRow::bubbleSize(message, {m(370), m(24)}, *text).width;
-    const platform::Rect bubble {m(36), m(22), width, m(38)};
-    content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
-    CommunityRow::centreIn(*text, CommunityRow::bubbleBody(bubble));
+    const double width = CommunityRow::bubbleSize(message, {440, 24}, *text, RowMetrics::kPhone).width;
+    content.addSubview(CommunityRow::bubble(
+        pad ? platform::Rect {45, 19, width, 40} : platform::Rect {40, 20, width, 40}, "friend_chat.png"));
+    text->setFrame(pad ? platform::Rect {55, 19, width, 40} : platform::Rect {50, 26, width, 24});
     content.addSubview(std::move(text));
 }
 
@@ -383,9 +374,7 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
     }
     panel->setPlayer(other);
     panel->setParentViewController(this);
-    // The panel fills the area it is shown in. A taller panel, as the tablet's
-    // once was, put its text field and send button below the window.
-    panel->view().setFrame({{0, 0}, m_mainTabView ? m_mainTabView->bounds().size : platform::Size {460, 255}});
+    panel->view().setFrame(Util::isPad() ? platform::Rect {0, 0, 980, 720} : platform::Rect {0, 0, 460, 255});
     if (m_viewType == kFriendList && panel->imgAvatar())
         Resources::getInstance().assignAvatarId(other.avatar(), panel->imgAvatar());
 

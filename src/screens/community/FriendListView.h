@@ -102,7 +102,7 @@ private:
     void resetScrollView();
     void rearrangeButtonAtIndex(std::size_t index);
     void buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord);
-    void buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row, double right);
+    void buildMessageRow(platform::TableViewCell& cell, const VuroMessage& entry, int row);
     void setListShown(bool shown);
     static void setTabPicture(platform::Button& tab, const char* picture);
     // The tab of the panel just shown takes the shown look and tag; the other

@@ -2,11 +2,10 @@
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/ui/RowMetrics.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -39,7 +38,7 @@ void InviteFriendView::viewDidLoad()
 void InviteFriendView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    WindowTitle::setUppercaseTextOfKey(m_typeInvite == kFriends ? "VURO_inviteFriends" : "VURO_inviteWaiting");
+    WindowTitle::setUppercaseTextOfKey(m_typeInvite == kFriends ? "VURO_friendI" : "VURO_waitingList");
 }
 
 void InviteFriendView::showDataTableView()
@@ -64,44 +63,30 @@ std::shared_ptr<platform::TableViewCell> InviteFriendView::tableViewCellForRowAt
 {
     const std::string identifier = "cellInvitingFriendList_" + std::to_string(path.row);
     auto cell = table.dequeueReusableCellWithIdentifier(identifier);
-    if (!cell)
-        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle, identifier);
+    if (cell)
+        return cell;
+    cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle, identifier);
     if (path.row < 0 || static_cast<std::size_t>(path.row) >= m_onlineList.size())
         return cell;
-    // Each row index keeps its own cell, but the list under it is replaced
-    // whole by the lobby: the row is filled from the player now at that index
-    // every time, so what it shows is the player a tap invites.
+    // Built once, when the row is made: the phone's places on both devices.
     const Player& player = m_onlineList[static_cast<std::size_t>(path.row)];
-    CommunityRow::clear(*cell);
     auto& content = cell->contentView();
-    const auto& m = RowMetrics::forDevice();
-    content.addSubview(CommunityRow::avatar(m.rect(6, 6, 52, 52), player.avatar()));
-    // Whether the player is online, on the avatar's corner.
-    content.addSubview(CommunityRow::picture(
-        m.rect(44, 44, 16, 16), player.isReady() != 0 ? "online.png" : "upline.png"));
-    content.addSubview(CommunityRow::label(m.rect(68, 3, 300, 19), m.boldSystemFont(16), platform::Color::white(),
-        platform::TextAlignment::Left, player.name()));
-    content.addSubview(CommunityRow::label(m.rect(68, 21, 240, 18), m.boldSystemFont(14), platform::Color::rgb(255, 214, 90),
+    const auto bold16 = platform::Font::boldSystemFont(16);
+    content.addSubview(CommunityRow::label(
+        {55, 0, 350, 21}, bold16, platform::Color::white(), platform::TextAlignment::Left, player.name()));
+    content.addSubview(CommunityRow::label({55, 19, 184, 21}, bold16, platform::Color::yellow(),
         platform::TextAlignment::Left, CommunityRow::moneyText(player.money())));
-    content.addSubview(CommunityRow::label(m.rect(68, 40, 300, 18), m.systemFont(12),
-        platform::Color::rgb(200, 214, 232), platform::TextAlignment::Left, player.userProfile().status()));
-    content.addSubview(CommunityRow::picture(m.rect(29, kRowHeight - 3, 422, 3), "line_server_list.png"));
-    // The invitation a tap on the row sends, as a button the eye finds.
-    auto invite = std::make_shared<platform::Button>(m.rect(0, 0, 72, 30));
-    invite->setBackgroundImage(platform::Image::named("button_chuc_nang.png"));
-    invite->setTitle(Resources::getInstance().textOrEmpty("VURO_invite"));
-    invite->titleLabel().setFont(m.boldSystemFont(14));
-    invite->setTitleColor(platform::Color::white());
-    invite->setTag(path.row);
-    invite->addTarget(*this, "inviteRow",
-        [this](platform::Control& sender) { inviteRow(sender.tag()); }, platform::ControlEvent::TouchUpInside);
-    cell->setAccessoryView(std::move(invite));
+    // Right of the avatar: at x 5 the line lay over the picture's foot.
+    content.addSubview(CommunityRow::label({55, 40, 382, 20}, platform::Font::systemFont(12), platform::Color::white(),
+        platform::TextAlignment::Left, player.userProfile().status()));
+    content.addSubview(CommunityRow::avatar({0, 0, 50, 50}, player.avatar()));
+    CommunityRow::setOnlineAccessory(*cell, player.isReady() != 0);
     return cell;
 }
 
 std::optional<double> InviteFriendView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    return kRowHeight;
 }
 
 void InviteFriendView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path)

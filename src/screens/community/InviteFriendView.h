@@ -47,7 +47,7 @@ public:
     static const platform::InterfaceTable& inviteFriendViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return inviteFriendViewInterfaceTable(); }
 
-    static constexpr double kRowHeight = 64;
+    static constexpr double kRowHeight = 60;
     static constexpr int32_t kFriends = 1;
 
 private:

@@ -38,7 +38,6 @@ const platform::InterfaceTable& PlayerDetailView::playerDetailViewInterfaceTable
             &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("imgViewAvatar", &PlayerDetailView::m_imgViewAvatar)
               .outlet("imgBg", &PlayerDetailView::m_imgBg)
-              .outlet("lblTitle", &PlayerDetailView::m_lblTitle)
               .outlet("lblName", &PlayerDetailView::m_lblName)
               .outlet("lblMoney", &PlayerDetailView::m_lblMoney)
               .outlet("lblLevel", &PlayerDetailView::m_lblLevel)
@@ -79,7 +78,6 @@ void PlayerDetailView::updateViewWithData(const PlayerCard& card)
 void PlayerDetailView::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
-    setPlayerCardLabel(m_lblTitle, playerCardText("VURO_showInfo"));
     setPlayerCardLabel(m_lblNameTitle, playerCardText("VURO_nick"));
     setPlayerCardLabel(m_lblMoneyTitle, playerCardText("VURO_money"));
     setPlayerCardLabel(m_lblLevelTitle, playerCardText("VURO_level"));

@@ -32,7 +32,6 @@ public:
 private:
     std::shared_ptr<platform::ImageView> m_imgViewAvatar;
     std::shared_ptr<platform::ImageView> m_imgBg;
-    std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::Label> m_lblName, m_lblMoney, m_lblLevel, m_lblWin, m_lblLose, m_lblDraw, m_lblGiveup;
     std::shared_ptr<platform::Label> m_lblNameTitle, m_lblMoneyTitle, m_lblLevelTitle, m_lblWinTitle, m_lblLoseTitle,
         m_lblDrawTitle, m_lblGiveupTitle;

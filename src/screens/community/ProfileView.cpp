@@ -7,7 +7,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Log.h"
@@ -417,10 +416,6 @@ void ProfileView::doShowChangePasswordView()
 
 void ProfileView::showMyProfileItems()
 {
-    // Centred, the list ran across the tab strip and left half letters above
-    // its frame: it stands just under the strip, where it fits.
-    if (auto* sheet = dynamic_cast<CustomUIActionSheetViewController*>(m_itemProfileView.get()))
-        sheet->setRestingTop(m_btnTabProfile ? std::optional<double>(m_btnTabProfile->frame().maxY() + kGapUnderTabs) : std::nullopt);
     showPopup(m_itemProfileView.get(), true);
 }
 

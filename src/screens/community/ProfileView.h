@@ -32,8 +32,6 @@ public:
     static constexpr int kItemsTab = 2;
     static constexpr int kAchievementsTab = 3;
     static constexpr int kReceiptsTab = 4;
-    // Space between the tab strip and a popup that stands under it.
-    static constexpr double kGapUnderTabs = 4;
     // The game ids whose achievements are asked for, in this order (the games'
     // own descriptions say which and where); the panel lists those it shows.
     static std::vector<int8_t> achievementGames();

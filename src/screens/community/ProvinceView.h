@@ -43,10 +43,9 @@ public:
     static const platform::InterfaceTable& provinceViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return provinceViewInterfaceTable(); }
 
-    static constexpr double kRowHeight = 30;
+    static constexpr double kRowHeight = 25;
 
 private:
-    std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::TableView> m_tableView;
     int8_t m_selectedProvinceId = -1;
     std::vector<Province> m_listProvinces;

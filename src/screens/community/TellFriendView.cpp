@@ -96,11 +96,6 @@ void TellFriendView::updateWithInfo(const std::string& info)
 
 void TellFriendView::chooseContacts()
 {
-    if (!platform::ContactPicker::hasContacts()) {
-        UIController::setOkValue(DLG_NONE);
-        UIController::startOKDlg(tellFriendText("VURO_noContacts"));
-        return;
-    }
     if (!m_picker) {
         m_picker = std::make_unique<platform::ContactPicker>();
         m_picker->setPeoplePickerDelegate(this);

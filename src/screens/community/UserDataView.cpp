@@ -79,7 +79,6 @@ const platform::InterfaceTable& UserDataView::userDataViewInterfaceTable()
               .outlet("lblCity", &UserDataView::m_lblCity)
               .outlet("lblPlayedTime", &UserDataView::m_lblPlayedTime)
               .outlet("lblPercentValue", &UserDataView::m_lblPercentValue)
-              .outlet("lblLevel", &UserDataView::m_lblLevel)
               .outlet("txtDay", &UserDataView::m_txtDay)
               .outlet("txtMonth", &UserDataView::m_txtMonth)
               .outlet("txtYear", &UserDataView::m_txtYear)
@@ -99,12 +98,7 @@ void UserDataView::viewDidLoad()
     VuroViewController::viewDidLoad();
     if (m_scrollView) {
         m_scrollView->setScrollEnabled(true);
-        // The content ends with the last row of fields: scrolling stops there,
-        // and a form that fits does not scroll at all.
-        double bottom = 0;
-        for (const auto& sub : m_scrollView->subviews())
-            bottom = std::max(bottom, sub->frame().maxY());
-        m_scrollView->setContentSize({420, bottom + 2});
+        m_scrollView->setContentSize(kScrollContentSize);
     }
     for (auto* field : {&m_txtDay, &m_txtMonth, &m_txtYear})
         if (*field)
@@ -125,22 +119,10 @@ void UserDataView::changeLabelWithLanguage()
     const std::pair<std::shared_ptr<platform::Label>*, const char*> captions[] = {{&m_lblAddress, "VURO_address"},
         {&m_lblBirthYear, "VURO_birthday"}, {&m_lblCity, "VURO_City"}, {&m_lblFullname, "VURO_fullName"},
         {&m_lblGender, "VURO_Gender"}, {&m_lblIDNumber, "VURO_IDNumber"}, {&m_lblMoney, "VURO_money"},
-        {&m_lblName, "VURO_nick"}, {&m_lblPhone, "VURO_phone"}, {&m_lblPlayedTime, "VURO_playedTime"},
-        {&m_lblLevel, "VURO_level"}};
+        {&m_lblName, "VURO_nick"}, {&m_lblPhone, "VURO_phone"}, {&m_lblPlayedTime, "VURO_playedTime"}};
     for (const auto& [label, key] : captions)
         if (*label)
             (*label)->setText(profileText(key));
-    showLevelCaption();
-}
-
-void UserDataView::showLevelCaption()
-{
-    // The level's number follows its caption, once the signed-in player has one;
-    // the bar beside it shows the progress.
-    auto me = UIController::myInfo();
-    if (!m_lblLevel || !me || me->level().lv() < 1)
-        return;
-    m_lblLevel->setText(Util::format("%@ %d", {profileText("VURO_level"), me->level().lv()}));
 }
 
 void UserDataView::drawAvatar()
@@ -164,13 +146,7 @@ void UserDataView::showStatusLabel(const std::string& text, bool orange)
     for (auto& sub : std::vector(m_btnStatus->subviews()))
         if (dynamic_cast<CustomLabel*>(sub.get()))
             sub->removeFromSuperview();
-    const auto size = m_btnStatus->frame().size;
-    auto label = std::make_shared<CustomLabel>(text, platform::Rect {{10, 0}, size});
-    label->setBackgroundColor(platform::Color::clear());
-    // In the type of the button's prompt, its line centred in the field.
-    label->setFont(m_btnStatus->titleLabel().font());
-    CommunityRow::centreIn(*label, {size.height * 0.4, 0, size.width - size.height * 0.8, size.height},
-        platform::TextAlignment::Left);
+    auto label = std::make_shared<CustomLabel>(text, platform::Rect {{10, 0}, m_btnStatus->frame().size});
     if (orange)
         label->setTextColor(platform::Color::orange());
     m_btnStatus->insertSubview(std::move(label), 0);
@@ -205,52 +181,28 @@ void UserDataView::updateViewWithUserData(const User& user)
         m_lblPercentValue->setText(Util::format("%d%%", {user.percent()}));
     if (m_scrollView)
         showLevelBar(user.percent() / 100.0);
-    showLevelCaption();
     for (const auto& [field, value] : {std::pair {m_txtDay, int {user.birthDay()}},
              std::pair {m_txtMonth, int {user.birthMonth()}}, std::pair {m_txtYear, int {user.birthYear()}}})
         if (field)
             field->setText(std::to_string(value));
 }
 
-// The level bar is drawn: a groove, and the gold fill cut at the progress. One
-// bar, made again with each profile.
+// A new bar with each profile; the bars of earlier ones stay under it.
 void UserDataView::showLevelBar(double progress)
 {
-    if (m_levelBar)
-        m_levelBar->removeFromSuperview();
-    m_levelBar = std::make_shared<platform::ProgressView>(levelBarFrame());
-    m_levelBar->setProgress(progress);
-    m_levelBar->setProgressTintColor(platform::Color::clear());
-    m_levelBar->setTrackTintColor(platform::Color::clear());
-    const platform::Rect bounds = m_levelBar->bounds();
-    auto track = std::make_shared<platform::ImageView>(bounds);
-    track->setImage(platform::Image::namedOrStandIn("level-track.png"));
-    track->setContentMode(platform::ContentMode::ScaleToFill);
-    auto filled = std::make_shared<platform::View>(m_levelBar->filledRect());
-    filled->setBackgroundColor(platform::Color::clear());
-    filled->setClipsToBounds(true);
-    auto fill = std::make_shared<platform::ImageView>(bounds);
-    fill->setImage(platform::Image::namedOrStandIn("level-fill.png"));
-    fill->setContentMode(platform::ContentMode::ScaleToFill);
-    filled->addSubview(std::move(fill));
-    m_levelBar->addSubview(std::move(track));
-    m_levelBar->addSubview(std::move(filled));
-    m_scrollView->addSubview(m_levelBar);
+    auto bar = std::make_shared<platform::ProgressView>(kLevelBarFrame);
+    bar->setProgress(progress);
+    bar->setProgressTintColor(levelBarTint(progress));
+    m_scrollView->addSubview(std::move(bar));
 }
 
-// The bar lies in the row of its percentage, after it, to the end of the
-// column of the values (on the phone the Part's 80, 60 put it under the
-// captions' column, half over the level's caption).
-platform::Rect UserDataView::levelBarFrame() const
+platform::Color UserDataView::levelBarTint(double progress)
 {
-    const platform::Rect fallback {{80, 58}, {300, 12}};
-    if (!m_lblPercentValue || !m_btnMoney || !m_lblPercentValue->superview() || !m_btnMoney->superview())
-        return fallback;
-    const auto percent = m_lblPercentValue->superview()->convertRectTo(m_lblPercentValue->frame(), m_scrollView.get());
-    const auto values = m_btnMoney->superview()->convertRectTo(m_btnMoney->frame(), m_scrollView.get());
-    const double height = Util::isPad() ? 16 : 12;
-    const double left = percent.maxX() + (Util::isPad() ? 10 : 4);
-    return {{left, percent.midY() - height / 2}, {std::max(0.0, values.maxX() - left), height}};
+    if (progress > 0.9)
+        return platform::Color::red();
+    if (progress > 0.5)
+        return platform::Color::yellow();
+    return platform::Color::rgb(27, 175, 57);
 }
 
 // --- Editing: one field at a time ---

@@ -3,6 +3,7 @@
 #include "app/model/Province.h"
 #include "app/model/User.h"
 #include "app/ui/VuroViewController.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextFieldDelegate.h"
 
@@ -63,10 +64,13 @@ public:
     static const platform::InterfaceTable& userDataViewInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return userDataViewInterfaceTable(); }
 
+    // Red above 0.9, yellow above 0.5, else green.
+    static platform::Color levelBarTint(double progress);
+    static constexpr platform::Rect kLevelBarFrame {80, 60, 300, 8};
+    static constexpr platform::Size kScrollContentSize {420, 400};
+
 private:
-    platform::Rect levelBarFrame() const;
     void showLevelBar(double progress);
-    void showLevelCaption();
     bool isTextButton(const platform::Button* button) const;
     void openEditorFor(platform::Button& tapped);
     void sendRecord();
@@ -84,12 +88,11 @@ private:
     std::shared_ptr<platform::Button> m_btnStatus, m_btnName, m_btnMoney, m_btnPlayedTime, m_btnFullname, m_btnAddress,
         m_btnIDNumber, m_btnPhone, m_btnBirthYear, m_btnGender, m_btnCity;
     std::shared_ptr<platform::Label> m_lblName, m_lblMoney, m_lblFullname, m_lblGender, m_lblBirthYear, m_lblAddress,
-        m_lblIDNumber, m_lblPhone, m_lblCity, m_lblPlayedTime, m_lblPercentValue, m_lblLevel;
+        m_lblIDNumber, m_lblPhone, m_lblCity, m_lblPlayedTime, m_lblPercentValue;
     std::shared_ptr<platform::TextField> m_txtDay, m_txtMonth, m_txtYear, m_txtTemp, m_statusField;
     std::shared_ptr<platform::TextField> m_closedEditor;
     std::shared_ptr<platform::SegmentedControl> m_genderControl;
     std::shared_ptr<platform::ScrollView> m_scrollView;
-    std::shared_ptr<platform::ProgressView> m_levelBar;
     std::shared_ptr<User> m_userData = std::make_shared<User>();
     platform::Button* m_btnSelected = nullptr;
     std::function<void()> m_showProvinces;

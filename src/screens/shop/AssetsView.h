@@ -39,13 +39,9 @@ public:
     static const platform::InterfaceTable& assetsInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return assetsInterfaceTable(); }
 
-    // A row's height on the phone; the tablet's is in proportion.
-    static constexpr double kRowHeight = 60;
-    // How much taller than a plain row a row grows to share a tall list.
-    static constexpr double kMostRowGrowth = 1.5;
+    static constexpr double kRowHeight = 50;
 
 private:
-    double rowHeight(const platform::TableView& table) const;
 
     std::vector<std::string> m_myAssets;
     std::vector<Asset> m_assets;

@@ -44,7 +44,7 @@ void AvatarShopView::viewDidLoad()
     const bool pad = platform::Device::isPad();
     if (m_kindOfShop == 0) {
         // The phone's bar is tall enough for captions of a readable size.
-        m_tabBar = std::make_shared<platform::TabBar>(pad ? platform::Rect {0, 728, 1024, 40} : platform::Rect {0, 294, 480, 26});
+        m_tabBar = std::make_shared<platform::TabBar>(pad ? platform::Rect {0, 728, 1024, 40} : platform::Rect {0, 300, 480, 20});
         m_tabBar->setDelegate(this);
         const auto& texts = Resources::getInstance();
         m_tabBar->setItems({std::make_shared<platform::TabBarItem>(texts.textOrEmpty("VURO_Man"), nullptr, 1),
@@ -52,7 +52,7 @@ void AvatarShopView::viewDidLoad()
                                std::make_shared<platform::TabBarItem>(texts.textOrEmpty("VURO_Special"), nullptr, 3)},
             true);
         if (m_pageControl)
-            m_pageControl->setFrame(pad ? platform::Rect {0, 700, 1024, 28} : platform::Rect {0, 276, 480, 18});
+            m_pageControl->setFrame(pad ? platform::Rect {0, 700, 1024, 28} : platform::Rect {0, 280, 480, 20});
         m_tabBar->setSelectedItem(m_tabBar->items().front().get());
         m_type = m_tabBar->items().front()->tag();
         if (auto pages = storedPageCount(0))

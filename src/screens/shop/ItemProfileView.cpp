@@ -38,20 +38,13 @@ const platform::InterfaceTable& ItemProfileView::itemProfileInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("ItemProfileView", &customUIActionSheetInterfaceTable())
               .outlet("tbvItem", &ItemProfileView::m_tbvItem)
-              .outlet("lblTitle", &ItemProfileView::m_lblTitle)
               .action("close", &ItemProfileView::close);
     return table;
 }
 
 void ItemProfileView::observeList(const char* notificationName)
 {
-    // The list is asked for next; until it comes the panel waits visibly.
-    showLoadingScreen();
     const std::string name = notificationName;
-    if (m_lblTitle) {
-        const char* title = name == kReloadMyAvatars ? "VURO_avatar" : name == kReloadMyItems ? "VURO_items" : "VURO_EventItem";
-        m_lblTitle->setText(Resources::getInstance().textOrEmpty(title));
-    }
     auto& center = platform::NotificationCenter::defaultCenter();
     if (name == kReloadMyAvatars)
         center.addObserver(this, name, [this](const platform::Notification& n) { reloadDataAvatar(n); });
@@ -63,7 +56,6 @@ void ItemProfileView::observeList(const char* notificationName)
 
 void ItemProfileView::showList(const std::string& name)
 {
-    hideLoadingScreen();
     m_selectedItem = name;
     if (m_tbvItem) {
         m_tbvItem->setDataSource(this);
@@ -151,7 +143,14 @@ std::optional<double> ItemProfileView::tableViewHeightForRowAtIndexPath(platform
 std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtIndexPath(
     platform::TableView& table, platform::IndexPath path)
 {
-    auto cell = ShopCells::emptiedCell(table, Util::format("ItemProfileCellIdentifier_%d", {path.row}), true);
+    const std::string identifier = Util::format("ItemProfileCellIdentifier_%d", {path.row});
+    auto cell = table.dequeueReusableCellWithIdentifier(identifier);
+    if (!cell)
+        cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle, identifier);
+    // Found or new, the row loses the labels and pictures of its last filling.
+    for (auto& part : std::vector(cell->contentView().subviews()))
+        if (dynamic_cast<platform::Label*>(part.get()) || dynamic_cast<platform::ImageView*>(part.get()))
+            part->removeFromSuperview();
     cell->setAccessoryView(nullptr);
     const auto row = static_cast<std::size_t>(path.row);
     if (path.row < 0 || row >= dataItemCount())
@@ -165,9 +164,10 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
         second = avatar.desc();
         const auto me = UIController::myInfo();
         if (me && me->avatar() == avatar.avatarId()) {
-            const double mark = platform::Device::isPad() ? 36 : 20;
-            auto worn = std::make_shared<platform::ImageView>(platform::Rect {0, 0, mark, mark});
-            worn->setImage(platform::Image::namedOrStandIn("online.png"));
+            auto mark = platform::Image::named("online.png");
+            auto worn = std::make_shared<platform::ImageView>(
+                platform::Rect {{0, 0}, mark ? mark->size() : platform::Size {}});
+            worn->setImage(std::move(mark));
             cell->setAccessoryView(worn);
         }
     } else if (m_selectedItem == kReloadMyItems) {
@@ -180,26 +180,14 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
         second = m_events[row].description();
     }
     auto& content = cell->contentView();
-    // A plate per good: its picture in the plate's well at the left, its name
-    // and description beside it.
-    const bool pad = platform::Device::isPad();
-    const double rowHeight = pad ? kTabletRowHeight : kPhoneRowHeight;
-    const double gap = pad ? 4 : 2;
-    // The plates stop short of the list's right edge, where its scroll bar runs.
-    const double width = table.bounds().size.width - (pad ? kTabletScrollBarRoom : kPhoneScrollBarRoom);
-    const double plate = rowHeight - 2 * gap;
-    content.addSubview(ShopCells::picture({0, gap, width, plate}, "goods-row.png"));
-    const double inset = pad ? 10 : 7;
-    auto picture = std::make_shared<platform::ImageView>(platform::Rect {inset, gap + inset, plate - 2 * inset, plate - 2 * inset});
-    // Fitted to its well: a good's picture as the server sends it is larger
-    // than the row and, centred at its own size, covers the names beside it.
+    auto picture = std::make_shared<platform::ImageView>(platform::Rect {0, 0, 50, 50});
+    // Fitted to its frame: a good's picture as the server sends it is larger
+    // than the row and, centred at its own size, covers the lines beside it.
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignGoodsId(pictureId, picture);
     content.addSubview(picture);
-    const double textX = plate + (pad ? 18 : 10);
-    const double textWidth = width - textX - (pad ? 56 : 32);
-    content.addSubview(ShopCells::label({textX, gap + plate * 0.14, textWidth, plate * 0.38}, first, platform::Color::white(), pad ? 26 : 15));
-    content.addSubview(ShopCells::label({textX, gap + plate * 0.54, textWidth, plate * 0.32}, second, platform::Color::white(0.8), pad ? 20 : 13));
+    content.addSubview(ShopCells::label({55, 0, 250, 21}, first, platform::Color::white(), 16));
+    content.addSubview(ShopCells::label({55, 22, 300, 21}, second, platform::Color::gray(), 14));
     return cell;
 }
 

@@ -62,12 +62,8 @@ public:
     static const platform::InterfaceTable& itemProfileInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return itemProfileInterfaceTable(); }
 
-    // A row: the plate (goods-row.png, drawn at each device's size) and the gap below it.
-    static constexpr double kPhoneRowHeight = 64;
-    static constexpr double kTabletRowHeight = 112;
-    // Room left at the list's right edge for its scroll bar.
-    static constexpr double kPhoneScrollBarRoom = 8;
-    static constexpr double kTabletScrollBarRoom = 12;
+    static constexpr double kPhoneRowHeight = 50;
+    static constexpr double kTabletRowHeight = 60;
 
 private:
     void showList(const std::string& name);
@@ -78,5 +74,4 @@ private:
     std::vector<Asset> m_events;
     int32_t m_row = 0;
     std::shared_ptr<platform::TableView> m_tbvItem;
-    std::shared_ptr<platform::Label> m_lblTitle;
 };

@@ -14,10 +14,8 @@ VURO_REGISTER_SCREEN(LottoHistoryView)
 
 namespace {
 
-// The tablet's rows fill its wider list, taller in proportion.
-platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {480, 44} : platform::Size {240, 24}; }
-// The phone's results are read at arm's length: a size up from the panel's rows.
-double historyFontSize() { return platform::Device::isPad() ? 0 : 13; }
+platform::Size historyRowSize() { return platform::Device::isPad() ? platform::Size {230, 30} : platform::Size {180, 20}; }
+platform::Size historyHeaderSize() { return platform::Device::isPad() ? platform::Size {230, 35} : platform::Size {180, 20}; }
 
 } // namespace
 
@@ -26,7 +24,6 @@ const platform::InterfaceTable& LottoHistoryView::lottoHistoryInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("LottoHistoryView", &customUIActionSheetInterfaceTable())
               .outlet("tblHistory", &LottoHistoryView::m_tblHistory)
-              .outlet("lblTitle", &LottoHistoryView::m_lblTitle)
               .action("close", &LottoHistoryView::close);
     return table;
 }
@@ -34,20 +31,16 @@ const platform::InterfaceTable& LottoHistoryView::lottoHistoryInterfaceTable()
 void LottoHistoryView::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
-    if (m_lblTitle)
-        m_lblTitle->setText(Resources::getInstance().textOrEmpty("VURO_Result"));
     if (m_tblHistory) {
         m_tblHistory->setDataSource(this);
         m_tblHistory->setDelegate(this);
         m_tblHistory->setAllowsSelection(false);
     }
-    showLoadingScreen();
     GlobalService::getInstance().requestLottoHistory();
 }
 
 void LottoHistoryView::reloadData(std::vector<LottoResult> results)
 {
-    hideLoadingScreen();
     m_lottoHistory = std::move(results);
     if (m_tblHistory)
         m_tblHistory->reloadData();
@@ -65,12 +58,12 @@ std::optional<double> LottoHistoryView::tableViewHeightForRowAtIndexPath(platfor
 
 std::optional<double> LottoHistoryView::tableViewHeightForHeaderInSection(platform::TableView&, int)
 {
-    return historyRowSize().height;
+    return historyHeaderSize().height;
 }
 
 std::shared_ptr<platform::View> LottoHistoryView::tableViewViewForHeaderInSection(platform::TableView&, int)
 {
-    return LottoRows::header(historyRowSize(), "VURO_SoonerResultNumbers", historyFontSize());
+    return LottoRows::header(historyHeaderSize(), "VURO_SoonerResultNumbers", platform::Device::isPad() ? 14 : 12);
 }
 
 std::shared_ptr<platform::TableViewCell> LottoHistoryView::tableViewCellForRowAtIndexPath(
@@ -80,6 +73,6 @@ std::shared_ptr<platform::TableViewCell> LottoHistoryView::tableViewCellForRowAt
     cell->setSelectionStyle(platform::TableViewCellSelectionStyle::None);
     const auto row = static_cast<std::size_t>(path.row);
     if (row < m_lottoHistory.size())
-        cell->contentView().addSubview(LottoRows::resultRow(historyRowSize(), m_lottoHistory[row], row == 0, historyFontSize()));
+        cell->contentView().addSubview(LottoRows::resultRow(historyRowSize(), m_lottoHistory[row], row == 0, 12));
     return cell;
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 namespace platform {
-class Label;
 class TableView;
 } // namespace platform
 
@@ -40,5 +39,4 @@ public:
 private:
     std::vector<LottoResult> m_lottoHistory;
     std::shared_ptr<platform::TableView> m_tblHistory;
-    std::shared_ptr<platform::Label> m_lblTitle;
 };

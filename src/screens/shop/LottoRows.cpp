@@ -45,12 +45,8 @@ std::shared_ptr<platform::Label> LottoRows::betRow(platform::Size size, const My
 std::shared_ptr<platform::Label> LottoRows::resultRow(
     platform::Size size, const LottoResult& result, bool newest, double fontSize)
 {
-    // A one-digit number is padded with a figure space, as wide as a digit, so
-    // that the centred rows keep their columns in line.
-    const std::string padding = result.number >= 0 && result.number < 10 ? "\u2007" : "";
-    const std::string text = result.number == -1
-        ? lottoRowText("VURO_NoData")
-        : padding + Util::format("%d          %@", {result.number, result.text});
+    const std::string text = result.number == -1 ? lottoRowText("VURO_NoData")
+                                                   : Util::format("%2d          %@", {result.number, result.text});
     return ShopCells::label({{0, 0}, size}, text, newest ? platform::Color::yellow() : platform::Color::white(),
         fontOr(fontSize), platform::TextAlignment::Center);
 }

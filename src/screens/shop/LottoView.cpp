@@ -30,16 +30,13 @@ std::string lottoText(const char* key) { return Resources::getInstance().textOrE
 constexpr const char* kMarkAction = "markBoughtNumber";
 
 // The grid: columns, button size and spacing, the content's size and the
-// numbers' type on the phone and on the tablet. The phone's grid stands in the
-// middle of the window, its rows close enough for four whole rows to show above
-// the buttons (the rest scroll) and its last column clear of the scroll bar;
-// the tablet's for all hundred numbers at once.
+// numbers' type on the phone and on the tablet.
 struct LottoGrid {
     int columns;
     double size, left, columnStep, rowStep, contentWidth, contentHeight, fontSize;
 };
-constexpr LottoGrid kPhoneGrid {8, 48, 9, 58, 51, 480, 666, 14};
-constexpr LottoGrid kTabletGrid {12, 58, 34, 82, 64, 1024, 576, 24};
+constexpr LottoGrid kPhoneGrid {8, 50, 10, 60, 60, 480, 780, 14};
+constexpr LottoGrid kTabletGrid {12, 60, 20, 85, 80, 1024, 780, 14};
 
 } // namespace
 
@@ -67,7 +64,6 @@ const platform::InterfaceTable& LottoView::lottoInterfaceTable()
               .outlet("scrollView", &LottoView::m_scrollView)
               .outlet("btnClosesIn", &LottoView::m_btnClosesIn)
               .outlet("lblClosesIn", &LottoView::m_lblClosesIn)
-              .outlet("lblClosesInUnit", &LottoView::m_lblClosesInUnit)
               .outlet("btnLastWinning", &LottoView::m_btnLastWinning)
               .outlet("lblLastWinning", &LottoView::m_lblLastWinning)
               .outlet("btnKetqua", &LottoView::m_btnKetqua)
@@ -102,9 +98,6 @@ void LottoView::viewDidLoad()
         m_btnClosesIn->setHidden(true);
         m_btnClosesIn->setTitle("");
     }
-    // The unit of the countdown is seen with it.
-    if (m_lblClosesInUnit)
-        m_lblClosesInUnit->setHidden(true);
     m_isLoadListHistory = false;
 }
 
@@ -115,8 +108,7 @@ void LottoView::viewWillAppear(bool animated)
     const std::pair<platform::Label*, const char*> captions[] = {{m_lblGopY.get(), "VURO_Comment"},
         {m_lblGoiTroGiup.get(), "VURO_callHelp"}, {m_lblTangBanBe.get(), "VURO_tellFriend"},
         {m_lblKetqua.get(), "VURO_Result"}, {m_lblDangXuat.get(), "VURO_logout"},
-        {m_lblClosesIn.get(), "VURO_DrawClosesIn"}, {m_lblLastWinning.get(), "VURO_SoonerResultNumber"},
-        {m_lblClosesInUnit.get(), "VURO_seconds"}};
+        {m_lblClosesIn.get(), "VURO_DrawClosesIn"}, {m_lblLastWinning.get(), "VURO_SoonerResultNumber"}};
     for (const auto& [label, key] : captions) {
         if (label)
             label->setText(lottoText(key));
@@ -168,8 +160,6 @@ void LottoView::showTimer(int32_t seconds)
         m_btnClosesIn->setHidden(false);
         m_btnClosesIn->setTitle(std::to_string(seconds));
     }
-    if (m_lblClosesInUnit)
-        m_lblClosesInUnit->setHidden(false);
     m_mytimer = platform::Timer::scheduled(1.0, true, [this] { downLottoTimeEverySecond(); });
 }
 
@@ -191,8 +181,6 @@ void LottoView::downLottoTimeEverySecond()
     stopTimer();
     if (m_btnClosesIn)
         m_btnClosesIn->setHidden(true);
-    if (m_lblClosesInUnit)
-        m_lblClosesInUnit->setHidden(true);
     GlobalService::getInstance().requestTimeNextRound();
     GlobalService::getInstance().requestLottoHistory();
     newLotto();

@@ -82,6 +82,6 @@ private:
 
     std::shared_ptr<platform::ScrollView> m_scrollView;
     std::shared_ptr<platform::Button> m_btnClosesIn, m_btnLastWinning, m_btnKetqua;
-    std::shared_ptr<platform::Label> m_lblClosesIn, m_lblClosesInUnit, m_lblLastWinning, m_lblKetqua;
+    std::shared_ptr<platform::Label> m_lblClosesIn, m_lblLastWinning, m_lblKetqua;
     std::shared_ptr<platform::Label> m_lblGopY, m_lblGoiTroGiup, m_lblTangBanBe, m_lblDangXuat;
 };

@@ -104,7 +104,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
         frames.priceFontSize, frames.priceAlignment));
     if (row.expireDay) {
         content.addSubview(ShopCells::label(frames.expiry, Util::format(shopPageText("VURO_ExpireDay"), {*row.expireDay}),
-            platform::Color::white(0.75), 14 * frames.textScale));
+            platform::Color::gray(), 14 * frames.textScale));
     }
     auto picture = std::make_shared<platform::ImageView>(frames.picture);
     // Fitted to its frame: the server's pictures are larger than the frame,
@@ -112,7 +112,8 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
     Resources::getInstance().assignGoodsId(row.id, picture);
     content.addSubview(picture);
-    // Small enough to stay below the price that ends above it.
+    // Below the price that ends above it: at the picture's own 40 points the
+    // mark covered the price's last 20.
     const double markerSide = kPhoneMarkerSide * frames.textScale;
     auto marker = std::make_shared<platform::ImageView>(platform::Rect {0, 0, markerSide, markerSide});
     marker->setImage(platform::Image::namedOrStandIn(myMoney() < row.price ? "upline.png" : "online.png"));

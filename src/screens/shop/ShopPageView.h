@@ -44,7 +44,6 @@ public:
     };
     static constexpr double kTabletTextScale = 1.75;
     static RowFrames rowFrames(bool avatars, bool pad);
-    // The side of a row's affordable or too-dear marker on the phone.
     static constexpr double kPhoneMarkerSide = 20;
 
     ShopPageView(std::string interfaceName, int32_t page, int32_t type);

@@ -2,7 +2,6 @@
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/ui/WindowTitle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/shop/AvatarShopView.h"
@@ -27,8 +26,6 @@ const platform::InterfaceTable& ShopView::shopInterfaceTable()
 void ShopView::viewWillAppear(bool animated)
 {
     ShopMenuScreen::viewWillAppear(animated);
-    // The shop's own name, where the bar would otherwise keep the last screen's.
-    WindowTitle::setUppercaseTextOfKey("VURO_shop");
     const auto& texts = Resources::getInstance();
     if (m_lblAvatars)
         m_lblAvatars->setText(texts.textOrEmpty("VURO_avatar"));

@@ -3,12 +3,12 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/model/ChargeMoneyInfo.h"
-#include "app/ui/RowMetrics.h"
+#include "app/Util.h"
 #include "lobby/GlobalService.h"
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -17,10 +17,6 @@
 #include "platform/ui/TableViewCell.h"
 #include "screens/shop/ShopCells.h"
 
-#include <ctime>
-#include <iomanip>
-#include <locale>
-#include <sstream>
 #include <string>
 
 VURO_REGISTER_SCREEN(TransactionView)
@@ -28,22 +24,6 @@ VURO_REGISTER_SCREEN(TransactionView)
 namespace {
 
 constexpr const char* kTransactionCellIdentifier = "TransactionCellIdentifier";
-
-// Receipts are kept with their date in one of two forms: day first in digits
-// ("10:00 14/12/2026"), or the store's "Dec 14, 2026 10:00" of receipts kept
-// before. The list shows every date in the first form.
-std::string shownDate(const std::string& stored)
-{
-    std::tm when {};
-    std::istringstream in(stored);
-    in.imbue(std::locale::classic());
-    in >> std::get_time(&when, "%b %d, %Y %H:%M");
-    if (in.fail())
-        return stored;
-    std::ostringstream out;
-    out << std::put_time(&when, "%H:%M %d/%m/%Y");
-    return out.str();
-}
 
 std::string signedInUserName()
 {
@@ -121,24 +101,22 @@ int TransactionView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> TransactionView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    return kRowHeight;
 }
 
 std::optional<double> TransactionView::tableViewHeightForHeaderInSection(platform::TableView&, int)
 {
-    return RowMetrics::forDevice()(kHeaderHeight);
+    return kHeaderHeight;
 }
 
-std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection(platform::TableView& table, int)
+std::shared_ptr<platform::View> TransactionView::tableViewViewForHeaderInSection(platform::TableView&, int)
 {
-    const auto& m = RowMetrics::forDevice();
-    const double width = table.bounds().size.width;
-    const double height = m(kHeaderHeight);
-    auto header = std::make_shared<platform::View>(platform::Rect {0, 0, width, height});
-    // The band stands clear of the list's edges, its title in the middle.
-    header->addSubview(ShopCells::picture({m(8), 0, width - m(16), height}, "phong-tieu-de.png"));
-    header->addSubview(ShopCells::label({0, 0, width, height},
-        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::rgb(105, 0, 0), m(15),
+    const bool pad = Util::isPad();
+    const double width = pad ? 1024 : 480;
+    auto header = std::make_shared<platform::View>(platform::Rect {0, 0, width, kHeaderHeight});
+    header->addSubview(ShopCells::picture({0, 0, width, kHeaderHeight}, "phong-tieu-de.png"));
+    header->addSubview(ShopCells::label(pad ? platform::Rect {360, 5, 300, 30} : platform::Rect {50, 5, 300, 30},
+        Resources::getInstance().textOrEmpty("VURO_Title_Transaction"), platform::Color::red(), 15,
         platform::TextAlignment::Center));
     return header;
 }
@@ -149,27 +127,14 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     auto cell = table.dequeueReusableCellWithIdentifier(kTransactionCellIdentifier);
     if (!cell)
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Subtitle, kTransactionCellIdentifier);
-    cell->setBackgroundColor(platform::Color::clear());
     if (path.row < 0 || static_cast<std::size_t>(path.row) >= m_transactionList.size())
         return cell;
     const auto& pending = m_transactionList[static_cast<std::size_t>(path.row)];
-    const auto& m = RowMetrics::forDevice();
     cell->textLabel().setText(pending.info());
     cell->textLabel().setTextColor(platform::Color::white());
-    cell->textLabel().setFont(m.boldSystemFont(16));
-    if (auto* detail = cell->detailTextLabel()) {
-        detail->setText(shownDate(pending.dateString()));
-        detail->setTextColor(platform::Color::white(0.75));
-        detail->setFont(m.systemFont(13));
-    }
-    cell->imageView().setImage(platform::Image::namedOrStandIn("credit_card.png"));
-    cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
-    cell->imageView().setFrame(m.rect(12, (kRowHeight - 36) / 2, 36, 36));
-    // A tap sends the receipt again: the row leads somewhere.
-    auto next = std::make_shared<platform::ImageView>(platform::Rect {0, 0, m(20), m(20)});
-    next->setImage(platform::Image::named("icon-next.png"));
-    next->setContentMode(platform::ContentMode::ScaleAspectFit);
-    cell->setAccessoryView(std::move(next));
+    if (auto* detail = cell->detailTextLabel())
+        detail->setText(pending.dateString());
+    cell->imageView().setImage(platform::Image::named("credit_card.png"));
     return cell;
 }
 

@@ -54,7 +54,7 @@ public:
     std::shared_ptr<platform::View> tableViewViewForHeaderInSection(platform::TableView&, int) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
 
-    static constexpr double kRowHeight = 52;
+    static constexpr double kRowHeight = 40;
     static constexpr double kHeaderHeight = 30;
 
     static const platform::InterfaceTable& transactionInterfaceTable();

@@ -1,11 +1,13 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/Util.h"
 #include "app/model/Chat.h"
 #include "app/model/Player.h"
 #include "app/model/Ranking.h"
 #include "app/model/User.h"
 #include "app/model/VuroMessage.h"
+#include "app/ui/CustomLabel.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/RowMetrics.h"
 #include "platform/foundation/HttpFetch.h"
@@ -13,6 +15,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -236,17 +239,9 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
     };
     const std::vector<Case> cases = {
         {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), true},
-        {"InviteFriendView",
-            [](platform::ViewController& screen) {
-                auto& invite = dynamic_cast<InviteFriendView&>(screen);
-                invite.setOnlineList({samplePlayer(11, "lan_anh", "Cuối tuần đi biển, ai rảnh thì vào chơi nhé")});
-                invite.showDataTableView();
-            },
-            true},
         {"SubRankingView", oneRankedPlayer("Chào cả nhà, chúc mọi người cuối tuần vui vẻ"), true},
         {"RankingView", oneRankingCategory, true},
         {"UserAchievementView", anAchievementForEveryGame, true, false},
-        {"AssetsView", [](platform::ViewController&) {}, true},
     };
     for (const auto& c : cases) {
         RowMeasure measured[2];
@@ -405,6 +400,41 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                 {"name", {55, 0, 350, 21}, {110, 0, 700, 42}, labelReading("lan_anh")},
                 {"money", {55, 19, 184, 21}, {110, 38, 368, 42}, labelReading(CommunityRow::moneyText(1250000))},
                 {"separator", {29, 56, 422, 4}, {58, 112, 844, 8}, pictureNamed("line_server_list.png")}}},
+        // The invitation list keeps the phone's places on both devices; its
+        // status stands right of the avatar, whose foot it would cover at x 5.
+        {"InviteFriendView",
+            [](platform::ViewController& screen) {
+                auto& invite = dynamic_cast<InviteFriendView&>(screen);
+                invite.setOnlineList({samplePlayer(11, "lan_anh", "Vui")});
+                invite.showDataTableView();
+            },
+            60, 60,
+            {{"name", {55, 0, 350, 21}, {55, 0, 350, 21}, labelReading("lan_anh")},
+                {"money", {55, 19, 184, 21}, {55, 19, 184, 21}, labelReading(CommunityRow::moneyText(1250000))},
+                {"status", {55, 40, 382, 20}, {55, 40, 382, 20}, labelReading("Vui")},
+                {"avatar", {0, 0, 50, 50}, {0, 0, 50, 50}, [](platform::TableViewCell& cell) -> const platform::View* {
+                     for (const auto& part : cell.contentView().subviews())
+                         if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
+                             return part.get();
+                     return nullptr;
+                 }}}},
+        // A friend's message: the same places on both devices but for the time,
+        // the bubble and the separator, which the tablet sets apart.
+        {"FriendListView",
+            [](platform::ViewController& screen) {
+                auto entry = std::make_shared<VuroMessage>();
+                entry->setType(FriendListView::kFriendMessages);
+                entry->setFromName("lan_anh");
+                entry->setMessage("Chào");
+                entry->setTime(1765700000000);
+                dynamic_cast<FriendListView&>(screen).showMailList(FriendListView::kFriendMessages, {entry});
+            },
+            60, 60,
+            {{"number", {20, 10, 40, 40}, {20, 10, 40, 40}, labelReading("1")},
+                {"name", {55, 0, 350, 21}, {55, 0, 350, 21}, labelReading("lan_anh")},
+                {"time", {250, 0, 200, 21}, {800, 0, 200, 21}, labelReading(Util::getDateWithLong(1765700000000))},
+                {"bubble", {40, 20, 0, 40}, {45, 19, 0, 40}, pictureNamed("friend_chat.png")},
+                {"separator", {29, 56, 422, 4}, {29, 56, 880, 4}, pictureNamed("line_server_list.png")}}},
         {"SubRankingView", oneRankedPlayer(""), 50, 100,
             {{"rank", {0, 10, 470, 32}, {0, 30, 996, 40}, labelReading("1")},
                 {"avatar", {0, 0, 50, 50}, {12, 10, 80, 80}, [](platform::TableViewCell& cell) -> const platform::View* {
@@ -558,20 +588,23 @@ TEST_F(DeviceSizedListsTest, ChatBubblesLieOnWholePoints)
     }
 }
 
-// The other user's picture stands on that user's side of the conversation,
-// beside their bubbles and clear of every bubble, so no one's line seems to
-// come from it; the emoticon row spans the input strip.
-TEST_F(DeviceSizedListsTest, TheChatPartnersPictureStandsOnTheirSide)
+// A chat line's bubble: the text measured in bold 13 within 360 x 24, widened
+// by 20 and 8 per emoticon; the user's own lines end 20 short of x 390 (phone)
+// or 800 (tablet), the other user's start at x 20, both 25 down a 60-point row
+// on both devices; the sender's name at (10, 10) in the system font of 11.
+TEST_F(DeviceSizedListsTest, ChatBubblesStandWhereTheirLinesSayOnBothDevices)
 {
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
-        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        const bool pad = idiom == Idiom::Pad;
+        SCOPED_TRACE(pad ? "tablet" : "phone");
         auto friends = friendsChattingWithLanAnh();
         ASSERT_TRUE(friends);
         auto& panel = *friends->listChatView().at("lan_anh");
+        EXPECT_EQ(panel.view().frame(), pad ? platform::Rect(0, 0, 980, 720) : platform::Rect(0, 0, 460, 255));
         Chat mine;
         mine.setName("binh");
-        mine.setContent("Chào Lan, vào bàn 5 nhé :) Tối nay chơi tới khuya");
+        mine.setContent("Chào Lan :) :D :(");
         mine.setIsMe(1);
         Chat hers;
         hers.setName("lan_anh");
@@ -580,37 +613,66 @@ TEST_F(DeviceSizedListsTest, TheChatPartnersPictureStandsOnTheirSide)
         panel.reloadChats();
         runUntilIdle();
         auto& table = *panel.tblContent();
-        auto bubbleOf = [&](int row) {
+        EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0)), 60);
+        const auto bold13 = platform::Font::boldSystemFont(13);
+        for (const auto& [row, line] : {std::pair {0, mine}, std::pair {1, hers}}) {
+            SCOPED_TRACE(row);
             auto cell = std::dynamic_pointer_cast<SMMessageViewTableCell>(
                 table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(row, 0)));
-            return cell ? cell->bgImageView()->frame() : platform::Rect {};
-        };
-        const auto own = bubbleOf(0);
-        const auto other = bubbleOf(1);
-        const auto avatar = panel.imgAvatar()->frame();
-        EXPECT_LE(avatar.maxX(), other.minX()) << "her bubble starts past her picture";
-        EXPECT_LT(std::abs(avatar.midX() - other.minX()), std::abs(avatar.midX() - own.maxX()))
-            << "the picture is nearer her bubble than the user's own";
-        EXPECT_GT(own.minX(), avatar.maxX()) << "the user's own bubble keeps clear of her picture";
-        EXPECT_LE(own.maxX(), table.frame().size.width);
-
-        const auto& strip = *panel.viewChat();
-        double left = strip.frame().size.width;
-        double right = 0;
-        for (const auto& part : strip.subviews())
-            if (part->tag() >= ChatView::kEmoticonTag) {
-                left = std::min(left, part->frame().minX());
-                right = std::max(right, part->frame().maxX());
-            }
-        ASSERT_GT(right, 0) << "the strip holds emoticons";
-        EXPECT_GE(left, 0);
-        EXPECT_LE(right, strip.frame().size.width);
-        EXPECT_GT(right - left, 0.9 * strip.frame().size.width) << "the row spans the strip";
+            ASSERT_TRUE(cell);
+            const double emoticons = row == 0 ? 3 : 0;
+            EXPECT_EQ(cell->messageContentView()->numOfEmos(), emoticons);
+            const double w = bold13.widthOf(line.content()) + 20 + 8 * emoticons;
+            const double h = bold13.lineHeight() + 20;
+            const double x = row == 0 ? (pad ? 800 : 390) - w - 20 : 20;
+            const auto text = cell->messageContentView()->frame();
+            EXPECT_NEAR(text.origin.x, x, 0.01);
+            EXPECT_EQ(text.origin.y, 25);
+            EXPECT_NEAR(text.size.width, w, 0.01);
+            EXPECT_NEAR(text.size.height, h, 0.01);
+            const auto bubble = cell->bgImageView()->frame();
+            EXPECT_NEAR(bubble.origin.x, x - 20, 1);
+            EXPECT_EQ(bubble.origin.y, 25);
+            EXPECT_NEAR(bubble.size.width, w + 20, 1);
+            ASSERT_TRUE(cell->bgImageView()->image());
+            EXPECT_EQ(cell->bgImageView()->image()->name(), row == 0 ? "me_chat.png" : "friend_chat.png");
+            const auto& sender = *cell->senderAndTimeLabel();
+            EXPECT_EQ(sender.frame(), pad ? platform::Rect(10, 10, 700, 16) : platform::Rect(10, 10, 380, 16));
+            EXPECT_EQ(sender.font().pointSize(), pad ? 12 : 11);
+            EXPECT_FALSE(sender.font().isBold());
+            EXPECT_EQ(sender.textAlignment(), row == 0 ? platform::TextAlignment::Right : platform::TextAlignment::Left);
+        }
     }
 }
 
-// The profile's level bar lies in the row of its percentage on both devices.
-TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
+// The emoticon grid: 22 x 22 buttons at x = (i mod c) x 26 + 10, y = (i div c)
+// x 22 + 2, c being 17 on the phone and 40 on the tablet.
+TEST_F(DeviceSizedListsTest, EmoticonsStandOnATwentySixPointPitch)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        const int perRow = idiom == Idiom::Pad ? 40 : 17;
+        SCOPED_TRACE(perRow);
+        auto friends = friendsChattingWithLanAnh();
+        ASSERT_TRUE(friends);
+        auto& panel = *friends->listChatView().at("lan_anh");
+        int seen = 0;
+        for (const auto& part : panel.viewChat()->subviews()) {
+            const int i = part->tag() - ChatView::kEmoticonTag;
+            if (i < 0)
+                continue;
+            ++seen;
+            EXPECT_EQ(part->frame(), platform::Rect((i % perRow) * 26 + 10, (i / perRow) * 22 + 2, 22, 22)) << i;
+        }
+        EXPECT_EQ(seen, static_cast<int>(Resources::getInstance().xDictEmotion().size()));
+    }
+}
+
+// Each profile adds a tinted bar at (80, 60, 300, 8) of the scroll view: red
+// above 0.9, yellow above 0.5, else green (27, 175, 57); the bars of earlier
+// profiles stay under it. The scroll content is 420 x 400 and no caption
+// carries the level.
+TEST_F(DeviceSizedListsTest, EachProfileAddsATintedLevelBar)
 {
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
@@ -618,29 +680,42 @@ TEST_F(DeviceSizedListsTest, TheLevelBarLiesInTheRowOfItsPercentage)
         auto fields = std::dynamic_pointer_cast<UserDataView>(ScreenRegistry::make("UserDataView"));
         ASSERT_TRUE(fields);
         fields->view();
-        User user;
-        user.setPercent(64);
-        fields->updateViewWithUserData(user);
-        runUntilIdle();
         auto& scroll = *fields->scrollView();
-        const platform::ProgressView* bar = nullptr;
-        for (const auto& part : scroll.subviews())
-            if (auto* progress = dynamic_cast<const platform::ProgressView*>(part.get()))
-                bar = progress;
-        ASSERT_TRUE(bar);
-        auto percent = fields->outletNamed("lblPercentValue");
-        ASSERT_TRUE(percent);
-        const auto row = percent->superview()->convertRectTo(percent->frame(), &scroll);
-        EXPECT_GE(bar->frame().midY(), row.minY());
-        EXPECT_LE(bar->frame().midY(), row.maxY());
-        EXPECT_GE(bar->frame().minX(), row.minX());
+        EXPECT_EQ(scroll.contentSize(), (platform::Size {420, 400}));
+        EXPECT_FALSE(fields->outletNamed("lblLevel"));
+        struct Case {
+            int32_t percent;
+            platform::Color tint;
+        };
+        const Case cases[] = {{91, platform::Color::red()}, {90, platform::Color::yellow()}, {51, platform::Color::yellow()},
+            {50, platform::Color::rgb(27, 175, 57)}, {0, platform::Color::rgb(27, 175, 57)}};
+        std::size_t shown = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.percent);
+            User user;
+            user.setPercent(c.percent);
+            fields->updateViewWithUserData(user);
+            std::vector<const platform::ProgressView*> bars;
+            for (const auto& part : scroll.subviews())
+                if (auto* bar = dynamic_cast<const platform::ProgressView*>(part.get()))
+                    bars.push_back(bar);
+            ASSERT_EQ(bars.size(), ++shown) << "earlier bars stay";
+            EXPECT_EQ(bars.back()->frame(), (platform::Rect {80, 60, 300, 8}));
+            EXPECT_DOUBLE_EQ(bars.back()->progress(), c.percent / 100.0);
+            EXPECT_EQ(bars.back()->progressTintColor(), c.tint);
+        }
+        // No field of the form lies on the bar.
+        for (const auto& part : scroll.subviews()) {
+            if (dynamic_cast<const platform::ProgressView*>(part.get()) || part->isHidden())
+                continue;
+            EXPECT_FALSE(part->frame().intersects({80, 60, 300, 8})) << part->outletName();
+        }
     }
 }
 
-// The owned-goods list has only a few rows: they share the list's height, up
-// to half as tall again as a plain row, so a tall screen is not left mostly
-// empty under them.
-TEST_F(DeviceSizedListsTest, TheFewGoodsRowsShareTheListsHeight)
+// The belongings menu: three rows of 50 points on both devices, each a row text
+// in the system font of 15, white, beside "full.png".
+TEST_F(DeviceSizedListsTest, TheBelongingsRowsAreFiftyPointsWithTheFullPicture)
 {
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
@@ -650,48 +725,25 @@ TEST_F(DeviceSizedListsTest, TheFewGoodsRowsShareTheListsHeight)
         assets->view();
         runUntilIdle();
         auto& table = *assets->myTableView();
-        const int rows = table.dataSource()->tableViewNumberOfRowsInSection(table, 0);
-        ASSERT_GT(rows, 0);
-        const double plain = RowMetrics::forDevice()(AssetsView::kRowHeight);
-        double total = 0;
-        for (int row = 0; row < rows; ++row) {
-            const double height
-                = table.delegate()->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(row, 0)).value_or(0);
-            EXPECT_GE(height, plain);
-            EXPECT_LE(height, plain * AssetsView::kMostRowGrowth);
-            total += height;
+        ASSERT_EQ(table.dataSource()->tableViewNumberOfRowsInSection(table, 0), 3);
+        for (int row = 0; row < 3; ++row) {
+            const auto path = platform::IndexPath::forRow(row, 0);
+            EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, path), 50);
+            auto cell = table.dataSource()->tableViewCellForRowAtIndexPath(table, path);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->textLabel().font().pointSize(), 15);
+            EXPECT_FALSE(cell->textLabel().font().isBold());
+            EXPECT_EQ(cell->textLabel().textColor(), platform::Color::white());
+            ASSERT_TRUE(cell->imageView().image());
+            EXPECT_EQ(cell->imageView().image()->name(), "full.png");
+            EXPECT_FALSE(cell->accessoryView()) << "no chevron";
+            std::set<const platform::View*> views;
+            collectViews(cell->contentView(), views);
+            for (const auto* view : views) {
+                auto* picture = dynamic_cast<const platform::ImageView*>(view);
+                EXPECT_FALSE(picture && picture->image() && picture->image()->name() == "line_server_list.png");
+            }
         }
-        EXPECT_LE(total, table.bounds().size.height);
-        EXPECT_GE(total, std::min(table.bounds().size.height - rows, rows * plain * AssetsView::kMostRowGrowth - rows));
-    }
-}
-
-// The profile's level caption carries the signed-in player's level number,
-// derived from the experience, and only the caption while there is none.
-TEST_F(DeviceSizedListsTest, TheLevelCaptionCarriesTheLevelNumber)
-{
-    const std::string caption = Resources::getInstance().textOrEmpty("VURO_level");
-    struct Case {
-        std::optional<int32_t> exp;
-        std::string shown;
-    };
-    for (const Case& c : {Case {std::nullopt, caption}, Case {0, caption + " 1"}, Case {5140, caption + " 10"}}) {
-        SCOPED_TRACE(c.exp ? std::to_string(*c.exp) : "no experience");
-        auto me = std::make_shared<Player>();
-        me->setName("binh");
-        if (c.exp)
-            me->setExp(*c.exp);
-        UIController::setMyInfo(me);
-        auto fields = std::dynamic_pointer_cast<UserDataView>(ScreenRegistry::make("UserDataView"));
-        ASSERT_TRUE(fields);
-        fields->view();
-        fields->viewWillAppear(false);
-        User user;
-        user.setPercent(64);
-        fields->updateViewWithUserData(user);
-        auto level = std::dynamic_pointer_cast<platform::Label>(fields->outletNamed("lblLevel"));
-        ASSERT_TRUE(level);
-        EXPECT_EQ(level->text(), c.shown);
     }
 }
 
@@ -762,31 +814,6 @@ TEST_F(DeviceSizedListsTest, TheProfileTabsLieInsideTheirBar)
         }
         ASSERT_TRUE(first && last);
         EXPECT_NEAR(first->minX() - barFrame.minX(), barFrame.maxX() - last->maxX(), 1.0);
-    }
-}
-
-// The list of the user's own items opens below the profile's tab strip, never
-// across it, and ends on the screen.
-TEST_F(DeviceSizedListsTest, TheOwnItemsPopupStandsClearOfTheTabStrip)
-{
-    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
-        platform::Device::setIdiom(idiom);
-        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto profile = profileAboutToAppear();
-        ASSERT_TRUE(profile);
-        auto& root = profile->view();
-        runUntilIdle();
-        profile->showMyProfileItems();
-        advance(1.0);
-        runUntilIdle();
-        auto sheet = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(profile->itemProfileView());
-        ASSERT_TRUE(sheet && sheet->actionSheetView());
-        const auto& panel = *sheet->actionSheetView();
-        const auto frame = panel.superview()->convertRectTo(panel.frame(), &root);
-        auto tab = profile->outletNamed("btnTabOwner");
-        ASSERT_TRUE(tab);
-        EXPECT_GE(frame.minY(), tab->superview()->convertRectTo(tab->frame(), &root).maxY());
-        EXPECT_LE(frame.maxY(), platform::Device::screenSize().height);
     }
 }
 

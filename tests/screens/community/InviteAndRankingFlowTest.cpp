@@ -41,7 +41,7 @@ TEST_F(InviteAndRankingFlowTest, InvitingAnOnlineFriendToTheTable)
 {
     signInAsBinh();
     auto invite = openInvitation(1);
-    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_inviteFriends"));
+    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_friendI"));
     ReplyBytes friends(LobbyCommand::SC_FRIEND);
     friends.byte(5);
     addFriendRow(friends, 11, "lan", 100, true, "");
@@ -60,38 +60,38 @@ TEST_F(InviteAndRankingFlowTest, InvitingAnOnlineFriendToTheTable)
     EXPECT_EQ(driver.navigationStack().size(), depth - 1) << "back to the table";
 }
 
-// Each row's invite button invites the player of its own row, as a tap on the
-// row does, and goes back to the table.
-TEST_F(InviteAndRankingFlowTest, ARowsInviteButtonInvitesThatRowsPlayer)
+// A row is its player's name, money and status beside the avatar, with the
+// online mark as its accessory and nothing else: no button, no separator.
+TEST_F(InviteAndRankingFlowTest, AnInvitationRowHoldsTheOnlineMarkAndNoButton)
 {
     signInAsBinh();
-    for (const int row : {0, 1}) {
-        SCOPED_TRACE(row);
-        auto invite = openInvitation(2);
-        ASSERT_TRUE(server.send(
-            listedPlayers(ReplyBytes(LobbyCommand::SC_GET_LIST).byte(2), {{21, "an"}, {22, "bao"}}).received()));
-        ASSERT_TRUE(waitUntil([&] { return invite->onlineList().size() == 2; }));
-        settle();
-        auto cell = invite->myTableView()->cellForRowAtIndexPath(platform::IndexPath::forRow(row, 0));
-        ASSERT_TRUE(cell);
-        auto* button = dynamic_cast<platform::Button*>(cell->accessoryView().get());
-        ASSERT_NE(button, nullptr) << "the row has no invite button";
-        EXPECT_EQ(button->currentTitle(), text("VURO_invite"));
-        const auto depth = driver.navigationStack().size();
-        ASSERT_TRUE(driver.tap(*button));
-        settle();
-        auto asked = request(LobbyCommand::CS_INVITE);
-        ASSERT_TRUE(asked);
-        EXPECT_EQ(asked->readInt(), row == 0 ? 21 : 22);
-        EXPECT_EQ(driver.navigationStack().size(), depth - 1) << "back to the table";
+    auto invite = openInvitation(1);
+    ReplyBytes friends(LobbyCommand::SC_FRIEND);
+    friends.byte(5);
+    addFriendRow(friends, 11, "lan", 100, true, "");
+    ASSERT_TRUE(server.send(friends.received()));
+    ASSERT_TRUE(waitUntil([&] { return invite->onlineList().size() == 1; }));
+    settle();
+    auto cell = invite->myTableView()->cellForRowAtIndexPath(platform::IndexPath::forRow(0, 0));
+    ASSERT_TRUE(cell);
+    auto* mark = dynamic_cast<platform::ImageView*>(cell->accessoryView().get());
+    ASSERT_NE(mark, nullptr) << "the accessory is the online mark";
+    ASSERT_TRUE(mark->image());
+    EXPECT_EQ(mark->image()->name(), "online.png");
+    for (const auto& part : cell->contentView().subviews()) {
+        EXPECT_FALSE(dynamic_cast<platform::Button*>(part.get()));
+        auto* picture = dynamic_cast<platform::ImageView*>(part.get());
+        EXPECT_FALSE(picture && picture->image() && picture->image()->name() == "line_server_list.png");
     }
 }
 
-TEST_F(InviteAndRankingFlowTest, AnInvitationRowShowsThePlayerATapInvitesAfterTheListIsReplaced)
+// A row is built once, when it is made: a list that replaces the first leaves
+// the rows as they were; a tap invites the player now at that index.
+TEST_F(InviteAndRankingFlowTest, AnInvitationRowIsBuiltOnce)
 {
     signInAsBinh();
     auto invite = openInvitation(2);
-    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_inviteWaiting"));
+    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_waitingList"));
     ASSERT_TRUE(server.send(listedPlayers(ReplyBytes(LobbyCommand::SC_GET_LIST).byte(2), {{21, "an"}, {22, "bao"}}).received()));
     ASSERT_TRUE(waitUntil([&] { return invite->onlineList().size() == 2; }));
     settle();
@@ -99,8 +99,8 @@ TEST_F(InviteAndRankingFlowTest, AnInvitationRowShowsThePlayerATapInvitesAfterTh
     ASSERT_TRUE(server.send(listedPlayers(ReplyBytes(LobbyCommand::SC_GET_LIST).byte(2), {{31, "cuc"}, {32, "dung"}}).received()));
     ASSERT_TRUE(waitUntil([&] { return invite->onlineList().front().IDDB() == 31; }));
     settle();
-    EXPECT_TRUE(rowShows(*invite->myTableView(), 0, "cuc"));
-    EXPECT_FALSE(rowShows(*invite->myTableView(), 0, "an"));
+    EXPECT_TRUE(rowShows(*invite->myTableView(), 0, "an"));
+    EXPECT_FALSE(rowShows(*invite->myTableView(), 0, "cuc"));
     ASSERT_TRUE(driver.selectRow(*invite->myTableView(), platform::IndexPath::forRow(0, 0)));
     settle();
     auto asked = request(LobbyCommand::CS_INVITE);

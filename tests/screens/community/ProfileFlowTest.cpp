@@ -200,8 +200,9 @@ TEST_F(ProfileFlowTest, EditingTheNameTheStatusAndTheProvinceAndSavingThem)
     EXPECT_EQ(title("btnCity"), "Huế");
 }
 
-// The picker marks the province the profile holds, and that one only.
-TEST_F(ProfileFlowTest, TheProvincePickerMarksTheProfilesProvince)
+// The picker's rows are 25 points high, each a province's name in white, with
+// no mark, line or title of their own.
+TEST_F(ProfileFlowTest, TheProvincePickerRowsAreTwentyFivePointsOfWhiteNames)
 {
     Province::setList({{1, "Hà Nội"}, {7, "Hải Phòng"}, {9, "Huế"}});
     openProfile();
@@ -213,19 +214,20 @@ TEST_F(ProfileFlowTest, TheProvincePickerMarksTheProfilesProvince)
     driver.tap(fieldButton("btnCity"));
     settle();
     expectSave();
+    EXPECT_FALSE(profile->proView()->outletNamed("lblTitle"));
     auto& table = *profile->proView()->tableView();
     ASSERT_EQ(table.numberOfRowsInSection(0), 3);
     for (const int row : {0, 1, 2}) {
         SCOPED_TRACE(row);
-        auto cell = table.cellForRowAtIndexPath(platform::IndexPath::forRow(row, 0));
+        const auto path = platform::IndexPath::forRow(row, 0);
+        EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, path), 25);
+        auto cell = table.cellForRowAtIndexPath(path);
         ASSERT_TRUE(cell);
-        bool marked = false;
-        for (const auto& part : cell->contentView().subviews()) {
-            auto* picture = dynamic_cast<platform::ImageView*>(part.get());
-            if (picture && !picture->isHidden() && picture->image() && picture->image()->name() == "check.png")
-                marked = true;
-        }
-        EXPECT_EQ(marked, row == 1) << "Hải Phòng, the profile's province, is row 1";
+        EXPECT_EQ(cell->textLabel().text(), (std::vector<std::string> {"Hà Nội", "Hải Phòng", "Huế"}[row]));
+        EXPECT_EQ(cell->textLabel().textColor(), platform::Color::white());
+        for (const auto& part : cell->contentView().subviews())
+            EXPECT_FALSE(dynamic_cast<platform::ImageView*>(part.get()) && part.get() != &cell->imageView()
+                && !part->isHidden()) << "a picture of its own";
     }
 }
 

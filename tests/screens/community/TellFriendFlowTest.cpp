@@ -49,16 +49,18 @@ TEST_F(TellFriendFlowTest, TheInvitationTextArrivesAndTheRecipientsAreChecked)
     }
 }
 
-// The desktop has no address book: its button says so and leaves the numbers
-// to be typed.
-TEST_F(TellFriendFlowTest, TheAddressBookButtonSaysThereIsNoneToPickFrom)
+// The desktop has no address book: its picker closes as a cancel, with no
+// dialog of its own, and the numbers already typed stay.
+TEST_F(TellFriendFlowTest, TheAddressBookButtonRaisesNoDialog)
 {
     signInAsBinh();
     auto tell = open<TellFriendView>("TellFriendView");
     ASSERT_TRUE(request(LobbyCommand::CS_GET_INFO));
+    tell->txtPhone()->setText("0903123456");
     ASSERT_TRUE(driver.tap(*driver.outlet(*tell, "btnGetList")));
     settle();
-    EXPECT_EQ(alertMessage(), text("VURO_noContacts"));
+    EXPECT_EQ(alertMessage(), "");
+    EXPECT_EQ(tell->txtPhone()->text(), "0903123456");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/Util.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
@@ -182,8 +185,53 @@ TEST_F(LottoFlowTest, anAcceptedBetLightsItsOwnNumberWhateverIsPickedWhenTheAnsw
     EXPECT_EQ(pictureOf(12), "icon_dark.png") << "a refused bet marks nothing";
 }
 
-// The results popup asks for the results as it opens and waits visibly for them.
-TEST_F(LottoFlowTest, theResultsPopupWaitsVisiblyForTheResults)
+// The number grid: 8 a row of 50 x 50 at x = 10 + 60c, y = 60r on the phone
+// (content 480 x 780), titled "%2d" in bold 14.
+TEST_F(LottoFlowTest, theGridStandsOnItsSixtyPointPitch)
+{
+    openLotto();
+    for (const int number : {0, 7, 8, 99}) {
+        SCOPED_TRACE(number);
+        auto button = lotto->numberButton(number);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->frame(), (platform::Rect {10 + 60.0 * (number % 8), 60.0 * (number / 8), 50, 50}));
+        EXPECT_EQ(button->titleLabel().font(), platform::Font::boldSystemFont(14));
+        EXPECT_EQ(title(button), Util::format("%2d", {number}));
+    }
+    auto grid = std::dynamic_pointer_cast<platform::ScrollView>(lotto->outletNamed("scrollView"));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->contentSize(), (platform::Size {480, 780}));
+}
+
+// The results popup's rows: 180 x 20 labels in bold 12, under a 20-point
+// header; a result reads "%2d", ten spaces and its text.
+TEST_F(LottoFlowTest, theResultsRowsAreOneHundredEightyByTwenty)
+{
+    openLotto();
+    ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*lotto, "btnKetqua")));
+    settle(0.5);
+    auto results = lotto->lottoHistoryView();
+    ASSERT_TRUE(results);
+    EXPECT_FALSE(results->outletNamed("lblTitle"));
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOTTO_HISTORY, 10.0));
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(7).utf("kỳ 12").int32(42).utf("kỳ 11").received()));
+    ASSERT_TRUE(waitUntil([&] { return results->lottoHistory().size() == 2; }, 10.0));
+    settle();
+    auto& table = *std::dynamic_pointer_cast<platform::TableView>(results->outletNamed("tblHistory"));
+    EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0)), 20);
+    EXPECT_EQ(table.delegate()->tableViewHeightForHeaderInSection(table, 0), 20);
+    auto cell = table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0));
+    ASSERT_TRUE(cell && !cell->contentView().subviews().empty());
+    auto* row = dynamic_cast<platform::Label*>(cell->contentView().subviews().front().get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->frame(), (platform::Rect {0, 0, 180, 20}));
+    EXPECT_EQ(row->font(), platform::Font::boldSystemFont(12));
+    EXPECT_EQ(row->text(), " 7          kỳ 12");
+}
+
+// The results popup asks for the results as it opens, with no spinner of its
+// own, and lists them when they come.
+TEST_F(LottoFlowTest, theResultsPopupAsksForTheResultsAsItOpens)
 {
     openLotto();
     ASSERT_TRUE(driver.tap(*driver.outlet<platform::Button>(*lotto, "btnKetqua")));
@@ -191,7 +239,7 @@ TEST_F(LottoFlowTest, theResultsPopupWaitsVisiblyForTheResults)
     auto results = lotto->lottoHistoryView();
     ASSERT_TRUE(results && results->rootView()->superview()) << "the results popup is shown";
     ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_LOTTO_HISTORY, 10.0));
-    EXPECT_TRUE(results->isLoading());
+    EXPECT_FALSE(results->isLoading());
     ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").int32(7).utf("kỳ 11").received()));
     ASSERT_TRUE(waitUntil([&] { return results->lottoHistory().size() == 2; }, 10.0));
     EXPECT_FALSE(results->isLoading());

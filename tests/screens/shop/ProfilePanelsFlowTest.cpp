@@ -12,6 +12,8 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/ProgressHud.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/View.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/Button.h"
@@ -104,8 +106,9 @@ TEST_F(ProfilePanelsFlowTest, aGiftOpenedWithSuccessLeavesTheListAndCreditsTheMo
     EXPECT_EQ(profile->panel->events().front().name(), "Hộp quà") << "the row last tapped went";
 }
 
-// Each list is asked for as the panel slides in; the panel waits visibly for it.
-TEST_F(ProfilePanelsFlowTest, theBelongingsPanelWaitsVisiblyForItsList)
+// Each list is asked for as the panel slides in; the panel fills when it comes,
+// with no spinner of its own meanwhile.
+TEST_F(ProfilePanelsFlowTest, theBelongingsPanelFillsWhenItsListComes)
 {
     openProfile();
     struct Case {
@@ -124,7 +127,7 @@ TEST_F(ProfilePanelsFlowTest, theBelongingsPanelWaitsVisiblyForItsList)
         SCOPED_TRACE(test.row);
         chooseBelonging(test.row);
         ASSERT_TRUE(server.expectRequest(test.request, 10.0));
-        EXPECT_TRUE(profile->panel->isLoading()) << "waiting for the list";
+        EXPECT_FALSE(profile->panel->isLoading());
         ASSERT_TRUE(server.send(test.reply.received()));
         ASSERT_TRUE(waitUntil([&] { return profile->panel->selectedItem() == test.list; }, 10.0));
         EXPECT_EQ(profile->panel->dataItemCount(), 1u);
@@ -218,9 +221,8 @@ TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
     EXPECT_EQ(UIController::myInfo()->money(), 9000);
 }
 
-// Receipts kept in either date form are listed with one form, day first in
-// digits.
-TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateInOneForm)
+// Each receipt's date is shown as it is kept.
+TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateAsKept)
 {
     PendingReceipts::add(PendingReceipts::entry("binh", "Gói 7", "UkVD", "Dec 14, 2026 10:00"));
     PendingReceipts::add(PendingReceipts::entry("binh", "Gói 9", "TEFO", "21:45 13/12/2026"));
@@ -236,8 +238,20 @@ TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateInOneForm)
         ASSERT_TRUE(cell && cell->detailTextLabel());
         dates.push_back(cell->detailTextLabel()->text());
     }
-    EXPECT_EQ(dates, (std::vector<std::string> {"10:00 14/12/2026", "21:45 13/12/2026", "hôm qua"}))
-        << "a date in neither form is shown as kept";
+    EXPECT_EQ(dates, (std::vector<std::string> {"Dec 14, 2026 10:00", "21:45 13/12/2026", "hôm qua"}));
+    // Rows 40 high with no chevron; a 30-point header: the band as wide as the
+    // screen, its red title at (50, 5, 300, 30) in bold 15.
+    EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, IndexPath::forRow(0, 0)), 40);
+    EXPECT_FALSE(table.dataSource()->tableViewCellForRowAtIndexPath(table, IndexPath::forRow(0, 0))->accessoryView());
+    EXPECT_EQ(table.delegate()->tableViewHeightForHeaderInSection(table, 0), 30);
+    auto header = table.delegate()->tableViewViewForHeaderInSection(table, 0);
+    ASSERT_TRUE(header && header->subviews().size() == 2);
+    EXPECT_EQ(header->subviews()[0]->frame(), (platform::Rect {0, 0, 480, 30}));
+    auto* title = dynamic_cast<platform::Label*>(header->subviews()[1].get());
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->frame(), (platform::Rect {50, 5, 300, 30}));
+    EXPECT_EQ(title->textColor(), platform::Color::red());
+    EXPECT_EQ(title->font(), platform::Font::boldSystemFont(15));
 }
 
 } // namespace

@@ -193,6 +193,36 @@ TEST_F(ShopFlowTest, anAvatarIsBoughtWhenAffordableAndTheMoneyFollowsTheAnswer)
     EXPECT_EQ(marker(1), "upline.png") << "rows already drawn keep their marker";
 }
 
+// The phone's avatar shop: the tab bar at (0, 300, 480, 20) and the page control
+// at (0, 280, 480, 20); a row's marker is "online.png" or "upline.png", 20
+// points, and the expiry line is grey.
+TEST_F(ShopFlowTest, theTabBarPageControlMarkersAndExpiryStandAsBuilt)
+{
+    openShop(0);
+    ASSERT_TRUE(shop->tabBar() && shop->pageControl());
+    EXPECT_EQ(shop->tabBar()->frame(), (platform::Rect {0, 300, 480, 20}));
+    EXPECT_EQ(shop->pageControl()->frame(), (platform::Rect {0, 280, 480, 20}));
+    expectPageRequest(0, 1);
+    ASSERT_TRUE(server.send(avatarPage(1, 1, {{11, 300}, {12, 6000}}).received()));
+    ASSERT_TRUE(waitUntil([&] { return rowsOfPage(0) == 2; }));
+    settle();
+    auto& table = *shop->pageScreen(0)->tableView();
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        auto cell = table.cellForRowAtIndexPath(IndexPath::forRow(row, 0));
+        ASSERT_TRUE(cell);
+        auto marker = std::dynamic_pointer_cast<platform::ImageView>(cell->accessoryView());
+        ASSERT_TRUE(marker && marker->image());
+        EXPECT_EQ(marker->frame().size, (platform::Size {ShopPageView::kPhoneMarkerSide, ShopPageView::kPhoneMarkerSide}));
+        bool greyExpiry = false;
+        const std::string expiry = Util::format(text("VURO_ExpireDay"), {30});
+        for (const auto& part : cell->contentView().subviews())
+            if (auto* label = dynamic_cast<platform::Label*>(part.get()); label && label->text() == expiry)
+                greyExpiry = label->textColor() == platform::Color::gray();
+        EXPECT_TRUE(greyExpiry) << expiry;
+    }
+}
+
 TEST_F(ShopFlowTest, anItemIsBoughtFromTheItemShop)
 {
     openShop(1);
