@@ -3,14 +3,9 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Color.h"
-#include "platform/ui/Device.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -108,43 +103,11 @@ Picture ResourceCaches::getItemImageWithKey(int32_t id)
 
 void ResourceCaches::setImage(const std::shared_ptr<platform::ImageView>& view, Picture image)
 {
-    for (const auto& part : std::vector(view->subviews()))
-        if (part->tag() == kWaitingCaptionTag)
-            part->removeFromSuperview();
     view->setImage(std::move(image));
 }
 
-void ResourceCaches::showWaitingCaption(platform::ImageView& view, const std::string& caption)
+void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view)
 {
-    const platform::Size size = view.bounds().size;
-    if (caption.empty() || size.width <= 0 || size.height <= 0)
-        return;
-    // As large as the foot of the picture holds, and never wider than it.
-    double points = size.height * 0.2;
-    const double width = platform::Font::boldSystemFont(points).widthOf(caption);
-    if (width > size.width * 0.92 - 4)
-        points *= (size.width * 0.92 - 4) / width;
-    // Too small to read in a small picture: the parcel and its dots say it alone.
-    if (points < (platform::Device::isPad() ? kLeastCaptionPadPoints : kLeastCaptionPoints))
-        return;
-    // Over the parcel's foot, where its waiting dots are.
-    const double height = std::max(std::ceil(platform::Font::boldSystemFont(points).lineHeight()), size.height * 0.3);
-    auto label = std::make_shared<platform::Label>(
-        platform::Rect {size.width * 0.04, size.height * 0.94 - height, size.width * 0.92, height});
-    label->setTag(kWaitingCaptionTag);
-    label->setText(caption);
-    label->setFont(platform::Font::boldSystemFont(points));
-    label->setTextColor(platform::Color::white());
-    label->setTextAlignment(platform::TextAlignment::Center);
-    // The parcel's own blue, so the caption reads as part of the picture.
-    label->setBackgroundColor(platform::Color::rgb(42, 53, 80));
-    view.addSubview(std::move(label));
-}
-
-void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view,
-    const char* waitingPicture, std::string waitingCaption)
-{
-    bool missing = false;
     bool ask = false;
     {
         // The look in the store, the joining of the waiting list and the posting of
@@ -154,7 +117,6 @@ void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::
         std::lock_guard lock(m_mutex);
         Picture picture = pictureLocked(id);
         if (!picture) {
-            missing = true;
             ask = firstRequestLocked(id);
             auto& waiting = m_listUpdateAvatar[id];
             // A view redrawn while it waits is one waiting view, not another.
@@ -163,13 +125,9 @@ void ResourceCaches::assignAvatarId(int32_t id, const std::shared_ptr<platform::
                 return !shown || shown == view;
             });
             waiting.push_back(view);
-            picture = platform::Image::named(waitingPicture);
+            picture = platform::Image::named(kAvatarWaiting);
         }
-        platform::dispatchToMain(
-            [view, picture = std::move(picture), caption = missing ? std::move(waitingCaption) : std::string()] {
-                setImage(view, picture);
-                showWaitingCaption(*view, caption);
-            });
+        platform::dispatchToMain([view, picture = std::move(picture)] { setImage(view, picture); });
     }
     if (ask)
         requestPicture(id);

@@ -52,15 +52,8 @@ public:
     static constexpr std::size_t kKeptPictures = 256;
     static constexpr std::size_t kKeptPictureBytes = 64u << 20;
 
-    // What a view shows while its picture is on its way: a person for an avatar,
-    // a parcel for a gift, a shop item or an owned item.
+    // What a view shows while its picture is on its way.
     static constexpr const char* kAvatarWaiting = "av0.png";
-    static constexpr const char* kGoodsWaiting = "goods_waiting.png";
-    // The tag of the caption a waiting picture carries.
-    static constexpr int kWaitingCaptionTag = 7301;
-    // The least sizes a waiting caption is drawn at, on the phone and the tablet.
-    static constexpr double kLeastCaptionPoints = 9;
-    static constexpr double kLeastCaptionPadPoints = 12;
 
     // Shows the picture of `id` in the view: the stored one, or the waiting
     // picture while the view waits for it. A missing picture is asked for once
@@ -68,10 +61,7 @@ public:
     // way wait without a new request; after an answer that does not decode, the
     // next call asks again. The view is set on the main thread; a view that is
     // gone by the time its picture comes is passed over.
-    // With a caption, the waiting picture carries it along its foot until the
-    // picture comes.
-    void assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view,
-        const char* waitingPicture = kAvatarWaiting, std::string waitingCaption = {});
+    void assignAvatarId(int32_t id, const std::shared_ptr<platform::ImageView>& view);
     // A picture arrived (any thread): stored, then shown in every view waiting for
     // it; data that does not decode blanks them.
     void setAssetWithImage(const Bytes& data, int32_t id);
@@ -108,7 +98,6 @@ public:
     static void setImage(const std::shared_ptr<platform::ImageView>& view, Picture image);
 
 private:
-    static void showWaitingCaption(platform::ImageView& view, const std::string& caption);
     // The picture of `id` from memory, else decoded from the store and kept.
     // Called with m_mutex held.
     Picture pictureLocked(int32_t id) const;

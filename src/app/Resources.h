@@ -71,12 +71,6 @@ public:
     {
         m_caches.assignAvatarId(id, view);
     }
-    // The picture of a gift, shop item or owned item, with a parcel captioned
-    // "loading" while it comes.
-    void assignGoodsId(int32_t id, const std::shared_ptr<platform::ImageView>& view)
-    {
-        m_caches.assignAvatarId(id, view, ResourceCaches::kGoodsWaiting, textOrEmpty("VURO_load"));
-    }
     Picture getItemImageWithKey(int32_t id) { return m_caches.getItemImageWithKey(id); }
     Picture getExistedImageWithKey(int32_t id) const { return m_caches.getExistedImageWithKey(id); }
     void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type, int32_t totalPages)

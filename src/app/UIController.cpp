@@ -398,11 +398,10 @@ void UIController::startReportDlg(const MatchResultInfo& result)
         third = texts.textOrEmpty("VURO_money");
     } else {
         const int percent = result.d_exp_percent();
-        // Each line names what changed, then the signed change; money is
-        // written as everywhere else, the amount a space before "Zel".
-        second = Util::format(percent >= 0 ? "%@: +%d" : "%@: %d", { texts.textOrEmpty("VURO_level"), percent }) + "%";
-        third = Util::format(result.d_money() >= 0 ? "%@: +%@ %@" : "%@: %@ %@",
-            { texts.textOrEmpty("VURO_money"), Util::formatNumber(result.d_money()), texts.textOrEmpty("VURO_zel") });
+        second = Util::format(percent >= 0 ? "%@+%d" : "%@%d", { texts.textOrEmpty("VURO_level"), percent }) + "%";
+        const std::string money = Util::format(result.d_money() >= 0 ? "%@+%@" : "%@%@",
+            { texts.textOrEmpty("VURO_money"), Util::formatNumber(result.d_money()) });
+        third = Util::format("%@%@.", { money, texts.textOrEmpty("VURO_zel") });
     }
     getInstance().raise({ 0, Util::format("%@\n%@\n%@", { first, second, third }), std::nullopt,
         texts.textOrEmpty("VURO_OK") });

@@ -115,9 +115,7 @@ public:
     static void setKinkOfDialog(int marker);
     static int kindOfDialog();
 
-    // Dialogs. Each closes the open dialog first; at most one is shown. A match
-    // report raised while another report is open waits for it instead, so that
-    // a result with two rows for the user shows both, one after the other.
+    // Dialogs. Each closes the open dialog first; at most one is shown.
     static void closeDialog();
     // Closes the open dialog only when it was raised with `kind`: a question
     // whose moment has passed (the turn it would skip is over).

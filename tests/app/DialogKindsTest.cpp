@@ -399,10 +399,10 @@ TEST_P(MatchReport, ShowsOutcomeLevelAndMoney)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, MatchReport,
-    ::testing::Values(ReportCase { "Won", 1, 30, 2500, 15, "an: Thắng\nCấp độ: +15%\nTiền: +2,500 Zel" },
+    ::testing::Values(ReportCase { "Won", 1, 30, 2500, 15, "an: Thắng\nCấp độ+15%\nTiền+2,500Zel." },
         ReportCase { "NoChange", 0, 0, 0, 0, "an: Hòa\nKhông thay đổi\nTiền" },
-        ReportCase { "Lost", -1, -10, -1500, -5, "an: Thua\nCấp độ: -5%\nTiền: -1,500 Zel" },
-        ReportCase { "OddResultCountsAsWon", 3, 0, 10, 0, "an: Thắng\nCấp độ: +0%\nTiền: +10 Zel" }),
+        ReportCase { "Lost", -1, -10, -1500, -5, "an: Thua\nCấp độ-5%\nTiền-1,500Zel." },
+        ReportCase { "OddResultCountsAsWon", 3, 0, 10, 0, "an: Thắng\nCấp độ+0%\nTiền+10Zel." }),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

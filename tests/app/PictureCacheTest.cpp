@@ -100,7 +100,7 @@ TEST_F(PictureCacheTest, aMissingPictureIsAskedForOnceAConnectionHoweverOftenItI
     auto row = std::make_shared<platform::ImageView>();
     for (int redraw = 0; redraw < 5; ++redraw) {
         caches().assignAvatarId(7, seat);
-        caches().assignAvatarId(7, row, ResourceCaches::kGoodsWaiting, "đang tải");
+        caches().assignAvatarId(7, row);
         EXPECT_EQ(caches().getItemImageWithKey(7), nullptr);
     }
     EXPECT_EQ(requested, (std::vector<int32_t> { 7 }));

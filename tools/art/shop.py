@@ -11,11 +11,6 @@
 - "shop_avatars.png" / "shop_items.png" (440 x 412): the shop's two entries,
   glossy badges as the lobby's icons, drawn at the tablet's size; with
   "shop_events.png", a star, the three kinds of goods the profile lists.
-- "goods_waiting.png" (48 x 48): a gift, shop item or owned item whose own
-  picture is still on its way from the server: a pale parcel over three dots,
-  plainly not a person, so a missing good is never taken for a missing avatar.
-  Drawn at 120 and scaled down, small enough for the rows that show pictures at
-  their own size.
 """
 
 import math
@@ -167,19 +162,6 @@ def entry(symbol):
     return c.image.resize(ENTRY_SIZE, Image.Resampling.LANCZOS)
 
 
-def goods_waiting():
-    c = Canvas(120, 120)
-    c.rounded(4, 4, 116, 116, 14, fill=rgba("2a3550"), outline=rgba("8899bb"), width=3)
-    c.rounded(32, 34, 88, 80, 6, outline=rgba("c8d2e6"), width=4)
-    c.rect(57, 34, 63, 80, fill=rgba("c8d2e6"))
-    c.line([(32, 50), (88, 50)], fill=rgba("c8d2e6"), width=4)
-    c.ellipse(42, 20, 60, 36, outline=rgba("f0c040"), width=4)
-    c.ellipse(60, 20, 78, 36, outline=rgba("f0c040"), width=4)
-    for x in (44, 60, 76):
-        c.circle(x, 96, 5, fill=rgba("f0c040"))
-    return c.result()
-
-
 def generate(folder, made):
     save(ball(False), folder, "icon_dark.png", made)
     save(ball(True), folder, "icon_bright.png", made)
@@ -191,4 +173,3 @@ def generate(folder, made):
     save(entry("avatars"), folder, "shop_avatars.png", made)
     save(entry("items"), folder, "shop_items.png", made)
     save(entry("events"), folder, "shop_events.png", made)
-    save(goods_waiting().resize((48, 48), Image.LANCZOS), folder, "goods_waiting.png", made)

@@ -184,7 +184,7 @@ std::shared_ptr<platform::TableViewCell> ItemProfileView::tableViewCellForRowAtI
     // Fitted to its frame: a good's picture as the server sends it is larger
     // than the row and, centred at its own size, covers the lines beside it.
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
-    Resources::getInstance().assignGoodsId(pictureId, picture);
+    Resources::getInstance().assignAvatarId(pictureId, picture);
     content.addSubview(picture);
     content.addSubview(ShopCells::label({55, 0, 250, 21}, first, platform::Color::white(), 16));
     content.addSubview(ShopCells::label({55, 22, 300, 21}, second, platform::Color::gray(), 14));

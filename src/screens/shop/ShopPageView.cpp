@@ -110,7 +110,7 @@ std::shared_ptr<platform::TableViewCell> ShopPageView::tableViewCellForRowAtInde
     // Fitted to its frame: the server's pictures are larger than the frame,
     // and one centred at its own size would cover the start of the name.
     picture->setContentMode(platform::ContentMode::ScaleAspectFit);
-    Resources::getInstance().assignGoodsId(row.id, picture);
+    Resources::getInstance().assignAvatarId(row.id, picture);
     content.addSubview(picture);
     // Below the price that ends above it: at the picture's own 40 points the
     // mark covered the price's last 20.
