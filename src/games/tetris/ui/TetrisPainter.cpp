@@ -153,15 +153,10 @@ void TetrisPainter::drawNextBlock(const tBlock& next)
 
 void TetrisPainter::effectBouncingView()
 {
-    // Down two points and back within the half second.
     const Point place = m_stage.center();
     platform::View::beginAnimations("bounce");
-    platform::View::setAnimationDuration(0.25);
+    platform::View::setAnimationDuration(kBounceSeconds);
     m_stage.setCenter({ place.x, place.y + 2 });
-    platform::View::commitAnimations();
-    platform::View::beginAnimations("bounce");
-    platform::View::setAnimationDelay(0.25);
-    platform::View::setAnimationDuration(0.25);
     m_stage.setCenter(place);
     platform::View::commitAnimations();
     PlaySound::playTetrisDrop();
@@ -223,17 +218,12 @@ size_t TetrisPainter::flyingBricks() const
 void TetrisPainter::createGauge()
 {
     removeGauge();
-    m_gaugeLayer = std::make_shared<platform::View>(
-        platform::Rect { 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
-    m_gaugeLayer->setUserInteractionEnabled(false);
-    m_gaugeLayer->setClipsToBounds(true);
-    m_stage.addSubview(m_gaugeLayer);
     for (auto* part : { &_bom, &_rope }) {
         *part = std::make_shared<platform::ImageView>(picture(part == &_bom ? "tetris_Win.png" : "tetris_Enemy.png"));
         (*part)->setUserInteractionEnabled(false);
         (*part)->setTransform(platform::AffineTransform::scale(kGaugeScale, kGaugeScale));
         (*part)->setCenter(TetrisGeometry::kGaugeCentre);
-        m_gaugeLayer->addSubview(*part);
+        m_stage.addSubview(*part);
     }
 }
 
@@ -252,7 +242,4 @@ void TetrisPainter::removeGauge()
             (*part)->removeFromSuperview();
         part->reset();
     }
-    if (m_gaugeLayer)
-        m_gaugeLayer->removeFromSuperview();
-    m_gaugeLayer.reset();
 }
