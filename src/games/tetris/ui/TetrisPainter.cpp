@@ -218,12 +218,17 @@ size_t TetrisPainter::flyingBricks() const
 void TetrisPainter::createGauge()
 {
     removeGauge();
+    m_gaugeLayer = std::make_shared<platform::View>(
+        platform::Rect { 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
+    m_gaugeLayer->setUserInteractionEnabled(false);
+    m_gaugeLayer->setClipsToBounds(true);
+    m_stage.addSubview(m_gaugeLayer);
     for (auto* part : { &_bom, &_rope }) {
         *part = std::make_shared<platform::ImageView>(picture(part == &_bom ? "tetris_Win.png" : "tetris_Enemy.png"));
         (*part)->setUserInteractionEnabled(false);
         (*part)->setTransform(platform::AffineTransform::scale(kGaugeScale, kGaugeScale));
         (*part)->setCenter(TetrisGeometry::kGaugeCentre);
-        m_stage.addSubview(*part);
+        m_gaugeLayer->addSubview(*part);
     }
 }
 
@@ -242,4 +247,7 @@ void TetrisPainter::removeGauge()
             (*part)->removeFromSuperview();
         part->reset();
     }
+    if (m_gaugeLayer)
+        m_gaugeLayer->removeFromSuperview();
+    m_gaugeLayer.reset();
 }
