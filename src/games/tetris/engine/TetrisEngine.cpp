@@ -238,13 +238,17 @@ void TetrisEngine::addRowInBoard()
 void TetrisEngine::checkLose()
 {
     if (!checkMoveNext())
-        topOut();
+        sendTopOut();
 }
 
 void TetrisEngine::topOut()
 {
-    if (m_isGameEnd)
-        return;
+    if (!m_isGameEnd)
+        sendTopOut();
+}
+
+void TetrisEngine::sendTopOut()
+{
     m_isGameEnd = true;
     PlacementReport report;
     report.index = m_nowIndex;

@@ -87,8 +87,13 @@ private:
     void lockBlock();
     void checkBingo();
     void addRowInBoard();
+    // Sends the top-out report when the falling piece lies on a filled cell.
     void checkLose();
+    // The ends the engine chooses itself (a sequence it cannot play, a piece
+    // locked above the board, more garbage than the board holds) report the
+    // top-out unless the game has already topped out.
     void topOut();
+    void sendTopOut();
     bool checkMoveNext() const;
     bool canRotate() const;
     void checkRotate();

@@ -9,23 +9,14 @@
 struct TetrisGeometry {
     static constexpr double kWidth = 320;
     static constexpr double kHeight = 480;
-    // The part of the stage the window must show, with a margin of 4 points:
-    // the well's rim runs 4 points below the stage and the icon column's
-    // captions 8 points left of it.
-    static constexpr platform::Rect kShown { -12, -4, 336, 492 };
     static constexpr platform::Point kBoardCentre { 160, 300 };
     static constexpr double kCell = 18;
-    // The rows of the icon column right of the well (leave, chat, the
-    // lottery); the preview's box stands level with the first. In a game the
-    // opponent's box goes under the lottery.
+    // The rows of the column right of the well (leave, chat, the lottery).
     static constexpr double kRowTops[] = { 116, 236, 342 };
-    static constexpr double kLowerRowTop = 380;
     // The preview's cells are drawn at 0.8 of a board cell.
     static constexpr double kSmallScale = 0.8;
     // The preview's grid cell (0, 0); its cells follow at the small pitch.
     static constexpr platform::Point kPreviewOrigin { 5, 140 };
-    // The box round the preview, with its caption on top, in the left column.
-    static constexpr platform::Rect kPreviewBox { -3, kRowTops[0], 66, 88 };
     static constexpr platform::Point kGaugeCentre { kBoardCentre.x + 90 + 9, kBoardCentre.y };
     // The rope's centre settles this far below the row of the opponent's height.
     static constexpr double kRopeBelowRow = 195;

@@ -153,15 +153,10 @@ void TetrisPainter::drawNextBlock(const tBlock& next)
 
 void TetrisPainter::effectBouncingView()
 {
-    // Down two points and back within the half second.
     const Point place = m_stage.center();
     platform::View::beginAnimations("bounce");
-    platform::View::setAnimationDuration(0.25);
+    platform::View::setAnimationDuration(kBounceSeconds);
     m_stage.setCenter({ place.x, place.y + 2 });
-    platform::View::commitAnimations();
-    platform::View::beginAnimations("bounce");
-    platform::View::setAnimationDelay(0.25);
-    platform::View::setAnimationDuration(0.25);
     m_stage.setCenter(place);
     platform::View::commitAnimations();
     PlaySound::playTetrisDrop();

@@ -36,6 +36,8 @@ public:
     // The picture of a cell value (1..10), or null for another value.
     static const char* pictureNameOf(int32_t value);
 
+    // The table bounces this long at a lock.
+    static constexpr double kBounceSeconds = 0.5;
     // The preview bounces this long, this many times, after each draw.
     static constexpr double kPreviewBounceSeconds = 0.5;
     static constexpr double kPreviewBounces = 10;
@@ -58,6 +60,7 @@ public:
     void createGauge();
     void drawEnemyHeight(int height);
     void removeGauge();
+    const std::shared_ptr<platform::ImageView>& bom() const { return _bom; }
     const std::shared_ptr<platform::ImageView>& rope() const { return _rope; }
 
     const std::vector<std::shared_ptr<platform::ImageView>>& boardCells() const { return _boardView; }

@@ -8,12 +8,10 @@
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/tetris/ui/TetrisGeometry.h"
-#include "games/tetris/ui/TetrisHud.h"
 #include "games/tetris/ui/TetrisPainter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/ContentMode.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -112,25 +110,8 @@ platform::View& TetrisView::tableView() { return m_stage ? *m_stage : view(); }
 void TetrisView::viewDidLoad()
 {
     TwoPlayerTableScreen::viewDidLoad();
-    // Behind the table, the backdrop's colours run on to the window's edges.
-    m_windowBackdrop = std::make_shared<platform::ImageView>(view().bounds());
-    m_windowBackdrop->setImage(platform::Image::namedOrStandIn("tetris_bg_side.png"));
-    m_windowBackdrop->setContentMode(platform::ContentMode::ScaleToFill);
-    m_windowBackdrop->setUserInteractionEnabled(false);
-    view().insertSubview(m_windowBackdrop, 0);
     fitStageToScreen();
     m_painter = std::make_unique<TetrisPainter>(tableView());
-    m_hud = std::make_unique<TetrisHud>(tableView(), m_bgBorderBoard.get());
-    // The counts of cleared rows stand in the boxes of their players' sides.
-    for (const auto& [count, frame] : { std::pair { m_lblMeMark, TetrisHud::myCountFrame() },
-             std::pair { m_lblOwnerMark, TetrisHud::opponentCountFrame() } }) {
-        if (!count)
-            continue;
-        count->setFrame(frame);
-        count->setTextAlignment(platform::TextAlignment::Center);
-        count->setFont(TetrisHud::countFont());
-        count->setTextColor(TetrisHud::countColour());
-    }
 }
 
 void TetrisView::placeRightColumn()
@@ -161,24 +142,13 @@ void TetrisView::fitStageToScreen()
 {
     if (!m_stage)
         return;
-    // The upright table as large as the screen holds it, in its middle: the whole
-    // upright screen once the window has turned, else the landscape screen's height.
+    // The stage is the upright phone screen, in its points. The phone's window,
+    // turned upright, is that screen; the tablet's shows it as high as it is.
     const platform::Size screen = view().bounds().size;
-    if (m_windowBackdrop)
-        m_windowBackdrop->setFrame(view().bounds());
-    const platform::Rect shown = TetrisGeometry::kShown;
-    const double scale = std::min(screen.width / shown.size.width, screen.height / shown.size.height);
-    // The stage's centre lies this far from the centre of what must show.
-    const double dx = TetrisGeometry::kWidth / 2 - (shown.origin.x + shown.size.width / 2);
-    const double dy = TetrisGeometry::kHeight / 2 - (shown.origin.y + shown.size.height / 2);
-    // Where the screen is wide enough the stage's own middle, that of the well
-    // and the seats' strip, is the screen's: what must show still does.
-    const double middle = TetrisGeometry::kWidth / 2;
-    const double reach = std::max(middle - shown.minX(), shown.maxX() - middle) * scale;
-    const double centreX = reach <= screen.width / 2 ? screen.width / 2 : screen.width / 2 + dx * scale;
+    const double scale = std::min(screen.width / TetrisGeometry::kWidth, screen.height / TetrisGeometry::kHeight);
     m_stage->setTransform(platform::AffineTransform::identity());
     m_stage->setFrame({ 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
-    m_stage->setCenter({ centreX, screen.height / 2 + dy * scale });
+    m_stage->setCenter({ screen.width / 2, screen.height / 2 });
     m_stage->setTransform(platform::AffineTransform::scale(scale, scale));
     placeRightColumn();
 }
@@ -217,12 +187,8 @@ void TetrisView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t own
 void TetrisView::setKindOfStart(int32_t kind)
 {
     TwoPlayerTableScreen::setKindOfStart(kind);
-    // At most the table's own sizes, smaller where the title would come near
-    // the button's rounded ends.
-    if (btnStart()) {
-        const double fitted = btnStart()->titleLabel().font().pointSize();
-        btnStart()->titleLabel().setFont(platform::Font::boldSystemFont(std::min(fitted, kind == kStake ? 11.0 : 14.0)));
-    }
+    if (btnStart())
+        btnStart()->titleLabel().setFont(platform::Font::boldSystemFont(kind == kStake ? 11.0 : 14.0));
 }
 
 void TetrisView::clickStartGame(platform::Control& sender)
@@ -265,8 +231,6 @@ void TetrisView::playerLeaveWithId(int32_t userId)
 {
     TwoPlayerTableScreen::playerLeaveWithId(userId);
     m_engine.gameEnd();
-    if (m_hud)
-        m_hud->showGame(isInBoard());
 }
 
 // --- the game ---
@@ -277,16 +241,6 @@ void TetrisView::startWithBricks(std::vector<int8_t> bricks)
     setIsInBoard(true);
     setIsGameEnd(false);
     m_engine.gameInit(std::move(bricks));
-    // Both counts start from nothing cleared, the gauge from the floor.
-    for (const auto& count : { m_lblMeMark, m_lblOwnerMark }) {
-        if (count && count->text().empty())
-            count->setText("0");
-    }
-    if (m_hud) {
-        m_hud->heightChanged(m_engine.fHeight());
-        m_hud->speedChanged(m_engine.nLevel());
-        m_hud->showGame(true);
-    }
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))
             mark->setHidden(true);
@@ -310,22 +264,6 @@ void TetrisView::closeBoardWithInfo(const std::string& text)
     if (btnStart())
         btnStart()->setHidden(false);
     m_engine.gameEnd();
-    if (m_hud)
-        m_hud->showGame(false);
-}
-
-void TetrisView::getHeightFromServerWithHeight(int8_t height)
-{
-    m_engine.getHeightFromServerWithHeight(height);
-    if (m_hud)
-        m_hud->heightChanged(m_engine.fHeight());
-}
-
-void TetrisView::setSpeedWithSpeed(int8_t level)
-{
-    m_engine.setSpeedWithSpeed(level);
-    if (m_hud)
-        m_hud->speedChanged(m_engine.nLevel());
 }
 
 // --- the icon column ---
@@ -463,11 +401,10 @@ TwoPlayerTableScreen::BubblePlace TetrisView::bubblePlace(int32_t bubble, double
             frame = { 65, 20, width, 40 };
         place.labelCentre = { width / 2 + 6, 17 };
     }
-    // A bubble that would run past the part of the table every window shows
-    // (the user's short one past 124 points wide, the notice past 168) moves
-    // in just far enough, so that its text is not cut at the window's edge.
-    const Rect shown = TetrisGeometry::kShown;
-    frame.origin.x = std::max(shown.minX(), std::min(frame.origin.x, shown.maxX() - frame.size.width));
+    // A bubble that would run past the screen's right edge (the user's short
+    // one once wider than 120 points, the notice once wider than 160) moves in
+    // just far enough, so that its text is not cut there.
+    frame.origin.x = std::max(0.0, std::min(frame.origin.x, TetrisGeometry::kWidth - frame.size.width));
     place.frame = frame;
     return place;
 }

@@ -15,14 +15,13 @@
 #include <utility>
 #include <vector>
 
-class TetrisHud;
 class TetrisPainter;
 
 // The falling-block table: the two-player table held upright, with my board in
 // the middle run by the engine, the preview on the left, the gauge of the
 // opponent's height on the right, and the finger's swipes and taps as moves.
-// The landscape window shows the upright 320 x 480 stage scaled to its height;
-// every place the table sets is in the stage's points, the same on every device.
+// Every place the table sets is in points of the upright 320 x 480 stage, the
+// same on every device.
 class TetrisView : public TwoPlayerTableScreen, public TetrisTable, public games::tetris::TetrisEngineListener {
 public:
     TetrisView();
@@ -65,8 +64,8 @@ public:
     bool isGameRunning() const override { return m_engine.isRunning(); }
     void addRandomWithRos(const std::vector<int8_t>& holeColumns) override { m_engine.addRandomWithRos(holeColumns); }
     void setRowsOfOpponent(int8_t count) override { m_engine.setRowsOfOpponent(count); }
-    void getHeightFromServerWithHeight(int8_t height) override;
-    void setSpeedWithSpeed(int8_t level) override;
+    void getHeightFromServerWithHeight(int8_t height) override { m_engine.getHeightFromServerWithHeight(height); }
+    void setSpeedWithSpeed(int8_t level) override { m_engine.setSpeedWithSpeed(level); }
 
     // --- touches on the table that no control takes ---
     void touchesBegan(const platform::Touches& touches, const platform::Event& event) override;
@@ -76,7 +75,6 @@ public:
     int32_t customInterval() const override { return m_customInterval; }
     const games::tetris::TetrisEngine& engine() const { return m_engine; }
     const TetrisPainter* painter() const { return m_painter.get(); }
-    const TetrisHud* hud() const { return m_hud.get(); }
     const std::shared_ptr<platform::View>& stage() const { return m_stage; }
     const std::shared_ptr<platform::Button>& viewCuoc() const { return m_viewCuoc; }
     const std::shared_ptr<platform::Label>& lblMeMark() const { return m_lblMeMark; }
@@ -137,7 +135,6 @@ private:
 
     games::tetris::TetrisEngine m_engine;
     std::unique_ptr<TetrisPainter> m_painter;
-    std::unique_ptr<TetrisHud> m_hud;
     // Counts the ends of games and the card's removals: a card waiting for the
     // report shows only while no newer one has come or gone.
     TetrisTouchControls m_touches;
@@ -146,7 +143,6 @@ private:
     int8_t m_customInterval = 1;
 
     std::shared_ptr<platform::View> m_stage;
-    std::shared_ptr<platform::ImageView> m_windowBackdrop;
     std::shared_ptr<platform::Button> m_viewCuoc;
     std::shared_ptr<platform::ImageView> m_bgBorderBoard;
     std::shared_ptr<platform::ImageView> m_backGround;

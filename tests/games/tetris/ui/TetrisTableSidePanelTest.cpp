@@ -51,13 +51,13 @@ TEST_F(TetrisTableSidePanelTest, BubblesStandAtTheTablesPlaces)
     };
     const std::string longLine = "một câu dài hơn bong bóng";
     const std::vector<Case> cases {
-        { 0, "ok", 0, 124, [](double w) { return Rect { 200, 10, w, 40 }; }, "tetris-khung-chat-2.png" },
-        { 0, "xin chào bạn", 124.01, 160, [](double w) { return Rect { 324 - w, 10, w, 40 }; }, "tetris-khung-chat-2.png" },
+        { 0, "ok", 0, 120, [](double w) { return Rect { 200, 10, w, 40 }; }, "tetris-khung-chat-2.png" },
+        { 0, "xin chào bạn", 120.01, 160, [](double w) { return Rect { 320 - w, 10, w, 40 }; }, "tetris-khung-chat-2.png" },
         { 0, longLine, 160.01, 320, [](double w) { return Rect { 160 - w / 2, 10, w, 40 }; }, "tetris-khung-chat-1.png" },
         { 1, "ok", 0, 160, [](double w) { return Rect { 65, 20, w, 40 }; }, "tetris-khung-chat-2.png" },
         { 1, longLine, 160.01, 259, [](double w) { return Rect { 65, 20, w, 40 }; }, "tetris-khung-chat-1.png" },
-        { 2, "ok", 0, 168, [](double w) { return Rect { 240 - w / 2, 144, w, 32 }; }, nullptr },
-        { 2, "Anna: Đỡ này nhé bạn ơi!", 168.01, 336, [](double w) { return Rect { 324 - w, 144, w, 32 }; }, nullptr },
+        { 2, "ok", 0, 160, [](double w) { return Rect { 240 - w / 2, 144, w, 32 }; }, nullptr },
+        { 2, "Anna: Đỡ này nhé bạn ơi!", 160.01, 320, [](double w) { return Rect { 320 - w, 144, w, 32 }; }, nullptr },
     };
     for (bool inGame : { false, true }) {
         if (inGame)
