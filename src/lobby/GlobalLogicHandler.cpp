@@ -962,7 +962,8 @@ void GlobalLogicHandler::onGiveGiftWithItem(int32_t itemId, int32_t fromUserId, 
 
 void GlobalLogicHandler::onGiveGiftFail(const std::string& text)
 {
-    platform::dispatchToMain([this, text] { showAlertViewWithMessage(text); });
+    // No gift comes to the table; the popup closed when it was bought.
+    platform::Log::format("The gift was refused: %s", text.c_str());
 }
 
 void GlobalLogicHandler::giveGift(int32_t itemId, int32_t fromUserId, int32_t toUserId)

@@ -38,10 +38,8 @@ void InputDialog::viewWillAppear(bool animated)
         m_lblTitle->setText(text("VURO_forgetPass"));
     if (m_btnCancel)
         m_btnCancel->setTitle(text("VURO_cancel"));
-    if (m_txtInput) {
-        m_txtInput->setPlaceholder(text("VURO_nick"));
+    if (m_txtInput)
         m_txtInput->becomeFirstResponder();
-    }
 }
 
 // A phone's keyboard would cover the lower half, so there the panel went up

@@ -27,16 +27,6 @@ namespace {
 std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
 constexpr const char* kCellIdentifier = "CellServerView";
-// The name's room, clear of the last-chosen mark.
-constexpr double kNameWidth = 170;
-constexpr platform::Color kCaptionColour = platform::Color::rgb(0xE8, 0xC5, 0x6A);
-
-// The name of the server the user signed in on last.
-std::string chosenLast()
-{
-    return platform::UserDefaults::standardUserDefaults().stringForKey("ServerName").value_or("");
-}
-
 } // namespace
 
 VURO_REGISTER_SCREEN(ServerView)
@@ -163,7 +153,7 @@ int ServerView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> ServerView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return RowMetrics::forDevice()(kRowHeight);
+    return kRowHeight;
 }
 
 std::shared_ptr<platform::TableViewCell> ServerView::tableViewCellForRowAtIndexPath(
@@ -179,38 +169,18 @@ std::shared_ptr<platform::TableViewCell> ServerView::tableViewCellForRowAtIndexP
     if (row >= m_listServers.size())
         return cell;
 
-    // The phone's row; the tablet's is the same row in proportion. The name
-    // stands level with the middle of the picture, a chevron at the right end
-    // says the row opens the server, and the server chosen last carries a
-    // check and says so. The rule between rows keeps the same margin at both ends.
-    const auto& m = RowMetrics::forDevice();
+    // The same row on both screen sizes.
     const Server& server = m_listServers[row];
-    auto icon = std::make_shared<platform::ImageView>(m.rect(40, 15, 30, 55));
+    auto icon = std::make_shared<platform::ImageView>(platform::Rect{40, 15, 30, 55});
     icon->setImage(platform::Image::namedOrStandIn("area.png"));
     content.addSubview(icon);
-    auto name = std::make_shared<platform::Label>(m.rect(90, 27.5, kNameWidth, 30));
+    auto name = std::make_shared<platform::Label>(platform::Rect{90, 20, 200, 30});
     name->setText(server.sNAME());
     name->setBackgroundColor(platform::Color::clear());
     name->setTextColor(platform::Color::white());
-    name->setFont(m.boldSystemFont(18));
+    name->setFont(platform::Font::boldSystemFont(18));
     content.addSubview(name);
-    if (server.sNAME() == chosenLast()) {
-        auto check = std::make_shared<platform::ImageView>(m.rect(266, 31.5, 22, 22));
-        check->setImage(platform::Image::namedOrStandIn("check.png"));
-        content.addSubview(check);
-        auto caption = std::make_shared<platform::Label>(m.rect(294, 27.5, 82, 30));
-        caption->setText(text("VURO_lastServer"));
-        caption->setBackgroundColor(platform::Color::clear());
-        caption->setTextColor(kCaptionColour);
-        caption->setFont(m.systemFont(13));
-        content.addSubview(caption);
-    }
-    auto chevron = std::make_shared<platform::ImageView>(m.rect(386, 32.5, 20, 20));
-    chevron->setImage(platform::Image::namedOrStandIn("icon-next.png"));
-    content.addSubview(chevron);
-    const double margin = m(29);
-    auto line = std::make_shared<platform::ImageView>(
-        platform::Rect{margin, m(76), table.frame().size.width - 2 * margin, m(4)});
+    auto line = std::make_shared<platform::ImageView>(platform::Rect{29, 76, table.frame().size.width, 4});
     line->setImage(platform::Image::namedOrStandIn("line_server_list.png"));
     content.addSubview(line);
     return cell;

@@ -21,6 +21,7 @@
 #include "platform/ui/WebView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
 #include "support/LogCapture.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
@@ -137,6 +138,9 @@ TEST_F(SignInLayoutsTest, TheForgottenPasswordDialogCancelsInTheClientsLanguage)
         dialog.viewWillAppear(false);
         ASSERT_TRUE(dialog.btnCancel());
         EXPECT_EQ(dialog.btnCancel()->currentTitle(), Resources::getInstance().textOrEmpty("VURO_cancel")) << language;
+        // The field asks for the name with no placeholder of its own.
+        ASSERT_TRUE(dialog.txtInput());
+        EXPECT_EQ(dialog.txtInput()->placeholder(), "") << language;
     }
     Resources::getInstance().setCurrentLanguage("vi");
 }
@@ -190,46 +194,34 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesStandAtTheirFixedFrames)
     }
 }
 
-// The server the user signed in on last is marked in the list, and only that
-// one; a user who never signed in sees no mark.
-TEST_F(SignInLayoutsTest, TheServerChosenLastIsMarkedInTheList)
+// A server's row is the same on both screen sizes: the area picture, the name
+// in bold 18 and the separator, nothing more.
+TEST_F(SignInLayoutsTest, AServersRowIsTheSameOnBothSizes)
 {
-    const std::string mark = Resources::getInstance().textOrEmpty("VURO_lastServer");
-    ASSERT_FALSE(mark.empty());
-    struct Case {
-        const char* chosenLast;
-        std::vector<bool> marked;
-    } cases[] = {
-        {"Miền Nam", {false, true, false}},
-        {"Quốc tế", {false, false, true}},
-        {"", {false, false, false}},
-        // A server that left the list marks nothing.
-        {"Miền Trung", {false, false, false}},
-    };
-    for (const auto& c : cases) {
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
         auto& settings = platform::UserDefaults::standardUserDefaults();
-        settings.setString("Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;Quốc tế|10.0.0.3:2011;", "serverdata");
-        settings.setString(c.chosenLast, "ServerName");
+        settings.setString("Miền Bắc|10.0.0.1:2011;Miền Nam|10.0.0.2:2011;", "serverdata");
+        settings.setString("Miền Nam", "ServerName");
         auto screen = std::make_shared<ServerView>();
         screen->view();
         screen->viewDidAppear(false);
-        ASSERT_EQ(screen->listServers().size(), c.marked.size());
-        std::vector<bool> marked;
-        for (int row = 0; row < static_cast<int>(c.marked.size()); ++row) {
-            auto cell = screen->tableViewCellForRowAtIndexPath(*screen->tableView(), platform::IndexPath::forRow(row, 0));
-            bool found = false;
-            for (const auto& child : cell->contentView().subviews()) {
-                auto label = std::dynamic_pointer_cast<platform::Label>(child);
-                found = found || (label && label->text() == mark);
-            }
-            marked.push_back(found);
-        }
-        EXPECT_EQ(marked, c.marked) << c.chosenLast;
+        ASSERT_EQ(screen->listServers().size(), 2u);
+        auto& table = *screen->tableView();
+        EXPECT_EQ(screen->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(1, 0)), 80);
+        auto cell = screen->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(1, 0));
+        const auto parts = cell->contentView().subviews();
+        ASSERT_EQ(parts.size(), 3u);
+        EXPECT_EQ(parts[0]->frame(), (platform::Rect{40, 15, 30, 55}));
+        auto name = std::dynamic_pointer_cast<platform::Label>(parts[1]);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->frame(), (platform::Rect{90, 20, 200, 30}));
+        EXPECT_EQ(name->text(), "Miền Nam");
+        EXPECT_EQ(name->font().pointSize(), 18);
+        EXPECT_EQ(parts[2]->frame(), (platform::Rect{29, 76, table.frame().size.width, 4}));
     }
 }
 
-// An event text's first line stands over the rest as the event's name when it
-// is a short line with more text after it; the body starts under the name.
 TEST_F(SignInLayoutsTest, AnEventsFirstLineNamesItOverTheText)
 {
     struct Case {

@@ -263,13 +263,14 @@ TEST_F(GiftPopupFlowTest, TabsAskOnlyForWhatTheCacheLacks)
     EXPECT_EQ(next->readByte(), kShopSubGive);
 }
 
-TEST_F(GiftPopupFlowTest, ARefusedGiftShowsTheServersReason)
+TEST_F(GiftPopupFlowTest, ARefusedGiftPutsNothingOnTheTableAndRaisesNoDialog)
 {
     auto gifts = openGiftsForPlayer8();
     ASSERT_TRUE(gifts);
     ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SHOP).byte(kShopSubGive).byte(1).utf("Bạn không đủ tiền").received()));
-    ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
-    EXPECT_EQ(driver.visibleAlert()->message(), "Bạn không đủ tiền");
+    ASSERT_TRUE(waitUntil([&] { return log.contains("The gift was refused: Bạn không đủ tiền"); }));
+    settle();
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
     EXPECT_TRUE(table->giftButtonsOf(8).empty());
 }
 
