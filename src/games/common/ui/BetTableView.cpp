@@ -82,6 +82,11 @@ void BetTableView::showBet(int32_t seat, bool shown)
 void BetTableView::viewDidDisappear(bool animated)
 {
     GameCardView::viewDidDisappear(animated);
+    removeBetLabels();
+}
+
+void BetTableView::removeBetLabels()
+{
     for (auto& label : m_lblCuoc) {
         if (label)
             label->removeFromSuperview();
@@ -160,9 +165,11 @@ void BetTableView::resetReady()
         if (player)
             player->setIsReady(false);
     }
-    showOKImageWithMode(2);
-    if (isGameEnd())
-        createBottomMenu(isMeOwner() ? 1 : 2);
+    if (!isGameEnd())
+        return;
+    setKindOfStart(isMeOwner() ? CardTableReadiness::kStart : CardTableReadiness::kReady);
+    if (auto button = btnStart())
+        button->setHidden(false);
 }
 
 void BetTableView::doReady()

@@ -117,6 +117,8 @@ protected:
     void startDeal();
     void cancelDeal();
     void removeCardViews();
+    // Takes the four bet labels off the table; the next appearance makes new ones.
+    void removeBetLabels();
     // A running game met on joining: the user only watches until it ends.
     void watchRunningGame();
     // The bytes that reveal the user's card `cardId`, or with -1 his next card

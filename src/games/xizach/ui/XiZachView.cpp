@@ -77,8 +77,18 @@ platform::Point XiZachView::barCentreWithoutSeat() const
 void XiZachView::viewWillDisappear(bool animated)
 {
     BetTableView::viewWillDisappear(animated);
+    removeBetLabels();
     if (m_btnBaiBot)
         m_btnBaiBot->removeFromSuperview();
+}
+
+void XiZachView::unsetSeatInfoWithSeat(int32_t seat)
+{
+    BetTableView::unsetSeatInfoWithSeat(seat);
+    if (seat != 2)
+        return;
+    if (auto avatar = ava(2))
+        avatar->setImage(nullptr);
 }
 
 void XiZachView::resetView()
@@ -103,9 +113,13 @@ void XiZachView::clickViewPlayerInfo(platform::Control& infoButton)
         GameCardView::clickViewPlayerInfo(infoButton);
         return;
     }
-    // During a game the seat asks the dealer's check, under the same rules as a
-    // tap on that player's cards: only the owner, on his turn, once per hand.
-    xetBaiWithPlayer(*userId);
+    // During a game the seat asks the dealer's check while the dealer is to
+    // act; unlike a tap on the cards it leaves the hand unmarked.
+    if (m_nextPlayer != ownerID())
+        return;
+    auto record = recordWithId(*userId);
+    if (record && !record->isDaXet())
+        performIntent("check hand", m_intents.onCheckHand, *userId);
 }
 
 void XiZachView::clickRutBai(platform::Control&) { doRutBai(); }

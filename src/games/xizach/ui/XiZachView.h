@@ -35,6 +35,7 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void resetView() override;
+    void unsetSeatInfoWithSeat(int32_t displaySeat) override;
 
     // --- buttons ---
     void clickViewPlayerInfo(platform::Control& infoButton) override;

@@ -348,10 +348,15 @@ TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
     driver.tapAt(onScreen({ 30, 94 }));
     driver.runUntilIdle();
     EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
-    // Cuong's seat button (under his cards on a phone) asks for his hand once too.
+    // Cuong's seat button asks for his hand at each press, since it marks
+    // nothing; once a tap on his cards has checked his hand it asks nothing.
     auto cuongInfo = std::dynamic_pointer_cast<platform::Control>(xiZach->outletNamed("btnInfo2"));
     ASSERT_TRUE(cuongInfo);
-    xiZach->clickViewPlayerInfo(*cuongInfo);
+    for (int press = 0; press < 2; ++press) {
+        xiZach->clickViewPlayerInfo(*cuongInfo);
+        EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
+    }
+    tapView(*xiZach->cardsAtSeat(2)[1]);
     EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
     xiZach->clickViewPlayerInfo(*cuongInfo);
     EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
@@ -360,6 +365,34 @@ TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
     // A tap on the user's own card only plays the turning sound.
     tapView(*xiZach->cardsAtSeat(0)[0]);
     EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_MOVE));
+}
+
+// While the dealer is to act, a seat's button asks for that player's hand
+// whoever presses it; a tap on the cards asks only for the dealer himself.
+TEST_F(XiZachGameFlowTest, ASeatsButtonAsksTheDealersCheckWhileTheDealerIsToAct)
+{
+    joinXiZach();
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    auto cuongInfo = std::dynamic_pointer_cast<platform::Control>(xiZach->outletNamed("btnInfo2"));
+    ASSERT_TRUE(cuongInfo);
+    xiZach->clickViewPlayerInfo(*cuongInfo);
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
+    deliver(turnReply(kAn, 20), [&] { return xiZach->nextPlayer() == kAn; });
+    tapView(*xiZach->cardsAtSeat(2)[1]);
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
+    xiZach->clickViewPlayerInfo(*cuongInfo);
+    EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
+}
+
+// Clearing the top seat takes its avatar's picture too.
+TEST_F(XiZachGameFlowTest, ClearingTheTopSeatDropsItsAvatarsPicture)
+{
+    joinXiZach();
+    auto avatar = xiZach->ava(2);
+    ASSERT_TRUE(avatar && avatar->image());
+    xiZach->unsetSeatInfoWithSeat(2);
+    EXPECT_FALSE(avatar->image());
 }
 
 TEST_F(XiZachGameFlowTest, ABurstOfMoneyEventsPlaysTheCoinSoundOnce)
