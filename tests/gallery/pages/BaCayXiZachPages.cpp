@@ -178,6 +178,10 @@ void showXiZachFullHands(Application& app, UiDriver& driver)
 }
 
 const GallerySection baCayXiZachTables(61, {
+        { "BaiCaoView", "waiting",
+            [](Application& app, UiDriver& driver) { seatTable<BaiCaoView>(app, driver, BaiCaoMessageHandler::kGameId); },
+            {
+            } },
         { "BaiCaoView", "deal",
             [](Application& app, UiDriver& driver) {
                 if (auto table = seatTable<BaiCaoView>(app, driver, BaiCaoMessageHandler::kGameId)) {
@@ -191,6 +195,10 @@ const GallerySection baCayXiZachTables(61, {
             {
             } },
         { "BaiCaoView", "results", showBaiCaoResults,
+            {
+            } },
+        { "XiZachView", "waiting",
+            [](Application& app, UiDriver& driver) { seatTable<XiZachView>(app, driver, XiZachMessageHandler::kGameId); },
             {
             } },
         { "XiZachView", "midGame", [](Application& app, UiDriver& driver) { xiZachMidGame(app, driver); },

@@ -10,22 +10,18 @@
 #include "games/common/ui/TableIntent.h"
 
 #include "platform/foundation/Log.h"
-#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <span>
 
 namespace {
 
-
 // The deal goes round three times, the last card of every hand first.
 constexpr int32_t kFirstDealPass = 2;
 constexpr int32_t kLastDealPass = 0;
-constexpr double kOtherCardScaleTablet = 0.7;
 
 } // namespace
 
@@ -106,60 +102,26 @@ void BaiCaoView::showCardsWithPlayers(int32_t, const std::vector<PlayerCards>& h
             bytes[i] = static_cast<uint8_t>(record.cards[i] & 0xff);
         moveWithPlayerId(record.userId, bytes);
     }
-    layTopHandShown();
     if (auto button = btnStart())
         button->setHidden(false);
-}
-
-void BaiCaoView::layTopHandShown()
-{
-    if (Util::isPad())
-        return;
-    const auto hand = cardsAtSeat(2);
-    if (hand.empty())
-        return;
-    // The row keeps the foot of the row dealt, above the rim, and lies whole
-    // between the buttons, as near the middle as they let it.
-    const double width = CardView::cardWidth() * kShownTopCardScalePhone;
-    const double height = CardView::cardHeight() * kShownTopCardScalePhone;
-    const double foot = dealPlace(2, 0).y + CardView::cardHeight() * otherSeatCardScale() / 2;
-    const auto [left, right] = topRowRoom(kTopRowClearOfButtons, true);
-    const auto count = static_cast<int32_t>(hand.size());
-    double step = width;
-    if (count > 1)
-        step = std::min(step, std::floor((right - left - width) / (count - 1)));
-    const double rowWidth = width + (count - 1) * step;
-    const double first = std::max(left, std::min(topRowMiddle() - rowWidth / 2, right - rowWidth));
-    for (int32_t k = 0; k < count; ++k) {
-        const auto& card = hand[static_cast<size_t>(k)];
-        card->setTransform(platform::AffineTransform::scale(kShownTopCardScalePhone, kShownTopCardScalePhone));
-        card->setCenter({ first + k * step + width / 2, foot - height / 2 });
-    }
-    raiseButtons();
-    keepBubblesClearOfCards();
 }
 
 // --- the deal ---
 
 platform::Point BaiCaoView::dealPlace(int32_t seat, int32_t k) const
 {
-    const double W = UIController::screenWidth();
-    const double H = tableHeight();
+    // The bottom and top hands lie left to right, the side hands top to bottom
+    // at the window's edges.
+    const int32_t W = UIController::screenWidth();
+    const int32_t H = tableHeight();
     const double w = CardView::cardWidth();
     const double h = CardView::cardHeight();
-    if (seat == 0)
-        return { static_cast<double>(static_cast<int>(W) / 2) - (1 - k) * w, H - h / 2 };
-    // The other hands lie smaller, left to right, the side seats' beside their
-    // seats instead of full size over them; the top seat's cards side by side.
-    const double step = w * otherSeatCardScale();
-    return otherSeatCardCentre(seat, k, 3, seat == 2 ? step : step + 2);
-}
-
-double BaiCaoView::topRowMiddle() const { return static_cast<double>(UIController::screenWidth() / 2); }
-
-double BaiCaoView::otherSeatCardScale() const
-{
-    return Util::isPad() ? kOtherCardScaleTablet : BetTableView::otherSeatCardScale();
+    switch (seat) {
+    case 1: return { W - w / 2, H / 2 + (k - 1) * h };
+    case 2: return { W / 2 - (1 - k) * w, h / 2 };
+    case 3: return { w / 2, H / 2 + (k - 1) * h };
+    default: return { W / 2 - (1 - k) * w, H - h / 2 };
+    }
 }
 
 void BaiCaoView::bringBubblesOverDealtCard(int32_t seat)

@@ -39,18 +39,9 @@ protected:
     void doTurnStart() override { showAllCards(); }
     void doTurnSecond() override;
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
-    double topRowMiddle() const override;
-    // Three cards a hand and no deck: on the tablet the other hands lie larger,
-    // filling more of the felt.
-    double otherSeatCardScale() const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
     bool bubblesKeepOffRim() const override { return true; }
 
 private:
-    // On the phone the top seat's hand, shown at the end, lies larger to be
-    // read, in the room above the rim and between the buttons.
-    void layTopHandShown();
-    static constexpr double kShownTopCardScalePhone = 0.7;
-
     BaiCaoIntents m_intents;
 };

@@ -8,8 +8,8 @@
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/TableIntent.h"
-#include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -19,7 +19,6 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -29,78 +28,16 @@ std::string tableText(const char* key) { return Resources::getInstance().textOrE
 std::string moneyText(int64_t amount) { return Util::format("%@ %@", { Util::formatNumber(amount), tableText("VURO_zel") }); }
 
 // Bet labels by display seat; they sit among the table's own views.
-constexpr double kBetFontPhone = 15;
+constexpr double kBetFont = 15;
 constexpr size_t kBetLabelIndex = 21;
 constexpr platform::Rect kBetFramesPhone[4] { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 },
     { 70, 130, 120, 20 } };
-// On the tablet a bet at the phone's size is lost on the larger table: it is
-// written in proportion to the seats, its line as wide as the largest amount
-// then needs. The top and bottom bets keep their centres; the side bets, whose
-// centres lie on the rim, stand on the felt just inside it, above the side
-// hands their seats lay there (Ba cây's from y 369).
-constexpr double kBetFontTablet = 22;
-constexpr platform::Rect kBetFramesTablet[4] { { 410, 510, 200, 28 }, { 628, 334, 200, 28 }, { 410, 163, 200, 28 },
-    { 196, 334, 200, 28 } };
-
-// The side seats' hand rows (seats 1 right, 3 left). A side seat's row lies on
-// the felt in front of the seat, under its bet: it starts at the felt's edge on
-// the seat's side, clear of the rim and its rounded corners, and each card
-// dealt or drawn lies further in. (The top seat's row lies where the deal puts
-// it, at the top of the window, its mark, avatar, name and money left of it.)
-struct SideHands {
-    // The left row's outer edge; the right row's mirrors it.
-    double edge;
-    double y;
-};
-// On the phone the side rows stand clear of the rim where its corners round.
-constexpr SideHands kSideHandsPhone { 92, 168 };
-constexpr SideHands kSideHandsTablet { 202, 424 };
-
-// The top seat of these tables, left of its hand: the ready mark, the avatar in
-// its frame, then the name over the money.
-struct TopSeat {
-    platform::Rect mark;
-    platform::Rect frame;
-    platform::Rect avatar;
-    platform::Rect name;
-    platform::Rect money;
-    // Where the seat's bubble stands when nothing nearer is free: right of the hand.
-    platform::Point bubble;
-};
-// On the phone the seat stands above the left seat's column, its avatar well
-// apart from the left seat's; its name and money stand as lines from the top
-// of the screen, above the table's rim, and end before the longest hand dealt
-// at the top of the window (five cards from x 163).
-constexpr TopSeat kTopSeatPhone { { 4, 46, 26, 26 }, { 32, 41, 40, 40 }, { 36, 45, 32, 32 }, { 76, 31, 78, 17 },
-    { 76, 47, 78, 12 }, { 342, 42 } };
-// On the tablet the seat stands over the left seat's mark: a bubble of its own
-// then stands right of its hand, not under it where it would seem the left
-// seat's.
-constexpr TopSeat kTopSeatTablet { { 98, 100, 56, 56 }, { 160, 91, 85, 96 }, { 169, 101, 68, 77 },
-    { 254, 84, 130, 30 }, { 254, 114, 130, 28 }, { 640, 110 } };
-// On the phone the user's avatar is as large as the other seats' and stands
-// left of his hand (three to five cards), clear of the screen's bottom edge and
-// right of the button beside the start button; his mark (ready, or the owner's
-// crown) then stands under the hand's first card, before his name and money,
-// so that a bubble of his (a result, a score) still fits between his money and
-// the start button.
-struct UserSeat {
-    platform::Rect frame;
-    platform::Rect avatar;
-    platform::Rect mark;
-    platform::Rect name;
-    platform::Rect money;
-};
-constexpr UserSeat kUserSeatPhone { { 96, 277, 40, 40 }, { 100, 281, 32, 32 }, { 140, 290, 26, 26 },
-    { 170, 289, 100, 16 }, { 170, 304, 100, 14 } };
-// On the phone the table picture stands between the side seats, and from
-// above the top seat's bet to below the user's, so that every bet reads on the
-// felt; the side seats' marks (ready, the owner's crown) stand between their
-// avatars' foot and the rim, under the bubbles that stand above the rows.
-constexpr platform::Rect kBoardPhone { 78, 62, 324, 160 };
-constexpr platform::Rect kSideMarkPhone[2] { { 402, 126, 26, 26 }, { 52, 126, 26, 26 } };
-constexpr double kOtherCardScalePhone = 0.5;
-constexpr double kOtherCardScaleTablet = 0.6;
+constexpr platform::Rect kBetFramesTablet[4] { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 },
+    { 110, 350, 140, 24 } };
+// On the phone the top seat's cards lie at half size on the centre line of
+// a full card: a full card (y 0 to 80) would lie over the top seat's gifts
+// (from y 65) and its bet (from y 75).
+constexpr double kTopSeatCardScalePhone = 0.5;
 
 } // namespace
 
@@ -117,46 +54,6 @@ int32_t BetTableView::myId() const
 
 // --- view lifecycle ---
 
-void BetTableView::viewDidLoad()
-{
-    GameCardView::viewDidLoad();
-    // The top player's hand lies at the top centre, so his seat moves to its left.
-    const TopSeat& top = Util::isPad() ? kTopSeatTablet : kTopSeatPhone;
-    const std::pair<const char*, platform::Rect> places[] { { "ok2", top.mark }, { "btnSeat2", top.frame },
-        { "ava2", top.avatar }, { "lblName2", top.name }, { "lblMoney2", top.money },
-        { "btnInfo2", top.name.unionWith(top.money) } };
-    for (const auto& [name, frame] : places) {
-        if (auto seatView = outletNamed(name))
-            seatView->setFrame(frame);
-    }
-    if (auto bubble = chatBubble(2))
-        bubble->setFrame({ top.bubble, bubble->frame().size });
-    if (!Util::isPad()) {
-        if (auto board = imgBoard())
-            board->setFrame(kBoardPhone);
-        if (auto mark = okMark(1))
-            mark->setFrame(kSideMarkPhone[0]);
-        if (auto mark = okMark(3))
-            mark->setFrame(kSideMarkPhone[1]);
-        const UserSeat& me = kUserSeatPhone;
-        const std::pair<const char*, platform::Rect> mine[] { { "ok0", me.mark }, { "btnSeat0", me.frame },
-            { "ava0", me.avatar }, { "lblName0", me.name }, { "lblMoney0", me.money },
-            { "btnInfo0", me.name.unionWith(me.money) } };
-        for (const auto& [name, frame] : mine) {
-            if (auto seatView = outletNamed(name))
-                seatView->setFrame(frame);
-        }
-    }
-}
-
-void BetTableView::placeBoard()
-{
-    auto board = imgBoard();
-    if (Util::isPad() || !board)
-        return;
-    platform::View::animateWithDuration(1.0, [&board] { board->setFrame(kBoardPhone); });
-}
-
 void BetTableView::viewWillAppear(bool animated)
 {
     GameCardView::viewWillAppear(animated);
@@ -167,13 +64,10 @@ void BetTableView::viewWillAppear(bool animated)
         label->setBackgroundColor(platform::Color::clear());
         if (money)
             label->setTextColor(money->textColor());
-        label->setFont(platform::Font::boldSystemFont(Util::isPad() ? kBetFontTablet : kBetFontPhone));
+        label->setFont(platform::Font::boldSystemFont(kBetFont));
         label->setTextAlignment(platform::TextAlignment::Center);
-        if (m_lblCuoc[index]) {
-            label->setText(m_lblCuoc[index]->text());
-            label->setHidden(m_lblCuoc[index]->isHidden());
+        if (m_lblCuoc[index])
             m_lblCuoc[index]->removeFromSuperview();
-        }
         view().insertSubview(label, std::min(kBetLabelIndex + index, view().subviews().size()));
         m_lblCuoc[index] = std::move(label);
     }
@@ -188,6 +82,11 @@ void BetTableView::showBet(int32_t seat, bool shown)
 void BetTableView::viewDidDisappear(bool animated)
 {
     GameCardView::viewDidDisappear(animated);
+    removeBetLabels();
+}
+
+void BetTableView::removeBetLabels()
+{
     for (auto& label : m_lblCuoc) {
         if (label)
             label->removeFromSuperview();
@@ -266,9 +165,11 @@ void BetTableView::resetReady()
         if (player)
             player->setIsReady(false);
     }
-    showOKImageWithMode(2);
-    if (isGameEnd())
-        createBottomMenu(isMeOwner() ? 1 : 2);
+    if (!isGameEnd())
+        return;
+    setKindOfStart(isMeOwner() ? CardTableReadiness::kStart : CardTableReadiness::kReady);
+    if (auto button = btnStart())
+        button->setHidden(false);
 }
 
 void BetTableView::doReady()
@@ -455,9 +356,8 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
     resetSeat();
     startDeal();
     showOKImageWithMode(1);
-    // The turn length is one unsigned byte: 128 s and more stay timed.
-    startClock(TurnClock::intervalFromByte(static_cast<uint8_t>(interval)));
-    placeBoard();
+    startClock(interval);
+    animationBoard();
     setHiddenButtonSeat(true);
     showTopUpAndLottery(false);
 }
@@ -487,44 +387,9 @@ platform::Point BetTableView::dealOrigin() const
     return { static_cast<double>(w / 2), static_cast<double>(tableHeight() / 2 - 15) };
 }
 
-double BetTableView::otherSeatCardScale() const { return Util::isPad() ? kOtherCardScaleTablet : kOtherCardScalePhone; }
-
-platform::Point BetTableView::otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const
+double BetTableView::cardScaleAtSeat(int32_t seat)
 {
-    const SideHands& rows = Util::isPad() ? kSideHandsTablet : kSideHandsPhone;
-    const double half = CardView::cardWidth() * otherSeatCardScale() / 2;
-    switch (std::clamp(seat, 1, 3)) {
-    case 1: return { UIController::screenWidth() - rows.edge - half - (count - 1 - k) * step, rows.y };
-    case 3: return { rows.edge + half + k * step, rows.y };
-    default: {
-        // The row is centred on its middle; a long one closes up rather than
-        // come near a button shown beside it.
-        const double middle = topRowMiddle();
-        const auto [left, right] = topRowRoom(kTopRowClearOfButtons, false);
-        const double room = std::min(middle - left, right - middle) - half;
-        if (count > 1)
-            step = std::clamp(std::floor(room * 2 / (count - 1)), 0.0, step);
-        // The smaller cards keep the centre line a full card would have: half a
-        // card below the window's top edge, clear of it, and still above the
-        // seat's bet (on the phone above its gifts too).
-        return { middle + (k - (count - 1) / 2.0) * step, CardView::cardHeight() / 2 };
-    }
-    }
-}
-
-std::pair<double, double> BetTableView::topRowRoom(double gap, bool evenHidden) const
-{
-    double left = 0;
-    double right = UIController::screenWidth();
-    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
-        if (auto button = outletNamed(name); button && (evenHidden || !button->isHidden()))
-            left = std::max(left, button->frame().maxX() + gap);
-    }
-    for (const char* name : { "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
-        if (auto button = outletNamed(name); button && (evenHidden || !button->isHidden()))
-            right = std::min(right, button->frame().minX() - gap);
-    }
-    return { left, right };
+    return seat == 2 && !Util::isPad() ? kTopSeatCardScalePhone : 1.0;
 }
 
 std::shared_ptr<BCCardView> BetTableView::tableCard(int8_t cardId, int32_t playerId, bool isBaiCao)
@@ -536,8 +401,9 @@ std::shared_ptr<BCCardView> BetTableView::tableCard(int8_t cardId, int32_t playe
 
 void BetTableView::placeAtDealOrigin(const std::shared_ptr<BCCardView>& card)
 {
-    if (card->playerID() != myId())
-        card->setTransform(platform::AffineTransform::scale(otherSeatCardScale(), otherSeatCardScale()));
+    const double scale = cardScaleAtSeat(getSeatFromID(card->playerID()));
+    if (scale != 1.0)
+        card->setTransform(platform::AffineTransform::scale(scale, scale));
     card->setCenter(dealOrigin());
     if (auto system = chatBubble(4); system && system->superview() == &view())
         view().insertSubviewBelow(card, *system);
@@ -639,7 +505,7 @@ void BetTableView::finishGame()
         progressTimer()->setHidden(true);
     if (auto button = btnAutoSelected())
         titleSecondButton(*button, SecondButton::Settings);
-    placeBoard();
+    animationBoard();
     setHiddenButtonSeat(false);
     showTopUpAndLottery(true);
 }

@@ -33,7 +33,6 @@ public:
     using CardViews = std::vector<std::shared_ptr<BCCardView>>;
 
     // --- view lifecycle ---
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
     void resetView() override;
@@ -74,7 +73,6 @@ public:
 
     // --- what tests and the gallery read ---
     std::shared_ptr<platform::Label> lblCuoc(int32_t displaySeat) const;
-    // The coin before a seat's bet.
     std::shared_ptr<platform::Button> btnAutoSelected() const;
     std::shared_ptr<BaiCaoPlayer> recordAtSeat(int32_t displaySeat) const;
     // The card views of the player at a display seat, in hand order.
@@ -100,22 +98,8 @@ protected:
 
     // Where the card at `pass` of display seat `seat` lands.
     virtual platform::Point dealPlace(int32_t seat, int32_t pass) const = 0;
-    // The other players' hands lie beside their seats at this fraction of the
-    // card size, so that four hands leave every seat, the top row and the
-    // buttons in view on either device.
-    virtual double otherSeatCardScale() const;
-    // Card k of `count` in the row of display seat 1, 2 or 3, `step` apart: a
-    // side seat's row starts at the felt's edge on its side, the top seat's is
-    // centred on `topRowMiddle`, on the line of a full card's centre.
-    platform::Point otherSeatCardCentre(int32_t seat, int32_t k, int32_t count, double step) const;
-    // The middle of the top seat's row.
-    virtual double topRowMiddle() const = 0;
-    // Where the top seat's row may run, `gap` inside the buttons on either side
-    // of the window's top edge: the shown ones, or with `evenHidden` those that
-    // come and go with the games as well.
-    std::pair<double, double> topRowRoom(double gap, bool evenHidden) const;
-    // A card of the top row and a button beside it read apart with this much between.
-    static constexpr double kTopRowClearOfButtons = 8;
+    // The size of a display seat's cards, against the full card's.
+    static double cardScaleAtSeat(int32_t displaySeat);
     // The height the hands are laid out in: the window less the strip of the
     // user's seat.
     static int32_t tableHeight();
@@ -133,6 +117,8 @@ protected:
     void startDeal();
     void cancelDeal();
     void removeCardViews();
+    // Takes the four bet labels off the table; the next appearance makes new ones.
+    void removeBetLabels();
     // A running game met on joining: the user only watches until it ends.
     void watchRunningGame();
     // The bytes that reveal the user's card `cardId`, or with -1 his next card
@@ -163,10 +149,6 @@ protected:
 
 private:
     void titleSecondButton(platform::Button& button, SecondButton kind);
-    // Lays the table picture at its place, as the card tables do at a game's
-    // start and end.
-    void placeBoard();
-
     void showBet(int32_t displaySeat, bool shown);
 
     std::array<std::shared_ptr<platform::Label>, 4> m_lblCuoc;

@@ -21,7 +21,11 @@ public:
     static constexpr double kGiftSize = 30;
     // The middle of the table, where money flies to or from.
     static platform::Point tableCentre();
-    // The table picture on the phone: one size whether or not a game runs,
-    // between the seats and above the user's hand.
-    static constexpr platform::Rect kPhoneTable { 60, 82, 360, 124 };
+    // The table picture on the phone: smaller while no game runs, grown over
+    // the table while one does.
+    static constexpr platform::Rect kPhoneTableIdle { 66, 65, 350, 170 };
+    static constexpr platform::Rect kPhoneTablePlaying { 30, 20, 420, 240 };
+    static constexpr platform::Rect phoneTable(bool gameRuns) { return gameRuns ? kPhoneTablePlaying : kPhoneTableIdle; }
+    // How long the table picture takes to change its frame.
+    static constexpr double kTableChangeSeconds = 1.0;
 };

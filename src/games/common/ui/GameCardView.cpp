@@ -697,11 +697,16 @@ void GameCardView::kickPlayer(platform::Control& sender)
         sheet->slideOut();
 }
 
-platform::Rect GameCardView::phoneTable() const { return CardTableSpots::kPhoneTable; }
+platform::Rect GameCardView::phoneTable() const { return CardTableSpots::phoneTable(!isGameEnd()); }
 
 void GameCardView::animationBoard()
 {
     if (Util::isPad() || !m_imgBoard)
         return;
-    platform::View::animateWithDuration(1.0, [this] { m_imgBoard->setFrame(phoneTable()); });
+    platform::AnimationOptions options;
+    options.layoutSubviews = true;
+    options.allowUserInteraction = true;
+    const platform::Rect frame = CardTableSpots::phoneTable(!isGameEnd());
+    platform::View::animateWithDuration(CardTableSpots::kTableChangeSeconds, options,
+        [this, frame] { m_imgBoard->setFrame(frame); });
 }

@@ -257,7 +257,8 @@ protected:
     // The turn bar's frame at a display seat, where the table ties it to the
     // seat; none: the bar stands at the table's spot beside the seat.
     virtual std::optional<platform::Rect> turnBarFrame(int32_t) const { return std::nullopt; }
-    // The table picture's frame on the phone once a game has begun.
+    // The table picture's frame on the phone for the game state now (the one
+    // animationBoard moves it to).
     virtual platform::Rect phoneTable() const;
     // Whether the chat bubbles keep off the table's rim (on the tablet).
     virtual bool bubblesKeepOffRim() const { return false; }

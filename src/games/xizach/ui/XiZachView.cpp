@@ -4,16 +4,13 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
-#include "app/ui/CustomLabel.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TableSeats.h"
-#include "games/common/ui/TurnClock.h"
 #include "games/common/ui/CardView.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -68,36 +65,42 @@ void XiZachView::viewWillAppear(bool animated)
 
 platform::Point XiZachView::barCentreWithoutSeat() const
 {
-    // The deck lies on the table's centre; the bar runs just under it.
-    const platform::Point middle = BetTableView::barCentreWithoutSeat();
+    // The deck lies on the table's centre as the table lay when the screen
+    // came into view; the bar runs just above it, clear of the user's name
+    // that the game writes under the deck.
     if (!m_btnBaiBot || !m_btnBaiBot->superview())
-        return middle;
-    return { middle.x, m_btnBaiBot->frame().maxY() + (Util::isPad() ? 16 : 8) };
+        return BetTableView::barCentreWithoutSeat();
+    const platform::Rect deck = m_btnBaiBot->frame();
+    return { deck.midX(), deck.minY() - (Util::isPad() ? 14 : 5) };
 }
 
 void XiZachView::viewWillDisappear(bool animated)
 {
     BetTableView::viewWillDisappear(animated);
+    removeBetLabels();
     if (m_btnBaiBot)
         m_btnBaiBot->removeFromSuperview();
+}
+
+void XiZachView::unsetSeatInfoWithSeat(int32_t seat)
+{
+    BetTableView::unsetSeatInfoWithSeat(seat);
+    if (seat != 2)
+        return;
+    if (auto avatar = ava(2))
+        avatar->setImage(nullptr);
 }
 
 void XiZachView::resetView()
 {
     stopBlink();
-    m_handsShownLarge = false;
     BetTableView::resetView();
     m_nextPlayer = -1;
 }
 
 // --- buttons ---
 
-void XiZachView::resetCard(int32_t clearCards)
-{
-    BetTableView::resetCard(clearCards);
-    if (m_btnBaiBot)
-        m_btnBaiBot->setHidden(false);
-}
+
 
 void XiZachView::clickViewPlayerInfo(platform::Control& infoButton)
 {
@@ -110,9 +113,13 @@ void XiZachView::clickViewPlayerInfo(platform::Control& infoButton)
         GameCardView::clickViewPlayerInfo(infoButton);
         return;
     }
-    // During a game the seat asks the dealer's check, under the same rules as a
-    // tap on that player's cards: only the owner, on his turn, once per hand.
-    xetBaiWithPlayer(*userId);
+    // During a game the seat asks the dealer's check while the dealer is to
+    // act; unlike a tap on the cards it leaves the hand unmarked.
+    if (m_nextPlayer != ownerID())
+        return;
+    auto record = recordWithId(*userId);
+    if (record && !record->isDaXet())
+        performIntent("check hand", m_intents.onCheckHand, *userId);
 }
 
 void XiZachView::clickRutBai(platform::Control&) { doRutBai(); }
@@ -135,9 +142,6 @@ void XiZachView::startWithInterval(int8_t interval, int32_t whoMove, const std::
     if (auto button = btnStart())
         button->setHidden(true);
     createBottomMenu(whoMove == myId() ? 3 : 0);
-    m_handsShownLarge = false;
-    if (m_btnBaiBot)
-        m_btnBaiBot->setHidden(false);
     beginGame(interval, myCards, kStartCards, false);
     noteCurrentPlayerWithPlayer(whoMove);
     zoomIn();
@@ -148,7 +152,7 @@ void XiZachView::getRemainTimeWithPlayerId(int32_t who, int8_t seconds)
     if (isGameEnd())
         return;
     m_nextPlayer = who;
-    startClock(TurnClock::intervalFromByte(static_cast<uint8_t>(seconds)));
+    startClock(seconds);
     createBottomMenu(who == myId() ? 3 : 0);
     announceTurnOf(who);
     noteCurrentPlayerWithPlayer(who);
@@ -157,25 +161,12 @@ void XiZachView::getRemainTimeWithPlayerId(int32_t who, int8_t seconds)
 void XiZachView::announceTurnOf(int32_t who)
 {
     if (who == ownerID()) {
-        m_turnNoticeBubble = 4;
-        m_turnNotice = Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), xiZachText("VURO_owner") });
-    } else {
-        const int32_t ownerSeat = getSeatFromID(ownerID());
-        m_turnNoticeBubble = ownerSeat < 0 ? 0 : ownerSeat;
-        m_turnNotice = Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), getPlayerNameFromID(who) });
-    }
-    showChatWithSeat(m_turnNoticeBubble, m_turnNotice);
-}
-
-// The dealer's last turn notice goes with the game: the results name no turn.
-void XiZachView::withdrawTurnNotice()
-{
-    auto chat = chatBubble(m_turnNoticeBubble);
-    if (!chat || chat->isHidden() || chat->subviews().empty())
+        showChatWithSeat(4, Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), xiZachText("VURO_owner") }));
         return;
-    auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
-    if (label && label->text() == m_turnNotice)
-        hideChat(m_turnNoticeBubble);
+    }
+    const int32_t ownerSeat = getSeatFromID(ownerID());
+    showChatWithSeat(ownerSeat < 0 ? 0 : ownerSeat,
+        Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), getPlayerNameFromID(who) }));
 }
 
 void XiZachView::playingWithInterval(int8_t, int32_t, const std::vector<ShownHand>&) { watchRunningGame(); }
@@ -187,7 +178,6 @@ void XiZachView::stopGame()
     finishGame();
     zoomOut();
     stopBlink();
-    withdrawTurnNotice();
 }
 
 void XiZachView::updateMoneyForPlayer(int32_t userId, int32_t amount)
@@ -232,15 +222,17 @@ void XiZachView::showCurrentPlayerName()
     performAfterDelay("blinkName", kBlinkSeconds, [this] { showCurrentPlayerName(); });
 }
 
-double XiZachView::nameSize() { return Util::isPad() ? kNameSizeTablet : kNameSizePhone; }
-
 void XiZachView::zoomIn()
 {
-    // The names stay by their avatars, in bold; the blink shows whose turn it is.
-    std::array<NamePlace, 4> places;
-    for (size_t seat = 0; seat < places.size(); ++seat)
-        places[seat] = { m_namePoint[seat], seat % 2 == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center };
-    moveNames(places, platform::Font::boldSystemFont(nameSize()));
+    using platform::TextAlignment;
+    const bool pad = Util::isPad();
+    const std::array<NamePlace, 4> places { {
+        { pad ? platform::Point { 510, 480 } : platform::Point { 240, 180 }, TextAlignment::Center },
+        { pad ? platform::Point { 700, 400 } : platform::Point { 345, 120 }, TextAlignment::Left },
+        { pad ? platform::Point { 510, 220 } : platform::Point { 240, 106 }, TextAlignment::Center },
+        { pad ? platform::Point { 180, 400 } : platform::Point { 135, 120 }, TextAlignment::Right },
+    } };
+    moveNames(places, platform::Font::boldSystemFont(kNameSize));
 }
 
 void XiZachView::zoomOut()
@@ -248,7 +240,7 @@ void XiZachView::zoomOut()
     std::array<NamePlace, 4> places;
     for (size_t seat = 0; seat < places.size(); ++seat)
         places[seat] = { m_namePoint[seat], seat % 2 == 0 ? platform::TextAlignment::Left : platform::TextAlignment::Center };
-    moveNames(places, platform::Font::systemFont(nameSize()));
+    moveNames(places, platform::Font::systemFont(kNameSize));
     m_blinkingSeat = -1;
 }
 
@@ -272,20 +264,16 @@ void XiZachView::moveNames(const std::array<NamePlace, 4>& places, const platfor
 
 platform::Point XiZachView::dealPlace(int32_t seat, int32_t p) const
 {
-    const int W = UIController::screenWidth();
-    const int H = tableHeight();
+    const int32_t W = UIController::screenWidth();
+    const int32_t H = tableHeight();
+    const double cw = CardView::cardWidth();
     const double ch = CardView::cardHeight();
-    if (seat == 0)
-        return { W / 2 - (1 - p) * cardStep(0) + 30, H - ch / 2 };
-    // The other hands lie smaller, the side seats' beside their seats instead
-    // of full size over them.
-    return otherSeatCardCentre(seat, p, 2, cardStep(seat));
-}
-
-double XiZachView::topRowMiddle() const
-{
-    // The first two cards lie 40 apart, the first 10 left of the middle.
-    return UIController::screenWidth() / 2 + 30 - kCardSpacing / 2;
+    switch (seat) {
+    case 1: return { W - cw / 2, p * kCardSpacing + H / 2 - 24 };
+    case 2: return { W / 2 - (1 - p) * kCardSpacing + 30, ch / 2 };
+    case 3: return { cw / 2, p * kCardSpacing + H / 2 - 20 };
+    default: return { W / 2 - (1 - p) * kCardSpacing + 30, H - ch / 2 };
+    }
 }
 
 void XiZachView::bringBubblesOverDealtCard(int32_t)
@@ -312,25 +300,19 @@ void XiZachView::rutBaiWithCardId(int8_t cardId, int32_t playerId)
     PlaySound::playSoundWithSource(Resources::getInstance().bai_chia_bai);
     auto card = tableCard(cardId, playerId, false);
     placeAtDealOrigin(card);
-    const auto hand = cardsAtSeat(seat);
-    const double step = cardStep(seat);
+    // Along the hand (across at the bottom and top, down at the sides) the
+    // cards held slide back by half a step and the new one lands a step past
+    // the last of them.
+    const bool across = seat == 0 || seat == 2;
     platform::View::beginAnimations("chiabai");
     platform::View::setAnimationDuration(kDrawSeconds);
     platform::Point landing = dealPlace(seat, 0);
-    if (seat == 0) {
-        for (const auto& earlier : hand) {
-            platform::Point c = earlier->center();
-            c.x -= step / 2;
-            earlier->setCenter(c);
-            landing = c;
-            landing.x += step;
-        }
-    } else {
-        // The other rows keep their own order: a side seat's grows inwards.
-        const auto count = static_cast<int32_t>(hand.size()) + 1;
-        for (int32_t k = 0; k + 1 < count; ++k)
-            hand[static_cast<size_t>(k)]->setCenter(otherSeatCardCentre(seat, k, count, step));
-        landing = otherSeatCardCentre(seat, count - 1, count, step);
+    for (const auto& earlier : cardsAtSeat(seat)) {
+        platform::Point c = earlier->center();
+        (across ? c.x : c.y) -= kCardSpacing / 2;
+        earlier->setCenter(c);
+        landing = c;
+        (across ? landing.x : landing.y) += kCardSpacing;
     }
     card->setCenter(landing);
     raiseButtons();
@@ -373,81 +355,8 @@ void XiZachView::showCardsWithPlayers(int32_t, const std::vector<ShownHand>& han
             bytes.push_back(static_cast<uint8_t>(record.cards[static_cast<size_t>(k)] & 0xff));
         moveWithPlayerId(record.userId, bytes);
     }
-    // Nothing is drawn once the hands are shown: the deck makes room for them.
-    if (m_btnBaiBot)
-        m_btnBaiBot->setHidden(true);
-    layShownHands();
     if (auto button = btnStart())
         button->setHidden(false);
-}
-
-double XiZachView::otherSeatCardScale() const
-{
-    return m_handsShownLarge && !Util::isPad() ? kShownCardScalePhone : BetTableView::otherSeatCardScale();
-}
-
-std::optional<platform::Rect> XiZachView::shownStake(int32_t seat) const
-{
-    auto bet = lblCuoc(seat);
-    if (!bet || bet->isHidden() || bet->text().empty())
-        return std::nullopt;
-    const platform::Rect frame = bet->frame();
-    const double width = std::min(frame.width(), bet->font().widthOf(bet->text()));
-    return platform::Rect { frame.midX() - width / 2, frame.minY(), width, frame.height() };
-}
-
-void XiZachView::layShownHands()
-{
-    if (Util::isPad())
-        return;
-    m_handsShownLarge = true;
-    const double scale = otherSeatCardScale();
-    const double width = CardView::cardWidth() * scale;
-    const double height = CardView::cardHeight() * scale;
-    const double screenWidth = UIController::screenWidth();
-    const double middle = screenWidth / 2.0;
-    const double gap = kShownRowGapPhone;
-    auto sideBet = lblCuoc(3);
-    if (!sideBet)
-        return;
-    // The top row stays at the top, where it was dealt, off the window's edge
-    // and clear of the buttons on either side, its seat's bubble free to stand
-    // past it; every bet on the felt then stays whole. The side rows lie
-    // under their seats' bets, each from the felt's edge on its seat's side
-    // towards the middle, short of the user's bet that lies between them.
-    // (Hidden buttons count too: the top-up and lottery buttons come and go with the games.)
-    const auto [topLeft, topRight] = topRowRoom(kTopRowClearOfButtons, true);
-    // The larger top row keeps the foot of the row dealt, above the rim.
-    const double topRowFoot = dealPlace(2, 0).y + CardView::cardHeight() * BetTableView::otherSeatCardScale() / 2;
-    const double sideRowTop = sideBet->frame().maxY() + gap / 2;
-    const double sideEdge = dealPlace(3, 0).x - width / 2;
-    double sideInner = middle - gap;
-    if (auto mine = shownStake(0))
-        sideInner = std::min({ sideInner, mine->minX() - gap, screenWidth - mine->maxX() - gap });
-    for (int32_t seat = 1; seat < 4; ++seat) {
-        const auto hand = cardsAtSeat(seat);
-        const auto count = static_cast<int32_t>(hand.size());
-        if (count == 0)
-            continue;
-        const double reach = seat == 2 ? topRight - topLeft : sideInner - sideEdge;
-        double step = cardStep(seat);
-        if (count > 1)
-            step = std::min(step, (reach - width) / (count - 1));
-        const double rowWidth = width + (count - 1) * step;
-        double first = topLeft;
-        double top = topRowFoot - height;
-        if (seat != 2) {
-            first = seat == 3 ? sideEdge : screenWidth - sideEdge - rowWidth;
-            top = sideRowTop;
-        }
-        for (int32_t k = 0; k < count; ++k) {
-            const auto& card = hand[static_cast<size_t>(k)];
-            card->setTransform(platform::AffineTransform::scale(scale, scale));
-            card->setCenter({ first + k * step + width / 2, top + height / 2 });
-        }
-    }
-    raiseButtons();
-    keepBubblesClearOfCards();
 }
 
 void XiZachView::doFireWithCardId(int8_t cardId)

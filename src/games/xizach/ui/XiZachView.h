@@ -4,12 +4,10 @@
 #include "games/xizach/network/XiZachScreen.h"
 #include "games/xizach/ui/XiZachIntents.h"
 #include "platform/ui/Point.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/TextStyle.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +15,6 @@
 namespace platform {
 class Button;
 class Font;
-class Label;
 }
 
 // The Xì dách table (game 2): two cards to every seated player, the user's face
@@ -38,8 +35,7 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void resetView() override;
-    // The deck comes back for the next game.
-    void resetCard(int32_t clearCards) override;
+    void unsetSeatInfoWithSeat(int32_t displaySeat) override;
 
     // --- buttons ---
     void clickViewPlayerInfo(platform::Control& infoButton) override;
@@ -80,59 +76,34 @@ public:
     static constexpr double kCoinSoundPause = 1.5;
     // Cards of a hand lie this far apart.
     static constexpr double kCardSpacing = 40;
-    // The step between the cards of a display seat's hand: the side seats'
-    // cards are smaller and lie closer.
-    double cardStep(int32_t seat) const
-    {
-        return seat == 0 || seat == 2 ? kCardSpacing : kCardSpacing * otherSeatCardScale();
-    }
+    // The names' size, in the zoomed layout (bold) and out of it.
+    static constexpr double kNameSize = 15;
 
 protected:
-    // Under the deck, in the middle of the table.
+    // Over the deck, in the middle of the table.
     platform::Point barCentreWithoutSeat() const override;
     const char* turnStartKey() const override { return "VURO_botBai"; }
     const char* turnSecondKey() const override { return "VURO_dangBai"; }
     void doTurnStart() override { doRutBai(); }
     void doTurnSecond() override { doDangBai(); }
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
-    double topRowMiddle() const override;
-    // On the phone the hands shown at a game's end lie larger than in play,
-    // so that they are read and compared at a glance.
-    double otherSeatCardScale() const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
     bool bubblesKeepOffRim() const override { return true; }
 
 private:
-    void withdrawTurnNotice();
     struct NamePlace {
         platform::Point centre;
         platform::TextAlignment alignment = platform::TextAlignment::Left;
     };
-    // The names' size, in proportion to the seats on the tablet.
-    static double nameSize();
-    static constexpr double kNameSizePhone = 15;
-    static constexpr double kNameSizeTablet = 20;
     // Moves the four name labels in the zoom's animation.
     void moveNames(const std::array<NamePlace, 4>& places, const platform::Font& font);
     void stopBlink();
     void announceTurnOf(int32_t who);
-    // Lays the other seats' hands shown at the game's end at their larger size,
-    // each row kept to its own side of the table and clear of every bet.
-    void layShownHands();
-    // Where a seat's bet is written, none while it shows nothing.
-    std::optional<platform::Rect> shownStake(int32_t seat) const;
-    static constexpr double kShownCardScalePhone = 0.7;
-    // Between a larger row and what it keeps clear of.
-    static constexpr double kShownRowGapPhone = 4;
 
     XiZachIntents m_intents;
     int32_t m_nextPlayer = -1;
-    int32_t m_turnNoticeBubble = -1;
-    std::string m_turnNotice;
     std::shared_ptr<platform::Button> m_btnBaiBot;
     int32_t m_blinkingSeat = -1;
     std::array<platform::Point, 4> m_namePoint {};
     bool m_waitToPlayNextSound = false;
-    // Whether the other seats' hands lie at their shown size.
-    bool m_handsShownLarge = false;
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/TextStyle.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -79,8 +80,8 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
     deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 180, 248 }, { 240, 248 }, { 300, 248 } }));
-    // The other hands lie at half size on the felt, from the side seat's edge inwards.
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 139, 168 }, { 171, 168 } }));
+    // The left hand lies top to bottom at the window's edge.
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 30, 64 }, { 30, 144 }, { 30, 224 } }));
     EXPECT_TRUE(baiCao->cardsAtSeat(1).empty());
     EXPECT_EQ(baiCao->cardsOnTable().size(), 9u);
     for (const auto& card : baiCao->cardsAtSeat(0))
@@ -129,14 +130,15 @@ TEST_F(BaiCaoGameFlowTest, BetsDealsRevealsAndEndsAGameThenContinues)
     EXPECT_EQ(secondTitle(), text("VURO_dat_cuoc"));
 }
 
-// The user's three cards and the top seat's lie where the deal puts them on
-// either size: the user's side by side on the bottom of the table's height
-// (the window less one strip), the top seat's side by side on the line of a
-// full card's centre, off the window's top edge.
+// Every hand lies where the deal puts it, on either size: the user's and the
+// top seat's side by side a card apart, the user's on the foot of the table's
+// height (the window less one strip), the top seat's on the line of a full
+// card's centre; the side seats' hands top to bottom at the window's edges,
+// centred on the table's height. No seat stands under a hand, and the game's
+// end moves none of them.
 struct DealPlaces {
     platform::Device::Idiom idiom;
-    std::vector<platform::Point> mine;
-    std::vector<platform::Point> top;
+    std::vector<platform::Point> places[4];
 };
 
 class BaiCaoDealPlacesTest : public BaiCaoGameFlowTest, public ::testing::WithParamInterface<DealPlaces> {
@@ -144,63 +146,48 @@ protected:
     ~BaiCaoDealPlacesTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
 };
 
-TEST_P(BaiCaoDealPlacesTest, TheUsersAndTheTopSeatsCardsLieWhereTheDealPutsThem)
+TEST_P(BaiCaoDealPlacesTest, EveryHandLiesWhereTheDealPutsItAndStaysThereAtTheEnd)
 {
+    constexpr int32_t kDung = 11;
     platform::Device::setIdiom(GetParam().idiom);
-    joinBaiCao();
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    joinBaiCao(kAn, seats);
     deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
     waitForDeal();
-    EXPECT_EQ(centresAt(0), GetParam().mine);
-    EXPECT_EQ(centresAt(2), GetParam().top);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(centresAt(seat), GetParam().places[seat]) << "seat " << seat;
+    // The seats stand clear of every hand.
+    EXPECT_EQ(seatsUnderCards(), std::vector<std::string> {});
+    std::vector<std::vector<platform::Rect>> dealt;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        dealt.emplace_back();
+        for (const auto& card : baiCao->cardsAtSeat(seat))
+            dealt.back().push_back(card->frame());
+    }
+    deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 12, 26, 51 } }, { kDung, { 0, 1, 2 } } }),
+        [&] { return baiCao->isGameEnd(); });
+    driver.advance(1.0);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const auto hand = baiCao->cardsAtSeat(seat);
+        ASSERT_EQ(hand.size(), dealt[static_cast<size_t>(seat)].size());
+        for (size_t k = 0; k < hand.size(); ++k) {
+            EXPECT_TRUE(hand[k]->showsFace()) << "seat " << seat;
+            EXPECT_TRUE(hand[k]->frame() == dealt[static_cast<size_t>(seat)][k]) << "seat " << seat << ", card " << k;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BaiCaoDealPlacesTest,
-    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 180, 248 }, { 240, 248 }, { 300, 248 } },
-                          { { 210, 40 }, { 240, 40 }, { 270, 40 } } },
-        DealPlaces { platform::Device::Idiom::Pad, { { 392, 648 }, { 512, 648 }, { 632, 648 } },
-            { { 428, 80 }, { 512, 80 }, { 596, 80 } } }),
+    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone,
+                          { { { 180, 248 }, { 240, 248 }, { 300, 248 } }, { { 450, 64 }, { 450, 144 }, { 450, 224 } },
+                              { { 180, 40 }, { 240, 40 }, { 300, 40 } }, { { 30, 64 }, { 30, 144 }, { 30, 224 } } } },
+        DealPlaces { platform::Device::Idiom::Pad,
+            { { { 392, 648 }, { 512, 648 }, { 632, 648 } }, { { 964, 204 }, { 964, 364 }, { 964, 524 } },
+                { { 392, 80 }, { 512, 80 }, { 632, 80 } }, { { 60, 204 }, { 60, 364 }, { 60, 524 } } } }),
     [](const ::testing::TestParamInfo<DealPlaces>& info) {
         return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
     });
-
-// On the phone the top seat's hand shown at the end reads at a larger size,
-// each card whole, and covers no seat's bet, name or money.
-TEST_F(BaiCaoGameFlowTest, AtTheEndTheTopSeatsHandReadsLargerAndCoversNoBetOrName)
-{
-    joinBaiCao();
-    deliver(betReply(kCuong, 1500000), [&] { return baiCao->lblCuoc(2)->text() == zel(1500000); });
-    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
-    waitForDeal();
-    deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 12, 26, 51 } } }),
-        [&] { return baiCao->isGameEnd(); });
-    driver.advance(1.0);
-    std::vector<platform::Rect> texts;
-    for (int32_t seat = 0; seat < 4; ++seat) {
-        for (const auto& label : { baiCao->lblCuoc(seat), baiCao->lblName(seat), baiCao->lblMoney(seat) }) {
-            if (!label || label->isHidden() || label->text().empty())
-                continue;
-            const double width = std::min(label->frame().width(), label->font().widthOf(label->text()));
-            const double left = label->textAlignment() == platform::TextAlignment::Center
-                ? label->frame().midX() - width / 2
-                : label->frame().minX();
-            texts.push_back({ left, label->frame().minY(), width, label->frame().height() });
-        }
-    }
-    const auto hand = baiCao->cardsAtSeat(2);
-    ASSERT_EQ(hand.size(), 3u);
-    for (size_t k = 0; k < hand.size(); ++k) {
-        const platform::Rect frame = hand[k]->frame();
-        SCOPED_TRACE(testing::Message() << "card at " << frame.minX() << "," << frame.minY());
-        EXPECT_TRUE(hand[k]->showsFace());
-        EXPECT_GE(frame.width(), CardView::cardWidth() * 2 / 3);
-        EXPECT_GE(frame.minY(), 4);
-        if (k > 0) {
-            EXPECT_GE(frame.minX(), hand[k - 1]->frame().maxX());
-        }
-        for (const auto& text : texts)
-            EXPECT_FALSE(frame.intersects(text)) << "text at " << text.minX() << "," << text.minY();
-    }
-}
 
 TEST_F(BaiCaoGameFlowTest, ABonusOfNoMoneyStillShowsItsText)
 {

@@ -26,9 +26,7 @@ const struct BetFrames {
     double fontSize;
 } kBetFrames[] = {
     { Idiom::Phone, { { 180, 190, 120, 20 }, { 290, 130, 120, 20 }, { 180, 75, 120, 20 }, { 70, 130, 120, 20 } }, 15 },
-    // The tablet's bets are written larger, to read on the larger table, and
-    // the side bets stand inside the rim rather than across it.
-    { Idiom::Pad, { { 410, 510, 200, 28 }, { 628, 334, 200, 28 }, { 410, 163, 200, 28 }, { 196, 334, 200, 28 } }, 22 },
+    { Idiom::Pad, { { 440, 510, 140, 24 }, { 770, 350, 140, 24 }, { 440, 165, 140, 24 }, { 110, 350, 140, 24 } }, 15 },
 };
 
 class BaiCaoBetFramesTest : public BaiCaoTableFlowTest, public ::testing::WithParamInterface<BetFrames> {
@@ -57,28 +55,26 @@ TEST_P(BaiCaoBetFramesTest, EachBetStandsAtItsSeatsFrameCentredInBoldHoweverLarg
     EXPECT_FALSE(baiCao->lblCuoc(2)->isHidden());
 }
 
-// On the tablet a bet reads: no smaller than the seats' money, its largest
-// amount within its line, and on the felt or off the table, never across the
-// rim (whose drawn band is wider than the board's border: the rim's inner
-// edge stands 10 points in from the board's edge).
-TEST_F(BaiCaoBetFramesTest, OnTheTabletEachBetReadsOnTheFeltOrOffTheTableNeverAcrossTheRim)
+// Each time the table comes into view its bet labels are made anew, empty: a
+// table left and joined again shows no bet of the table before.
+TEST_P(BaiCaoBetFramesTest, TheBetsAreMadeAnewEachTimeTheTableComesIntoView)
 {
-    constexpr double kRimBand = 10;
-    platform::Device::setIdiom(Idiom::Pad);
+    platform::Device::setIdiom(GetParam().idiom);
     joinBaiCao();
     deliver(betReply(kCuong, 1500000), [&] { return baiCao->lblCuoc(2)->text().starts_with(Util::formatNumber(1500000)); });
-    const std::string largest = baiCao->lblCuoc(2)->text();
-    const platform::Rect board = baiCao->imgBoard()->frame();
-    const platform::Rect felt = board.insetBy(kRimBand, kRimBand);
+    auto before = baiCao->lblCuoc(2);
+    baiCao->viewWillDisappear(false);
+    baiCao->viewDidDisappear(false);
+    EXPECT_FALSE(before->superview());
+    baiCao->viewWillAppear(false);
     for (int32_t seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
         auto label = baiCao->lblCuoc(seat);
         ASSERT_TRUE(label);
-        EXPECT_GE(label->font().pointSize(), baiCao->lblMoney(seat)->font().pointSize());
-        EXPECT_LE(label->font().widthOf(largest), label->frame().width());
-        const platform::Rect frame = label->frame();
-        EXPECT_TRUE(felt.unionWith(frame) == felt || !frame.intersects(board))
-            << frame.minX() << "," << frame.minY() << " " << frame.width() << "x" << frame.height();
+        EXPECT_NE(label, before);
+        EXPECT_EQ(label->text(), "");
+        EXPECT_TRUE(label->frame() == GetParam().frames[seat]);
+        EXPECT_EQ(label->superview(), &baiCao->view());
     }
 }
 
@@ -124,12 +120,38 @@ TEST_F(BaiCaoTableFlowTest, TheDealGivesACardEveryFifteenHundredthsOfASecond)
     expectDeal({ { 0, 2 }, { 2, 2 }, { 3, 2 }, { 0, 1 }, { 2, 1 }, { 3, 1 }, { 0, 0 }, { 2, 0 }, { 3, 0 } }, 0.15);
 }
 
-TEST_F(BaiCaoTableFlowTest, ATurnOfMoreThan127SecondsIsTimed)
+// The game time is a signed byte: 200 reads as -56, a time already over, so
+// the clock times nothing.
+TEST_F(BaiCaoTableFlowTest, TheGameTimeIsASignedByte)
 {
     joinBaiCao();
     deliver(startReply({ 17, 4, 30 }, static_cast<int8_t>(200)), [&] { return baiCao->isStartGame(); });
-    EXPECT_EQ(baiCao->interval(), 200);
+    EXPECT_EQ(baiCao->interval(), -56);
+    EXPECT_EQ(baiCao->dieTime(), 0);
+    deliver(startReply({ 17, 4, 30 }, 20), [&] { return baiCao->interval() == 20; });
     EXPECT_GT(baiCao->dieTime(), 0);
+}
+
+// On the phone the table picture grows to (30,20,420,240) over a second when
+// a game starts and goes back to (66,65,350,170), where the table lays it,
+// when the game ends.
+TEST_F(BaiCaoTableFlowTest, TheTablePictureGrowsForTheGameAndShrinksAtItsEnd)
+{
+    const platform::Rect idle { 66, 65, 350, 170 };
+    const platform::Rect playing { 30, 20, 420, 240 };
+    joinBaiCao();
+    auto board = baiCao->imgBoard();
+    EXPECT_TRUE(board->frame() == idle);
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+    EXPECT_TRUE(board->frame() == playing);
+    driver.advance(0.5);
+    EXPECT_FALSE(board->presentation().frame() == playing);
+    driver.advance(0.5);
+    EXPECT_TRUE(board->presentation().frame() == playing);
+    deliver(stopReply({ { kMe, { 17, 4, 30 } } }), [&] { return baiCao->isGameEnd(); });
+    EXPECT_TRUE(board->frame() == idle);
+    driver.advance(1.0);
+    EXPECT_TRUE(board->presentation().frame() == idle);
 }
 
 } // namespace

@@ -10,11 +10,16 @@
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TextStyle.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 
 BetTableTest::BetTableTest()
     : CardTableFixture({ &BaiCaoMessageHandler::registerWithGameController,
@@ -118,6 +123,45 @@ platform::Point BetTableTest::onScreen(platform::Point inView) const
     const platform::Rect bounds = table->view().bounds();
     const platform::Point centre = testing_support::UiDriver::centreOf(table->view());
     return { centre.x - bounds.size.width / 2 + inView.x, centre.y - bounds.size.height / 2 + inView.y };
+}
+
+std::vector<std::string> BetTableTest::seatsUnderCards() const
+{
+    std::vector<std::string> under;
+    auto written = [](const platform::Label& label) {
+        const double width = std::min(label.frame().width(), label.font().widthOf(label.text()));
+        double left = label.frame().minX();
+        if (label.textAlignment() == platform::TextAlignment::Center)
+            left = label.frame().midX() - width / 2;
+        else if (label.textAlignment() == platform::TextAlignment::Right)
+            left = label.frame().maxX() - width;
+        // The line's glyphs, centred in the label's height.
+        const double height = std::min(label.frame().height(), label.font().pointSize());
+        return platform::Rect { left, label.frame().midY() - height / 2, width, height };
+    };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        std::vector<std::pair<std::string, platform::Rect>> parts;
+        if (auto frame = table->btnSeat(seat); frame && !frame->isHidden())
+            parts.emplace_back("avatar's frame", frame->frame());
+        if (auto avatar = table->ava(seat); avatar && !avatar->isHidden())
+            parts.emplace_back("avatar", avatar->frame());
+        if (auto mark = table->okMark(seat); mark && !mark->isHidden() && mark->image())
+            parts.emplace_back("mark", mark->frame());
+        for (const auto& [what, label] : { std::pair { "name", table->lblName(seat) }, { "money", table->lblMoney(seat) },
+                 { "bet", table->lblCuoc(seat) } }) {
+            if (label && !label->isHidden() && !label->text().empty())
+                parts.emplace_back(what, written(*label));
+        }
+        for (const auto& card : table->cardsOnTable()) {
+            for (const auto& [what, frame] : parts) {
+                if (card->frame().intersects(frame)) {
+                    under.push_back("seat " + std::to_string(seat) + "'s " + what + " under a card at "
+                        + std::to_string(card->frame().minX()) + "," + std::to_string(card->frame().minY()));
+                }
+            }
+        }
+    }
+    return under;
 }
 
 bool BetTableTest::bubbleSays(int32_t bubble, const std::string& line) const

@@ -58,6 +58,9 @@ protected:
     // A point of the table's view, in window coordinates.
     platform::Point onScreen(platform::Point inView) const;
     bool bubbleSays(int32_t bubble, const std::string& line) const;
+    // What of a seat (its avatar's frame, its mark, its name, money and bet
+    // as written) lies under a card on the table: one line each.
+    std::vector<std::string> seatsUnderCards() const;
 
     // A card of the deal: its display seat and its place in that seat's hand.
     struct DealtCard {

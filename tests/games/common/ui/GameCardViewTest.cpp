@@ -5,6 +5,7 @@
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/TurnClock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -319,6 +320,43 @@ TEST_F(GameCardViewTest, MoneyTextFliesFromTheTableToAWinnerAndGoes)
     EXPECT_EQ(fly->text(), "+250");
     ui->advance(1.0);
     EXPECT_EQ(table->view().subviews().size(), before);
+}
+
+// On the phone the table picture takes (30,20,420,240) while a game runs and
+// (66,65,350,170) while none does, moving there over one second; the tablet's
+// keeps its frame.
+TEST_F(GameCardViewTest, TheTablePictureGrowsForAGameAndShrinksAfterItOverASecondOnThePhone)
+{
+    const platform::Rect playing { 30, 20, 420, 240 };
+    const platform::Rect idle { 66, 65, 350, 170 };
+    auto table = join(3, 4, kMe, 100, { kMe, 8 });
+    auto board = table->imgBoard();
+    ASSERT_TRUE(board);
+    const struct {
+        bool gameRuns;
+        platform::Rect frame;
+    } steps[] = { { true, playing }, { false, idle }, { true, playing } };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.gameRuns ? "a game runs" : "no game runs");
+        const platform::Rect from = board->frame();
+        table->setIsGameEnd(!step.gameRuns);
+        table->animationBoard();
+        EXPECT_TRUE(board->frame() == step.frame);
+        ui->advance(0.5);
+        const platform::Rect halfway = board->presentation().frame();
+        EXPECT_FALSE(halfway == from);
+        EXPECT_FALSE(halfway == step.frame);
+        ui->advance(0.5);
+        EXPECT_TRUE(board->presentation().frame() == step.frame);
+    }
+
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    auto tablet = join(3, 4, kMe, 100, { kMe, 8 });
+    const platform::Rect laid = tablet->imgBoard()->frame();
+    tablet->setIsGameEnd(false);
+    tablet->animationBoard();
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    EXPECT_TRUE(tablet->imgBoard()->frame() == laid);
 }
 
 TEST_F(GameCardViewTest, LeavingBetweenGamesSendsTheLeaveAndPops)

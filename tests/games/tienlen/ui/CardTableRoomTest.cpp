@@ -442,8 +442,10 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
 }
 
 // The top seat's cards at the bet tables, dealt, drawn and shown at the end:
-// each stands off the window's top edge, above the seat's bet (where its text
-// can run, the label's whole width) and apart from the buttons of the top row.
+// each apart from the buttons of the top row; on the tablet full size from
+// the window's top edge; on the phone half size on a full card's centre line,
+// off the window's top edge and above the seat's bet (where its text can run,
+// the label's whole width).
 class TopSeatCardsTest : public CardTableRoomTest { };
 
 TEST_P(TopSeatCardsTest, StandOffTheWindowsTopAboveTheSeatsBetAndApartFromTheButtons)
@@ -470,8 +472,14 @@ TEST_P(TopSeatCardsTest, StandOffTheWindowsTopAboveTheSeatsBetAndApartFromTheBut
         const platform::Rect frame = card->frame();
         SCOPED_TRACE(testing::Message() << state.name << ": card at " << frame.minX() << "," << frame.minY() << " "
                                         << frame.width() << "x" << frame.height());
-        EXPECT_GE(frame.minY(), kBelowTheTop);
-        EXPECT_LE(frame.maxY() + kAboveTheBet, betFrame.minY());
+        if (std::get<1>(GetParam()) == Idiom::Pad) {
+            EXPECT_EQ(frame.minY(), 0);
+            EXPECT_EQ(frame.height(), CardView::cardHeight());
+        } else {
+            EXPECT_EQ(frame.midY(), CardView::cardHeight() / 2);
+            EXPECT_GE(frame.minY(), kBelowTheTop);
+            EXPECT_LE(frame.maxY() + kAboveTheBet, betFrame.minY());
+        }
         const platform::Rect around { frame.minX() - kApartFromButtons, frame.minY() - kApartFromButtons,
             frame.width() + 2 * kApartFromButtons, frame.height() + 2 * kApartFromButtons };
         for (const auto& [name, rect] : buttons)

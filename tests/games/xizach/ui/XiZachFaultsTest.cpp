@@ -8,6 +8,7 @@
 #include "platform/ui/Point.h"
 #include "transport/Message.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(XiZachFaultsTest, ANewStartInTheMiddleOfADealDealsTheNewHandsWhole)
     deliver(startReply(kCuong, { 6, 41 }), [&] { return xiZach->cardsAtSeat(0)[0]->cardID() == 6; });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 30, 124 }, { 30, 164 } }));
     EXPECT_EQ(xiZach->cardsOnTable().size(), 6u);
 }
 
@@ -103,14 +104,14 @@ TEST_F(XiZachFaultsTest, AKickOfTheUserAfterTheTableLeftTheStackPopsNothingAndSh
 }
 
 
-// The user's two cards and the top seat's lie where the deal puts them on
-// either size: 40 points apart, the user's hand on the bottom of the table's
-// height (the window less one strip), the top seat's smaller cards on the line
-// of a full card's centre, off the window's top edge.
+// Every hand lies where the deal puts it, on either size: the user's and the
+// top seat's 40 apart across, the user's on the foot of the table's height (the
+// window less one strip), the top seat's on the line of a full card's centre;
+// the side seats' 40 apart down the window's edges, about the table's middle.
+// No seat stands under a hand, with two cards a hand or five.
 struct DealPlaces {
     platform::Device::Idiom idiom;
-    std::vector<platform::Point> mine;
-    std::vector<platform::Point> top;
+    std::vector<platform::Point> places[4];
 };
 
 class XiZachDealPlacesTest : public XiZachFaultsTest, public ::testing::WithParamInterface<DealPlaces> {
@@ -118,21 +119,57 @@ protected:
     ~XiZachDealPlacesTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
 };
 
-TEST_P(XiZachDealPlacesTest, TheUsersAndTheTopSeatsCardsLieWhereTheDealPutsThem)
+TEST_P(XiZachDealPlacesTest, EveryHandLiesWhereTheDealPutsIt)
 {
+    constexpr int32_t kDung = 11;
     platform::Device::setIdiom(GetParam().idiom);
-    joinXiZach();
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    joinXiZach(kAn, seats);
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
-    EXPECT_EQ(centresAt(0), GetParam().mine);
-    EXPECT_EQ(centresAt(2), GetParam().top);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(centresAt(seat), GetParam().places[seat]) << "seat " << seat;
+    // The seats stand clear of every hand, however many cards it holds.
+    EXPECT_EQ(seatsUnderCards(), std::vector<std::string> {});
+    for (const int32_t who : { kMe, kDung, kCuong, kAn }) {
+        const int32_t seat = xiZach->getSeatFromID(who);
+        for (size_t held = 3; held <= 5; ++held)
+            deliver(drawReply(who, 255), [&] { return xiZach->cardsAtSeat(seat).size() == held; });
+    }
+    driver.advance(0.4);
+    EXPECT_EQ(seatsUnderCards(), std::vector<std::string> {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, XiZachDealPlacesTest,
-    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone, { { 230, 248 }, { 270, 248 } }, { { 230, 40 }, { 270, 40 } } },
-        DealPlaces { platform::Device::Idiom::Pad, { { 502, 648 }, { 542, 648 } }, { { 502, 80 }, { 542, 80 } } }),
+    ::testing::Values(DealPlaces { platform::Device::Idiom::Phone,
+                          { { { 230, 248 }, { 270, 248 } }, { { 450, 120 }, { 450, 160 } }, { { 230, 40 }, { 270, 40 } },
+                              { { 30, 124 }, { 30, 164 } } } },
+        DealPlaces { platform::Device::Idiom::Pad,
+            { { { 502, 648 }, { 542, 648 } }, { { 964, 340 }, { 964, 380 } }, { { 502, 80 }, { 542, 80 } },
+                { { 60, 344 }, { 60, 384 } } } }),
     [](const ::testing::TestParamInfo<DealPlaces>& info) {
         return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
     });
+
+// A drawn card joins its hand: along the hand (across at the bottom and top,
+// down at the sides) every card held moves back 20 and the new one lands 40
+// past the last of them.
+TEST_F(XiZachFaultsTest, ADrawnCardJoinsTheEndOfItsHandAndTheHandSlidesBackHalfAStep)
+{
+    constexpr int32_t kDung = 11;
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    joinXiZach(kAn, seats);
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    for (size_t held = 3; held <= 5; ++held)
+        deliver(drawReply(kDung, 255), [&] { return xiZach->cardsAtSeat(1).size() == held; });
+    driver.advance(0.4);
+    EXPECT_EQ(centresAt(1), (std::vector<platform::Point> { { 450, 60 }, { 450, 100 }, { 450, 140 }, { 450, 180 }, { 450, 220 } }));
+    deliver(drawReply(kMe, 12), [&] { return xiZach->cardsAtSeat(0).size() == 3; });
+    driver.advance(0.4);
+    EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 210, 248 }, { 250, 248 }, { 290, 248 } }));
+}
 
 } // namespace

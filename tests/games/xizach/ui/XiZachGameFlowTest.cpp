@@ -2,10 +2,10 @@
 
 #include "app/Util.h"
 #include "games/common/ui/BCCardView.h"
-#include "games/common/ui/CardView.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "games/xizach/network/XiZachService.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -36,16 +36,12 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
-    // The other hands lie at half size: the top one near the window's top,
-    // right of its seat's avatar and name.
     EXPECT_EQ(centresAt(2), (std::vector<platform::Point> { { 230, 40 }, { 270, 40 } }));
-    EXPECT_LT(xiZach->lblName(2)->frame().maxX(), 230 - 15);
-    EXPECT_LT(xiZach->outletNamed("ava2")->frame().maxX(), xiZach->lblName(2)->frame().minX());
-    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 107, 168 }, { 127, 168 } }));
+    EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 30, 124 }, { 30, 164 } }));
     EXPECT_EQ(shownAt(0), (std::vector<bool> { true, true }));
     EXPECT_EQ(shownAt(3), (std::vector<bool> { false, false }));
-    // The names stay by their avatars during the game; the blink marks the turn.
-    EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
+    // The zoomed table writes the user's name over his hand.
+    EXPECT_EQ(xiZach->lblName(0)->center(), (platform::Point { 240, 180 }));
     // His bet keeps its own place while the game writes the names larger.
     EXPECT_TRUE(xiZach->lblCuoc(0)->frame() == (platform::Rect { 180, 190, 120, 20 }));
     EXPECT_FALSE(xiZach->lblCuoc(0)->isHidden());
@@ -68,15 +64,20 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     deliver(turnReply(kCuong, 15), [&] { return xiZach->nextPlayer() == kCuong; });
     EXPECT_TRUE(bubbleSays(3, turnOf("cuong")));
     EXPECT_EQ(xiZach->blinkingSeat(), 2);
-    // His turn bar runs in the middle of the table, just under the deck that
-    // lies on the table's centre, as it does for every seat.
+    // His turn bar runs in the middle of the table, just over the deck that
+    // lies on the table's centre, as it does for every seat, and clear of the
+    // names the game writes over the table.
     ASSERT_TRUE(xiZach->progressTimer() && xiZach->btnBaiBot());
-    auto barUnderDeck = [&] {
+    auto barOverDeck = [&] {
         const platform::Rect bar = xiZach->progressTimer()->frame();
         const platform::Rect deck = xiZach->btnBaiBot()->frame();
-        return bar.midX() == deck.midX() && bar.minY() >= deck.maxY() && bar.minY() - deck.maxY() < 20;
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            if (bar.intersects(xiZach->lblName(seat)->frame()))
+                return false;
+        }
+        return bar.midX() == deck.midX() && bar.maxY() <= deck.minY() && deck.minY() - bar.maxY() < 20;
     };
-    EXPECT_TRUE(barUnderDeck());
+    EXPECT_TRUE(barOverDeck());
     EXPECT_FALSE(startShown());
     EXPECT_FALSE(secondShown());
     tapView(*xiZach->btnBaiBot());
@@ -87,7 +88,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     // The dealer's turn; his shown hand names a card he drew.
     deliver(turnReply(kAn, 15), [&] { return xiZach->nextPlayer() == kAn; });
     EXPECT_TRUE(bubbleSays(4, text("VURO_nextPlayer") + " " + text("VURO_owner") + "!"));
-    EXPECT_TRUE(barUnderDeck());
+    EXPECT_TRUE(barOverDeck());
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return xiZach->cardsAtSeat(3).size() == 3; });
     deliver(shownReply(kAn, { 1, 2, 3 }), [&] { return shownAt(3) == std::vector<bool> { true, true, true }; });
 
@@ -104,8 +105,8 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
     EXPECT_TRUE(startShown());
     EXPECT_FALSE(secondShown());
     EXPECT_EQ(xiZach->lblName(0)->center(), nameBeside);
-    // The dealer's last turn notice went with the game.
-    EXPECT_FALSE(bubbleSays(4, text("VURO_nextPlayer")));
+    // The dealer's last turn notice stays its time.
+    EXPECT_TRUE(bubbleSays(4, text("VURO_nextPlayer") + " " + text("VURO_owner") + "!"));
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(xiZach->lblName(seat)->textColor(), platform::Color::white());
 
@@ -116,9 +117,9 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
 }
 
 // Whoever reads the results compares the hands and matches each amount to its
-// player: every hand shown is drawn at a size whose corners read, apart from
-// the others, and each player's bubble stands nearer him (his avatar, his
-// mark or his cards) than any other player.
+// player: every hand shown apart from the others, and each player's bubble
+// stands nearer him (his avatar, mark, name, money or cards) than any other
+// player.
 TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
 {
     constexpr int32_t kDung = 11;
@@ -146,6 +147,10 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
         double nearest = distance(frame, xiZach->outletNamed("ava" + std::to_string(seat))->frame());
         if (auto mark = xiZach->okMark(seat); mark && !mark->isHidden() && mark->image())
             nearest = std::min(nearest, distance(frame, mark->frame()));
+        for (const auto& label : { xiZach->lblName(seat), xiZach->lblMoney(seat) }) {
+            if (label && !label->isHidden() && !label->text().empty())
+                nearest = std::min(nearest, distance(frame, label->frame()));
+        }
         for (const auto& card : xiZach->cardsAtSeat(seat))
             nearest = std::min(nearest, distance(frame, card->frame()));
         return nearest;
@@ -153,7 +158,6 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
     for (int32_t seat = 1; seat < 4; ++seat) {
         for (const auto& card : xiZach->cardsAtSeat(seat)) {
             EXPECT_TRUE(card->showsFace()) << "seat " << seat;
-            EXPECT_GE(card->frame().width(), CardView::cardWidth() * 2 / 3) << "seat " << seat;
             for (int32_t other = 0; other < 4; ++other) {
                 for (const auto& theirs : other == seat ? BetTableView::CardViews {} : xiZach->cardsAtSeat(other))
                     EXPECT_FALSE(card->frame().intersects(theirs->frame())) << "seats " << seat << " and " << other;
@@ -168,8 +172,8 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
             }
         }
     }
-    // The deck leaves the table with the game and comes back for the next.
-    EXPECT_TRUE(xiZach->btnBaiBot()->isHidden());
+    // The deck stays on the table through the end and the next game.
+    EXPECT_FALSE(xiZach->btnBaiBot()->isHidden());
     tapStart();
     EXPECT_FALSE(xiZach->btnBaiBot()->isHidden());
 }
@@ -211,34 +215,6 @@ TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
             }
         }
         tapStart();
-    }
-}
-
-// A side seat's money of six figures ends well short of the table's rail on
-// its side, so that the amount and the table read apart.
-TEST_F(XiZachGameFlowTest, ASideSeatsMoneyReadsApartFromTheTable)
-{
-    constexpr int32_t kDung = 11;
-    constexpr double kClearOfRail = 6;
-    auto seats = usualSeats();
-    seats[2] = { kDung, "dung", true };
-    joinXiZach(kAn, seats);
-    const platform::Rect board = xiZach->imgBoard()->frame();
-    for (const int32_t who : { kAn, kCuong, kDung }) {
-        const int32_t seat = xiZach->getSeatFromID(who);
-        if (seat != 1 && seat != 3)
-            continue;
-        SCOPED_TRACE(seat);
-        // Everybody joined with 9,000.
-        deliver(bonusReply(who, 92000, "Thắng"),
-            [&] { return xiZach->lblMoney(seat)->text().starts_with(Util::formatNumber(101000)); });
-        auto money = xiZach->lblMoney(seat);
-        const double width = money->font().widthOf(money->text());
-        ASSERT_LE(width, money->frame().width());
-        if (seat == 3)
-            EXPECT_LE(money->frame().midX() + width / 2 + kClearOfRail, board.minX());
-        else
-            EXPECT_GE(money->frame().midX() - width / 2 - kClearOfRail, board.maxX());
     }
 }
 
@@ -303,6 +279,53 @@ TEST_F(XiZachGameFlowTest, EverySeatStandsApartInsideTheWindowAndNoShownHandCros
     }
 }
 
+// While a game runs the table zooms in: the four names move over the table,
+// the bottom and top ones centred, the right one from its left edge, the left
+// one to its right edge, in bold 15; the end puts them back where the table
+// lays them, aligned as there, in plain 15.
+struct ZoomedNames {
+    platform::Device::Idiom idiom;
+    platform::Point centres[4];
+};
+
+class XiZachZoomTest : public XiZachGameFlowTest, public ::testing::WithParamInterface<ZoomedNames> {
+protected:
+    ~XiZachZoomTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+TEST_P(XiZachZoomTest, TheNamesMoveOverTheTableForTheGameAndBackAfterIt)
+{
+    using platform::TextAlignment;
+    const TextAlignment zoomed[4] { TextAlignment::Center, TextAlignment::Left, TextAlignment::Center, TextAlignment::Right };
+    const TextAlignment laid[4] { TextAlignment::Left, TextAlignment::Center, TextAlignment::Left, TextAlignment::Center };
+    platform::Device::setIdiom(GetParam().idiom);
+    joinXiZach();
+    std::vector<platform::Point> names;
+    for (int32_t seat = 0; seat < 4; ++seat)
+        names.push_back(xiZach->lblName(seat)->center());
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto name = xiZach->lblName(seat);
+        EXPECT_EQ(name->center(), GetParam().centres[seat]) << "seat " << seat;
+        EXPECT_EQ(name->textAlignment(), zoomed[seat]) << "seat " << seat;
+        EXPECT_TRUE(name->font() == platform::Font::boldSystemFont(15)) << "seat " << seat;
+    }
+    deliver(stopReply({ { kMe, { 5, 40 } } }), [&] { return xiZach->isGameEnd(); });
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto name = xiZach->lblName(seat);
+        EXPECT_EQ(name->center(), names[static_cast<size_t>(seat)]) << "seat " << seat;
+        EXPECT_EQ(name->textAlignment(), laid[seat]) << "seat " << seat;
+        EXPECT_TRUE(name->font() == platform::Font::systemFont(15)) << "seat " << seat;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, XiZachZoomTest,
+    ::testing::Values(ZoomedNames { platform::Device::Idiom::Phone, { { 240, 180 }, { 345, 120 }, { 240, 106 }, { 135, 120 } } },
+        ZoomedNames { platform::Device::Idiom::Pad, { { 510, 480 }, { 700, 400 }, { 510, 220 }, { 180, 400 } } }),
+    [](const ::testing::TestParamInfo<ZoomedNames>& info) {
+        return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
+    });
+
 TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
 {
     // The user owns the table; An and Cuong are ready.
@@ -325,10 +348,15 @@ TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
     driver.tapAt(onScreen({ 30, 94 }));
     driver.runUntilIdle();
     EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
-    // Cuong's seat button (under his cards on a phone) asks for his hand once too.
+    // Cuong's seat button asks for his hand at each press, since it marks
+    // nothing; once a tap on his cards has checked his hand it asks nothing.
     auto cuongInfo = std::dynamic_pointer_cast<platform::Control>(xiZach->outletNamed("btnInfo2"));
     ASSERT_TRUE(cuongInfo);
-    xiZach->clickViewPlayerInfo(*cuongInfo);
+    for (int press = 0; press < 2; ++press) {
+        xiZach->clickViewPlayerInfo(*cuongInfo);
+        EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
+    }
+    tapView(*xiZach->cardsAtSeat(2)[1]);
     EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
     xiZach->clickViewPlayerInfo(*cuongInfo);
     EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
@@ -337,6 +365,34 @@ TEST_F(XiZachGameFlowTest, TheDealerChecksAHandOnceOnHisTurnOnly)
     // A tap on the user's own card only plays the turning sound.
     tapView(*xiZach->cardsAtSeat(0)[0]);
     EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_MOVE));
+}
+
+// While the dealer is to act, a seat's button asks for that player's hand
+// whoever presses it; a tap on the cards asks only for the dealer himself.
+TEST_F(XiZachGameFlowTest, ASeatsButtonAsksTheDealersCheckWhileTheDealerIsToAct)
+{
+    joinXiZach();
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    auto cuongInfo = std::dynamic_pointer_cast<platform::Control>(xiZach->outletNamed("btnInfo2"));
+    ASSERT_TRUE(cuongInfo);
+    xiZach->clickViewPlayerInfo(*cuongInfo);
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
+    deliver(turnReply(kAn, 20), [&] { return xiZach->nextPlayer() == kAn; });
+    tapView(*xiZach->cardsAtSeat(2)[1]);
+    EXPECT_FALSE(server.sentBeforeBarrier(XiZachService::CS_ADD_CARD));
+    xiZach->clickViewPlayerInfo(*cuongInfo);
+    EXPECT_EQ(requestPayload(XiZachService::CS_ADD_CARD), (Bytes { 2, 5, 0, 0, 0, 9 }));
+}
+
+// Clearing the top seat takes its avatar's picture too.
+TEST_F(XiZachGameFlowTest, ClearingTheTopSeatDropsItsAvatarsPicture)
+{
+    joinXiZach();
+    auto avatar = xiZach->ava(2);
+    ASSERT_TRUE(avatar && avatar->image());
+    xiZach->unsetSeatInfoWithSeat(2);
+    EXPECT_FALSE(avatar->image());
 }
 
 TEST_F(XiZachGameFlowTest, ABurstOfMoneyEventsPlaysTheCoinSoundOnce)

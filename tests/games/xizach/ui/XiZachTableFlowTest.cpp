@@ -22,14 +22,20 @@ TEST_F(XiZachTableFlowTest, TheDealGivesACardEveryFifteenHundredthsOfASecond)
     expectDeal({ { 0, 0 }, { 2, 0 }, { 3, 0 }, { 0, 1 }, { 2, 1 }, { 3, 1 } }, 0.15);
 }
 
-TEST_F(XiZachTableFlowTest, TurnsOfMoreThan127SecondsAreTimed)
+// The game's and a turn's seconds are signed bytes: from 128 up they read
+// negative, a time already over, and the clock times nothing.
+TEST_F(XiZachTableFlowTest, TheSecondsOfTheGameAndOfATurnAreSignedBytes)
 {
     joinXiZach();
     deliver(startReply(kMe, { 5, 40 }, static_cast<int8_t>(200)), [&] { return xiZach->isStartGame(); });
-    EXPECT_EQ(xiZach->interval(), 200);
-    deliver(turnReply(kCuong, static_cast<int8_t>(150)), [&] { return xiZach->nextPlayer() == kCuong; });
-    EXPECT_EQ(xiZach->interval(), 150);
+    EXPECT_EQ(xiZach->interval(), -56);
+    EXPECT_EQ(xiZach->dieTime(), 0);
+    deliver(turnReply(kCuong, 15), [&] { return xiZach->nextPlayer() == kCuong; });
+    EXPECT_EQ(xiZach->interval(), 15);
     EXPECT_GT(xiZach->dieTime(), 0);
+    deliver(turnReply(kAn, static_cast<int8_t>(150)), [&] { return xiZach->nextPlayer() == kAn; });
+    EXPECT_EQ(xiZach->interval(), -106);
+    EXPECT_EQ(xiZach->dieTime(), 0);
 }
 
 } // namespace
