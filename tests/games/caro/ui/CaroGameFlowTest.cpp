@@ -1,6 +1,8 @@
 #include "CaroTableTest.h"
 
-#include "games/common/ui/TwoPlayerBubbleLook.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "support/RecordingGraphicsContext.h"
@@ -285,6 +287,22 @@ TEST_F(CaroGameFlowTest, AWinningMoveLeavesTheTurnAndTheClockAsTheyWere)
         EXPECT_TRUE(table->imgTimer(2 - c.ringSeat)->isHidden());
         EXPECT_TRUE(table->isInBoard());
     }
+}
+
+// The stake widget stands at (160, 140, 160, 40) on the phone (the tablet's
+// (420, 350, 180, 60) as the screen appears, (420, 340, 180, 60) after a
+// game) with its title in orange; the start button's titles are bold 14.
+TEST_F(CaroGameFlowTest, TheStakeAndTheStartButtonLookAsTheCaroTableSays)
+{
+    joinTable(/*annaOwns=*/false);
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 160, 140, 160, 40 }));
+    EXPECT_EQ(table->btnCuoc()->titleColorForState(platform::ControlStates::Normal), platform::Color::orange());
+    EXPECT_EQ(table->btnStart()->titleLabel().font(), platform::Font::boldSystemFont(14));
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    EXPECT_EQ(CaroView::stakeFrameOnAppear(), (platform::Rect { 420, 350, 180, 60 }));
+    EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 420, 340, 180, 60 }));
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 160, 140, 160, 40 }));
 }
 
 } // namespace

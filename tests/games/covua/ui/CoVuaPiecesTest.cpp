@@ -2,6 +2,7 @@
 
 #include "games/covua/ui/CoVuaGeometry.h"
 #include "games/covua/ui/CellEffect.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
@@ -140,6 +141,21 @@ TEST_F(CoVuaPiecesTest, TheEndOfAGameLeavesTheRaisedPieceAndThePicker)
     EXPECT_FALSE(marks().empty());
     EXPECT_TRUE(pickerShown());
     EXPECT_EQ(table->turn(), -1);
+}
+
+// During a game Cờ vua's stake button stands at (10, 122, 80, 45) in system
+// 10, and goes back to (195, 128, 130, 52) in bold 13 after it.
+TEST_F(CoVuaPiecesTest, TheStakeButtonMovesAsideDuringAGame)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    driver.advance(0.7);
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 10, 122, 80, 45 }));
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::systemFont(10));
+    deliverUntil(tableEvent(25), [&] { return !table->isInBoard(); });
+    driver.advance(0.7);
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 195, 128, 130, 52 }));
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::boldSystemFont(13));
 }
 
 } // namespace
