@@ -288,8 +288,9 @@ TEST_F(CoTuongGameFlowTest, HintsMarkersAndACaptureAsTheBoardShowsThem)
     tapPoint(1, 2);
     ASSERT_GT(board.hintCount(), 0u);
     for (const auto& view : board.subviews()) {
-        if (view->tag() == CCBoard::kHintTag)
+        if (view->tag() == CCBoard::kHintTag) {
             EXPECT_EQ(view->frame().size, (platform::Size { 22, 22 }));
+        }
     }
     tapPoint(1, 9);
     request(C::CS_MOVE);
