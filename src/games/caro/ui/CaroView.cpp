@@ -251,7 +251,8 @@ void CaroView::addColumnRow(int32_t row, const char* picture, const char* captio
     auto button = TwoPlayerColumn::addButton(*viewRight(), { 0, TwoPlayerColumn::rowTop(row), 80, 60 }, *this, captionKey,
         [this, action] { (this->*action)(); });
     button->setImage(platform::Image::namedOrStandIn(picture));
-    addColumnCaption(row, captionKey);
+    auto caption = addColumnCaption(row, captionKey);
+    caption->setShadowColor(caption->textColor());
     if (keep)
         *keep = button;
 }
