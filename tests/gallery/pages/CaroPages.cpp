@@ -81,8 +81,6 @@ void lookAt(int32_t x, int32_t y, UiDriver& driver)
     const platform::Point middle = CaroUtils::convertBoardPointToScreenPointWithX(x, y);
     const platform::Size seen = scroll.bounds().size;
     scroll.setContentOffset({ middle.x * scroll.zoomScale() - seen.width / 2, middle.y * scroll.zoomScale() - seen.height / 2 });
-    // The drag ends: the board comes to rest on whole cells.
-    caro->board()->alignToCells(false);
     driver.advance(0.1);
 }
 
@@ -165,6 +163,8 @@ const GallerySection caro(41, {
             playToFive(driver);
         },
         {
+            { "overlay covers content", "ImageView at",
+                "the notice stands where the table puts it, w + 50 by 32 in the board's middle, over what lies there" },
             } },
 });
 

@@ -168,6 +168,11 @@ const GallerySection coTuong(40, {
             playSomeMoves(driver);
         },
         {
+            { "overlay covers content", "ImageView at 65,20",
+                "the opponent's bubble stands at (65, 20), where the table puts it, over the top row of pieces",
+                kPhoneOnly },
+            { "text too small", "Button \"5,000 Zel\"",
+                "during a game the stake button's title is the table's system 10 on both devices", kTabletOnly },
             } },
     { "CoTuongView", "drawOffered",
         [](Application&, UiDriver& driver) {
@@ -176,6 +181,11 @@ const GallerySection coTuong(40, {
             offerDraw(driver);
         },
         {
+            { "overlay covers content", "ImageView at 65,20",
+                "the opponent's bubble stands at (65, 20), where the table puts it, over the top row of pieces",
+                kPhoneOnly },
+            { "text too small", "Button \"5,000 Zel\"",
+                "during a game the stake button's title is the table's system 10 on both devices", kTabletOnly },
             } },
     { "CoTuongView", "drawRefused",
         [](Application&, UiDriver& driver) {
@@ -198,6 +208,11 @@ const GallerySection coTuong(40, {
             driver.advance(0.3);
         },
         {
+            { "overlay covers content", "ImageView at 65,20",
+                "the opponent's bubble stands at (65, 20), where the table puts it, over the top row of pieces",
+                kPhoneOnly },
+            { "overlay covers content", "ImageView at",
+                "the notice stands where the table puts it, w + 50 by 32 in the board's middle, over what lies there" },
             } },
 });
 

@@ -204,6 +204,8 @@ const GallerySection coVua(41, {
             playSomeMoves(driver);
         },
         {
+            { "text too small", "Button \"5,000 Zel\"",
+                "during a game the stake button's title is the table's system 10 on both devices", kTabletOnly },
             } },
     { "CoVuaView", "promotion",
         [](Application&, UiDriver& driver) {
@@ -220,6 +222,8 @@ const GallerySection coVua(41, {
             playScholarsMate(driver);
         },
         {
+            { "overlay covers content", "ImageView at",
+                "the notice stands where the table puts it, w + 50 by 32 in the board's middle, over what lies there" },
             } },
 });
 

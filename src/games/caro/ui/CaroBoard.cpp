@@ -17,8 +17,6 @@
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Touch.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 double CaroBoard::boardSize() { return Util::isPad() ? 560 : 280; }
@@ -42,9 +40,6 @@ CaroBoard::CaroBoard(const platform::Rect& frame, const TwoPlayerTableOperations
     m_scrollCaroBoard->setScrollEnabled(true);
     m_scrollCaroBoard->setDelegate(this);
     m_scrollCaroBoard->setContentSize({ double(side), double(side) });
-    // The board's frame shows where it ends: bars would lie over its last cells.
-    m_scrollCaroBoard->setShowsVerticalScrollIndicator(false);
-    m_scrollCaroBoard->setShowsHorizontalScrollIndicator(false);
     m_scrollCaroBoard->addSubview(m_viewCaroBoard);
     addSubview(m_scrollCaroBoard);
 
@@ -175,48 +170,6 @@ void CaroBoard::touchesEnded(const platform::Touches& touches, const platform::E
         m_onMove(static_cast<int8_t>(cell->x()), static_cast<int8_t>(cell->y()));
 }
 
-void CaroBoard::alignToCells(bool animated)
-{
-    auto& scroll = *m_scrollCaroBoard;
-    const double cell = CaroCell::realCellWidth() * scroll.zoomScale();
-    if (cell <= 0)
-        return;
-    const platform::Size seen = scroll.bounds().size;
-    const platform::Size content = scroll.contentSize();
-    const platform::Point offset = scroll.contentOffset();
-    const auto snap = [cell](double value, double furthest) {
-        return std::clamp(std::round(value / cell) * cell, 0.0, std::max(0.0, furthest));
-    };
-    const platform::Point aligned { snap(offset.x, content.width - seen.width), snap(offset.y, content.height - seen.height) };
-    if (std::abs(aligned.x - offset.x) < 0.5 && std::abs(aligned.y - offset.y) < 0.5)
-        return;
-    scroll.setContentOffset(aligned, animated);
-}
-
-void CaroBoard::scrollViewDidEndDragging(platform::ScrollView&, bool willDecelerate)
-{
-    if (!willDecelerate)
-        alignToCells(true);
-}
-
-void CaroBoard::scrollViewDidEndDecelerating(platform::ScrollView&)
-{
-    alignToCells(true);
-    settled();
-}
-
-void CaroBoard::scrollViewDidEndScrollingAnimation(platform::ScrollView&)
-{
-    alignToCells(true);
-    settled();
-}
-
-void CaroBoard::settled()
-{
-    if (m_onSettled)
-        m_onSettled();
-}
-
 platform::View* CaroBoard::viewForZoomingInScrollView(platform::ScrollView&) { return m_viewCaroBoard.get(); }
 
 void CaroBoard::scrollViewDidEndZooming(platform::ScrollView& scrollView, platform::View*, double scale)
@@ -226,8 +179,6 @@ void CaroBoard::scrollViewDidEndZooming(platform::ScrollView& scrollView, platfo
     scrollView.setZoomScale(scale, false);
     s_savedZoomScale = scale;
     m_viewCaroBoard->setNeedsDisplay();
-    alignToCells(true);
-    settled();
 }
 
 void CaroBoard::handleDoubleTap(platform::GestureRecognizer& gesture)

@@ -41,9 +41,6 @@ public:
 
     // Where the user's move on a free cell goes: its column and row.
     void setOnMove(std::function<void(int8_t column, int8_t row)> onMove) { m_onMove = std::move(onMove); }
-    // Told when the board comes to rest after a scroll or a zoom: what it
-    // shows under the table's bubbles has changed.
-    void setOnSettled(std::function<void()> onSettled) { m_onSettled = std::move(onSettled); }
 
     // The side of the board view S and of the drawing view D = 2S.
     static double boardSize();
@@ -78,14 +75,6 @@ public:
 
     void touchesEnded(const platform::Touches& touches, const platform::Event& event) override;
 
-    // The view moved the least way to start at a cell's edge, so that it shows
-    // whole cells, not halves at the board's frame; done when a drag, a glide,
-    // a scroll or a zoom ends.
-    void alignToCells(bool animated);
-
-    void scrollViewDidEndDragging(platform::ScrollView& scrollView, bool willDecelerate) override;
-    void scrollViewDidEndDecelerating(platform::ScrollView& scrollView) override;
-    void scrollViewDidEndScrollingAnimation(platform::ScrollView& scrollView) override;
     platform::View* viewForZoomingInScrollView(platform::ScrollView&) override;
     void scrollViewDidEndZooming(platform::ScrollView& scrollView, platform::View* view, double scale) override;
     void handleDoubleTap(platform::GestureRecognizer& gesture);
@@ -94,11 +83,9 @@ public:
 
 private:
     bool isMyTurn() const;
-    void settled();
 
     const TwoPlayerTableOperations* m_table;
     std::function<void(int8_t column, int8_t row)> m_onMove;
-    std::function<void()> m_onSettled;
     std::array<std::array<CaroCell, kCells>, kCells> m_cells;
     int32_t m_xFocus = 10;
     int32_t m_yFocus = 10;

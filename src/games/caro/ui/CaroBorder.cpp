@@ -30,10 +30,8 @@ void CaroBorder::drawRect(platform::GraphicsContext& context, const platform::Re
         context.strokeLine({ 0, i * width }, { side, i * width }, 1, black);
         context.strokeLine({ i * width, 0 }, { i * width, side }, 1, black);
     }
-    // The winning five are struck through with a line that reads between the
-    // stones at any zoom.
     if (m_board.winPoint1().x != -1)
-        context.strokeLine(m_board.winPoint1(), m_board.winPoint2(), 4, platform::Color { 1, 0, 0, 1 });
+        context.strokeLine(m_board.winPoint1(), m_board.winPoint2(), 1, platform::Color { 1, 0, 0, 1 });
 }
 
 void CaroBorder::insertViewWithView(const std::shared_ptr<platform::ImageView>& stone)
@@ -53,7 +51,6 @@ void CaroBorder::moveBorder(const std::shared_ptr<platform::ImageView>& stone)
 {
     m_borderCurrentCell->setHidden(false);
     m_borderCurrentCell->setCenter(stone->center());
-    bringSubviewToFront(*m_borderCurrentCell);
 }
 
 void CaroBorder::removeAllStones()

@@ -4,11 +4,10 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
-#include "app/ui/RowMetrics.h"
 #include "games/caro/ui/CaroBoard.h"
 #include "games/caro/ui/CaroBorder.h"
 #include "games/common/ui/TableIntent.h"
-#include "games/common/ui/TwoPlayerBubbleSpots.h"
+#include "games/common/ui/TwoPlayerColumn.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentMode.h"
 #include "platform/ui/Font.h"
@@ -46,12 +45,23 @@ ShellTraits CaroView::shellTraits() const
     return traits;
 }
 
-// Outside a game the stake stands in the left column under the top seat, as on
-// the other two-player tables: in the board's middle it hid the stones of the
-// game just played and lay under the result notice.
-platform::Rect CaroView::stakeFrameOnAppear() { return TwoPlayerTableScreen::idleStakeFrame(); }
+platform::Rect CaroView::stakeFrameOnAppear()
+{
+    return Util::isPad() ? platform::Rect { 420, 350, 180, 60 } : platform::Rect { 160, 140, 160, 40 };
+}
 
-platform::Rect CaroView::stakeFrameAfterGame() { return stakeFrameOnAppear(); }
+platform::Rect CaroView::stakeFrameAfterGame()
+{
+    return Util::isPad() ? platform::Rect { 420, 340, 180, 60 } : platform::Rect { 160, 140, 160, 40 };
+}
+
+TwoPlayerStakeButton::Look CaroView::stakeButtonLook(StakeState state) const
+{
+    platform::Rect frame = state == StakeState::Appearing ? stakeFrameOnAppear() : stakeFrameAfterGame();
+    if (state == StakeState::Playing && btnStart())
+        frame = btnStart()->frame();
+    return { frame, platform::Font::boldSystemFont(Util::isPad() ? 15 : 13) };
+}
 
 std::string CaroView::pictureNamed(std::string_view name) const
 {
@@ -62,7 +72,6 @@ std::string CaroView::pictureNamed(std::string_view name) const
         { "ready.png", "ok.png" },
         { "ccchat1.png", "caro-khung-chat-1.png" },
         { "ccchat2.png", "caro-khung-chat-2.png" },
-        { "ccchat3.png", "caro-khung-chat-3.png" },
         { "ccchat4.png", "caro-khung-chat-4.png" },
         { "ccchat5.png", "caro-khung-chat-5.png" },
     };
@@ -70,35 +79,13 @@ std::string CaroView::pictureNamed(std::string_view name) const
     return found == caroPictures.end() ? std::string(name) : std::string(found->second);
 }
 
-TwoPlayerTableScreen::BubblePlace CaroView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
+TwoPlayerTableScreen::BubblePlace CaroView::bubblePlace(int32_t bubble, double width) const
 {
-    // Both seat bubbles keep the short picture up to 180 points wide; the
-    // opponent's is not held to Cờ tướng's 160 (the phone's column bubble has
-    // a picture of its own).
-    constexpr int32_t kOpponentBubble = 1;
-    constexpr double kLongestShortSeatBubble = 180;
-    const auto seatPicture = [](BubblePlace place) {
-        if (place.picture == "ccchat1.png" || place.picture == "ccchat2.png")
-            place.picture = place.frame.size.width <= kLongestShortSeatBubble ? "ccchat2.png" : "ccchat1.png";
-        return place;
-    };
-    BubblePlace place = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
-    if (bubble == kOpponentBubble)
-        place = seatPicture(place);
-    const platform::View* table = m_board ? m_board->superview() : nullptr;
-    if (!table)
-        return place;
-    const platform::View* board = m_board.get();
-    // At a game's end the stake slides back to its place as the result shows.
-    std::vector<platform::Rect> reserved;
-    if (!isInBoard())
-        reserved.push_back(stakeFrameAfterGame());
-    // On the phone the user's bubble stays on the board, over empty cells;
-    // the opponent's hangs under its seat in the left column.
-    place = TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, place, *table, chatBubble(bubble).get(),
-        [board](const platform::View& view) { return view.isDescendantOf(*board) && view.tag() != CaroBorder::kBorderTag; },
-        reserved, board->frame());
-    return bubble == kOpponentBubble ? seatPicture(place) : place;
+    // Both seat bubbles keep the short picture up to 180 points wide.
+    BubblePlace place = TwoPlayerTableScreen::bubblePlace(bubble, width);
+    if (bubble != 2)
+        place.picture = place.frame.size.width <= 180 ? "ccchat2.png" : "ccchat1.png";
+    return place;
 }
 
 void CaroView::viewDidLoad()
@@ -126,7 +113,6 @@ void CaroView::viewWillAppear(bool animated)
     const double side = CaroBoard::boardSize();
     m_board = std::make_shared<CaroBoard>(platform::Rect { 0, 0, side, side }, this);
     m_board->setOnMove([this](int8_t column, int8_t row) { performIntent("move", m_intents.onMove, column, row); });
-    m_board->setOnSettled([this] { keepBubblesClear(); });
     m_board->setCenter(view().bounds().center());
     view().insertSubview(m_board, view().subviews().empty() ? 0 : 1);
     if (auto stake = btnCuoc())
@@ -145,20 +131,15 @@ void CaroView::setPlayersWithRoomId(int8_t roomId, int8_t boardId, int32_t owner
 void CaroView::setOwnerWithNewOwner(int32_t ownerId)
 {
     TwoPlayerTableScreen::setOwnerWithNewOwner(ownerId);
-    // A light gold, read on the brown wood of the stake's button.
     if (auto stake = btnCuoc())
-        stake->setTitleColor(platform::Color::rgb(255, 214, 120));
+        stake->setTitleColor(platform::Color::orange());
 }
 
 void CaroView::setKindOfStart(int32_t kind)
 {
     TwoPlayerTableScreen::setKindOfStart(kind);
-    // Caro's title is a size smaller than the other tables', and as small as
-    // theirs where the title needs it.
-    if (auto start = btnStart()) {
-        const double fitted = start->titleLabel().font().pointSize();
-        start->titleLabel().setFont(platform::Font::boldSystemFont(std::min(fitted, tableFontSize(14))));
-    }
+    if (auto start = btnStart())
+        start->titleLabel().setFont(platform::Font::boldSystemFont(14));
 }
 
 void CaroView::clickCaroStart(platform::Control& sender)
@@ -266,15 +247,12 @@ void CaroView::createRightButtonsWithKindOf(int32_t kind)
 void CaroView::addColumnRow(int32_t row, const char* picture, const char* captionKey, void (CaroView::*action)(),
     std::shared_ptr<platform::Button>* keep)
 {
-    // One button under the picture and its caption takes the tap.
-    const auto& m = RowMetrics::forDevice();
-    auto button = std::make_shared<platform::Button>(platform::Rect { 0, 0, 0, m(60) });
-    button->setShowsTouchWhenHighlighted(true);
-    button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
-        platform::ControlEvent::TouchUpInside);
-    viewRight()->addSubview(button);
-    const ColumnRow placed = addColumnPictureAndCaption(row, platform::Image::namedOrStandIn(picture), captionKey);
-    button->setFrame({ 0, placed.top, placed.width, m(60) });
+    // The row's button carries its picture; the caption lies over its lower part.
+    auto button = TwoPlayerColumn::addButton(*viewRight(), { 0, TwoPlayerColumn::rowTop(row), 80, 60 }, *this, captionKey,
+        [this, action] { (this->*action)(); });
+    button->setImage(platform::Image::namedOrStandIn(picture));
+    auto caption = addColumnCaption(row, captionKey);
+    caption->setShadowColor(caption->textColor());
     if (keep)
         *keep = button;
 }

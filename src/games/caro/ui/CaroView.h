@@ -55,7 +55,10 @@ public:
 
 protected:
     std::string pictureNamed(std::string_view name) const override;
-    BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const override;
+    BubblePlace bubblePlace(int32_t bubble, double width) const override;
+    TwoPlayerStakeButton::Look stakeButtonLook(StakeState state) const override;
+    // Outside a game the screen places its stake widget itself as it appears.
+    void placeStakeOnAppear() override { }
     int32_t turnSecondsOf(int32_t milliseconds) const override { return milliseconds / 1000; }
     void prepareBoardForGame(int32_t firstMoverId) override;
     void playMoveOnBoard(int32_t x, int32_t y) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Color.h"
-#include "platform/ui/Font.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,51 +11,40 @@
 namespace platform {
 class Button;
 class Image;
-class ImageView;
 class Label;
 class Responder;
 class View;
 } // namespace platform
 
-// The right-hand column of the two-player tables: rows of an icon over a
-// caption that says what the row's button does, and the captions' fitting.
+// The right-hand column of the two-player tables: rows of a picture, a caption
+// under it and a button over both, 65 points apart on the phone and three
+// times that on the tablet, each the same size on both devices.
 class TwoPlayerColumn {
 public:
-    // The tablet's rows, as far apart as the leave and chat icons above them.
-    static constexpr double kTabletRowPitch = 110;
-    // The phone's icon, as large as the leave and chat icons above the column,
-    // and its rows' pitch under one-line captions.
-    static constexpr double kPhoneIcon = 32;
-    static constexpr double kPhoneRowPitch = 51;
+    static constexpr double kPhoneRowPitch = 65;
+    static constexpr double kTabletRowPitch = 3 * kPhoneRowPitch;
+    static constexpr double kCaptionSize = 12;
 
-    struct Row {
-        double top;
-        double width;
-        std::shared_ptr<platform::Label> caption;
-        std::shared_ptr<platform::ImageView> icon;
-    };
-
-    // Row `row`'s picture and caption, centred in the column and taking no
-    // touches; the row's button goes over or under them.
-    static Row addPictureAndCaption(platform::View& column, int32_t row, std::shared_ptr<const platform::Image> picture,
-        const std::string& caption, platform::Color captionColour);
-    // The row's button, `buttonX` points from the column's left, doing `tap`.
-    static std::shared_ptr<platform::Button> addButton(platform::View& column, const Row& row, int32_t buttonX,
+    // The top of row `row` on this device.
+    static double rowTop(int32_t row);
+    // The row's picture at (25, top, 35, 35).
+    static void addPicture(platform::View& column, int32_t row, std::shared_ptr<const platform::Image> picture);
+    // The row's caption at (0, top + 37, 80, 18): 12-point text in `colour`,
+    // centred, on no background.
+    static std::shared_ptr<platform::Label> addCaption(
+        platform::View& column, int32_t row, const std::string& caption, platform::Color colour);
+    // The row's button, `frame` in the column, doing `tap`: no picture and no
+    // title of its own, its content aligned right, glowing under the finger.
+    static std::shared_ptr<platform::Button> addButton(platform::View& column, const platform::Rect& frame,
         const platform::Responder& target, const char* action, std::function<void()> tap);
-    // A new caption for a row, fitted again.
-    static void retitle(platform::Label* caption, const std::string& title);
 
-    // The column captions' size on one line and on two.
-    static double captionSize();
-    static double wrappedCaptionSize();
-    static double oneLineFloor();
+    // A title on a row's button ("please wait" while the user's offer or
+    // resignation waits for the server), in the captions' type.
+    static void setTitle(platform::Button& button, const std::string& title);
     // A caption set a size smaller until it fits its label, down to 8 points.
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
-    // A column caption: one line at `pointSize` and `oneLineHeight` high, else
-    // two at `wrappedSize` in the label's whole height.
-    static void fitCaption(
-        platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight, bool oneSize = false);
-    // A caption under a top icon: on one line at its size, else on the two its
-    // box holds, before any shrinking.
-    static void fitCaptionInItsBox(platform::Label& label);
+    // A caption of the falling-block table's column: one line at `pointSize`
+    // and `oneLineHeight` high, else two at `wrappedSize` in the label's whole
+    // height.
+    static void fitCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight);
 };

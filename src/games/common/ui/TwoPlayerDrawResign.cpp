@@ -3,7 +3,6 @@
 #include "app/DialogKind.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
-#include "platform/foundation/Log.h"
 
 #include <string_view>
 #include <utility>
@@ -44,18 +43,7 @@ void TwoPlayerDrawResign::closeQuestions()
 
 void TwoPlayerDrawResign::answerDraw(int8_t roomId, int8_t boardId, bool accept)
 {
-    if (!m_steps.running()) {
-        platform::Log::format("draw answer on table %d/%d after the game; not sent", roomId, boardId);
-        return;
-    }
     m_steps.sendDrawAnswer(roomId, boardId, accept);
 }
 
-void TwoPlayerDrawResign::resign(int8_t roomId, int8_t boardId)
-{
-    if (!m_steps.running()) {
-        platform::Log::format("resignation on table %d/%d after the game; not sent", roomId, boardId);
-        return;
-    }
-    m_steps.sendResignation(roomId, boardId);
-}
+void TwoPlayerDrawResign::resign(int8_t roomId, int8_t boardId) { m_steps.sendResignation(roomId, boardId); }

@@ -8,14 +8,12 @@
 
 // The draw offer and the resignation of the two-player tables: the user's taps
 // on the column's two buttons, whether an offer or a resignation is under way,
-// and the answers to the questions they raise, sent only while the game runs.
+// and the answers to the questions they raise.
 class TwoPlayerDrawResign {
 public:
     struct Steps {
         // Whether the user is on turn, the only time he may offer a draw.
         std::function<bool()> myTurn;
-        // Whether a game runs.
-        std::function<bool()> running;
         std::function<void()> sendDrawOffer;
         std::function<void(int8_t roomId, int8_t boardId, bool accept)> sendDrawAnswer;
         std::function<void(int8_t roomId, int8_t boardId)> sendResignation;
@@ -34,8 +32,8 @@ public:
     void clickLose();
     void answerDraw(int8_t roomId, int8_t boardId, bool accept);
     void resign(int8_t roomId, int8_t boardId);
-    // The draw and resignation questions answer for a running game only: after
-    // its end they ask about nothing.
+    // Closes an open draw or resignation question: a join seats the players
+    // between games, where they ask about nothing.
     static void closeQuestions();
 
 private:

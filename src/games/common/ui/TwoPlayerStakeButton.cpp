@@ -6,31 +6,13 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 
-platform::Rect TwoPlayerStakeButton::idleFrame()
-{
-    // With the coin over it. On the board the button hid pieces and the river's
-    // words of the Cờ tướng board, and the result notice lay over it. On the
-    // phone it leaves the room under the top seat to the opponent's bubble of
-    // two lines and the coin above it, and is flatter than the tablet's so
-    // that the lottery button under it still clears the user's seat.
-    return Util::isPad() ? platform::Rect { 14, 242, 164, 64 } : platform::Rect { 2, 162, 76, 30 };
-}
-
-platform::Rect TwoPlayerStakeButton::playingFrame()
-{
-    return Util::isPad() ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 };
-}
-
-platform::Font TwoPlayerStakeButton::font(const std::string& title, double width, bool idle)
+TwoPlayerStakeButton::Look TwoPlayerStakeButton::tableLook(State state)
 {
     const bool pad = Util::isPad();
-    // Read at a glance on the tablet's large button as on the phone's.
-    double size = idle ? (pad ? 22 : 14) : (pad ? 20 : 13);
-    const auto font = [](double points) { return platform::Font::boldSystemFont(points); };
-    // The plaque's rim and rounded ends keep clear of the figures.
-    while (size > 8 && font(size).widthOf(title) > width - (pad ? 24 : 16))
-        size -= 0.5;
-    return font(size);
+    if (state == State::Playing)
+        return { pad ? platform::Rect { 0, 310, 120, 60 } : platform::Rect { 0, 118, 80, 45 }, platform::Font::systemFont(10) };
+    return { pad ? platform::Rect { 440, 340, 160, 70 } : platform::Rect { 180, 132, 130, 52 },
+        platform::Font::boldSystemFont(pad ? 15 : 13) };
 }
 
 std::string TwoPlayerStakeButton::startTitle(int32_t stake)
@@ -39,30 +21,28 @@ std::string TwoPlayerStakeButton::startTitle(int32_t stake)
                                             : Util::formatNumber(stake);
 }
 
-void TwoPlayerStakeButton::placeIdle() const
+void TwoPlayerStakeButton::placeOnAppear() const
 {
     if (!m_button)
         return;
-    m_button->setFrame(m_frame(false));
-    m_button->titleLabel().setFont(font(m_button->currentTitle().value_or(""), m_frame(false).size.width, true));
+    const Look look = m_look(State::Appearing);
+    m_button->setFrame(look.frame);
+    m_button->titleLabel().setFont(look.font);
 }
 
-void TwoPlayerStakeButton::showStake(int32_t stake, bool playing) const
+void TwoPlayerStakeButton::showStake(int32_t stake) const
 {
-    if (!m_button)
-        return;
-    m_button->setTitle(MoneyLabel::text(stake));
-    m_button->titleLabel().setFont(font(m_button->currentTitle().value_or(""), m_frame(playing).size.width, !playing));
+    if (m_button)
+        m_button->setTitle(MoneyLabel::text(stake));
 }
 
 void TwoPlayerStakeButton::moveFor(bool playing) const
 {
     if (!m_button)
         return;
-    const platform::Rect frame = m_frame(playing);
-    const platform::Font titleFont = font(m_button->currentTitle().value_or(""), frame.size.width, !playing);
+    const Look look = m_look(playing ? State::Playing : State::Idle);
     platform::AnimationOptions options;
     options.curve = platform::AnimationCurve::EaseIn;
-    platform::View::animateWithDuration(0.6, options, [button = m_button, frame] { button->setFrame(frame); });
-    m_button->titleLabel().setFont(titleFont);
+    platform::View::animateWithDuration(0.6, options, [button = m_button, frame = look.frame] { button->setFrame(frame); });
+    m_button->titleLabel().setFont(look.font);
 }

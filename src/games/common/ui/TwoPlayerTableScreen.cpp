@@ -7,8 +7,6 @@
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
-#include "app/ui/CustomLabel.h"
-#include "app/ui/RowMetrics.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/ReadyRequest.h"
 #include "games/common/ui/TableChatLog.h"
@@ -54,11 +52,11 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
           [this](int32_t seat) { return lblQuotaTime(seat); },
           [this](int32_t quota) { return quotaMillisecondsOf(quota); },
           [this](const std::string& time) { m_start.showClock(time); } })
-    , m_drawResign({ [this] { return turn() == myId(); }, [this] { return isInBoard(); }, [this] { sendDrawOffer(); },
+    , m_drawResign({ [this] { return turn() == myId(); }, [this] { sendDrawOffer(); },
           [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
           [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
           [this](const std::string& title) { setDrawButtonTitle(title); } })
-    , m_stake(m_btnCuoc, [this](bool playing) { return stakeButtonFrame(playing); })
+    , m_stake(m_btnCuoc, [this](StakeState state) { return stakeButtonLook(state); })
     , m_gifts({ [this]() -> platform::View& { return tableView(); }, [this]() -> const PlayerList& { return players(); },
           [this](int32_t userId) -> std::shared_ptr<Player> { return getPlayerWithID(userId); },
           [this](bool mine, double slot) { return giftSlot(mine, slot); }, [this](bool fromMe) { return giftStart(fromMe); } })
@@ -138,15 +136,11 @@ void TwoPlayerTableScreen::viewDidLoad()
 void TwoPlayerTableScreen::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    if (m_lblExit) {
+    if (m_lblExit)
         m_lblExit->setText(tableText("VURO_exitBoard"));
-        TwoPlayerColumn::fitCaptionInItsBox(*m_lblExit);
-    }
-    if (m_lblChat) {
+    if (m_lblChat)
         m_lblChat->setText(tableText("VURO_chat"));
-        TwoPlayerColumn::fitCaptionInItsBox(*m_lblChat);
-    }
-    m_stake.placeIdle();
+    placeStakeOnAppear();
     // Matches neither blink picture, so the next blink step shows the first.
     m_start.setPictureName("buton_chuc_nang.png");
 }
@@ -227,7 +221,7 @@ void TwoPlayerTableScreen::setMoney(int32_t stake)
     Util::callRung();
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     m_dmoney.store(stake);
-    m_stake.showStake(stake, isInBoard());
+    m_stake.showStake(stake);
     for (const auto& player : players()) {
         if (player)
             player->setIsReady(false);
@@ -310,13 +304,8 @@ void TwoPlayerTableScreen::setKindOfStart(int32_t kind)
         default: title = tableText("VURO_pleaseWait"); break;
         }
         m_start.show(shown, title, kind);
-        // The bold face of the other buttons, a size smaller where a title
-        // would otherwise come near the button's rim and rounded ends.
-        double size = tableFontSize(kind == kStake ? 11 : 15);
-        const double room = m_btnStart->bounds().size.width - tableFontSize(18);
-        while (kind != kStake && size > tableFontSize(11) && platform::Font::boldSystemFont(size).sizeOf(title).width > room)
-            size -= 0.5;
-        m_btnStart->titleLabel().setFont(platform::Font::boldSystemFont(size));
+        m_btnStart->titleLabel().setFont(
+            kind == kStake ? platform::Font::boldSystemFont(11) : platform::Font::systemFont(15));
         m_btnStart->setUserInteractionEnabled(shown != StartButton::Kind::Stake && shown != StartButton::Kind::PleaseWait);
     }
     restartBlink();
@@ -387,7 +376,10 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
     if (!isInBoard() && (!ready || isMeOwner())) {
         performIntent("leave", m_tableIntents.onLeave);
         TableLeave::showWindowTitle(false);
-        TableLeave::backToGrid(navigationController(), roomID());
+        if (setsGridRoomOnLeave())
+            TableLeave::backToGrid(navigationController(), roomID());
+        else if (auto* navigation = navigationController())
+            navigation->popViewController(true);
         return;
     }
     TableLeave::askToLeave();
@@ -427,13 +419,11 @@ void TwoPlayerTableScreen::moveWithWho(int32_t moverId, int32_t from, int32_t to
     m_round.pass(nextMoverId);
     playReportedMove(moverId, from, to, nextMoverId);
     nextMoverChanged(nextMoverId == kEmptySeat ? nullptr : getPlayerWithID(nextMoverId));
-    keepBubblesClear();
 }
 
 void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
 {
     m_round.end();
-    TwoPlayerDrawResign::closeQuestions();
     setIsDrawing(false);
     setIsLosing(false);
     setKindOfStart(kContinue);
@@ -453,36 +443,28 @@ void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
         m_btnLotto->setHidden(showsLottoDuringGame());
 }
 
-void TwoPlayerTableScreen::setIsDrawing(bool drawing)
-{
-    m_drawResign.setDrawing(drawing);
-    dimDrawRow();
-}
+void TwoPlayerTableScreen::setIsDrawing(bool drawing) { m_drawResign.setDrawing(drawing); }
 
-// While the user's draw offer waits the row's icon is dimmed under its
-// "please wait" caption: another tap does nothing.
-void TwoPlayerTableScreen::dimDrawRow() const
+std::string TwoPlayerTableScreen::drawButtonTitle() const
 {
-    if (m_drawIcon)
-        m_drawIcon->setAlpha(isDrawing() ? kWaitingRowAlpha : 1);
+    return m_btnDraw ? m_btnDraw->currentTitle().value_or(std::string {}) : std::string {};
 }
-
-std::string TwoPlayerTableScreen::drawButtonTitle() const { return m_drawCaption ? m_drawCaption->text() : std::string {}; }
 
 std::string TwoPlayerTableScreen::resignButtonTitle() const
 {
-    return m_loseCaption ? m_loseCaption->text() : std::string {};
+    return m_btnLose ? m_btnLose->currentTitle().value_or(std::string {}) : std::string {};
 }
 
 void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title)
 {
-    TwoPlayerColumn::retitle(m_drawCaption.get(), title);
-    dimDrawRow();
+    if (m_btnDraw)
+        TwoPlayerColumn::setTitle(*m_btnDraw, title);
 }
 
 void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
 {
-    TwoPlayerColumn::retitle(m_loseCaption.get(), title);
+    if (m_btnLose)
+        TwoPlayerColumn::setTitle(*m_btnLose, title);
 }
 
 void TwoPlayerTableScreen::answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept)
@@ -512,40 +494,21 @@ void TwoPlayerTableScreen::createRightButtonsWithKindOf(int32_t kind)
     }
 }
 
-TwoPlayerTableScreen::ColumnRow TwoPlayerTableScreen::addColumnPictureAndCaption(
-    int32_t row, std::shared_ptr<const platform::Image> picture, const char* captionKey)
+std::shared_ptr<platform::Label> TwoPlayerTableScreen::addColumnCaption(int32_t row, const char* captionKey)
 {
-    const ColumnRow placed = TwoPlayerColumn::addPictureAndCaption(*m_viewRight, row, std::move(picture),
-        tableText(captionKey), m_lblExit ? m_lblExit->textColor() : platform::Color::white());
-    const std::string_view key = captionKey;
-    if (key == "VURO_pleaseDraw") {
-        m_drawCaption = placed.caption;
-        m_drawIcon = placed.icon;
-        dimDrawRow();
-    }
-    else if (key == "VURO_pleaseLose")
-        m_loseCaption = placed.caption;
-    return placed;
+    return TwoPlayerColumn::addCaption(
+        *m_viewRight, row, tableText(captionKey), m_lblExit ? m_lblExit->textColor() : platform::Color::white());
 }
 
 void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const char* captionKey, int32_t buttonX,
     void (TwoPlayerTableScreen::*action)(), std::shared_ptr<platform::Button>* keep)
 {
-    const ColumnRow placed = addColumnPictureAndCaption(row, tablePicture(picture), captionKey);
-    auto button = TwoPlayerColumn::addButton(*m_viewRight, placed, buttonX, *this, captionKey, [this, action] { (this->*action)(); });
+    TwoPlayerColumn::addPicture(*m_viewRight, row, tablePicture(picture));
+    addColumnCaption(row, captionKey);
+    auto button = TwoPlayerColumn::addButton(*m_viewRight, columnButtonFrame(row, buttonX), *this, captionKey,
+        [this, action] { (this->*action)(); });
     if (keep)
         *keep = button;
-}
-
-platform::Rect TwoPlayerTableScreen::stakeButtonFrame(bool playing) const
-{
-    return playing ? TwoPlayerStakeButton::playingFrame() : idleStakeFrame();
-}
-
-double TwoPlayerTableScreen::tableFontSize(double phoneSize) const
-{
-    // The tablet's buttons are about twice the phone's; their titles half again.
-    return Util::isPad() ? phoneSize * 1.5 : phoneSize;
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)
@@ -639,64 +602,22 @@ void TwoPlayerTableScreen::showChatWithSeat(int32_t bubble, const std::string& t
 
 double TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text)
 {
-    drawBubble(bubble, text);
-    if (bubble >= 0 && bubble < kBubbles)
-        m_bubbleTexts[static_cast<std::size_t>(bubble)] = text;
     auto chat = chatBubble(bubble);
+    TwoPlayerBubbleLook::draw(*chat, bubble, text, bubblePlace(bubble, TwoPlayerBubbleLook::textWidth(text)),
+        [this](std::string_view name) { return tablePicture(name); });
     tableView().bringSubviewToFront(*chat);
     chat->setHidden(false);
     return kBubbleSeconds;
 }
 
-void TwoPlayerTableScreen::drawBubble(int32_t bubble, const std::string& text)
-{
-    auto chat = chatBubble(bubble);
-    // The tablet's bubbles are drawn larger, but for a table drawn scaled.
-    const bool scaled = Util::isPad() && &tableView() == &view();
-    TwoPlayerBubbleLook::draw(*chat, bubble, text, scaled,
-        [this, bubble](double w, int lines) { return wrappedBubblePlace(bubble, w, lines); },
-        [this](std::string_view name) { return tablePicture(name); });
-}
-
-void TwoPlayerTableScreen::keepBubblesClear()
-{
-    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
-        auto chat = chatBubble(bubble);
-        const std::string& text = m_bubbleTexts[static_cast<std::size_t>(bubble)];
-        if (chat && !chat->isHidden() && !text.empty())
-            drawBubble(bubble, text);
-    }
-}
-
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
 {
-    return underOpponentSeat(TwoPlayerBubbleLook::placeFor(bubble, w));
+    return TwoPlayerBubbleLook::placeFor(bubble, w);
 }
 
-TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::wrappedBubblePlace(int32_t bubble, double w, int lines) const
+platform::Rect TwoPlayerTableScreen::columnButtonFrame(int32_t row, int32_t x) const
 {
-    return lines == 1 ? bubblePlace(bubble, w) : underOpponentSeat(TwoPlayerBubbleLook::placeFor(bubble, w, lines));
-}
-
-TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::underOpponentSeat(BubblePlace place) const
-{
-    // The phone's column bubble hangs from the seat's last line shown: the
-    // clock while a game runs, else the money, which leaves the stake below
-    // it in sight.
-    if (place.picture != TwoPlayerBubbleLook::kColumnBubblePicture)
-        return place;
-    double bottom = 0;
-    for (const auto& label : { m_lblMoney2, m_lblQuotaTime2 }) {
-        if (label && !label->isHidden() && !label->text().empty())
-            bottom = std::max(bottom, label->frame().maxY());
-    }
-    if (bottom > 0)
-        place.frame.origin.y = bottom + 1;
-    // The coin on the stake stays in sight: a text on so many lines that it
-    // reaches the coin looks for another place.
-    if (m_iconMoney && !m_iconMoney->isHidden() && place.frame.intersects(m_iconMoney->frame()))
-        place.clear = false;
-    return place;
+    return { static_cast<double>(x), TwoPlayerColumn::rowTop(row), 80, 50 };
 }
 
 platform::Point TwoPlayerTableScreen::giftSlot(bool mine, double slot) const { return TwoPlayerGifts::slotBesideSeat(mine, slot); }

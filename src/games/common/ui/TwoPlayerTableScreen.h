@@ -23,7 +23,6 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
-#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -180,7 +179,7 @@ public:
     const std::shared_ptr<platform::Button>& btnCuoc() const { return m_btnCuoc; }
     const std::shared_ptr<platform::Button>& btnDraw() const { return m_btnDraw; }
     const std::shared_ptr<platform::Button>& btnLose() const { return m_btnLose; }
-    // What the draw and resign rows say under their icons.
+    // The titles on the draw and resign buttons.
     std::string drawButtonTitle() const;
     std::string resignButtonTitle() const;
     const std::shared_ptr<platform::Button>& btnLotto() const { return m_btnLotto; }
@@ -194,9 +193,6 @@ public:
     std::shared_ptr<platform::Label> lblQuotaTime(int32_t seat) const { return seat == 0 ? m_lblQuotaTime0 : m_lblQuotaTime2; }
     std::shared_ptr<platform::ImageView> imgTimer(int32_t seat) const { return seat == 0 ? m_imgTimer0 : m_imgTimer2; }
     std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
-    // The bubbles in sight placed again, where they hide nothing of the board
-    // as it is now (after a move, or a piece picked up with its targets).
-    void keepBubblesClear();
     // The table popups, made by class name; null while a class is not built.
     virtual std::shared_ptr<platform::ViewController> popup(const std::string& className) const;
     int32_t columnKind() const { return m_columnKind; }
@@ -232,12 +228,17 @@ protected:
     // Whether the lottery button shows while a game runs (and hides after it)
     // rather than the other way round.
     virtual bool showsLottoDuringGame() const { return false; }
-    // Where the stake button stands between games and while one runs.
-    virtual platform::Rect stakeButtonFrame(bool playing) const;
-    // The stake button outside a game: in the left column under the top seat.
-    static platform::Rect idleStakeFrame() { return TwoPlayerStakeButton::idleFrame(); }
-    // A title size given for the phone, at the device's size.
-    virtual double tableFontSize(double phoneSize) const;
+    // Where the stake button stands, and its font, as the table appears,
+    // between games and while one runs.
+    using StakeState = TwoPlayerStakeButton::State;
+    virtual TwoPlayerStakeButton::Look stakeButtonLook(StakeState state) const
+    {
+        return TwoPlayerStakeButton::tableLook(state);
+    }
+    // The stake button takes its place as the table appears.
+    virtual void placeStakeOnAppear() { m_stake.placeOnAppear(); }
+    // Whether leaving the table gives the board grid beneath it its room again.
+    virtual bool setsGridRoomOnLeave() const { return true; }
     // The name of the player to move next changed (none: -1 or not seated).
     virtual void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) { (void)player; }
     virtual void sendStartRequest();
@@ -252,14 +253,6 @@ protected:
     // picture, and the centre of its label.
     using BubblePlace = TwoPlayerBubbleLook::Place;
     virtual BubblePlace bubblePlace(int32_t bubble, double width) const;
-    // The same for its text wrapped over `lines` lines, the widest `width`
-    // wide: tried when the place for one line is not clear. A table that does
-    // not wrap its bubbles keeps them on one line.
-    virtual BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const;
-    // `place` moved up or down to hang from the opponent's last line shown,
-    // when it is the phone's bubble in the left column; not clear where it
-    // reaches the coin on the stake.
-    BubblePlace underOpponentSeat(BubblePlace place) const;
     // The centre of a player's `slot`-th gift (from 1), and where a new gift
     // starts from.
     virtual platform::Point giftSlot(bool mine, double slot) const;
@@ -288,15 +281,11 @@ protected:
     // The table's text of `key`, and a stake or money in "1,000 zel" form.
     static std::string tableText(std::string_view key);
     static std::string zelText(int64_t amount) { return MoneyLabel::text(amount); }
-    static void shrinkCaptionToFit(platform::Label& label, double pointSize)
-    {
-        TwoPlayerColumn::shrinkCaptionToFit(label, pointSize);
-    }
-    // The picture and the caption of the right column's row `row`, centred in
-    // the column and taking no touches; the row's button goes over or under them.
-    using ColumnRow = TwoPlayerColumn::Row;
-    ColumnRow addColumnPictureAndCaption(
-        int32_t row, std::shared_ptr<const platform::Image> picture, const char* captionKey);
+    // The frame in the right column of row `row`'s button, `x` from its left.
+    virtual platform::Rect columnButtonFrame(int32_t row, int32_t x) const;
+    // The caption of the right column's row `row`, in the colour of the
+    // exit caption.
+    std::shared_ptr<platform::Label> addColumnCaption(int32_t row, const char* captionKey);
     // A column caption: one line at `pointSize` and `oneLineHeight` high, else
     // two at `wrappedSize` in the label's whole height.
     static void fitColumnCaption(platform::Label& label, double pointSize, double wrappedSize, double oneLineHeight)
@@ -307,7 +296,6 @@ protected:
 private:
     void restartBlink() { m_start.restartBlink(); }
     double placeBubble(int32_t bubble, const std::string& text);
-    void drawBubble(int32_t bubble, const std::string& text);
     TableSeats::Seat seatWidgets(int32_t seat) const;
     void addChatLine(int32_t bubble, int32_t userId, const std::string& text);
     std::shared_ptr<const platform::Image> tablePicture(std::string_view name) const;
@@ -319,12 +307,6 @@ private:
     std::atomic<int8_t> m_boardID { 0 };
     std::atomic<int32_t> m_dmoney { 0 };
     std::atomic<int32_t> m_ownerID { 0 };
-    std::shared_ptr<platform::Label> m_drawCaption;
-    std::shared_ptr<platform::Label> m_loseCaption;
-    // The draw row's icon, dimmed while the user's offer waits for an answer.
-    std::shared_ptr<platform::ImageView> m_drawIcon;
-    static constexpr double kWaitingRowAlpha = 0.45;
-    void dimDrawRow() const;
     std::atomic<bool> m_isGameEnd { false };
 
     std::shared_ptr<Player> m_currentControlPlayer;
@@ -350,8 +332,6 @@ private:
     TwoPlayerSeats m_seats;
     StartButton m_start;
     ChatBubbles m_bubbles;
-    // What each bubble says while it shows.
-    std::array<std::string, kBubbles> m_bubbleTexts;
     TwoPlayerRound m_round;
     TwoPlayerDrawResign m_drawResign;
     TwoPlayerStakeButton m_stake;

@@ -47,8 +47,24 @@ CCBoard::CCBoard(const platform::Rect& frame, CoTuongView& table)
 
 CCBoard::~CCBoard() = default;
 
+void CCBoard::removePiece(const Piece& piece, int setUp)
+{
+    // A new game's pieces replaced the side the piece was in.
+    if (setUp != m_setUps)
+        return;
+    const auto found = m_pieceViews.find(&piece);
+    if (found == m_pieceViews.end())
+        return;
+    if (m_selectedPiece == found->second)
+        m_selectedPiece.reset();
+    found->second->removeFromSuperview();
+    m_pieceViews.erase(found);
+    piece.team().removePiece(piece);
+}
+
 void CCBoard::clear()
 {
+    ++m_setUps;
     removeAllSubviews();
     m_pieceViews.clear();
     // A piece still selected would send a move at the next tap, with no game.
@@ -201,10 +217,6 @@ void CCBoard::showHints(Piece& piece)
 void CCBoard::movePiecefromPoint(GridPoint from, GridPoint to)
 {
     removeHints();
-    if (!CoTuongUtils::isOnBoard(from) || !CoTuongUtils::isOnBoard(to)) {
-        platform::Log::format("move from %d,%d to %d,%d is off the board; ignored", from.x, from.y, to.x, to.y);
-        return;
-    }
     Piece* piece = m_model.team_1() ? m_model.getUnitAtPoint(from.x, 9 - from.y) : nullptr;
     if (!piece) {
         platform::Log::format("move from %d,%d, where no piece stands; ignored", from.x, from.y);
@@ -229,15 +241,9 @@ void CCBoard::movePiecefromPoint(GridPoint from, GridPoint to)
     if (!captured) {
         m_calls.perform("sound", kMoveSeconds, [] { PlaySound::playSoundMove(); });
     } else {
-        // The captured piece leaves the position at once, so the check test and a
-        // move reported within the animation see the board as it now stands; its
-        // picture stays under the mover until the move has been seen.
-        auto capturedView = m_pieceViews[captured];
-        m_pieceViews.erase(captured);
-        if (m_selectedPiece == capturedView)
-            m_selectedPiece.reset();
-        captured->team().removePiece(*captured);
-        m_calls.perform("capture", kMoveSeconds, [capturedView] { capturedView->removeFromSuperview(); });
+        // The captured piece stays on its point, in its side and under the
+        // mover, until the move has been seen.
+        m_calls.perform("capture", kMoveSeconds, [this, captured, setUp = m_setUps] { removePiece(*captured, setUp); });
         if (someoneMoves)
             m_calls.perform("sound", kMoveSeconds, [] { PlaySound::playSoundEat(); });
     }

@@ -58,6 +58,9 @@ public:
 
 private:
     void addPieceView(games::cotuong::Piece& piece);
+    // Takes a captured piece off the board and out of its side, unless the
+    // board has been cleared since set-up `setUp`.
+    void removePiece(const games::cotuong::Piece& piece, int setUp);
     void removeHints();
     void deselect();
     void showHints(games::cotuong::Piece& piece);
@@ -75,5 +78,7 @@ private:
     bool m_flipped = false;
     std::shared_ptr<platform::ImageView> m_selectedPiece;
     int32_t m_sqSelected = 0;
+    // Counts the clearings of the board, which end the pieces' lives.
+    int m_setUps = 0;
     platform::DelayedCalls m_calls;
 };

@@ -28,9 +28,9 @@ public:
     bool isInHorizontalBand(platform::Point point) const;
 
     double pieceSize() const { return 28.0 * m_k; }
-    double hintSize() const { return 18.0 * m_k; }
-    double targetMarkerSize() const { return 26.0 * m_k; }
-    double originMarkerSize() const { return 20.0 * m_k; }
+    double hintSize() const { return 22.0 * m_k; }
+    double targetMarkerSize() const { return 30.0 * m_k; }
+    double originMarkerSize() const { return 24.0 * m_k; }
 
 private:
     int m_k;

@@ -4,7 +4,6 @@
 #include "app/Util.h"
 #include "games/cotuong/rules/CoTuongUtils.h"
 #include "games/common/ui/TableIntent.h"
-#include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CCBoardGeometry.h"
 #include "platform/ui/Point.h"
@@ -89,30 +88,6 @@ void CoTuongView::playMoveOnBoard(int32_t from, int32_t to)
 void CoTuongView::nextMoverChanged(const std::shared_ptr<ChessPlayer>& player)
 {
     m_currentTeam = player ? player->name() : std::string {};
-}
-
-// The stake keeps its place under the coin while a game runs: moved lower it
-// stood on the window's edge.
-platform::Rect CoTuongView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
-
-TwoPlayerTableScreen::BubblePlace CoTuongView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
-{
-    const BubblePlace own = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
-    const platform::View* table = m_board ? m_board->superview() : nullptr;
-    if (!table)
-        return own;
-    const platform::View* board = m_board.get();
-    // The river's writing is part of the board's picture: a bubble leaves it in
-    // sight, the band between the two banks from the first file to the last.
-    const CCBoardGeometry& grid = m_board->geometry();
-    const platform::Point bankLeft = grid.convertPoint(0, 5);
-    const platform::Point bankRight = grid.convertPoint(8, 4);
-    const platform::Rect river = board->convertRectTo(
-        { bankLeft.x, bankLeft.y, bankRight.x - bankLeft.x, bankRight.y - bankLeft.y }, table);
-    // On the phone the user's bubble stays on the board; the opponent's hangs
-    // under its seat in the left column.
-    return TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, own, *table, chatBubble(bubble).get(),
-        [board](const platform::View& view) { return view.superview() == board; }, { river }, board->frame());
 }
 
 void CoTuongView::sendMove(int8_t fromSquare, int8_t toSquare)

@@ -43,8 +43,8 @@ protected:
     void prepareBoardForGame(int32_t firstMoverId) override;
     void playMoveOnBoard(int32_t from, int32_t to) override;
     void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) override;
-    platform::Rect stakeButtonFrame(bool playing) const override;
-    BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const override;
+    // Leaving Cờ tướng's table only pops it.
+    bool setsGridRoomOnLeave() const override { return false; }
     void sendDrawOffer() override;
     void sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept) override;
     void sendResignation(int8_t roomId, int8_t boardId) override;

@@ -18,9 +18,8 @@ public:
     int PIECESIZE() const { return m_pad ? 76 : 38; }
     int CHESSSIZE() const { return m_pad ? 60 : 30; }
     int TOP() const { return m_pad ? 64 : 0; }
-    // Centred on the screen: the right-hand column keeps its own 80 points
-    // on the phone, as on the other two-player tables.
-    int LEFT() const { return (SW() - 8 * PIECESIZE()) / 2; }
+    // Centred on the screen, and on the phone 20 points right of the middle.
+    int LEFT() const { return (SW() - 8 * PIECESIZE()) / 2 + (m_pad ? 0 : 20); }
 
     // The centre of a piece and of a highlight on (row, column): each is lifted
     // a little above the square's middle.

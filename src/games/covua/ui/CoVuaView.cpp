@@ -5,11 +5,11 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "games/common/ui/TableIntent.h"
-#include "games/common/ui/TwoPlayerBubbleSpots.h"
 #include "games/covua/ui/CellEffect.h"
 #include "games/covua/ui/PhongCapView.h"
 #include "games/covua/ui/PieceView.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Touch.h"
@@ -57,17 +57,7 @@ void CoVuaView::viewDidLoad()
     m_imgBorderPiece->setImage(platform::Image::namedOrStandIn("border-moved.png"));
     m_imgBorderPiece->setUserInteractionEnabled(false);
     m_imgBorderPiece->setHidden(true);
-    if (m_imgBoard)
-        view().insertSubviewAbove(m_imgBorderPiece, *m_imgBoard);
-    else
-        view().insertSubview(m_imgBorderPiece, 0);
-    // The square of the piece the user has picked up, under the pieces.
-    m_imgSelected = std::make_shared<platform::ImageView>(platform::Rect { 0, 0, square, square });
-    m_imgSelected->setImage(platform::Image::namedOrStandIn("covua-selected.png"));
-    m_imgSelected->setContentMode(platform::ContentMode::ScaleToFill);
-    m_imgSelected->setUserInteractionEnabled(false);
-    m_imgSelected->setHidden(true);
-    view().insertSubviewAbove(m_imgSelected, *m_imgBorderPiece);
+    view().addSubview(m_imgBorderPiece);
     m_pcView = ScreenRegistry::make<PhongCapView>("PhongCapView");
 }
 
@@ -99,9 +89,7 @@ void CoVuaView::addPieceView(int32_t row, int32_t column)
     platform::View& root = view();
     auto piece = std::make_shared<PieceView>(m_board.pieceAt(row, column), m_geometry);
     piece->setXY(row, column);
-    // Above the board, the last-move marker and the picked-up piece's square,
-    // below the table's controls.
-    root.insertSubviewAbove(piece, m_imgSelected ? *m_imgSelected : *m_imgBorderPiece);
+    root.addSubview(piece);
 }
 
 void CoVuaView::paintChessCell()
@@ -135,18 +123,14 @@ void CoVuaView::clearCellEffect()
 {
     for (const auto& mark : cellEffects())
         mark->removeFromSuperview();
-    if (m_imgSelected)
-        m_imgSelected->setHidden(true);
 }
 
 void CoVuaView::paintCellEffect()
 {
     for (const ChessSquare& square : m_board.targets()) {
         auto mark = std::make_shared<CellEffect>(square.row, square.column, m_geometry);
-        if (m_imgBoard)
-            view().insertSubviewAbove(mark, *m_imgBoard);
-        else
-            view().insertSubview(mark, 0);
+        // Over the board's picture and under the pieces.
+        view().insertSubview(mark, 2);
     }
 }
 
@@ -171,8 +155,6 @@ void CoVuaView::clearBoard()
 
 void CoVuaView::prepareBoardForGame(int32_t firstMoverId)
 {
-    if (m_pcView && m_pcView->rootView()->superview())
-        m_pcView->rootView()->removeFromSuperview();
     m_board.startWithMoveFirst(firstMoverId, myId());
     paintChessCell();
     showChatWithSeat(2, Util::format("%@%@",
@@ -240,15 +222,9 @@ void CoVuaView::closeBoardWithInfo(const std::string& text)
 {
     TwoPlayerTableScreen::closeBoardWithInfo(text);
     setTimerWithSeat(kNobody);
-    // No move can be sent once the game is over.
     m_board.setTurn(kNobody);
-    unSetSelectAllPiece();
-    m_board.clearListCanMove();
-    m_isSelected = false;
     if (m_imgBorderPiece)
         m_imgBorderPiece->setHidden(true);
-    if (m_pcView && m_pcView->rootView()->superview())
-        m_pcView->slideOut();
 }
 
 bool CoVuaView::onChatFromWithId(int32_t userId, const std::string&, const std::string& text)
@@ -287,9 +263,9 @@ void CoVuaView::touchesCancelled(const platform::Touches& touches, const platfor
     touchesEnded(touches, event);
 }
 
-bool CoVuaView::isMyPiece(int8_t code) const
+bool CoVuaView::isSideToMove(int8_t code) const
 {
-    return CoVuaBoard::colourOf(code) == (m_board.isWhite() ? CoVuaBoard::kWhite : CoVuaBoard::kBlack);
+    return CoVuaBoard::colourOf(code) == (m_board.turn() == m_board.moveFirst() ? CoVuaBoard::kWhite : CoVuaBoard::kBlack);
 }
 
 void CoVuaView::selectPieceAt(int32_t row, int32_t column)
@@ -308,27 +284,18 @@ void CoVuaView::selectPieceAt(int32_t row, int32_t column)
         return;
     m_selectedPiece = piece;
     piece->setSelected();
-    if (m_imgSelected) {
-        m_imgSelected->setCenter(m_geometry.pieceCentre(row, column));
-        m_imgSelected->setHidden(false);
-    }
     m_board.checkListCanMove(row, column, m_board.turn());
     paintCellEffect();
-    keepBubblesClear();
 }
 
 void CoVuaView::doFire()
 {
     if (m_board.gameFlipped())
         return;
-    // Only the user's own pieces, only in a running game and only in the user's
-    // turn: the server would refuse anything else.
-    if (!isInBoard() || m_board.turn() != myId())
-        return;
     unSetSelectAllPiece();
     const int32_t row = m_nYPointer;
     const int32_t column = m_nXPointer;
-    if (isMyPiece(m_board.pieceAt(row, column))) {
+    if (isSideToMove(m_board.pieceAt(row, column))) {
         selectPieceAt(row, column);
         return;
     }
@@ -351,21 +318,30 @@ void CoVuaView::doFire()
 
 // --- stake button and the game's requests ---
 
-// The stake keeps its place under the coin while a game runs: moved, it stood
-// on the window's edge on the tablet and on the board's on the phone.
-platform::Rect CoVuaView::stakeButtonFrame(bool) const { return TwoPlayerTableScreen::idleStakeFrame(); }
-
-TwoPlayerTableScreen::BubblePlace CoVuaView::wrappedBubblePlace(int32_t bubble, double width, int lines) const
+TwoPlayerStakeButton::Look CoVuaView::stakeButtonLook(StakeState state) const
 {
-    const BubblePlace own = TwoPlayerTableScreen::wrappedBubblePlace(bubble, width, lines);
-    const platform::View* table = m_imgBoard ? m_imgBoard->superview() : nullptr;
-    if (!table)
-        return own;
-    // On the phone the user's bubble stays on the board, over squares with
-    // neither a piece nor a mark; the opponent's hangs under its seat in the
-    // left column.
-    return TwoPlayerBubbleSpots::placeSeatBubble(bubble, width, lines, own, *table, chatBubble(bubble).get(),
-        [](const platform::View& view) { return view.className() == "PieceView"; }, {}, m_imgBoard->frame());
+    const bool pad = Util::isPad();
+    switch (state) {
+    case StakeState::Appearing:
+        return { pad ? platform::Rect { 430, 350, 130, 70 } : platform::Rect { 195, 128, 130, 52 },
+            platform::Font::boldSystemFont(pad ? 15 : 13) };
+    case StakeState::Playing:
+        return { pad ? platform::Rect { 0, 330, 120, 60 } : platform::Rect { 10, 122, 80, 45 }, platform::Font::systemFont(10) };
+    case StakeState::Idle:
+        break;
+    }
+    return { pad ? platform::Rect { 430, 350, 160, 70 } : platform::Rect { 195, 128, 130, 52 }, platform::Font::boldSystemFont(13) };
+}
+
+// On the phone the board ends 68 points from the window's edge: the column's
+// buttons are as wide as that, at its left, where 80 points (the draw button
+// of a first mover 25 further right) would run past the window.
+platform::Rect CoVuaView::columnButtonFrame(int32_t row, int32_t x) const
+{
+    if (Util::isPad())
+        return TwoPlayerTableScreen::columnButtonFrame(row, x);
+    const platform::Rect frame = TwoPlayerTableScreen::columnButtonFrame(row, 0);
+    return { 0, frame.origin.y, 480.0 - (m_geometry.LEFT() + 8 * m_geometry.PIECESIZE()), frame.size.height };
 }
 
 void CoVuaView::sendDrawOffer() { performIntent("offer draw", m_intents.onOfferDraw); }

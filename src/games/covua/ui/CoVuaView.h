@@ -74,8 +74,8 @@ protected:
     void playReportedMove(int32_t moverId, int32_t from, int32_t to, int32_t nextMoverId) override;
     int64_t quotaMillisecondsOf(int32_t seconds) const override { return int64_t { seconds } * 1000; }
     bool showsLottoDuringGame() const override { return true; }
-    platform::Rect stakeButtonFrame(bool playing) const override;
-    BubblePlace wrappedBubblePlace(int32_t bubble, double width, int lines) const override;
+    TwoPlayerStakeButton::Look stakeButtonLook(StakeState state) const override;
+    platform::Rect columnButtonFrame(int32_t row, int32_t x) const override;
     void sendDrawOffer() override;
     void sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept) override;
     void sendResignation(int8_t roomId, int8_t boardId) override;
@@ -88,7 +88,8 @@ private:
     void clearCellEffect();
     void paintCellEffect();
     void selectPieceAt(int32_t row, int32_t column);
-    bool isMyPiece(int8_t code) const;
+    // Whether `code` is a piece of the side whose turn it is.
+    bool isSideToMove(int8_t code) const;
     // Moves the piece view on `from` to `to`, taking whatever stood there.
     void movePieceView(games::covua::ChessSquare from, games::covua::ChessSquare to);
 
@@ -104,6 +105,5 @@ private:
     platform::Point m_firstTouch;
     std::shared_ptr<platform::ImageView> m_imgBoard;
     std::shared_ptr<platform::ImageView> m_imgBorderPiece;
-    std::shared_ptr<platform::ImageView> m_imgSelected;
     std::shared_ptr<PhongCapView> m_pcView;
 };

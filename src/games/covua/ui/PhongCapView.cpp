@@ -46,8 +46,7 @@ void PhongCapView::viewWillAppear(bool animated)
     CustomUIActionSheetViewController::viewWillAppear(animated);
     auto table = chessTable();
     const int32_t colour = table && !table->isWhite() ? 20 : 10;
-    // The tablet's tiles are larger than the board's squares, and so are its pieces.
-    const char* pieceName = Util::isPad() ? "covua-pick_%d.png" : "qc_%d.png";
+    const char* pieceName = "qc_%d.png";
     const std::pair<const std::shared_ptr<platform::Button>*, int32_t> pictures[] = {
         { &m_btnXe, 4 }, { &m_btnNgua, 2 }, { &m_btnTuong, 3 }, { &m_btnHau, 5 } };
     for (const auto& [button, kind] : pictures) {

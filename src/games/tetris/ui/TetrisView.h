@@ -32,7 +32,6 @@ public:
 
     ShellTraits shellTraits() const override;
     // The stage is scaled to the screen as a whole, its titles with it.
-    double tableFontSize(double phoneSize) const override { return phoneSize; }
     bool shouldAutorotateToInterfaceOrientation(platform::InterfaceOrientation orientation) const override
     {
         return orientation == platform::InterfaceOrientation::Portrait;

@@ -6,10 +6,14 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "support/MainLoopTest.h"
+#include "support/RecordingGraphicsContext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -93,6 +97,36 @@ TEST_F(CaroBoardTest, StonesAlternateAndStayOnTheBoard)
     EXPECT_EQ(board->stoneAt(0, 0), nullptr);
     EXPECT_TRUE(board->viewCaroBoard()->borderCurrentCell()->isHidden());
     EXPECT_EQ(board->xFocus(), 10);
+}
+
+// The last-move frame lies under the stones, which are added after it; the
+// won game's line is red and 1 point wide; the scroll view shows its bars.
+TEST_F(CaroBoardTest, TheFrameLiesUnderTheStonesAndTheWinLineIsOnePointWide)
+{
+    auto board = makeBoard();
+    board->initXO();
+    board->moveWithX(3, 3, 1);
+    board->moveAndWinWithX(4, 4, 8, 8, 1);
+    advance(0.6);
+    const auto& drawn = board->viewCaroBoard()->subviews();
+    const auto at = [&](const platform::View* view) {
+        return std::distance(drawn.begin(), std::find_if(drawn.begin(), drawn.end(),
+            [view](const auto& child) { return child.get() == view; }));
+    };
+    const auto frame = at(board->viewCaroBoard()->borderCurrentCell().get());
+    EXPECT_FALSE(board->viewCaroBoard()->borderCurrentCell()->isHidden());
+    EXPECT_LT(frame, at(board->stoneAt(3, 3).get()));
+    EXPECT_LT(frame, at(board->stoneAt(4, 4).get()));
+
+    testing_support::RecordingGraphicsContext context;
+    board->viewCaroBoard()->drawRect(context, board->viewCaroBoard()->bounds());
+    const auto red = std::find_if(context.calls.begin(), context.calls.end(),
+        [](const std::string& call) { return call.find("#ff0000ff") != std::string::npos; });
+    ASSERT_NE(red, context.calls.end());
+    EXPECT_EQ(*red, "line 126,126 -> 238,238 w1 #ff0000ff");
+
+    EXPECT_TRUE(board->scrollCaroBoard()->showsVerticalScrollIndicator());
+    EXPECT_TRUE(board->scrollCaroBoard()->showsHorizontalScrollIndicator());
 }
 
 // Set 1 comes for 0 and for 7..13 of every 14 numbers, the others once each.

@@ -1,13 +1,13 @@
 #include "CaroTableTest.h"
 
-#include "games/caro/ui/CaroCell.h"
-#include "games/common/ui/TwoPlayerBubbleLook.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "support/RecordingGraphicsContext.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -105,19 +105,15 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(table->board()->viewCaroBoard()->borderCurrentCell()->center(),
         CaroUtils::convertBoardPointToScreenPointWithX(9, 9));
 
-    // Anna's stone out of sight is brought to the middle of the view, as near
-    // as whole cells at the board's frame allow.
+    // Anna's stone out of sight is brought to the middle of the view.
     scroll.setContentOffset({ 0, 0 });
     reportMove(kAnna, 12, 11, kMe);
     driver.advance(1.0);
     EXPECT_EQ(stoneName(12, 11), table->board()->imgO()->name());
     const platform::Point seen = table->board()->viewCaroBoard()->convertPointTo(
         CaroUtils::convertBoardPointToScreenPointWithX(12, 11), table->board().get());
-    const double cell = CaroCell::realCellWidth() * scroll.zoomScale();
-    EXPECT_NEAR(seen.x, 140, cell / 2);
-    EXPECT_NEAR(seen.y, 140, cell / 2);
-    EXPECT_NEAR(std::fmod(scroll.contentOffset().x, cell), 0, 0.5);
-    EXPECT_NEAR(std::fmod(scroll.contentOffset().y, cell), 0, 0.5);
+    EXPECT_NEAR(seen.x, 140, 0.5);
+    EXPECT_NEAR(seen.y, 140, 0.5);
     EXPECT_EQ(soundsPlayed(), (std::vector<std::string> { "MOVE", "MOVE" }));
 
     // The countdown from 20: nothing until 6, a beep for each of 5 down to 0,
@@ -238,9 +234,7 @@ TEST_F(CaroGameFlowTest, SeatBubblesTurnLongAbove180PointsAndTheMiddleOneAbove16
     const platform::Font seatFont = platform::Font::systemFont(14);
     const std::string between = lineOfBubbleWidth(170, 180, seatFont, 50);
     const std::string wider = lineOfBubbleWidth(185, 200, seatFont, 50);
-    // The notice, in its own type, off the left column's slot.
-    const std::string widerNotice = lineOfBubbleWidth(
-        185, 200, platform::Font::boldSystemFont(TwoPlayerBubbleLook::kNoticePhoneSize), 40);
+    const std::string widerNotice = lineOfBubbleWidth(185, 200, seatFont, 50);
     const auto chatFrom = [&](int32_t id, const std::string& line) {
         ReplyBytes reply(C::SC_CHAT_FROM_BOARD);
         reply.byte(kRoom).byte(kBoard).int32(id).utf(line);
@@ -295,34 +289,20 @@ TEST_F(CaroGameFlowTest, AWinningMoveLeavesTheTurnAndTheClockAsTheyWere)
     }
 }
 
-// A bubble stands clear of the stones also when the board scrolls under it:
-// the board coming to rest changes what lies under the bubble, and the bubble
-// moves off the stone the scroll brought there.
-TEST_F(CaroGameFlowTest, ABubbleMovesOffAStoneTheBoardScrollsUnderIt)
+// The stake widget stands at (160, 140, 160, 40) on the phone (the tablet's
+// (420, 350, 180, 60) as the screen appears, (420, 340, 180, 60) after a
+// game) with its title in orange; the start button's titles are bold 14.
+TEST_F(CaroGameFlowTest, TheStakeAndTheStartButtonLookAsTheCaroTableSays)
 {
     joinTable(/*annaOwns=*/false);
-    startGame(kMe);
-    reportMove(kMe, 9, 9, kAnna);
-    table->showChatWithSeat(2, "minh thắng!");
-    runUntilIdle();
-    auto notice = table->chatBubble(2);
-    auto stone = table->board()->stoneAt(9, 9);
-    ASSERT_TRUE(notice && stone);
-    ASSERT_FALSE(notice->isHidden());
-    const platform::View& root = table->view();
-    const auto inTable = [&root](const platform::View& view) { return view.convertRectTo(view.bounds(), &root); };
-    ASSERT_FALSE(inTable(*notice).intersects(inTable(*stone)));
-
-    // The board scrolls so that the stone comes to rest under the bubble's middle.
-    auto& scroll = *table->board()->scrollCaroBoard();
-    const platform::Rect before = inTable(*notice);
-    const platform::Rect under = inTable(*stone);
-    const platform::Point offset = scroll.contentOffset();
-    scroll.setContentOffset({ offset.x + under.midX() - before.midX(), offset.y + under.midY() - before.midY() }, true);
-    driver.advance(1.0);
-    ASSERT_TRUE(inTable(*stone).intersects(before)) << "the scroll brought the stone under the bubble's first place";
-    EXPECT_FALSE(notice->isHidden());
-    EXPECT_FALSE(inTable(*notice).intersects(inTable(*stone)));
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 160, 140, 160, 40 }));
+    EXPECT_EQ(table->btnCuoc()->titleColorForState(platform::ControlStates::Normal), platform::Color::orange());
+    EXPECT_EQ(table->btnStart()->titleLabel().font(), platform::Font::boldSystemFont(14));
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    EXPECT_EQ(CaroView::stakeFrameOnAppear(), (platform::Rect { 420, 350, 180, 60 }));
+    EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 420, 340, 180, 60 }));
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+    EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 160, 140, 160, 40 }));
 }
 
 } // namespace

@@ -5,84 +5,73 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
-#include "platform/ui/Size.h"
+#include "platform/ui/TextStyle.h"
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace {
 
-// A seat bubble whose place on one line is taken goes on the fewest lines that
-// find a clear place, broken between words, a label a line inside the bubble;
-// with no clear place at all it stays on one line. Drawn again, it shows only
-// its new lines.
-TEST(TwoPlayerBubbleLookTest, WrapsBetweenWordsOverTheFewestLinesThatFindAClearPlace)
+// Every bubble is one line of 14-point system text, its text's width plus 50
+// wide: the seats' 40 high at (65, 200) and (65, 20) on the phone, (90, 630)
+// and (90, 40) on the tablet; the notice 32 high centred at (240, 160) and
+// (514, 384).
+TEST(TwoPlayerBubbleLookTest, BubblesStandWhereTheTableSaysOnBothDevices)
 {
-    const std::string text = "Nước này hay quá bạn ơi";
     const struct {
-        int clearFrom;
-        std::size_t lines;
-    } cases[] = { { 1, 1 }, { 2, 2 }, { 3, 3 }, { 9, 1 } };
-    platform::ImageView bubble({ 0, 0, 10, 10 });
+        bool pad;
+        int32_t bubble;
+        platform::Rect frame;
+        platform::Point labelCentre;
+    } cases[] = {
+        { false, 0, { 65, 200, 150, 40 }, { 81, 17 } },
+        { false, 1, { 65, 20, 150, 40 }, { 81, 17 } },
+        { false, 2, { 165, 144, 150, 32 }, { 100, 14 } },
+        { true, 0, { 90, 630, 150, 40 }, { 81, 17 } },
+        { true, 1, { 90, 40, 150, 40 }, { 81, 17 } },
+        { true, 2, { 439, 368, 150, 32 }, { 100, 14 } },
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.clearFrom);
-        TwoPlayerBubbleLook::draw(
-            bubble, 1, text, false,
-            [&](double width, int lines) {
-                auto place = TwoPlayerBubbleLook::placeFor(1, width, lines);
-                place.clear = lines >= c.clearFrom;
-                return place;
-            },
+        SCOPED_TRACE(std::to_string(c.bubble) + (c.pad ? " tablet" : " phone"));
+        platform::Device::setIdiom(c.pad ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
+        const auto place = TwoPlayerBubbleLook::placeFor(c.bubble, 100);
+        EXPECT_EQ(place.frame, c.frame);
+        EXPECT_EQ(place.labelCentre, c.labelCentre);
+        platform::ImageView bubble({ 0, 0, 10, 10 });
+        TwoPlayerBubbleLook::draw(bubble, c.bubble, "Chào bạn", place,
             [](std::string_view name) { return platform::Image::blank({ 180, 40 }, std::string(name)); });
-        std::vector<std::string> shown;
-        const platform::Rect inside { 0, 0, bubble.frame().size.width, bubble.frame().size.height };
-        for (const auto& child : bubble.subviews()) {
-            auto label = std::dynamic_pointer_cast<CustomLabel>(child);
-            if (!label || label->isHidden() || label->text().empty())
-                continue;
-            shown.push_back(label->text());
-            const platform::Rect line = label->frame();
-            EXPECT_TRUE(line.minY() >= inside.minY() - 4 && line.maxY() <= inside.maxY() + 4 && line.minX() >= 0
-                && line.minX() + label->font().sizeOf(label->text()).width <= inside.maxX())
-                << label->text();
-        }
-        ASSERT_EQ(shown.size(), c.lines);
-        std::string joined;
-        for (const auto& line : shown)
-            joined += (joined.empty() ? "" : " ") + line;
-        EXPECT_EQ(joined, text);
+        EXPECT_EQ(bubble.frame(), c.frame);
+        auto label = std::dynamic_pointer_cast<CustomLabel>(bubble.subviews().front());
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->font(), platform::Font::systemFont(14));
+        EXPECT_EQ(label->frame().size, c.frame.size);
+        EXPECT_EQ(label->center(), c.labelCentre);
+        EXPECT_EQ(label->textAlignment(), c.bubble == 2 ? platform::TextAlignment::Center : platform::TextAlignment::Left);
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// The short picture up to 180 points wide for the user's bubble, 160 for the
+// opponent's and the notice; the long one above.
+TEST(TwoPlayerBubbleLookTest, BubblesTakeTheLongPictureAboveTheirLimit)
+{
+    const struct {
+        int32_t bubble;
+        double textWidth;
+        const char* picture;
+    } cases[] = {
+        { 0, 130, "ccchat2.png" }, { 0, 131, "ccchat1.png" }, { 1, 110, "ccchat2.png" }, { 1, 111, "ccchat1.png" },
+        { 2, 110, "ccchat5.png" }, { 2, 111, "ccchat4.png" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bubble) + " " + std::to_string(c.textWidth));
+        EXPECT_EQ(TwoPlayerBubbleLook::placeFor(c.bubble, c.textWidth).picture, c.picture);
     }
 }
 
 } // namespace
-
-// The seats' bubbles are the same size on both devices: 14-point text, one line
-// 40 high and its text's width plus 50; only the tablet's notice is larger.
-TEST(TwoPlayerBubbleLookTest, SeatBubblesKeepOneSizeOnBothDevices)
-{
-    for (const bool pad : { false, true }) {
-        platform::Device::setIdiom(pad ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
-        for (const int32_t seat : { 0, 1 }) {
-            SCOPED_TRACE(std::to_string(seat) + (pad ? " tablet" : " phone"));
-            const auto place = TwoPlayerBubbleLook::placeFor(seat, 100, 1, /*onBoard=*/true);
-            EXPECT_EQ(place.frame.size, (platform::Size { 150, 40 }));
-            platform::ImageView bubble({ 0, 0, 10, 10 });
-            TwoPlayerBubbleLook::draw(
-                bubble, seat, "Chào bạn", pad, [&](double width, int lines) {
-                    return TwoPlayerBubbleLook::placeFor(seat, width, lines, true);
-                },
-                [](std::string_view name) { return platform::Image::blank({ 180, 40 }, std::string(name)); });
-            auto label = std::dynamic_pointer_cast<CustomLabel>(bubble.subviews().front());
-            ASSERT_TRUE(label);
-            EXPECT_EQ(label->font().pointSize(), 14);
-            EXPECT_EQ(bubble.frame().size.height, 40);
-        }
-    }
-    platform::Device::setIdiom(platform::Device::Idiom::Phone);
-}

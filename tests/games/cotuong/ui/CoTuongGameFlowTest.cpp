@@ -2,8 +2,14 @@
 
 #include "app/DialogKind.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "games/cotuong/rules/Team.h"
+#include "games/cotuong/ui/CCBoard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Size.h"
+
+#include <cstddef>
 
 namespace {
 
@@ -87,27 +93,27 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
     EXPECT_EQ(table->board()->pieceViewAt(4, 6)->image()->name(), "b_pao.png");
 
     reportMove(kAnna, square(3, 0), square(4, 1), kMe);
-    // The draw row's icon, in the column where the row's button starts.
-    const auto drawIconAlpha = [&] {
+    // The draw row's caption, under the row's button.
+    const auto drawCaption = [&] {
         for (const auto& part : table->viewRight()->subviews()) {
-            if (dynamic_cast<platform::ImageView*>(part.get()) && part->frame().minY() == table->btnDraw()->frame().minY())
-                return part->alpha();
+            auto* caption = dynamic_cast<platform::Label*>(part.get());
+            if (caption && caption->frame().minY() == table->btnDraw()->frame().minY() + 37)
+                return caption->text();
         }
-        return -1.0;
+        return std::string {};
     };
-    EXPECT_EQ(drawIconAlpha(), 1.0);
-    // The offer on the user's turn, its icon dimmed while it waits; a second
-    // tap then sends nothing.
+    EXPECT_EQ(drawCaption(), text("VURO_pleaseDraw"));
+    // The offer on the user's turn: "please wait" on the button itself, the
+    // caption under it as it was; a second tap then sends nothing.
     driver.tap(*table->btnDraw());
     EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
-    EXPECT_EQ(table->drawButtonTitle(), text("VURO_pleaseWait"));
-    EXPECT_LT(drawIconAlpha(), 0.5);
+    EXPECT_EQ(table->btnDraw()->currentTitle(), text("VURO_pleaseWait"));
+    EXPECT_EQ(drawCaption(), text("VURO_pleaseDraw"));
     driver.tap(*table->btnDraw());
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));
     deliverUntil(tableEvent(C::SC_DENY_DRAW), [&] { return !table->isDrawing(); });
     EXPECT_EQ(alertMessage(), text("VURO_oppNotAgree"));
-    EXPECT_EQ(table->drawButtonTitle(), text("VURO_pleaseDraw"));
-    EXPECT_EQ(drawIconAlpha(), 1.0);
+    EXPECT_EQ(table->btnDraw()->currentTitle(), text("VURO_pleaseDraw"));
     EXPECT_TRUE(table->isInBoard());
     dismissAlert();
 
@@ -269,6 +275,40 @@ TEST_F(CoTuongGameFlowTest, TheTurnClockIsTheButtonsTitleOnItsRestingPicture)
     deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
     EXPECT_EQ(startTitle(), upper("VURO_continuee"));
     EXPECT_EQ(button.currentBackgroundImage()->name().rfind("button_chuc_nang", 0), 0u);
+}
+
+// The hints are 22 points square, the origin marker 24 and the target marker
+// 30 (twice each on the tablet); a captured piece stays in its side and on
+// its point, under the mover, until the move has been seen 0.3 s later.
+TEST_F(CoTuongGameFlowTest, HintsMarkersAndACaptureAsTheBoardShowsThem)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    auto& board = *table->board();
+    tapPoint(1, 2);
+    ASSERT_GT(board.hintCount(), 0u);
+    for (const auto& view : board.subviews()) {
+        if (view->tag() == CCBoard::kHintTag) {
+            EXPECT_EQ(view->frame().size, (platform::Size { 22, 22 }));
+        }
+    }
+    tapPoint(1, 9);
+    request(C::CS_MOVE);
+
+    // The cannon over the other cannon onto the horse.
+    const auto horse = board.pieceViewAt(1, 9);
+    ASSERT_TRUE(horse);
+    const std::size_t annasPieces = board.model().team_1()->pieces().size();
+    reportMove(kMe, square(1, 7), square(1, 0), kAnna);
+    EXPECT_EQ(board.imgStillMovedPiece()->frame().size, (platform::Size { 24, 24 }));
+    EXPECT_FALSE(board.imgStillMovedPiece()->isHidden());
+    EXPECT_EQ(board.model().team_1()->pieces().size(), annasPieces);
+    EXPECT_EQ(horse->superview(), &board);
+    driver.advance(0.35);
+    EXPECT_EQ(board.model().team_1()->pieces().size(), annasPieces - 1);
+    EXPECT_EQ(horse->superview(), nullptr);
+    EXPECT_EQ(board.imgBorderPiece()->frame().size, (platform::Size { 30, 30 }));
+    EXPECT_FALSE(board.imgBorderPiece()->isHidden());
 }
 
 } // namespace

@@ -28,11 +28,17 @@ protected:
     }
 };
 
-TEST_F(CoTuongLeavingTest, LeavingAtOnceGivesTheBoardGridBeneathTheRoomOfTheTable)
+// Leaving Cờ tướng's table at once only pops it: the grid beneath keeps the
+// room it shows.
+TEST_F(CoTuongLeavingTest, LeavingAtOnceLeavesTheBoardGridItsOwnRoom)
 {
     joinTable(/*annaOwns=*/true);
     grid->setRoomId(1);
-    leaveAndExpectTheGridOfTheTablesRoom(false);
+    table->doLeaveBoard(*table->btnStart());
+    EXPECT_EQ(request(LobbyCommand::CS_LEAVE_BOARD), (std::vector<uint8_t> { kRoom, kBoard }));
+    settle();
+    ASSERT_EQ(driver.topScreen(), grid.get());
+    EXPECT_EQ(grid->roomId(), 1);
 }
 
 TEST_F(CoTuongLeavingTest, LeavingThroughTheQuestionGivesTheBoardGridBeneathTheRoomOfTheTable)

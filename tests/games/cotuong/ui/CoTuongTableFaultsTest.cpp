@@ -68,9 +68,9 @@ TEST_F(CoTuongTableFaultsTest, TheClearedBoardIgnoresAMoveOfAPieceWithoutItsPict
     EXPECT_TRUE(table->board()->subviews().empty());
 }
 
-// The draw offer and the resignation question ask about the running game: when
-// it ends before the user answers, they go, and nothing is sent for them.
-TEST_F(CoTuongTableFaultsTest, TheGamesQuestionsCloseWhenItEndsAndSendNothing)
+// The end of a game leaves an open draw offer or resignation question open,
+// and its answer still goes to the server, which decides what it means.
+TEST_F(CoTuongTableFaultsTest, TheGamesQuestionsStayOpenAfterItsEndAndTheirAnswerIsSent)
 {
     joinTable(/*annaOwns=*/true);
     for (const bool drawOffer : { true, false }) {
@@ -85,10 +85,12 @@ TEST_F(CoTuongTableFaultsTest, TheGamesQuestionsCloseWhenItEndsAndSendNothing)
         ASSERT_NE(driver.visibleAlert(), nullptr);
         // Anna's time runs out.
         deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
-        EXPECT_EQ(driver.visibleAlert(), nullptr);
-        EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));
-        EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_LOSE));
-        EXPECT_FALSE(table->isLosing());
+        ASSERT_NE(driver.visibleAlert(), nullptr);
+        dismissAlert("VURO_OK");
+        if (drawOffer)
+            EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
+        else
+            EXPECT_EQ(request(C::CS_WANT_LOSE), (std::vector<uint8_t> { kRoom, kBoard }));
         driver.tap(*table->btnStart());
     }
 }
@@ -209,9 +211,14 @@ TEST_F(CoTuongTableFaultsTest, EventsOfAnotherTableAndCutShortEventsChangeNothin
     EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
     EXPECT_EQ(table->turn(), kAnna);
 
-    // A square off the board is decoded, logged and not played.
+    // A square off the board is decoded like any other: from an empty point
+    // nothing moves; a piece sent off the grid goes where the server says.
     deliverUntil(move(kAnna, 0x10, square(4, 7), kMe), [&] { return table->turn() == kMe; });
     EXPECT_TRUE(table->board()->pieceViewAt(1, 7));
+    const auto cannon = table->board()->pieceViewAt(7, 7);
+    ASSERT_TRUE(cannon);
+    deliverUntil(move(kAnna, square(1, 7), 0x23, kMe), [&] { return table->board()->pieceViewAt(8, -1) == cannon; });
+    EXPECT_EQ(cannon->superview(), table->board().get());
 }
 
 // The join reply's seats in order, an empty one included; the start's log line;

@@ -1,10 +1,13 @@
 #include "app/ScreenRegistry.h"
 #include "games/common/ui/TwoPlayerColumn.h"
+#include "games/common/ui/TwoPlayerStakeButton.h"
 #include "games/cotuong/ui/CoTuongView.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
@@ -13,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,79 +43,105 @@ protected:
     testing_support::TemporaryDirectory settingsFolder;
 };
 
-struct ColumnMeasure {
-    double picture = 0;
-    double caption = 0;
-};
-
-// The action column beside the board: on the tablet its pictures and captions
-// are larger in proportion, and every one of them stays inside the column and
-// the column inside the window.
-TEST_F(TwoPlayerColumnSizesTest, TheColumnIsSizedForTheDevice)
+// The column's rows on both devices: the picture at (25, y, 35, 35), the
+// caption at (0, y + 37, 80, 18) in 12-point system type and the button at
+// (0, y, 80, 50), the draw button of a first mover at x 25; rows 65 apart on
+// the phone and 195 on the tablet, the same sizes on both.
+TEST_F(TwoPlayerColumnSizesTest, RowsStandAtTheirPlacesWithTheSameSizesOnBothDevices)
 {
-    ColumnMeasure measured[2];
-    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+    const struct {
+        int32_t kind;
+        int rows;
+        double drawButtonX;
+    } kinds[] = {
+        { TwoPlayerTableScreen::kOwnerIdle, 3, 0 },
+        { TwoPlayerTableScreen::kFirstMover, 3, 25 },
+        { TwoPlayerTableScreen::kGuestIdle, 1, 0 },
+        { TwoPlayerTableScreen::kSecondMover, 3, 0 },
+    };
+    for (const auto idiom : { Idiom::Phone, Idiom::Pad }) {
         platform::Device::setIdiom(idiom);
-        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        const double pitch = idiom == Idiom::Pad ? 195 : 65;
         auto table = std::dynamic_pointer_cast<CoTuongView>(ScreenRegistry::make("CoTuongView"));
         ASSERT_TRUE(table);
         table->view();
-        for (const int32_t kind : {TwoPlayerTableScreen::kOwnerIdle, TwoPlayerTableScreen::kFirstMover}) {
-            table->createRightButtonsWithKindOf(kind);
-            auto column = table->viewRight();
-            ASSERT_TRUE(column);
-            const auto inWindow = column->superview()->convertRectTo(column->frame(), &table->view());
-            EXPECT_GE(inWindow.minX(), 0);
-            EXPECT_LE(inWindow.maxX(), platform::Device::screenSize().width);
-            EXPECT_LE(inWindow.maxY(), platform::Device::screenSize().height);
-            auto& measure = measured[idiom == Idiom::Pad ? 1 : 0];
-            for (const auto& part : column->subviews()) {
+        for (const auto& c : kinds) {
+            SCOPED_TRACE(std::to_string(c.kind) + (idiom == Idiom::Pad ? " tablet" : " phone"));
+            table->createRightButtonsWithKindOf(c.kind);
+            std::vector<platform::Rect> pictures, captions, buttons;
+            for (const auto& part : table->viewRight()->subviews()) {
                 if (auto* caption = dynamic_cast<platform::Label*>(part.get())) {
-                    measure.caption = std::max(measure.caption, caption->font().pointSize());
-                    EXPECT_GE(caption->frame().minX(), 0) << caption->text();
-                    EXPECT_LE(caption->frame().maxX(), column->bounds().size.width) << caption->text();
-                    EXPECT_LE(caption->frame().maxY(), column->bounds().size.height) << caption->text();
+                    captions.push_back(caption->frame());
+                    EXPECT_EQ(caption->font(), platform::Font::systemFont(12));
+                } else if (dynamic_cast<platform::Button*>(part.get())) {
+                    buttons.push_back(part->frame());
                 } else if (dynamic_cast<platform::ImageView*>(part.get())) {
-                    measure.picture = std::max(measure.picture, part->frame().size.width);
-                    EXPECT_LE(part->frame().maxX(), column->bounds().size.width);
+                    pictures.push_back(part->frame());
                 }
             }
-        }
-    }
-    EXPECT_GE(measured[1].picture, 1.5 * measured[0].picture);
-    EXPECT_GE(measured[1].caption, 1.5 * measured[0].caption);
-}
-
-// On the phone every caption keeps the column's size, on two lines where one
-// does not hold it, and ends above the next row's icon.
-TEST_F(TwoPlayerColumnSizesTest, OnThePhoneNoCaptionShrinksOrRunsIntoTheIconBelow)
-{
-    platform::Device::setIdiom(Idiom::Phone);
-    auto table = std::dynamic_pointer_cast<CoTuongView>(ScreenRegistry::make("CoTuongView"));
-    ASSERT_TRUE(table);
-    table->view();
-    for (const int32_t kind : {TwoPlayerTableScreen::kOwnerIdle, TwoPlayerTableScreen::kFirstMover}) {
-        table->createRightButtonsWithKindOf(kind);
-        std::vector<platform::Rect> icons;
-        std::vector<const platform::Label*> captions;
-        for (const auto& part : table->viewRight()->subviews()) {
-            if (auto* caption = dynamic_cast<platform::Label*>(part.get()))
-                captions.push_back(caption);
-            else if (dynamic_cast<platform::ImageView*>(part.get()))
-                icons.push_back(part->frame());
-        }
-        ASSERT_EQ(icons.size(), captions.size());
-        for (std::size_t row = 0; row < captions.size(); ++row) {
-            const platform::Label& caption = *captions[row];
-            SCOPED_TRACE(caption.text());
-            EXPECT_EQ(caption.font().pointSize(), TwoPlayerColumn::captionSize());
-            const platform::Size text = caption.font().sizeOf(caption.text(), {caption.bounds().size.width, 1000});
-            EXPECT_LE(text.height, caption.bounds().size.height + 0.5);
-            if (row + 1 < captions.size()) {
-                EXPECT_LE(caption.frame().maxY(), icons[row + 1].minY());
+            ASSERT_EQ(pictures.size(), static_cast<std::size_t>(c.rows));
+            ASSERT_EQ(captions.size(), pictures.size());
+            ASSERT_EQ(buttons.size(), pictures.size());
+            for (int row = 0; row < c.rows; ++row) {
+                const double y = pitch * row;
+                EXPECT_EQ(pictures[static_cast<std::size_t>(row)], (platform::Rect { 25, y, 35, 35 }));
+                EXPECT_EQ(captions[static_cast<std::size_t>(row)], (platform::Rect { 0, y + 37, 80, 18 }));
+                const double x = row == 2 ? c.drawButtonX : 0;
+                EXPECT_EQ(buttons[static_cast<std::size_t>(row)], (platform::Rect { x, y, 80, 50 }));
+            }
+            if (c.kind == TwoPlayerTableScreen::kFirstMover || c.kind == TwoPlayerTableScreen::kSecondMover) {
+                EXPECT_EQ(table->btnLose()->frame().origin.y, pitch);
+                EXPECT_EQ(table->btnDraw()->frame().origin.y, 2 * pitch);
             }
         }
     }
+}
+
+// The stake button's places and fonts on both devices: Cờ tướng's idle place
+// on the board in bold 13 (15 on the tablet), the left edge in system 10 while
+// a game runs; Cờ vua's own, bold 13 on both devices after its first place.
+TEST_F(TwoPlayerColumnSizesTest, StakeButtonsStandWhereEachTableSays)
+{
+    using State = TwoPlayerStakeButton::State;
+    const struct {
+        Idiom idiom;
+        const char* table;
+        bool appearing;
+        platform::Rect appear;
+        platform::Font appearFont;
+        platform::Rect idle;
+        platform::Font idleFont;
+    } cases[] = {
+        { Idiom::Phone, "CoTuongView", true, { 180, 132, 130, 52 }, platform::Font::boldSystemFont(13),
+            { 180, 132, 130, 52 }, platform::Font::boldSystemFont(13) },
+        { Idiom::Pad, "CoTuongView", true, { 440, 340, 160, 70 }, platform::Font::boldSystemFont(15),
+            { 440, 340, 160, 70 }, platform::Font::boldSystemFont(15) },
+        { Idiom::Phone, "CoVuaView", true, { 195, 128, 130, 52 }, platform::Font::boldSystemFont(13),
+            { 195, 128, 130, 52 }, platform::Font::boldSystemFont(13) },
+        { Idiom::Pad, "CoVuaView", true, { 430, 350, 130, 70 }, platform::Font::boldSystemFont(15),
+            { 430, 350, 160, 70 }, platform::Font::boldSystemFont(13) },
+    };
+    for (const auto& c : cases) {
+        platform::Device::setIdiom(c.idiom);
+        SCOPED_TRACE(std::string(c.table) + (c.idiom == Idiom::Pad ? " tablet" : " phone"));
+        auto table = std::dynamic_pointer_cast<TwoPlayerTableScreen>(ScreenRegistry::make(c.table));
+        ASSERT_TRUE(table);
+        table->view();
+        table->viewWillAppear(false);
+        EXPECT_EQ(table->btnCuoc()->frame(), c.appear);
+        EXPECT_EQ(table->btnCuoc()->titleLabel().font(), c.appearFont);
+        table->animationForButtonCuoc();
+        runUntilIdle();
+        advance(0.7);
+        EXPECT_EQ(table->btnCuoc()->frame(), c.idle);
+        EXPECT_EQ(table->btnCuoc()->titleLabel().font(), c.idleFont);
+    }
+    platform::Device::setIdiom(Idiom::Phone);
+    EXPECT_EQ(TwoPlayerStakeButton::tableLook(State::Playing).frame, (platform::Rect { 0, 118, 80, 45 }));
+    EXPECT_EQ(TwoPlayerStakeButton::tableLook(State::Playing).font, platform::Font::systemFont(10));
+    platform::Device::setIdiom(Idiom::Pad);
+    EXPECT_EQ(TwoPlayerStakeButton::tableLook(State::Playing).frame, (platform::Rect { 0, 310, 120, 60 }));
+    platform::Device::setIdiom(Idiom::Phone);
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 
 #include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -51,14 +54,16 @@ TEST_F(TwoPlayerTableSidePanelTest, ChatBubblesQueueTextsAndTheUserSendsTrimmedL
     EXPECT_EQ(table->historyChat()[3].name(), "minh");
     EXPECT_EQ(table->historyChat()[3].content(), "xin chào");
 
-    // Short texts take the small bubble, long ones the wide one; on the phone
-    // the opponent's hangs under its seat in the left column, its tail up.
+    // Short texts take the small bubble, long ones the wide one, each on one
+    // line where the table puts it.
     driver.advance(6.0);
     table->showChatWithSeat(0, "ok");
     table->showChatWithSeat(1, "ok");
     EXPECT_EQ(bubblePicture(0), "ccchat2.png");
-    EXPECT_EQ(bubblePicture(1), "ccchat3.png");
-    EXPECT_LT(table->chatBubble(1)->frame().maxX(), table->chatBubble(0)->frame().minX());
+    EXPECT_EQ(bubblePicture(1), "ccchat2.png");
+    const double okWidth = platform::Font::systemFont(14).widthOf("ok") + 50;
+    EXPECT_EQ(table->chatBubble(0)->frame(), (platform::Rect { 65, 200, okWidth, 40 }));
+    EXPECT_EQ(table->chatBubble(1)->frame(), (platform::Rect { 65, 20, okWidth, 40 }));
     driver.advance(6.0);
     const std::string line = "một câu trò chuyện dài hơn bong bóng nhỏ";
     table->showChatWithSeat(0, line);
@@ -71,64 +76,49 @@ TEST_F(TwoPlayerTableSidePanelTest, ChatBubblesQueueTextsAndTheUserSendsTrimmedL
     EXPECT_TRUE(table->historyChat().empty());
 }
 
-// On the phone the opponent's bubble hangs from the seat's last line shown
-// (the clock in a game, else the money) and never over the stake, the coins
-// on it or the lottery button; a text too long for the column stands on the
-// board. The notice (the game's result) stands on the board off the pieces.
-TEST_F(TwoPlayerTableSidePanelTest, OnThePhoneTheOpponentsBubbleLeavesTheColumnInSight)
+// The stake button stands on the board between games in bold 13 and moves to
+// the left edge in system 10 while one runs; the start button's titles are
+// system 15, the stake on it bold 11; the exit and chat captions keep their
+// type whatever their text.
+TEST_F(TwoPlayerTableSidePanelTest, TheStakeAndStartButtonsTakeTheirPlacesAndFonts)
+{
+    joinTable(/*annaOwns=*/false);
+    const platform::Rect idle { 180, 132, 130, 52 };
+    EXPECT_EQ(table->btnCuoc()->frame(), idle);
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::boldSystemFont(13));
+    EXPECT_EQ(table->btnStart()->titleLabel().font(), platform::Font::systemFont(15));
+    EXPECT_EQ(table->lblExit()->font(), platform::Font::systemFont(12));
+    EXPECT_EQ(table->lblExit()->text(), text("VURO_exitBoard"));
+
+    startGame(kMe);
+    driver.advance(0.7);
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 0, 118, 80, 45 }));
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::systemFont(10));
+
+    deliverUntil(tableEvent(C::SC_DRAW), [&] { return !table->isInBoard(); });
+    driver.advance(0.7);
+    EXPECT_EQ(table->btnCuoc()->frame(), idle);
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::boldSystemFont(13));
+    EXPECT_EQ(table->btnStart()->titleLabel().font(), platform::Font::systemFont(15));
+    table->setKindOfStart(TwoPlayerTableScreen::kStake);
+    EXPECT_EQ(table->btnStart()->titleLabel().font(), platform::Font::boldSystemFont(11));
+    table->setKindOfStart(TwoPlayerTableScreen::kPleaseWait);
+    EXPECT_EQ(table->btnStart()->titleLabel().font(), platform::Font::systemFont(15));
+}
+
+// The notice of a game's end: 14-point system text in a bubble its width plus
+// 50 wide and 32 high, centred on the board's middle.
+TEST_F(TwoPlayerTableSidePanelTest, TheNoticeStandsInTheBoardsMiddle)
 {
     joinTable(/*annaOwns=*/true);
-    const auto chatFromAnna = [&](const std::string& line) {
-        driver.advance(7.0);
-        ReplyBytes reply(C::SC_CHAT_FROM_BOARD);
-        reply.byte(kRoom).byte(kBoard).int32(kAnna).utf(line);
-        deliverUntil(reply, [&] { return bubbleText(1) == line || table->chatPlayers()[1] == line; });
-        return table->chatBubble(1)->frame();
-    };
-    const auto meets = [](const platform::Rect& a, const platform::Rect& b) {
-        return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-    };
-    const platform::Rect board = table->board()->frame();
-    const auto clearOfColumn = [&](const platform::Rect& bubble) {
-        const std::vector<std::shared_ptr<platform::View>> column { table->btnCuoc(), table->btnLotto(), table->iconMoney() };
-        for (const auto& shown : column) {
-            if (shown && !shown->isHidden() && meets(bubble, shown->frame()))
-                return false;
-        }
-        return true;
-    };
-    const std::string twoLines = "Nước này hay quá!";
-    const std::string threeLines = "Ván này hay quá đi thôi!";
-    for (const bool playing : { false, true }) {
-        SCOPED_TRACE(playing ? "in a game" : "between games");
-        if (playing)
-            startGame(kAnna);
-        const platform::Rect bubble = chatFromAnna(twoLines);
-        EXPECT_EQ(bubblePicture(1), "ccchat3.png");
-        const auto lastLine = playing ? table->lblQuotaTime(2) : table->lblMoney(2);
-        EXPECT_NEAR(bubble.minY(), lastLine->frame().maxY(), 2);
-        EXPECT_LE(bubble.maxX(), board.minX());
-        EXPECT_TRUE(clearOfColumn(bubble));
-        // The coins stand on the stake, not behind it; a text on three lines
-        // would reach them and takes another place.
-        if (!playing) {
-            EXPECT_LE(table->iconMoney()->frame().maxY(), table->btnCuoc()->frame().minY());
-            EXPECT_TRUE(clearOfColumn(chatFromAnna(threeLines)));
-        }
-    }
-    const platform::Rect longer = chatFromAnna("Ván này anh đi hay quá, em chịu thua anh thôi, hẹn ván sau nhé");
-    EXPECT_TRUE(meets(longer, board));
-    EXPECT_TRUE(clearOfColumn(longer));
-
+    startGame(kAnna);
     deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
     ASSERT_TRUE(noticeShows(text("VURO_youWinTimeOut")));
-    const platform::Rect notice = table->chatBubble(2)->frame();
-    EXPECT_TRUE(meets(notice, board));
-    for (const auto& piece : table->board()->subviews()) {
-        if (!piece->isHidden()) {
-            EXPECT_FALSE(meets(notice, piece->convertRectTo(piece->bounds(), table->board()->superview())));
-        }
-    }
+    const double width = platform::Font::systemFont(14).widthOf(text("VURO_youWinTimeOut")) + 50;
+    EXPECT_EQ(table->chatBubble(2)->frame(), (platform::Rect { 240 - width / 2, 144, width, 32 }));
+    auto label = std::dynamic_pointer_cast<platform::Label>(table->chatBubble(2)->subviews().front());
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->font(), platform::Font::systemFont(14));
 }
 
 // Which bubble a chat line takes: the table's own rule (a seated id is the

@@ -1,6 +1,13 @@
 #include "CoVuaTableTest.h"
 
 #include "games/covua/ui/CoVuaGeometry.h"
+#include "games/covua/ui/CellEffect.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+#include <cstddef>
+#include <memory>
 
 namespace {
 
@@ -13,7 +20,7 @@ TEST(CoVuaGeometryTest, PointsFallOnTheSquaresUnderThem)
 {
     const CoVuaGeometry phone(false);
     const CoVuaGeometry tablet(true);
-    EXPECT_EQ(phone.LEFT(), 88);
+    EXPECT_EQ(phone.LEFT(), 108);
     EXPECT_EQ(tablet.LEFT(), 208);
     const struct {
         const CoVuaGeometry& geometry;
@@ -23,10 +30,10 @@ TEST(CoVuaGeometryTest, PointsFallOnTheSquaresUnderThem)
         { phone, phone.pieceCentre(0, 0), ChessSquare { 0, 0 } },
         { phone, phone.pieceCentre(7, 7), ChessSquare { 7, 7 } },
         { phone, phone.pieceCentre(6, 4), ChessSquare { 6, 4 } },
-        { phone, { 88 - 30, 100 }, ChessSquare { 2, 0 } },
-        { phone, { 88 - 40, 100 }, std::nullopt },
+        { phone, { 108 - 30, 100 }, ChessSquare { 2, 0 } },
+        { phone, { 108 - 40, 100 }, std::nullopt },
         { phone, { 200, 12 + 8 * 38 + 1 }, std::nullopt },
-        { phone, { 392, 100 }, std::nullopt },
+        { phone, { 412, 100 }, std::nullopt },
         { tablet, tablet.pieceCentre(0, 0), ChessSquare { 0, 0 } },
         { tablet, tablet.pieceCentre(7, 7), ChessSquare { 7, 7 } },
         { tablet, { 300, 64 + 20 - 70 }, ChessSquare { 0, 1 } },
@@ -34,7 +41,7 @@ TEST(CoVuaGeometryTest, PointsFallOnTheSquaresUnderThem)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.geometry.squareAt(c.point), c.square) << c.point.x << "," << c.point.y;
-    EXPECT_EQ(phone.pieceCentre(7, 4), (platform::Point { 88 + 4 * 38 + 19, 7 * 38 + 19 + 8 }));
+    EXPECT_EQ(phone.pieceCentre(7, 4), (platform::Point { 108 + 4 * 38 + 19, 7 * 38 + 19 + 8 }));
     EXPECT_EQ(tablet.highlightCentre(0, 0), (platform::Point { 208 + 38, 64 + 38 + 12 }));
 }
 
@@ -89,6 +96,66 @@ TEST_F(CoVuaPiecesTest, AnAttackedKingsWayWithholdsBothCastlings)
     }
     tapSquare(7, 4);
     EXPECT_EQ(marks(), (std::vector<std::pair<int, int>> { { 7, 3 }, { 7, 5 } }));
+}
+
+// The last-move marker is made over every view of the interface file; the
+// pieces come over it, the highlights under them and over the board's
+// picture; a picked-up piece has no square of its own under it.
+TEST_F(CoVuaPiecesTest, TheMarkerLiesOverTheTableAndUnderThePieces)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    const auto& shown = table->view().subviews();
+    const auto at = [&](const platform::View* view) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (shown[i].get() == view)
+                return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    const long marker = at(table->imgBorderPiece().get());
+    EXPECT_GT(marker, at(table->btnStart().get()));
+    EXPECT_GT(marker, at(table->viewRight().get()));
+    tapSquare(6, 4);
+    ASSERT_FALSE(table->cellEffects().empty());
+    EXPECT_EQ(at(table->cellEffects().front().get()), 2);
+    EXPECT_LT(marker, at(table->getPieceViewFromXY(6, 4).get()));
+    for (const auto& view : shown) {
+        auto picture = std::dynamic_pointer_cast<platform::ImageView>(view);
+        EXPECT_FALSE(picture && picture->image() && picture->image()->name() == "covua-selected.png");
+    }
+}
+
+// The end of a game leaves the board as it stands: a raised piece stays
+// raised with its marks, an open promotion picker stays open.
+TEST_F(CoVuaPiecesTest, TheEndOfAGameLeavesTheRaisedPieceAndThePicker)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    deliverUntil(ReplyBytes(C::SC_CHESS_COMMAND).byte(8).int32(kMe), [&] { return pickerShown(); });
+    tapSquare(6, 4);
+    ASSERT_TRUE(table->getPieceViewFromXY(6, 4)->isSelected());
+    deliverUntil(tableEvent(25), [&] { return !table->isInBoard(); });
+    driver.advance(1.0);
+    EXPECT_TRUE(table->getPieceViewFromXY(6, 4)->isSelected());
+    EXPECT_FALSE(marks().empty());
+    EXPECT_TRUE(pickerShown());
+    EXPECT_EQ(table->turn(), -1);
+}
+
+// During a game Cờ vua's stake button stands at (10, 122, 80, 45) in system
+// 10, and goes back to (195, 128, 130, 52) in bold 13 after it.
+TEST_F(CoVuaPiecesTest, TheStakeButtonMovesAsideDuringAGame)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    driver.advance(0.7);
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 10, 122, 80, 45 }));
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::systemFont(10));
+    deliverUntil(tableEvent(25), [&] { return !table->isInBoard(); });
+    driver.advance(0.7);
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 195, 128, 130, 52 }));
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::boldSystemFont(13));
 }
 
 } // namespace

@@ -118,10 +118,7 @@ TEST_F(TetrisTableSidePanelTest, TheIconColumnStandsAtItsRows)
     };
     const auto [buttons, captions] = rows();
     EXPECT_EQ(buttons, (std::vector<platform::Rect> { { 23, 0, 35, 35 }, { 23, 65, 34, 34 }, { 23, 130, 34, 34 } }));
-    // The password's caption needs more than its 80 points on one line, and
-    // takes a second, above the invitation's icon.
-    ASSERT_GT(platform::Font::systemFont(12).sizeOf(text("VURO_dat_pass")).width, 80);
-    EXPECT_EQ(captions, (std::vector<platform::Rect> { { 0, 37, 80, 18 }, { 0, 98, 80, 28 }, { 0, 163, 80, 18 } }));
+    EXPECT_EQ(captions, (std::vector<platform::Rect> { { 0, 37, 80, 18 }, { 0, 98, 80, 18 }, { 0, 163, 80, 18 } }));
 
     deliverUntil(start({ 0, 1 }), [&] { return table->isInBoard(); });
     driver.advance(1.0);
