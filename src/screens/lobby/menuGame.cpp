@@ -2,13 +2,11 @@
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
-#include "app/GameRegistry.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "lobby/GlobalService.h"
 #include "lobby/ISubRankingScreen.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/lobby/GameView.h"
 #include "screens/lobby/LobbyTitle.h"
@@ -44,7 +42,6 @@ const platform::InterfaceTable& menuGame::menuInterfaceTable()
 {
     static const platform::InterfaceTable table
         = platform::InterfaceTable("menuGame", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
-              .outlet("lblTitle", &menuGame::m_lblTitle)
               .outlet("btnJoinBoard", &menuGame::m_btnJoinBoard)
               .outlet("btnAuto", &menuGame::m_btnAuto)
               .outlet("btnIntoBoard", &menuGame::m_btnIntoBoard)
@@ -73,10 +70,6 @@ void menuGame::viewWillAppear(bool animated)
     for (const auto& [button, key] : titles) {
         if (button)
             button->setTitle(texts.textOrEmpty(key));
-    }
-    if (m_lblTitle) {
-        const GameInfo* game = GameRegistry::findQuietly(m_selectedGameId);
-        m_lblTitle->setText(game ? texts.textOrEmpty(game->listCaptionKey) : std::string());
     }
 }
 

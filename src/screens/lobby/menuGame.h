@@ -8,7 +8,6 @@
 
 namespace platform {
 class Button;
-class Label;
 } // namespace platform
 
 // The game menu of the game list: join by rooms, play now, entry by number,
@@ -39,7 +38,6 @@ private:
     void openRanking(int32_t rankingType, const char* titleKey);
 
     int32_t m_selectedGameId = 0;
-    std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::Button> m_btnJoinBoard;
     std::shared_ptr<platform::Button> m_btnAuto;
     std::shared_ptr<platform::Button> m_btnIntoBoard;

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -191,6 +192,36 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesStandAtTheirFixedFrames)
             EXPECT_EQ(label->frame().origin.y, control->frame().origin.y) << caption;
             EXPECT_LE(label->frame().maxX(), control->frame().origin.x) << caption;
         }
+    }
+}
+
+// The game menu shows its five ways in with no heading; the number entry's one
+// heading is its own title.
+TEST_F(SignInLayoutsTest, TheGameMenuAndTheNumberEntryHaveNoAddedHeadings)
+{
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        auto menu = ScreenRegistry::make("menuGame");
+        ASSERT_TRUE(menu);
+        menu->view();
+        EXPECT_FALSE(menu->outletNamed("lblTitle"));
+        auto entry = ScreenRegistry::make("IntoBoard");
+        ASSERT_TRUE(entry);
+        entry->view();
+        entry->viewWillAppear(false);
+        std::vector<std::string> texts;
+        std::vector<const platform::View*> pending{&entry->view()};
+        while (!pending.empty()) {
+            const platform::View* view = pending.back();
+            pending.pop_back();
+            if (const auto* label = dynamic_cast<const platform::Label*>(view); label && !label->text().empty())
+                texts.push_back(label->text());
+            for (const auto& child : view->subviews())
+                pending.push_back(child.get());
+        }
+        const std::string heading = Resources::getInstance().textOrEmpty("VURO_InputInfo");
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), heading), 1);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), Resources::getInstance().textOrEmpty("VURO_IntoBoardTitle")), 0);
     }
 }
 

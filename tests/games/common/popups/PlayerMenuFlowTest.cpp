@@ -362,4 +362,29 @@ TEST_F(PlayerMenuFlowTest, ThePlayersCardWritesEveryNumberInDecimal)
     }
 }
 
+// The table popups carry no heading of their own over their choices.
+TEST_F(PlayerMenuFlowTest, TheTablePopupsHaveNoHeadings)
+{
+    const std::pair<const char*, const char*> popups[] = {{"menuSetup", "VURO_option"},
+        {"menuSoNguoi", "VURO_setNumPlayers"}, {"menuSpeed", "VURO_toc_do"}, {"PlayerInfo", "VURO_showInfo"},
+        {"boardChat", "VURO_chat"}};
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        for (const auto& [name, key] : popups) {
+            auto popup = ScreenRegistry::make(name);
+            ASSERT_TRUE(popup) << name;
+            std::vector<const platform::View*> pending{&popup->view()};
+            while (!pending.empty()) {
+                const platform::View* view = pending.back();
+                pending.pop_back();
+                const auto* label = dynamic_cast<const platform::Label*>(view);
+                EXPECT_FALSE(label && label->text() == text(key)) << name;
+                for (const auto& child : view->subviews())
+                    pending.push_back(child.get());
+            }
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
 } // namespace
