@@ -386,6 +386,11 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
                 width = std::min(width, nextX - x);
         }
         m_targetSize = {width, frame[3].get<double>()};
+        // `card N top`: along the card's top edge, a fortieth of its height in.
+        if (at + 2 < words.size() && words[at + 2] == "top") {
+            next = at + 3;
+            return {x + width / 2, y + frame[3].get<double>() / 40};
+        }
         return {x + width / 2, y + frame[3].get<double>() / 2};
     }
     if (kind == "square") {

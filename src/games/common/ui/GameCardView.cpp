@@ -39,10 +39,9 @@ namespace {
 
 constexpr int32_t kEmptySeat = -1;
 
-// The row under the hand for the user's avatar, name, money and buttons. On the
-// tablet it is as tall as the other seats' avatars, not a 40-point strip.
+// The row under the hand for the user's avatar, name, money and buttons.
 constexpr int32_t kOwnSeatRowPhone = 32;
-constexpr int32_t kOwnSeatRowTablet = 88;
+constexpr int32_t kOwnSeatRowTablet = 40;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 

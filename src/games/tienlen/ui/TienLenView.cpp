@@ -28,13 +28,6 @@
 
 namespace {
 
-// On the tablet the hand lies on the table, inside its rim, clear of the side
-// seats' money.
-constexpr int32_t kHandMarginTablet = 12;
-// On the tablet a band of felt shows between the hand and the table's rim.
-constexpr int32_t kHandFootTablet = 26;
-// Between the user's turn bar and his raised cards on the tablet.
-constexpr double kTurnBarGapTablet = 4;
 // Between the cards shown at the top seat and the toolbar above them.
 constexpr double kShownTopGap = 4;
 // The start button while the owner's start would begin nothing.
@@ -87,11 +80,6 @@ void TienLenView::viewDidLoad()
     StakeCaption::addOver(btnCuoc(), view());
     m_offsetLeft = 0;
     m_offsetRight = 0;
-    if (Util::isPad() && imgBoard()) {
-        const platform::Rect board = imgBoard()->frame();
-        m_offsetLeft = static_cast<int32_t>(board.minX()) + kHandMarginTablet;
-        m_offsetRight = static_cast<int32_t>(tableWidth() - board.maxX()) + kHandMarginTablet;
-    }
     m_availableScreenWidth = static_cast<int32_t>(tableWidth()) - m_offsetLeft - m_offsetRight;
     m_selectedCards.clear();
     m_waitToPlayNextSound = false;
@@ -181,25 +169,6 @@ void TienLenView::layoutHandStacks()
     }
 }
 
-std::optional<platform::Rect> TienLenView::turnBarFrame(int32_t seat) const
-{
-    // On the tablet the user's hand lies on the table, higher than the bar's
-    // own spot at his seat: his bar runs just over the hand's raised cards.
-    auto bar = progressTimer();
-    if (seat != 0 || !Util::isPad() || !bar)
-        return std::nullopt;
-    const platform::Size size = bar->frame().size;
-    const double top = handBottom() - CardView::cardHeight() - CardView::kRaise - kTurnBarGapTablet - size.height;
-    return platform::Rect { CardTableSpots::turnBar(seat).x - size.width / 2, top, size.width, size.height };
-}
-
-double TienLenView::handBottom() const
-{
-    if (Util::isPad() && imgBoard())
-        return imgBoard()->frame().maxY() - kHandFootTablet;
-    return screenHeight();
-}
-
 std::shared_ptr<TienLenPlayer> TienLenView::myRecord() const
 {
     return std::dynamic_pointer_cast<TienLenPlayer>(playerAtSeat(0));
@@ -278,7 +247,7 @@ void TienLenView::chiaBaiWithCards()
     platform::View::beginAnimations("chiabai");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.09);
-    card->setCenter({ m_posXCard + CardView::cardWidth() / 2, handBottom() - CardView::cardHeight() / 2 });
+    card->setCenter({ m_posXCard + CardView::cardWidth() / 2, screenHeight() - CardView::cardHeight() / 2 });
     platform::View::commitAnimations();
     m_posXCard += row.step;
     ++m_indexCard;
@@ -295,7 +264,7 @@ void TienLenView::animateMyCards(const CardViews& cards)
     m_indexCard = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(static_cast<int32_t>(cards.size()),
         static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
-    const double top = handBottom() - CardView::cardHeight();
+    const double top = screenHeight() - CardView::cardHeight();
     double x = row.firstLeft;
     // One block moves every card along the same curve in the same time, as one
     // animation per card would, for a fraction of the work on each touch.

@@ -133,7 +133,6 @@ protected:
     bool skipsWhenTimeRunsOut() const override { return true; }
     bool sendsLeaveAfterGame() const override { return true; }
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
-    std::optional<platform::Rect> turnBarFrame(int32_t seat) const override;
     bool bubblesKeepOffRim() const override { return true; }
     platform::Rect phoneTable() const override { return TienLenTableGeometry::kPhoneTable; }
 
@@ -143,7 +142,6 @@ private:
     std::shared_ptr<TienLenPlayer> myRecord() const;
     // The bottom edge of the user's hand: over the seat row on the phone, on
     // the table inside its rim on the tablet.
-    double handBottom() const;
     int32_t seatOf(int32_t userId) const;
     void bringBubblesToFront(int32_t last);
     void removeCardViews();
