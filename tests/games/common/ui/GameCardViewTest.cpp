@@ -5,6 +5,7 @@
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/TurnClock.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -61,6 +62,23 @@ TEST_F(GameCardViewTest, HidingTheSeatButtonsHidesThoseOfTheSeated)
     table->setHiddenButtonSeat(false);
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_FALSE(table->btnSeat(seat)->isHidden()) << seat;
+}
+
+// The marks shown after a game: the owner's reads "boss.png"; a ready
+// guest's keeps what his seat's drawing put in it.
+TEST_F(GameCardViewTest, ShowingTheMarksGivesOnlyTheOwnersItsPicture)
+{
+    auto table = join(1, 1, kMe, 100, { kMe, 8 });
+    for (const auto& player : table->players()) {
+        if (player && player->IDDB() == 8)
+            player->setIsReady(true);
+    }
+    table->okMark(2)->setImage(platform::Image::namedOrStandIn("p1.png"));
+    table->showOKImageWithMode(2);
+    EXPECT_FALSE(table->okMark(0)->isHidden());
+    EXPECT_EQ(table->okMark(0)->image()->name(), "boss.png");
+    EXPECT_FALSE(table->okMark(2)->isHidden());
+    EXPECT_EQ(table->okMark(2)->image()->name(), "p1.png");
 }
 
 TEST_F(GameCardViewTest, AUserMissingFromTheListIsLoggedAndTheTableStillShows)
