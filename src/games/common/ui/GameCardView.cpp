@@ -463,7 +463,6 @@ void GameCardView::formatStakeButton(int32_t stake)
 
 void GameCardView::setMoneyOnBoard(int32_t stake)
 {
-    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     resetCard(1);
     // The ready and start checks compare with the stored stake, so a changed stake
     // must be kept or a player could ready up against the old one.

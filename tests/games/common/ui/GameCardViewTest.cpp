@@ -4,6 +4,8 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/TurnClock.h"
+#include "platform/media/RecordingSoundBackend.h"
+#include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -12,6 +14,10 @@
 #include "platform/ui/ProgressView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -208,11 +214,22 @@ TEST_F(GameCardViewTest, ReadyWhileAGameRunsIsRefusedWithADialog)
     EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_boardPlayingNoReady") });
 }
 
+// The owner's new stake: the table is cleared, no sound plays, and the ready
+// check compares with the stake shown.
 TEST_F(GameCardViewTest, AChangedStakeIsTheOneTheReadyCheckComparesWith)
 {
+    auto sound = std::make_shared<platform::RecordingSoundBackend>();
+    platform::SystemSound::shared().setBackend(sound);
+    struct SilentAgain {
+        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
+    } silentAgain;
+    Resources::resetForTesting();
     me->setMoney(1000);
     auto table = join(3, 4, 8, 100, { 8, kMe });
+    sound->clear();
     table->setMoneyOnBoard(2000);
+    const auto played = sound->events();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "play " + std::to_string(Resources::getInstance().com_dat_tien)), 0);
     EXPECT_EQ(table->money(), 2000);
     EXPECT_EQ(table->resetCards, 1);
     EXPECT_EQ(table->btnStart()->titleLabel().text(), text("VURO_ready"));
