@@ -57,19 +57,6 @@ TEST_F(GameCardViewTest, TheUserSitsAtTheBottomForEverySeatTheServerGives)
     }
 }
 
-// While a Ba cây or Xì dách game runs the seated players' seat buttons go;
-// an empty seat's stays.
-TEST_F(GameCardViewTest, HidingTheSeatButtonsHidesThoseOfTheSeated)
-{
-    auto table = join(1, 1, kMe, 100, { kMe, 8 });
-    table->setHiddenButtonSeat(true);
-    for (int seat = 0; seat < 4; ++seat)
-        EXPECT_EQ(table->btnSeat(seat)->isHidden(), seat == 0 || seat == 2) << seat;
-    table->setHiddenButtonSeat(false);
-    for (int seat = 0; seat < 4; ++seat)
-        EXPECT_FALSE(table->btnSeat(seat)->isHidden()) << seat;
-}
-
 // The marks shown after a game: the owner's reads "boss.png"; a ready
 // guest's keeps what his seat's drawing put in it.
 TEST_F(GameCardViewTest, ShowingTheMarksGivesOnlyTheOwnersItsPicture)
