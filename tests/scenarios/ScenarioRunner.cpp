@@ -386,6 +386,11 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
                 width = std::min(width, nextX - x);
         }
         m_targetSize = {width, frame[3].get<double>()};
+        // `card N top`: along the card's top edge, a fortieth of its height in.
+        if (at + 2 < words.size() && words[at + 2] == "top") {
+            next = at + 3;
+            return {x + width / 2, y + frame[3].get<double>() / 40};
+        }
         return {x + width / 2, y + frame[3].get<double>() / 2};
     }
     if (kind == "square") {
@@ -578,6 +583,26 @@ void ScenarioRunner::expect(const std::vector<std::string>& words)
         } else {
             throw StepFailed("expect no text T | expect no alert | expect no request CMD FIELD... | expect no other request [except CMD...]");
         }
+    } else if (what == "colour" && words.size() == 9 && words[5] == "only" && words[6] == "by" && words[7] == "outlet") {
+        // The window shows the colour, and only by the outlet: every pixel of it
+        // lies less than the outlet's larger side from its frame (one marker by
+        // a seat, none left anywhere else), as the X server shows the window.
+        const int red = integer(words[2], "red"), green = integer(words[3], "green"), blue = integer(words[4], "blue");
+        const std::string& name = words[8];
+        waitFor("outlet " + name, [&](const nlohmann::json& a) {
+            if (!isViewThere(a) || a["view"].value("moving", true))
+                return false;
+            const auto& f = a["view"]["frame"];
+            const double x = f[0].get<double>(), y = f[1].get<double>(), w = f[2].get<double>(), h = f[3].get<double>();
+            const double reach = std::max(w, h);
+            const auto pixels = m_run->input->pixelsOfColour(red, green, blue, 12);
+            const auto away = std::find_if(pixels.begin(), pixels.end(), [&](const std::pair<int, int>& p) {
+                const double gapX = std::max({0.0, x - p.first, p.first - (x + w)});
+                const double gapY = std::max({0.0, y - p.second, p.second - (y + h)});
+                return std::hypot(gapX, gapY) >= reach;
+            });
+            return !pixels.empty() && away == pixels.end();
+        }, "the colour " + words[2] + " " + words[3] + " " + words[4] + " only by outlet " + name);
     } else if (what == "outlet" && words.size() == 6 && words[3] == "by" && words[4] == "outlet") {
         // The outlet lies beside the other, still: the gap between their frames
         // is less than its own smaller side.

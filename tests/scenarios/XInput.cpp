@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -166,4 +167,37 @@ bool XInput::key(const std::string& name)
         XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
     sync();
     return true;
+}
+
+std::vector<std::pair<int, int>> XInput::pixelsOfColour(int red, int green, int blue, int tolerance)
+{
+    std::vector<std::pair<int, int>> found;
+    XWindowAttributes attributes;
+    if (!m_window || !XGetWindowAttributes(m_display, m_window, &attributes))
+        return found;
+    XImage* image = XGetImage(m_display, m_window, 0, 0, static_cast<unsigned>(attributes.width),
+        static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return found;
+    // A channel of the pixel, by its mask, as 0..255.
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        if (!mask)
+            return 0;
+        int shift = 0;
+        while (!((mask >> shift) & 1))
+            ++shift;
+        const unsigned long top = mask >> shift;
+        return static_cast<int>(((pixel & mask) >> shift) * 255 / top);
+    };
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            if (std::abs(channel(pixel, image->red_mask) - red) <= tolerance
+                && std::abs(channel(pixel, image->green_mask) - green) <= tolerance
+                && std::abs(channel(pixel, image->blue_mask) - blue) <= tolerance)
+                found.emplace_back(x, y);
+        }
+    }
+    XDestroyImage(image);
+    return found;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 struct _XDisplay;
 
@@ -27,6 +29,9 @@ public:
     // A key by its X name (Return, Escape, BackSpace, Tab), after any of the
     // modifiers "ctrl+", "shift+" and "alt+" held down with it: "ctrl+q".
     bool key(const std::string& name);
+    // The points of the window's pixels whose colour lies within `tolerance`
+    // of (red, green, blue) in each channel, as the X server shows them.
+    std::vector<std::pair<int, int>> pixelsOfColour(int red, int green, int blue, int tolerance);
 
 private:
     void moveTo(double x, double y);

@@ -82,6 +82,13 @@ std::size_t partsIn(const Recording& recording, const Redrawn& redrawn)
     return parts;
 }
 
+// Whether `view` draws somewhere inside `recording`, as one of its subviews or deeper.
+bool drawsWithin(const Recording& recording, const View* view)
+{
+    return std::any_of(recording.subviews.begin(), recording.subviews.end(),
+        [view](const auto& subview) { return subview.second->view == view || drawsWithin(*subview.second, view); });
+}
+
 bool reaches(const std::vector<Vertex>& polygon, const DamageTracker::Area& area)
 {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -460,7 +467,9 @@ bool SdlDisplay::drawOnly(const std::vector<View*>& marked)
         // and what changed is found from its parts, as nothing shown has changed yet.
         if (count == 0)
             return false;
-        std::erase_if(redrawn, [&](const auto& entry) { return entry.first == view; });
+        // The view's new drawing holds its subviews' as they are now: what one of
+        // them drew alone before is stale, and would be drawn again where it stood.
+        std::erase_if(redrawn, [&](const auto& entry) { return entry.first == view || drawsWithin(*after, entry.first); });
         redrawn.emplace_back(view, after);
         runs.push_back({view, count, alone.parts()});
     }

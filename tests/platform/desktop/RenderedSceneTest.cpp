@@ -750,3 +750,37 @@ TEST_F(RenderedScene, OnlyWindowEventsThatLoseThePixelsDrawAFrame)
         }
     }
 }
+
+// A view drawn again alone (a turn bar running down), then moved in a frame
+// where its parent is drawn again too (a card taken off the table as the turn
+// passes): nothing is left where it stood, and the window looks exactly as a
+// whole frame draws it.
+TEST_F(RenderedScene, AViewDrawnAloneAndThenMovedWithItsParentLeavesNothingBehind)
+{
+    auto table = std::make_shared<View>(Rect{0, 0, 480, 320});
+    window.addSubview(table);
+    auto felt = std::make_shared<ImageView>(Image::named("bgmain.png"));
+    felt->setFrame({0, 0, 480, 320});
+    table->addSubview(felt);
+    auto bar = std::make_shared<ProgressView>(Rect{6, 97, 80, 6});
+    bar->setProgressTintColor(Color::rgb(27, 175, 57));
+    table->addSubview(bar);
+    auto card = coloredBox({210, 94, 60, 80}, Color::red());
+    table->addSubview(card);
+    DisplayOptions options;
+    SdlDisplay display(window, options);
+    ASSERT_TRUE(display.isOpen());
+    display.drawFrame();
+    for (int tick = 1; tick <= 3; ++tick) {
+        bar->setProgress(1.0 - 0.05 * tick);
+        runUntilIdle();
+        display.drawChanges();
+    }
+    card->removeFromSuperview();
+    bar->setProgress(1.0);
+    bar->setCenter({240, 84});
+    runUntilIdle();
+    const auto frames = drawChangesBesideWhole(display, dir, [&] { display.redrawAll(); }, [&] { runUntilIdle(); });
+    EXPECT_GT(frames.drawn, 0);
+    EXPECT_EQ(frames.differing, 0) << "pixels differ from a whole frame (-1: not captured)";
+}

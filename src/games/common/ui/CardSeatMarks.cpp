@@ -26,10 +26,9 @@ void CardSeatMarks::showMarks(int32_t mode) const
         const bool occupied = player && player->IDDB() != kNoPlayer;
         const bool owner = occupied && player->IDDB() == m_seats.ownerId();
         mark->setHidden(mode == 0 || !occupied || (!owner && !player->isReady()));
-        if (owner)
+        // A ready player's mark keeps the picture his seat's drawing gave it.
+        if (owner && !mark->isHidden())
             mark->setImage(platform::Image::namedOrStandIn("boss.png"));
-        else if (occupied)
-            mark->setImage(platform::Image::namedOrStandIn("ready.png"));
     }
 }
 

@@ -39,10 +39,9 @@ namespace {
 
 constexpr int32_t kEmptySeat = -1;
 
-// The row under the hand for the user's avatar, name, money and buttons. On the
-// tablet it is as tall as the other seats' avatars, not a 40-point strip.
+// The row under the hand for the user's avatar, name, money and buttons.
 constexpr int32_t kOwnSeatRowPhone = 32;
-constexpr int32_t kOwnSeatRowTablet = 88;
+constexpr int32_t kOwnSeatRowTablet = 40;
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -464,7 +463,6 @@ void GameCardView::formatStakeButton(int32_t stake)
 
 void GameCardView::setMoneyOnBoard(int32_t stake)
 {
-    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     resetCard(1);
     // The ready and start checks compare with the stored stake, so a changed stake
     // must be kept or a player could ready up against the old one.

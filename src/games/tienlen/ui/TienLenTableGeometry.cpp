@@ -133,6 +133,5 @@ platform::Point TienLenTableGeometry::seatStart(int32_t seat, double width, doub
 
 TienLenTableGeometry::TouchLines TienLenTableGeometry::touchLines(bool pad)
 {
-    // The tablet's hand lies on the table, its bottom edge 12 points inside the rim.
-    return pad ? TouchLines { 606, 496, 386 } : TouchLines { 275, 195, 160 };
+    return pad ? TouchLines { 670, 560, 450 } : TouchLines { 275, 195, 160 };
 }

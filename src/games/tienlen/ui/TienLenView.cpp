@@ -28,17 +28,8 @@
 
 namespace {
 
-// On the tablet the hand lies on the table, inside its rim, clear of the side
-// seats' money.
-constexpr int32_t kHandMarginTablet = 12;
-// On the tablet a band of felt shows between the hand and the table's rim.
-constexpr int32_t kHandFootTablet = 26;
-// Between the user's turn bar and his raised cards on the tablet.
-constexpr double kTurnBarGapTablet = 4;
 // Between the cards shown at the top seat and the toolbar above them.
 constexpr double kShownTopGap = 4;
-// The start button while the owner's start would begin nothing.
-constexpr double kWaitingAlpha = 0.5;
 
 std::string tienLenText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -87,16 +78,9 @@ void TienLenView::viewDidLoad()
     StakeCaption::addOver(btnCuoc(), view());
     m_offsetLeft = 0;
     m_offsetRight = 0;
-    if (Util::isPad() && imgBoard()) {
-        const platform::Rect board = imgBoard()->frame();
-        m_offsetLeft = static_cast<int32_t>(board.minX()) + kHandMarginTablet;
-        m_offsetRight = static_cast<int32_t>(tableWidth() - board.maxX()) + kHandMarginTablet;
-    }
     m_availableScreenWidth = static_cast<int32_t>(tableWidth()) - m_offsetLeft - m_offsetRight;
     m_selectedCards.clear();
     m_waitToPlayNextSound = false;
-    for (int32_t seat = 1; seat < 4; ++seat)
-        m_stacks.at(static_cast<size_t>(seat)).create(view());
 }
 
 void TienLenView::resetView()
@@ -112,8 +96,6 @@ void TienLenView::resetView()
     m_myCardsInGame.clear();
     m_movedCard.reset();
     m_moveSent = false;
-    m_cardsLeft.clear();
-    layoutHandStacks();
 }
 
 // --- seats and the hand ---
@@ -123,81 +105,6 @@ void TienLenView::resetSeat()
     GameCardView::resetSeat();
     // A player who leaves may move the one on turn to another seat.
     centreTurnBarOnCurrentPlayer();
-    layoutHandStacks();
-    showStartReadiness();
-}
-
-std::optional<int32_t> TienLenView::cardsLeft(int32_t userId) const
-{
-    const auto it = m_cardsLeft.find(userId);
-    return it == m_cardsLeft.end() ? std::nullopt : std::optional<int32_t>(it->second);
-}
-
-platform::Rect TienLenView::handStackSpot(int32_t seat) const
-{
-    const bool pad = Util::isPad();
-    const double gap = pad ? 10 : 5;
-    const platform::Size size { CardView::cardWidth() * HandStack::kScale, CardView::cardHeight() * HandStack::kScale };
-    const platform::Rect avatar = ava(seat) ? ava(seat)->frame() : platform::Rect {};
-    if (seat == 2) {
-        // Left of the top seat's avatar and of its mark, and of its turn bar
-        // where that runs level with them.
-        double left = avatar.minX();
-        if (auto mark = okMark(seat))
-            left = std::min(left, mark->frame().minX());
-        if (auto bar = progressTimer()) {
-            const platform::Point spot = CardTableSpots::turnBar(seat);
-            const double half = bar->frame().height() / 2;
-            if (spot.y + half > avatar.minY() && spot.y - half < avatar.maxY())
-                left = std::min(left, spot.x - bar->frame().width() / 2);
-        }
-        return { left - gap - size.width, avatar.midY() - size.height / 2, size.width, size.height };
-    }
-    // A side seat's lies on the felt, inside the rim, level with the seat.
-    platform::Rect felt = TienLenTableGeometry::kPhoneTable;
-    if (pad && imgBoard())
-        felt = imgBoard()->frame();
-    const double rim = imgBoard() ? imgBoard()->borderWidth() : 0;
-    felt = felt.insetBy(rim + gap, rim + gap);
-    const double x = seat == 3 ? felt.minX() : felt.maxX() - size.width;
-    const double y = std::clamp(avatar.midY() - size.height / 2, felt.minY(), std::max(felt.minY(), felt.maxY() - size.height));
-    return { x, y, size.width, size.height };
-}
-
-void TienLenView::layoutHandStacks()
-{
-    // While the user's hand is being dealt the stacks grow with it.
-    const auto dealt = static_cast<int32_t>(m_myCardsInGame.size());
-    const bool dealing = m_indexCard < dealt;
-    for (int32_t seat = 1; seat < 4; ++seat) {
-        HandStack& stack = m_stacks.at(static_cast<size_t>(seat));
-        const auto record = playerAtSeat(seat);
-        const auto left = record ? cardsLeft(record->IDDB()) : std::nullopt;
-        if (!left || isGameEnd()) {
-            stack.hide();
-            continue;
-        }
-        stack.show(handStackSpot(seat), dealing ? std::min(*left, m_indexCard) : *left);
-    }
-}
-
-std::optional<platform::Rect> TienLenView::turnBarFrame(int32_t seat) const
-{
-    // On the tablet the user's hand lies on the table, higher than the bar's
-    // own spot at his seat: his bar runs just over the hand's raised cards.
-    auto bar = progressTimer();
-    if (seat != 0 || !Util::isPad() || !bar)
-        return std::nullopt;
-    const platform::Size size = bar->frame().size;
-    const double top = handBottom() - CardView::cardHeight() - CardView::kRaise - kTurnBarGapTablet - size.height;
-    return platform::Rect { CardTableSpots::turnBar(seat).x - size.width / 2, top, size.width, size.height };
-}
-
-double TienLenView::handBottom() const
-{
-    if (Util::isPad() && imgBoard())
-        return imgBoard()->frame().maxY() - kHandFootTablet;
-    return screenHeight();
 }
 
 std::shared_ptr<TienLenPlayer> TienLenView::myRecord() const
@@ -278,11 +185,10 @@ void TienLenView::chiaBaiWithCards()
     platform::View::beginAnimations("chiabai");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.09);
-    card->setCenter({ m_posXCard + CardView::cardWidth() / 2, handBottom() - CardView::cardHeight() / 2 });
+    card->setCenter({ m_posXCard + CardView::cardWidth() / 2, screenHeight() - CardView::cardHeight() / 2 });
     platform::View::commitAnimations();
     m_posXCard += row.step;
     ++m_indexCard;
-    layoutHandStacks();
     performAfterDelay("chiabai", kDealStepSeconds, [this] { chiaBaiWithCards(); });
 }
 
@@ -295,7 +201,7 @@ void TienLenView::animateMyCards(const CardViews& cards)
     m_indexCard = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(static_cast<int32_t>(cards.size()),
         static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
-    const double top = handBottom() - CardView::cardHeight();
+    const double top = screenHeight() - CardView::cardHeight();
     double x = row.firstLeft;
     // One block moves every card along the same curve in the same time, as one
     // animation per card would, for a fraction of the work on each touch.
@@ -701,7 +607,6 @@ void TienLenView::setKindOfStart(int32_t kind)
     GameCardView::setKindOfStart(kind);
     if (isStartGame() && btnStart())
         btnStart()->setHidden(hidden);
-    showStartReadiness();
 }
 
 void TienLenView::showMainButton(bool shown)
@@ -761,14 +666,6 @@ bool TienLenView::othersAllReady() const
     return ready > 0 && notReady == 0;
 }
 
-void TienLenView::showStartReadiness()
-{
-    // The owner's start begins nothing until another player is seated and
-    // every one seated is ready: till then the button shows faded.
-    if (auto button = btnStart())
-        button->setAlpha(m_kindOfStart == kOwnerStart && !isStartGame() && !othersAllReady() ? kWaitingAlpha : 1.0);
-}
-
 void TienLenView::doStartGame()
 {
     if (!othersAllReady())
@@ -815,12 +712,9 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
     for (uint8_t id : cards)
         dealt.push_back(handCard(static_cast<int8_t>(id)));
     sortWithCards(dealt);
-    m_cardsLeft.clear();
     for (const auto& record : players()) {
         if (!record)
             continue;
-        if (record->IDDB() != me && record->IDDB() != -1)
-            m_cardsLeft[record->IDDB()] = kHandSize;
         record->setFinishPosition(-1);
         restorePlaceMarks();
         if (record->IDDB() == me) {
@@ -854,9 +748,6 @@ void TienLenView::moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> car
         setCurrentCardsWithCardIDs(cards, 0);
         m_currentCardsValue.clear();
     } else if (const int32_t seat = getSeatFromID(whoMove); seat >= 0) {
-        if (auto it = m_cardsLeft.find(whoMove); it != m_cardsLeft.end())
-            it->second = std::max(0, it->second - static_cast<int32_t>(cards.size()));
-        layoutHandStacks();
         setCurrentCardsWithCardIDs(cards, seat);
     }
     setCurrentPlayer(nextMove);
@@ -1001,7 +892,6 @@ void TienLenView::setReadyWithPlayerId(int32_t userId, bool isReady)
         setKindOfStart(isReady ? 2 : 1);
         showMainButton(true);
     }
-    showStartReadiness();
 }
 
 void TienLenView::stopGame()
@@ -1010,8 +900,6 @@ void TienLenView::stopGame()
     createBottomMenu(4);
     m_moveSent = false;
     GameCardView::stopGame();
-    m_cardsLeft.clear();
-    layoutHandStacks();
     if (progressTimer())
         progressTimer()->setHidden(true);
     showSecondButton(SecondButton::Settings);
@@ -1032,9 +920,6 @@ void TienLenView::showCardsWithWho(int32_t who, std::span<const uint8_t> cards)
                 subview->removeFromSuperview();
         }
     }
-    // The cards shown take the place of the stack of backs.
-    m_cardsLeft.erase(who);
-    layoutHandStacks();
     const int32_t seat = getSeatFromID(who);
     if (seat < 0)
         return;

@@ -2,14 +2,12 @@
 
 #include "games/common/ui/GameCardView.h"
 #include "games/tienlen/network/TienLenScreen.h"
-#include "games/tienlen/ui/HandStack.h"
 #include "games/tienlen/ui/TienLenIntents.h"
 #include "games/tienlen/ui/TienLenTableGeometry.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
 #include <array>
-#include <map>
 #include <optional>
 
 #include <cstdint>
@@ -103,14 +101,6 @@ public:
     // The finishing places, first to fourth, that the table has a mark for.
     static constexpr int8_t kFinishPlaces = 4;
     static constexpr int32_t kDefaultTurnSeconds = 20;
-    // Every player is dealt this many cards.
-    static constexpr int32_t kHandSize = 13;
-    // The cards an opponent still holds, as the table has seen them dealt and
-    // played; none for the user, a player seated after the deal or one whose
-    // cards are shown.
-    std::optional<int32_t> cardsLeft(int32_t userId) const;
-    // The stack of backs by a display seat.
-    const HandStack& handStack(int32_t seat) const { return m_stacks.at(static_cast<size_t>(seat)); }
 
 protected:
     explicit TienLenView(std::string interfaceName);
@@ -133,7 +123,6 @@ protected:
     bool skipsWhenTimeRunsOut() const override { return true; }
     bool sendsLeaveAfterGame() const override { return true; }
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
-    std::optional<platform::Rect> turnBarFrame(int32_t seat) const override;
     bool bubblesKeepOffRim() const override { return true; }
     platform::Rect phoneTable() const override { return TienLenTableGeometry::kPhoneTable; }
 
@@ -143,7 +132,6 @@ private:
     std::shared_ptr<TienLenPlayer> myRecord() const;
     // The bottom edge of the user's hand: over the seat row on the phone, on
     // the table inside its rim on the tablet.
-    double handBottom() const;
     int32_t seatOf(int32_t userId) const;
     void bringBubblesToFront(int32_t last);
     void removeCardViews();
@@ -162,11 +150,8 @@ private:
     void restorePlaceMarks();
     // Shows each opponent's stack of backs by his seat, with what he holds
     // (during the deal, what has been dealt so far).
-    void layoutHandStacks();
     // Whether another player is seated and every other one seated is ready.
     bool othersAllReady() const;
-    void showStartReadiness();
-    platform::Rect handStackSpot(int32_t seat) const;
 
     // Touch state.
     bool m_isDownTouch = false;
@@ -203,8 +188,4 @@ private:
     int32_t m_kindOfStart = -1;
     SecondButton m_secondButton = SecondButton::Settings;
     std::shared_ptr<platform::ViewController> m_menuSetup;
-    // By user id.
-    std::map<int32_t, int32_t> m_cardsLeft;
-    // By display seat; the user's (0) is never shown.
-    std::array<HandStack, 4> m_stacks;
 };

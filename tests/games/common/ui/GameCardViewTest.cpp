@@ -4,14 +4,21 @@
 #include "app/UIController.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/TurnClock.h"
+#include "platform/media/RecordingSoundBackend.h"
+#include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressView.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +56,23 @@ TEST_F(GameCardViewTest, TheUserSitsAtTheBottomForEverySeatTheServerGives)
         auto table = join(1, 1, kMe, 100, c.ids);
         EXPECT_EQ(names(*table), c.shown);
     }
+}
+
+// The marks shown after a game: the owner's reads "boss.png"; a ready
+// guest's keeps what his seat's drawing put in it.
+TEST_F(GameCardViewTest, ShowingTheMarksGivesOnlyTheOwnersItsPicture)
+{
+    auto table = join(1, 1, kMe, 100, { kMe, 8 });
+    for (const auto& player : table->players()) {
+        if (player && player->IDDB() == 8)
+            player->setIsReady(true);
+    }
+    table->okMark(2)->setImage(platform::Image::namedOrStandIn("p1.png"));
+    table->showOKImageWithMode(2);
+    EXPECT_FALSE(table->okMark(0)->isHidden());
+    EXPECT_EQ(table->okMark(0)->image()->name(), "boss.png");
+    EXPECT_FALSE(table->okMark(2)->isHidden());
+    EXPECT_EQ(table->okMark(2)->image()->name(), "p1.png");
 }
 
 TEST_F(GameCardViewTest, AUserMissingFromTheListIsLoggedAndTheTableStillShows)
@@ -178,11 +202,22 @@ TEST_F(GameCardViewTest, ReadyWhileAGameRunsIsRefusedWithADialog)
     EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_boardPlayingNoReady") });
 }
 
+// The owner's new stake: the table is cleared, no sound plays, and the ready
+// check compares with the stake shown.
 TEST_F(GameCardViewTest, AChangedStakeIsTheOneTheReadyCheckComparesWith)
 {
+    auto sound = std::make_shared<platform::RecordingSoundBackend>();
+    platform::SystemSound::shared().setBackend(sound);
+    struct SilentAgain {
+        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
+    } silentAgain;
+    Resources::resetForTesting();
     me->setMoney(1000);
     auto table = join(3, 4, 8, 100, { 8, kMe });
+    sound->clear();
     table->setMoneyOnBoard(2000);
+    const auto played = sound->events();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "play " + std::to_string(Resources::getInstance().com_dat_tien)), 0);
     EXPECT_EQ(table->money(), 2000);
     EXPECT_EQ(table->resetCards, 1);
     EXPECT_EQ(table->btnStart()->titleLabel().text(), text("VURO_ready"));

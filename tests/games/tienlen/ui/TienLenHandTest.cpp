@@ -3,6 +3,8 @@
 #include "games/common/ui/CardView.h"
 #include "games/tienlen/network/TienLenService.h"
 #include "games/tienlen/ui/TienLenTableGeometry.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Point.h"
 
 namespace {
 
@@ -27,6 +29,18 @@ TEST(TienLenTableGeometryTest, HandRows)
         EXPECT_EQ(row.firstLeft, c.firstLeft);
         EXPECT_EQ(row.step, c.step);
     }
+}
+
+TEST(TienLenTableGeometryTest, TouchLinesByDevice)
+{
+    const auto phone = Geometry::touchLines(false);
+    EXPECT_EQ(phone.lift, 275);
+    EXPECT_EQ(phone.follow, 195);
+    EXPECT_EQ(phone.play, 160);
+    const auto tablet = Geometry::touchLines(true);
+    EXPECT_EQ(tablet.lift, 670);
+    EXPECT_EQ(tablet.follow, 560);
+    EXPECT_EQ(tablet.play, 450);
 }
 
 TEST(TienLenTableGeometryTest, PlayedCardsLie40PointsApartAroundTheMiddle)
@@ -206,6 +220,44 @@ TEST_F(TienLenHandTest, AutomaticSelectionPicksTheSmallestSingleAboveTheTable)
     driver.advance(0.2);
     EXPECT_EQ(table->selectedCards(), (Ids { 23 }));
     EXPECT_EQ(mainTitle(), text("VURO_fire"));
+}
+
+// On the tablet the table is 728 high: the hand's top at 568, a play lands at
+// y 354 and the user's flies from (512, 678).
+// A finger sliding along the top of the unraised hand in the user's turn
+// lies below the follow line (560): it selects the cards it crosses and plays
+// nothing.
+// The table, its window and the driver are made at the tablet's size.
+struct TabletIdiom {
+    TabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
+    ~TabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+class TienLenTabletHandTest : private TabletIdiom, public TienLenHandTest { };
+
+TEST_F(TienLenTabletHandTest, ASlideAlongTheTopOfTheHandSelects)
+{
+    deal(kMe);
+    table->setForceMove3Bich(false);
+    EXPECT_EQ(table->screenHeight(), 728);
+    EXPECT_EQ(table->endPoint(), (platform::Point { 512, 678 }));
+    for (size_t i = 0; i < table->myHand().size(); ++i)
+        EXPECT_EQ(handCard(i)->frame().minY(), 568);
+    const double y = handTop() + 4;
+    driver.press(onScreen({ handCard(2)->frame().minX() + 10, y }));
+    for (size_t i = 2; i <= 5; ++i)
+        driver.moveTo(onScreen({ handCard(i)->frame().minX() + 20, y }));
+    driver.release(onScreen({ handCard(5)->frame().minX() + 20, y }));
+    driver.advance(0.3);
+    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_MOVE));
+    for (size_t i = 0; i < table->myHand().size(); ++i)
+        EXPECT_EQ(handCard(i)->isSelected(), i >= 2 && i <= 5) << "card " << i;
+
+    deliver(skipReply(kMe, kCuong, true), [&] { return table->currentPlayer() == kCuong; });
+    deliver(moveReply(kCuong, { 2 }, kAn), [&] { return table->currentPlayer() == kAn; });
+    driver.advance(0.3);
+    ASSERT_EQ(table->currentCards().size(), 1u);
+    EXPECT_EQ(table->currentCards()[0]->center(), (platform::Point { 512, 354 }));
 }
 
 } // namespace

@@ -50,13 +50,12 @@ TEST_F(TienLenTableStateTest, TheTurnBarFollowsThePlayerOnTurnToHisNewSeat)
 }
 
 // The bar runs at its seat's spot: the left seat's, the top seat's, the
-// user's. On the tablet the user's hand lies higher than his spot, so his bar
-// runs over the hand, at the spot's x, clear of the raised cards.
+// user's, clear of his raised cards.
 struct BarSpots {
     platform::Device::Idiom idiom;
     platform::Point left;
     platform::Point top;
-    std::optional<platform::Point> mine;
+    platform::Point mine;
 };
 
 class TienLenTurnBarSpotsTest : public TienLenTableStateTest, public ::testing::WithParamInterface<BarSpots> {
@@ -75,13 +74,9 @@ TEST_P(TienLenTurnBarSpotsTest, TheBarRunsAtTheSpotOfTheSeatOnTurn)
     EXPECT_EQ(table->progressTimer()->center(), GetParam().top);
     deliver(moveReply(kCuong, { 3 }, kMe), [&] { return table->currentPlayer() == kMe; });
     const platform::Rect bar = table->progressTimer()->frame();
-    if (GetParam().mine) {
-        EXPECT_EQ(bar.center(), *GetParam().mine);
-    } else {
-        EXPECT_EQ(bar.midX(), 510);
-        for (const auto& card : table->myHand())
-            EXPECT_LT(bar.maxY(), card->frame().minY() - CardView::kRaise);
-    }
+    EXPECT_EQ(bar.center(), GetParam().mine);
+    for (const auto& card : table->myHand())
+        EXPECT_LT(bar.maxY(), card->frame().minY() - CardView::kRaise);
     const platform::Size part = GetParam().idiom == platform::Device::Idiom::Pad ? platform::Size { 100, 12 } : platform::Size { 80, 6 };
     EXPECT_EQ(bar.size.width, part.width);
     EXPECT_EQ(bar.size.height, part.height);
@@ -106,7 +101,7 @@ TEST_P(TienLenTurnBarSpotsTest, TheTopSeatStandsInTheMiddleClearOfItsBar)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TienLenTurnBarSpotsTest,
     ::testing::Values(BarSpots { platform::Device::Idiom::Phone, { 46, 100 }, { 240, 84 }, platform::Point { 240, 182 } },
-        BarSpots { platform::Device::Idiom::Pad, { 50, 320 }, { 510, 110 }, std::nullopt }),
+        BarSpots { platform::Device::Idiom::Pad, { 50, 320 }, { 510, 110 }, { 510, 510 } }),
     [](const ::testing::TestParamInfo<BarSpots>& info) {
         return info.param.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone";
     });
