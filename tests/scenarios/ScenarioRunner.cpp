@@ -78,6 +78,11 @@ bool isTappable(const nlohmann::json& answer)
     return view.value("enabled", false) && view.value("hittable", false) && !view.value("moving", true);
 }
 
+std::string windowPoint(double x, double y)
+{
+    return std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y));
+}
+
 std::string lastLines(const fs::path& file, std::size_t count)
 {
     std::ifstream in(file);
@@ -157,6 +162,11 @@ struct ScenarioRunner::Run {
     // Every request of the current connection, expected or not, in arrival order.
     std::vector<transport::Message> received;
     std::string lastShot;
+    // The last tap or drag: where it went, when, and what the client said of its
+    // target just before. A step that waits on a tap's effect fails later than
+    // the tap; this tells whether the tap went where the target was.
+    std::string lastTouch;
+    Clock::time_point lastTouchAt;
 };
 
 ScenarioRunner::ScenarioRunner(Options options) : m_options(std::move(options)) { }
@@ -272,6 +282,9 @@ bool ScenarioRunner::run(const Scenario& scenario)
         }
         if (!m_run->lastShot.empty())
             std::cerr << "  last screenshot of the scenario: " << m_run->lastShot << "\n";
+        if (!m_run->lastTouch.empty())
+            std::cerr << "  the last touch, " << static_cast<int>(std::chrono::duration<double>(Clock::now() - m_run->lastTouchAt).count() + 0.5)
+                      << " s before the failure: " << m_run->lastTouch << "\n";
         std::cerr << "  the client (" << m_run->client->howItEnded() << ") wrote last:\n"
                   << lastLines(m_run->client->output(), 150);
     }
@@ -344,6 +357,7 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
 {
     const std::string& kind = word(words, at, "a target (outlet, action, text, card, square or at)");
     m_targetSize = {0, 0};
+    m_targetAnswer = nullptr;
     const auto centre = [this](const nlohmann::json& view) {
         const auto& f = view["frame"];
         m_targetSize = {f[2].get<double>(), f[3].get<double>()};
@@ -359,6 +373,7 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
                 return false;
             return std::exchange(frameBefore, a["view"]["frame"]) == a["view"]["frame"];
         }, kind + " \"" + name + "\" to be shown, enabled, uncovered and still");
+        m_targetAnswer = answer["view"];
         return centre(answer["view"]);
     }
     if (kind == "card") {
@@ -376,6 +391,7 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
             return std::exchange(frameBefore, view["frame"]) == view["frame"];
         }, "a card at place " + std::to_string(index) + " in the hand, dealt and still");
         const auto& cards = answer["cards"];
+        m_targetAnswer = cards[static_cast<std::size_t>(index)]["view"];
         const auto& frame = cards[static_cast<std::size_t>(index)]["view"]["frame"];
         const double x = frame[0].get<double>(), y = frame[1].get<double>();
         double width = frame[2].get<double>();
@@ -408,6 +424,7 @@ std::pair<double, double> ScenarioRunner::pointOf(const std::vector<std::string>
         }, request + " of a board table to be shown, reachable and still");
         const auto& f = answer["view"]["frame"];
         m_targetSize = {f[2].get<double>(), f[3].get<double>()};
+        m_targetAnswer = answer;
         return {f[0].get<double>() + answer["at"][0].get<double>() * f[2].get<double>(),
             f[1].get<double>() + answer["at"][1].get<double>() * f[3].get<double>()};
     }
@@ -424,7 +441,17 @@ void ScenarioRunner::tap(const std::vector<std::string>& words, std::size_t at)
     const auto [x, y] = pointOf(words, at, next);
     if (next != words.size())
         throw StepFailed("unexpected words after the target");
+    noteTouch("a tap at " + windowPoint(x, y));
     m_run->input->tap(x, y);
+}
+
+void ScenarioRunner::noteTouch(const std::string& where)
+{
+    m_run->lastTouch = where;
+    if (!m_targetAnswer.is_null())
+        m_run->lastTouch += ", when the client said of its target "
+            + m_targetAnswer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    m_run->lastTouchAt = Clock::now();
 }
 
 void ScenarioRunner::drag(const std::vector<std::string>& words)
@@ -449,6 +476,7 @@ void ScenarioRunner::drag(const std::vector<std::string>& words)
     }
     if (end != words.size())
         throw StepFailed("unexpected words after the drag's end");
+    noteTouch("a drag from " + windowPoint(from.first, from.second) + " to " + windowPoint(to.first, to.second));
     m_run->input->drag(from.first, from.second, to.first, to.second);
 }
 

@@ -68,6 +68,10 @@ private:
     std::pair<double, double> pointOf(const std::vector<std::string>& words, std::size_t at, std::size_t& next);
     // The size in pixels of the view the last target named (none for `at`).
     std::pair<double, double> m_targetSize;
+    // What the client last said of the view the last target named (none for `at`).
+    nlohmann::json m_targetAnswer;
+    // Notes where a step touched the window (`where`) and what the client said of the target then.
+    void noteTouch(const std::string& where);
     nlohmann::json waitFor(const std::string& request, const std::function<bool(const nlohmann::json&)>& done,
         const std::string& what);
     nlohmann::json ask(const std::string& request);
