@@ -148,6 +148,15 @@ TEST_F(UserDefaultsTest, PictureCacheKeepsTheIndexSmallAndRemovesReplacedPicture
     EXPECT_EQ(defaults.dataForKey("199"), picture(20000, 199));
 }
 
+// The killed writer is a forked child that writes on the settings' own
+// thread, while the credential tests of this program have left GLib's threads
+// running: ThreadSanitizer would end that child before it writes, though the
+// child does nothing but write and be killed.
+extern "C" const char* __tsan_default_options()
+{
+    return "die_after_fork=0";
+}
+
 TEST_F(UserDefaultsTest, AWriterKilledBeforeTheRenameLeavesTheOldSettingsWhole)
 {
     {
