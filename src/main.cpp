@@ -132,5 +132,9 @@ int main(int argc, char** argv)
         platform::UserDefaults::setStandardDirectory(*arguments.configDirectory);
     std::printf("vuro-online %s\nResources: %s\n", VURO_VERSION, platform::ResourceDirectory::describe().c_str());
     std::fflush(stdout);
-    return arguments.window ? runInWindow(arguments) : runHeadless();
+    const int status = arguments.window ? runInWindow(arguments) : runHeadless();
+    // The settings written in the background (the mailbox) reach the disk
+    // before the program ends, and not from a static object's destructor.
+    platform::UserDefaults::standardUserDefaults().synchronize();
+    return status;
 }

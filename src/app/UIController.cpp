@@ -459,7 +459,10 @@ void UIController::storeMailbox()
     std::vector<platform::KeyedCoder> records(m_listMessage.size());
     for (std::size_t i = 0; i < m_listMessage.size(); ++i)
         m_listMessage[i]->encodeWithCoder(records[i]);
-    defaults().setData(platform::KeyedArchive::archivedDataWithRecords(records), mailboxSettingsKey(myInfo()->IDDB()));
+    // Stored after every change, on the main thread: many mails come at a
+    // sign-in, and none may wait for the disk.
+    defaults().setDataInBackground(
+        platform::KeyedArchive::archivedDataWithRecords(records), mailboxSettingsKey(myInfo()->IDDB()));
 }
 
 void UIController::addItemIntoListMessage(std::shared_ptr<VuroMessage> message)

@@ -11,6 +11,7 @@
 #include "lobby/GlobalService.h"
 #include "lobby/StorePurchaseManager.h"
 #include "platform/services/PaymentQueue.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/foundation/ResourceDirectory.h"
 #include "shell/BarUnderPopups.h"
@@ -67,6 +68,10 @@ Application::~Application()
     UIController::setScreenStack(nullptr);
     UIController::setDialogPresenter(nullptr);
     platform::PaymentQueue::defaultQueue().removeTransactionObserver(&StorePurchaseManager::sharedHelper());
+    // An animation still running (a card flying to a seat) holds its
+    // completion, which holds the views it moves: let go of them, or the
+    // screens would outlive the program as a loop the leak check reports.
+    platform::Animator::reset();
     // The tables made in this run go with it, not with the program's static
     // objects, after the run loop their views post to.
     GameController::releaseScreens();

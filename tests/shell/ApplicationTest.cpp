@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "app/model/VuroMessage.h"
 #include "app/ui/CustomAlertView.h"
 #include "app/ui/VuroViewController.h"
 #include "app/ui/WindowTitle.h"
@@ -12,6 +13,9 @@
 #include "lobby/GlobalService.h"
 #include "lobby/LobbyCommand.h"
 #include "lobby/ReplyBytes.h"
+#include "platform/foundation/Base64.h"
+#include "platform/foundation/DurableFile.h"
+#include "platform/foundation/KeyedArchive.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/SessionCredentialStore.h"
@@ -65,6 +69,8 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <future>
+#include <mutex>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -579,6 +585,88 @@ TEST_F(ApplicationTest, MailThatArrivesBeforeTheLoginReplyIsKeptForTheUserWhoSig
     EXPECT_EQ(mailboxTexts(), std::vector<std::string> { "chào Bình" });
     signIn("an", 17);
     EXPECT_TRUE(mailboxTexts().empty()) << "filed under the user signed in before";
+}
+
+// The mails of a stored mailbox as the settings being committed hold them:
+// the temporary file and the side file it names, read as the next start reads them.
+std::vector<std::string> mailboxBeingCommitted(const std::filesystem::path& settingsFile, const std::string& key)
+{
+    std::ifstream in(platform::DurableFile::temporaryPathFor(settingsFile), std::ios::binary);
+    const auto root = nlohmann::json::parse(std::string((std::istreambuf_iterator<char>(in)), {}), nullptr, false);
+    if (!root.is_object() || !root.contains("data") || !root["data"].contains(key))
+        return {};
+    const auto& stored = root["data"][key];
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (stored.contains("base64")) {
+        bytes = platform::Base64::decode(stored["base64"].get<std::string>());
+    } else if (stored.contains("file")) {
+        std::ifstream side(std::filesystem::path(settingsFile).concat(".data") / stored["file"].get<std::string>(),
+            std::ios::binary);
+        bytes.emplace(std::istreambuf_iterator<char>(side), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> texts;
+    for (const auto& record : platform::KeyedArchive::recordsWithData(bytes.value_or(std::vector<std::uint8_t>{})))
+        texts.push_back(VuroMessage(record).message());
+    return texts;
+}
+
+// A sign-in brings 50 mails in one answer. The mailbox is stored whole after
+// each one, but the main thread never waits for the disk: it takes all 50
+// while the disk is held back, every state committed is the whole mailbox as
+// it stood after one of them, and after a restart the 50 read back in order.
+TEST_F(ApplicationTest, FiftyMailsAtASignInAreStoredWholeWithoutTheMainThreadWaitingForTheDisk)
+{
+    signIn("binh", 23);
+    auto& settings = platform::UserDefaults::standardUserDefaults();
+    const auto settingsFile = settings.file();
+    const std::string key = UIController::mailboxSettingsKey(23);
+    const auto mainThread = std::this_thread::get_id();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::mutex mutex;
+    std::vector<std::vector<std::string>> committed;
+    int commitsOnTheMainThread = 0;
+    settings.setBeforeCommitHookForTesting([&, released] {
+        if (std::this_thread::get_id() == mainThread) {
+            std::lock_guard lock(mutex);
+            ++commitsOnTheMainThread;
+        } else {
+            released.wait_for(std::chrono::seconds(10));
+        }
+        auto mails = mailboxBeingCommitted(settingsFile, key);
+        std::lock_guard lock(mutex);
+        committed.push_back(std::move(mails));
+    });
+
+    ReplyBytes mails(LobbyCommand::SC_NEW_MESSAGE);
+    for (int i = 1; i <= 50; ++i)
+        mails.int32(2).int64(1700000000 + i).int32(9).utf("Cúc").utf("thư " + std::to_string(i));
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_TRUE(server.send(mails.received()));
+    ASSERT_TRUE(waitUntil([] { return UIController::listMessage().size() == 50; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5)) << "the main thread waited for the disk";
+    const auto all = mailboxTexts();
+    release.set_value();
+    EXPECT_TRUE(settings.synchronize());
+    settings.setBeforeCommitHookForTesting(nullptr);
+
+    EXPECT_EQ(commitsOnTheMainThread, 0) << "the main thread wrote the settings";
+    ASSERT_FALSE(committed.empty());
+    EXPECT_EQ(committed.back(), all) << "the last mailbox stored is not the last one on disk";
+    // The mailbox after k mails is the k oldest, the newest first: the end of the whole list.
+    std::size_t before = 0;
+    for (const auto& state : committed) {
+        ASSERT_GE(state.size(), before) << "a state older than one before it";
+        ASSERT_LE(state.size(), all.size());
+        EXPECT_TRUE(std::equal(state.begin(), state.end(), all.end() - static_cast<std::ptrdiff_t>(state.size())))
+            << "not the mailbox as it stood after a mail";
+        before = state.size();
+    }
+
+    stop();
+    start();
+    signIn("binh", 23);
+    EXPECT_EQ(mailboxTexts(), all);
 }
 
 TEST_F(ApplicationTest, StoreApprovedPurchaseReachesThePurchaseManager)

@@ -41,6 +41,19 @@ std::optional<fs::path>& standardDirectoryOverride()
     return directory;
 }
 
+// The settings open in this process. Never destroyed: the standard settings
+// go after the other static objects.
+struct OpenSettings {
+    std::mutex mutex;
+    std::vector<UserDefaults*> open;
+};
+
+OpenSettings& openSettings()
+{
+    static OpenSettings& settings = *new OpenSettings;
+    return settings;
+}
+
 std::string randomSideFileName()
 {
     static std::mutex mutex;
@@ -72,10 +85,24 @@ bool containsBytes(const json& value)
 
 UserDefaults::UserDefaults(fs::path file) : m_file(std::move(file))
 {
+    // Settings opened again on a file read what is still on its way to it.
+    auto& settings = openSettings();
+    std::lock_guard lock(settings.mutex);
+    for (UserDefaults* other : settings.open) {
+        if (other->m_file == m_file)
+            other->m_writer.flush();
+    }
     load();
+    settings.open.push_back(this);
 }
 
-UserDefaults::~UserDefaults() = default;
+UserDefaults::~UserDefaults()
+{
+    auto& settings = openSettings();
+    std::lock_guard lock(settings.mutex);
+    m_writer.flush();
+    std::erase(settings.open, this);
+}
 
 fs::path UserDefaults::defaultDirectory()
 {
@@ -264,6 +291,8 @@ std::optional<UserDefaults::Bytes> UserDefaults::dataForKey(const std::string& k
                 return std::nullopt;
             if (found->second.inlineBytes)
                 return *found->second.inlineBytes;
+            if (found->second.unwrittenBytes)
+                return *found->second.unwrittenBytes;
             sideFile = found->second.sideFile;
         }
         std::string text;
@@ -365,23 +394,27 @@ bool UserDefaults::setBools(bool value, const std::vector<std::string>& keys)
 {
     if (keys.empty())
         return true;
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(m_mutex);
         for (const auto& key : keys)
             putLocked(key, value);
-        ++m_generation;
+        generation = ++m_generation;
+        writeInBackgroundLocked();
     }
-    return persist();
+    return waitForWrite(generation);
 }
 
 bool UserDefaults::storeValue(const std::string& key, json value)
 {
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(m_mutex);
         putLocked(key, std::move(value));
-        ++m_generation;
+        generation = ++m_generation;
+        writeInBackgroundLocked();
     }
-    return persist();
+    return waitForWrite(generation);
 }
 
 void UserDefaults::putLocked(const std::string& key, json value)
@@ -405,6 +438,7 @@ bool UserDefaults::setData(const Bytes& value, const std::string& key)
     } else {
         entry.inlineBytes = std::make_shared<const Bytes>(value);
     }
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(m_mutex);
         m_values.erase(key);
@@ -412,13 +446,37 @@ bool UserDefaults::setData(const Bytes& value, const std::string& key)
         if (!slot.sideFile.empty())
             m_supersededSideFiles.push_back(slot.sideFile);
         slot = std::move(entry);
-        ++m_generation;
+        generation = ++m_generation;
+        writeInBackgroundLocked();
     }
-    return persist();
+    return waitForWrite(generation);
+}
+
+void UserDefaults::setDataInBackground(const Bytes& value, const std::string& key)
+{
+    DataEntry entry;
+    if (value.size() > sideFileThreshold) {
+        entry.sideFile = randomSideFileName();
+        entry.unwrittenBytes = std::make_shared<const Bytes>(value);
+    } else {
+        entry.inlineBytes = std::make_shared<const Bytes>(value);
+    }
+    std::lock_guard lock(m_mutex);
+    m_values.erase(key);
+    auto& slot = m_data[key];
+    if (!slot.sideFile.empty())
+        m_supersededSideFiles.push_back(slot.sideFile);
+    slot = std::move(entry);
+    ++m_generation;
+    // Before the settings that name it.
+    if (const std::string sideFile = slot.sideFile; !sideFile.empty())
+        m_writer.write(sideFolder() / sideFile, [this, sideFile] { writeSideFileInBackground(sideFile); });
+    writeInBackgroundLocked();
 }
 
 bool UserDefaults::removeObjectForKey(const std::string& key)
 {
+    std::uint64_t generation = 0;
     {
         std::lock_guard lock(m_mutex);
         const bool hadValue = m_values.erase(key) > 0;
@@ -430,19 +488,27 @@ bool UserDefaults::removeObjectForKey(const std::string& key)
                 m_supersededSideFiles.push_back(found->second.sideFile);
             m_data.erase(found);
         }
-        ++m_generation;
+        generation = ++m_generation;
+        writeInBackgroundLocked();
     }
-    return persist();
+    return waitForWrite(generation);
 }
 
 bool UserDefaults::synchronize()
 {
-    return persist();
+    std::uint64_t generation = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        generation = m_generation;
+        if (!m_lastWriteSucceeded)
+            writeInBackgroundLocked(true);
+    }
+    return waitForWrite(generation);
 }
 
 void UserDefaults::setBeforeCommitHookForTesting(std::function<void()> hook)
 {
-    std::lock_guard lock(m_writeMutex);
+    std::lock_guard lock(m_mutex);
     m_beforeCommitHook = std::move(hook);
 }
 
@@ -479,33 +545,78 @@ std::optional<std::string> UserDefaults::writeSideFile(const Bytes& bytes)
     return std::nullopt;
 }
 
-bool UserDefaults::persist()
+void UserDefaults::writeInBackgroundLocked(bool again)
 {
-    std::lock_guard writeLock(m_writeMutex);
-    std::string text;
-    std::uint64_t generation = 0;
+    if (m_handedGeneration == m_generation && !again)
+        return;
+    m_handedGeneration = m_generation;
+    m_writer.write(m_file, [this, generation = m_generation, text = snapshotLocked()] { writeSettings(generation, text); });
+}
+
+bool UserDefaults::waitForWrite(std::uint64_t generation)
+{
+    m_writer.flush();
+    std::lock_guard lock(m_mutex);
+    return m_lastWriteSucceeded && m_writtenGeneration >= generation;
+}
+
+void UserDefaults::writeSettings(std::uint64_t generation, const std::string& text)
+{
+    std::function<void()> beforeCommit;
     {
         std::lock_guard lock(m_mutex);
-        generation = m_generation;
-        if (generation == m_writtenGeneration && m_lastWriteSucceeded)
-            return true;
-        text = snapshotLocked();
+        beforeCommit = m_beforeCommitHook;
     }
     std::string failure;
-    const bool written = DurableFile::replace(m_file, text, m_beforeCommitHook, failure);
-    if (!written && m_lastWriteSucceeded)
-        Log::format("Settings: could not write %s: %s", m_file.c_str(), failure.c_str());
-    m_lastWriteSucceeded = written;
-    if (written) {
-        m_writtenGeneration = generation;
-        collectUnreferencedSideFiles();
+    const bool written = DurableFile::replace(m_file, text, beforeCommit, failure);
+    bool firstFailure = false;
+    {
+        std::lock_guard lock(m_mutex);
+        firstFailure = !written && m_lastWriteSucceeded;
+        m_lastWriteSucceeded = written;
+        if (written)
+            m_writtenGeneration = generation;
     }
-    return written;
+    if (firstFailure)
+        Log::format("Settings: could not write %s: %s", m_file.c_str(), failure.c_str());
+    if (written)
+        collectUnreferencedSideFiles();
+}
+
+void UserDefaults::writeSideFileInBackground(const std::string& name)
+{
+    std::shared_ptr<const Bytes> bytes;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& [key, entry] : m_data) {
+            if (entry.sideFile == name && entry.unwrittenBytes)
+                bytes = entry.unwrittenBytes;
+        }
+        if (!bytes) {
+            // Replaced before its turn came, and by a change whose settings
+            // were handed over with it: no settings still to be written name it.
+            std::erase(m_supersededSideFiles, name);
+            return;
+        }
+    }
+    std::error_code error;
+    fs::create_directories(sideFolder(), error);
+    const std::string_view content(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (DurableFile::createNew(sideFolder() / name, content) != DurableFile::Created) {
+        // Still read back from memory until the program ends.
+        Log::format("Settings: could not write into %s: %s", sideFolder().c_str(), std::strerror(errno));
+        return;
+    }
+    std::lock_guard lock(m_mutex);
+    for (auto& [key, entry] : m_data) {
+        if (entry.sideFile == name)
+            entry.unwrittenBytes.reset();
+    }
 }
 
 void UserDefaults::collectUnreferencedSideFiles()
 {
-    // Called under the write lock once generation m_writtenGeneration is on disk.
+    // Called on the writing thread once generation m_writtenGeneration is on disk.
     // A file superseded in memory is unreferenced on disk only once a state newer
     // than its replacement has been committed; until then it stays.
     std::vector<std::string> removable;

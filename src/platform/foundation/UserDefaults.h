@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/foundation/FileWriter.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -15,11 +17,14 @@
 namespace platform {
 
 // The user's settings: typed values by key, kept in one JSON file and written
-// through, so every change is durable when the setter returns. Safe from any
-// thread (the main thread and the connection's reading thread both write).
+// through, so every change is durable when the setter returns (but those of
+// setDataInBackground(), which reach the disk soon). Safe from any thread (the
+// main thread and the connection's reading thread both write).
 //
-// Each write replaces the file atomically (temporary file, fsync, rename), so a
-// crash leaves either the old or the new settings, never half a file. Large byte
+// Every write of the file and of its side files runs on the settings' own
+// writing thread, in the order of the changes. Each replaces the file
+// atomically (temporary file, fsync, rename), so a crash leaves either the old
+// or the new settings, never half a file. Large byte
 // values (the picture cache) live in files of their own in a folder beside it,
 // so that a change rewrites only the small index, not every picture. A file that
 // cannot be read is reported, set aside under another name, and the settings
@@ -71,24 +76,34 @@ public:
     // Sets every key in `keys` to `value` and writes the settings once.
     bool setBools(bool value, const std::vector<std::string>& keys);
     bool setData(const Bytes& value, const std::string& key);
+    // The same change for a caller that must not wait for the disk (the main
+    // thread, storing a list again after each of many changes): it reads back
+    // at once, and reaches the disk after the changes before it; a later change
+    // written first may spare the disk this one. synchronize(), the end of
+    // these settings and settings opened again on the same file wait for it.
+    void setDataInBackground(const Bytes& value, const std::string& key);
     bool setStringArray(const std::vector<std::string>& value, const std::string& key);
     // Lists, dictionaries and plain values; null removes the key.
     bool setObject(const nlohmann::json& value, const std::string& key);
     bool removeObjectForKey(const std::string& key);
-    // Writes the settings again; true when they are on disk.
+    // Waits for every change to be on the disk, writing the settings again if
+    // the last write failed; true when they are there.
     bool synchronize();
 
     // Byte values larger than this go to a file of their own.
     static constexpr std::size_t sideFileThreshold = 512;
 
-    // Called after the new settings are in the temporary file and before the
-    // rename that commits them; a test kills the process there.
+    // Called on the writing thread after the new settings are in the temporary
+    // file and before the rename that commits them; a test kills the process
+    // there, or holds the disk back.
     void setBeforeCommitHookForTesting(std::function<void()> hook);
 
 private:
     struct DataEntry {
         std::shared_ptr<const Bytes> inlineBytes; // null when kept in `sideFile`
         std::string sideFile;
+        // The side file's bytes while its write waits on the writing thread.
+        std::shared_ptr<const Bytes> unwrittenBytes;
     };
 
     void load();
@@ -96,7 +111,15 @@ private:
     bool storeValue(const std::string& key, nlohmann::json value);
     // Puts `value` under `key` in memory, in place of bytes kept there; m_mutex held.
     void putLocked(const std::string& key, nlohmann::json value);
-    bool persist();
+    // Hands the current settings to the writing thread, unless they are
+    // already on their way (`again`: even so). m_mutex held, so that the
+    // writes are handed over in the order of the changes they hold.
+    void writeInBackgroundLocked(bool again = false);
+    // Waits until the settings of `generation` or newer are on the disk;
+    // false when they could not be written. m_mutex not held.
+    bool waitForWrite(std::uint64_t generation);
+    void writeSettings(std::uint64_t generation, const std::string& text);
+    void writeSideFileInBackground(const std::string& name);
     std::string snapshotLocked() const;
     std::filesystem::path sideFolder() const;
     std::optional<std::string> writeSideFile(const Bytes& bytes);
@@ -104,18 +127,20 @@ private:
 
     const std::filesystem::path m_file;
 
-    // Guards the values; never held during disk writes.
+    // Guards everything below; never held during disk writes.
     mutable std::mutex m_mutex;
     nlohmann::json m_values = nlohmann::json::object();
     std::map<std::string, DataEntry> m_data;
     std::uint64_t m_generation = 0;
     std::vector<std::string> m_supersededSideFiles;
-
-    // Serialises writes of the file, so a newer state is never overwritten by an older one.
-    std::mutex m_writeMutex;
+    std::uint64_t m_handedGeneration = 0;
     std::uint64_t m_writtenGeneration = 0;
     bool m_lastWriteSucceeded = true;
     std::function<void()> m_beforeCommitHook;
+
+    // Last, so that it goes first: the writes still waiting run while what
+    // they read is still there.
+    FileWriter m_writer;
 };
 
 } // namespace platform

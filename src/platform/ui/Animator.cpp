@@ -285,17 +285,23 @@ void Animator::reset()
 {
     auto live = std::move(liveGroups());
     liveGroups().clear();
+    // Every view lets go of its animations before any completion goes, since
+    // a completion may hold the last reference to a view it animates.
+    std::vector<std::shared_ptr<AnimationGroup>> groups;
     for (const auto& weak : live) {
         auto group = weak.lock();
         if (!group)
             continue;
         group->done = true;
-        group->completion = nullptr;
-        group->didStop = nullptr;
         for (const auto& v : group->views) {
             if (auto view = v.lock())
                 std::erase_if(view->m_animations, [&group](const PropertyAnimation& a) { return a.group == group; });
         }
+        groups.push_back(std::move(group));
+    }
+    for (const auto& group : groups) {
+        group->completion = nullptr;
+        group->didStop = nullptr;
     }
     openTransactions().clear();
     runningCount() = 0;

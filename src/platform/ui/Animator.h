@@ -48,8 +48,9 @@ public:
     // Groups still running, for a renderer that wants to know whether to draw.
     static std::size_t runningGroups();
     // Drops every animation in flight without reporting it, and any block left
-    // open. For tests, between cases, together with RunLoop::reset(): it also lets
-    // go of completions that hold on to the views they animate.
+    // open, and lets go of completions that hold on to the views they animate
+    // (a loop that only the animation's end breaks otherwise). For the
+    // program's end, and for tests between cases, with RunLoop::reset().
     static void reset();
     static double now();
 

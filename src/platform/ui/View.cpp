@@ -57,7 +57,8 @@ View::View(const Rect& frame) : View()
 
 View::~View()
 {
-    ViewMarks::forget(*this);
+    // Nothing in its teardown marks it again: a renderer must never reach it.
+    m_destroyed = true;
     for (auto& child : m_subviews)
         child->m_superview = nullptr;
     // A recogniser may outlive its view while a touch still holds it.
@@ -65,6 +66,7 @@ View::~View()
         recognizer->setView(nullptr);
     if (!m_animations.empty())
         Animator::cut(*this, [](const PropertyAnimation&) { return true; });
+    ViewMarks::forget(*this);
 }
 
 void View::registerViewProperties()
@@ -423,7 +425,8 @@ void View::cutAnimationsInTree()
 void View::setNeedsLayout()
 {
     m_needsLayout = true;
-    ViewMarks::mark(*this);
+    if (!m_destroyed)
+        ViewMarks::mark(*this);
 }
 
 void View::layoutIfNeeded()
@@ -466,7 +469,8 @@ void View::setChangeHandler(std::function<void()> handler)
 void View::setNeedsDisplay()
 {
     ++generation();
-    ViewMarks::mark(*this);
+    if (!m_destroyed)
+        ViewMarks::mark(*this);
     const std::uint64_t stamp = newDrawStamp();
     for (View* view = this; view; view = view->m_superview) {
         view->m_drawStamp = stamp;

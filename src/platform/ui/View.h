@@ -306,6 +306,7 @@ private:
     bool m_userInteractionEnabled = true;
     bool m_clipsToBounds = false;
     bool m_needsLayout = true;
+    bool m_destroyed = false;
     int m_tag = 0;
     std::string m_outletName;
     ContentMode m_contentMode = ContentMode::ScaleToFill;

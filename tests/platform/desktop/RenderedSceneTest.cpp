@@ -1,5 +1,6 @@
 #include "platform/desktop/DisplayOptions.h"
 #include "platform/desktop/SdlDisplay.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -520,6 +521,64 @@ TEST_F(RenderedScene, AFrameOfAFewChangedViewsDrawsOnlyThemAndLooksLikeAWholeFra
         EXPECT_GT(frames.drawn, 0);
         EXPECT_LT(frames.drawn, 720 * 480 / 4) << "only the changed views' areas are drawn";
         EXPECT_EQ(frames.differing, 0) << "pixels differ from a whole frame (-1: not captured)";
+    }
+}
+
+// A view that goes between two frames is never drawn again, whatever its
+// animations were doing as it went (taken off the table, it may still move, as
+// the cards of a seat left fly away): still, moving, kept alive by another
+// animation's completion until that one ended, or by its own completion until
+// every animation was let go (as the program does as it ends). The next frame
+// draws only what changed, from the views still there.
+TEST_F(RenderedScene, AViewDestroyedBetweenFramesIsNeverDrawnAgain)
+{
+    auto table = coloredBox({40, 40, 400, 240}, Color::rgb(29, 107, 58));
+    window.addSubview(table);
+    auto other = coloredBox({20, 20, 40, 40}, Color::rgb(200, 40, 40));
+    table->addSubview(other);
+    const auto flyAway = [](View& view) { view.setCenter(view.center() + Point{100, 50}); };
+    const struct {
+        const char* what;
+        // Takes the only reference to the view from outside, off the table, and lets it go.
+        std::function<void(std::shared_ptr<View>)> destroy;
+    } cases[] = {
+        {"still", [](std::shared_ptr<View> view) { view.reset(); }},
+        {"animating",
+            [&](std::shared_ptr<View> view) {
+                View::animateWithDuration(0.5, [&] { flyAway(*view); });
+                view.reset();
+            }},
+        {"held by another animation's completion until it ends",
+            [&](std::shared_ptr<View> view) {
+                View::animateWithDuration(0.5, [&] { flyAway(*view); });
+                View::animateWithDuration(0.1, [&] { other->setAlpha(0.5); }, [held = view](bool) {});
+                view.reset();
+                advance(0.2);
+            }},
+        {"held by its own completion until every animation is let go",
+            [&](std::shared_ptr<View> view) {
+                View::animateWithDuration(0.5, [&] { flyAway(*view); }, [held = view](bool) {});
+                view.reset();
+                Animator::reset();
+            }},
+    };
+    SdlDisplay display(window, DisplayOptions{});
+    ASSERT_TRUE(display.isOpen());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto card = std::make_shared<ImageView>(Image::named("back.png"));
+        card->setFrame({150, 80, 40.2, 56.9});
+        table->addSubview(card);
+        display.drawFrame();
+        const std::weak_ptr<View> gone = card;
+        card->removeFromSuperview();
+        c.destroy(std::move(card));
+        ASSERT_TRUE(gone.expired());
+        const auto walks = display.treeWalks();
+        display.drawChanges();
+        EXPECT_EQ(display.treeWalks(), walks) << "only the views still there were drawn again";
+        EXPECT_FALSE(display.drawnAreas().empty()) << "the place the view left was drawn again";
+        runUntilIdle();
     }
 }
 

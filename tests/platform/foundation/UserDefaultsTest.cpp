@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
+#include <future>
+#include <iterator>
 #include <fstream>
 #include <sys/wait.h>
 #include <thread>
@@ -145,6 +148,15 @@ TEST_F(UserDefaultsTest, PictureCacheKeepsTheIndexSmallAndRemovesReplacedPicture
     EXPECT_EQ(defaults.dataForKey("199"), picture(20000, 199));
 }
 
+// The killed writer is a forked child that writes on the settings' own
+// thread, while the credential tests of this program have left GLib's threads
+// running: ThreadSanitizer would end that child before it writes, though the
+// child does nothing but write and be killed.
+extern "C" const char* __tsan_default_options()
+{
+    return "die_after_fork=0";
+}
+
 TEST_F(UserDefaultsTest, AWriterKilledBeforeTheRenameLeavesTheOldSettingsWhole)
 {
     {
@@ -224,6 +236,67 @@ TEST_F(UserDefaultsTest, MainAndReadingThreadsWriteAtOnceAndTheLastValuesAreOnDi
     EXPECT_EQ(defaults.integerForKey("reader.count"), 99);
     EXPECT_EQ(defaults.dataForKey("reader.picture"), picture(1000, 90));
     EXPECT_EQ(filesIn(fs::path(settingsFile()).concat(".data")), 2u);
+}
+
+// A change that must not wait for the disk reads back at once, also while a
+// write holds the disk; the changes a later one overtook are skipped, and the
+// last is on the disk when the settings end, beside what was set before it.
+TEST_F(UserDefaultsTest, ABackgroundChangeReadsBackAtOnceAndIsOnTheDiskWhenTheSettingsEnd)
+{
+    const struct {
+        const char* what;
+        std::size_t size;
+        std::size_t sideFiles;
+    } cases[] = {
+        {"a short list, kept in the settings file", 100, 0},
+        {"a long one, in a file of its own", 4000, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryDirectory scratch;
+        const fs::path file = scratch / "settings.json";
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> commits{0};
+        {
+            UserDefaults defaults(file);
+            ASSERT_TRUE(defaults.setString("an", "uname"));
+            defaults.setBeforeCommitHookForTesting([released, &commits] {
+                released.wait();
+                ++commits;
+            });
+            for (std::uint8_t i = 0; i < 5; ++i) {
+                defaults.setDataInBackground(picture(c.size, i), "mailbox");
+                EXPECT_EQ(defaults.dataForKey("mailbox"), picture(c.size, i));
+            }
+            std::ifstream onDisk(file);
+            const std::string stored((std::istreambuf_iterator<char>(onDisk)), std::istreambuf_iterator<char>());
+            EXPECT_EQ(stored.find("mailbox"), std::string::npos) << "a change waited for the disk";
+            release.set_value();
+        }
+        EXPECT_LE(commits, 2) << "the first write, held, and the last one; those between are overtaken";
+        UserDefaults defaults(file);
+        EXPECT_EQ(defaults.dataForKey("mailbox"), picture(c.size, 4));
+        EXPECT_EQ(defaults.stringForKey("uname"), "an");
+        EXPECT_EQ(filesIn(fs::path(file).concat(".data")), c.sideFiles);
+    }
+}
+
+// Settings set while a background change still waits for the disk are
+// written after it: what the setter waits for holds both.
+TEST_F(UserDefaultsTest, ASetterAfterABackgroundChangeReturnsWithBothOnTheDisk)
+{
+    {
+        UserDefaults defaults(settingsFile());
+        defaults.setDataInBackground(picture(4000, 3), "mailbox");
+        EXPECT_TRUE(defaults.setBool(true, "savedSound"));
+        std::ifstream onDisk(settingsFile());
+        const auto root = json::parse(onDisk, nullptr, false);
+        ASSERT_TRUE(root.is_object());
+        EXPECT_TRUE(root["values"].contains("savedSound"));
+        ASSERT_TRUE(root["data"].contains("mailbox"));
+        EXPECT_TRUE(fs::exists(fs::path(settingsFile()).concat(".data") / root["data"]["mailbox"]["file"].get<std::string>()));
+    }
 }
 
 TEST_F(UserDefaultsTest, StandardSettingsLiveInTheChosenFolder)
