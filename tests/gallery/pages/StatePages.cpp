@@ -313,7 +313,7 @@ const GallerySection statePagesSection(70, {
                 const auto package = [](int64_t zel) { return "Gói " + Util::formatNumber(zel) + " Zel"; };
                 PendingReceipts::add(PendingReceipts::entry("minh", package(100000), "UkVD", "Dec 14, 2026 10:00"));
                 // Kept in the store's form and in the client's own: listed in one.
-                PendingReceipts::add(PendingReceipts::entry("minh", package(50000), "WFla", "21:45 13/12/2026"));
+                PendingReceipts::add(PendingReceipts::entry("minh", package(50000), "WFla", "Dec 13, 2026 21:45"));
                 profileOnTab(app, driver, ProfileView::kReceiptsTab);
             },
             {

@@ -133,6 +133,9 @@ const GallerySection tetris(44, {
             annaTopsOut(driver);
         },
         {
+            {"money format", "Label \"minh: ",
+                "the match report writes its money line as \"Tiền+4,750Zel.\": the level and money texts joined "
+                "straight to the signed amount, and the currency to the amount, with a closing stop"},
         } },
 });
 
