@@ -441,15 +441,22 @@ bool UserDefaults::setData(const Bytes& value, const std::string& key)
     std::uint64_t generation = 0;
     {
         std::lock_guard lock(m_mutex);
-        m_values.erase(key);
-        auto& slot = m_data[key];
-        if (!slot.sideFile.empty())
-            m_supersededSideFiles.push_back(slot.sideFile);
-        slot = std::move(entry);
-        generation = ++m_generation;
+        putDataLocked(key, std::move(entry));
+        generation = m_generation;
         writeInBackgroundLocked();
     }
     return waitForWrite(generation);
+}
+
+UserDefaults::DataEntry& UserDefaults::putDataLocked(const std::string& key, DataEntry entry)
+{
+    m_values.erase(key);
+    auto& slot = m_data[key];
+    if (!slot.sideFile.empty())
+        m_supersededSideFiles.push_back(slot.sideFile);
+    slot = std::move(entry);
+    ++m_generation;
+    return slot;
 }
 
 void UserDefaults::setDataInBackground(const Bytes& value, const std::string& key)
@@ -462,12 +469,7 @@ void UserDefaults::setDataInBackground(const Bytes& value, const std::string& ke
         entry.inlineBytes = std::make_shared<const Bytes>(value);
     }
     std::lock_guard lock(m_mutex);
-    m_values.erase(key);
-    auto& slot = m_data[key];
-    if (!slot.sideFile.empty())
-        m_supersededSideFiles.push_back(slot.sideFile);
-    slot = std::move(entry);
-    ++m_generation;
+    const DataEntry& slot = putDataLocked(key, std::move(entry));
     // Before the settings that name it.
     if (const std::string sideFile = slot.sideFile; !sideFile.empty())
         m_writer.write(sideFolder() / sideFile, [this, sideFile] { writeSideFileInBackground(sideFile); });

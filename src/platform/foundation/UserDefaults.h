@@ -111,6 +111,9 @@ private:
     bool storeValue(const std::string& key, nlohmann::json value);
     // Puts `value` under `key` in memory, in place of bytes kept there; m_mutex held.
     void putLocked(const std::string& key, nlohmann::json value);
+    // Puts `entry` under `key` in place of what was there, whose side file
+    // is then left to be deleted, and counts a new generation; m_mutex held.
+    DataEntry& putDataLocked(const std::string& key, DataEntry entry);
     // Hands the current settings to the writing thread, unless they are
     // already on their way (`again`: even so). m_mutex held, so that the
     // writes are handed over in the order of the changes they hold.
