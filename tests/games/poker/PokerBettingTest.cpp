@@ -140,7 +140,9 @@ TEST_F(PokerBettingTest, TheSliderStandsUprightAndEachOfferedButtonKeepsItsPlace
     for (int32_t code = 1; code <= 6; ++code)
         places.push_back(table->actionButton(code)->frame());
     startHand(kCuong, kAn, kMe);
-    toMe(moveReply(Handler::SC_SUB_POKER_CALL, { kDung, 20, 480, kMe, 5, 3 }));
+    // The user is on turn from the start already: wait for the reply itself.
+    deliver(moveReply(Handler::SC_SUB_POKER_CALL, { kDung, 20, 480, kMe, 5, 3 }),
+        [&] { return shownActions() == Ints { 3, 5 }; });
     ASSERT_EQ(shownActions(), (Ints { 3, 5 }));
     for (int32_t code : { 3, 5 })
         EXPECT_EQ(table->actionButton(code)->frame(), places[size_t(code - 1)]) << code;
