@@ -126,12 +126,10 @@ void PhomNewMessageHandler::onFinish(transport::Message& message)
     const int32_t userId = message.readInt();
     const int32_t score = message.readInt();
     message.readInt();
-    // The count is unsigned and names no more cards than the message still holds.
+    // The count is unsigned; a count that names more cards than follow makes the
+    // read fail, and the whole finish is dropped.
     const auto count = static_cast<uint8_t>(readByteField(message));
-    const size_t left = remaining(message);
-    if (count > left)
-        platform::Log::format("finish of user %d names %d cards, %zu follow", userId, count, left);
-    std::vector<uint8_t> bytes = message.readDataWithLength(static_cast<int16_t>(std::min<size_t>(count, left)));
+    std::vector<uint8_t> bytes = message.readDataWithLength(count);
     std::vector<int32_t> cards(bytes.begin(), bytes.end());
     for (auto& card : cards)
         card = static_cast<int8_t>(card);

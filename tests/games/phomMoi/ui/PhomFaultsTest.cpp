@@ -76,11 +76,11 @@ TEST_F(PhomFaultsTest, ServerIndexesAndCountsStayWithinTheirSlots)
                 deliverAndSettle(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kCuong).int32(5).int32(0)
                                        .byte(static_cast<int8_t>(200)).byte(40).byte(41));
             },
-            "finish of user 9 names 200 cards, 2 follow",
+            "Exception",
             [this] {
-                EXPECT_EQ(table->cardRac(3)[0], 40);
-                EXPECT_EQ(table->cardRac(3)[1], 41);
-                EXPECT_EQ(table->cardRac(3)[2], -1);
+                // Nothing of a finish that is cut short reaches the table.
+                EXPECT_EQ(table->cardRac(3)[0], -1);
+                EXPECT_EQ(table->cardRac(3)[1], -1);
             } },
         { "a drawn card that would make eleven",
             [this] {
