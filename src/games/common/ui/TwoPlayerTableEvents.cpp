@@ -121,9 +121,9 @@ void TwoPlayerTableEvents::onSomeOneJoinBoardWithSeat(int32_t seat, std::shared_
 
 void TwoPlayerTableEvents::onSomeOneLeaveBoardWithLeave(int32_t leaveId, int32_t newOwnerId) const
 {
-    // Every later event's step is queued behind this one, so the seat is cleared
-    // before any of them acts without the reading thread waiting for it.
-    platform::dispatchToMain([this, leaveId, newOwnerId] {
+    // The next command is read only once the leaver is gone from the table; the
+    // wait ends early when the connection closes or the program quits.
+    platform::dispatchToMainAndWait([this, leaveId, newOwnerId] {
         auto screen = table();
         if (!screen)
             return;

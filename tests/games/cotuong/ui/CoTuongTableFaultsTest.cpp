@@ -4,7 +4,9 @@
 #include "games/cotuong/network/CoTuongCommand.h"
 #include "platform/ui/Button.h"
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -254,6 +256,25 @@ TEST_F(CoTuongTableFaultsTest, JoinReplyBuzzAndAnOpponentLeavingDuringAGame)
     EXPECT_EQ(table->ownerID(), kMe);
     EXPECT_TRUE(table->lblName(2)->isHidden());
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+}
+
+// Someone leaving holds the reading of the next command until the main thread
+// has taken him off the table.
+TEST_F(CoTuongTableFaultsTest, TheCommandAfterALeaveIsReadOnlyOnceTheLeaverIsGone)
+{
+    joinTable(/*annaOwns=*/true);
+    log.clear();
+    send(ReplyBytes(C::SC_SOMEONE_LEAVEBOARD).int32(kAnna).int32(kMe));
+    send(ReplyBytes(C::SC_BUZZ).utf("Ann").utf("still here"));
+    // The main loop does not run meanwhile: the leave waits for it.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < until && !log.contains("message id: 103"))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(log.contains("message id: 14"));
+    EXPECT_FALSE(log.contains("message id: 103"));
+    ASSERT_TRUE(waitUntil([&] { return log.contains("message id: 103"); }));
+    runUntilIdle();
+    EXPECT_TRUE(table->lblName(2)->isHidden());
 }
 
 // A table event read right after the join reply, before the main thread has
