@@ -119,18 +119,7 @@ void MessageView::loadDataIntoTable()
     showNoMail(m_listMessage.empty());
     if (m_myTableView)
         m_myTableView->reloadData();
-    markShownList();
     hideLoadingScreen();
-}
-
-void MessageView::markShownList()
-{
-    const std::pair<platform::Button*, int> lists[] = {{m_btnAdmin.get(), kServiceNotice}, {m_btnAds.get(), kAdvertisement}};
-    for (const auto& [button, type] : lists) {
-        if (button)
-            button->setBackgroundImage(
-                platform::Image::named(type == m_messageType ? "button_chuc_nang1.png" : "button_chuc_nang.png"));
-    }
 }
 
 void MessageView::showNoMailWhenEmpty()
@@ -146,21 +135,8 @@ void MessageView::showNoMailWhenEmpty()
 
 void MessageView::showNoMail(bool shown)
 {
-    if (m_lblNoMail) {
+    if (m_lblNoMail)
         m_lblNoMail->setHidden(!shown);
-        if (!m_imgNoMail && m_lblNoMail->superview()) {
-            // An envelope over the text, in the middle of the empty list.
-            const double side = Util::isPad() ? 72 : 40;
-            const auto text = m_lblNoMail->frame();
-            m_imgNoMail = std::make_shared<platform::ImageView>(
-                platform::Rect {text.midX() - side / 2, text.minY() - side - (Util::isPad() ? 14 : 6), side, side});
-            m_imgNoMail->setImage(platform::Image::named("icon_mail.png"));
-            m_imgNoMail->setAlpha(0.85);
-            m_lblNoMail->superview()->addSubview(m_imgNoMail);
-        }
-    }
-    if (m_imgNoMail)
-        m_imgNoMail->setHidden(!shown);
 }
 
 std::string MessageView::shownText(const std::string& message)

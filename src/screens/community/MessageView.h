@@ -10,7 +10,6 @@
 #include <memory>
 
 namespace platform {
-class ImageView;
 class Button;
 class Label;
 class TableView;
@@ -86,13 +85,11 @@ private:
     // The empty-list text with its envelope, and "delete all" only while there
     // is something to delete.
     void showNoMail(bool shown);
-    void markShownList();
     void openConversations(int viewType);
 
     std::shared_ptr<platform::TableView> m_myTableView;
     // The two lists shown in place; the one shown is marked.
     std::shared_ptr<platform::Button> m_btnAdmin, m_btnAds, m_btnDeleteAll;
-    std::shared_ptr<platform::ImageView> m_imgNoMail;
     std::shared_ptr<platform::Label> m_lblNoMail, m_lblNhanTin, m_lblAds, m_lblAdmin, m_lblFriends, m_lblStrangers,
         m_lblSendMessage, m_lblDeleteAll;
     MessageList m_listMessage;

@@ -5,7 +5,10 @@
 #include "platform/ui/ImageView.h"
 #include "screens/community/MessageView.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,45 @@ protected:
 
     std::shared_ptr<MessageView> mailbox;
 };
+
+// The mailbox shows its lists with the buttons and the empty-list text of its
+// interface file, and draws no picture of its own over them.
+TEST_F(MailboxFlowTest, SwitchingListsKeepsTheButtonsAndTheEmptyListAddsNoPicture)
+{
+    signInAsBinh();
+    UIController::setListMessage({});
+    openMailbox();
+    const auto backgroundOf = [&](const char* outlet) {
+        auto button = std::dynamic_pointer_cast<platform::Button>(mailbox->outletNamed(outlet));
+        auto image = button ? button->backgroundImageForState(platform::ControlStates::Normal) : nullptr;
+        return image ? image->name() : std::string();
+    };
+    const std::string admin = backgroundOf("btnAdmin");
+    const std::string ads = backgroundOf("btnAds");
+    const auto pictures = [&] {
+        std::vector<std::string> names;
+        std::vector<const platform::View*> pending { &mailbox->view() };
+        while (!pending.empty()) {
+            const platform::View* view = pending.back();
+            pending.pop_back();
+            if (auto* picture = dynamic_cast<const platform::ImageView*>(view); picture && picture->image()
+                && !picture->isHidden())
+                names.push_back(picture->image()->name());
+            for (const auto& child : view->subviews())
+                pending.push_back(child.get());
+        }
+        return names;
+    };
+    EXPECT_FALSE(mailbox->lblNoMail()->isHidden());
+    const auto emptyAdmin = pictures();
+    ASSERT_TRUE(driver.tap(*std::dynamic_pointer_cast<platform::Button>(mailbox->outletNamed("btnAds"))));
+    settle();
+    EXPECT_EQ(mailbox->lblNoMail()->text(), text("VURO_noAdvMail"));
+    EXPECT_EQ(backgroundOf("btnAdmin"), admin);
+    EXPECT_EQ(backgroundOf("btnAds"), ads);
+    EXPECT_EQ(pictures(), emptyAdmin);
+    EXPECT_EQ(std::count(emptyAdmin.begin(), emptyAdmin.end(), std::string("icon_mail.png")), 0);
+}
 
 TEST_F(MailboxFlowTest, ReadingAndDeletingMail)
 {
