@@ -264,6 +264,7 @@ TEST_F(FriendListFlowTest, FindingAndAddingAFriendAndSendingFeedback)
     openMenu();
     driver.tap(*driver.outlet(*friends, "btnGopY"));
     settle();
+    EXPECT_EQ(feedback.txtContent()->placeholder(), "") << "the feedback field carries no hint";
     driver.typeInto(*feedback.txtContent(), "");
     driver.pressReturn();
     settle();
