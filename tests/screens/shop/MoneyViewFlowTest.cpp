@@ -1,7 +1,9 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/UIController.h"
 #include "app/Util.h"
+#include "app/ui/WindowTitle.h"
 #include "lobby/PendingReceipts.h"
 #include "lobby/StorePurchaseManager.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "screens/lobby/BoardView.h"
 #include "screens/shop/MoneyView.h"
 #include "screens/shop/TopupGuide.h"
 #include "screens/shop/TransferMoneyView.h"
@@ -259,6 +262,25 @@ TEST_F(MoneyViewFlowTest, aTransferBelowTheLowestAmountIsRefusedAndOneAboveIsSen
 
 // A top-up row on the phone: 50 high, the coin, the entry's text in 18 points
 // and the separator at their places, and nothing more.
+// Leaving the top-up screen for the board grid beneath it puts the grid's own
+// title back in the top bar.
+TEST_F(MoneyViewFlowTest, leavingForTheBoardGridPutsBackTheGridsTitle)
+{
+    UIController::setGameType(3);
+    auto grid = ScreenRegistry::make("BoardView");
+    ASSERT_NE(grid, nullptr);
+    push(grid);
+    openMoney(everyKindOfEntry());
+    ASSERT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_napZel"));
+    money->doExit();
+    settle();
+    const std::string shown = WindowTitle::text();
+    EXPECT_NE(shown, WindowTitle::uppercaseTextOfKey("VURO_napZel"));
+    WindowTitle::setText("");
+    dynamic_cast<BoardView&>(*grid).setTitle();
+    EXPECT_EQ(shown, WindowTitle::text());
+}
+
 TEST_F(MoneyViewFlowTest, aTopUpRowHoldsItsIconTextAndSeparator)
 {
     openMoney(everyKindOfEntry());
