@@ -84,7 +84,8 @@ void CardTableEvents::onSomeOneJoinBoardWithSeat(int32_t seat, std::shared_ptr<P
 
 void CardTableEvents::onSomeOneLeaveBoardWithIdLeave(int32_t leaveId, int32_t newOwnerId)
 {
-    // The next command is read only once the seat is empty on the screen.
+    // The next command is read only once the seat is empty on the screen; the
+    // wait ends early only when the connection closes or the main loop stops.
     const bool done = platform::dispatchToMainAndWait(
         [this, leaveId, newOwnerId] {
             auto table = gameTable();
@@ -98,10 +99,9 @@ void CardTableEvents::onSomeOneLeaveBoardWithIdLeave(int32_t leaveId, int32_t ne
             if (readiness == LeaveReadiness::AfterNewOwner)
                 table->resetReady();
             table->resetSeat();
-        },
-        kLeaveHandOffSeconds);
+        });
     if (!done)
-        platform::Log::format("leave of user %d: the main thread did not answer in time", leaveId);
+        platform::Log::format("leave of user %d not shown: the connection closed first", leaveId);
 }
 
 void CardTableEvents::onSomeOneReadyWithId(int32_t userId, bool ready)

@@ -90,9 +90,6 @@ public:
     void onMoveErrorWithRoomeId(int8_t roomId, int8_t boardId, std::string info);
     void onBuzzWithContent(std::string text);
 
-    // How long the reading thread waits for the main thread to empty a seat.
-    static constexpr double kLeaveHandOffSeconds = 5.0;
-
 protected:
     CardTableEvents(int32_t gameId, Options options) : m_gameId(gameId), m_options(std::move(options)) { }
 

@@ -32,7 +32,6 @@ void CardView::build(std::shared_ptr<const platform::Image> picture, double scal
     const platform::Size size = fullSize();
     const platform::Rect frame { 0, 0, size.width * scale, size.height * scale };
     setFrame(frame);
-    setCornerRadius(frame.size.width * kCornerRadiusPart);
     m_picture = std::move(picture);
     if (m_picture) {
         auto face = std::make_shared<platform::ImageView>(frame);

@@ -34,9 +34,6 @@ public:
     static platform::Size fullSize();
     static double cardWidth() { return cardSize().width; }
     static double cardHeight() { return cardSize().height; }
-    // The face pictures' rounded corners: their radius as a part of the card's
-    // width. A card's border follows them.
-    static constexpr double kCornerRadiusPart = 9.0 / 120;
     // Where a new card stands: the middle of the table.
     static platform::Point tableCentre();
 

@@ -1,25 +1,17 @@
 #include "CardTableTest.h"
 
 #include "app/UIController.h"
+#include "games/common/ui/BCCardView.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardViewPhom.h"
-#include "platform/desktop/DrawList.h"
-#include "platform/desktop/Painter.h"
-#include "platform/desktop/Projection.h"
-#include "platform/desktop/Vertex.h"
-#include "platform/desktop/ViewRenderer.h"
-#include "platform/ui/AffineTransform.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Point.h"
-#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
-#include <variant>
+#include <memory>
 
 namespace {
 
@@ -69,43 +61,17 @@ TEST_F(CardViewTest, AnAceLowCardShowsTheFaceOfTheSameCardOrTheBack)
     EXPECT_FALSE(CardViewPhom(5).picture());
 }
 
-// A card's border (the Poker winner's outline, the Phom pick) follows the
-// rounded corners of the face picture, drawn with corners of 9 points on a
-// 120-point card: nothing of it shows outside them, upright or turned.
-TEST_F(CardViewTest, ABorderFollowsTheRoundedCornersOfTheFacePicture)
+// A card is a plain rectangle: its outline (the Poker winner's, a Phom set's at
+// the deal) runs along its edges; only the Phom sets' later borders round it.
+TEST_F(CardViewTest, ACardViewHasSquareCorners)
 {
-    for (const double turn : { 0.0, 0.5 }) {
-        SCOPED_TRACE(turn);
-        CardView card(5);
-        card.setBorderWidth(2);
-        card.setBorderColor(platform::Color::rgb(0, 255, 0));
-        const platform::AffineTransform back = platform::AffineTransform::rotation(turn).inverted();
-        card.setTransform(platform::AffineTransform::rotation(turn));
-        const platform::Rect bounds = card.bounds();
-        const platform::Point centre = card.center();
-        const double radius = bounds.size.width * 9 / 120;
-        platform::DrawList list;
-        platform::Painter painter(list, platform::Projection::identity(), 1);
-        platform::ViewRenderer(painter, 0).draw(card);
-        int shown = 0;
-        for (const auto& batch : list.batches()) {
-            if (!std::holds_alternative<std::monostate>(batch.texture))
-                continue;
-            for (const platform::Vertex& v : batch.vertices) {
-                if (v.color.a == 0)
-                    continue;
-                ++shown;
-                // Back into the card's own points, from its centre.
-                const platform::Point local = back.apply(platform::Point { v.x - centre.x, v.y - centre.y });
-                const double x = std::abs(local.x), y = std::abs(local.y);
-                const double cornerX = bounds.size.width / 2 - radius, cornerY = bounds.size.height / 2 - radius;
-                const double outside = x > cornerX && y > cornerY ? std::hypot(x - cornerX, y - cornerY) - radius
-                                                                  : std::max(x - bounds.size.width / 2, y - bounds.size.height / 2);
-                EXPECT_LE(outside, 1e-3) << v.x << "," << v.y;
-            }
-        }
-        EXPECT_GT(shown, 0) << "the border is drawn";
+    EXPECT_EQ(CardView(5).cornerRadius(), 0);
+    for (const int game : { 13, 11, 2, 4 }) {
+        UIController::setGameType(game);
+        EXPECT_EQ(CardViewPhom(5).cornerRadius(), 0) << game;
     }
+    UIController::setGameType(11);
+    EXPECT_EQ(BCCardView(5, false, 7, true).cornerRadius(), 0);
 }
 
 TEST_F(CardViewTest, TheRankTableComesOnlyWhenAskedFor)

@@ -328,8 +328,11 @@ TEST_F(GameCardViewTest, GiftsStackBesideTheReceiverAndTheFifthReplacesTheOldest
     ASSERT_EQ(stack.size(), 4u);
     EXPECT_EQ(me->gifts().size(), 0u); // the signed-in record is not the seat record
     EXPECT_EQ(table->players()[0]->gifts().front().itemId, 2);
-    for (const auto& button : stack)
+    for (const auto& button : stack) {
         EXPECT_EQ(button->tag(), 8);
+        // No item picture is cached here: the button has no picture, not "gift.png".
+        EXPECT_FALSE(button->currentBackgroundImage());
+    }
     // The user's k-th gift stands at (30k + 160, 200), oldest first.
     for (size_t k = 1; k <= stack.size(); ++k) {
         EXPECT_EQ(stack[k - 1]->center(), (platform::Point { 30.0 * static_cast<double>(k) + 160, 200 })) << "gift " << k;
