@@ -12,6 +12,7 @@
 #include "transport/MobileClient.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -155,6 +156,25 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     ASSERT_TRUE(waitUntil([&] { return log.contains("message command 72"); }));
     EXPECT_EQ(listener->connectOKs, 1);
     EXPECT_TRUE(dialogs.allOnMainThread);
+}
+
+// Takes over half a minute: the reading thread must still be waiting for the
+// main menu after 31 seconds of a main thread that runs nothing.
+TEST_F(LobbyConnectionTest, theReadingThreadReadsNothingElseUntilTheMainMenuIsUpHoweverLongItTakes)
+{
+    GlobalService::getInstance().setConnectOKListener(listener);
+    connectAndAnswer(1);
+    ASSERT_TRUE(server.expectRequest(1));
+    ASSERT_TRUE(waitUntil([&] { return GlobalService::getInstance().getConnectOKListener() == nullptr; }));
+    send(ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300));
+    send(ReplyBytes(72).byte(-1).byte(13));
+
+    std::this_thread::sleep_for(std::chrono::seconds(31));
+    EXPECT_FALSE(log.contains("message command 72"));
+    EXPECT_TRUE(shell.pushed.empty());
+
+    ASSERT_TRUE(waitUntil([&] { return log.contains("message command 72"); }));
+    EXPECT_EQ(shell.pushed, std::vector<std::string> { "MainView" });
 }
 
 TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndThenTheTrafficOfTheConnection)
