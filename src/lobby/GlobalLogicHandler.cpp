@@ -1129,14 +1129,9 @@ std::vector<ChargeMoneyInfo> GlobalLogicHandler::chargeMoneyOfPriceList(const st
             continue;
         // The parser reads what follows the first "?" of an address.
         const URLParser query("http://127.0.0.1/?" + item);
-        const auto id = query.valueForVariable("id");
-        if (!id) {
-            Log::format("price list: an item without an id: %s", item.c_str());
-            continue;
-        }
         auto pack = ChargeMoneyInfo::initWithType(5);
         pack.setInfo(query.valueForVariable("messenge").value_or(""));
-        pack.setSmsContent(bundleId + "." + *id);
+        pack.setSmsContent(bundleId + "." + query.valueForVariable("id").value_or(""));
         packs.push_back(std::move(pack));
     }
     return packs;
