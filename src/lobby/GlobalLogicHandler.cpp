@@ -60,10 +60,6 @@ namespace {
 std::mutex g_handlersMutex;
 std::vector<std::shared_ptr<IGameMessageHandler>> g_gameMessageHandlers;
 
-// The login success waits for the main thread; a main thread that does not answer
-// within this time is logged rather than waited on for ever.
-constexpr double kLoginHandOffTimeoutSeconds = 30.0;
-
 std::string text(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
 } // namespace
@@ -212,9 +208,9 @@ void GlobalLogicHandler::onShowMessageBox(const std::string& message) { showAler
 
 void GlobalLogicHandler::onLoginSuccess(std::shared_ptr<Player> player)
 {
-    if (!platform::dispatchToMainAndWait([this, player = std::move(player)] { loginSuccess(player); },
-            kLoginHandOffTimeoutSeconds))
-        Log::print("onLoginSuccess: the main thread did not answer in time");
+    // The reading thread reads nothing else until the main menu is up; a close of
+    // the connection ends the wait.
+    platform::dispatchToMainAndWait([this, player = std::move(player)] { loginSuccess(player); });
 }
 
 void GlobalLogicHandler::loginSuccess(const std::shared_ptr<Player>& player)
@@ -1133,14 +1129,9 @@ std::vector<ChargeMoneyInfo> GlobalLogicHandler::chargeMoneyOfPriceList(const st
             continue;
         // The parser reads what follows the first "?" of an address.
         const URLParser query("http://127.0.0.1/?" + item);
-        const auto id = query.valueForVariable("id");
-        if (!id) {
-            Log::format("price list: an item without an id: %s", item.c_str());
-            continue;
-        }
         auto pack = ChargeMoneyInfo::initWithType(5);
         pack.setInfo(query.valueForVariable("messenge").value_or(""));
-        pack.setSmsContent(bundleId + "." + *id);
+        pack.setSmsContent(bundleId + "." + query.valueForVariable("id").value_or(""));
         packs.push_back(std::move(pack));
     }
     return packs;

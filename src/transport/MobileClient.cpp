@@ -48,8 +48,6 @@ struct MobileClient::Connection {
     std::atomic<bool> reading{false}; // the reading thread has been started
     // Set by the handshake thread before the reading and writing threads start.
     std::optional<TEA> tea;
-    // The time-out of the attempt, on the main run loop; 0 once it no longer applies.
-    platform::RunLoop::TimerId timeout = 0; // guarded by m_mutex
 };
 
 // Reads the input stream through a buffer, so a frame costs a system call only
@@ -122,6 +120,8 @@ void MobileClient::resetForTesting()
         client.m_writeQueue.clear();
     }
     client.setClosingHookForTesting(nullptr);
+    client.setKeyClockForTesting(nullptr);
+    client.setReadingHookForTesting(nullptr);
     client.m_connectStatus.store(Idle);
     client.m_countOfSentSize.store(0);
     client.m_countOfGetSize.store(0);
@@ -132,6 +132,18 @@ void MobileClient::setClosingHookForTesting(std::function<void()> hook)
 {
     std::lock_guard lock(m_mutex);
     m_closingHook = std::move(hook);
+}
+
+void MobileClient::setKeyClockForTesting(std::function<std::chrono::system_clock::time_point()> clock)
+{
+    std::lock_guard lock(m_mutex);
+    m_keyClock = std::move(clock);
+}
+
+void MobileClient::setReadingHookForTesting(std::function<void()> hook)
+{
+    std::lock_guard lock(m_mutex);
+    m_readingHook = std::move(hook);
 }
 
 bool MobileClient::connectToHost(const std::string& host, std::uint16_t port)
@@ -169,29 +181,9 @@ bool MobileClient::connectToHost(const std::string& host, std::uint16_t port)
         return false;
     }
     std::lock_guard lock(m_mutex);
-    if (m_connection == connection) {
+    if (m_connection == connection)
         m_flags.fetch_or(Started);
-        // A server that never completes the connection (or never takes the
-        // handshake) would otherwise leave the attempt, and whoever waits for
-        // it, waiting for ever.
-        connection->timeout = platform::RunLoop::main().schedule(kConnectTimeoutSeconds, [this, weak] {
-            if (auto connection = weak.lock())
-                giveUpConnecting(connection);
-        });
-    }
     return true;
-}
-
-void MobileClient::giveUpConnecting(const std::shared_ptr<Connection>& connection)
-{
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_connection != connection || m_connectStatus.load() != Connecting)
-            return;
-    }
-    Log::format("MobileClient %p: no connection after %.0f seconds, giving up", static_cast<void*>(this),
-        kConnectTimeoutSeconds);
-    closeConnection(connection, true);
 }
 
 void MobileClient::handleStreamEvent(const std::shared_ptr<Connection>& connection, int direction, int event)
@@ -238,14 +230,13 @@ void MobileClient::handleStreamEvent(const std::shared_ptr<Connection>& connecti
 std::int64_t MobileClient::nextKeyValue()
 {
     using namespace std::chrono;
-    const double seconds = duration<double>(system_clock::now().time_since_epoch()).count();
-    auto key = static_cast<std::int64_t>(seconds * 1000.0);
-    // Two connections in the same millisecond still get different keys.
-    std::int64_t last = m_lastKeyValue.load();
-    do {
-        key = std::max(key, last + 1);
-    } while (!m_lastKeyValue.compare_exchange_weak(last, key));
-    return key;
+    system_clock::time_point now;
+    {
+        std::lock_guard lock(m_mutex);
+        now = m_keyClock ? m_keyClock() : system_clock::now();
+    }
+    const double seconds = duration<double>(now.time_since_epoch()).count();
+    return static_cast<std::int64_t>(seconds * 1000.0);
 }
 
 void MobileClient::writeHandshake(const std::shared_ptr<Connection>& connection)
@@ -276,21 +267,16 @@ void MobileClient::startConnection(const std::shared_ptr<Connection>& connection
         if (m_connection != connection || connection->cancelled)
             return;
         m_connectStatus.store(Connected);
-        platform::RunLoop::main().cancel(std::exchange(connection->timeout, 0));
         connection->reading = true;
-        started = startThread([this, connection] { scheduleDequeueWriteLoop(connection); });
+        started = startThread([this, connection] { readMessage(connection); })
+            && startThread([this, connection] { scheduleDequeueWriteLoop(connection); });
     }
     if (!started) {
         closeConnection(connection);
         return;
     }
-    // The listener hears of the connection before the first message is read, so
-    // the requests it sends on opening always go out before whatever a reply
-    // makes it send.
     if (auto* listener = m_listener.load(); listener && !connection->cancelled)
         listener->onConnectionOK();
-    if (!startThread([this, connection] { readMessage(connection); }))
-        closeConnection(connection);
 }
 
 bool MobileClient::isOpen(const Connection& connection) const
@@ -332,9 +318,16 @@ void MobileClient::countSent(const Connection& connection, std::int64_t bytes)
 void MobileClient::readMessage(const std::shared_ptr<Connection>& connection)
 {
     FrameReader reader(*this, *connection->stream);
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(m_mutex);
+        hook = m_readingHook;
+    }
     try {
         // Runs until close cancels it or a read fails (which closes).
         while (!connection->cancelled) {
+            if (hook)
+                hook();
             if (!onReadMessage(connection, reader))
                 break;
         }
@@ -505,7 +498,7 @@ void MobileClient::closeAs(Status status)
     }
 }
 
-void MobileClient::closeConnection(const std::shared_ptr<Connection>& which, bool onlyWhileConnecting)
+void MobileClient::closeConnection(const std::shared_ptr<Connection>& which)
 {
     enum class Report { None, ConnectionFail, Disconnected };
     std::shared_ptr<Connection> closing;
@@ -520,10 +513,7 @@ void MobileClient::closeConnection(const std::shared_ptr<Connection>& which, boo
         std::lock_guard lock(m_mutex);
         if (!m_connection || (which && m_connection != which))
             return;
-        if (onlyWhileConnecting && m_connectStatus.load() != Connecting)
-            return;
         closing = std::move(m_connection);
-        platform::RunLoop::main().cancel(std::exchange(closing->timeout, 0));
         if (m_flags.exchange(0) & Started) {
             switch (m_connectStatus.load()) {
             case Idle:

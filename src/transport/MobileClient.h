@@ -4,6 +4,7 @@
 #include "transport/Message.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -25,10 +26,9 @@ class IMessageListener;
 //
 // Threads: connect on the main thread, whose run loop receives the stream
 // events; a short-lived thread writes the handshake and a second one starts the
-// writing thread, reports onConnectionOK and then starts the reading thread, so
-// onConnectionOK always comes before the first onMessage. The reading thread
-// delivers every message; the writing thread writes the send queue. Requests
-// may be sent from any thread.
+// reading and writing threads and then reports onConnectionOK. The reading
+// thread delivers every message; the writing thread writes the send queue.
+// Requests may be sent from any thread.
 //
 // Events reach the listener on the thread that noticed them: a failed attempt on
 // the main thread; a server that ends an established connection on the reading
@@ -43,10 +43,9 @@ class IMessageListener;
 // them, and they end on their own (a thread inside onMessage: finishes that
 // call first; a wait of onMessage for the main thread, dispatchToMainAndWait,
 // gives up at the close, so closing and then waiting for the threads cannot
-// stall). Nothing waits without end: every read, write and queue wait is woken
-// by close, and an attempt that has neither connected nor failed after
-// kConnectTimeoutSeconds (on the main run loop's clock) is closed and reported
-// as a failed connection.
+// stall). Every read, write and queue wait is woken by close. An attempt has
+// no time-out of its own: it waits until the system completes or refuses it, or
+// until it is closed.
 class MobileClient final : public IMobileClient {
 public:
     enum Status : std::int32_t { Idle = 0, Connecting = -1, Connected = 1, Disconnected = 2, ManuallyDisconnected = 3 };
@@ -55,8 +54,6 @@ public:
     // failure; the largest real payload (a picture) is under 32 KiB.
     static constexpr std::int32_t kMaxFrameLength = 1 << 20;
     static constexpr std::uint8_t kProtocolId = 10;
-    // How long opening the connection and writing the handshake may take.
-    static constexpr double kConnectTimeoutSeconds = 15.0;
 
     static MobileClient& getInstance();
     // Ends the connection as the program ends, before the main run loop and the
@@ -71,6 +68,12 @@ public:
     // Tests only: runs `hook` on the closing thread after a close has taken the
     // connection away and before its event is reported.
     void setClosingHookForTesting(std::function<void()> hook);
+    // Tests only: the wall clock the handshake's key is taken from (the system
+    // clock when empty).
+    void setKeyClockForTesting(std::function<std::chrono::system_clock::time_point()> clock);
+    // Tests only: runs `hook` on the reading thread before each frame is read,
+    // outside the guard of a single frame.
+    void setReadingHookForTesting(std::function<void()> hook);
 
     IMessageListener* delegate() const { return m_listener.load(); }
     void setDelegate(IMessageListener* listener) { m_listener.store(listener); }
@@ -114,11 +117,8 @@ private:
     void scheduleDequeueWriteLoop(const std::shared_ptr<Connection>& connection);
     bool doSendBytes(const std::shared_ptr<Connection>& connection, const Message& request);
     // Closes `connection` if it is still the current one (any connection when
-    // null) and reports the event its status calls for; with `onlyWhileConnecting`
-    // only while the attempt has not connected yet.
-    void closeConnection(const std::shared_ptr<Connection>& connection, bool onlyWhileConnecting = false);
-    // The attempt took too long: closed as a failed connection.
-    void giveUpConnecting(const std::shared_ptr<Connection>& connection);
+    // null) and reports the event its status calls for.
+    void closeConnection(const std::shared_ptr<Connection>& connection);
     // Records why the connection ends, then closes it.
     void closeAs(Status status);
     bool isCurrent(const std::shared_ptr<Connection>& connection) const;
@@ -136,6 +136,8 @@ private:
     mutable std::mutex m_mutex; // the current connection, the flags and the status
     std::shared_ptr<Connection> m_connection;
     std::function<void()> m_closingHook;
+    std::function<std::chrono::system_clock::time_point()> m_keyClock;
+    std::function<void()> m_readingHook;
     std::atomic<std::uint16_t> m_flags{0};
     std::atomic<std::uint64_t> m_generation{0};
 
@@ -147,7 +149,6 @@ private:
     std::atomic<std::int64_t> m_countOfSentSize{0};
     std::atomic<std::int64_t> m_countOfGetSize{0};
     std::atomic<std::int32_t> m_protocolId{0};
-    std::atomic<std::int64_t> m_lastKeyValue{0};
 
     struct Worker {
         std::thread thread;

@@ -3,6 +3,8 @@
 #include "app/PlaySound.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "platform/foundation/DeviceInfo.h"
+#include "platform/foundation/HttpFetch.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/media/RecordingSoundBackend.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Image.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <thread>
 
 namespace {
 
@@ -147,6 +151,45 @@ TEST_F(DeviceAndSound, InternetProbeAnswersWhetherAnyTextCameBack)
     EXPECT_FALSE(Util::connectedToInternet());
     configure("{}");
     EXPECT_FALSE(Util::connectedToInternet());
+}
+
+// The sign-in screen's network test: the main thread goes on (the waiting
+// dialog is drawn, input is read) while the probe page is on its way, and the
+// answer comes back on it.
+TEST_F(DeviceAndSound, TheNetworkTestLeavesTheMainThreadFreeAndAnswersOnIt)
+{
+    testing_support::HttpTestServer server;
+    server.respond("/probe", 200, "ok");
+    server.neverAnswer("/silent");
+    struct Case {
+        const char* path;
+        bool online;
+    };
+    const Case cases[] = {{"/probe", true}, {"/silent", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        configure(R"({ "InternetProbe": ")" + server.url(c.path) + "\" }");
+        std::optional<bool> answer;
+        std::thread::id answeredOn;
+        auto test = Util::testInternetConnection([&](bool online) {
+            answer = online;
+            answeredOn = std::this_thread::get_id();
+        });
+        EXPECT_FALSE(answer);
+        bool mainLoopRan = false;
+        platform::dispatchToMain([&] { mainLoopRan = true; });
+        runUntilIdle();
+        EXPECT_TRUE(mainLoopRan);
+        if (!c.online) {
+            // The page never answers: the test's own time-out, on the main loop's clock.
+            advance(Util::kInternetTestTimeoutSeconds - 0.5);
+            EXPECT_FALSE(answer);
+            advance(0.5);
+        }
+        ASSERT_TRUE(waitUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, c.online);
+        EXPECT_EQ(answeredOn, std::this_thread::get_id());
+    }
 }
 
 TEST_F(AppStateTest, VersionsCompareNumberByNumber)

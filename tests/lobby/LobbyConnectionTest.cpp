@@ -9,10 +9,10 @@
 #include "platform/foundation/CredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
 #include "support/FakeGameServer.h"
-#include "support/SilentServer.h"
 #include "transport/MobileClient.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -158,6 +158,25 @@ TEST_F(LobbyConnectionTest, anAcceptedSignInSetsUpThePlayerAndMailboxAndOpensThe
     EXPECT_TRUE(dialogs.allOnMainThread);
 }
 
+// Takes over half a minute: the reading thread must still be waiting for the
+// main menu after 31 seconds of a main thread that runs nothing.
+TEST_F(LobbyConnectionTest, theReadingThreadReadsNothingElseUntilTheMainMenuIsUpHoweverLongItTakes)
+{
+    GlobalService::getInstance().setConnectOKListener(listener);
+    connectAndAnswer(1);
+    ASSERT_TRUE(server.expectRequest(1));
+    ASSERT_TRUE(waitUntil([&] { return GlobalService::getInstance().getConnectOKListener() == nullptr; }));
+    send(ReplyBytes(3).int32(17).int64(5000).int16(-1).int32(300));
+    send(ReplyBytes(72).byte(-1).byte(13));
+
+    std::this_thread::sleep_for(std::chrono::seconds(31));
+    EXPECT_FALSE(log.contains("message command 72"));
+    EXPECT_TRUE(shell.pushed.empty());
+
+    ASSERT_TRUE(waitUntil([&] { return log.contains("message command 72"); }));
+    EXPECT_EQ(shell.pushed, std::vector<std::string> { "MainView" });
+}
+
 TEST_F(LobbyConnectionTest, aRefusedSignInShowsTheReasonAndThenTheTrafficOfTheConnection)
 {
     GlobalService::getInstance().setConnectOKListener(listener);
@@ -228,43 +247,35 @@ TEST_F(LobbyConnectionTest, aFailureWhileRegisteringGoesToTheRegistrationScreens
     EXPECT_EQ(shell.popsToRoot, 0);
 }
 
-TEST_F(LobbyConnectionTest, aConnectionThatCannotStartOrNeverAnswersIsReportedAsAFailedOne)
+// A port outside 1..65535 from the server list is never cut to 16 bits: the
+// cut port would be another service's (here the game server's own).
+TEST_F(LobbyConnectionTest, aPortOutsideItsRangeIsReportedAsAFailedConnectionAndNothingIsConnected)
 {
-    testing_support::SilentServer silent;
-    struct Case {
-        const char* name;
-        std::string host;
-        int32_t port;
-        double wait; // seconds of the clock before the failure is due
-    };
-    const Case cases[] = {
-        { "a negative port", server.host(), -1, 0 },
-        { "a port above 65535", server.host(), 65536, 0 },
-        { "a server that never answers", silent.host(), silent.port(), transport::MobileClient::kConnectTimeoutSeconds },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    const int32_t ports[] = {-1, int32_t{server.port()} + 65536, int32_t{server.port()} - 65536};
+    for (const int32_t port : ports) {
+        SCOPED_TRACE(port);
         MobileClient::resetForTesting();
         auto registration = std::make_shared<RecordingRegistration>();
         shell.show(registration);
         GlobalService::getInstance().setConnectOKListener(listener);
-        GlobalService::setIP(c.host);
-        GlobalService::setPORT(c.port);
+        GlobalService::setIP(server.host());
+        GlobalService::setPORT(port);
         const int failsBefore = listener->connectFails;
         const std::size_t dialogsBefore = dialogs.shown.size();
 
         GlobalService::getInstance().connect();
-        advance(c.wait);
         // The registration screen hears of it and tries its next server ...
         ASSERT_TRUE(waitUntil([&] { return listener->connectFails == failsBefore + 1; }));
 
         // ... and elsewhere the user is told.
         shell.stack.pop_back();
         GlobalService::getInstance().connect();
-        advance(c.wait);
         ASSERT_TRUE(waitUntil([&] { return dialogs.shown.size() == dialogsBefore + 1; }));
         EXPECT_EQ(dialogs.shown.back().message, Resources::getInstance().textOrEmpty("VURO_connectFail"));
+        runUntilIdle();
+        EXPECT_EQ(MobileClient::getInstance().connectStatus(), MobileClient::Idle);
     }
+    EXPECT_EQ(server.connectionCount(), 0);
 }
 
 TEST_F(LobbyConnectionTest, aListenerThatHasGoneIsNeverTold)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 // The replies that end in a dialog: each shows its text on the main thread, with
@@ -62,13 +64,18 @@ TEST_F(LobbyDialogTest, aNoticeLinkIsOfferedBehindAQuestion)
     EXPECT_EQ(UIController::object(), UIController::DialogObject(std::string("http://127.0.0.1/news")));
 }
 
-TEST_F(LobbyDialogTest, aRefusedStakeReleasesTheBoardGridAndShowsTheReason)
+// The screen on top is looked at on the main thread only, which owns the
+// navigation stack, also for the grid's tap guard.
+TEST_F(LobbyDialogTest, aRefusedStakeReleasesTheBoardGridOnTheMainThreadAndShowsTheReason)
 {
     auto grid = std::make_shared<RecordingBoardGrid>();
     shell.show(grid);
-    receive(ReplyBytes(10).utf("Không đủ tiền"));
+    std::thread reading([&] { receive(ReplyBytes(10).utf("Không đủ tiền")); });
+    reading.join();
+    EXPECT_EQ(grid->numOfTouchUp, 1);
     runUntilIdle();
     EXPECT_EQ(grid->numOfTouchUp, 0);
+    EXPECT_EQ(grid->touchUpThread, std::this_thread::get_id());
     EXPECT_EQ(dialogs.messages(), std::vector<std::string> { "Không đủ tiền" });
     EXPECT_EQ(UIController::okValue(), DLG_NONE);
 }

@@ -294,11 +294,13 @@ TEST_F(PriceListTest, withTheStoresProviderThePacksStandBeforeTheServersEntries)
     shell.show(money);
     send(ReplyBytes(44).byte(0).utf("Nạp SMS").utf("NAP").utf("8077"));
     ASSERT_TRUE(waitUntil([&] { return money->spinnerHidden == 1; }));
-    ASSERT_EQ(money->listMoney.size(), 3u);
-    EXPECT_EQ(money->listMoney[0].info(), "Gói 9") << "inserted one by one at the front";
-    EXPECT_EQ(money->listMoney[0].type(), 5);
-    EXPECT_EQ(money->listMoney[1].smsContent(), "online.vuro.client.7");
-    EXPECT_EQ(money->listMoney[2].info(), "Nạp SMS");
+    ASSERT_EQ(money->listMoney.size(), 4u);
+    EXPECT_EQ(money->listMoney[0].info(), "no id") << "inserted one by one at the front";
+    EXPECT_EQ(money->listMoney[0].smsContent(), "online.vuro.client.");
+    EXPECT_EQ(money->listMoney[1].info(), "Gói 9");
+    EXPECT_EQ(money->listMoney[1].type(), 5);
+    EXPECT_EQ(money->listMoney[2].smsContent(), "online.vuro.client.7");
+    EXPECT_EQ(money->listMoney[3].info(), "Nạp SMS");
     EXPECT_EQ(http.requests(), std::vector<std::string> { path });
 
     // No price list: only the server's entries.
@@ -340,14 +342,17 @@ TEST_F(PriceListTest, theMainLoopRunsOnWhileThePriceListIsOnItsWay)
     loop().cancelAll(this);
 }
 
-TEST(PriceListTextTest, eachItemWithAnIdBecomesAPackInOrder)
+TEST(PriceListTextTest, eachNonEmptyItemBecomesAPackInOrderWithOrWithoutAnId)
 {
     const auto packs = GlobalLogicHandler::chargeMoneyOfPriceList("id=7&messenge=Gói 7;;messenge=x;id=8", "vn.app");
-    ASSERT_EQ(packs.size(), 2u);
+    ASSERT_EQ(packs.size(), 3u);
     EXPECT_EQ(packs[0].smsContent(), "vn.app.7");
     EXPECT_EQ(packs[0].info(), "Gói 7");
     EXPECT_EQ(packs[0].subId(), -1);
-    EXPECT_EQ(packs[1].smsContent(), "vn.app.8");
+    EXPECT_EQ(packs[1].smsContent(), "vn.app.");
+    EXPECT_EQ(packs[1].info(), "x");
+    EXPECT_EQ(packs[2].smsContent(), "vn.app.8");
+    EXPECT_EQ(packs[2].info(), "");
     EXPECT_TRUE(GlobalLogicHandler::chargeMoneyOfPriceList("", "vn.app").empty());
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Small stand-ins for the lobby screens, built later: each records what the lobby
@@ -50,13 +51,18 @@ public:
         pulling = false;
         ++pullsEnded;
     }
-    void setnumOfTouchUp(int count) override { numOfTouchUp = count; }
+    void setnumOfTouchUp(int count) override
+    {
+        numOfTouchUp = count;
+        touchUpThread = std::this_thread::get_id();
+    }
     void setRoomId(int8_t room) override { roomId = room; }
 
     std::vector<Board> boards;
     int8_t roomId = 0;
     int reloads = 0, spinnerHidden = 0, pullsEnded = 0;
     int numOfTouchUp = 1;
+    std::thread::id touchUpThread;
     bool pulling = false;
 };
 

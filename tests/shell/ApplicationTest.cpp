@@ -842,40 +842,6 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInButNoKeptPasswordAsksForItFi
     }
 }
 
-// A server may accept the client the moment the handshake arrives. Whatever the
-// threads' timing, the client information and the new-message request still go
-// out first, then the info request and the login that the acceptance brings.
-TEST_F(ApplicationTest, SignInRequestsKeepTheirOrderWhenTheServerAcceptsAtOnce)
-{
-    testing_support::HttpTestServer http;
-    http.respond("/probe", 200, "ok");
-    testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
-    keepStaySignedInAsAn();
-    platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
-    server.greetEachClientWith(ReplyBytes(LobbyCommand::SC_CLIENT_INFO_RESULT).byte(1).received());
-
-    const std::vector<int16_t> expected
-        = {LobbyCommand::CS_CLIENT_INFO, LobbyCommand::CS_NEW_MESSAGE, LobbyCommand::CS_GET_INFO, LobbyCommand::CS_LOGIN};
-    constexpr int kRounds = 60;
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE(round);
-        relaunch();
-        auto* list = waitForServerList(1);
-        ASSERT_NE(list, nullptr);
-        ASSERT_TRUE(driver.selectRow(*list->tableView(), {0, 0}));
-        ASSERT_TRUE(server.waitForClient(10.0));
-        const int connection = server.connectionCount();
-        std::vector<int16_t> sent;
-        while (sent.size() < expected.size()) {
-            auto frame = server.nextFrame(10.0);
-            ASSERT_TRUE(frame);
-            if (frame->connection == connection && frame->message)
-                sent.push_back(frame->message->commandId());
-        }
-        ASSERT_EQ(sent, expected);
-    }
-}
-
 TEST_F(ApplicationTest, RefusedLoginShowsTheServersWordsAndClosesTheConnection)
 {
     testing_support::HttpTestServer http;
@@ -1135,9 +1101,10 @@ TEST_F(ApplicationTest, ForgottenPasswordAsksTheUserNameAndReachesItsConfirmatio
 }
 
 // Each road to the server, pointed at a server whose connection neither opens
-// nor fails: nothing but the manual clock ends the wait, and after 15 seconds of
-// it the user is told the connection failed, as for a refused one.
-TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfterFifteenSeconds)
+// nor fails: the attempt has no time-out of its own and waits until the system
+// gives it up or the user cancels its waiting dialog (the forgotten password
+// shows none: its screen stays in use).
+TEST_F(ApplicationTest, AServerThatNeverAnswersKeepsItsAttemptWaitingUntilTheUserCancels)
 {
     testing_support::SilentServer silent;
     const std::string silentList = "Silent|" + silent.host() + ":" + std::to_string(silent.port());
@@ -1149,10 +1116,11 @@ TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfte
 
     struct Road {
         const char* name;
+        bool waitingDialog;
         std::function<void()> start;
     };
     const std::vector<Road> roads = {
-        {"forgotten password",
+        {"forgotten password", false,
             [&] {
                 auto& settings = platform::UserDefaults::standardUserDefaults();
                 settings.setString(silent.host(), "ipServer");
@@ -1162,12 +1130,12 @@ TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfte
                 ASSERT_NE(login, nullptr);
                 driver.tapAt(testing_support::UiDriver::centreOf(*login->outletNamed("lblForgetPass")));
             }},
-        {"registration",
+        {"registration", true,
             [&] {
                 ASSERT_NE(openRegistration(1), nullptr);
                 fillRegistration("moi", "secret");
             }},
-        {"sign-in through the server list",
+        {"sign-in through the server list", true,
             [&] {
                 typeAndSignIn("an", "secret");
                 auto* list = waitForServerList(1);
@@ -1189,19 +1157,21 @@ TEST_F(ApplicationTest, AServerThatNeverAnswersIsReportedAsAFailedConnectionAfte
             return;
         ASSERT_EQ(transport::MobileClient::getInstance().connectStatus(), transport::MobileClient::Connecting);
 
-        driver.advance(transport::MobileClient::kConnectTimeoutSeconds - 0.5);
+        driver.advance(600.0);
         runUntilIdle();
-        EXPECT_FALSE(failureShown()) << "still waiting before the time-out";
+        EXPECT_FALSE(failureShown());
         EXPECT_EQ(transport::MobileClient::getInstance().connectStatus(), transport::MobileClient::Connecting);
-
-        driver.advance(1.0); // 15.5 s: past the time-out, within 16
-        ASSERT_TRUE(waitUntil(failureShown));
-        EXPECT_TRUE(log.contains("giving up"));
         expectPasswordNowhere("secret");
         const auto buttons = driver.alertButtonTitles();
-        ASSERT_FALSE(buttons.empty());
+        if (!road.waitingDialog) {
+            EXPECT_TRUE(buttons.empty());
+            continue;
+        }
+        ASSERT_EQ(buttons, std::vector<std::string>{text("VURO_cancel")});
         driver.tapAlertButton(buttons.front());
-        driver.advance(1.0);
+        runUntilIdle();
+        EXPECT_EQ(transport::MobileClient::getInstance().connectStatus(), transport::MobileClient::ManuallyDisconnected);
+        EXPECT_FALSE(failureShown());
     }
 }
 

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 using testing::ElementsAre;
@@ -83,10 +84,38 @@ TEST_F(MobileClientTest, HandshakeIsProtocolTenThenTheClockInMillisecondsAndChan
     EXPECT_EQ(ok[0].status, MobileClient::Connected);
 
     client.manualDisconnect();
+    // The key is the clock's: the next connection is keyed at least a millisecond later.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     connect();
     const Bytes second = server.handshake();
     EXPECT_EQ(second[0], 0x0A);
     EXPECT_NE(second[8], first[8]);
+}
+
+TEST_F(MobileClientTest, TheHandshakeKeyIsTheClockInMillisecondsTruncatedTowardZero)
+{
+    using namespace std::chrono;
+    struct Case {
+        std::int64_t nanoseconds; // since 1970
+        std::int64_t key;
+    };
+    const Case cases[] = {
+        {1'700'000'000'123'900'000, 1'700'000'000'123},
+        {1'700'000'000'123'900'000, 1'700'000'000'123}, // a second connection in the same millisecond
+        {-1'500'000, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nanoseconds);
+        const system_clock::time_point at{duration_cast<system_clock::duration>(nanoseconds(c.nanoseconds))};
+        client.setKeyClockForTesting([at] { return at; });
+        connect();
+        EXPECT_EQ(server.keyValue(), c.key);
+        Bytes expected{0x0A};
+        for (int shift = 56; shift >= 0; shift -= 8)
+            expected.push_back(static_cast<std::uint8_t>(static_cast<std::uint64_t>(c.key) >> shift));
+        EXPECT_EQ(server.handshake(), expected);
+        client.manualDisconnect();
+    }
 }
 
 TEST_F(MobileClientTest, RequestsBecomeFramesOfTheExactLayout)
@@ -283,24 +312,18 @@ TEST_F(MobileClientTest, RefusedHostFailsOnceOnTheMainThread)
     EXPECT_EQ(client.connectStatus(), MobileClient::Connecting);
 }
 
-TEST_F(MobileClientTest, AnAttemptThatNeitherOpensNorFailsIsGivenUpAsAFailedConnection)
+TEST_F(MobileClientTest, AnAttemptThatNeitherOpensNorFailsWaitsUntilItIsClosed)
 {
     testing_support::SilentServer silent;
     ASSERT_TRUE(client.connectToHost(silent.host(), silent.port()));
-    advance(MobileClient::kConnectTimeoutSeconds - 0.5);
+    advance(600.0);
     EXPECT_TRUE(listener.kinds().empty());
-
-    advance(0.5);
-    ASSERT_EQ(listener.kinds(), std::vector<std::string>{"fail"});
-    EXPECT_EQ(listener.eventsOf("fail")[0].thread, mainThread);
     EXPECT_EQ(client.connectStatus(), MobileClient::Connecting);
     EXPECT_FALSE(client.isConnected());
 
-    // An attempt that connects in time is not cut off later.
-    connect();
-    advance(MobileClient::kConnectTimeoutSeconds * 2);
-    EXPECT_TRUE(client.isConnected());
-    EXPECT_EQ(listener.kinds(), (std::vector<std::string>{"fail", "ok"}));
+    client.disconnect();
+    runUntilIdle();
+    EXPECT_EQ(listener.kinds(), std::vector<std::string>{"disconnected"});
 }
 
 TEST_F(MobileClientTest, AReconnectWhileADropIsBeingReportedStillReportsTheDrop)
@@ -546,10 +569,91 @@ private:
     bool m_raised = false;
 };
 
+// The server's first frame may arrive while the listener is still being told of
+// the connection: the reading thread is already running then.
+TEST_F(MobileClientTest, TheReadingThreadRunsBeforeTheListenerHearsOfTheConnection)
+{
+    class WaitingListener : public RecordingListener {
+    public:
+        void onConnectionOK() override
+        {
+            messageDuringOK = firstMessage.wait(10.0);
+            RecordingListener::onConnectionOK();
+        }
+        void onMessage(Message& message) override
+        {
+            RecordingListener::onMessage(message);
+            firstMessage.raise();
+        }
+        Signal firstMessage;
+        std::atomic<bool> messageDuringOK{false};
+    };
+    WaitingListener waiting;
+    client.setHandler(&waiting);
+    server.greetEachClientWith(Message(220));
+    ASSERT_TRUE(client.connectToHost(server.host(), server.port()));
+    ASSERT_TRUE(waitUntil([&] { return waiting.count("ok") == 1; }, 20.0));
+    EXPECT_TRUE(waiting.messageDuringOK);
+    EXPECT_EQ(waiting.kinds(), (std::vector<std::string>{"message 220", "ok"}));
+    EXPECT_NE(waiting.eventsOf("message")[0].thread, waiting.eventsOf("ok")[0].thread);
+}
+
+// The main thread sees the server's end while the reading thread is still
+// inside the first frame, with the last one already read from the socket.
+TEST_F(MobileClientTest, AFrameReadBeforeTheServersEndIsDeliveredAfterTheMainThreadSawTheEnd)
+{
+    connect();
+    Signal inFirstFrame;
+    Signal mayGoOn;
+    listener.setOnMessage([&](Message& message) {
+        if (message.commandId() != 2)
+            return;
+        inFirstFrame.raise();
+        mayGoOn.wait(10);
+    });
+    Message last(4);
+    last.writeUTF("bye");
+    Bytes both = server.frameFor(Message(2));
+    const Bytes second = server.frameFor(last);
+    both.insert(both.end(), second.begin(), second.end());
+    ASSERT_TRUE(server.sendRaw(both));
+    ASSERT_TRUE(inFirstFrame.wait(10));
+    server.dropClient();
+    // Long enough for the main thread to hear of the end.
+    EXPECT_FALSE(waitUntil([&] { return listener.count("disconnected") > 0; }, 1.0));
+    mayGoOn.raise();
+    ASSERT_TRUE(waitForEvent("disconnected"));
+    runUntilIdle();
+    EXPECT_EQ(listener.kinds(), (std::vector<std::string>{"ok", "message 2", "message 4", "disconnected"}));
+    EXPECT_EQ(listener.eventsOf("disconnected")[0].thread, listener.eventsOf("message")[0].thread);
+}
+
+// Whatever ends the reading thread ends the connection: nobody would read the
+// server's replies any more.
+TEST_F(MobileClientTest, AnExceptionThatEndsTheReadingThreadClosesTheConnection)
+{
+    testing_support::LogCapture log;
+    std::atomic<int> frames{0};
+    // Before the second frame, after the first was delivered.
+    client.setReadingHookForTesting([&] {
+        if (++frames == 2)
+            throw std::runtime_error("out of memory");
+    });
+    connect();
+    ASSERT_TRUE(server.send(Message(2)));
+    ASSERT_TRUE(waitForEvent("disconnected"));
+    runUntilIdle();
+    EXPECT_TRUE(log.contains("readMessage Exception"));
+    EXPECT_EQ(listener.kinds(), (std::vector<std::string>{"ok", "message 2", "disconnected"}));
+    EXPECT_EQ(listener.eventsOf("disconnected")[0].status, MobileClient::Connected);
+    EXPECT_FALSE(client.isConnected());
+    EXPECT_TRUE(server.waitForClientToClose());
+}
+
 TEST_F(MobileClientTest, ClosingReleasesAReadingThreadThatWaitsForTheMainThread)
 {
-    // The hand-off's own time-out, as long as the sign-in's: the close must not
-    // have to wait for it.
+    // The sign-in's hand-off waits without a limit; this bound only keeps a
+    // failing test from hanging: the close must end the wait long before it.
     constexpr double kHandOffTimeout = 30.0;
     for (const bool closeBeforeTheWait : {false, true}) {
         SCOPED_TRACE(closeBeforeTheWait ? "closed before the wait" : "closed during the wait");
