@@ -36,6 +36,8 @@ struct GameInfo {
     // Text keys: the game's name, the word before a room's number in the lobby's
     // title, and the name in a friend's "playing" status (empty: none shown).
     std::string_view titleKey;
+    // The key of the title its message handler stores when the game is chosen.
+    std::string_view gameTitleKey;
     std::string_view roomWordKey;
     std::string_view statusKey;
     // The board grid's seat markers (0-7, index 0 is seat 1) in the order

@@ -175,6 +175,20 @@ void UIController::setMyInfo(std::shared_ptr<Player> player)
 int UIController::gameType() { return getInstance().m_gameType.load(); }
 void UIController::setGameType(int gameType) { getInstance().m_gameType.store(gameType); }
 
+std::string UIController::gameTitle()
+{
+    auto& self = getInstance();
+    std::lock_guard lock(self.m_mutex);
+    return self.m_gameTitle;
+}
+
+void UIController::setGameTitle(std::string title)
+{
+    auto& self = getInstance();
+    std::lock_guard lock(self.m_mutex);
+    self.m_gameTitle = std::move(title);
+}
+
 bool UIController::rung() { return getInstance().m_rung.load(); }
 void UIController::setRung(bool on) { getInstance().m_rung.store(on); }
 bool UIController::inviting() { return getInstance().m_inviting.load(); }

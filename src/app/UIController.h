@@ -61,6 +61,9 @@ public:
     static void setMyInfo(std::shared_ptr<Player> player);
     static int gameType();
     static void setGameType(int gameType);
+    // The chosen game's name as its message handler stores it; no screen shows it.
+    static std::string gameTitle();
+    static void setGameTitle(std::string title);
     // The unread-mail badge shown on the current screen, or none: the top bar's
     // count of unseen mail or the lobby's button of unread private messages, never
     // both, since each takes the place of the other.
@@ -179,6 +182,7 @@ private:
     mutable std::mutex m_mutex;
     std::shared_ptr<Player> m_myInfo;
     std::atomic<int> m_gameType { 0 };
+    std::string m_gameTitle;
     std::atomic<bool> m_rung { true };
     std::atomic<bool> m_inviting { true };
     std::atomic<bool> m_sound { true };

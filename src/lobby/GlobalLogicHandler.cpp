@@ -1,6 +1,7 @@
 #include "lobby/GlobalLogicHandler.h"
 
 #include "app/ConnectOKListener.h"
+#include "app/GameRegistry.h"
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/Util.h"
@@ -259,6 +260,8 @@ void GlobalLogicHandler::onSetGameTypeSuccessWithGame(int8_t gameId, bool /*isSh
     for (auto it = handlers.rbegin(); it != handlers.rend(); ++it) {
         if ((*it)->isGameType(gameId)) {
             GlobalMessageHandler::getInstance().setGameMessageHandler(*it);
+            if (const GameInfo* game = GameRegistry::find(gameId); game && !game->gameTitleKey.empty())
+                UIController::setGameTitle(Util::format("%@", { text(std::string(game->gameTitleKey).c_str()) }));
             (*it)->onPostSetupGameType();
             return;
         }

@@ -72,6 +72,26 @@ TEST_F(GameViewFlowTest, JoinByRoomsOpensTheRoomListOnceTheServerConfirmsTheGame
     EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_ROOM_LIST));
 }
 
+// Each game's handler stores the game's title when the server confirms the
+// choice; both Tiến lên tables store the southern name, Poker the Phỏm one.
+TEST_F(GameViewFlowTest, TheConfirmedGameStoresItsTitle)
+{
+    openGames();
+    const std::pair<int8_t, const char*> cases[] = {
+        { 3, "VURO_tienLen" }, { 12, "VURO_tienLen" }, { 13, "VURO_phom" }, { 4, "VURO_phom" }, { 1, "VURO_caro" },
+        { 8, "VURO_tetris" },
+    };
+    for (const auto& [game, key] : cases) {
+        SCOPED_TRACE(key);
+        UIController::setGameTitle("");
+        ASSERT_TRUE(server.send(ReplyBytes(LobbyCommand::SC_SET_GAME_TYPE).byte(game).received()));
+        const std::string expected = text(key);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_TRUE(waitUntil([&] { return UIController::gameTitle() == expected; }));
+        settle();
+    }
+}
+
 TEST_F(GameViewFlowTest, PlayNowSearchesAtOnceAndOpensNoRoomList)
 {
     openGames();

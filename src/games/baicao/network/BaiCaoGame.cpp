@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(BaiCao, {
     .screenClass = "BaiCaoView",
     .family = GameFamily::BetTable,
     .titleKey = "VURO_baicao",
+    .gameTitleKey = "VURO_baicao",
     .roomWordKey = "VURO_roomBaiCao",
     .statusKey = "VURO_baicao",
     .seatOrder = {0, 1, 2, 3},

@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(Caro, {
     .screenClass = "CaroView",
     .family = GameFamily::TwoPlayerBoard,
     .titleKey = "VURO_caro",
+    .gameTitleKey = "VURO_caro",
     .roomWordKey = "VURO_roomCaro",
     .statusKey = "VURO_caro",
     .seatOrder = {0, 1},

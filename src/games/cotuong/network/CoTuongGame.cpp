@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(CoTuong, {
     .screenClass = "CoTuongView",
     .family = GameFamily::TwoPlayerBoard,
     .titleKey = "VURO_coTuong",
+    .gameTitleKey = "VURO_coTuong",
     .roomWordKey = "VURO_roomCoTuong",
     .statusKey = "VURO_coTuong",
     .seatOrder = {0, 1},

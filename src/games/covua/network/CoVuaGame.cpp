@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(CoVua, {
     .screenClass = "CoVuaView",
     .family = GameFamily::TwoPlayerBoard,
     .titleKey = "VURO_coVua",
+    .gameTitleKey = "VURO_coVua",
     .roomWordKey = "VURO_roomCoVua",
     .statusKey = "VURO_coVua",
     .seatOrder = {0, 1},

@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(PhomNew, {
     .screenClass = "PhomNewView",
     .family = GameFamily::FourSeatCards,
     .titleKey = "VURO_phom_moi",
+    .gameTitleKey = "VURO_phom",
     .roomWordKey = "VURO_roomPhom",
     .seatOrder = {0, 1, 2, 3},
     .aceLowCards = true,

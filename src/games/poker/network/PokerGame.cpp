@@ -7,6 +7,7 @@ VURO_REGISTER_GAME(Poker, {
     .lobbyOrder = 9,
     .screenClass = "PokerView",
     .family = GameFamily::Poker,
+    .gameTitleKey = "VURO_phom",
     .roomWordKey = "VURO_roomPoker",
     .seatOrder = {0, 1, 4, 5, 7, 6},
     .aceLowCards = true,

@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(Tetris, {
     .screenClass = "TetrisView",
     .family = GameFamily::TwoPlayerBoard,
     .titleKey = "VURO_tetris",
+    .gameTitleKey = "VURO_tetris",
     .roomWordKey = "VURO_roomTetris",
     .statusKey = "VURO_tetris",
     .seatOrder = {0, 1},

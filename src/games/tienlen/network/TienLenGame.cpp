@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(TienLen, {
     .screenClass = "TienLenView",
     .family = GameFamily::FourSeatCards,
     .titleKey = "VURO_tienLen",
+    .gameTitleKey = "VURO_tienLen",
     .roomWordKey = "VURO_roomTienLen",
     .statusKey = "VURO_tienLen",
     .seatOrder = {0, 1, 2, 3},

@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(TienLenMB, {
     .screenClass = "TienLenMBView",
     .family = GameFamily::FourSeatCards,
     .titleKey = "VURO_tienLenMB",
+    .gameTitleKey = "VURO_tienLen",
     .roomWordKey = "VURO_roomTienLenMB",
     .statusKey = "VURO_tienLenMB",
     .seatOrder = {0, 1, 2, 3},

@@ -8,6 +8,7 @@ VURO_REGISTER_GAME(XiZach, {
     .screenClass = "XiZachView",
     .family = GameFamily::BetTable,
     .titleKey = "VURO_xiZach",
+    .gameTitleKey = "VURO_xiZach",
     .roomWordKey = "VURO_roomXiZach",
     .statusKey = "VURO_xiZach",
     .seatOrder = {0, 1, 2, 3},
