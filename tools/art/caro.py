@@ -15,7 +15,8 @@ The Caro table's own pictures, in the places of the two-player table's:
   (long) for the seats, "caro-khung-chat-3.png" the tail up (under the
   phone's opponent avatar), "caro-khung-chat-5.png" and "caro-khung-chat-4.png" for
   the table's notices in the middle.
-- The right-hand column's buttons, 44 x 44 shown at their size: speed
+- The right-hand column's buttons, 80 x 60 shown at their size, the icon in
+  the top 36 points and the caption's band below it clear: speed
   "caro-toc-do-danh.png" (a stopwatch), password "caro-mat-khau.png", invite
   "caro-moi-choi.png", resign "caro-xin-thua.png", draw "caro-xin-hoa.png".
 - The board's frame "caro-board-frame.png", 584 x 584: squared paper in a
@@ -132,7 +133,13 @@ def stopwatch(c):
 
 
 def column_icon(colour, symbol):
-    return twoplayer.round_icon(rgba(colour), symbol).resize((44, 44), Image.Resampling.LANCZOS)
+    # The row's button shows its picture at its own size, and the row's caption
+    # lies over the button's lower part from 37 points down: the icon fills the
+    # top 36 points of a picture as large as the button, the rest left clear.
+    icon = twoplayer.round_icon(rgba(colour), symbol).resize((36, 36), Image.Resampling.LANCZOS)
+    picture = Image.new("RGBA", (80, 60), (0, 0, 0, 0))
+    picture.alpha_composite(icon, ((80 - 36) // 2, 0))
+    return picture
 
 
 def board_frame():

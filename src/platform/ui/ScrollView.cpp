@@ -42,7 +42,12 @@ ScrollView::ScrollView(const Rect& frame) : View(frame)
     registerScrollViewProperties();
 }
 
-ScrollView::~ScrollView() { stopMovement(); }
+ScrollView::~ScrollView()
+{
+    stopMovement();
+    if (m_indicatorTimer)
+        RunLoop::main().cancel(m_indicatorTimer);
+}
 
 void ScrollView::registerScrollViewProperties()
 {
@@ -290,6 +295,7 @@ void ScrollView::endDrag()
     if (m_delegate)
         m_delegate->scrollViewDidEndDragging(*this, willDecelerate);
     m_dragging = false;
+    lingerIndicator();
     // The delegate may have changed the insets (a pull-to-refresh keeps its
     // header in view), so the target is worked out again.
     target = decelerationTarget();
@@ -363,6 +369,7 @@ void ScrollView::stepMovement()
     if (done) {
         RunLoop::main().cancel(movement.timer);
         m_movement.reset();
+        lingerIndicator();
     }
     moveContentOffset(movement.fromOffset + (movement.toOffset - movement.fromOffset) * p);
     if (!done || !m_delegate)
@@ -482,7 +489,7 @@ std::optional<Rect> ScrollView::verticalScrollIndicatorFrame() const
 {
     Rect b = bounds();
     double content = m_contentSize.height + m_contentInset.top + m_contentInset.bottom;
-    if (!m_showsVerticalIndicator || content <= b.height() || b.height() <= 0)
+    if (!m_showsVerticalIndicator || content <= b.height() || b.height() <= 0 || !contentIsMoving())
         return std::nullopt;
     constexpr double kWidth = 3, kMargin = 2, kMinimumLength = 7;
     double track = b.height() - 2 * kMargin;
@@ -490,6 +497,24 @@ std::optional<Rect> ScrollView::verticalScrollIndicatorFrame() const
     double travel = std::max(content - b.height(), 1.0);
     double progress = clamp((b.origin.y + m_contentInset.top) / travel, 0, 1);
     return Rect{b.maxX() - kWidth - kMargin, b.minY() + kMargin + (track - length) * progress, kWidth, length};
+}
+
+bool ScrollView::contentIsMoving() const
+{
+    return m_dragging || m_movement || RunLoop::main().clock().now() < m_indicatorShownUntil;
+}
+
+void ScrollView::lingerIndicator()
+{
+    RunLoop& loop = RunLoop::main();
+    m_indicatorShownUntil = loop.clock().now() + kIndicatorLinger;
+    if (m_indicatorTimer)
+        loop.cancel(m_indicatorTimer);
+    setNeedsDisplay();
+    m_indicatorTimer = loop.schedule(kIndicatorLinger, [this] {
+        m_indicatorTimer = 0;
+        setNeedsDisplay();
+    }, this);
 }
 
 } // namespace platform

@@ -25,6 +25,9 @@ class ScrollView : public View {
 public:
     static constexpr double kDragThreshold = 10;
     static constexpr double kFrameInterval = 1.0 / 60;
+    // The indicator shows only while the content moves under a drag, a glide
+    // or an animated scroll or zoom, and for this long after it stops.
+    static constexpr double kIndicatorLinger = 0.5;
 
     ScrollView();
     explicit ScrollView(const Rect& frame);
@@ -101,7 +104,7 @@ public:
     View* viewForZooming() const;
 
     // Where the renderer draws the vertical indicator, in this view's
-    // coordinates; none when hidden or when the content fits.
+    // coordinates; none when hidden, when the content fits or while it rests.
     std::optional<Rect> verticalScrollIndicatorFrame() const;
 
     // Touches that reach the scroll view as a responder (landed on it, or
@@ -162,6 +165,8 @@ private:
     void stopMovement();
     void applyZoomScale(double scale);
     Point offsetKeepingCentre(double fromScale, double toScale) const;
+    bool contentIsMoving() const;
+    void lingerIndicator();
 
     ScrollViewDelegate* m_delegate = nullptr;
     Size m_contentSize;
@@ -181,6 +186,8 @@ private:
     double m_zoomScale = 1;
     std::optional<Tracking> m_tracking;
     std::optional<Movement> m_movement;
+    double m_indicatorShownUntil = 0;
+    RunLoop::TimerId m_indicatorTimer = 0;
 };
 
 } // namespace platform

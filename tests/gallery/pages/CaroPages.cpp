@@ -15,12 +15,18 @@
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TwoPlayerTableEvents.h"
 #include "app/ui/CustomUIScrollView.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Size.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
 
 #include <memory>
 #include <vector>
@@ -164,9 +170,39 @@ const GallerySection caro(41, {
         },
         {
             { "overlay covers content", "ImageView at",
-                "the notice stands where the table puts it, w + 50 by 32 in the board's middle, over what lies there" },
+                "the notice stands just above the stake plank resting in the board's middle, over the stones there" },
             } },
 });
+
+// A column row's button (80 x 60) shows its picture at its own size, centred
+// and aligned right, and the row's caption lies over the button from 37 points
+// down: each picture leaves that band clear, so the caption reads on the table.
+TEST(CaroColumnPictures, LeaveTheCaptionsBandClear)
+{
+    constexpr int kButtonWidth = 80, kButtonHeight = 60, kCaptionTop = 37;
+    for (const char* name :
+        { "caro-toc-do-danh.png", "caro-mat-khau.png", "caro-moi-choi.png", "caro-xin-thua.png", "caro-xin-hoa.png" }) {
+        SCOPED_TRACE(name);
+        const auto picture = platform::Image::named(name);
+        ASSERT_TRUE(picture);
+        SDL_Surface* loaded = IMG_Load(picture->path().c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(rgba, nullptr);
+        EXPECT_LE(rgba->w, kButtonWidth);
+        const int top = (kButtonHeight - rgba->h) / 2;
+        int lowestOpaque = -1;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x)
+                if (row[x * 4 + 3] > 16)
+                    lowestOpaque = top + y;
+        }
+        SDL_FreeSurface(rgba);
+        EXPECT_LT(lowestOpaque, kCaptionTop) << "the picture reaches into the caption at " << lowestOpaque;
+    }
+}
 
 } // namespace
 } // namespace caroPages

@@ -171,8 +171,6 @@ const GallerySection coTuong(40, {
             { "overlay covers content", "ImageView at 65,20",
                 "the opponent's bubble stands at (65, 20), where the table puts it, over the top row of pieces",
                 kPhoneOnly },
-            { "text too small", "Button \"5,000 Zel\"",
-                "during a game the stake button's title is the table's system 10 on both devices", kTabletOnly },
             } },
     { "CoTuongView", "drawOffered",
         [](Application&, UiDriver& driver) {
@@ -184,8 +182,6 @@ const GallerySection coTuong(40, {
             { "overlay covers content", "ImageView at 65,20",
                 "the opponent's bubble stands at (65, 20), where the table puts it, over the top row of pieces",
                 kPhoneOnly },
-            { "text too small", "Button \"5,000 Zel\"",
-                "during a game the stake button's title is the table's system 10 on both devices", kTabletOnly },
             } },
     { "CoTuongView", "drawRefused",
         [](Application&, UiDriver& driver) {
@@ -212,7 +208,7 @@ const GallerySection coTuong(40, {
                 "the opponent's bubble stands at (65, 20), where the table puts it, over the top row of pieces",
                 kPhoneOnly },
             { "overlay covers content", "ImageView at",
-                "the notice stands where the table puts it, w + 50 by 32 in the board's middle, over what lies there" },
+                "the notice stands just above the stake plank resting in the board's middle, over the pieces there" },
             } },
 });
 

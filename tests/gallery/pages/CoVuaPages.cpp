@@ -11,6 +11,7 @@
 #include "games/covua/network/CoVuaLogicHandler.h"
 #include "games/covua/network/CoVuaMessageHandler.h"
 #include "games/covua/rules/CoVuaBoard.h"
+#include "games/covua/ui/CellEffect.h"
 #include "games/covua/ui/CoVuaView.h"
 #include "shell/Application.h"
 #include "support/UiDriver.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 // Its own namespace: the gallery's pages may be compiled as one unit.
@@ -68,8 +71,8 @@ void seatAtTable(UiDriver& driver)
 }
 
 // An Italian opening in which the user, white, has castled and Anna's knight
-// has come out; the user's bishop is raised with its targets marked, and
-// Anna says a word.
+// has taken on e4; the user picks up his knight on f3, whose squares are
+// marked (e5 to take), and Anna says a word.
 void playSomeMoves(UiDriver& driver)
 {
     auto& events = CoVuaLogicHandler::getInstance();
@@ -97,12 +100,18 @@ void playSomeMoves(UiDriver& driver)
         events.onMove(m.who, m.from, m.to, m.next, m.quota);
         driver.advance(0.6);
     }
-    auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
-    if (table)
-        driver.tapAt(table->geometry().pieceCentre(4, 2));
-    driver.advance(0.5);
     events.tableEvents().onChatFromBoardWithRoomId(kRoom, kBoard, "Nước này hay quá!", kAnna);
     driver.advance(0.5);
+    auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
+    if (table)
+        driver.tapAt(table->geometry().pieceCentre(5, 5));
+    driver.advance(0.5);
+    // The marked squares are the knight's own: e1, d4, e5, g5 and h4.
+    std::set<std::pair<int32_t, int32_t>> marked;
+    if (table)
+        for (const auto& cell : table->cellEffects())
+            marked.insert({ cell->getX(), cell->getY() });
+    EXPECT_EQ(marked, (std::set<std::pair<int32_t, int32_t>> { { 7, 4 }, { 4, 3 }, { 3, 4 }, { 3, 6 }, { 4, 7 } }));
 }
 
 // The user's a-pawn runs up the board and takes on b7 while Anna's h-pawn takes
@@ -222,8 +231,6 @@ const GallerySection coVua(41, {
             playScholarsMate(driver);
         },
         {
-            { "overlay covers content", "ImageView at",
-                "the notice stands where the table puts it, w + 50 by 32 in the board's middle, over what lies there" },
             } },
 });
 

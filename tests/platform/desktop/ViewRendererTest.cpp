@@ -235,7 +235,7 @@ TEST_F(ViewRendererTest, ATurningSpinnerStepsASpokeAtATimeAndAsksForTheNextStep)
     EXPECT_NE(first[0].x, second[0].x) << "turned by a spoke";
 }
 
-TEST_F(ViewRendererTest, AScrollViewShowsItsIndicatorOverItsContentWhenThereIsMore)
+TEST_F(ViewRendererTest, AScrollViewThatHasJustScrolledShowsItsIndicatorOverItsContent)
 {
     ScrollView scroller(Rect{0, 0, 100, 100});
     scroller.addSubview(coloredBox({0, 0, 100, 400}, Color::white()));
@@ -243,13 +243,17 @@ TEST_F(ViewRendererTest, AScrollViewShowsItsIndicatorOverItsContentWhenThereIsMo
     EXPECT_EQ(list.batches().size(), 1u) << "content fits: no indicator";
 
     scroller.setContentSize({100, 400});
-    scroller.setContentOffset({0, 300}); // scrolled to the bottom
+    scroller.setContentOffset({0, 300}, true); // scrolled to the bottom
+    advance(0.35); // the scroll has just ended
     const auto v = render(scroller).vertices();
     ASSERT_GT(v.size(), 4u);
     const Vertex& last = v.back();
     EXPECT_GT(last.x, 90) << "at the right edge";
     EXPECT_GT(last.y, 50) << "low down, as the content is scrolled to its end";
     EXPECT_EQ(last.color.a, 115);
+
+    advance(ScrollView::kIndicatorLinger);
+    EXPECT_EQ(render(scroller).vertices().size(), 4u) << "at rest: no indicator";
 }
 
 TEST_F(ViewRendererTest, ACyclingPictureAsksToBeDrawnAgainWhenItsNextPictureIsDue)

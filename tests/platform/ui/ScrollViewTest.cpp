@@ -363,18 +363,33 @@ TEST_F(CaroZoom, ATwoFingerTapZoomsOutDownToHalf)
     EXPECT_DOUBLE_EQ(savedScale, 0.5);
 }
 
-TEST(ScrollViewIndicatorTest, TheVerticalIndicatorShowsWhereTheViewIsInItsContent)
+TEST_F(ScrollViewTest, TheIndicatorShowsWhereTheViewIsInItsContentOnlyWhileTheContentMoves)
 {
-    ScrollView scroll(Rect{0, 0, 100, 100});
-    scroll.setContentSize({100, 400});
-    auto top = scroll.verticalScrollIndicatorFrame();
-    ASSERT_TRUE(top);
+    scroll->setFrame({0, 0, 100, 100});
+    scroll->setContentSize({100, 400});
+    EXPECT_FALSE(scroll->verticalScrollIndicatorFrame()) << "at rest";
+    scroll->setContentOffset({0, 300});
+    EXPECT_FALSE(scroll->verticalScrollIndicatorFrame()) << "a direct set moves nothing under the eye";
+
+    scroll->setContentOffset({0, 0}, true);
+    advance(0.1);
+    ASSERT_TRUE(scroll->verticalScrollIndicatorFrame()) << "while the animated scroll runs";
+    advance(0.25); // the 0.3 s scroll has ended
+    ASSERT_EQ(scroll->contentOffset().y, 0);
+    auto top = scroll->verticalScrollIndicatorFrame();
+    ASSERT_TRUE(top) << "a moment after the content stops";
     EXPECT_NEAR(top->height(), 24, 1e-9); // a quarter of the 96-point track
     EXPECT_NEAR(top->minY(), 2, 1e-9);
-    scroll.setContentOffset({0, 300});
-    EXPECT_NEAR(scroll.verticalScrollIndicatorFrame()->maxY(), 398, 1e-9);
-    scroll.setShowsVerticalScrollIndicator(false);
-    EXPECT_FALSE(scroll.verticalScrollIndicatorFrame());
+    advance(ScrollView::kIndicatorLinger);
+    EXPECT_FALSE(scroll->verticalScrollIndicatorFrame()) << "gone once the content rests";
+
+    press({50, 90});
+    move({50, 10});
+    ASSERT_TRUE(scroll->verticalScrollIndicatorFrame()) << "under a drag";
+    EXPECT_NEAR(scroll->verticalScrollIndicatorFrame()->minY(), 80 + 2 + 72.0 * 80 / 300, 1e-9);
+    scroll->setShowsVerticalScrollIndicator(false);
+    EXPECT_FALSE(scroll->verticalScrollIndicatorFrame());
+    lift({50, 10});
 }
 
 } // namespace

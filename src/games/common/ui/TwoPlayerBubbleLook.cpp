@@ -29,6 +29,15 @@ TwoPlayerBubbleLook::Place TwoPlayerBubbleLook::placeFor(int32_t bubble, double 
         { width / 2 + 6, 17 } };
 }
 
+platform::Rect TwoPlayerBubbleLook::noticeClearOf(const platform::Rect& notice, const platform::Rect& plank)
+{
+    if (!notice.intersects(plank))
+        return notice;
+    platform::Rect above = notice;
+    above.origin.y = plank.minY() - kNoticeGap - notice.size.height;
+    return above;
+}
+
 void TwoPlayerBubbleLook::draw(platform::ImageView& bubble, int32_t index, const std::string& text, const Place& place,
     const PictureOf& pictureOf)
 {

@@ -34,6 +34,10 @@ public:
 
     // Where bubble `bubble` stands for a text `textWidth` wide, and its picture.
     static Place placeFor(int32_t bubble, double textWidth);
+    // The notice's place when the stake plank rests at `plank` between games:
+    // where it would cover the plank it stands just above it instead.
+    static platform::Rect noticeClearOf(const platform::Rect& notice, const platform::Rect& plank);
+    static constexpr double kNoticeGap = 4;
     // The width of `text` in the bubbles' font.
     static double textWidth(const std::string& text);
     // Writes `text` in bubble `index` at `place`.

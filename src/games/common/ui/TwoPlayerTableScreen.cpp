@@ -612,7 +612,12 @@ double TwoPlayerTableScreen::placeBubble(int32_t bubble, const std::string& text
 
 TwoPlayerTableScreen::BubblePlace TwoPlayerTableScreen::bubblePlace(int32_t bubble, double w) const
 {
-    return TwoPlayerBubbleLook::placeFor(bubble, w);
+    BubblePlace place = TwoPlayerBubbleLook::placeFor(bubble, w);
+    // Between games the stake plank rests in the board's middle, where the
+    // notice (the end of a game's words) would hide it.
+    if (bubble == 2 && !isInBoard())
+        place.frame = TwoPlayerBubbleLook::noticeClearOf(place.frame, stakeButtonLook(StakeState::Idle).frame);
+    return place;
 }
 
 platform::Rect TwoPlayerTableScreen::columnButtonFrame(int32_t row, int32_t x) const

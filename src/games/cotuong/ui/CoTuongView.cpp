@@ -6,6 +6,7 @@
 #include "games/common/ui/TableIntent.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "games/cotuong/ui/CCBoardGeometry.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
@@ -105,4 +106,14 @@ void CoTuongView::sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept)
 void CoTuongView::sendResignation(int8_t roomId, int8_t boardId)
 {
     performIntent("resign", m_intents.onResign, roomId, boardId);
+}
+
+TwoPlayerStakeButton::Look CoTuongView::stakeButtonLook(StakeState state) const
+{
+    TwoPlayerStakeButton::Look look = TwoPlayerStakeButton::tableLook(state);
+    // On the tablet the in-game stake is written at the tablet's reading size:
+    // at 10 points it was too small to read there.
+    if (state == StakeState::Playing && Util::isPad())
+        look.font = platform::Font::systemFont(kTabletPlayingStakeSize);
+    return look;
 }

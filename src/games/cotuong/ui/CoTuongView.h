@@ -14,6 +14,9 @@ class CCBoard;
 // and reported moves are turned on the way to and from the wire.
 class CoTuongView : public TwoPlayerTableScreen {
 public:
+    // The in-game stake's title on the tablet, the tablet's least reading size.
+    static constexpr double kTabletPlayingStakeSize = 12;
+
     CoTuongView();
     ~CoTuongView() override;
 
@@ -45,6 +48,7 @@ protected:
     void nextMoverChanged(const std::shared_ptr<ChessPlayer>& player) override;
     // Leaving Cờ tướng's table only pops it.
     bool setsGridRoomOnLeave() const override { return false; }
+    TwoPlayerStakeButton::Look stakeButtonLook(StakeState state) const override;
     void sendDrawOffer() override;
     void sendDrawAnswer(int8_t roomId, int8_t boardId, bool accept) override;
     void sendResignation(int8_t roomId, int8_t boardId) override;

@@ -55,6 +55,23 @@ TEST_P(BaiCaoBetFramesTest, EachBetStandsAtItsSeatsFrameCentredInBoldHoweverLarg
     EXPECT_FALSE(baiCao->lblCuoc(2)->isHidden());
 }
 
+// Between games the phone's table picture stands at (66, 65, 350, 170) and its
+// rail runs along the top at y 65: the top seats' avatars, marks, names and
+// money stand above it, where the rail crosses none of them.
+TEST_F(BaiCaoTableFlowTest, BetweenGamesTheTopSeatsStandAboveTheTablesRailOnThePhone)
+{
+    joinBaiCao();
+    ASSERT_TRUE(baiCao->imgBoard());
+    ASSERT_EQ(baiCao->imgBoard()->frame(), (platform::Rect { 66, 65, 350, 170 }));
+    for (int32_t seat : { 1, 2 }) {
+        SCOPED_TRACE(seat);
+        const platform::Rect frames[] = { baiCao->ava(seat)->frame(), baiCao->okMark(seat)->frame(),
+            baiCao->lblName(seat)->frame(), baiCao->lblMoney(seat)->frame() };
+        for (const auto& frame : frames)
+            EXPECT_LE(frame.maxY(), 65) << frame.minX() << "," << frame.minY() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
 // Each time the table comes into view its bet labels are made anew, empty: a
 // table left and joined again shows no bet of the table before.
 TEST_P(BaiCaoBetFramesTest, TheBetsAreMadeAnewEachTimeTheTableComesIntoView)

@@ -2,10 +2,12 @@
 
 #include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
@@ -17,6 +19,26 @@ namespace {
 
 class TwoPlayerTableSidePanelTest : public CoTuongTableTest {
 protected:
+    void checkNoticePlaces(platform::Point middle, double plankTop)
+    {
+        joinTable(/*annaOwns=*/true);
+        startGame(kAnna);
+        table->showChatWithSeat(2, "ok");
+        const double okWidth = platform::Font::systemFont(14).widthOf("ok") + 50;
+        EXPECT_EQ(table->chatBubble(2)->frame(), (platform::Rect { middle.x - okWidth / 2, middle.y - 16, okWidth, 32 }));
+        driver.advance(7.0);
+
+        deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
+        ASSERT_TRUE(noticeShows(text("VURO_youWinTimeOut")));
+        const double width = platform::Font::systemFont(14).widthOf(text("VURO_youWinTimeOut")) + 50;
+        EXPECT_EQ(table->chatBubble(2)->frame(), (platform::Rect { middle.x - width / 2, plankTop - 4 - 32, width, 32 }));
+        auto label = std::dynamic_pointer_cast<platform::Label>(table->chatBubble(2)->subviews().front());
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->font(), platform::Font::systemFont(14));
+        driver.advance(0.7);
+        EXPECT_FALSE(table->chatBubble(2)->frame().intersects(table->btnCuoc()->frame()));
+    }
+
     std::string bubblePicture(int32_t bubble) const
     {
         auto chat = table->chatBubble(bubble);
@@ -106,19 +128,33 @@ TEST_F(TwoPlayerTableSidePanelTest, TheStakeAndStartButtonsTakeTheirPlacesAndFon
     EXPECT_EQ(table->btnStart()->titleLabel().font(), platform::Font::systemFont(15));
 }
 
-// The notice of a game's end: 14-point system text in a bubble its width plus
-// 50 wide and 32 high, centred on the board's middle.
-TEST_F(TwoPlayerTableSidePanelTest, TheNoticeStandsInTheBoardsMiddle)
+// The notice: 14-point system text in a bubble its width plus 50 wide and 32
+// high, centred on the board's middle while a game runs; between games the
+// stake plank rests there, and the notice (a game's end) stands 4 points above
+// it, on both devices.
+TEST_F(TwoPlayerTableSidePanelTest, TheNoticeStandsInTheBoardsMiddleAndAboveTheRestingStake)
 {
-    joinTable(/*annaOwns=*/true);
-    startGame(kAnna);
-    deliverUntil(tableEvent(C::SC_FORCE_LOSE).int32(kAnna), [&] { return !table->isInBoard(); });
-    ASSERT_TRUE(noticeShows(text("VURO_youWinTimeOut")));
-    const double width = platform::Font::systemFont(14).widthOf(text("VURO_youWinTimeOut")) + 50;
-    EXPECT_EQ(table->chatBubble(2)->frame(), (platform::Rect { 240 - width / 2, 144, width, 32 }));
-    auto label = std::dynamic_pointer_cast<platform::Label>(table->chatBubble(2)->subviews().front());
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->font(), platform::Font::systemFont(14));
+    checkNoticePlaces({ 240, 160 }, 132);
+}
+
+TEST_F(TwoPlayerTableSidePanelTest, OnTheTabletTheNoticeStandsInTheBoardsMiddleAndAboveTheRestingStake)
+{
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    checkNoticePlaces({ 514, 384 }, 340);
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// While a game runs the stake's title is system 10 on the phone and 12 on the
+// tablet, where 10 is too small to read.
+TEST_F(TwoPlayerTableSidePanelTest, InAGameTheStakeTitleIsTwelvePointOnTheTablet)
+{
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    driver.advance(0.7);
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 0, 310, 120, 60 }));
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::systemFont(12));
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 // Which bubble a chat line takes: the table's own rule (a seated id is the
