@@ -62,9 +62,6 @@ public:
 
     // Whether the client shows itself as a tablet.
     static bool isPad();
-    // The key of the edition caption of the sign-in and menu screens: the tablet
-    // names itself, instead of calling itself the phone edition.
-    static const char* editionTextKey() { return isPad() ? "VURO_versionTextPad" : "VURO_versionText"; }
 
     // Where a friend plays: room, board and the game's name; empty for a game
     // without a name in the friend status.

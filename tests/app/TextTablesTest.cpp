@@ -34,7 +34,6 @@ const std::set<std::string> notTexts = { "VURO_DATA_TRANSACTION_LIST_", "VURO_FO
 // The texts that callers use as formats, with the arguments they pass.
 const std::map<std::string, std::string> formatKeys = {
     { "VURO_syntaxSMS1", "@@" },      // the SMS text, the number
-    { "VURO_noBrowser", "@" },        // the address no browser opened
     { "VURO_whoWin", "@" },           // the winner's name
     { "VURO_ExpireDay", "d" },        // days an avatar lasts
     { "VURO_LastBuyNumber", "d" },    // the lottery number

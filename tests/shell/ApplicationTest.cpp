@@ -711,9 +711,10 @@ TEST_F(ApplicationTest, FirstRunSignsInByTypingAndChoosingAServer)
 }
 
 // On the phone the form moves up for the keyboard: the field being typed in stays
-// between the top bar and the keyboard, and takes the taps meant for it. A
-// dropped connection brings the user back to the form moved down again.
-TEST_F(ApplicationTest, TheSignInFormShowsTheFieldBeingTypedInAndIsDownAgainAfterADrop)
+// between the top bar and the keyboard, and takes the taps meant for it. The
+// sign-in button leaves the form 70 points up, as the user finds it after a
+// drop; a tap on the background brings it down.
+TEST_F(ApplicationTest, TheSignInFormShowsTheFieldBeingTypedInAndComesDownAtABackgroundTap)
 {
     constexpr double kPhoneKeyboardTop = 320 - 162;
     testing_support::HttpTestServer http;
@@ -750,6 +751,9 @@ TEST_F(ApplicationTest, TheSignInFormShowsTheFieldBeingTypedInAndIsDownAgainAfte
     ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 1; }, 10.0));
     driver.advance(1.0);
     EXPECT_EQ(driver.topScreen(), login);
+    EXPECT_EQ(form->frame().minY(), formAtRest.minY() - 70);
+    login->backGroundHidden();
+    driver.advance(1.0);
     EXPECT_EQ(form->frame(), formAtRest);
 }
 

@@ -105,10 +105,12 @@ TEST_F(PopupEscapeTest, APopupWithoutAShownCancelStaysAndCoversThoseBehind)
 }
 
 // Every popup, from its own layout file on the phone and the tablet: Escape
-// closes it, but for the chess promotion, a choice that must be made.
+// closes it, but for the chess promotion, a choice that must be made, and for
+// the game menu and the two board entries, which have no cancel of their own
+// (Escape then leaves their screen with them).
 TEST_F(PopupEscapeTest, EscapeClosesEveryPopupThatHasACancel)
 {
-    const std::set<std::string> withoutCancel{"PhongCapView"};
+    const std::set<std::string> withoutCancel{"PhongCapView", "menuGame", "IntoBoard", "PasswordIntoBoard"};
     std::set<std::string> notShown;
     for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
         Device::setIdiom(idiom);

@@ -551,72 +551,6 @@ def level_bar(track_name, fill_name, w, h):
     save(Image.alpha_composite(fill, Image.composite(shine, canvas(w, h), mask)), fill_name, w, h)
 
 
-def guide_page(name, w, h, radius):
-    """The sheet the guide and terms pages are written on: warm paper, lighter
-    at its middle, in the popups' gold rim with a fine inner rule."""
-    img = canvas(w, h)
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(0, 0, w, h), radius=radius * SS, fill=(240, 196, 72, 255))
-    paper = canvas(w, h)
-    pd = ImageDraw.Draw(paper)
-    edge, middle = (236, 226, 200), (252, 248, 236)
-    for y in range(h * SS):
-        t = abs(y / (h * SS - 1) - 0.5) * 2
-        c = tuple(int(middle[i] + (edge[i] - middle[i]) * t * t) for i in range(3)) + (255,)
-        pd.line([(0, y), (w * SS, y)], fill=c)
-    mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle(s(4, 4, w - 4, h - 4), radius=(radius - 3) * SS, fill=255)
-    img.paste(paper, (0, 0), mask)
-    rule = canvas(w, h)
-    ImageDraw.Draw(rule).rounded_rectangle(s(8, 8, w - 8, h - 8), radius=(radius - 6) * SS, outline=(196, 150, 60, 150), width=SS)
-    save(Image.alpha_composite(img, rule), name, w, h)
-
-
-def star(d, cx, cy, r, fill):
-    """A five-pointed star, point up."""
-    import math
-    points = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        radius = r if i % 2 == 0 else r * 0.45
-        points += [(cx + math.cos(a) * radius) * SS, (cy + math.sin(a) * radius) * SS]
-    d.polygon(points, fill=fill)
-
-
-def event_banner(name, w, h):
-    """The event page's banner over the event text: a red ribbon band with gold
-    edges, a present at either end and stars between, the page's festive head."""
-    img = canvas(w, h)
-    d = ImageDraw.Draw(img)
-    r = h * 0.22
-    band = canvas(w, h)
-    bd = ImageDraw.Draw(band)
-    top, bottom = (214, 44, 40), (150, 20, 24)
-    for y in range(h * SS):
-        t = y / (h * SS - 1)
-        bd.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
-    mask = Image.new("L", img.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle(s(2, 2, w - 2, h - 2), radius=r * SS, fill=255)
-    img.paste(band, (0, 0), mask)
-    d = ImageDraw.Draw(img)
-    d.rounded_rectangle(s(2, 2, w - 2, h - 2), radius=r * SS, outline=(240, 196, 72, 255), width=round(h * 0.04 * SS))
-    shine = canvas(w, h)
-    ImageDraw.Draw(shine).rounded_rectangle(s(h * 0.12, h * 0.1, w - h * 0.12, h * 0.45), radius=r * 0.7 * SS, fill=(255, 255, 255, 40))
-    img = Image.alpha_composite(img, shine)
-    d = ImageDraw.Draw(img)
-    for cx in (h * 0.75, w - h * 0.75):
-        layer = canvas(w, h)
-        gift_symbol(ImageDraw.Draw(layer), h * 1.3, h * 0.95)
-        img.alpha_composite(layer, (int((cx - h * 0.65) * SS), int(h * 0.04 * SS)))
-    d = ImageDraw.Draw(img)
-    count = 7
-    for i in range(count):
-        x = h * 1.7 + (w - h * 3.4) * i / (count - 1)
-        size = h * (0.16 if i % 2 else 0.24)
-        star(d, x, h * 0.5, size, (255, 220, 90, 255))
-    save(img, name, w, h)
-
-
 def main():
     rounded_button("btn-lobby.png", (52, 132, 222), (20, 64, 150), (200, 225, 255, 255), thin_shine=True)
     rounded_button("btn-lobby-down.png", (22, 70, 160), (14, 44, 110), (140, 170, 220, 255))
@@ -658,10 +592,6 @@ def main():
     goods_row("goods-row~iphone.png", 380, 60, 8)
     level_bar("level-track.png", "level-fill.png", 500, 16)
     level_bar("level-track~iphone.png", "level-fill~iphone.png", 300, 12)
-    event_banner("event-banner.png", 904, 120)
-    event_banner("event-banner~iphone.png", 436, 56)
-    guide_page("guide-page.png", 944, 644, 18)
-    guide_page("guide-page~iphone.png", 456, 242, 12)
 
 
 if __name__ == "__main__":

@@ -39,39 +39,32 @@ constexpr std::array<platform::Rect, 8> kSeatFrames = {{
 constexpr std::array<std::size_t, 3> kSeatsBehind = {1, 5, 7};
 constexpr std::array<std::size_t, 5> kSeatsInFront = {0, 2, 3, 4, 6};
 constexpr platform::Rect kTableFrame {21, 21, 55, 33};
+constexpr platform::Rect kLockFrame {42, 30, 16, 16};
 constexpr platform::Rect kStakeFrame {0, 66, 90, 14};
 constexpr double kRefreshHeaderHeight = 290;
 
 // How a tile's contents sit in its cell. The phone draws them at the frames
 // above in its 90 x 100 cell; the tablet draws the same tile 1.6 times larger
-// (its pictures are drawn for that size), with texts that read at arm's length.
-// On both the lock stands beside the stake, the one place the seats leave free.
+// (its pictures are drawn for that size), its texts in proportion.
 struct TileLook {
     double scale = 1;
     double fontSize = 10;
-    double labelHeight = 14;
-    platform::Rect stake = kStakeFrame;
 
     static TileLook forDevice(bool pad)
     {
         if (!pad)
             return {};
         const double k = BoardTiles::kTabletScale;
-        return {k, 17, 22, {0, kStakeFrame.origin.y * k, kStakeFrame.size.width * k, 22}};
+        return {k, 10 * k};
     }
     // A frame of the phone's tile, placed in this look's tile, on whole points
     // for the scaled pictures and texts to stay sharp.
     platform::Rect place(const platform::Rect& phone) const
     {
-        return onWholePoints({phone.origin.x * scale, phone.origin.y * scale, phone.size.width * scale,
-            phone.size.height * scale});
-    }
-    platform::Rect onWholePoints(const platform::Rect& frame) const
-    {
         if (scale == 1)
-            return frame;
-        return {std::round(frame.origin.x), std::round(frame.origin.y), std::round(frame.size.width),
-            std::round(frame.size.height)};
+            return phone;
+        return {std::round(phone.origin.x * scale), std::round(phone.origin.y * scale),
+            std::round(phone.size.width * scale), std::round(phone.size.height * scale)};
     }
 };
 
@@ -191,40 +184,16 @@ std::shared_ptr<platform::View> BoardView::makeTile(std::size_t index, const Boa
     for (auto at : kSeatsInFront)
         seat(at);
 
-    // The stake in thousands groups with a dollar sign, as the tiles have always read.
-    const std::string stake = board.money() > 0 ? Util::format("%@$", {Util::formatNumber(board.money())}) : std::string();
-    // The lock and the stake make one line, centred in the cell; a stake too
-    // long for the cell is set smaller rather than cut.
-    double stakeFont = look.fontSize;
-    const double lockSide = board.isPass() ? look.labelHeight - 2 : 0;
-    const double lockGap = board.isPass() && !stake.empty() ? 3 * look.scale : 0;
-    double textWidth = stake.empty() ? 0 : platform::Font::boldSystemFont(stakeFont).widthOf(stake);
-    const double room = look.stake.size.width - lockSide - lockGap;
-    if (textWidth > room) {
-        stakeFont = std::max(look.fontSize * room / textWidth, 8.0);
-        textWidth = platform::Font::boldSystemFont(stakeFont).widthOf(stake);
-    }
-    const double left = std::round(look.stake.midX() - (lockSide + lockGap + textWidth) / 2);
-    const platform::Rect lockFrame {left, look.stake.origin.y + 1, lockSide, lockSide};
-    const platform::Rect stakeFrame {left + lockSide + lockGap, look.stake.origin.y, std::ceil(textWidth) + 1, look.stake.size.height};
     if (board.isPass()) {
-        auto lock = std::make_shared<platform::ImageView>(lockFrame);
+        auto lock = std::make_shared<platform::ImageView>(look.place(kLockFrame));
         lock->setImage(platform::Image::namedOrStandIn("clock.png"));
         tile->addSubview(lock);
     }
-    if (!stake.empty())
-        tile->addSubview(tileLabel(stakeFrame, stake, stakeFont));
-    // The number sits a little above the picture's middle, on the table's top,
-    // on a dark plate of its own so that it reads over the seats around it.
-    const auto centre = tableFrame.center();
-    const std::string number = std::to_string(board.boardId());
-    const double plateWidth = std::ceil(platform::Font::boldSystemFont(look.fontSize).widthOf(number)) + 8 * look.scale;
-    const platform::Rect numberFrame = look.onWholePoints(
-        {centre.x - plateWidth / 2, centre.y - look.labelHeight / 2 - 5 * look.scale, plateWidth, look.labelHeight});
-    auto numberLabel = tileLabel(numberFrame, number, look.fontSize);
-    numberLabel->setBackgroundColor(platform::Color::white(0, 0.6));
-    numberLabel->setCornerRadius(look.labelHeight / 2);
-    tile->addSubview(numberLabel);
+    if (board.money() > 0)
+        tile->addSubview(tileLabel(look.place(kStakeFrame), Util::format("%@$", {Util::formatNumber(board.money())}), look.fontSize));
+    // The number is centred on the table picture, 47 left and 12 up of its middle.
+    const auto centre = kTableFrame.center();
+    tile->addSubview(tileLabel(look.place({centre.x - 47, centre.y - 12, 90, 14}), std::to_string(board.boardId()), look.fontSize));
 
     auto button = std::make_shared<platform::Button>(platform::Rect {{0, 0}, BoardTiles::tileSize(pad)});
     button->setShowsTouchWhenHighlighted(true);

@@ -9,14 +9,11 @@
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "screens/lobby/SignInActions.h"
 
-#include <cmath>
 
 namespace {
 
@@ -56,11 +53,7 @@ const platform::InterfaceTable& ConfigView::configViewInterfaceTable()
 std::shared_ptr<CustomUISwitch> ConfigView::makeSwitch(const platform::Rect& frame, void (ConfigView::*action)())
 {
     auto control = std::make_shared<CustomUISwitch>(frame);
-    // As large as its row asks, rather than the platform's one size: on the
-    // tablet it stands as tall as the caption beside it.
     control->setFrame(frame);
-    for (auto* caption : {&control->onLabel(), &control->offLabel()})
-        caption->setFont(platform::Font::boldSystemFont(std::round(frame.size.height * kSwitchCaptionShare)));
     control->addTarget(*this, "save", [this, action](platform::Control&) { (this->*action)(); },
         platform::ControlEvent::ValueChanged);
     view().addSubview(control);
@@ -79,12 +72,6 @@ void ConfigView::viewDidLoad()
     m_switchSound->setOn(UIController::sound());
     loadLanguage();
     VuroViewController::viewDidLoad();
-    // The panels keep their rim and corners whatever their shape.
-    for (const auto& part : view().subviews()) {
-        auto* panel = dynamic_cast<platform::ImageView*>(part.get());
-        if (panel && panel->image() && panel->image()->name() == "settings-panel.png")
-            panel->setImage(panel->image()->stretchable(kPanelCap, kPanelCap));
-    }
     hideLoadingScreen();
 }
 

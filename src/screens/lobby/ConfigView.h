@@ -46,10 +46,6 @@ public:
     static constexpr platform::Rect kTabletRung{610, 260, 100, 24};
     static constexpr platform::Rect kTabletInviting{610, 300, 100, 24};
     static constexpr platform::Rect kTabletSound{610, 340, 100, 24};
-    // A switch's captions are half as tall as the switch.
-    static constexpr double kSwitchCaptionShare = 0.5;
-    // The panel picture's rounded corners and rim, kept as drawn.
-    static constexpr int kPanelCap = 18;
 
 private:
     std::shared_ptr<CustomUISwitch> makeSwitch(const platform::Rect& frame, void (ConfigView::*action)());

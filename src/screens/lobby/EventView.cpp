@@ -4,42 +4,20 @@
 #include "app/ScreenRegistry.h"
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
-#include "app/Util.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/TextView.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextView.h"
 #include "platform/ui/WebView.h"
 
+#include <optional>
 #include <string>
-#include <utility>
 
 namespace {
 
 constexpr int kEventInfoKey = 6;
-
-// An event text's first line names the event when more lines follow it and it
-// is short enough to stand as a heading; the rest, from its first written line,
-// is the body. Any other text is all body.
-std::pair<std::string, std::string> eventNameAndBody(const std::string& info)
-{
-    constexpr std::size_t kMostNameBytes = 120;
-    const std::size_t end = info.find('\n');
-    if (end == std::string::npos)
-        return {{}, info};
-    std::string name = info.substr(0, end);
-    while (!name.empty() && (name.back() == '\r' || name.back() == ' '))
-        name.pop_back();
-    const std::size_t bodyStart = info.find_first_not_of("\r\n \t", end);
-    if (name.empty() || name.size() > kMostNameBytes || bodyStart == std::string::npos)
-        return {{}, info};
-    return {name, info.substr(bodyStart)};
-}
 
 } // namespace
 
@@ -54,11 +32,7 @@ const platform::InterfaceTable& EventView::eventViewInterfaceTable()
     static const platform::InterfaceTable table
         = platform::InterfaceTable("EventView", &VuroViewController::vuroInterfaceTable())
               .outlet("webView", &EventView::m_webView)
-              .outlet("imgPage", &EventView::m_imgPage)
               .outlet("tvEvent", &EventView::m_tvEvent)
-              .outlet("lblEventName", &EventView::m_lblEventName)
-              .outlet("btnRefresh", &EventView::m_btnRefresh)
-              .outlet("imgEventBanner", &EventView::m_imgEventBanner)
               .action("doRefresh", &EventView::doRefresh);
     return table;
 }
@@ -97,14 +71,9 @@ void EventView::webViewDidFinishLoad(platform::WebView& webView)
 void EventView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    showPageSheet(false);
+    showPageView(false);
     if (m_tvEvent)
         m_tvEvent->setHidden(true);
-    for (const auto& eventOnly : {std::static_pointer_cast<platform::View>(m_btnRefresh),
-             std::static_pointer_cast<platform::View>(m_imgEventBanner), std::static_pointer_cast<platform::View>(m_lblEventName)}) {
-        if (eventOnly)
-            eventOnly->setHidden(true);
-    }
 }
 
 void EventView::viewDidAppear(bool animated)
@@ -152,67 +121,28 @@ void EventView::showPage(const char* settingKey, const char* linkKey)
 void EventView::showHtml(const std::string& html)
 {
     if (m_webView) {
-        // The tablet's page reads as large, in proportion, as the phone's.
-        m_webView->setFont(platform::Font::systemFont(
-            platform::WebView::kDefaultFontSize * (Util::isPad() ? kTabletTextScale : 1.0)));
         m_webView->loadHTMLString(html);
-        showPageSheet(true);
+        showPageView(true);
     }
     hideLoadingScreen();
     if (m_tvEvent)
         m_tvEvent->setHidden(true);
-    if (m_lblEventName)
-        m_lblEventName->setHidden(true);
 }
 
-void EventView::showPageSheet(bool shown)
+void EventView::showPageView(bool shown)
 {
     if (m_webView)
         m_webView->setHidden(!shown);
     if (m_pageScroll)
         m_pageScroll->setHidden(!shown);
-    if (m_imgPage) {
-        m_imgPage->setHidden(!shown);
-        // The page's sheet reaches down where the event's refresh button stands.
-        if (!m_eventSheet)
-            m_eventSheet = m_imgPage->frame();
-        const double extra = shown && !Util::isPad() ? kPhonePageExtraHeight : 0;
-        m_imgPage->setFrame({m_eventSheet->minX(), m_eventSheet->minY(), m_eventSheet->width(), m_eventSheet->height() + extra});
-        if (m_pageScroll && m_webView) {
-            const platform::Rect place = m_pageScroll->frame();
-            const double height = m_eventSheet->height() - 2 * (place.minY() - m_eventSheet->minY()) + extra;
-            m_pageScroll->setFrame({place.minX(), place.minY(), place.width(), height});
-        }
-    }
 }
 
 void EventView::showEventWithInfo(const std::string& info)
 {
-    showPageSheet(false);
-    // The event is written on the pages' sheet too.
-    if (m_imgPage)
-        m_imgPage->setHidden(false);
-    const auto [name, body] = eventNameAndBody(info);
-    if (m_lblEventName) {
-        m_lblEventName->setText(name);
-        m_lblEventName->setHidden(name.empty());
-    }
+    showPageView(false);
     if (m_tvEvent) {
-        if (!m_eventArea)
-            m_eventArea = m_tvEvent->frame();
-        // The body starts under the event's name, or at the top of the area.
-        platform::Rect area = *m_eventArea;
-        if (m_lblEventName && !name.empty()) {
-            const double top = m_lblEventName->frame().maxY() + m_lblEventName->frame().height() / 3;
-            area = {area.minX(), top, area.width(), area.maxY() - top};
-        }
-        m_tvEvent->setFrame(area);
-        m_tvEvent->setText(body);
+        m_tvEvent->setText(info);
         m_tvEvent->setHidden(false);
-    }
-    for (const auto& eventOnly : {std::static_pointer_cast<platform::View>(m_btnRefresh), std::static_pointer_cast<platform::View>(m_imgEventBanner)}) {
-        if (eventOnly)
-            eventOnly->setHidden(false);
     }
     hideLoadingScreen();
 }

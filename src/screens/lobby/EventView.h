@@ -3,18 +3,13 @@
 #include "app/ui/VuroViewController.h"
 #include "lobby/IEventScreen.h"
 
-#include "platform/ui/Rect.h"
 #include "platform/ui/WebViewDelegate.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace platform {
-class Button;
-class ImageView;
 class HttpFetch;
-class Label;
 class ScrollView;
 class TextView;
 class WebView;
@@ -32,12 +27,11 @@ public:
 
     const std::shared_ptr<platform::WebView>& webView() const { return m_webView; }
     const std::shared_ptr<platform::TextView>& tvEvent() const { return m_tvEvent; }
-    const std::shared_ptr<platform::Label>& lblEventName() const { return m_lblEventName; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    // A page longer than its sheet scrolls, with a bar that says so.
+    // A page longer than its place scrolls, with a bar that says so.
     void webViewDidFinishLoad(platform::WebView& webView) override;
     const std::shared_ptr<platform::ScrollView>& pageScroll() const { return m_pageScroll; }
 
@@ -50,10 +44,6 @@ public:
     // The user waits no longer than this for a page.
     static constexpr double kPageTimeoutSeconds = 10;
 
-    static constexpr double kTabletTextScale = 1.75;
-    // The phone's guide and terms have no refresh button under their sheet,
-    // which reaches this much further down than the event's.
-    static constexpr double kPhonePageExtraHeight = 34;
 
 private:
     // Shows the page kept under `settingKey`, else fetches it from the
@@ -64,18 +54,7 @@ private:
     std::shared_ptr<platform::WebView> m_webView;
     // Holds the page, as tall as its text, in the layout's place for it.
     std::shared_ptr<platform::ScrollView> m_pageScroll;
-    std::optional<platform::Rect> m_eventSheet;
-    // The sheet the page is written on, shown with it.
-    std::shared_ptr<platform::ImageView> m_imgPage;
-    void showPageSheet(bool shown);
+    void showPageView(bool shown);
     std::shared_ptr<platform::TextView> m_tvEvent;
-    // Where the layout puts the event's text, from its top.
-    std::optional<platform::Rect> m_eventArea;
-    // The event's name, over its text, when the text starts with one.
-    std::shared_ptr<platform::Label> m_lblEventName;
-    // The event page's banner over the text.
-    std::shared_ptr<platform::ImageView> m_imgEventBanner;
-    // Asks for the event text again; shown with the event only.
-    std::shared_ptr<platform::Button> m_btnRefresh;
     std::unique_ptr<platform::HttpFetch> m_fetch;
 };

@@ -201,8 +201,8 @@ void GameView::setCaptions()
             icon.caption->setText(texts.textOrEmpty(icon.captionKey));
     }
     const std::pair<platform::Label*, const char*> captions[] = {
-        {m_lblEdition.get(), Util::editionTextKey()}, {m_lblOthers.get(), "VURO_moreGames"},
-        {m_lblCaCuoc.get(), "VURO_caCuoc"}, {m_lblGopY.get(), "VURO_Comment"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
+        {m_lblEdition.get(), "VURO_versionText"}, {m_lblOthers.get(), "VURO_moreGames"},
+        {m_lblGopY.get(), "VURO_Comment"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
         {m_lblTangBanBe.get(), "VURO_tellFriend"}, {m_lblDangXuat.get(), "VURO_logout"},
         {m_lblHuongDan.get(), "VURO_guide"}, {m_lblQuyDinh.get(), "VURO_term"},
     };

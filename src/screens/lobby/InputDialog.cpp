@@ -6,8 +6,11 @@
 #include "app/UIController.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 
 namespace {
 
@@ -40,12 +43,20 @@ void InputDialog::viewWillAppear(bool animated)
         m_btnCancel->setTitle(text("VURO_cancel"));
     if (m_txtInput)
         m_txtInput->becomeFirstResponder();
+    doBeginEditText();
 }
 
-// A phone's keyboard would cover the lower half, so there the panel went up
-// while the name was typed. The desktop's keyboard covers nothing: the panel
-// stays centred over the dimmed screen.
-void InputDialog::doBeginEditText() { }
+// The panel stands at the left edge, high enough to stay above a keyboard.
+void InputDialog::doBeginEditText()
+{
+    const auto& panel = actionSheetView();
+    if (!panel)
+        return;
+    const platform::Rect frame = panel->frame();
+    platform::View::beginAnimations("presentWithSuperview");
+    panel->setFrame({0, platform::Device::isPad() ? kTabletTop : kPhoneTop, frame.size.width, frame.size.height});
+    platform::View::commitAnimations();
+}
 
 void InputDialog::textFieldDoneEditting()
 {

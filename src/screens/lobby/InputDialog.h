@@ -26,6 +26,10 @@ public:
     void textFieldDoneEditting();
     void doBeginEditText();
 
+    // Where the panel stands while the name is typed.
+    static constexpr double kPhoneTop = 30;
+    static constexpr double kTabletTop = 200;
+
     static const platform::InterfaceTable& inputDialogInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return inputDialogInterfaceTable(); }
 

@@ -27,7 +27,6 @@ const platform::InterfaceTable& IntoBoard::intoBoardInterfaceTable()
               .outlet("txtBoard", &IntoBoard::m_txtBoard)
               .outlet("txtPass", &IntoBoard::m_txtPass)
               .outlet("btnOK", &IntoBoard::m_btnOK)
-              .outlet("btnCancel", &IntoBoard::m_btnCancel)
               .action("ok", &IntoBoard::ok)
               .action("textFieldDidBeginEditing", &IntoBoard::textFieldDidBeginEditing)
               .action("textFieldDidEndEditing", &IntoBoard::textFieldDidEndEditing)
@@ -50,8 +49,6 @@ void IntoBoard::viewWillAppear(bool animated)
         m_txtPass->setPlaceholder(texts.textOrEmpty("VURO_OptionPassword"));
     if (m_btnOK)
         m_btnOK->setTitle(texts.textOrEmpty("VURO_OK"));
-    if (m_btnCancel)
-        m_btnCancel->setTitle(texts.textOrEmpty("VURO_cancel"));
     if (m_txtRoom)
         m_txtRoom->becomeFirstResponder();
 }

@@ -53,5 +53,4 @@ private:
     std::shared_ptr<platform::TextField> m_txtBoard;
     std::shared_ptr<platform::TextField> m_txtPass;
     std::shared_ptr<platform::Button> m_btnOK;
-    std::shared_ptr<platform::Button> m_btnCancel;
 };

@@ -119,9 +119,8 @@ void LoginView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
     setCaptions();
-    // The sign-in button leaves the form moved up; whoever comes back to this
-    // screen (Back, or a dropped connection) finds no field taking the keyboard.
-    moveForm(false);
+    // A password changed since the last sign-in (the profile's change request)
+    // replaces the old one the form still holds, which the server now refuses.
     if (m_txvPass && m_keptPassword && m_txvPass->text() == *m_keptPassword) {
         const auto saved = platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password);
         if (saved && saved != m_keptPassword) {
@@ -143,7 +142,7 @@ void LoginView::viewDidAppear(bool animated)
         settings.synchronize();
     }
     WindowTitle::setText(text("VURO_VuroLogScreen"));
-    setLabel(m_lblEdition, Util::editionTextKey());
+    setLabel(m_lblEdition, "VURO_versionText");
     showToggle();
     // The field takes the keyboard once the form is in the window; a name
     // left empty is asked for first.
@@ -296,7 +295,7 @@ void LoginView::doChangeLanguage()
     loadLanguage();
     showToggle();
     WindowTitle::setText(text("VURO_VuroLogScreen"));
-    setLabel(m_lblEdition, Util::editionTextKey());
+    setLabel(m_lblEdition, "VURO_versionText");
     setCaptions();
 }
 

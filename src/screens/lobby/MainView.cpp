@@ -1,10 +1,8 @@
 #include "screens/lobby/MainView.h"
 
-#include "app/DialogKind.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
-#include "app/Util.h"
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/SlideMenuActions.h"
 #include "app/model/Player.h"
@@ -69,7 +67,6 @@ const platform::InterfaceTable& MainView::mainInterfaceTable()
               .outlet("vieEvent", &MainView::m_vieEvent)
               .outlet("btnPlayGames", &MainView::m_btnPlayGames)
               .outlet("imgAvatar", &MainView::m_imgAvatar)
-              .outlet("lblUserName", &MainView::m_lblUserName)
               .outlet("lblProfile", &MainView::m_lblProfile)
               .outlet("lblFriends", &MainView::m_lblFriends)
               .outlet("lblGames", &MainView::m_lblGames)
@@ -119,7 +116,7 @@ void MainView::setCaptions()
         {m_lblProfile.get(), "VURO_selfI"}, {m_lblFriends.get(), "VURO_friendI"}, {m_lblGames.get(), "VURO_game"},
         {m_lblMail.get(), "VURO_viewMessage"}, {m_lblMoney.get(), "VURO_recharge"}, {m_lblShopping.get(), "VURO_shop"},
         {m_lblRange.get(), "VURO_ranking"}, {m_lblEvent.get(), "VURO_event"}, {m_lblConfig.get(), "VURO_setting"},
-        {m_lblEdition.get(), Util::editionTextKey()}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
+        {m_lblEdition.get(), "VURO_versionText"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
         {m_lblHuongDan.get(), "VURO_guide"}, {m_lblDangXuat.get(), "VURO_logout"}, {m_lblGopY.get(), "VURO_Comment"},
         {m_lblTangBanBe.get(), "VURO_tellFriend"}, {m_lblQuyDinh.get(), "VURO_term"},
     };
@@ -142,12 +139,7 @@ void MainView::viewWillAppear(bool animated)
     }
     if (auto me = UIController::myInfo(); me && m_imgAvatar)
         Resources::getInstance().assignAvatarId(me->avatar(), m_imgAvatar);
-    if (auto me = UIController::myInfo(); m_lblUserName)
-        m_lblUserName->setText(me ? me->name() : std::string());
-    // Signed in on a server the list did not name (the configured one), the
-    // bar names the service rather than nothing.
-    const auto server = platform::UserDefaults::standardUserDefaults().stringForKey("ServerName").value_or("");
-    LobbyTitle::show(server.empty() ? Resources::getInstance().textOrEmpty("VURO_Vuro") : server);
+    LobbyTitle::show(platform::UserDefaults::standardUserDefaults().stringForKey("ServerName").value_or(""));
     setCaptions();
     if (m_btnPlayGames) {
         const bool vietnamese = Resources::getInstance().currentLanguage() == "vi";
@@ -216,12 +208,8 @@ void MainView::doShowMail()
 void MainView::doShowEvent()
 {
     const std::string link = configValue("LinkEvent");
-    if (link.empty() || platform::UrlOpener::shared().openURL(link))
-        return;
-    // Where no browser starts, the user is given the address to open by hand.
-    platform::Log::format("no browser opened %s", link.c_str());
-    UIController::setOkValue(DLG_NONE);
-    UIController::startOKDlg(Util::format(Resources::getInstance().textOrEmpty("VURO_noBrowser"), { link }));
+    if (!link.empty())
+        platform::UrlOpener::shared().openURL(link);
 }
 
 void MainView::showSendAdminView() { SlideMenuActions::showSendAdminView(*this, m_sendAdminView); }

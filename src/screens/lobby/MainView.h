@@ -75,6 +75,5 @@ private:
         m_lblTangBanBe, m_lblQuyDinh;
     // The user's name beside the avatar, where the top bar has no room for it
     // (the phone's); absent from a layout whose bar shows it.
-    std::shared_ptr<platform::Label> m_lblUserName;
     std::shared_ptr<platform::ViewController> m_sendAdminView;
 };

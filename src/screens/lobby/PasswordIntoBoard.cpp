@@ -21,7 +21,6 @@ const platform::InterfaceTable& PasswordIntoBoard::passwordInterfaceTable()
         = platform::InterfaceTable("PasswordIntoBoard", &CustomUIActionSheetViewController::customUIActionSheetInterfaceTable())
               .outlet("lblTitle", &PasswordIntoBoard::m_lblTitle)
               .outlet("txtPassword", &PasswordIntoBoard::m_txtPassword)
-              .outlet("btnCancel", &PasswordIntoBoard::m_btnCancel)
               .action("textFieldBeginEditting", &PasswordIntoBoard::textFieldBeginEditting)
               .action("textFieldDoneEditting", &PasswordIntoBoard::textFieldDoneEditting)
               .action("doOK", &PasswordIntoBoard::doOK);
@@ -34,8 +33,6 @@ void PasswordIntoBoard::viewWillAppear(bool animated)
     const auto& texts = Resources::getInstance();
     if (m_lblTitle)
         m_lblTitle->setText(texts.textOrEmpty("VURO_passForBoard"));
-    if (m_btnCancel)
-        m_btnCancel->setTitle(texts.textOrEmpty("VURO_cancel"));
     if (m_txtPassword)
         m_txtPassword->becomeFirstResponder();
     moveUp();

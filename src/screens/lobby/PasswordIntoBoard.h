@@ -42,5 +42,4 @@ private:
     std::weak_ptr<BoardView> m_grid;
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::TextField> m_txtPassword;
-    std::shared_ptr<platform::Button> m_btnCancel;
 };

@@ -4,7 +4,6 @@
 #include "app/ScreenRegistry.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Device.h"
-#include "app/ui/RowMetrics.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -16,11 +15,12 @@
 #include "screens/lobby/RoomFill.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
 constexpr const char* kCellIdentifier = "RoomCellIdentifier";
+constexpr double kRowHeight = 40;
+constexpr double kHeaderHeight = 20;
 
 struct Level {
     const char* picture;
@@ -112,47 +112,28 @@ int RoomView::tableViewNumberOfRowsInSection(platform::TableView&, int section)
     return rooms ? static_cast<int>(rooms->size()) : 0;
 }
 
-std::optional<double> RoomView::tableViewHeightForRowAtIndexPath(platform::TableView& table, platform::IndexPath)
+std::optional<double> RoomView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    const auto& m = RowMetrics::forDevice();
-    const double row = m(40);
-    if (!platform::Device::isPad())
-        return row;
-    // On the tablet a list only a little too long for the screen draws its rows
-    // a little lower, so that it ends on a whole row rather than half of one.
-    int rows = 0;
-    for (int section = 0; section < numberOfSectionsInTableView(table); ++section)
-        rows += tableViewNumberOfRowsInSection(table, section);
-    if (rows == 0)
-        return row;
-    const double room = table.bounds().size.height - numberOfSectionsInTableView(table) * m(20);
-    const double fitted = std::floor(room / rows);
-    return fitted < row && fitted >= 0.9 * row ? fitted : row;
+    return kRowHeight;
 }
 
 std::optional<double> RoomView::tableViewHeightForHeaderInSection(platform::TableView&, int)
 {
-    return RowMetrics::forDevice()(20);
+    return kHeaderHeight;
 }
 
 std::shared_ptr<platform::View> RoomView::tableViewViewForHeaderInSection(platform::TableView&, int section)
 {
     const bool pad = platform::Device::isPad();
-    const auto& m = RowMetrics::forDevice();
-    const platform::Rect frame {34, 0, pad ? 956.0 : 412.0, m(22)};
+    const platform::Rect frame {34, 0, pad ? 956.0 : 412.0, 22};
     auto header = std::make_shared<platform::View>(frame);
     header->setBackgroundColor(platform::Color::clear());
     header->addSubview(picture(frame, "phong-tieu-de.png"));
 
-    // The heading is centred on its bar.
-    const double width = pad ? 756.0 : 212.0;
-    auto label = std::make_shared<platform::Label>(
-        platform::Rect {frame.origin.x + (frame.size.width - width) / 2, m(2), width, m(20)});
+    auto label = std::make_shared<platform::Label>(platform::Rect {100, 2, pad ? 756.0 : 212.0, 20});
     label->setBackgroundColor(platform::Color::clear());
-    // Dark red on the cream bar, as the other list headings; on the tablet the
-    // heading leaves air above and below it inside the bar.
-    label->setTextColor(platform::Color::rgb(105, 0, 0));
-    label->setFont(m.boldSystemFont(pad ? 12.5 : 15));
+    label->setTextColor(platform::Color::red());
+    label->setFont(platform::Font::boldSystemFont(15));
     label->setTextAlignment(platform::TextAlignment::Center);
     const int level = section >= 0 && static_cast<std::size_t>(section) < m_keys.size() ? m_keys[static_cast<std::size_t>(section)] : -1;
     if (level >= 0 && static_cast<std::size_t>(level) < kLevels.size())
@@ -174,44 +155,30 @@ std::shared_ptr<platform::TableViewCell> RoomView::tableViewCellForRowAtIndexPat
     if (!room)
         return cell;
 
-    // The phone's row; the tablet's is the same row in proportion, its name
-    // centred on the row like its picture.
-    const auto& m = RowMetrics::forDevice();
     auto& content = cell->contentView();
     const auto level = static_cast<std::size_t>(room->lv());
     if (level < kLevels.size())
-        content.addSubview(picture({50, m(7), m(25), m(26)}, kLevels[level].picture));
+        content.addSubview(picture({50, 2, 25, 26}, kLevels[level].picture));
 
-    auto name = std::make_shared<platform::Label>(platform::Rect {50 + m(35), m(10), m(200), m(20)});
+    auto name = std::make_shared<platform::Label>(platform::Rect {85, 5, 200, 20});
     name->setBackgroundColor(platform::Color::clear());
     name->setTextColor(platform::Color::white());
-    name->setFont(m.boldSystemFont(15));
+    name->setFont(platform::Font::boldSystemFont(15));
     name->setText(Resources::getInstance().textOrEmpty("VURO_room") + " " + std::to_string(room->roomId()));
     content.addSubview(name);
 
+    // The fill meter: two caps and five segments, each picture drawn at its own
+    // size in the middle of its 10 x 11 place.
     const bool pad = platform::Device::isPad();
-    const double step = m(12);
-    const double capRight = (pad ? 962.0 : 422.0) - m(10);
-    const double capLeft = capRight - 6 * step;
-    const double barY = m(14.5);
-    const auto mark = [&](double x, const char* name) {
-        content.addSubview(picture({x, barY, m(10), m(11)}, name, platform::ContentMode::ScaleToFill));
+    const auto mark = [&](double x, const char* image) {
+        content.addSubview(picture({x, 10, 10, 11}, image, platform::ContentMode::Center));
     };
-    mark(capLeft, "limit.png");
+    mark(pad ? 880 : 340, "limit.png");
+    mark(pad ? 952 : 412, "limit.png");
+    const double first = pad ? 892 : 352;
     const auto full = RoomFill::segments(room->roomFree());
     for (std::size_t i = 0; i < full.size(); ++i)
-        mark(capLeft + step * static_cast<double>(i + 1), full[i] ? "full.png" : "empty.png");
-    mark(capRight, "limit.png");
-
-    // The places taken, in figures beside the meter.
-    const double labelWidth = m(70);
-    auto taken = std::make_shared<platform::Label>(platform::Rect {capLeft - m(8) - labelWidth, m(10), labelWidth, m(20)});
-    taken->setBackgroundColor(platform::Color::clear());
-    taken->setTextColor(platform::Color::rgb(222, 232, 242));
-    taken->setFont(m.boldSystemFont(13));
-    taken->setTextAlignment(platform::TextAlignment::Right);
-    taken->setText(std::to_string(RoomFill::taken(room->roomFree())) + "/" + std::to_string(RoomFill::kPlaces));
-    content.addSubview(taken);
+        mark(first + 12 * static_cast<double>(i), full[i] ? "full.png" : "empty.png");
     return cell;
 }
 

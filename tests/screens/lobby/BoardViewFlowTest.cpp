@@ -6,7 +6,9 @@
 #include "app/Util.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -19,6 +21,7 @@
 #include "screens/lobby/PasswordIntoBoard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -245,18 +248,11 @@ TileParts partsOf(const platform::View& tileView, const std::string& number)
     return parts;
 }
 
-// The part of a centred label that its text covers.
-platform::Rect drawnText(const platform::Label& label)
-{
-    const double width = label.font().widthOf(label.text());
-    const auto frame = label.frame();
-    return {frame.midX() - width / 2, frame.minY(), width, frame.size.height};
-}
-
-// On both devices a locked tile shows its number, its stake and its seats: the
-// lock lies clear of each; every text fits its label; and a tile stays in its
-// own cell of the grid, clear of its neighbours' contents. The tablet sets the
-// texts in a size that reads on its larger screen.
+// On both devices a locked tile shows the lock "clock.png" at (42, 30, 16, 16),
+// the stake at (0, 66, 90, 14) and the board number at (1.5, 25.5, 90, 14),
+// both texts bold 10, yellow, on no background (the tablet's tile is the
+// phone's 1.6 times larger); every text fits its label, and a tile stays in
+// its own cell of the grid.
 void checkTiles(BoardView& grid, bool tablet);
 
 // The tablet for one test.
@@ -306,7 +302,7 @@ TEST_F(BoardViewFlowTest, OnTheTabletThePasswordPanelStandsAt200)
     EXPECT_EQ(sheet->frame().origin, (platform::Point {0, 200}));
 }
 
-TEST_F(BoardViewFlowTest, TheLockLeavesTheBoardNumberReadable)
+TEST_F(BoardViewFlowTest, TheLockTheStakeAndTheNumberStandAtTheirPlaces)
 {
     openGrid({{12, 1, true, 1000}, {13, 4, true, 1000000}, {14, 0, true, 0}});
     checkTiles(*grid, false);
@@ -337,21 +333,26 @@ void checkTiles(BoardView& grid, bool tablet)
         const TileParts parts = partsOf(*tileView, std::to_string(board.boardId()));
         ASSERT_TRUE(parts.lock && parts.number);
         ASSERT_EQ(parts.stake != nullptr, board.money() > 0);
-        EXPECT_FALSE(parts.lock->frame().intersects(drawnText(*parts.number)));
+        const double k = tablet ? BoardTiles::kTabletScale : 1;
+        const auto place = [k](platform::Rect phone) {
+            if (k == 1)
+                return phone;
+            return platform::Rect {std::round(phone.minX() * k), std::round(phone.minY() * k),
+                std::round(phone.width() * k), std::round(phone.height() * k)};
+        };
+        EXPECT_EQ(parts.lock->frame(), place({42, 30, 16, 16}));
+        EXPECT_EQ(parts.number->frame(), place({1.5, 25.5, 90, 14}));
         if (parts.stake) {
             EXPECT_EQ(parts.stake->text(), Util::formatNumber(board.money()) + "$");
-            EXPECT_FALSE(parts.lock->frame().intersects(drawnText(*parts.stake)));
+            EXPECT_EQ(parts.stake->frame(), place({0, 66, 90, 14}));
         }
-        for (const auto* picture : parts.pictures)
-            EXPECT_FALSE(parts.lock->frame().intersects(picture->frame())) << picture->image()->name();
         for (const auto* label : {parts.number, parts.stake}) {
             if (!label)
                 continue;
             EXPECT_LE(label->font().widthOf(label->text()), label->frame().size.width) << label->text();
-            // A stake of seven figures may be set smaller to fit its cell.
-            if (label == parts.number || board.money() < 1000000) {
-                EXPECT_GE(label->font().pointSize(), tablet ? 14 : 10) << label->text();
-            }
+            EXPECT_EQ(label->font(), platform::Font::boldSystemFont(10 * k)) << label->text();
+            EXPECT_EQ(label->textColor(), platform::Color::yellow());
+            EXPECT_EQ(label->backgroundColor(), platform::Color::clear());
         }
         for (const auto* part : parts.all) {
             const auto frame = part->frame();

@@ -225,7 +225,7 @@ TEST_F(GameViewFlowTest, FirstPokerTapIsRememberedAndStopsTheNewBadge)
 }
 
 // Every caption of the game menu follows the language, the betting icon's too,
-// and the tablet does not call itself the phone edition.
+// and both devices write the one edition text.
 TEST_F(GameViewFlowTest, CaptionsFollowTheLanguageAndTheDevice)
 {
     signIn();
@@ -237,8 +237,8 @@ TEST_F(GameViewFlowTest, CaptionsFollowTheLanguageAndTheDevice)
     } cases[] = {
         { platform::Device::Idiom::Phone, "vi", "Cá cược", "VURO_versionText" },
         { platform::Device::Idiom::Phone, "en", "Betting", "VURO_versionText" },
-        { platform::Device::Idiom::Pad, "vi", "Cá cược", "VURO_versionTextPad" },
-        { platform::Device::Idiom::Pad, "en", "Betting", "VURO_versionTextPad" },
+        { platform::Device::Idiom::Pad, "vi", "Cá cược", "VURO_versionText" },
+        { platform::Device::Idiom::Pad, "en", "Betting", "VURO_versionText" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.language) + (c.idiom == platform::Device::Idiom::Pad ? " tablet" : " phone"));
@@ -251,6 +251,12 @@ TEST_F(GameViewFlowTest, CaptionsFollowTheLanguageAndTheDevice)
         ASSERT_NE(betting, nullptr);
         EXPECT_EQ(betting->text(), c.betting);
         EXPECT_EQ(driver.outlet<platform::Label>(*games, "lblEdition")->text(), text(c.edition));
+        // The betting caption is the interface file's, as loaded: appearing
+        // again under the other language leaves it.
+        Resources::getInstance().setCurrentLanguage(std::string(c.language) == "vi" ? "en" : "vi");
+        Resources::getInstance().loadLanguage();
+        games->viewWillAppear(false);
+        EXPECT_EQ(betting->text(), c.betting);
         application->navigation()->popViewController(false);
         settle();
     }

@@ -6,6 +6,7 @@
 #include "app/ui/WindowTitle.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WebView.h"
@@ -276,6 +277,8 @@ TEST_P(LobbySideMenuFlowTest, TheGuideAndTheTermsOpenTheirPages)
         EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey(key));
         ASSERT_TRUE(waitUntil([&, html = html] { return page->webView()->html() == html; }, kWait)) << path;
         EXPECT_EQ(http.requests().back(), path);
+        // The page is written in the web view's own 14-pt type on both devices.
+        EXPECT_EQ(page->webView()->font(), platform::Font::systemFont(14));
         backToTheScreen();
     }
 }

@@ -1,8 +1,10 @@
 #include "LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
-#include "app/Util.h"
+#include "app/Resources.h"
+#include "app/ui/WindowTitle.h"
 #include "platform/foundation/UrlOpener.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
@@ -11,6 +13,7 @@
 #include "screens/lobby/MainView.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,9 +121,9 @@ TEST_F(MainViewFlowTest, TilesOpenTheGamesAndAskForTheFriends)
     EXPECT_NE(dynamic_cast<GameView*>(driver.topScreen()), nullptr);
 }
 
-// The event tile opens the event page in the browser; where none starts, the
-// user is given the address instead of nothing.
-TEST_F(MainViewFlowTest, TheEventTileOpensTheBrowserOrGivesTheAddress)
+// The event tile hands "LinkEvent" to the browser and raises nothing of its
+// own, whether a browser starts or not.
+TEST_F(MainViewFlowTest, TheEventTileOnlyOpensTheBrowser)
 {
     openMain();
     driver.advance(2.0);
@@ -136,17 +139,27 @@ TEST_F(MainViewFlowTest, TheEventTileOpensTheBrowserOrGivesTheAddress)
         driver.tap(*tile("vieEvent")->subviews().front());
         settle();
         EXPECT_EQ(opened, std::vector<std::string> {link});
-        auto* alert = driver.visibleAlert();
-        if (browserStarts) {
-            EXPECT_EQ(alert, nullptr);
-        } else {
-            ASSERT_NE(alert, nullptr);
-            EXPECT_EQ(alert->message(), Util::format(text("VURO_noBrowser"), {link}));
-            ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
-            settle();
-        }
+        EXPECT_EQ(driver.visibleAlert(), nullptr);
     }
     platform::UrlOpener::shared().setLauncherForTesting(&platform::UrlOpener::launchDetached);
+}
+
+// The bar shows "ServerName" in upper case, and nothing when no server was
+// named; the screen writes the user's name nowhere.
+TEST_F(MainViewFlowTest, TheTitleIsTheChosenServersNameAlone)
+{
+    signIn();
+    const std::pair<const char*, const char*> cases[] = {{"Miền Nam", "MIỀN NAM"}, {"", ""}};
+    for (const auto& [server, title] : cases) {
+        SCOPED_TRACE(server);
+        platform::UserDefaults::standardUserDefaults().setString(server, "ServerName");
+        main = ScreenRegistry::make<MainView>("MainView");
+        push(main);
+        EXPECT_EQ(WindowTitle::text(), title);
+        EXPECT_EQ(main->outletNamed("lblUserName"), nullptr);
+        application->navigation()->popViewController(false);
+        settle();
+    }
 }
 
 } // namespace

@@ -1,10 +1,21 @@
 #include "LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/ContentMode.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/TableView.h"
 #include "screens/lobby/BoardView.h"
 #include "screens/lobby/RoomView.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -60,6 +71,71 @@ TEST_F(RoomViewFlowTest, RoomsGroupByLevelAndARowOpensThatRoomsGrid)
     auto request = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->readByte(), 9);
+}
+
+// Rows 40 high under 20-pt headings on both devices; the heading's bar, its
+// red title, the room's picture, name and fill meter at their fixed places,
+// and nothing else in the row.
+TEST_F(RoomViewFlowTest, RowsAndHeadingsStandAtTheirPlacesOnEachDevice)
+{
+    signIn();
+    UIController::setGameType(3);
+    const struct {
+        platform::Device::Idiom idiom;
+        double bar, title, firstCap, secondCap, firstSegment;
+    } devices[] = {
+        {platform::Device::Idiom::Phone, 412, 212, 340, 412, 352},
+        {platform::Device::Idiom::Pad, 956, 756, 880, 952, 892},
+    };
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
+        platform::Device::setIdiom(device.idiom);
+        rooms = ScreenRegistry::make<RoomView>("RoomView");
+        push(rooms);
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_ROOM_LIST));
+        sendRooms({{7, 60, 1}});
+        auto& table = *rooms->tableView();
+        EXPECT_EQ(rooms->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(0, 1)), 40);
+        EXPECT_EQ(rooms->tableViewHeightForHeaderInSection(table, 1), 20);
+
+        auto header = rooms->tableViewViewForHeaderInSection(table, 1);
+        ASSERT_TRUE(header && header->subviews().size() == 2);
+        EXPECT_EQ(header->frame(), (platform::Rect {34, 0, device.bar, 22}));
+        EXPECT_EQ(header->subviews()[0]->frame(), (platform::Rect {34, 0, device.bar, 22}));
+        auto title = std::dynamic_pointer_cast<platform::Label>(header->subviews()[1]);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->frame(), (platform::Rect {100, 2, device.title, 20}));
+        EXPECT_EQ(title->textColor(), platform::Color::red());
+        EXPECT_EQ(title->font(), platform::Font::boldSystemFont(15));
+        EXPECT_EQ(title->text(), text("VURO_roomLevel1"));
+
+        auto cell = rooms->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(0, 1));
+        const auto& parts = cell->contentView().subviews();
+        ASSERT_EQ(parts.size(), 9u) << "picture, name, two caps, five segments";
+        EXPECT_EQ(parts[0]->frame(), (platform::Rect {50, 2, 25, 26}));
+        auto name = std::dynamic_pointer_cast<platform::Label>(parts[1]);
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->frame(), (platform::Rect {85, 5, 200, 20}));
+        EXPECT_EQ(name->text(), text("VURO_room") + " 7");
+        std::vector<double> meter;
+        for (std::size_t i = 2; i < parts.size(); ++i) {
+            auto mark = std::dynamic_pointer_cast<platform::ImageView>(parts[i]);
+            ASSERT_NE(mark, nullptr);
+            EXPECT_EQ(mark->frame().origin.y, 10);
+            EXPECT_EQ(mark->frame().size, (platform::Size {10, 11}));
+            EXPECT_EQ(mark->contentMode(), platform::ContentMode::Center);
+            meter.push_back(mark->frame().origin.x);
+        }
+        std::sort(meter.begin(), meter.end());
+        std::vector<double> expected {device.firstCap, device.secondCap};
+        for (int i = 0; i < 5; ++i)
+            expected.push_back(device.firstSegment + 12 * i);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(meter, expected);
+        application->navigation()->popViewController(false);
+        settle();
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 TEST_F(RoomViewFlowTest, PullToRefreshAndTheUpdateButtonAskAgain)

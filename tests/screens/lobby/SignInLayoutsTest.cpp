@@ -9,6 +9,7 @@
 #include "app/ui/CustomUISwitch.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Rect.h"
 #include "screens/lobby/ConfigView.h"
 #include "screens/lobby/InputDialog.h"
@@ -18,6 +19,7 @@
 #include "screens/lobby/EventView.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Switch.h"
 #include "platform/ui/WebView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -146,6 +148,27 @@ TEST_F(SignInLayoutsTest, TheForgottenPasswordDialogCancelsInTheClientsLanguage)
     Resources::getInstance().setCurrentLanguage("vi");
 }
 
+// Shown, and at each start of editing, the forgotten-password panel stands at
+// x 0 and y 30 on the phone, y 200 on the tablet, keeping its size.
+TEST_F(SignInLayoutsTest, TheForgottenPasswordPanelStandsAt30OrAt200)
+{
+    for (const auto& [idiom, top] : {std::pair {platform::Device::Idiom::Phone, 30.0}, std::pair {platform::Device::Idiom::Pad, 200.0}}) {
+        SCOPED_TRACE(top);
+        platform::Device::setIdiom(idiom);
+        InputDialog dialog;
+        dialog.view();
+        const auto panel = dialog.actionSheetView();
+        ASSERT_TRUE(panel);
+        const platform::Size size = panel->frame().size;
+        dialog.viewWillAppear(false);
+        EXPECT_EQ(panel->frame(), (platform::Rect {{0, top}, size}));
+        panel->setFrame({{10, 90}, size});
+        dialog.doBeginEditText();
+        EXPECT_EQ(panel->frame(), (platform::Rect {{0, top}, size}));
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
 TEST_F(SignInLayoutsTest, TheSettingsSwitchesSpeakTheNewLanguageAtOnce)
 {
     Resources::getInstance().setCurrentLanguage("vi");
@@ -191,8 +214,14 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesStandAtTheirFixedFrames)
             ASSERT_TRUE(label) << caption;
             EXPECT_EQ(label->frame().origin.y, control->frame().origin.y) << caption;
             EXPECT_LE(label->frame().maxX(), control->frame().origin.x) << caption;
+            // The switch writes its captions in its own type.
+            EXPECT_EQ(control->onLabel().font(), platform::Switch().onLabel().font()) << caption;
         }
+        // The rows stand on the screen itself, with no panel picture behind them.
+        for (const auto& part : screen->rootView()->subviews())
+            EXPECT_EQ(dynamic_cast<const platform::ImageView*>(part.get()), nullptr);
     }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 // The game menu shows its five ways in with no heading; the number entry's one
@@ -253,40 +282,31 @@ TEST_F(SignInLayoutsTest, AServersRowIsTheSameOnBothSizes)
     }
 }
 
-TEST_F(SignInLayoutsTest, AnEventsFirstLineNamesItOverTheText)
+// The event text is written whole in the text view, its first line too, and
+// the update button stands on the page from the start.
+TEST_F(SignInLayoutsTest, TheEventTextIsShownWholeUnderTheUpdateButton)
 {
-    struct Case {
-        std::string info, name, body;
-    } cases[] = {
-        {"TUẦN LỄ VÀNG\n\n• Nạp thẻ: thêm 50%.", "TUẦN LỄ VÀNG", "• Nạp thẻ: thêm 50%."},
-        {"Tết\r\nLì xì mỗi ngày.\nHẹn gặp lại!", "Tết", "Lì xì mỗi ngày.\nHẹn gặp lại!"},
-        // One line, a first line with nothing after it, a blank first line and
-        // a first line too long for a heading: all of it is the text.
-        {"Chưa có sự kiện.", "", "Chưa có sự kiện."},
-        {"Chưa có sự kiện.\n\n", "", "Chưa có sự kiện.\n\n"},
-        {"\nGiải đấu cuối tuần.", "", "\nGiải đấu cuối tuần."},
-        {std::string(200, 'x') + "\nThêm.", "", std::string(200, 'x') + "\nThêm."},
-        {"", "", ""},
-    };
+    const std::string cases[] = {"TUẦN LỄ VÀNG\n\n• Nạp thẻ: thêm 50%.", "Tết\r\nLì xì mỗi ngày.", "Chưa có sự kiện.", ""};
     for (const bool tablet : {false, true}) {
+        SCOPED_TRACE(tablet ? "tablet" : "phone");
         platform::Device::setIdiom(tablet ? platform::Device::Idiom::Pad : platform::Device::Idiom::Phone);
         auto screen = std::make_shared<EventView>();
         screen->view();
         screen->viewWillAppear(false);
-        ASSERT_TRUE(screen->lblEventName() && screen->tvEvent());
-        const double areaTop = screen->tvEvent()->frame().minY();
-        for (const auto& c : cases) {
-            screen->showEventWithInfo(c.info);
-            EXPECT_EQ(screen->lblEventName()->isHidden(), c.name.empty()) << c.info;
-            if (!c.name.empty()) {
-                EXPECT_EQ(screen->lblEventName()->text(), c.name) << c.info;
-            }
-            EXPECT_EQ(screen->tvEvent()->text(), c.body) << c.info;
-            const double top = screen->tvEvent()->frame().minY();
-            if (c.name.empty())
-                EXPECT_EQ(top, areaTop) << c.info;
-            else
-                EXPECT_GE(top, screen->lblEventName()->frame().maxY()) << c.info;
+        ASSERT_TRUE(screen->tvEvent() && screen->webView());
+        EXPECT_EQ(screen->outletNamed("lblEventName"), nullptr);
+        const platform::Control* update = nullptr;
+        for (const auto& part : screen->rootView()->subviews()) {
+            if (auto* control = dynamic_cast<const platform::Control*>(part.get()); control && control->hasAction("doRefresh"))
+                update = control;
+        }
+        ASSERT_NE(update, nullptr);
+        EXPECT_FALSE(update->isHidden());
+        for (const auto& info : cases) {
+            screen->showEventWithInfo(info);
+            EXPECT_EQ(screen->tvEvent()->text(), info);
+            EXPECT_FALSE(screen->tvEvent()->isHidden());
+            EXPECT_TRUE(screen->webView()->isHidden());
         }
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);

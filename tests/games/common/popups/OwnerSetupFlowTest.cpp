@@ -8,10 +8,19 @@
 #include "games/common/popups/menuSetup.h"
 #include "games/common/popups/menuSpeed.h"
 #include "lobby/IInviteFriendScreen.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/View.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -195,6 +204,57 @@ TEST_F(OwnerSetupFlowTest, LeavingAtOnceShowsTheWindowTitleAgain)
     table->clickLeaveBoard();
     EXPECT_FALSE(delegate->lblWindowTitle()->isHidden());
     EXPECT_TRUE(server.expectRequest(LobbyCommand::CS_LEAVE_BOARD));
+}
+
+// The set-up popups, the game menu and the two board entries offer their own
+// choices and no cancel or close button.
+TEST_F(OwnerSetupFlowTest, EachPopupOffersItsOwnChoicesAndNoCancelButton)
+{
+    // Each popup's titled buttons, and how many of its controls close it: the
+    // set-up popups' backdrop and the two strips beside their plate.
+    const struct {
+        const char* name;
+        std::multiset<std::string> keys;
+        int closers;
+    } popups[] = {
+        {"menuSetup", {"VURO_setMoney", "VURO_setNumPlayers", "VURO_setPass"}, 3},
+        {"menuSoNguoi", {"VURO_player_4", "VURO_player_3", "VURO_solo"}, 3},
+        {"menuSpeed", {"VURO_setFaster", "VURO_setNormal", "VURO_setSlower"}, 3},
+        {"menuGame", {"VURO_JoinBoard", "VURO_playNow", "VURO_IntoBoard", "VURO_strongest", "VURO_richest"}, 0},
+        {"IntoBoard", {"VURO_OK"}, 0},
+        {"PasswordIntoBoard", {"VURO_OK"}, 0},
+    };
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        for (const auto& [name, keys, closers] : popups) {
+            SCOPED_TRACE(std::string(name) + (idiom == platform::Device::Idiom::Pad ? " tablet" : " phone"));
+            auto popup = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(ScreenRegistry::make(name));
+            ASSERT_NE(popup, nullptr);
+            popup->viewWillAppear(false);
+            std::multiset<std::string> expected;
+            for (const auto& key : keys)
+                expected.insert(text(key.c_str()));
+            std::multiset<std::string> titles;
+            int closing = 0;
+            std::vector<const platform::View*> pending {popup->rootView().get()};
+            while (!pending.empty()) {
+                const platform::View* view = pending.back();
+                pending.pop_back();
+                if (const auto* control = dynamic_cast<const platform::Control*>(view); control && control->hasAction("slideOut"))
+                    ++closing;
+                if (const auto* button = dynamic_cast<const platform::Button*>(view)) {
+                    if (auto title = button->titleForState(platform::ControlStates::Normal); title && !title->empty())
+                        titles.insert(*title);
+                }
+                for (const auto& child : view->subviews())
+                    pending.push_back(child.get());
+            }
+            EXPECT_EQ(titles, expected);
+            EXPECT_EQ(closing, closers);
+            popup->rootView()->removeFromSuperview();
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 } // namespace
