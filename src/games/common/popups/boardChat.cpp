@@ -20,6 +20,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr platform::Size kUprightScreen { 320, 480 };
+
+} // namespace
+
 const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
 {
     static const platform::InterfaceTable table
@@ -47,6 +53,15 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 
 double boardChat::emoticonSide(bool, bool) { return kIconSide; }
 
+platform::Size boardChat::popupScreenSize() const
+{
+    // The falling-block table sets its popup's places in points of the upright
+    // phone screen on every device, and shows it at its stage's scale.
+    if (GameRegistry::currentHas(&GameInfo::upright))
+        return kUprightScreen;
+    return CustomUIActionSheetViewController::popupScreenSize();
+}
+
 void boardChat::viewDidLoad()
 {
     CustomUIActionSheetViewController::viewDidLoad();
@@ -66,14 +81,12 @@ void boardChat::initChatView()
     if (!panel)
         return;
     const bool tetris = GameRegistry::currentHas(&GameInfo::upright);
-    // The tablet's falling-block panel is the phone's drawn 2.4 times as large.
-    const double scale = tetris && Util::isPad() ? 2.4 : 1;
     const double side = emoticonSide(tetris, Util::isPad());
     const auto& emotions = Resources::getInstance().xDictEmotion();
     for (size_t n = 0; n < emotions.size(); ++n) {
         const platform::Point origin = emoticonOrigin(static_cast<int>(n), tetris, Util::isPad());
         auto button = std::make_shared<platform::Button>(
-            platform::Rect { origin.x * scale, origin.y * scale, side * scale, side * scale });
+            platform::Rect { origin.x, origin.y, side, side });
         button->setImage(platform::Image::namedOrStandIn(emotions[n].second));
         // The picture fills the square, whatever size it was drawn at.
         button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Fill);
