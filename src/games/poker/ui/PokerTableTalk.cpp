@@ -285,8 +285,13 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell)
+    if (!cell) {
         cell = cellChat::loadFromInterface();
+        // The row file's 11-point text is drawn at 12 on the tablet, the least
+        // it reads at there; two lines of it still fit the 32-point row.
+        if (Util::isPad())
+            cell->scaleLabels(12.0 / 11.0);
+    }
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
     if (row < lines.size()) {
