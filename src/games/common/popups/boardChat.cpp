@@ -10,6 +10,7 @@
 #include "games/common/popups/CurrentTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/EditableText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -53,13 +54,23 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 
 double boardChat::emoticonSide(bool, bool) { return kIconSide; }
 
+double boardChat::historyTextScale()
+{
+    // The upright popup is in the phone's points on every device.
+    const double device = GameRegistry::currentHas(&GameInfo::upright) ? 1.0 : RowMetrics::forDevice().scale();
+    return device * kHistoryTextScale;
+}
+
 platform::Size boardChat::popupScreenSize() const
 {
     // The falling-block table sets its popup's places in points of the upright
-    // phone screen on every device, and shows it at its stage's scale.
-    if (GameRegistry::currentHas(&GameInfo::upright))
-        return kUprightScreen;
-    return CustomUIActionSheetViewController::popupScreenSize();
+    // phone screen on every device and shows it at its stage's scale: the popup
+    // covers the upright window in those points.
+    if (!GameRegistry::currentHas(&GameInfo::upright))
+        return CustomUIActionSheetViewController::popupScreenSize();
+    const platform::Size window = platform::Device::portraitScreenSize();
+    const double scale = std::min(window.width / kUprightScreen.width, window.height / kUprightScreen.height);
+    return { window.width / scale, window.height / scale };
 }
 
 void boardChat::viewDidLoad()
@@ -194,7 +205,7 @@ std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::Tabl
 {
     if (!m_sizingRow) {
         m_sizingRow = cellChat::loadFromInterface();
-        m_sizingRow->scaleLabels(RowMetrics::forDevice().scale() * kHistoryTextScale);
+        m_sizingRow->scaleLabels(historyTextScale());
     }
     m_sizingRow->flowWithLook(historyLook());
     fill(*m_sizingRow, path);
@@ -208,7 +219,7 @@ std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPa
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
     if (!cell) {
         cell = cellChat::loadFromInterface();
-        cell->scaleLabels(RowMetrics::forDevice().scale() * kHistoryTextScale);
+        cell->scaleLabels(historyTextScale());
     }
     cell->flowWithLook(historyLook());
     fill(*cell, path);

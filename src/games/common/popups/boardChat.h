@@ -88,6 +88,7 @@ private:
     // The history's rows in the panel's skin: light text on the dark panel,
     // dark text on the paper one.
     cellChat::Look historyLook() const;
+    static double historyTextScale();
     void fill(cellChat& row, platform::IndexPath path) const;
 
     std::shared_ptr<platform::TextField> m_txtChat;
