@@ -331,8 +331,9 @@ void expectPanelTables(testing_support::UiDriver& driver, LottoSubView& panel, b
         EXPECT_EQ(header->frame(), (platform::Rect {{0, 0}, c.size}));
         for (const auto& view : header->subviews()) {
             EXPECT_EQ(view->frame(), (platform::Rect {{0, 0}, c.size}));
-            if (auto label = std::dynamic_pointer_cast<platform::Label>(view))
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(view)) {
                 EXPECT_EQ(label->font(), platform::Font::boldSystemFont(font));
+            }
         }
         auto cell = table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0));
         ASSERT_TRUE(cell && cell->contentView().subviews().size() == 1);
