@@ -18,15 +18,14 @@ double LottoRows::fontOr(double fontSize)
 {
     if (fontSize > 0)
         return fontSize;
-    // The tablet's rows are taller in proportion, and so is their text.
-    return platform::Device::isPad() ? 22 : 13;
+    return platform::Device::isPad() ? 14 : 12;
 }
 
 platform::Size LottoRows::panelSize(bool bets)
 {
     if (platform::Device::isPad())
-        return bets ? platform::Size {370, 44} : platform::Size {360, 44};
-    return bets ? platform::Size {204, 22} : platform::Size {200, 22};
+        return bets ? platform::Size {380, 30} : platform::Size {300, 30};
+    return bets ? platform::Size {240, 20} : platform::Size {170, 20};
 }
 
 std::shared_ptr<platform::View> LottoRows::header(platform::Size size, const char* titleKey, double fontSize)

@@ -51,7 +51,6 @@ const platform::InterfaceTable& LottoSubView::lottoSubViewInterfaceTable()
               .outlet("btnOK", &LottoSubView::m_btnOK)
               .outlet("btnGuide", &LottoSubView::m_btnGuide)
               .outlet("btnTime", &LottoSubView::m_btnTime)
-              .outlet("lblTimeUnit", &LottoSubView::m_lblTimeUnit)
               .outlet("btnRetainTime", &LottoSubView::m_btnRetainTime)
               .outlet("viewStatus", &LottoSubView::m_viewStatus)
               .outlet("lblStatus", &LottoSubView::m_lblStatus)
@@ -84,11 +83,6 @@ void LottoSubView::viewWillAppear(bool animated)
         m_viewStatus->setAlpha(0);
     if (m_btnTime)
         m_btnTime->setTitle("");
-    // The unit comes with the first second shown.
-    if (m_lblTimeUnit) {
-        m_lblTimeUnit->setText(panelText("VURO_seconds"));
-        m_lblTimeUnit->setHidden(true);
-    }
     if (m_lblStatus)
         m_lblStatus->setText(panelText("VURO_DrawClosesIn"));
     if (m_btnGuide)
@@ -157,8 +151,6 @@ void LottoSubView::downLottoTimeEverySecond()
 {
     if (m_btnTime)
         m_btnTime->setTitle(Util::format("%2d", {m_remainTime}));
-    if (m_lblTimeUnit)
-        m_lblTimeUnit->setHidden(false);
     if (m_remainTime > 0) {
         --m_remainTime;
         return;

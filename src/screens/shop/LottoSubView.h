@@ -88,6 +88,6 @@ private:
     std::shared_ptr<platform::TextField> m_txfNumber, m_txfMoney;
     std::shared_ptr<platform::Button> m_btnOK, m_btnGuide, m_btnTime, m_btnRetainTime;
     std::shared_ptr<platform::View> m_viewStatus;
-    std::shared_ptr<platform::Label> m_lblStatus, m_lblTimeUnit;
+    std::shared_ptr<platform::Label> m_lblStatus;
     std::shared_ptr<platform::TableView> m_lottoHistory, m_myHistory;
 };

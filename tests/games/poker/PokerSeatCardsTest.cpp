@@ -7,6 +7,7 @@
 #include "games/poker/network/PokerMessageHandler.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/AffineTransform.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -274,6 +276,37 @@ TEST_P(PokerSeatCardsTest, ANoticeIsFourteenPointTextFiftyWiderThanItOnBothSizes
     driver.advance(4.1);
     deliver(ReplyBytes(LobbyCommand::SC_BUZZ).utf("a").utf("b"), [&] { return noticeText() == "a: b"; });
     EXPECT_EQ(table->chat4()->frame().size.width, 100.0);
+}
+
+// The chat list's panel slides from its hidden centre, (520, 145) on the phone
+// and (1040, 360) on the tablet, to (380, 145) and (828, 360) and back; it holds
+// only the list, whose rows are 32 points high on both sizes.
+TEST_P(PokerSeatCardsTest, TheChatPanelSlidesBetweenItsTwoCentres)
+{
+    joinFullTable();
+    const bool pad = GetParam() == Idiom::Pad;
+    const platform::Point hidden = pad ? platform::Point { 1040, 360 } : platform::Point { 520, 145 };
+    const platform::Point shown = pad ? platform::Point { 828, 360 } : platform::Point { 380, 145 };
+    const auto& panel = table->viewChat();
+    ASSERT_TRUE(panel && table->tblChat());
+    EXPECT_EQ(panel->center(), hidden);
+    EXPECT_EQ(panel->tag(), 0);
+    ASSERT_EQ(panel->subviews().size(), 1u);
+    EXPECT_EQ(panel->subviews().front(), table->tblChat());
+    EXPECT_EQ(table->tblChat()->rowHeight(), 32.0);
+
+    ASSERT_TRUE(driver.tap(*table->btnChatBoard()));
+    EXPECT_EQ(panel->tag(), 1);
+    EXPECT_EQ(panel->center(), shown);
+    driver.advance(0.5);
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_LE(panel->frame().maxX(), table->view().bounds().maxX());
+
+    ASSERT_TRUE(driver.tap(*table->btnChatBoard()));
+    EXPECT_EQ(panel->tag(), 0);
+    EXPECT_EQ(panel->center(), hidden);
+    driver.advance(0.5);
+    EXPECT_TRUE(panel->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PokerSeatCardsTest, testing::Values(Idiom::Phone, Idiom::Pad),

@@ -12,6 +12,8 @@
 #include "platform/ui/Size.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -138,6 +140,33 @@ TEST_F(PokerTablePlacesTest, AHandStartedAsTheLastOnesCardsLeaveDealsEverySeat)
             EXPECT_FALSE(card->isHidden());
             EXPECT_EQ(card->alpha(), 1.0);
         }
+    }
+}
+
+// A hand that starts while the last one is still being dealt leaves that deal
+// running: its steps keep flying a card every 0.3 s beside the new deal's.
+TEST_F(PokerTablePlacesTest, ANewHandLeavesTheLastDealRunningOn)
+{
+    joinRoundTable();
+    const auto flying = [&] {
+        return std::ranges::count_if(table->view().subviews(), [](const auto& view) {
+            auto card = std::dynamic_pointer_cast<CardViewPhom>(view);
+            return card && std::abs(card->transform().decompose().scaleX - 0.5) < 1e-9;
+        });
+    };
+    deliver(startReply(kMe, kAn, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    // The last deal's steps at 0 and 0.3 s have run; its next is due at 0.6 s.
+    driver.advance(0.45);
+    deliver(startReply(kAn, kCuong, kDung, 10, kMe), [&] { return table->seats().playing(kMe)->playerCards()[0]->isHidden(); });
+    EXPECT_EQ(flying(), 1);
+    driver.advance(0.2);
+    EXPECT_EQ(flying(), 2);
+    driver.advance(3.0);
+    EXPECT_EQ(flying(), 0);
+    for (int32_t id : { kMe, kAn, kCuong, kDung }) {
+        SCOPED_TRACE(id);
+        for (const auto& card : table->seats().playing(id)->playerCards())
+            EXPECT_FALSE(card->isHidden());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -305,6 +306,69 @@ protected:
     std::shared_ptr<MoneyView> host;
     std::shared_ptr<LottoSubView> panel;
 };
+
+// The panel's tables: headers and rows 20 points high on the phone and 30 on
+// the tablet; the bets 240 x 20 / 380 x 30, the results 170 x 20 / 300 x 30, in
+// bold 12 / 14. The seconds left stand alone on their button.
+void expectPanelTables(testing_support::UiDriver& driver, LottoSubView& panel, bool pad)
+{
+    struct Case {
+        const char* table;
+        platform::Size size;
+    };
+    const double font = pad ? 14 : 12;
+    const Case cases[] = {
+        {"myHistory", pad ? platform::Size {380, 30} : platform::Size {240, 20}},
+        {"lottoHistory", pad ? platform::Size {300, 30} : platform::Size {170, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        auto& table = *driver.outlet<platform::TableView>(panel, c.table);
+        EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0)), c.size.height);
+        EXPECT_EQ(table.delegate()->tableViewHeightForHeaderInSection(table, 0), c.size.height);
+        auto header = table.delegate()->tableViewViewForHeaderInSection(table, 0);
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->frame(), (platform::Rect {{0, 0}, c.size}));
+        for (const auto& view : header->subviews()) {
+            EXPECT_EQ(view->frame(), (platform::Rect {{0, 0}, c.size}));
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(view)) {
+                EXPECT_EQ(label->font(), platform::Font::boldSystemFont(font));
+            }
+        }
+        auto cell = table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(cell && cell->contentView().subviews().size() == 1);
+        auto row = std::dynamic_pointer_cast<platform::Label>(cell->contentView().subviews().front());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->frame(), (platform::Rect {{0, 0}, c.size}));
+        EXPECT_EQ(row->font(), platform::Font::boldSystemFont(font));
+    }
+    EXPECT_FALSE(panel.outletNamed("lblTimeUnit"));
+}
+
+TEST_F(LottoPanelFlowTest, theTablesRowsAndHeadersHaveTheirSizesAndFonts)
+{
+    openPanel();
+    ASSERT_TRUE(server.send(ReplyBytes(1402).int32(12).int32(1500).boolean(false).received()));
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->tickets().size() == 1 && panel->history().size() == 1; }));
+    expectPanelTables(driver, *panel, false);
+}
+
+struct LottoTabletIdiom {
+    LottoTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
+    ~LottoTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+class LottoPanelOnTabletTest : private LottoTabletIdiom, public LottoPanelFlowTest { };
+
+TEST_F(LottoPanelOnTabletTest, theTablesRowsAndHeadersHaveTheirSizesAndFonts)
+{
+    openPanel();
+    ASSERT_TRUE(server.send(ReplyBytes(1402).int32(12).int32(1500).boolean(false).received()));
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->tickets().size() == 1 && panel->history().size() == 1; }));
+    expectPanelTables(driver, *panel, true);
+}
 
 TEST_F(LottoPanelFlowTest, aBetIsCheckedBeforeItLeaves)
 {

@@ -10,6 +10,7 @@
 #include "games/common/popups/CurrentTable.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/EditableText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -19,6 +20,12 @@
 #include "platform/ui/TextField.h"
 
 #include <algorithm>
+
+namespace {
+
+constexpr platform::Size kUprightScreen { 320, 480 };
+
+} // namespace
 
 const platform::InterfaceTable& boardChat::boardChatInterfaceTable()
 {
@@ -47,6 +54,25 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 
 double boardChat::emoticonSide(bool, bool) { return kIconSide; }
 
+double boardChat::historyTextScale()
+{
+    // The upright popup is in the phone's points on every device.
+    const double device = GameRegistry::currentHas(&GameInfo::upright) ? 1.0 : RowMetrics::forDevice().scale();
+    return device * kHistoryTextScale;
+}
+
+platform::Size boardChat::popupScreenSize() const
+{
+    // The falling-block table sets its popup's places in points of the upright
+    // phone screen on every device and shows it at its stage's scale: the popup
+    // covers the upright window in those points.
+    if (!GameRegistry::currentHas(&GameInfo::upright))
+        return CustomUIActionSheetViewController::popupScreenSize();
+    const platform::Size window = platform::Device::portraitScreenSize();
+    const double scale = std::min(window.width / kUprightScreen.width, window.height / kUprightScreen.height);
+    return { window.width / scale, window.height / scale };
+}
+
 void boardChat::viewDidLoad()
 {
     CustomUIActionSheetViewController::viewDidLoad();
@@ -66,14 +92,12 @@ void boardChat::initChatView()
     if (!panel)
         return;
     const bool tetris = GameRegistry::currentHas(&GameInfo::upright);
-    // The tablet's falling-block panel is the phone's drawn 2.4 times as large.
-    const double scale = tetris && Util::isPad() ? 2.4 : 1;
     const double side = emoticonSide(tetris, Util::isPad());
     const auto& emotions = Resources::getInstance().xDictEmotion();
     for (size_t n = 0; n < emotions.size(); ++n) {
         const platform::Point origin = emoticonOrigin(static_cast<int>(n), tetris, Util::isPad());
         auto button = std::make_shared<platform::Button>(
-            platform::Rect { origin.x * scale, origin.y * scale, side * scale, side * scale });
+            platform::Rect { origin.x, origin.y, side, side });
         button->setImage(platform::Image::namedOrStandIn(emotions[n].second));
         // The picture fills the square, whatever size it was drawn at.
         button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Fill);
@@ -181,7 +205,7 @@ std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::Tabl
 {
     if (!m_sizingRow) {
         m_sizingRow = cellChat::loadFromInterface();
-        m_sizingRow->scaleLabels(RowMetrics::forDevice().scale() * kHistoryTextScale);
+        m_sizingRow->scaleLabels(historyTextScale());
     }
     m_sizingRow->flowWithLook(historyLook());
     fill(*m_sizingRow, path);
@@ -195,7 +219,7 @@ std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPa
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
     if (!cell) {
         cell = cellChat::loadFromInterface();
-        cell->scaleLabels(RowMetrics::forDevice().scale() * kHistoryTextScale);
+        cell->scaleLabels(historyTextScale());
     }
     cell->flowWithLook(historyLook());
     fill(*cell, path);

@@ -4,6 +4,7 @@
 #include "app/ui/cellChat.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 
@@ -80,10 +81,14 @@ public:
     static const platform::InterfaceTable& boardChatInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return boardChatInterfaceTable(); }
 
+protected:
+    platform::Size popupScreenSize() const override;
+
 private:
     // The history's rows in the panel's skin: light text on the dark panel,
     // dark text on the paper one.
     cellChat::Look historyLook() const;
+    static double historyTextScale();
     void fill(cellChat& row, platform::IndexPath path) const;
 
     std::shared_ptr<platform::TextField> m_txtChat;

@@ -10,6 +10,7 @@
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/cellChat.h"
 #include "games/common/ui/TableChatPopup.h"
+#include "games/poker/ui/PokerPlace.h"
 #include "games/common/ui/TableGiftPopup.h"
 #include "games/poker/ui/PokerSeatViews.h"
 #include "games/poker/ui/PokerView.h"
@@ -41,9 +42,9 @@
 
 namespace {
 
-// The chat rows' text against the shared row file's: about the size the line's
-// emoticons are centred for, so that a line keeps its accents and descenders.
-double chatTextScale() { return Util::isPad() ? 20.0 / 11.0 : 14.0 / 11.0; }
+// The chat panel's centres, slid out and in.
+constexpr PokerPlace kChatHiddenCentre { { 520, 145 }, { 1040, 360 } };
+constexpr PokerPlace kChatShownCentre { { 380, 145 }, { 828, 360 } };
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -286,7 +287,10 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
     if (!cell) {
         cell = cellChat::loadFromInterface();
-        cell->scaleLabels(chatTextScale());
+        // The row file's 11-point text is drawn at 12 on the tablet, the least
+        // it reads at there; two lines of it still fit the 32-point row.
+        if (Util::isPad())
+            cell->scaleLabels(12.0 / 11.0);
     }
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
@@ -300,8 +304,7 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     return cell;
 }
 
-// Two lines, the speaker over the line, with a little room above and below.
-double PokerTableTalk::chatRowHeight() { return Util::isPad() ? 64 : 38; }
+double PokerTableTalk::chatRowHeight() { return 32; }
 
 void PokerTableTalk::clickShowChatBoard()
 {
@@ -311,17 +314,17 @@ void PokerTableTalk::clickShowChatBoard()
     const bool shown = board->tag() != 0;
     board->setTag(shown ? 0 : 1);
     m_table.view().bringSubviewToFront(*board);
-    if (!shown) {
-        board->setAlpha(0);
-        board->setHidden(false);
-    }
-    platform::View::animateWithDuration(
-        0.3, [&board, shown] { board->setAlpha(shown ? 0 : 1); },
-        [board, shown](bool) {
-            // A tap in the meantime decides: only the last one hides the list.
-            if (shown && board->tag() == 0)
-                board->setHidden(true);
-        });
+    board->setHidden(false);
+    platform::View::beginAnimations("showChatBoard");
+    platform::View::setAnimationDuration(0.5);
+    board->setCenter(shown ? kChatHiddenCentre.here() : kChatShownCentre.here());
+    platform::View::setAnimationDidStop([board](const std::string&, bool) {
+        // Out at its hidden centre the panel's left part would still lie over
+        // the table's right edge; a tap in the meantime decides.
+        if (board->tag() == 0)
+            board->setHidden(true);
+    });
+    platform::View::commitAnimations();
 }
 
 void PokerTableTalk::clearForLeaving()
@@ -333,6 +336,7 @@ void PokerTableTalk::clearForLeaving()
     for (const auto& entry : m_table.seats().playingPlayers())
         removeGiftsOf(entry);
     if (const auto& board = m_table.viewChat()) {
+        board->setCenter(kChatHiddenCentre.here());
         board->setHidden(true);
         board->setTag(0);
     }

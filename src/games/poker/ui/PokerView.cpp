@@ -85,8 +85,6 @@ const platform::InterfaceTable& PokerView::pokerInterfaceTable()
               .outlet("tblChat", &PokerView::m_tblChat)
               .outlet("viewChat", &PokerView::m_viewChat)
               .outlet("btnChatBoard", &PokerView::m_btnChatBoard)
-              .outlet("btnChatInput", &PokerView::m_btnChatInput)
-              .outlet("btnChatClose", &PokerView::m_btnChatClose)
               .outlet("vieBot", &PokerView::m_vieBot)
               .outlet("lblBot", &PokerView::m_lblBot)
               .outlet("viewSlider", &PokerView::m_viewSlider)
@@ -254,8 +252,6 @@ void PokerView::viewDidLoad()
     m_talk.makePopups();
     if (m_btnLotto)
         m_btnLotto->setTitle(text("VURO_Lotto"));
-    if (m_btnChatInput)
-        m_btnChatInput->setTitle(text("VURO_chatHere"));
     if (m_tblChat) {
         m_tblChat->setDataSource(this);
         m_tblChat->setRowHeight(PokerTableTalk::chatRowHeight());

@@ -322,5 +322,4 @@ private:
     std::shared_ptr<platform::Button> m_btnFold, m_btnCheck, m_btnCall, m_btnRaise, m_btnBet, m_btnAllIn;
     std::shared_ptr<platform::Button> m_btnExit, m_btnLotto, m_btnChatBoard;
     // On the chat list: the line that opens the chat box, and the list's close button.
-    std::shared_ptr<platform::Button> m_btnChatInput, m_btnChatClose;
 };

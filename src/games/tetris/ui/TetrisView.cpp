@@ -348,12 +348,12 @@ void TetrisView::showPopup(const std::shared_ptr<platform::ViewController>& show
     // every touch on the table around the popup too.
     view().addSubview(layer);
     shown->viewWillAppear(false);
-    // The popups are laid out for the upright screen. Until the window has turned
-    // upright they are scaled into the window's middle.
+    // The popups are laid out for the upright screen: they are shown as the stage
+    // shows it, as high as the window (the phone's upright window at scale 1).
     const platform::Size window = view().bounds().size;
     const platform::Size made = layer->frame().size;
-    if (made.width > window.width || made.height > window.height) {
-        const double scale = std::min(window.width / made.width, window.height / made.height);
+    const double scale = std::min(window.width / made.width, window.height / made.height);
+    if (scale != 1) {
         layer->setTransform(platform::AffineTransform::scale(scale, scale));
         layer->setCenter({ window.width / 2, window.height / 2 });
     }

@@ -2,7 +2,9 @@
 
 #include "games/common/popups/boardChat.h"
 #include "games/common/ui/ChessPlayer.h"
+#include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -225,6 +227,37 @@ TEST_F(TetrisTableSidePanelTest, TheChatSendsWithReturnAndHasNoSendButton)
     EXPECT_EQ(sent->readUTF(), "hẹn ván sau");
     driver.advance(1.0);
     EXPECT_EQ(shown("boardChat"), nullptr);
+}
+
+// The tablet's window, set before the fixture opens it, and the phone's again after.
+struct TetrisTabletIdiom {
+    TetrisTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
+    ~TetrisTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+class TetrisTableOnTabletTest : private TetrisTabletIdiom, public TetrisTableSidePanelTest { };
+
+// On the tablet too the chat's emoticons are 24 points square at 20 + 30 a
+// column and 170 + 24 a row of the upright screen, and the popup is shown at
+// the stage's scale.
+TEST_F(TetrisTableOnTabletTest, TheChatsEmoticonsStandAtTheUprightScreensPoints)
+{
+    joinTable(/*annaOwns=*/true);
+    ASSERT_TRUE(Util::isPad());
+    table->clickChatBoardOfMe(*table->btnStart());
+    driver.advance(1.0);
+    auto chat = std::dynamic_pointer_cast<boardChat>(shown("boardChat"));
+    ASSERT_TRUE(chat && chat->actionSheetView());
+    std::vector<platform::Rect> emoticons;
+    for (const auto& view : chat->actionSheetView()->subviews()) {
+        if (view->tag() >= boardChat::kEmoticonTagBase)
+            emoticons.push_back(view->frame());
+    }
+    ASSERT_EQ(emoticons.size(), 16u);
+    EXPECT_EQ(emoticons[0], (platform::Rect { 20, 170, 24, 24 }));
+    EXPECT_EQ(emoticons[9], (platform::Rect { 20, 194, 24, 24 }));
+    EXPECT_EQ(emoticons[15], (platform::Rect { 200, 194, 24, 24 }));
+    EXPECT_EQ(chat->rootView()->transform(), table->stage()->transform());
 }
 
 // The fifth gift to a player drops the oldest; the three kept ones close up and
