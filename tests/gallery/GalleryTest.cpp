@@ -136,7 +136,10 @@ TEST_P(GalleryTest, DrawsTheScreenWithEveryPictureItNames)
     driver->advance(1.0);
     auto* shown = driver->topScreen();
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->interfaceName().starts_with(page().screen)) << shown->interfaceName();
+    // The page shows a screen of its class, made from that class's interface file.
+    const auto expected = ScreenRegistry::make(page().screen);
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(shown->interfaceName(), expected->interfaceName());
 
     const std::filesystem::path folder = VURO_GALLERY_DIR;
     std::filesystem::create_directories(folder);

@@ -81,12 +81,13 @@ protected:
         const std::string screenClass(game.screenClass);
         for (const bool pad : {false, true}) {
             Device::setIdiom(pad ? Device::Idiom::Pad : Device::Idiom::Phone);
-            const std::string file = screenClass + (pad ? "-iPad" : "");
+            auto screen = ScreenRegistry::make(screenClass);
+            // The interface file the table's class asks for, else the one of the class's name.
+            const std::string file = screen ? screen->interfaceName() : screenClass + (pad ? "-iPad" : "");
             if (!std::filesystem::exists(platform::ResourceDirectory::pathOf("layouts/" + file + ".json"))) {
                 missing(game, "no layout file layouts/" + file + ".json");
                 continue;
             }
-            auto screen = ScreenRegistry::make(screenClass);
             if (!screen) {
                 missing(game, "no table class \"" + screenClass + "\" in ScreenRegistry");
                 return;

@@ -15,8 +15,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,13 +47,39 @@ class LayoutFilesTest : public testing_support::MainLoopTest {
 protected:
     ~LayoutFilesTest() override { Device::setIdiom(Device::Idiom::Phone); }
 
-    // Loads the layout file `name` (phone or tablet, by its name) against its class.
-    void load(const std::string& name)
+    // The classes made from each interface file, by the file's phone name; a
+    // class is made from the file of its own name unless it says otherwise.
+    using ClassesByFile = std::map<std::string, std::vector<std::string>>;
+    static ClassesByFile classesByFile()
     {
-        SCOPED_TRACE(name);
+        Device::setIdiom(Device::Idiom::Phone);
+        ClassesByFile classes;
+        for (const auto& className : ScreenRegistry::classNames()) {
+            auto screen = ScreenRegistry::make(className);
+            classes[screen ? screen->interfaceName() : className].push_back(className);
+        }
+        return classes;
+    }
+
+    // Loads the layout file `name` (phone or tablet, by its name) against its class.
+    void load(const std::string& name, const ClassesByFile& classes)
+    {
+        const bool tablet = name.ends_with(kTabletSuffix);
+        const std::string fileName = tablet ? name.substr(0, name.size() - kTabletSuffix.size()) : name;
+        const auto named = classes.find(fileName);
+        if (named == classes.end()) {
+            load(name, fileName);
+            return;
+        }
+        for (const auto& className : named->second)
+            load(name, className);
+    }
+
+    void load(const std::string& name, const std::string& className)
+    {
+        SCOPED_TRACE(name + " as " + className);
         const bool tablet = name.ends_with(kTabletSuffix);
         Device::setIdiom(tablet ? Device::Idiom::Pad : Device::Idiom::Phone);
-        const std::string className = tablet ? name.substr(0, name.size() - kTabletSuffix.size()) : name;
         if (className == "MainWindow") {
             // The application delegate's own file: the background picture.
             testing_support::UiDriver driver;
@@ -101,14 +129,15 @@ TEST_F(LayoutFilesTest, EveryLayoutFileLoadsAgainstItsClassAndEveryPartIsUsed)
             names.insert(relative);
     }
     ASSERT_FALSE(names.empty());
+    const auto classes = classesByFile();
     for (const auto& name : names)
-        load(name);
+        load(name, classes);
 
     // Every registered class has both its files, and every shared part is taken
     // in somewhere, so none is left to rot unloaded.
-    for (const auto& className : ScreenRegistry::classNames()) {
-        EXPECT_TRUE(names.contains(className)) << className;
-        EXPECT_TRUE(names.contains(className + std::string(kTabletSuffix))) << className;
+    for (const auto& [fileName, classNames] : classes) {
+        EXPECT_TRUE(names.contains(fileName)) << classNames.front();
+        EXPECT_TRUE(names.contains(fileName + std::string(kTabletSuffix))) << classNames.front();
     }
     for (const auto& entry : fs::recursive_directory_iterator(layoutsFolder())) {
         if (entry.path().extension() != ".json" || entry.path().parent_path() == layoutsFolder())

@@ -44,7 +44,7 @@ constexpr platform::Size kTurnBarTablet { 100, 14 };
 
 } // namespace
 
-PhomNewView::PhomNewView() : GameCardView("PhomNewView")
+PhomNewView::PhomNewView() : GameCardView("PhomView")
 {
     for (auto& row : m_cardRac)
         row.fill(kEmpty);

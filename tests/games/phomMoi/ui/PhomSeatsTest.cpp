@@ -157,6 +157,20 @@ TEST_F(PhomSeatsTest, LeavingAfterAGameAsksTheServerAndPutsTheTableBackInTheWait
     EXPECT_NE(dynamic_cast<PhomNewView*>(driver.topScreen()), table);
 }
 
+// The table is made from its interface file "PhomView", with the tablet's variant on a tablet.
+TEST_F(PhomSeatsTest, TheTableIsMadeFromThePhomViewFile)
+{
+    const std::pair<platform::Device::Idiom, const char*> cases[] = {
+        { platform::Device::Idiom::Phone, "PhomView" },
+        { platform::Device::Idiom::Pad, "PhomView-iPad" },
+    };
+    for (const auto& [idiom, file] : cases) {
+        platform::Device::setIdiom(idiom);
+        EXPECT_EQ(PhomNewView().interfaceName(), file);
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
 // A money change paints the player's seat again; the clock picture is put back
 // on the draw pile at every painting of a seat.
 TEST_F(PhomSeatsTest, AMoneyChangePaintsTheSeatAgain)
