@@ -35,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -136,7 +137,16 @@ TEST_P(GalleryTest, DrawsTheScreenWithEveryPictureItNames)
     driver->advance(1.0);
     auto* shown = driver->topScreen();
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->interfaceName().starts_with(page().screen)) << shown->interfaceName();
+    // A screen made from another class's interface file (the northern Tiến lên
+    // table from the southern's) is told by its class.
+    const bool ofThePage = shown->interfaceName().starts_with(page().screen) || [&] {
+        const auto made = ScreenRegistry::make(page().screen);
+        if (!made)
+            return false;
+        const platform::ViewController& screen = *made;
+        return typeid(screen) == typeid(*shown);
+    }();
+    EXPECT_TRUE(ofThePage) << shown->interfaceName();
 
     const std::filesystem::path folder = VURO_GALLERY_DIR;
     std::filesystem::create_directories(folder);
