@@ -81,12 +81,14 @@ protected:
         const std::string screenClass(game.screenClass);
         for (const bool pad : {false, true}) {
             Device::setIdiom(pad ? Device::Idiom::Pad : Device::Idiom::Phone);
-            const std::string file = screenClass + (pad ? "-iPad" : "");
+            // A table may be made from another table's file (the northern Tiến
+            // lên table from the southern's): the file is the one its class names.
+            auto screen = ScreenRegistry::make(screenClass);
+            const std::string file = screen ? screen->interfaceName() : screenClass + (pad ? "-iPad" : "");
             if (!std::filesystem::exists(platform::ResourceDirectory::pathOf("layouts/" + file + ".json"))) {
                 missing(game, "no layout file layouts/" + file + ".json");
                 continue;
             }
-            auto screen = ScreenRegistry::make(screenClass);
             if (!screen) {
                 missing(game, "no table class \"" + screenClass + "\" in ScreenRegistry");
                 return;

@@ -107,8 +107,16 @@ TEST_F(LayoutFilesTest, EveryLayoutFileLoadsAgainstItsClassAndEveryPartIsUsed)
     // Every registered class has both its files, and every shared part is taken
     // in somewhere, so none is left to rot unloaded.
     for (const auto& className : ScreenRegistry::classNames()) {
-        EXPECT_TRUE(names.contains(className)) << className;
-        EXPECT_TRUE(names.contains(className + std::string(kTabletSuffix))) << className;
+        // A class may be made from another class's files (the northern Tiến lên
+        // table from the southern's).
+        std::string file = className;
+        if (!names.contains(file)) {
+            Device::setIdiom(Device::Idiom::Phone);
+            if (auto screen = ScreenRegistry::make(className))
+                file = screen->interfaceName();
+        }
+        EXPECT_TRUE(names.contains(file)) << className;
+        EXPECT_TRUE(names.contains(file + std::string(kTabletSuffix))) << className;
     }
     for (const auto& entry : fs::recursive_directory_iterator(layoutsFolder())) {
         if (entry.path().extension() != ".json" || entry.path().parent_path() == layoutsFolder())
