@@ -1,12 +1,13 @@
 #include "games/tienlen/network/TienLenMessageHandler.h"
 
 #include "games/common/ui/GameController.h"
-#include "games/common/ui/TurnClock.h"
 #include "games/tienlen/network/TienLenLogicHandler.h"
 #include "lobby/IBoardGridScreen.h"
 #include "lobby/ReadByteField.h"
 #include "lobby/SharedTableReader.h"
 #include "transport/Message.h"
+
+#include <cstdint>
 
 namespace {
 
@@ -52,7 +53,7 @@ void TienLenMessageHandler::onGameMessage(transport::Message& message)
 void TienLenMessageHandler::onStartGame(transport::Message& message)
 {
     const auto table = SharedTableReader::readTable(message);
-    const int32_t interval = TurnClock::intervalFromByte(static_cast<uint8_t>(readByteField(message)));
+    const int32_t interval = readByteField(message);
     // A deal that arrives short is refused whole: no card is made up for it.
     std::vector<uint8_t> cards = message.readDataWithLength(kHandSize);
     const int32_t whoMoveFirst = message.readInt();

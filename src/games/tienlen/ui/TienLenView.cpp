@@ -8,7 +8,6 @@
 #include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
-#include "games/common/ui/StakeCaption.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/rules/CardUtils.h"
@@ -27,9 +26,6 @@
 #include <optional>
 
 namespace {
-
-// Between the cards shown at the top seat and the toolbar above them.
-constexpr double kShownTopGap = 4;
 
 std::string tienLenText(const char* key) { return Resources::getInstance().textOrEmpty(key); }
 
@@ -75,7 +71,6 @@ void TienLenView::autoSelect(std::span<const uint8_t> table, TienLenPlayer& play
 void TienLenView::viewDidLoad()
 {
     GameCardView::viewDidLoad();
-    StakeCaption::addOver(btnCuoc(), view());
     m_offsetLeft = 0;
     m_offsetRight = 0;
     m_availableScreenWidth = static_cast<int32_t>(tableWidth()) - m_offsetLeft - m_offsetRight;
@@ -95,7 +90,6 @@ void TienLenView::resetView()
     m_selectedCards.clear();
     m_myCardsInGame.clear();
     m_movedCard.reset();
-    m_moveSent = false;
 }
 
 // --- seats and the hand ---
@@ -194,11 +188,6 @@ void TienLenView::chiaBaiWithCards()
 
 void TienLenView::animateMyCards(const CardViews& cards)
 {
-    // A hand laid out again while the deal still runs (the user's play came
-    // back first) ends the deal: every card of it shows in its place, none is
-    // left hidden for a deal step that would look past the shorter hand.
-    cancelPreviousPerformRequests("chiabai");
-    m_indexCard = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(static_cast<int32_t>(cards.size()),
         static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
     const double top = screenHeight() - CardView::cardHeight();
@@ -209,7 +198,6 @@ void TienLenView::animateMyCards(const CardViews& cards)
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.083);
     for (const auto& card : cards) {
-        card->setHidden(false);
         card->setTransform(platform::AffineTransform::identity());
         card->setAlpha(1);
         card->setCenter({ x + CardView::cardWidth() / 2,
@@ -218,6 +206,16 @@ void TienLenView::animateMyCards(const CardViews& cards)
     }
     platform::View::commitAnimations();
     keepBubblesClearOfCards();
+}
+
+void TienLenView::endDeal()
+{
+    if (m_indexCard >= static_cast<int32_t>(m_myCardsInGame.size()))
+        return;
+    cancelPreviousPerformRequests("chiabai");
+    for (const auto& card : m_myCardsInGame)
+        card->setHidden(false);
+    m_indexCard = static_cast<int32_t>(m_myCardsInGame.size());
 }
 
 void TienLenView::sortWithCards(CardViews& cards)
@@ -256,11 +254,7 @@ bool TienLenView::isAvailableFiredCards()
         }
         m_forceMove3Bich = false;
     }
-    // Once the user's own move is shown the table keeps its type but forgets its
-    // cards, and a skip that clears the table sets the type to none: either way
-    // the user leads freely, and the rules are not asked about an empty table.
-    const bool freeLead = m_currentCardsValue.empty() || m_currentCardsType == games::CardUtils::kNone;
-    if (!m_currentCards.empty() && !freeLead
+    if (!m_currentCards.empty()
         && !mayPlay(m_selectedCards, m_selectedCardsType, m_currentCardsValue, m_currentCardsType)) {
         showChatWithSeat(4, tienLenText("VURO_notSameOrSmaller"));
         return false;
@@ -270,23 +264,9 @@ bool TienLenView::isAvailableFiredCards()
 
 bool TienLenView::fireMyCards()
 {
-    // One play is one request: a second tap before the table answers would send
-    // the same cards again, and the server refuses them.
-    if (m_moveSent) {
-        platform::Log::print("a move is already on its way; the play is not sent again");
-        return false;
-    }
-    // The play button may still read "fire" for a selection that was never
-    // classified (after a skip that cleared the table): classify it now and send
-    // no selection that is no combination.
-    if (!checkValidSelectedCards()) {
-        platform::Log::print("a selection that is no combination is not played");
-        return false;
-    }
     if (!isAvailableFiredCards())
         return false;
     performIntent("play cards", m_intents.onPlayCards, std::span<const uint8_t>(m_selectedCards));
-    m_moveSent = true;
     return true;
 }
 
@@ -427,6 +407,7 @@ void TienLenView::finishMoveInsideHand()
             cards.erase(it);
             const auto at = static_cast<size_t>(m_indexToMove);
             cards.insert(at < cards.size() ? cards.begin() + static_cast<std::ptrdiff_t>(at) : cards.end(), m_movedCard);
+            endDeal();
             me->setCards(std::move(cards));
             m_myCardsInGame = myHand();
         }
@@ -491,60 +472,23 @@ void TienLenView::animateFiredCards(const CardViews& cards, int32_t seat)
     flyCardsToTable(cards, start);
 }
 
-// The cards a player shows at the end fly from his seat to a small fan beside
-// it, clear of the other seats and of the cards on the table.
+// The cards a player shows at the end fly as a play does, without its sound,
+// the user's from the bottom middle whatever the last drop left, to lie under
+// the last combination.
 void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
 {
-    const auto blockOf = [this](int32_t at) {
-        std::optional<platform::Rect> block;
-        for (const std::shared_ptr<platform::View>& part : { std::shared_ptr<platform::View>(ava(at)),
-                 std::shared_ptr<platform::View>(okMark(at)) }) {
-            if (part)
-                block = block ? block->unionWith(part->frame()) : part->frame();
-        }
-        return block;
-    };
-    TienLenTableGeometry::ShownRowInput input;
-    input.seat = seat;
-    input.count = static_cast<int32_t>(cards.size());
-    input.seatBlock = blockOf(seat).value_or(platform::Rect {});
-    input.under = input.seatBlock.maxY();
-    for (const auto& label : { lblName(seat), lblMoney(seat) }) {
-        if (label && !label->isHidden() && !label->text().empty())
-            input.under = std::max(input.under, label->frame().maxY());
-    }
-    input.card = CardView::cardSize();
-    input.window = view().bounds();
-    // Clear of the toolbar's buttons and the stake.
-    for (const char* name : { "btnCuoc", "btnExit", "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
-        if (auto button = outletNamed(name); button && !button->isHidden())
-            input.topLimit = std::max(input.topLimit, button->frame().maxY() + kShownTopGap);
-    }
-    if (imgBoard() && !imgBoard()->isHidden()) {
-        const double rim = imgBoard()->borderWidth();
-        input.felt = imgBoard()->frame().insetBy(rim, rim);
-    }
-    for (int32_t other = 0; other < 4; ++other) {
-        if (other == seat)
-            continue;
-        if (auto block = blockOf(other); block && ava(other) && !ava(other)->isHidden())
-            input.obstacles.push_back(*block);
-    }
-    for (const auto& subview : view().subviews()) {
-        auto card = std::dynamic_pointer_cast<CardView>(subview);
-        if (card && !card->isHidden() && std::ranges::find(cards, card) == cards.end())
-            input.obstacles.push_back(card->frame());
-    }
-    const auto row = TienLenTableGeometry::shownRow(input);
     const platform::Point start = TienLenTableGeometry::seatStart(seat, tableWidth(), screenHeight());
-    for (size_t i = 0; i < cards.size(); ++i)
-        flyCard(*cards[i], start, row.centre(static_cast<int32_t>(i)), row.scale);
+    const auto count = static_cast<int32_t>(cards.size());
+    for (int32_t i = 0; i < count; ++i) {
+        flyCard(*cards[static_cast<size_t>(i)], start,
+            TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), true));
+    }
     keepBubblesClearOfCards();
 }
 
-// A card flies from `start` to `centre` at `scale`, under the bubbles and the
-// money texts, and no longer takes touches.
-void TienLenView::flyCard(CardView& card, platform::Point start, platform::Point centre, double scale)
+// A card flies from `start` to `centre`, under the bubbles and the money
+// texts, and no longer takes touches.
+void TienLenView::flyCard(CardView& card, platform::Point start, platform::Point centre)
 {
     card.setCenter(start);
     const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
@@ -554,8 +498,6 @@ void TienLenView::flyCard(CardView& card, platform::Point start, platform::Point
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.2);
-    if (scale != 1.0)
-        card.setTransform(platform::AffineTransform::scale(scale, scale));
     card.setCenter(centre);
     platform::View::commitAnimations();
     card.setUserInteractionEnabled(false);
@@ -568,9 +510,7 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start)
     const auto count = static_cast<int32_t>(cards.size());
     for (int32_t i = 0; i < count; ++i) {
         flyCard(*cards[static_cast<size_t>(i)], start,
-            TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), false,
-                static_cast<int32_t>(CardView::cardWidth()), TienLenTableGeometry::sideSeatMargin(Util::isPad())),
-            1.0);
+            TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight()));
     }
     keepBubblesClearOfCards();
 }
@@ -595,12 +535,6 @@ std::optional<std::string> TienLenView::startTitleForKind(int32_t kind) const
 
 void TienLenView::setKindOfStart(int32_t kind)
 {
-    // Every toggle of a card asks for the play or skip title again; retitling the
-    // button costs far more than the classification, so an unchanged one stays.
-    const bool playOrSkip = kind == kPlay || kind == kSkip;
-    if (isStartGame() && playOrSkip && kind == m_kindOfStart)
-        return;
-    m_kindOfStart = kind;
     // During a game the turn decides whether the button shows; the title follows
     // the selection at every toggle, also outside the user's turn.
     const bool hidden = btnStart() && btnStart()->isHidden();
@@ -695,7 +629,6 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
     setIsStartGame(true);
     setIsGameEnd(false);
     m_forceMove3Bich = false;
-    m_moveSent = false;
     m_endPoint = TienLenTableGeometry::seatStart(0, tableWidth(), screenHeight());
     const int32_t me = signedInUserId();
     if (isFirstMatch()) {
@@ -716,7 +649,6 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
         if (!record)
             continue;
         record->setFinishPosition(-1);
-        restorePlaceMarks();
         if (record->IDDB() == me) {
             if (auto seat = std::dynamic_pointer_cast<TienLenPlayer>(record))
                 seat->setCards(games::SeatCards::CardList(dealt.begin(), dealt.end()));
@@ -737,12 +669,12 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
 void TienLenView::moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove)
 {
     m_forceMove3Bich = false;
-    m_moveSent = false;
     const int32_t me = signedInUserId();
     if (whoMove == me) {
         if (auto record = myRecord())
             record->removeCards(cards);
         m_focusedCardIndex = 0;
+        endDeal();
         m_myCardsInGame = myHand();
         paintMyCards(m_myCardsInGame, false, false);
         setCurrentCardsWithCardIDs(cards, 0);
@@ -772,7 +704,6 @@ void TienLenView::skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurre
         bubble = 0;
     }
     showChatWithSeat(bubble, getPlayerNameFromID(whoSkip).empty() ? tienLenText("VURO_exitBoard") : tienLenText("VURO_skip"));
-    m_moveSent = false;
     setCurrentPlayer(nextMove);
     if (clearCurrentCards) {
         for (const auto& card : m_currentCards)
@@ -782,9 +713,8 @@ void TienLenView::skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurre
     }
     if (nextMove == me) {
         Util::callRung();
-        // Titled by the selection's type, not its size, so that the play button
-        // never offers a selection that is no combination.
-        checkValidSelectedCards();
+        auto me = myRecord();
+        setKindOfStart(me && !me->getSelectedCardsValue().empty() ? kPlay : kSkip);
         showMainButton(true);
     } else {
         showMainButton(false);
@@ -795,35 +725,26 @@ void TienLenView::skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurre
 void TienLenView::moveErrorWithInfo(const std::string& info)
 {
     Util::callRung();
-    m_moveSent = false;
     setCurrentPlayer(signedInUserId());
     showChatWithSeat(0, info);
 }
 
 void TienLenView::finishWithWho(int32_t whoFinish, int8_t position, int32_t, int32_t exp)
 {
-    // The table has a picture for each of its four places and no other.
-    if (position < 0 || position >= kFinishPlaces) {
-        platform::Log::format("finishing place %d of user %d is outside the table's %d places; ignored", position,
-            whoFinish, kFinishPlaces);
-        return;
-    }
     Util::callRung();
     const int32_t seat = getSeatFromID(whoFinish);
     if (seat >= 0) {
         auto record = playerAtSeat(seat);
         record->setFinishPosition(position);
         record->setIsReady(false);
-        // Both values come from the server: add them in 64 bits and keep the sum
-        // within the record's range.
+        // Both values come from the server: added in 64 bits, a sum past the
+        // record's range stays at its top rather than overflowing.
         const int64_t total = static_cast<int64_t>(record->exp()) + exp;
         record->setExp(static_cast<int32_t>(std::clamp<int64_t>(total, 0, std::numeric_limits<int32_t>::max())));
         setSeatInfoWithSeat(seat, record);
         setImagePositionWithPosition(position, seat);
     }
-    // The place replaces the skips still shown or waiting in the player's
-    // bubble, which would otherwise run on in one long line with it.
-    showResultWithSeat(seat >= 0 ? seat : 4, Util::format("%@ %d", { tienLenText("VURO_goad"), position + 1 }));
+    showChatWithSeat(seat >= 0 ? seat : 4, Util::format("%@ %d", { tienLenText("VURO_goad"), position + 1 }));
 }
 
 void TienLenView::setImagePositionWithPosition(int32_t position, int32_t seat)
@@ -833,30 +754,6 @@ void TienLenView::setImagePositionWithPosition(int32_t position, int32_t seat)
         return;
     mark->setImage(platform::Image::namedOrStandIn(Util::format("p%d.png", { position })));
     mark->setHidden(false);
-    // On the phone the place's word reads only on a larger medal: it grows
-    // away from the seat's avatar, inside the window.
-    auto& layout = m_markLayout.at(static_cast<size_t>(seat));
-    if (!layout)
-        layout = mark->frame();
-    const auto avatar = ava(seat);
-    if (Util::isPad() || !avatar)
-        return;
-    const platform::Rect home = *layout;
-    const double side = TienLenTableGeometry::kPlaceMarkPhone;
-    const double x = home.midX() < avatar->frame().midX() ? home.maxX() - side : home.minX();
-    const platform::Rect window = view().bounds();
-    const double y = std::clamp(home.midY() - side / 2, window.minY(), window.maxY() - side);
-    mark->setFrame({ x, y, side, side });
-}
-
-void TienLenView::restorePlaceMarks()
-{
-    for (int32_t seat = 0; seat < 4; ++seat) {
-        auto& layout = m_markLayout.at(static_cast<size_t>(seat));
-        if (auto mark = okMark(seat); mark && layout)
-            mark->setFrame(*layout);
-        layout.reset();
-    }
 }
 
 void TienLenView::updateMoneyForPlayer(int32_t userId, int32_t amount)
@@ -871,10 +768,6 @@ void TienLenView::updateMoneyForPlayer(int32_t userId, int32_t amount)
         if (record && record->IDDB() == userId && userId != -1) {
             record->addMoney(amount);
             setSeatInfoWithSeat(seat, record);
-            // The money of a game's end comes after the places: the seat keeps
-            // its place until the table is cleared.
-            if (isGameEnd() && record->finishPosition() >= 0 && record->finishPosition() < kFinishPlaces)
-                setImagePositionWithPosition(record->finishPosition(), seat);
             return;
         }
     }
@@ -898,7 +791,6 @@ void TienLenView::stopGame()
 {
     Util::callRung();
     createBottomMenu(4);
-    m_moveSent = false;
     GameCardView::stopGame();
     if (progressTimer())
         progressTimer()->setHidden(true);
@@ -946,5 +838,4 @@ void TienLenView::resetCard(int32_t clearCards)
         if (record)
             record->setFinishPosition(-1);
     }
-    restorePlaceMarks();
 }

@@ -7,7 +7,6 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
-#include <array>
 #include <optional>
 
 #include <cstdint>
@@ -98,8 +97,6 @@ public:
     CardViews myHand() const;
 
     static constexpr double kDealStepSeconds = 0.1;
-    // The finishing places, first to fourth, that the table has a mark for.
-    static constexpr int8_t kFinishPlaces = 4;
     static constexpr int32_t kDefaultTurnSeconds = 20;
 
 protected:
@@ -130,8 +127,7 @@ private:
     // A card of this table, which it tells of the user's toggles.
     std::shared_ptr<CardView> handCard(int8_t id);
     std::shared_ptr<TienLenPlayer> myRecord() const;
-    // The bottom edge of the user's hand: over the seat row on the phone, on
-    // the table inside its rim on the tablet.
+    // The display seat of a player, 4 (the system bubble) for one seated nowhere.
     int32_t seatOf(int32_t userId) const;
     void bringBubblesToFront(int32_t last);
     void removeCardViews();
@@ -140,16 +136,15 @@ private:
     void showAboveMenuButtons(bool shown);
     void animateEndedCards(const CardViews& cards, int32_t seat);
     void flyCardsToTable(const CardViews& cards, platform::Point start);
-    void flyCard(CardView& card, platform::Point start, platform::Point centre, double scale);
+    void flyCard(CardView& card, platform::Point start, platform::Point centre);
     std::shared_ptr<CardView> cardUnder(platform::Point point, bool grownBelow, const CardView* except) const;
     void finishMoveInsideHand();
+    // Shows at once every card the deal has not reached yet. A hand that
+    // loses or reorders cards under a running deal would move a card the deal
+    // has not shown below its cursor, where no step shows it.
+    void endDeal();
     void showOwnerSetUp();
     void followFingerWithSelection(platform::Point point);
-    // The seats' marks back at their places in the layout, where a finishing
-    // place had grown them.
-    void restorePlaceMarks();
-    // Shows each opponent's stack of backs by his seat, with what he holds
-    // (during the deal, what has been dealt so far).
     // Whether another player is seated and every other one seated is ready.
     bool othersAllReady() const;
 
@@ -165,8 +160,6 @@ private:
     bool m_isSelecting = false;
 
     int32_t m_focusedCardIndex = -1;
-    // The layout's frame of each seat's mark while it shows a place.
-    std::array<std::optional<platform::Rect>, 4> m_markLayout {};
     std::vector<uint8_t> m_currentCardsValue;
     int8_t m_currentCardsType = -1;
     CardViews m_currentCards;
@@ -176,8 +169,6 @@ private:
     int8_t m_selectedCardsType = -1;
     bool m_isFlying = false;
     bool m_forceMove3Bich = false;
-    // The user's play was sent and the table has not answered it yet.
-    bool m_moveSent = false;
     int32_t m_availableScreenWidth = 0;
     int32_t m_offsetLeft = 0;
     int32_t m_offsetRight = 0;
@@ -185,7 +176,6 @@ private:
     int32_t m_posXCard = 0;
     int32_t m_indexCard = 0;
     bool m_waitToPlayNextSound = false;
-    int32_t m_kindOfStart = -1;
     SecondButton m_secondButton = SecondButton::Settings;
     std::shared_ptr<platform::ViewController> m_menuSetup;
 };

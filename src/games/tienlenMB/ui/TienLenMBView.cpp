@@ -3,8 +3,7 @@
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlenMB/rules/CardMBUtils.h"
 
-// Its own file takes in the southern table's layout whole.
-TienLenMBView::TienLenMBView() : TienLenView("TienLenMBView") { }
+TienLenMBView::TienLenMBView() : TienLenView("TienLenView") { }
 
 void TienLenMBView::sortIds(std::span<uint8_t> ids) const { games::CardMBUtils::sort(ids); }
 

@@ -37,24 +37,38 @@ protected:
     }
 };
 
-TEST_F(TienLenFaultsTest, AfterASkipThatClearsTheTableASelectionOfNoTypeIsNotPlayed)
+// After a skip the main button is titled by the size of the selection alone:
+// "VURO_skip" with nothing selected, "VURO_fire" with anything, even two cards
+// that make no combination; the table was cleared, so the play goes out and the
+// server judges it.
+TEST_F(TienLenFaultsTest, AfterASkipTheMainButtonIsTitledByTheSizeOfTheSelection)
 {
-    dealWithCuongFirst();
-    deliver(moveReply(kCuong, { 2 }, kAn), [&] { return table->currentCards().size() == 1; });
-    // Two cards of different ranks: no combination.
-    tapCard(0);
-    tapCard(3);
-    deliver(skipReply(kAn, kMe, true), [&] { return table->currentPlayer() == kMe; });
-    EXPECT_TRUE(mainButtonShown());
-    EXPECT_EQ(mainTitle(), text("VURO_skip"));
-
-    EXPECT_FALSE(table->fireMyCards());
+    struct Case {
+        const char* what;
+        std::vector<size_t> taps;
+        const char* title;
+    };
+    const Case cases[] = {
+        { "nothing selected", {}, "VURO_skip" },
+        { "two cards of different ranks", { 0, 3 }, "VURO_fire" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dealWithCuongFirst();
+        deliver(moveReply(kCuong, { 2 }, kAn), [&] { return table->currentCards().size() == 1; });
+        for (size_t index : c.taps)
+            tapCard(index);
+        deliver(skipReply(kAn, kMe, true), [&] { return table->currentPlayer() == kMe; });
+        EXPECT_TRUE(mainButtonShown());
+        EXPECT_EQ(mainTitle(), text(c.title));
+    }
     tapMainButton();
-    EXPECT_TRUE(driver.visibleAlert());
-    EXPECT_FALSE(server.sentBeforeBarrier(TienLenService::CS_MOVE));
+    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 2, 5, 2, 0, 15 }));
 }
 
-TEST_F(TienLenFaultsTest, AfterTheUsersOwnMoveTheTableLeadsFreely)
+// Once the user's own move is shown the table keeps its type and forgets its
+// ids: a play tested against it, with the table not cleared, is refused.
+TEST_F(TienLenFaultsTest, AfterTheUsersOwnMoveThePlayIsTestedAgainstTheTableWithoutIds)
 {
     dealWithCuongFirst();
     deliver(moveReply(kCuong, { 2 }, kMe), [&] { return table->currentPlayer() == kMe; });
@@ -65,7 +79,6 @@ TEST_F(TienLenFaultsTest, AfterTheUsersOwnMoveTheTableLeadsFreely)
     EXPECT_TRUE(table->currentCardsValue().empty());
     EXPECT_EQ(table->currentCardsType(), 0);
 
-    // Both others pass without the server clearing the table: the user leads.
     deliver(skipReply(kAn, kCuong, false), [&] { return table->currentPlayer() == kCuong; });
     deliver(skipReply(kCuong, kMe, false), [&] { return table->currentPlayer() == kMe; });
     const Ids hand = handIds();
@@ -74,7 +87,8 @@ TEST_F(TienLenFaultsTest, AfterTheUsersOwnMoveTheTableLeadsFreely)
     tapCard(static_cast<size_t>(nine + 1));
     EXPECT_EQ(mainTitle(), text("VURO_fire"));
     tapMainButton();
-    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 2, 5, 2, 24, 25 }));
+    EXPECT_TRUE(bubbleSays(4, text("VURO_notSameOrSmaller")));
+    EXPECT_EQ(server.sentBeforeBarrier(TienLenService::CS_MOVE), 0u);
 }
 
 TEST_F(TienLenFaultsTest, CardListsThatArriveShortAreRefusedWhole)
@@ -144,10 +158,9 @@ TEST_F(TienLenFaultsTest, TheMoveRequestCarriesTheCountAndTheIdsInOrder)
     EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 0x02, 0x05, 0x03, 0x03, 0x10, 0x11 }));
 }
 
-// A finishing place comes as one byte; the table marks the first to the fourth
-// place only. Any other is logged and changes nothing: no mark, no experience,
-// no line in the bubble, and the player's record keeps its place.
-TEST_F(TienLenFaultsTest, AFinishingPlaceOutsideTheFourIsLoggedAndChangesNothing)
+// A finishing place comes as one byte and is shown as it comes: the picture
+// "p%d.png" of the place and "%@ %d" of "VURO_goad" and the place + 1.
+TEST_F(TienLenFaultsTest, AFinishingPlaceIsShownAsItComes)
 {
     joinTable(kSouthern);
     const auto cuong = [&]() -> std::shared_ptr<Player> {
@@ -157,27 +170,20 @@ TEST_F(TienLenFaultsTest, AFinishingPlaceOutsideTheFourIsLoggedAndChangesNothing
         return nullptr;
     };
     ASSERT_NE(cuong(), nullptr);
-    const int32_t exp = cuong()->exp();
-    const int8_t place = cuong()->finishPosition();
-    const auto bubbles = table->chatPlayers();
-    const bool markHidden = table->okMark(2)->isHidden();
-    const auto markImage = table->okMark(2)->image();
-    for (const int8_t position : { int8_t { 4 }, int8_t { 5 }, int8_t { 127 }, int8_t { -1 }, int8_t { -128 } }) {
-        const std::string line = "finishing place " + std::to_string(position) + " of user " + std::to_string(kCuong);
-        deliver(finishReply(kCuong, position, 10), [&] { return log.contains(line); });
-        EXPECT_EQ(table->okMark(2)->isHidden(), markHidden) << int(position);
-        EXPECT_EQ(table->okMark(2)->image(), markImage) << int(position);
-        EXPECT_EQ(cuong()->exp(), exp) << int(position);
-        EXPECT_EQ(cuong()->finishPosition(), place) << int(position);
-        EXPECT_EQ(table->chatPlayers(), bubbles) << int(position);
-        EXPECT_FALSE(bubbleShown(2)) << int(position);
+    struct Case {
+        int8_t place;
+        const char* picture;
+        int shown;
+    };
+    const Case cases[] = { { 3, "p3.png", 4 }, { 4, "p4.png", 5 }, { -1, "p-1.png", 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.place));
+        deliver(finishReply(kCuong, c.place, 10), [&] { return cuong()->finishPosition() == c.place; });
+        EXPECT_FALSE(table->okMark(2)->isHidden());
+        ASSERT_NE(table->okMark(2)->image(), nullptr);
+        EXPECT_EQ(table->okMark(2)->image()->name(), c.picture);
+        EXPECT_TRUE(bubbleSays(2, text("VURO_goad") + " " + std::to_string(c.shown)));
     }
-    // The last place the table has is marked as before.
-    deliver(finishReply(kCuong, 3, 10), [&] { return cuong()->finishPosition() == 3; });
-    EXPECT_FALSE(table->okMark(2)->isHidden());
-    ASSERT_NE(table->okMark(2)->image(), nullptr);
-    EXPECT_EQ(table->okMark(2)->image()->name(), "p3.png");
-    EXPECT_EQ(cuong()->exp(), exp + 10);
 }
 
 } // namespace
