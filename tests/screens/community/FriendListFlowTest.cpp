@@ -239,6 +239,7 @@ TEST_F(FriendListFlowTest, FindingAndAddingAFriendAndSendingFeedback)
     openMenu();
     driver.tap(*driver.outlet(*friends, "btnAddfriend"));
     settle();
+    EXPECT_EQ(adding.txtName()->placeholder(), "") << "the nick field carries no hint";
     driver.typeInto(*adding.txtName(), "abc");
     driver.pressReturn();
     settle();
