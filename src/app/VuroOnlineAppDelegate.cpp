@@ -275,6 +275,10 @@ void VuroOnlineAppDelegate::willShowViewController(
         hideBar();
     if (m_imgBG)
         m_imgBG->setImage(platform::Image::namedOrStandIn(traits.background));
+    // From here on the screen coming in answers the menu button: a tap while it
+    // slides in must not open the menu of the screen going away, which would
+    // leave the shared button telling "open" over the new screen's closed menu.
+    bindMenuButton(screen);
 }
 
 void VuroOnlineAppDelegate::didShowViewController(

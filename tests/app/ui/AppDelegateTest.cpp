@@ -208,26 +208,6 @@ TEST_F(AppDelegateTest, TheMenuButtonReachesOnlyTheScreenOnTop)
     EXPECT_EQ(delegate->btnMenu()->tag(), 1) << "the side menu is open";
 }
 
-TEST_F(AppDelegateTest, TheMenuButtonPassesToTheNewScreenOnlyOnceItIsShown)
-{
-    launch();
-    auto first = pushPlain();
-    auto second = std::make_shared<PlainScreen>();
-    navigation->pushViewController(second, true);
-    advance(0.05);
-    ASSERT_EQ(navigation->topViewController(), second.get());
-    ASSERT_FALSE(second->isVisible()) << "the push is still sliding in";
-
-    driver->tap(*delegate->btnMenu());
-    EXPECT_EQ(second->menuCalls, 0) << "the screen sliding in does not answer yet";
-
-    advance(1.0);
-    const int before = first->menuCalls;
-    driver->tap(*delegate->btnMenu());
-    EXPECT_EQ(second->menuCalls, 1);
-    EXPECT_EQ(first->menuCalls, before);
-}
-
 TEST_F(AppDelegateTest, TheBackButtonPopsTheTopScreen)
 {
     launch();
