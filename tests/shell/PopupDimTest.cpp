@@ -1,12 +1,12 @@
 #include "app/ScreenRegistry.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/View.h"
 #include "support/MainLoopTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -20,10 +20,31 @@ protected:
     ~PopupDimTest() override { Device::setIdiom(Device::Idiom::Phone); }
 };
 
+// How dark a popup makes the screen behind its panel: its layer's colour and
+// any tinted backdrop that covers the whole layer, laid one over the other.
+double darkening(platform::View& layer, double& brightness)
+{
+    double seen = 1;
+    brightness = 0;
+    auto lay = [&](const platform::Color& colour) {
+        seen *= 1 - colour.a;
+        brightness = std::max(brightness, colour.a > 0 ? (colour.r + colour.g + colour.b) / 3 : 0.0);
+    };
+    lay(layer.backgroundColor());
+    const platform::Size whole = layer.bounds().size;
+    for (const auto& child : layer.subviews()) {
+        const platform::Rect frame = child->frame();
+        if (!child->isHidden() && frame.minX() <= 0 && frame.minY() <= 0 && frame.maxX() >= whole.width
+            && frame.maxY() >= whole.height)
+            lay(child->backgroundColor());
+    }
+    return 1 - seen;
+}
+
 // Every popup, built from its own layout file on the phone and the tablet and
-// shown over a screen, darkens that screen only as far as its layout does: the
-// popup base lays nothing of its own over the screen.
-TEST_F(PopupDimTest, NoPopupDarkensTheScreenBeyondWhatItsLayoutDraws)
+// shown over a screen, darkens that screen once: nothing behind it reads as if it
+// were part of the popup, and what lies behind is not blacked out either.
+TEST_F(PopupDimTest, EveryPopupDimsWhatLiesBehindItOnce)
 {
     std::set<std::string> shown;
     for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
@@ -37,10 +58,13 @@ TEST_F(PopupDimTest, NoPopupDarkensTheScreenBeyondWhatItsLayoutDraws)
             shown.insert(className);
             auto owner = std::make_shared<platform::View>(platform::Rect {{0, 0}, Device::screenSize()});
             owner->addSubview(popup->rootView());
-            const platform::Color drawn = popup->view().backgroundColor();
             popup->slideIn();
             advance(0.5);
-            EXPECT_EQ(popup->view().backgroundColor(), drawn);
+            double brightness = 0;
+            const double dark = darkening(popup->view(), brightness);
+            EXPECT_GE(dark, 0.3) << "the screen behind shows through as if undimmed";
+            EXPECT_LE(dark, 0.6) << "the screen behind is dimmed twice over";
+            EXPECT_LE(brightness, 0.2) << "the layer over the screen lightens it";
         }
     }
     // Among them the shop's, the lottery's and the lobby's popups, and the table's chat.

@@ -63,17 +63,6 @@ protected:
     std::shared_ptr<platform::View> owner;
 };
 
-// The layer that holds the panel is left as it is: clear, over the owner's view.
-TEST_F(PopupTest, TheLayerBehindThePanelIsLeftClear)
-{
-    Popup<CustomUIActionSheetViewController> first(100);
-    Popup<CustomUIActionSheetViewController2> second(100);
-    show(first);
-    show(second);
-    EXPECT_TRUE(first.view().backgroundColor().isClear());
-    EXPECT_TRUE(second.view().backgroundColor().isClear());
-}
-
 TEST_F(PopupTest, APanelMovesInFromUnderTheTopBarToTheMiddleAndOutAgain)
 {
     Popup<CustomUIActionSheetViewController> popup(100);
