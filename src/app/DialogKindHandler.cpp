@@ -238,8 +238,6 @@ void DialogKindHandler::leaveTable()
     }
     if (ScreenStack* screens = m_controller.m_screens) {
         screens->popTopScreen();
-        if (table)
-            screens->showRoomOnBoardGrid(table->roomId);
         if (screens->isServerInfoHidden())
             screens->showWindowTitle();
     }

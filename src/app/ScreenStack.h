@@ -2,7 +2,6 @@
 
 #include "app/ScreenRegistry.h"
 
-#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -17,9 +16,6 @@ public:
     virtual void popTopScreen() = 0;
     // Makes a screen of `className` (ScreenRegistry) and pushes it, animated.
     virtual void pushScreen(std::string_view className) = 0;
-    // After a table was left: the board grid, when it is the screen on top now,
-    // shows the boards of that table's room.
-    virtual void showRoomOnBoardGrid(int8_t roomId) = 0;
 
     // Top bar: whether the notice label is hidden, and showing the title label.
     virtual bool isServerInfoHidden() = 0;

@@ -248,90 +248,21 @@ void UIController::onConnectOK()
         m_lobby->getInfoWithKey(2);
 }
 
-// Dialog kinds.
-//
-// A kind belongs to the dialog it was stored for, never to the next one: a kind
-// stored just before a dialog (or, for a dialog raised without one, just after
-// it within the same turn of the main loop) is that dialog's; a kind stored with
-// no dialog in its turn lapses; a dialog raised without a kind only informs, and
-// its buttons do nothing. So a notice raised over an open question, or a notice
-// that follows a kind stored for nothing, never runs another question's action.
-// A notice with one button takes only the kinds made for one button: a question's
-// kind stored before a notice (the present notices store the avatar purchase's)
-// leaves the notice informing only.
-
-uint64_t UIController::currentTurn() { return platform::RunLoop::main().turn(); }
-
-namespace {
-
-bool kindFitsButtons(int kind, bool hasCancel, bool hasOK)
-{
-    if (hasCancel && hasOK)
-        return true;
-    if (hasOK)
-        return kind == DLG_KICKED || kind == DLG_FRIEND_ADDED || kind == DLG_PURCHASE_DONE
-            || kind == DLG_PENDING_RECEIPT_DONE;
-    if (hasCancel)
-        return kind == DLG_SIGNING_IN || kind == DLG_REGISTERING;
-    return false;
-}
-
-} // namespace
-
-void UIController::bindKind(OpenDialog& dialog, int kind)
-{
-    if (kind == DLG_NONE || kindFitsButtons(kind, dialog.hasCancel, dialog.hasOK)) {
-        dialog.kind = kind;
-        return;
-    }
-    platform::Log::format("Dialog kind %d is a question's; this notice only informs", kind);
-    dialog.kind = DLG_NONE;
-}
+// Dialog kinds. One kind is stored at a time, and it is the kind of whatever
+// dialog is answered next: a dialog raised over an open question (a match
+// report, a notice) takes over the question's kind.
 
 void UIController::setOkValue(int kind)
 {
-    auto& self = getInstance();
     platform::Log::format("Value: %d", kind);
-    const uint64_t turn = currentTurn();
-    if (self.m_open && self.m_open->takesLateKind && self.m_open->turn == turn) {
-        self.bindKind(*self.m_open, kind);
-        return;
-    }
-    if (self.m_pending.turn != turn)
-        self.m_pending = {};
-    self.m_pending.kind = kind;
-    self.m_pending.turn = turn;
+    getInstance().m_okValue = kind;
 }
 
-int UIController::okValue()
-{
-    auto& self = getInstance();
-    if (self.m_pending.kind && self.m_pending.turn == currentTurn())
-        return *self.m_pending.kind;
-    return self.m_open ? self.m_open->kind : DLG_NONE;
-}
+int UIController::okValue() { return getInstance().m_okValue; }
 
-void UIController::setObject(DialogObject object)
-{
-    auto& self = getInstance();
-    const uint64_t turn = currentTurn();
-    if (self.m_open && self.m_open->takesLateKind && self.m_open->turn == turn) {
-        self.m_open->object = std::move(object);
-        return;
-    }
-    if (self.m_pending.turn != turn)
-        self.m_pending = {};
-    self.m_pending.object = std::move(object);
-    self.m_pending.turn = turn;
-}
+void UIController::setObject(DialogObject object) { getInstance().m_object = std::move(object); }
 
-UIController::DialogObject UIController::object()
-{
-    auto& self = getInstance();
-    if (self.m_pending.object && self.m_pending.turn == currentTurn())
-        return *self.m_pending.object;
-    return self.m_open ? self.m_open->object : DialogObject {};
-}
+UIController::DialogObject UIController::object() { return getInstance().m_object; }
 
 void UIController::setKinkOfDialog(int marker) { getInstance().m_kindOfDialog = marker; }
 int UIController::kindOfDialog() { return getInstance().m_kindOfDialog; }
@@ -346,28 +277,17 @@ void UIController::closeDialog()
 
 void UIController::closeDialogOfKind(int kind)
 {
-    const auto& open = getInstance().m_open;
-    if (open && open->kind == kind)
+    auto& self = getInstance();
+    if (self.m_open && self.m_okValue == kind)
         closeDialog();
 }
 
 void UIController::raise(DialogPresenter::Dialog dialog)
 {
     closeDialog();
-    const uint64_t turn = currentTurn();
     OpenDialog open;
     open.id = m_nextDialogId++;
-    open.turn = turn;
-    open.hasCancel = dialog.cancelTitle.has_value();
-    open.hasOK = dialog.okTitle.has_value();
-    const bool fresh = m_pending.turn == turn;
-    if (fresh && m_pending.kind)
-        bindKind(open, *m_pending.kind);
-    else
-        open.takesLateKind = true;
-    if (fresh && m_pending.object)
-        open.object = std::move(*m_pending.object);
-    m_pending = {};
+    open.asks = dialog.cancelTitle.has_value() && dialog.okTitle.has_value();
     dialog.id = open.id;
     m_open = std::move(open);
     if (m_presenter)
@@ -440,20 +360,37 @@ void UIController::turnInviteOff()
         texts.textOrEmpty("VURO_yes"));
 }
 
+namespace {
+
+// The purchases that a notice may find stored (the present notices store the
+// avatar purchase's kind; a withdrawn invitation leaves the item purchase's):
+// they spend the user's money, so only a question the user answered runs them.
+bool spendsMoney(int kind) { return kind == DLG_BUY_AVATAR || kind == DLG_BUY_ITEM; }
+
+} // namespace
+
 void UIController::onDialogButton(uint64_t dialogId, bool cancel)
 {
     if (!m_open || m_open->id != dialogId) {
         platform::Log::format("Button of dialog %llu, which is no longer open", static_cast<unsigned long long>(dialogId));
         return;
     }
-    // The pressed dialog closes itself; its kind and context go with it.
-    OpenDialog pressed = std::move(*m_open);
+    const OpenDialog pressed = std::move(*m_open);
     m_open.reset();
+    const int kind = m_okValue;
+    const DialogObject object = m_object;
     DialogKindHandler handler(*this);
-    if (cancel)
-        handler.onCancel(pressed.kind, pressed.object);
-    else
-        handler.onOK(pressed.kind, pressed.object);
+    if (cancel) {
+        handler.onCancel(kind, object);
+        // Cancel on an invitation has stored the kind of its own next question.
+        if (kind == DLG_INVITATION)
+            return;
+    } else if (spendsMoney(kind) && !pressed.asks) {
+        platform::Log::format("Dialog kind %d is a purchase; this notice only informs", kind);
+    } else {
+        handler.onOK(kind, object);
+    }
+    m_okValue = DLG_NONE;
     if (!m_open && pressed.followedBy) {
         setOkValue(DLG_NONE);
         startOKDlg(*pressed.followedBy);

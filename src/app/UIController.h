@@ -120,7 +120,7 @@ public:
 
     // Dialogs. Each closes the open dialog first; at most one is shown.
     static void closeDialog();
-    // Closes the open dialog only when it was raised with `kind`: a question
+    // Closes the open dialog only while `kind` is the stored kind: a question
     // whose moment has passed (the turn it would skip is over).
     static void closeDialogOfKind(int kind);
     static void startOKDlg(const std::string& message);
@@ -151,32 +151,18 @@ public:
 private:
     friend class DialogKindHandler;
 
-    // A dialog on screen and the kind it was raised with.
+    // The dialog on screen.
     struct OpenDialog {
         uint64_t id = 0;
-        int kind = DLG_NONE;
-        DialogObject object;
-        // Raised without a kind: the kind stored in the same turn, right after it
-        // (the poker table does so), still becomes its own.
-        bool takesLateKind = false;
-        uint64_t turn = 0;
-        bool hasCancel = false;
-        bool hasOK = false;
+        // It has both a Cancel and an OK button: it asked the user.
+        bool asks = false;
         // The OK dialog shown once this one is answered.
         std::optional<std::string> followedBy;
-    };
-    // A kind (and its context) stored for the dialog about to be raised.
-    struct PendingKind {
-        std::optional<int> kind;
-        std::optional<DialogObject> object;
-        uint64_t turn = 0;
     };
 
     UIController();
     void createMusicPlayer(std::shared_ptr<platform::SoundBackend> backend);
     void raise(DialogPresenter::Dialog dialog);
-    void bindKind(OpenDialog& dialog, int kind);
-    static uint64_t currentTurn();
     void storeMailbox();
 
     mutable std::mutex m_mutex;
@@ -199,7 +185,8 @@ private:
 
     // Dialogs live on the main thread only.
     std::optional<OpenDialog> m_open;
-    PendingKind m_pending;
+    int m_okValue = 0;
+    DialogObject m_object;
     int m_kindOfDialog = 0;
     uint64_t m_nextDialogId = 1;
 

@@ -207,23 +207,7 @@ void VuroOnlineAppDelegate::buildTopBar()
     m_lblServerInfo->setFont(platform::Font::boldSystemFont(kBarTextSize));
     m_lblServerInfo->setHidden(true);
     m_lblServerInfo->setOutletName("lblServerInfo");
-    // The notice scrolls in a strip of the bar between the back button and the
-    // menu button, so its text never runs under either button's picture; the
-    // strip narrows to leave the title and the balance in sight (layoutBar).
-    m_tickerStrip = std::make_shared<platform::View>(
-        platform::Rect{button, 0, width - button - button, height});
-    m_tickerStrip->setBackgroundColor(platform::Color::clear());
-    m_tickerStrip->setClipsToBounds(true);
-    m_tickerStrip->setUserInteractionEnabled(false);
-    m_tickerStrip->addSubview(m_lblServerInfo);
-    m_tickerBand = std::make_shared<platform::View>(m_tickerStrip->frame());
-    m_tickerBand->setBackgroundColor(platform::Color::rgb(6, 16, 40, 0.85));
-    m_tickerBand->setBorderColor(platform::Color::rgb(242, 198, 73));
-    m_tickerBand->setBorderWidth(1);
-    m_tickerBand->setUserInteractionEnabled(false);
-    m_tickerBand->setHidden(true);
-    m_viewTopBar->addSubview(m_tickerBand);
-    m_viewTopBar->addSubview(m_tickerStrip);
+    m_viewTopBar->addSubview(m_lblServerInfo);
     const double balanceWidth = platform::Device::isPad() ? kTabletBalanceWidth : kBalanceWidth;
     m_lblBalance = std::make_shared<platform::Label>(
         platform::Rect{width - button - balanceWidth - 4, 0, balanceWidth, height});
@@ -292,7 +276,8 @@ void VuroOnlineAppDelegate::willShowViewController(
     if (m_imgBG)
         m_imgBG->setImage(platform::Image::namedOrStandIn(traits.background));
     // From here on the screen coming in answers the menu button: a tap while it
-    // slides in must not reach the screen going away.
+    // slides in must not open the menu of the screen going away, which would
+    // leave the shared button telling "open" over the new screen's closed menu.
     bindMenuButton(screen);
 }
 
@@ -332,7 +317,9 @@ void VuroOnlineAppDelegate::refreshBalance()
     if (!m_lblBalance)
         return;
     const auto me = UIController::myInfo();
-    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable();
+    // Like the title, the balance makes way while a notice crosses the bar.
+    const bool noticeRuns = m_lblServerInfo && !m_lblServerInfo->isHidden();
+    const bool shown = me && m_balanceTraits.balance && !m_balanceTraits.isGameTable() && !noticeRuns;
     m_lblBalance->setHidden(!shown);
     if (shown) {
         const std::string money = Util::format("%@ %@",
@@ -348,43 +335,11 @@ void VuroOnlineAppDelegate::layoutBar()
 {
     const double width = barWidth();
     const double height = barHeight();
-    const double button = buttonWidth();
     const bool balanceShown = !m_lblBalance->isHidden();
     const double balanceText = balanceShown ? m_lblBalance->font().widthOf(m_lblBalance->text()) : 0;
-    // Where the balance's text begins, or the menu button when there is none.
-    const double laneEnd = width - button - (balanceShown ? 4 + balanceText + kBarGap : 0);
-    const bool noticeRuns = m_lblServerInfo && !m_lblServerInfo->isHidden();
-    if (!noticeRuns) {
-        m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Center);
-        // The title stays centred in the bar and keeps clear of the balance.
-        const double inset = balanceShown ? button + 8 + balanceText : 0;
-        m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), height});
-        m_tickerStrip->setFrame({button, 0, laneEnd - button, height});
-        m_tickerBand->setHidden(true);
-        return;
-    }
-    // A running notice scrolls between the title and the balance. The phone's
-    // bar has no room for a readable lane beside the title, which makes way for
-    // the notice until it has run; the balance always stays. Over a table the
-    // bar comes in for the notice alone.
-    const double titleWidth = m_lblWindowTitle->font().widthOf(m_lblWindowTitle->text());
-    const double laneWithTitle = button + kBarGap + titleWidth + 2 * kBarGap;
-    const bool titleStays = platform::Device::isPad() && !m_balanceTraits.isGameTable()
-        && !m_lblWindowTitle->text().empty() && laneEnd - laneWithTitle >= width / 2;
-    m_lblWindowTitle->setHidden(!titleStays);
-    const double laneStart = titleStays ? laneWithTitle : button;
-    if (titleStays) {
-        m_lblWindowTitle->setTextAlignment(platform::TextAlignment::Left);
-        m_lblWindowTitle->setFrame({button + kBarGap, 0, titleWidth, height});
-    }
-    m_tickerStrip->setFrame({laneStart, 0, std::max(0.0, laneEnd - laneStart), height});
-    // The notice runs in a band of its own, set into the bar, so that it reads
-    // as a ticker and not as the screen's title.
-    const double inset = kTickerBandInset;
-    const platform::Rect band{laneStart, inset, std::max(0.0, laneEnd - laneStart), height - 2 * inset};
-    m_tickerBand->setFrame(band);
-    m_tickerBand->setCornerRadius(band.height() / 2);
-    m_tickerBand->setHidden(false);
+    // The title stays centred in the bar and keeps clear of the balance.
+    const double inset = balanceShown ? buttonWidth() + 8 + balanceText : 0;
+    m_lblWindowTitle->setFrame({inset, 0, std::max(0.0, width - 2 * inset), height});
 }
 
 void VuroOnlineAppDelegate::bindMenuButton(platform::ViewController& screen)
@@ -421,7 +376,7 @@ void VuroOnlineAppDelegate::startEvent(const std::string& text)
 
     m_lblServerInfo->setHidden(false);
     m_lblWindowTitle->setHidden(true);
-    layoutBar();
+    refreshBalance();
     m_lblServerInfo->setText(text);
     const double width = m_lblServerInfo->font().sizeOf(text).width;
     m_lenEvent = static_cast<float>(width);
@@ -488,7 +443,7 @@ void VuroOnlineAppDelegate::stopEvent()
     }
     m_lblServerInfo->setHidden(true);
     m_lblWindowTitle->setHidden(false);
-    layoutBar();
+    refreshBalance();
 }
 
 int8_t VuroOnlineAppDelegate::providerCode(const nlohmann::json& info)

@@ -133,21 +133,17 @@ public:
     static double buttonWidth();
     static constexpr double kBalanceWidth = 200;
     static constexpr double kTabletBalanceWidth = 300;
-    // Between the title, a running notice and the balance.
-    static constexpr double kBarGap = 14;
     static constexpr double kBarSlideDuration = 1.0;
     static constexpr double kTickerInterval = 0.033;
     static constexpr float kTickerStep = 1.5f;
     // The running notice's line stands this far inside the bar's top and bottom.
     static constexpr double kTickerInset = 3;
-    // How far the ticker's band stands in from the bar's top and bottom edges.
-    static constexpr double kTickerBandInset = 3;
 
 private:
     static std::atomic<bool>& flag();
 
     void buildTopBar();
-    // Places the title, the notice's strip and the balance in the bar.
+    // Places the title clear of the balance.
     void layoutBar();
     double barWidth() const;
     void slideBarIn();
@@ -168,9 +164,6 @@ private:
     // the top bar is built is kept.
     std::shared_ptr<platform::Label> m_lblWindowTitle = std::make_shared<platform::Label>();
     std::shared_ptr<platform::Label> m_lblServerInfo;
-    std::shared_ptr<platform::View> m_tickerStrip;
-    // The sunken band the notice runs in, behind the strip; shown with a notice.
-    std::shared_ptr<platform::View> m_tickerBand;
     std::shared_ptr<platform::Label> m_lblBalance;
     ShellTraits m_balanceTraits;
     std::shared_ptr<platform::Button> m_btnBack;

@@ -1,7 +1,6 @@
 #include "shell/NavigationScreenStack.h"
 
 #include "app/VuroOnlineAppDelegate.h"
-#include "lobby/IBoardGridScreen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 
@@ -17,12 +16,6 @@ void NavigationScreenStack::pushScreen(std::string_view className)
 {
     if (auto screen = ScreenRegistry::make(className))
         m_delegate.navigationController()->pushViewController(std::move(screen), true);
-}
-
-void NavigationScreenStack::showRoomOnBoardGrid(int8_t roomId)
-{
-    if (auto grid = top<IBoardGridScreen>())
-        grid->setRoomId(roomId);
 }
 
 bool NavigationScreenStack::isServerInfoHidden()

@@ -14,7 +14,6 @@ public:
     std::shared_ptr<platform::ViewController> topScreen() override;
     void popTopScreen() override;
     void pushScreen(std::string_view className) override;
-    void showRoomOnBoardGrid(int8_t roomId) override;
 
     bool isServerInfoHidden() override;
     void showWindowTitle() override;

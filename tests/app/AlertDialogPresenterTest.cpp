@@ -53,7 +53,7 @@ TEST_F(AlertDialogs, PressingOKRunsTheKindAndCancelDoesNot)
     UIController::startCancelOkDlg("leave?", "c", "o");
     shown()->pressButtonAtIndex(shown()->firstOtherButtonIndex());
     advance(1);
-    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "leaveBoard 2 3", "pop", "showRoomOnBoardGrid 2" }));
+    EXPECT_EQ(fakes.calls, (std::vector<std::string> { "leaveBoard 2 3", "pop" }));
 }
 
 TEST_F(AlertDialogs, ANewDialogClosesTheOpenOneWithoutItsAction)

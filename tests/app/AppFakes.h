@@ -143,7 +143,6 @@ public:
     std::shared_ptr<platform::ViewController> topScreen() override;
     void popTopScreen() override { log("pop"); }
     void pushScreen(std::string_view className) override { log("push " + std::string(className)); }
-    void showRoomOnBoardGrid(int8_t roomId) override { log("showRoomOnBoardGrid " + std::to_string(roomId)); }
     bool isServerInfoHidden() override { return serverInfoHidden; }
     void showWindowTitle() override { log("showWindowTitle"); }
 

@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DialogKindButtons,
             { "onSetGameTypeSuccess 5 no-rooms", "joinBoard -2 7 pw" } },
         KindCase { "InvitationOnACardTable", DLG_INVITATION, false, 3, Screen::TienLenTable, invitation(5) },
         KindCase { "InvitationOnAPhomTable", DLG_INVITATION, false, 13, Screen::PhomTable, invitation(5) },
-        KindCase { "LeaveCaro", DLG_LEAVE_TABLE, false, 1, Screen::Other, {}, { "leaveBoard 1 11", "pop", "showRoomOnBoardGrid 1" } },
+        KindCase { "LeaveCaro", DLG_LEAVE_TABLE, false, 1, Screen::Other, {}, { "leaveBoard 1 11", "pop" } },
         KindCase { "LeavePoker", DLG_LEAVE_TABLE, false, 4, Screen::Other, {},
-            { "leaveBoard 4 14", "pop", "showRoomOnBoardGrid 4" } },
+            { "leaveBoard 4 14", "pop" } },
         KindCase { "LeaveWithoutATableGame", DLG_LEAVE_TABLE, false, 7, Screen::Other, {}, { "pop" } },
         KindCase { "LeaveCancel", DLG_LEAVE_TABLE, true, 1 },
         KindCase { "SkipTienLen", DLG_SKIP_TURN, false, 3, Screen::Other, {}, { "setForceMove3Bich 3 no", "skip 3 3 13" } },
@@ -158,7 +158,7 @@ TEST_F(AppStateTest, LeavingAZoomedPokerTableStopsItsClockFirst)
     UIController::setOkValue(DLG_LEAVE_TABLE);
     UIController::startCancelOkDlg("leave?", "c", "o");
     pressOK();
-    EXPECT_EQ(fakes.calls, (Calls { "pokerHideTimer", "leaveBoard 4 14", "pop", "showRoomOnBoardGrid 4", "showWindowTitle" }));
+    EXPECT_EQ(fakes.calls, (Calls { "pokerHideTimer", "leaveBoard 4 14", "pop", "showWindowTitle" }));
 }
 
 TEST_F(AppStateTest, InvitationForAGameNoHandlerTakesEndsInANotice)
@@ -257,9 +257,9 @@ TEST_F(AppStateTest, AQuestionForAScreenNotBuiltAnswersNotOnTopAndNamesIt)
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "No AvatarShopView screen is built"), 1);
 }
 
-// The stored kind belongs to its own dialog.
+// One stored kind, in force until the next press of any dialog.
 
-TEST_F(AppStateTest, AMatchReportOverTheLeaveQuestionDoesNotLeaveTheTable)
+TEST_F(AppStateTest, AMatchReportOverTheLeaveQuestionLeavesTheTableOnItsOK)
 {
     fakes.tables = { { 5, { 5, 15 } } };
     UIController::setGameType(5);
@@ -273,8 +273,10 @@ TEST_F(AppStateTest, AMatchReportOverTheLeaveQuestionDoesNotLeaveTheTable)
         result.setResult(1);
         UIController::startReportDlg(result);
     });
+    EXPECT_EQ(UIController::okValue(), DLG_LEAVE_TABLE) << "closing the question keeps its kind";
     pressOK();
-    EXPECT_TRUE(fakes.calls.empty());
+    EXPECT_EQ(fakes.calls, (Calls { "leaveBoard 5 15", "pop" }));
+    EXPECT_EQ(UIController::okValue(), DLG_NONE);
 }
 
 // A report that arrives over an open one takes its place at once; the first is
@@ -293,59 +295,41 @@ TEST_F(AppStateTest, AMatchReportClosesTheOpenReport)
     EXPECT_EQ(fakes.presented.size(), 2u);
 }
 
-TEST_F(AppStateTest, NoticesOfAPresentOverTheAvatarShopBuyNothing)
+// The present notices store the avatar purchase's kind before informing, and a
+// withdrawn invitation leaves the item purchase's stored with no dialog: a
+// notice's OK spends nothing, where the shop's own question does buy.
+TEST_F(AppStateTest, APurchaseRunsOnlyFromTheQuestionThatAskedForIt)
 {
     fakes.top = Screen::AvatarShop;
     fakes.avatarToBuy = 12;
-    // The present notices store the avatar purchase's kind before informing.
-    for (const char* notice : { "VURO_getPresent", "VURO_buyItemOK" }) {
-        inTurn([notice] {
-            UIController::setOkValue(DLG_BUY_AVATAR);
-            UIController::startOKDlg(text(notice));
+    fakes.itemToBuy = 5;
+    for (int kind : { DLG_BUY_AVATAR, DLG_BUY_ITEM }) {
+        inTurn([kind] {
+            UIController::setOkValue(kind);
+            UIController::startOKDlg(text("VURO_getPresent"));
         });
-        EXPECT_EQ(UIController::okValue(), DLG_NONE);
         pressOK();
+        EXPECT_EQ(UIController::okValue(), DLG_NONE);
     }
     EXPECT_TRUE(fakes.calls.empty());
-}
-
-TEST_F(AppStateTest, OneButtonDialogsKeepTheKindsMadeForOneButton)
-{
     inTurn([] {
-        UIController::setOkValue(DLG_FRIEND_ADDED);
-        UIController::startOKDlg(text("VURO_addFriendOK"));
+        UIController::setOkValue(DLG_BUY_AVATAR);
+        UIController::startCancelOkDlg("buy?", text("VURO_cancel"), text("VURO_OK"));
     });
     pressOK();
-    inTurn([] {
-        UIController::setOkValue(DLG_SIGNING_IN);
-        UIController::startCancelDlg(text("VURO_logging"));
-    });
-    pressCancel();
-    inTurn([] {
-        UIController::startOKDlg("late");
-        UIController::setOkValue(DLG_LEAVE_TABLE);
-    });
-    pressOK();
-    EXPECT_EQ(fakes.calls, (Calls { "requestFriendList", "manualDisconnect" }));
+    EXPECT_EQ(fakes.calls, (Calls { "buyAvatarWithId 12" }));
 }
 
-TEST_F(AppStateTest, AKindStoredWithoutADialogLapses)
+TEST_F(AppStateTest, AKindStoredInAnEarlierTurnActsOnTheNextPressAndIsThenCleared)
 {
-    fakes.top = Screen::AvatarShop;
-    fakes.itemToBuy = 5;
-    inTurn([] {
-        UIController::setOkValue(DLG_INVITATION);
-        UIController::setObject(invitation(3));
-    });
-    inTurn([] { UIController::setOkValue(DLG_BUY_ITEM); });
-    inTurn([] { UIController::startOKDlg(text("VURO_cannotJoinBoard")); });
+    inTurn([] { UIController::setOkValue(DLG_GET_PASSWORD); });
+    inTurn([] { UIController::startOKDlg("a notice raised without a kind"); });
+    pressOK();
+    EXPECT_EQ(fakes.calls, (Calls { "getSMSInfoWithKey 1" }));
     EXPECT_EQ(UIController::okValue(), DLG_NONE);
-    pressOK();
-    EXPECT_TRUE(fakes.calls.empty());
     inTurn([] { UIController::startCancelDlg("refused"); });
     pressCancel();
-    EXPECT_TRUE(fakes.calls.empty());
-    EXPECT_EQ(fakes.presented.size(), 2u);
+    EXPECT_EQ(fakes.calls, (Calls { "getSMSInfoWithKey 1" }));
 }
 
 TEST_F(AppStateTest, AKindStoredRightAfterItsDialogIsThatDialogs)
@@ -360,14 +344,14 @@ TEST_F(AppStateTest, AKindStoredRightAfterItsDialogIsThatDialogs)
     EXPECT_EQ(fakes.calls, (Calls { "doSendObserver 4 14 0" }));
 }
 
-TEST_F(AppStateTest, ALaterKindDoesNotReachANoticeAlreadyShown)
+TEST_F(AppStateTest, AKindStoredWhileANoticeIsShownIsTheNoticesOnItsOK)
 {
-    fakes.top = Screen::AvatarShop;
-    fakes.avatarToBuy = 12;
+    fakes.tables = { { 5, { 5, 15 } } };
+    UIController::setGameType(5);
     inTurn([] { UIController::startOKDlg("you won a prize"); });
-    inTurn([] { UIController::setOkValue(DLG_BUY_AVATAR); });
+    inTurn([] { UIController::setOkValue(DLG_LEAVE_TABLE); });
     pressOK();
-    EXPECT_TRUE(fakes.calls.empty());
+    EXPECT_EQ(fakes.calls, (Calls { "leaveBoard 5 15", "pop" }));
 }
 
 // The match report.

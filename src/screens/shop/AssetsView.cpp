@@ -24,13 +24,6 @@ constexpr const char* kAssetsCellIdentifier = "AssetsCellIdentifier ";
 
 } // namespace
 
-ShellTraits AssetsView::shellTraits() const
-{
-    ShellTraits traits;
-    traits.lottoEntry = false;
-    return traits;
-}
-
 const platform::InterfaceTable& AssetsView::assetsInterfaceTable()
 {
     static const platform::InterfaceTable table

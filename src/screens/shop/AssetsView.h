@@ -20,7 +20,6 @@ class AssetsView : public VuroViewController, public platform::TableViewDataSour
 public:
     AssetsView() : VuroViewController("AssetsView") {}
 
-    ShellTraits shellTraits() const override;
 
     const std::vector<std::string>& myAssets() const { return m_myAssets; }
     const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }

@@ -29,13 +29,6 @@ ShopPageView::ShopPageView(std::string interfaceName, int32_t page, int32_t type
 {
 }
 
-ShellTraits ShopPageView::shellTraits() const
-{
-    ShellTraits traits;
-    traits.lottoEntry = false;
-    return traits;
-}
-
 const platform::InterfaceTable& ShopPageView::shopPageInterfaceTable()
 {
     static const platform::InterfaceTable table

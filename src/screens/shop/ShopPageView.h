@@ -48,7 +48,6 @@ public:
 
     ShopPageView(std::string interfaceName, int32_t page, int32_t type);
 
-    ShellTraits shellTraits() const override;
 
     int32_t page() const { return m_page; }
     int32_t type() const { return m_type; }

@@ -32,13 +32,6 @@ std::string signedInUserName()
 
 } // namespace
 
-ShellTraits TransactionView::shellTraits() const
-{
-    ShellTraits traits;
-    traits.lottoEntry = false;
-    return traits;
-}
-
 const platform::InterfaceTable& TransactionView::transactionInterfaceTable()
 {
     static const platform::InterfaceTable table

@@ -25,7 +25,6 @@ class TransactionView : public VuroViewController,
 public:
     TransactionView() : VuroViewController("TransactionView") {}
 
-    ShellTraits shellTraits() const override;
 
     const std::vector<TransactionMoneyInfo>& transactionList() const { return m_transactionList; }
     const std::optional<TransactionMoneyInfo>& selectedTransactionMoneyInfo() const override

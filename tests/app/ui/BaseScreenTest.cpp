@@ -84,6 +84,17 @@ TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
     EXPECT_TRUE(hasLottoEntry(*derived));
 }
 
+// Only the sign-in, registration, server and lottery screens go without the
+// entry: the shop's pages, the belongings and the pending receipts keep it.
+TEST_F(BaseScreenTest, TheShopsPagesBelongingsAndReceiptsAskForTheLotteryEntry)
+{
+    for (const char* name : { "AvatarView", "ItemView", "AssetsView", "TransactionView" }) {
+        auto screen = ScreenRegistry::make<VuroViewController>(name);
+        ASSERT_TRUE(screen) << name;
+        EXPECT_TRUE(screen->shellTraits().lottoEntry) << name;
+    }
+}
+
 TEST_F(BaseScreenTest, TheLotteryEntryOpensThePanelAndLeavingTheScreenTakesItAway)
 {
     auto screen = push(ScreenKind::Main);

@@ -2,6 +2,8 @@
 
 #include "app/model/Player.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
 #include <cmath>
@@ -151,72 +153,54 @@ TEST_F(TickerTest, WhileANoticeRunsAScreenChangeLeavesTheBarWhereItIs)
 
 } // namespace
 
-namespace {
-
-// The notice is drawn only between the back and menu buttons: its strip of the
-// bar clips it where the buttons begin, so text and button never lie over each other.
-TEST_F(TickerTest, TheNoticeIsClippedBetweenTheBackAndMenuButtons)
+// The notice runs in the bar itself: nothing clips it short of the bar's edges
+// and nothing is drawn behind it but the bar's picture.
+TEST_F(TickerTest, TheNoticeCrossesTheWholeBarOverItsPicture)
 {
+    const double w = widthOf(notice);
     delegate->startEventWithiOS3(notice);
-    const platform::View* strip = delegate->lblServerInfo()->superview();
-    ASSERT_NE(strip, nullptr);
-    EXPECT_TRUE(strip->clipsToBounds());
-    const auto stripFrame = strip->superview()->convertRectTo(strip->frame(), &delegate->navigationController()->view());
-    const auto& menu = *delegate->btnMenu();
-    EXPECT_LE(stripFrame.maxX(), menu.frame().minX());
-    EXPECT_GE(stripFrame.minX(), delegate->btnBack()->frame().maxX());
+    const auto& bar = delegate->viewTopBar();
+    EXPECT_EQ(delegate->lblServerInfo()->superview(), bar.get());
+    EXPECT_EQ(delegate->lblServerInfo()->frame(), (platform::Rect{480, 3, w, 24}));
+    int shownBehind = 0;
+    for (const auto& view : bar->subviews()) {
+        if (view == delegate->lblServerInfo())
+            break;
+        const bool picture = dynamic_cast<const platform::ImageView*>(view.get()) != nullptr;
+        shownBehind += !picture && !view->isHidden() && view != delegate->lblWindowTitle() ? 1 : 0;
+    }
+    EXPECT_EQ(shownBehind, 0) << "no band or strip behind the notice";
+    EXPECT_EQ(bar->subviewsOfKind<platform::ImageView>().front()->frame(), (platform::Rect{0, 0, 480, 30}));
 }
 
-} // namespace
-
-TEST_F(TickerTest, ANoticeScrollsShortOfTheBalanceWhichStaysUpToDate)
+// The title and the notice are never shown together, on either device; the
+// balance makes way with the title and both come back when the notice ends.
+TEST_F(TickerTest, TheTitleAndTheBalanceMakeWayWhileANoticeRunsOnBothDevices)
 {
     auto me = std::make_shared<Player>();
     me->setName("binh");
     me->setMoney(125000);
-    UIController::setMyInfo(me);
-    push(ScreenKind::Main);
-    const auto& balance = delegate->lblBalance();
-    ASSERT_FALSE(balance->isHidden()) << "the main menu shows the balance";
-
-    const double run = runOf(widthOf(notice));
-    delegate->startEventWithiOS4(notice);
-    EXPECT_FALSE(balance->isHidden()) << "the notice must not take the balance away";
-    const platform::View* strip = delegate->lblServerInfo()->superview();
-    const double moneyStarts = balance->frame().maxX() - balance->font().widthOf(balance->text());
-    EXPECT_LE(strip->frame().maxX(), moneyStarts) << "the notice is clipped before the money begins";
-    me->setMoney(126000);
-    delegate->refreshBalance();
-    EXPECT_NE(balance->text().find("126,000"), std::string::npos) << balance->text();
-    advance(run);
-    EXPECT_FALSE(running());
-    EXPECT_FALSE(balance->isHidden());
-    UIController::setMyInfo(nullptr);
-}
-
-// The notice's strip begins after the title where the bar leaves a lane at
-// least half its width for the notice (the tablet's); the phone's bar has no
-// room for both, and the title makes way until the notice has run.
-TEST_F(TickerTest, TheTitleStaysBesideANoticeWhereTheBarHasRoomForBoth)
-{
-    struct Case {
-        platform::Device::Idiom idiom;
-        bool titleStays;
-    };
-    for (const Case& c : {Case{platform::Device::Idiom::Phone, false}, Case{platform::Device::Idiom::Pad, true}}) {
-        platform::Device::setIdiom(c.idiom);
+    for (auto idiom : { platform::Device::Idiom::Phone, platform::Device::Idiom::Pad }) {
+        platform::Device::setIdiom(idiom);
         launch();
+        UIController::setMyInfo(me);
         push(ScreenKind::Main);
+        const auto& balance = delegate->lblBalance();
+        ASSERT_FALSE(balance->isHidden()) << "the main menu shows the balance";
         delegate->lblWindowTitle()->setText("MIỀN NAM");
         delegate->startEventWithiOS4(notice);
-        EXPECT_EQ(titleShown(), c.titleStays);
-        const platform::View* strip = delegate->lblServerInfo()->superview();
-        if (c.titleStays) {
-            EXPECT_GE(strip->frame().minX(), delegate->lblWindowTitle()->frame().maxX()) << "the notice runs after the title";
-        }
+        EXPECT_FALSE(titleShown());
+        EXPECT_TRUE(balance->isHidden());
+        push(ScreenKind::Money);
+        EXPECT_TRUE(balance->isHidden()) << "a screen change while the notice runs";
         delegate->stopEvent();
         EXPECT_TRUE(titleShown());
-        EXPECT_EQ(delegate->lblWindowTitle()->textAlignment(), platform::TextAlignment::Center);
+        EXPECT_FALSE(balance->isHidden());
+        me->setMoney(126000);
+        delegate->refreshBalance();
+        EXPECT_NE(balance->text().find("126,000"), std::string::npos) << balance->text();
+        me->setMoney(125000);
     }
+    UIController::setMyInfo(nullptr);
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }

@@ -60,6 +60,16 @@ std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, std::shared_p
     return screen;
 }
 
+// The shop sets no title of its own: the bar keeps the main menu's, the
+// server's name, as on the way a player reaches it.
+void shopFromMainMenu(Application& app, UiDriver& driver)
+{
+    signedInWith(250000);
+    platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
+    pushed(app, driver, ScreenRegistry::make("MainView"));
+    pushed(app, driver, ScreenRegistry::make("ShopView"));
+}
+
 Avatar shopAvatar(int32_t id, const char* name, int32_t price, int32_t type)
 {
     Avatar avatar;
@@ -181,10 +191,7 @@ std::vector<Avatar> myAvatars()
 }
 
 const GallerySection shop(40, {
-        {"ShopView", "", [](Application& app, UiDriver& driver) {
-             signedInWith(250000);
-             pushed(app, driver, ScreenRegistry::make("ShopView"));
-         }},
+        {"ShopView", "", shopFromMainMenu},
         {"AvatarShopView", "", avatarShop},
         {"AvatarShopView", "items", itemShop},
         {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); }},

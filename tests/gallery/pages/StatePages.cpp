@@ -373,7 +373,7 @@ const GallerySection statePagesSection(70, {
             } },
         { "ShopView", "sideMenu",
             [](Application& app, UiDriver& driver) {
-                signedIn();
+                showMainView(app, driver);
                 pushed<platform::ViewController>(app, driver, "ShopView");
                 openSideMenu(app, driver);
             } },

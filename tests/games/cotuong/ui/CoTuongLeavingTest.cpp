@@ -9,24 +9,9 @@
 namespace {
 
 // The grid beneath may show another room than the table's (the table was
-// joined by its number, or by "play now"): leaving brings the grid back to the
-// table's room, at once or through the question.
-class CoTuongLeavingTest : public CoTuongTableTest {
-protected:
-    void leaveAndExpectTheGridOfTheTablesRoom(bool asked)
-    {
-        table->doLeaveBoard(*table->btnStart());
-        if (asked)
-            dismissAlert("VURO_OK");
-        EXPECT_EQ(request(LobbyCommand::CS_LEAVE_BOARD), (std::vector<uint8_t> { kRoom, kBoard }));
-        settle();
-        ASSERT_EQ(driver.topScreen(), grid.get());
-        EXPECT_EQ(grid->roomId(), kRoom);
-        auto list = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
-        ASSERT_TRUE(list);
-        EXPECT_EQ(list->readByte(), kRoom);
-    }
-};
+// joined by its number, or by "play now"); leaving pops the table and the grid
+// keeps the room it shows.
+class CoTuongLeavingTest : public CoTuongTableTest {};
 
 // Leaving Cờ tướng's table at once only pops it: the grid beneath keeps the
 // room it shows.
@@ -41,12 +26,17 @@ TEST_F(CoTuongLeavingTest, LeavingAtOnceLeavesTheBoardGridItsOwnRoom)
     EXPECT_EQ(grid->roomId(), 1);
 }
 
-TEST_F(CoTuongLeavingTest, LeavingThroughTheQuestionGivesTheBoardGridBeneathTheRoomOfTheTable)
+TEST_F(CoTuongLeavingTest, LeavingThroughTheQuestionLeavesTheBoardGridItsOwnRoom)
 {
     joinTable(/*annaOwns=*/true);
     grid->setRoomId(1);
     deliverUntil(ReplyBytes(16).int32(kMe).boolean(true), [&] { return table->getPlayerWithID(kMe)->isReady(); });
-    leaveAndExpectTheGridOfTheTablesRoom(true);
+    table->doLeaveBoard(*table->btnStart());
+    dismissAlert("VURO_OK");
+    EXPECT_EQ(request(LobbyCommand::CS_LEAVE_BOARD), (std::vector<uint8_t> { kRoom, kBoard }));
+    settle();
+    ASSERT_EQ(driver.topScreen(), grid.get());
+    EXPECT_EQ(grid->roomId(), 1);
 }
 
 // Leaving during a game closes the table: its screen goes with its clock, and

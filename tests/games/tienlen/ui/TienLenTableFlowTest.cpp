@@ -261,9 +261,11 @@ TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
         const char* name;
         int32_t owner;
         bool afterAGame;
+        int8_t gridRoom;
     };
-    // A guest leaves at once; the owner after a game confirms the question first.
-    const Case cases[] = { { "at once", kAn, false }, { "through the question", kMe, true } };
+    // A guest leaves at once and the table gives the grid its room; the owner
+    // after a game confirms the question first, which only pops the table.
+    const Case cases[] = { { "at once", kAn, false, kRoom }, { "through the question", kMe, true, 1 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         grid->setRoomId(1);
@@ -280,10 +282,10 @@ TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
         EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
         driver.advance(0.6);
         ASSERT_EQ(driver.topScreen(), grid.get());
-        EXPECT_EQ(grid->roomId(), kRoom);
+        EXPECT_EQ(grid->roomId(), c.gridRoom);
         auto list = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
         ASSERT_TRUE(list);
-        EXPECT_EQ(list->readByte(), kRoom);
+        EXPECT_EQ(list->readByte(), c.gridRoom);
     }
 }
 
