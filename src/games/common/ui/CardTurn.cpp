@@ -5,6 +5,7 @@
 #include "app/UIController.h"
 #include "app/model/Player.h"
 #include "games/common/ui/CardTableSpots.h"
+#include "games/common/ui/TurnClock.h"
 #include "platform/foundation/RunLoop.h"
 
 #include <string>
@@ -29,6 +30,10 @@ void CardTurn::begin(int32_t userId)
     setCurrent(userId);
     if (userId != myId())
         closeSkipQuestion();
+    if (!TurnClock::isTimed(m_table.interval())) {
+        m_clock.clear();
+        return;
+    }
     runBarAt(m_table.seatOf(userId));
     m_clock.beginTurn(m_table.interval());
     platform::dispatchToMain([alive = m_calls.alive(), this] {
@@ -40,6 +45,8 @@ void CardTurn::begin(int32_t userId)
 void CardTurn::runBarAt(int32_t seat)
 {
     m_clock.bar().stop();
+    if (!TurnClock::isTimed(m_table.interval()))
+        return;
     m_clock.bar().run(seat >= 0 && seat < 4 ? barCentreAt(seat) : m_table.centreWithoutSeat(), m_table.interval());
 }
 

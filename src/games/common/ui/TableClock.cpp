@@ -38,8 +38,9 @@ void TableClock::tick()
     const auto tick = TurnClock::tick(now, m_dieTime);
     if (tick.beep)
         PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
-    if (tick.expired) {
+    if (tick.expired)
         m_steps.ranOut();
+    if (tick.expired || m_dieTime == 0) {
         m_dieTime = 0;
         if (const auto& bar = m_bar.bar())
             bar->setHidden(true);

@@ -260,26 +260,24 @@ TEST_F(GameCardViewTest, OtherTablesAndOtherPlayersTurnsAreNotSkipped)
     EXPECT_TRUE(southern->skips.empty());
 }
 
-// A turn length of 0 gives no countdown: the clock's first tick finds the turn
-// over and hides the bar. Between turns dieTime is 0, so a turn handed back to
-// the user without a new clock is skipped again at the next tick.
-TEST_F(GameCardViewTest, ATurnOfZeroSecondsIsOverAtTheFirstTickAndADieTimeOfZeroSkipsAgain)
+TEST_F(GameCardViewTest, AnUntimedTurnNeverExpiresAndHidesTheBar)
 {
     auto table = join(3, 4, kMe, 100, { kMe, 8 }, 3);
-    table->setInterval(0);
+    // A turn length byte of 0; a byte of 200 read unsigned is a long turn.
+    table->setInterval(TurnClock::intervalFromByte(0));
     table->startTurnWithPlayer(kMe);
-    ui->runUntilIdle();
-    ASSERT_EQ(table->skips.size(), 1u);
+    table->startTimer(1);
+    ui->advance(60.0);
+    EXPECT_TRUE(table->skips.empty());
     EXPECT_TRUE(table->progressTimer()->isHidden());
-    EXPECT_EQ(table->dieTime(), 0);
-    EXPECT_EQ(table->currentPlayer(), -1);
 
-    // The server refuses a move: the turn is the user's again, with no new clock.
-    table->setCurrentPlayer(kMe);
-    ui->advance(1.0);
-    EXPECT_EQ(table->skips.size(), 2u);
-    ui->advance(5.0);
-    EXPECT_EQ(table->skips.size(), 2u);
+    table->setInterval(TurnClock::intervalFromByte(200));
+    table->startTurnWithPlayer(kMe);
+    ui->advance(150.0);
+    EXPECT_TRUE(table->skips.empty());
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    ui->advance(60.0);
+    EXPECT_EQ(table->skips.size(), 1u);
 }
 
 TEST_F(GameCardViewTest, BubblesShowAtOnceAndQueueWhatComesWhileShown)
