@@ -9,6 +9,7 @@
 #include "app/ui/CustomUISwitch.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Rect.h"
 #include "screens/lobby/ConfigView.h"
@@ -279,6 +280,32 @@ TEST_F(SignInLayoutsTest, AServersRowIsTheSameOnBothSizes)
         EXPECT_EQ(name->text(), "Miền Nam");
         EXPECT_EQ(name->font().pointSize(), 18);
         EXPECT_EQ(parts[2]->frame(), (platform::Rect{29, 76, table.frame().size.width, 4}));
+        // The rows stand on the screen itself, in no box of their own.
+        EXPECT_EQ(table.backgroundColor(), platform::Color::clear());
+        EXPECT_EQ(table.cornerRadius(), 0);
+    }
+}
+
+// The registration form's fields stand on the screen itself, with no panel
+// picture or rule behind them.
+TEST_F(SignInLayoutsTest, TheRegistrationFormStandsOnNoPanel)
+{
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        auto screen = std::make_shared<RegisterView>();
+        std::vector<const platform::View*> pending{&screen->view()};
+        while (!pending.empty()) {
+            const platform::View* view = pending.back();
+            pending.pop_back();
+            if (auto* picture = dynamic_cast<const platform::ImageView*>(view); picture && picture->image())
+                EXPECT_NE(picture->image()->name(), "form_panel.png");
+            const auto frame = view->frame();
+            EXPECT_FALSE(frame.size.height <= 2 && frame.size.width > 100 && view->subviews().empty()
+                && view->backgroundColor() != platform::Color::clear())
+                << "a rule at " << frame.origin.x << "," << frame.origin.y;
+            for (const auto& child : view->subviews())
+                pending.push_back(child.get());
+        }
     }
 }
 

@@ -447,6 +447,7 @@ void PhomNewView::setReadyWithPlayerId(int32_t userId, bool isReady)
 
 void PhomNewView::setMoneyOnBoard(int32_t stake)
 {
+    PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     GameCardView::setMoneyOnBoard(stake);
     m_rows.removeAllCardViews();
 }
