@@ -297,8 +297,9 @@ TEST_F(SignInLayoutsTest, TheRegistrationFormStandsOnNoPanel)
         while (!pending.empty()) {
             const platform::View* view = pending.back();
             pending.pop_back();
-            if (auto* picture = dynamic_cast<const platform::ImageView*>(view); picture && picture->image())
+            if (auto* picture = dynamic_cast<const platform::ImageView*>(view); picture && picture->image()) {
                 EXPECT_NE(picture->image()->name(), "form_panel.png");
+            }
             const auto frame = view->frame();
             EXPECT_FALSE(frame.size.height <= 2 && frame.size.width > 100 && view->subviews().empty()
                 && view->backgroundColor() != platform::Color::clear())
