@@ -261,7 +261,7 @@ void GlobalLogicHandler::onSetGameTypeSuccessWithGame(int8_t gameId, bool /*isSh
         if ((*it)->isGameType(gameId)) {
             GlobalMessageHandler::getInstance().setGameMessageHandler(*it);
             if (const GameInfo* game = GameRegistry::find(gameId); game && !game->gameTitleKey.empty())
-                UIController::setGameTitle(Util::format("%@", { text(std::string(game->gameTitleKey).c_str()) }));
+                UIController::setGameTitle(Util::format("%@", { Resources::getInstance().textOrEmpty(game->gameTitleKey) }));
             (*it)->onPostSetupGameType();
             return;
         }

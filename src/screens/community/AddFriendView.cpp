@@ -28,7 +28,7 @@ const platform::InterfaceTable& AddFriendView::addFriendViewInterfaceTable()
 void AddFriendView::viewDidLoad()
 {
     TypingPopup::viewDidLoad();
-    bind(m_lblTitle, m_txtName, nullptr);
+    bind(m_lblTitle, m_txtName);
 }
 
 void AddFriendView::doAddFriend()

@@ -26,7 +26,7 @@ const platform::InterfaceTable& SendAdminView::sendAdminViewInterfaceTable()
 void SendAdminView::viewDidLoad()
 {
     TypingPopup::viewDidLoad();
-    bind(m_lblTitle, m_txtContent, nullptr);
+    bind(m_lblTitle, m_txtContent);
 }
 
 void SendAdminView::doSendMail()

@@ -9,8 +9,6 @@ void TypingPopup::appearWithTitle(const char* titleKey)
     CustomUIActionSheetViewController::viewWillAppear(false);
     if (m_lblTitle)
         m_lblTitle->setText(Resources::getInstance().textOrEmpty(titleKey));
-    if (m_field && m_placeholderKey)
-        m_field->setPlaceholder(Resources::getInstance().textOrEmpty(m_placeholderKey));
     if (m_field)
         m_field->becomeFirstResponder();
 }

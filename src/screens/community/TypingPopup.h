@@ -26,17 +26,13 @@ public:
     virtual void confirm() = 0;
 
 protected:
-    // The field's hint is the text of `placeholderKey`.
-    void bind(std::shared_ptr<platform::Label> title, std::shared_ptr<platform::TextField> field,
-        const char* placeholderKey)
+    void bind(std::shared_ptr<platform::Label> title, std::shared_ptr<platform::TextField> field)
     {
         m_lblTitle = std::move(title);
         m_field = std::move(field);
-        m_placeholderKey = placeholderKey;
     }
 
 private:
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::TextField> m_field;
-    const char* m_placeholderKey = nullptr;
 };

@@ -1,11 +1,8 @@
 #include "PhomTableTest.h"
-#include "app/Resources.h"
 
 #include "games/common/ui/GameController.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/media/RecordingSoundBackend.h"
-#include "platform/media/SystemSound.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
@@ -244,24 +241,6 @@ TEST_F(PhomSeatsTest, MoneyFliesWithACoinBetweenTheSeatAndTheTable)
         EXPECT_EQ(label->superview(), nullptr);
         EXPECT_EQ(icon->superview(), nullptr);
     }
-}
-
-// A stake set by the owner is heard at the table.
-TEST_F(PhomSeatsTest, AStakeSetAtTheTablePlaysTheStakeSound)
-{
-    auto sound = std::make_shared<platform::RecordingSoundBackend>();
-    platform::SystemSound::shared().setBackend(sound);
-    struct SilentAgain {
-        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
-    } silentAgain;
-    Resources::resetForTesting();
-    const uint32_t stakeSound = Resources::getInstance().com_dat_tien;
-    ASSERT_NE(stakeSound, 0u);
-    joinTable();
-    sound->clear();
-    deliver(tableReply(LobbyCommand::SC_SET_MONEY).int32(20000), [&] { return table->money() == 20000; });
-    const auto events = sound->events();
-    EXPECT_NE(std::find(events.begin(), events.end(), "play " + std::to_string(stakeSound)), events.end());
 }
 
 TEST_F(PhomSeatsTest, TheCoinGrowsWithTheStake)

@@ -76,6 +76,17 @@ protected:
     std::shared_ptr<platform::RecordingSoundBackend> sound = std::make_shared<platform::RecordingSoundBackend>();
 };
 
+// A stake set by the owner is heard at the table.
+TEST_F(PhomTableButtonsTest, AStakeSetAtTheTablePlaysTheStakeSound)
+{
+    const uint32_t stakeSound = Resources::getInstance().com_dat_tien;
+    ASSERT_NE(stakeSound, 0u);
+    joinTable();
+    timesPlayed(stakeSound);
+    deliver(tableReply(LobbyCommand::SC_SET_MONEY).int32(20000), [&] { return table->money() == 20000; });
+    EXPECT_GE(timesPlayed(stakeSound), 1u);
+}
+
 TEST_F(PhomTableButtonsTest, TheLotteryButtonOpensTheLotteryBetweenGames)
 {
     joinTable();

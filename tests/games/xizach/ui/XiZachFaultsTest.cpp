@@ -121,13 +121,8 @@ protected:
 
 TEST_P(XiZachDealPlacesTest, EveryHandLiesWhereTheDealPutsIt)
 {
-    constexpr int32_t kDung = 11;
     platform::Device::setIdiom(GetParam().idiom);
-    auto seats = usualSeats();
-    seats[2] = { kDung, "dung", true };
-    joinXiZach(kAn, seats);
-    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
-    waitForDeal();
+    dealToFourPlayers();
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(centresAt(seat), GetParam().places[seat]) << "seat " << seat;
     // The seats stand clear of every hand, however many cards it holds.
@@ -157,12 +152,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, XiZachDealPlacesTest,
 // past the last of them.
 TEST_F(XiZachFaultsTest, ADrawnCardJoinsTheEndOfItsHandAndTheHandSlidesBackHalfAStep)
 {
-    constexpr int32_t kDung = 11;
-    auto seats = usualSeats();
-    seats[2] = { kDung, "dung", true };
-    joinXiZach(kAn, seats);
-    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
-    waitForDeal();
+    dealToFourPlayers();
     for (size_t held = 3; held <= 5; ++held)
         deliver(drawReply(kDung, 255), [&] { return xiZach->cardsAtSeat(1).size() == held; });
     driver.advance(0.4);

@@ -122,12 +122,7 @@ TEST_F(XiZachGameFlowTest, DealsDrawsStandsShowsHandsAndEndsAGameThenContinues)
 // player.
 TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
 {
-    constexpr int32_t kDung = 11;
-    auto seats = usualSeats();
-    seats[2] = { kDung, "dung", true };
-    joinXiZach(kAn, seats);
-    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
-    waitForDeal();
+    dealToFourPlayers();
     deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 24, 37 } }, { kCuong, { 32, 22, 17 } }, { kDung, { 44, 30, 3 } } }),
         [&] { return xiZach->isGameEnd(); });
     driver.advance(3.2);
@@ -182,9 +177,7 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
 // the hands lie at their shown size, with three and with five cards a hand.
 TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
 {
-    constexpr int32_t kDung = 11;
-    auto seats = usualSeats();
-    seats[2] = { kDung, "dung", true };
+    const auto seats = fourSeats();
     // The dealer at the top leaves both side seats a bet; at the left, the top seat.
     for (const auto& [dealer, held] : { std::pair { kCuong, size_t { 3 } }, { kCuong, size_t { 5 } }, { kAn, size_t { 3 } },
              { kAn, size_t { 5 } } }) {
@@ -224,11 +217,9 @@ TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
 // end lies either on the felt or off the table, never across its rim.
 TEST_F(XiZachGameFlowTest, EverySeatStandsApartInsideTheWindowAndNoShownHandCrossesTheRim)
 {
-    constexpr int32_t kDung = 11;
     constexpr double kAvatarsApart = 12;
     constexpr double kTextInside = 10;
-    auto seats = usualSeats();
-    seats[2] = { kDung, "dung", true };
+    const auto seats = fourSeats();
     joinXiZach(kAn, seats);
     for (const auto& bet : { std::pair { kDung, 2000 }, { kCuong, 10000 } }) {
         deliver(betReply(bet.first, bet.second),

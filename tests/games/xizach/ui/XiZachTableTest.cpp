@@ -11,6 +11,20 @@ XiZachView& XiZachTableTest::joinXiZach(int32_t owner, const std::vector<Seat>& 
     return *xiZach;
 }
 
+std::vector<BetTableTest::Seat> XiZachTableTest::fourSeats()
+{
+    auto seats = usualSeats();
+    seats[2] = { kDung, "dung", true };
+    return seats;
+}
+
+void XiZachTableTest::dealToFourPlayers()
+{
+    joinXiZach(kAn, fourSeats());
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+}
+
 ReplyBytes XiZachTableTest::startReply(int32_t first, const Bytes& myCards, int8_t interval)
 {
     ReplyBytes reply(XiZachMessageHandler::SC_START);

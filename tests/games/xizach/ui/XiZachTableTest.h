@@ -11,6 +11,10 @@
 class XiZachTableTest : public BetTableTest {
 protected:
     static constexpr int8_t kXiZach = 2;
+    static constexpr int32_t kDung = 11;
+
+    // The usual seats with dung in the fourth.
+    static std::vector<Seat> fourSeats();
 
     XiZachView& joinXiZach(int32_t owner = kAn, const std::vector<Seat>& seats = usualSeats());
 
@@ -24,6 +28,8 @@ protected:
     };
     static ReplyBytes stopReply(const std::vector<Hand>& hands);
     void waitForDeal();
+    // Four players at an's table, the user first to act holding 5 and 40, dealt.
+    void dealToFourPlayers();
 
     std::vector<platform::Point> centresAt(int32_t seat) const;
     std::vector<bool> shownAt(int32_t seat) const;
