@@ -152,6 +152,15 @@ void TienLenView::unsetSeatInfoWithSeat(int32_t seat)
     TableSeats::clear(seatWidgets(seat), tienLenSeatLook(), seat == kTopSeat);
 }
 
+void TienLenView::playerLeaveWithId(int32_t userId)
+{
+    if (auto record = playerWithId(userId)) {
+        record->setName({});
+        record->setExp(0);
+    }
+    GameCardView::playerLeaveWithId(userId);
+}
+
 void TienLenView::resetReady()
 {
     for (const auto& record : players()) {
@@ -907,8 +916,4 @@ void TienLenView::resetCard(int32_t clearCards)
     if (auto record = myRecord())
         record->setCards({});
     m_myCardsInGame.clear();
-    for (const auto& record : players()) {
-        if (record)
-            record->setFinishPosition(-1);
-    }
 }

@@ -71,6 +71,19 @@ TEST_P(TienLenSeatMarksTest, ClearingASeatDropsItsMarkPictureAndTheTopSeatsAvata
     }
 }
 
+// A player who leaves leaves an empty chair: no id, no name, no experience,
+// not ready.
+TEST_P(TienLenSeatMarksTest, ALeaverLeavesAChairWithNoNameAndNoExperience)
+{
+    joinTable(game());
+    const auto cuong = table->players()[3];
+    ASSERT_EQ(cuong->name(), "cuong");
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn), [&] { return cuong->IDDB() == -1; });
+    EXPECT_EQ(cuong->name(), "");
+    EXPECT_EQ(cuong->exp(), 0);
+    EXPECT_FALSE(cuong->isReady());
+}
+
 // Between games every record becomes unready, the owner's too, and after 0.1 s
 // the main button offers "VURO_ready" and shows, the marks left as they are.
 TEST_P(TienLenSeatMarksTest, AResetBetweenGamesLeavesEveryoneUnreadyAndOffersReadyAfterATenthOfASecond)
