@@ -1,6 +1,7 @@
 #include "PokerFullTableTest.h"
 
 #include "app/ui/CustomLabel.h"
+#include "app/ui/cellChat.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerPlayer.h"
 #include "games/poker/ui/PokerTableTalk.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/IndexPath.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
@@ -294,8 +296,20 @@ TEST_P(PokerSeatCardsTest, TheChatPanelSlidesBetweenItsTwoCentres)
     ASSERT_EQ(panel->subviews().size(), 1u);
     EXPECT_EQ(panel->subviews().front(), table->tblChat());
     EXPECT_EQ(table->tblChat()->rowHeight(), 32.0);
+    // Its rows are the row file's, 11-point text on both devices.
+    table->onChatFromWithId(kAn, "", "chào");
+    const auto row = std::dynamic_pointer_cast<cellChat>(
+        table->tableViewCellForRowAtIndexPath(*table->tblChat(), platform::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(row && row->lblName() && row->lblContent());
+    EXPECT_EQ(row->lblName()->font().pointSize(), 11.0);
+    EXPECT_EQ(row->lblContent()->font().pointSize(), 11.0);
 
+    // The panel slides where it lies among the table's views.
+    const auto& views = table->view().subviews();
+    const auto place = [&] { return std::find(views.begin(), views.end(), panel) - views.begin(); };
+    const auto before = place();
     ASSERT_TRUE(driver.tap(*table->btnChatBoard()));
+    EXPECT_EQ(place(), before);
     EXPECT_EQ(panel->tag(), 1);
     EXPECT_EQ(panel->center(), shown);
     driver.advance(0.5);

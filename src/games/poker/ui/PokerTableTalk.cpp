@@ -285,13 +285,8 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell) {
+    if (!cell)
         cell = cellChat::loadFromInterface();
-        // The row file's 11-point text is drawn at 12 on the tablet, the least
-        // it reads at there; two lines of it still fit the 32-point row.
-        if (Util::isPad())
-            cell->scaleLabels(12.0 / 11.0);
-    }
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
     if (row < lines.size()) {
@@ -313,7 +308,6 @@ void PokerTableTalk::clickShowChatBoard()
         return;
     const bool shown = board->tag() != 0;
     board->setTag(shown ? 0 : 1);
-    m_table.view().bringSubviewToFront(*board);
     board->setHidden(false);
     platform::View::beginAnimations("showChatBoard");
     platform::View::setAnimationDuration(0.5);

@@ -92,7 +92,6 @@ public:
     // The table goes off screen: its chat history, the chat list and every gift go.
     void clearForLeaving();
 
-    void cancelAll() { m_calls.cancelAll(); }
 
 private:
     void showChatAtSeat4();
