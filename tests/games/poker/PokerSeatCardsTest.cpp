@@ -323,6 +323,49 @@ TEST_P(PokerSeatCardsTest, TheChatPanelSlidesBetweenItsTwoCentres)
     EXPECT_TRUE(panel->isHidden());
 }
 
+// Three gifts for every drawn seat, placed from its turn ring as the table's
+// rule has them (the top seat's stacking downwards), lie inside the window and
+// clear of the buttons along its top.
+TEST_P(PokerSeatCardsTest, EverySeatsGiftsLieInTheWindowClearOfTheTopButtons)
+{
+    joinFullTable();
+    // The window's top row: every button but the seats' that starts in its top 8 points.
+    std::vector<platform::Rect> topButtons;
+    for (const auto& view : table->view().subviews()) {
+        bool seatButton = false;
+        for (int32_t seat = 0; seat < 6; ++seat)
+            seatButton = seatButton || view == table->seatWidgets(seat).btnSeat;
+        if (dynamic_cast<platform::Button*>(view.get()) && view->frame().minY() <= 8 && !seatButton)
+            topButtons.push_back(view->frame());
+    }
+    ASSERT_GE(topButtons.size(), 4u);
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        for (int i = 0; i < 3; ++i)
+            table->onShowGift(100 + i, kSeated[size_t((seat + 1) % 6)], kSeated[size_t(seat)]);
+    }
+    driver.advance(1.1);
+    const platform::Rect window = table->view().bounds();
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        const platform::Point ring = table->seatWidgets(seat).imgTimer->frame().origin;
+        const auto gifts = table->giftButtonsOf(kSeated[size_t(seat)]);
+        ASSERT_EQ(gifts.size(), 3u) << seat;
+        for (size_t k = 1; k <= 3; ++k) {
+            const double step = 30.0 * double(k);
+            const platform::Point place = seat == 3 ? platform::Point { std::trunc(ring.x - 15), std::trunc(ring.y - 20 + step) }
+                : seat == 1 || seat == 2        ? platform::Point { std::trunc(ring.x - 30 + step), std::trunc(ring.y - 15) }
+                                                : platform::Point { std::trunc(ring.x - 40 + step), std::trunc(ring.y - 15) };
+            const auto& gift = gifts[k - 1];
+            EXPECT_EQ(gift->center(), place) << seat << " " << k;
+            const platform::Rect frame = gift->frame();
+            EXPECT_TRUE(frame.minX() >= window.minX() && frame.maxX() <= window.maxX() && frame.minY() >= window.minY()
+                && frame.maxY() <= window.maxY())
+                << seat << " " << k;
+            for (const auto& button : topButtons)
+                EXPECT_FALSE(gift->frame().intersects(button)) << seat << " " << k;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, PokerSeatCardsTest, testing::Values(Idiom::Phone, Idiom::Pad),
     [](const testing::TestParamInfo<Idiom>& info) { return info.param == Idiom::Phone ? "Phone" : "Tablet"; });
 
