@@ -566,7 +566,7 @@ bool TwoPlayerTableScreen::onChatFromWithId(int32_t userId, const std::string&, 
     int32_t bubble = 2;
     if (userId == myId())
         bubble = 0;
-    else if (getPlayerWithID(userId) && userId != kEmptySeat)
+    else if (getPlayerWithID(userId))
         bubble = 1;
     addChatLine(bubble, userId, text);
     return true;
