@@ -64,6 +64,7 @@ const platform::InterfaceTable& PhomNewView::phomInterfaceTable()
               .outlet("imgPosition1", &PhomNewView::m_imgPosition1).outlet("imgPosition2", &PhomNewView::m_imgPosition2)
               .outlet("imgPosition3", &PhomNewView::m_imgPosition3).outlet("imgPosition4", &PhomNewView::m_imgPosition4)
               .outlet("viewStart", &PhomNewView::m_viewStart)
+              .outlet("viewCuoc", &PhomNewView::m_viewCuoc)
               .action("doSkipToDownPhom:", &PhomNewView::doSkipToDownPhom)
               .action("clickConfig", &PhomNewView::clickPhomConfig);
     return table;
@@ -94,6 +95,7 @@ void PhomNewView::viewDidLoad()
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
     m_seats.saveMarkPlaces();
+    m_seats.saveNamePlaces();
     m_hand.setReporter([this](const games::PhomHand::Cards& cards) { ask(m_intents.onReportHand, cards); });
 }
 

@@ -135,6 +135,8 @@ public:
     const std::shared_ptr<platform::Button>& btnSkip() const { return m_btnSkip; }
     std::shared_ptr<platform::Button> btnConfigButton() const;
     std::shared_ptr<platform::Button> btnPoint(int32_t seat) const;
+    // The stake box: the coin and the stake button.
+    const std::shared_ptr<platform::View>& viewCuoc() const { return m_viewCuoc; }
     const PhomTableGeometry::Metrics& metrics() const { return m_metrics; }
     // What a drop within the hand does, from one position to another: the move,
     // the regrouping, the report and the repaint.
@@ -230,4 +232,5 @@ private:
     std::shared_ptr<platform::ImageView> m_imgTimer;
     std::shared_ptr<platform::ImageView> m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4;
     std::shared_ptr<platform::View> m_viewStart;
+    std::shared_ptr<platform::View> m_viewCuoc;
 };

@@ -9,6 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TextStyle.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -43,6 +46,14 @@ void PhomSeatsView::saveMarkPlaces()
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         if (auto mark = m_table.okMark(seat))
             m_markFrame[static_cast<size_t>(seat)] = mark->frame();
+    }
+}
+
+void PhomSeatsView::saveNamePlaces()
+{
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (auto name = m_table.lblName(seat))
+            m_namePoint[static_cast<size_t>(seat)] = name->center();
     }
 }
 
@@ -91,6 +102,28 @@ namespace {
 
 constexpr double kZoomSeconds = 0.6;
 
+// The table picture of each layout on the phone; the tablet keeps its layout's.
+constexpr platform::Rect kPhoneBoardPlaying { 30, 20, 420, 240 };
+constexpr platform::Rect kPhoneBoardWaiting { 66, 65, 350, 170 };
+
+// The names while playing, round the draw pile, by display seat.
+struct PlayingName {
+    platform::Point phone;
+    platform::Point tablet;
+    platform::TextAlignment alignment;
+};
+constexpr std::array<PlayingName, PhomSeatsView::kSeats> kPlayingNames { {
+    { { 240, 170 }, { 510, 440 }, platform::TextAlignment::Center },
+    { { 330, 134 }, { 680, 350 }, platform::TextAlignment::Left },
+    { { 240, 95 }, { 510, 260 }, platform::TextAlignment::Center },
+    { { 150, 134 }, { 340, 350 }, platform::TextAlignment::Right },
+} };
+
+constexpr platform::Point kStakePlayingPhone { 100, 20 };
+constexpr platform::Point kStakePlayingTablet { 100, 50 };
+constexpr platform::Point kStakeWaitingPhone { 240, 150 };
+constexpr platform::Point kStakeWaitingTablet { 512, 360 };
+
 } // namespace
 
 // The layout changes in one animation; the draw pile shows or hides when a
@@ -100,6 +133,27 @@ void PhomSeatsView::animateLayout(bool zoomed)
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(kZoomSeconds);
+    if (auto board = m_table.imgBoard(); board && !m_metrics.pad)
+        board->setFrame(zoomed ? kPhoneBoardPlaying : kPhoneBoardWaiting);
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        auto name = m_table.lblName(seat);
+        if (!name)
+            continue;
+        const PlayingName& playing = kPlayingNames[static_cast<size_t>(seat)];
+        if (zoomed) {
+            name->setCenter(m_metrics.pad ? playing.tablet : playing.phone);
+            name->setTextAlignment(playing.alignment);
+        } else {
+            name->setCenter(m_namePoint[static_cast<size_t>(seat)]);
+            name->setTextAlignment(platform::TextAlignment::Center);
+        }
+    }
+    if (auto stake = m_table.viewCuoc()) {
+        if (zoomed)
+            stake->setCenter(m_metrics.pad ? kStakePlayingTablet : kStakePlayingPhone);
+        else
+            stake->setCenter(m_metrics.pad ? kStakeWaitingTablet : kStakeWaitingPhone);
+    }
     platform::View::commitAnimations();
     std::weak_ptr<platform::View> pile = drawPile();
     platform::View::animateWithDuration(kZoomSeconds, [] {}, [pile, zoomed](bool) {

@@ -27,6 +27,8 @@ public:
     // Keeps where the layout puts the four marks, for the owner and ready marks
     // after a result took the mark.
     void saveMarkPlaces();
+    // Keeps where the layout puts the four names, where the waiting layout puts them back.
+    void saveNamePlaces();
     bool isZoom() const { return m_isZoom; }
     void setZoomed(bool zoomed) { m_isZoom = zoomed; }
     // The playing layout.
@@ -50,4 +52,5 @@ private:
     const PhomTableGeometry::Metrics& m_metrics;
     bool m_isZoom = false;
     std::array<platform::Rect, kSeats> m_markFrame {};
+    std::array<platform::Point, kSeats> m_namePoint {};
 };

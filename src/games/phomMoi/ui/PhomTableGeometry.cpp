@@ -24,47 +24,37 @@ struct Band {
 };
 
 // Discards by display seat: the user's beside his name, clear of a raised card
-// of the hand and, on the phone, right of the left seat's sets above; the side
-// seats' towards the middle below their avatars (the right one's ending at its
-// name's edge, so that three discards of it and of the top seat stand apart);
-// the top seat's right of its name, where they read as its own and not as the
-// left seat's.
+// of the hand; the side seats' towards the middle, on the phone below their
+// sets and just above the user's rows, on the tablet beside their avatars; the
+// top seat's right of its name, where they read as its own.
 constexpr std::array<Band, 4> kDiscardBands { {
     { Anchor::Left, 160, 201, 296, 500 },
-    { Anchor::Right, 392, 107, 820, 250 },
+    { Anchor::Right, 392, 157, 820, 250 },
     { Anchor::Left, 278, 62, 600, 144 },
-    { Anchor::Left, 92, 107, 196, 250 },
+    { Anchor::Left, 96, 157, 196, 250 },
 } };
 
-// The top seat's discards once it has cards laid down: under its name, right
-// of the draw pile, leaving the room beside its name to its sets.
-constexpr int32_t kTopSeat = 2;
-constexpr Band kTopDiscardsUnderName { Anchor::Left, 236, 107, 530, 250 };
-
-const Band& discardBand(int32_t seat, bool setsShown)
-{
-    return seat == kTopSeat && setsShown ? kTopDiscardsUnderName : kDiscardBands[static_cast<size_t>(seat)];
-}
-
 // Laid-down sets and eaten cards by display seat: the user's right of his
-// discards (room for four), the side seats' a band lower than their discards
-// and a little apart from them (the right one's left of the stop-sending
-// button, the left one's under its discards, from the edge of its avatar), the
-// top seat's right of its name, with the room of a full hand.
+// discards (room for four); the side seats', on the phone level with the draw
+// pile and above the playing layout's side names, from beside the avatar (the
+// right one's left of its name) towards the pile, on the tablet between those
+// names and the user's rows; the top seat's left of its avatar, which leaves
+// the room right of its name to its discards.
 constexpr std::array<Band, 4> kSetBands { {
     { Anchor::Left, 236, 201, 460, 500 },
-    { Anchor::Right, 388, 155, 822, 366 },
-    { Anchor::Left, 278, 62, 616, 144 },
-    { Anchor::Left, 60, 155, 196, 366 },
+    { Anchor::Right, 391, 107, 826, 410 },
+    { Anchor::Right, 168, 62, 378, 144 },
+    { Anchor::Left, 56, 107, 124, 410 },
 } };
 
 // The edge each seat's sets may not pass, phone and tablet: the stop-sending
-// button, a gap before the draw pile, the right seat's avatar, the draw pile.
+// button; on the phone the top name of the playing layout and the draw pile,
+// on the tablet its bottom name; the left seat's avatar (the top seat's sets).
 constexpr std::array<std::array<int32_t, 2>, 4> kSetLimits { {
     { 388, 830 },
-    { 236, 530 },
-    { 420, 900 },
-    { 184, 424 },
+    { 272, 604 },
+    { 49, 110 },
+    { 206, 416 },
 } };
 
 // The least room between two sets, and between sets and leftovers in the end rows.
@@ -90,10 +80,10 @@ int32_t rowExtent(const PhomTableGeometry::Metrics& m, int32_t n, int32_t groups
 }
 
 // Where each seat's cards lie at the end of a game, one row per seat beside
-// its score badge: the side seats' below their money, the left one's starting
-// right of its badge and the right one's ending left of it; the top seat's
-// right of its money. `limit` is the edge the row may not pass (the draw pile,
-// the right seat's result mark). The user's leftovers lie where his hand lay.
+// its score badge: the side seats' where their sets lay, the top seat's right
+// of its money. `limit` is the edge the row may not pass (the names of the
+// playing layout, the draw pile, the right seat's result mark). The user's
+// leftovers lie where his hand lay.
 // These rows are long, so their sets stand only a little apart; on the tablet
 // their cards open wider where the room allows, their ranks easy to read.
 constexpr int32_t kEndStepTablet = 30;
@@ -104,9 +94,9 @@ struct EndBand {
 };
 constexpr std::array<EndBand, 4> kEndBands { {
     { { Anchor::Right, 386, 201, 816, 500 }, 144, 296 },
-    { { Anchor::Right, 424, 134, 912, 288 }, 232, 524 },
+    { { Anchor::Right, 386, 107, 826, 410 }, 272, 604 },
     { { Anchor::Left, 278, 62, 590, 144 }, 384, 836 },
-    { { Anchor::Left, 56, 134, 112, 288 }, 185, 420 },
+    { { Anchor::Left, 96, 107, 124, 410 }, 206, 416 },
 } };
 
 // How a row of cards takes its room: the card's width, the step and the gap
@@ -249,12 +239,11 @@ platform::Point PhomTableGeometry::handCentre(const Metrics& m, const HandRow& r
     return at(row.firstLeft + k * row.step + m.cardWidth / 2, y);
 }
 
-platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool,
-    bool setsShown)
+platform::Point PhomTableGeometry::discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, discardBand(seat, setsShown), k * m.rowStep, rowExtent(m, n, 1));
+    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], k * m.rowStep, rowExtent(m, n, 1));
 }
 
 platform::Point PhomTableGeometry::discardStart(const Metrics& m, int32_t seat)
@@ -319,9 +308,9 @@ platform::Point PhomTableGeometry::leftoverPlace(const Metrics& m, int32_t seat,
     return at(left + row.offset[card] + row.cardWidth / 2, y);
 }
 
-platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n, bool setsShown)
+platform::Point PhomTableGeometry::firstSlot(const Metrics& m, int32_t seat, int32_t n)
 {
     if (seat < 0 || seat > 3)
         return at(m.width / 2, m.height / 2);
-    return placeInBand(m, discardBand(seat, setsShown), 0, rowExtent(m, n > 0 ? n : 1, 1));
+    return placeInBand(m, kDiscardBands[static_cast<size_t>(seat)], 0, rowExtent(m, n > 0 ? n : 1, 1));
 }

@@ -58,11 +58,8 @@ public:
     // margin with each card overlapping the next by the excess shared out.
     static HandRow handRow(const Metrics& m, int32_t n);
     static platform::Point handCentre(const Metrics& m, const HandRow& row, int32_t k);
-    // `moved`: the row repainted after an eat moved a discard into it (placed
-    // alike). `setsShown`: the seat has cards in its laid-down row, which the
-    // top seat's discards leave the room beside its name to.
-    static platform::Point discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved = false,
-        bool setsShown = false);
+    // `moved`: the row repainted after an eat moved a discard into it (placed alike).
+    static platform::Point discardPlace(const Metrics& m, int32_t seat, int32_t k, int32_t n, bool moved = false);
     // Where a seat's newest discard flies in from (seat 0 starts where the card left the hand).
     static platform::Point discardStart(const Metrics& m, int32_t seat);
     // Card k of a seat's laid-down row; `groups` holds each card's set (0, 1, ...),
@@ -79,7 +76,7 @@ public:
     // the cards' ranks.
     static platform::Point leftoverPlace(const Metrics& m, int32_t seat, int32_t k, const std::vector<int32_t>& groups);
     // The slot the next card of a seat's discard row takes, where an eaten card flies from.
-    static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n, bool setsShown = false);
+    static platform::Point firstSlot(const Metrics& m, int32_t seat, int32_t n);
     // The step between the cards of a row on the table.
     static int32_t rowStep(const Metrics& m);
     // The width and height of a card on the table.

@@ -65,14 +65,13 @@ void PhomTableRows::forgetLaidDown()
         row.clear();
 }
 
-bool PhomTableRows::setsShown(int32_t seat) const { return isSeat(seat) && !m_laidDown[static_cast<size_t>(seat)].empty(); }
 
 void PhomTableRows::placeDiscardsAgain(int32_t seat)
 {
     const auto& row = m_fired[static_cast<size_t>(seat)];
     const auto n = static_cast<int32_t>(row.size());
     for (int32_t k = 0; k < n; ++k)
-        flyCard(row[static_cast<size_t>(k)], PhomTableGeometry::discardPlace(m_metrics, seat, k, n, false, setsShown(seat)));
+        flyCard(row[static_cast<size_t>(k)], PhomTableGeometry::discardPlace(m_metrics, seat, k, n));
 }
 
 void PhomTableRows::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag, double scale)
@@ -133,7 +132,7 @@ void PhomTableRows::paintFired(const CardViews& cards, int32_t seat, platform::P
             .stackBase = kDiscardStack[s],
             .tag = kTagDiscard,
             .place = [&](int32_t k, int32_t n) {
-                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, false, setsShown(seat));
+                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n);
             },
             .newestFrom = seat == 0 ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
             .allFrom = std::nullopt,
@@ -232,7 +231,7 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
                 [&](int32_t k, int32_t n) {
                     return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, std::vector<int32_t>(static_cast<size_t>(n), 0));
                 },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, sourceSeat, sourceCount, setsShown(sourceSeat)),
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, sourceSeat, sourceCount),
             .allFrom = std::nullopt,
             .overlaysOnTop = false });
     for (const auto& card : cards) {
@@ -254,9 +253,9 @@ void PhomTableRows::paintMoved(const CardViews& cards, int32_t seat)
             .stackBase = kMovedStack[s],
             .tag = 0,
             .place = [&](int32_t k, int32_t n) {
-                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true, setsShown(seat));
+                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true);
             },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size()), setsShown(seat)),
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size())),
             .allFrom = std::nullopt,
             .overlaysOnTop = false });
 }

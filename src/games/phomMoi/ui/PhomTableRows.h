@@ -38,8 +38,6 @@ public:
     const CardViews& laidDown(int32_t seat) const { return m_laidDown.at(static_cast<size_t>(seat)); }
     void forgetFired();
     void forgetLaidDown();
-    // Whether the seat has cards in its laid-down row (sets, eaten cards or a full hand).
-    bool setsShown(int32_t seat) const;
 
     // The seat's discard row; the user's newest card flies from `userFrom`.
     void paintFired(const CardViews& cards, int32_t seat, platform::Point userFrom);

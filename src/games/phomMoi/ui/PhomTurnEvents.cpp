@@ -184,8 +184,7 @@ void PhomTurnEvents::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
             eaten->setIsFix(true);
             if (auto view = m_table.m_handView.viewOf(eaten->cardID())) {
                 view->setIsFix(true);
-                view->setCenter(PhomTableGeometry::firstSlot(m_table.m_metrics, discarder, m_table.discardCount(discarder),
-                    m_table.m_rows.setsShown(discarder)));
+                view->setCenter(PhomTableGeometry::firstSlot(m_table.m_metrics, discarder, m_table.discardCount(discarder)));
                 m_table.m_baiPost = view->center();
             }
         }

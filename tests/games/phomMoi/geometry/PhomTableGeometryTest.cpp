@@ -73,17 +73,18 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         { "the user's one discard", phone, 0, 0, 1, { 176, 201 }, { 252, 201 } },
         { "the user's first of four", phone, 0, 0, 4, { 176, 201 }, { 252, 201 } },
         { "the user's last of four", phone, 0, 3, 4, { 212, 201 }, { 288, 201 } },
-        // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 375, 107 }, { 371, 155 } },
-        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 335, 155 } },
-        // The top seat's discards and its sets start right of its name (its
-        // discards move when it has sets, below).
-        { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 294, 62 } },
-        { "the top seat's last", phone, 2, 3, 4, { 330, 62 }, { 330, 62 } },
-        { "the left seat", phone, 3, 3, 4, { 144, 107 }, { 112, 155 } },
+        // The side seats' sets lie level with the draw pile, from beside the
+        // avatar (the right one's left of its name); their discards a band
+        // lower, just above the user's rows.
+        { "the right seat's newest", phone, 1, 3, 4, { 375, 157 }, { 374, 107 } },
+        { "the right seat's first", phone, 1, 0, 4, { 339, 157 }, { 338, 107 } },
+        // The top seat's discards start right of its name, its sets end left of its avatar.
+        { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 115, 62 } },
+        { "the top seat's last", phone, 2, 3, 4, { 330, 62 }, { 151, 62 } },
+        { "the left seat", phone, 3, 3, 4, { 148, 157 }, { 108, 107 } },
         { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 649, 144 } },
-        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 366 } },
+        { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 345, 144 } },
+        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 793, 410 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,14 +112,17 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         double centreY;
     };
     const EndCase ends[] = {
-        // Right of the left seat's badge (which ends at x 52), a little short of the pile (from x 190).
-        { "the left seat", phone, 3, 52, 186, 134 },
-        // Left of the right seat's badge (from x 428), a little past the pile (to x 226).
-        { "the right seat", phone, 1, 230, 428, 134 },
+        // Right of the left seat's name and money (which end at x 92), short of
+        // the playing layout's top name (from x 209).
+        { "the left seat", phone, 3, 92, 206, 107 },
+        // A gap right of the draw pile (to x 258), left of the right seat's name (from x 386).
+        { "the right seat", phone, 1, 264, 386, 107 },
         // Right of the top seat's money, a gap short of the right seat's result mark (from x 392).
         { "the top seat", phone, 2, 270, 386, 62 },
-        { "the left seat on a tablet", tablet, 3, 104, 436, 288 },
-        { "the right seat on a tablet", tablet, 1, 520, 920, 288 },
+        // Right of the left seat's avatar, short of the playing layout's bottom name (from x 420).
+        { "the left seat on a tablet", tablet, 3, 104, 416, 410 },
+        // Right of that name (to x 600), left of the buttons (from x 834).
+        { "the right seat on a tablet", tablet, 1, 604, 830, 410 },
         { "the top seat on a tablet", tablet, 2, 564, 840, 144 },
     };
     for (const auto& c : ends) {
@@ -137,19 +141,11 @@ TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
         else
             EXPECT_GT(place(3).y, place(2).y);
     }
-    // Once the top seat has cards laid down, its discards hang under its name
-    // right of the draw pile, leaving the room beside its name to its sets; the
-    // other seats' stay where they were.
-    EXPECT_EQ(PhomTableGeometry::discardPlace(phone, 2, 0, 4, false, true), (platform::Point { 252, 107 }));
-    EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, false, true), (platform::Point { 563, 250 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 2, 3, true), (platform::Point { 252, 107 }));
-    for (const int32_t seat : { 0, 1, 3 })
-        EXPECT_EQ(PhomTableGeometry::discardPlace(phone, seat, 1, 4, false, true), PhomTableGeometry::discardPlace(phone, seat, 1, 4));
     // A row moved by an eat lies where the seat's discards lie.
     EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
     // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 375, 107 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 107 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 375, 157 }));
+    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 112, 157 }));
     EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
 }
 
@@ -161,19 +157,16 @@ TEST(PhomTableGeometryTest, TheTopSeatsDiscardsShareNoColumnWithASideSeats)
     for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
         SCOPED_TRACE(m.pad ? "tablet" : "phone");
         const double half = PhomTableGeometry::rowCardWidth(m) / 2.0;
-        // Before and after the seats lay sets down.
-        for (const bool setsShown : { false, true }) {
-            const auto span = [&](int32_t seat) {
-                return std::pair { PhomTableGeometry::discardPlace(m, seat, 0, 3, false, setsShown).x - half,
-                    PhomTableGeometry::discardPlace(m, seat, 2, 3, false, setsShown).x + half };
-            };
-            const auto top = span(2);
-            for (const int32_t side : { 1, 3 }) {
-                SCOPED_TRACE(side);
-                const auto row = span(side);
-                EXPECT_TRUE(top.second <= row.first || row.second <= top.first)
-                    << "top " << top.first << "-" << top.second << ", side " << row.first << "-" << row.second;
-            }
+        const auto span = [&](int32_t seat) {
+            return std::pair { PhomTableGeometry::discardPlace(m, seat, 0, 3).x - half,
+                PhomTableGeometry::discardPlace(m, seat, 2, 3).x + half };
+        };
+        const auto top = span(2);
+        for (const int32_t side : { 1, 3 }) {
+            SCOPED_TRACE(side);
+            const auto row = span(side);
+            EXPECT_TRUE(top.second <= row.first || row.second <= top.first)
+                << "top " << top.first << "-" << top.second << ", side " << row.first << "-" << row.second;
         }
     }
 }
@@ -193,10 +186,10 @@ TEST(PhomTableGeometryTest, AFullHandBesideTheDrawPileClosesUpAndKeepsClearOfIt)
         double room;
     };
     const Case cases[] = {
-        { "the right seat on a phone", PhomTableGeometry::phone(), 1, 226, 6 },
-        { "the left seat on a phone", PhomTableGeometry::phone(), 3, 190, 6 },
-        { "the right seat on a tablet", PhomTableGeometry::tablet(), 1, 512, 12 },
-        { "the left seat on a tablet", PhomTableGeometry::tablet(), 3, 436, 12 },
+        { "the right seat on a phone", PhomTableGeometry::phone(), 1, 258, 6 },
+        { "the left seat on a phone", PhomTableGeometry::phone(), 3, 222, 6 },
+        { "the right seat on a tablet", PhomTableGeometry::tablet(), 1, 548, 12 },
+        { "the left seat on a tablet", PhomTableGeometry::tablet(), 3, 472, 12 },
     };
     const int32_t groups[] = { 0, 0, 0, 1, 1, 1, 2, 2, 2, 2 };
     for (const auto& c : cases) {
@@ -241,7 +234,7 @@ TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
         for (int32_t seat = 0; seat < 4; ++seat) {
             // Leftovers and sets share a seat's ten cards; the sets grow by cards sent onto them.
             boxes.push_back(rowBox(
-                [](auto... a) { return PhomTableGeometry::discardPlace(a..., false, true); }, seat, 4));
+                [](auto... a) { return PhomTableGeometry::discardPlace(a...); }, seat, 4));
             boxes.push_back(rowBox(
                 [](const Metrics& mm, int32_t s, int32_t k, int32_t n) {
                     return PhomTableGeometry::laidDownPlace(mm, s, k, oneSet(n));
@@ -273,17 +266,18 @@ TEST(PhomTableGeometryTest, EveryTableCardReadsOnThePhone)
     const platform::Rect window { 0, 0, 480, 320 };
     const platform::Rect obstacles[] = {
         { 0, 0, 480, 36 }, // the toolbar
-        { 12, 42, 40, 40 }, { 12, 84, 60, 25 }, { 12, 112, 40, 16 }, { 17, 145, 30, 30 }, // the left seat
+        { 12, 92, 40, 40 }, { 12, 134, 60, 25 }, { 8, 76, 40, 16 }, // the left seat
         { 170, 42, 38, 40 }, { 212, 42, 60, 26 }, { 212, 68, 40, 16 }, // the top seat
-        { 428, 42, 40, 40 }, { 408, 84, 60, 25 }, { 428, 112, 40, 16 }, // the right seat
+        { 428, 72, 40, 40 }, { 408, 112, 60, 25 }, { 428, 54, 40, 16 }, // the right seat
         { 12, 180, 40, 40 }, { 56, 182, 70, 42 }, // the user
-        { 190, 119, 36, 47 }, // the draw pile
+        { 222, 110, 36, 48 }, // the draw pile
+        { 209, 88, 62, 14 }, { 196, 163, 88, 14 }, // the top and the user's names of the playing layout
         { 392, 195, 78, 30 }, // the main button
         { 0, 235, 480, 85 }, // the hand
     };
     // While cards are sent, before the game's end; and the right seat's result mark at the end.
     const platform::Rect stopSending { 392, 138, 78, 26 };
-    const platform::Rect resultMark { 392, 42, 34, 38 };
+    const platform::Rect resultMark { 392, 74, 36, 36 };
     const double readable = 13.0 / 36.0;
     // The frames of a row's cards, each with its centre and width.
     const auto check = [&](const std::vector<platform::Point>& centres, double width, bool atTheEnd) {
@@ -305,14 +299,12 @@ TEST(PhomTableGeometryTest, EveryTableCardReadsOnThePhone)
     };
     const double width = PhomTableGeometry::rowCardWidth(m);
     for (int32_t seat = 0; seat < 4; ++seat) {
-        for (const bool setsShown : { false, true }) {
-            for (int32_t n = 1; n <= 4; ++n) {
-                SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << n << " discards");
-                std::vector<platform::Point> centres;
-                for (int32_t k = 0; k < n; ++k)
-                    centres.push_back(PhomTableGeometry::discardPlace(m, seat, k, n, false, setsShown));
-                check(centres, width, false);
-            }
+        for (int32_t n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << n << " discards");
+            std::vector<platform::Point> centres;
+            for (int32_t k = 0; k < n; ++k)
+                centres.push_back(PhomTableGeometry::discardPlace(m, seat, k, n));
+            check(centres, width, false);
         }
         // Sets of three, the last taking what is left over.
         for (int32_t n = 3; n <= 12; ++n) {

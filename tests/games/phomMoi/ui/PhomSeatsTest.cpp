@@ -8,12 +8,16 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextStyle.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,6 +175,108 @@ TEST_F(PhomSeatsTest, TheTableIsMadeFromThePhomViewFile)
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
+
+// The playing layout moves the table picture (phone only), the names round the
+// draw pile and the stake box; the waiting layout puts the names back where the
+// layout had them, centred. The stake button still takes taps inside its box.
+struct LayoutCase {
+    platform::Device::Idiom idiom;
+    const char* interfaceFile;
+    std::optional<platform::Rect> boardPlaying;
+    std::optional<platform::Rect> boardWaiting;
+    std::array<platform::Point, 4> names;
+    platform::Point stakePlaying;
+    platform::Point stakeWaiting;
+};
+
+class PhomLayoutsTest : public PhomSeatsTest, public testing::WithParamInterface<LayoutCase> {
+protected:
+    ~PhomLayoutsTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+TEST_P(PhomLayoutsTest, TheTwoLayoutsPlaceTheTableTheNamesAndTheStakeBox)
+{
+    using platform::TextAlignment;
+    const LayoutCase& c = GetParam();
+    const std::array<TextAlignment, 4> playingAlignments { TextAlignment::Center, TextAlignment::Left,
+        TextAlignment::Center, TextAlignment::Right };
+    platform::Device::setIdiom(c.idiom);
+    joinTable();
+    const platform::Rect layoutBoard = table->imgBoard()->frame();
+    std::array<platform::Point, 4> layoutNames {};
+    for (int32_t seat = 0; seat < 4; ++seat)
+        layoutNames[static_cast<size_t>(seat)] = table->lblName(seat)->center();
+    auto stake = table->viewCuoc();
+    ASSERT_TRUE(stake);
+
+    table->zoomIn();
+    driver.advance(0.65);
+    EXPECT_EQ(table->imgBoard()->frame(), c.boardPlaying.value_or(layoutBoard));
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const auto s = static_cast<size_t>(seat);
+        EXPECT_EQ(table->lblName(seat)->center(), c.names[s]) << "seat " << seat;
+        EXPECT_EQ(table->lblName(seat)->textAlignment(), playingAlignments[s]) << "seat " << seat;
+    }
+    EXPECT_EQ(stake->center(), c.stakePlaying);
+    EXPECT_TRUE(driver.tap(*table->btnCuoc()));
+    driver.advance(1.0);
+
+    table->zoomOut();
+    driver.advance(0.65);
+    EXPECT_EQ(table->imgBoard()->frame(), c.boardWaiting.value_or(layoutBoard));
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(table->lblName(seat)->center(), layoutNames[static_cast<size_t>(seat)]) << "seat " << seat;
+        EXPECT_EQ(table->lblName(seat)->textAlignment(), TextAlignment::Center) << "seat " << seat;
+    }
+    EXPECT_EQ(stake->center(), c.stakeWaiting);
+}
+
+TEST_P(PhomLayoutsTest, TheTableIsMadeFromThePhomViewFile)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    EXPECT_EQ(PhomNewView().interfaceName(), GetParam().interfaceFile);
+}
+
+// Seat 0 is the user's at the bottom, 1 on the right, 2 at the top and 3 on the
+// left, each side seat beside the draw pile's side of the table.
+TEST_P(PhomLayoutsTest, TheFourSeatsStandAtTheBottomRightTopAndLeft)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    std::array<platform::Point, 4> face {};
+    for (int32_t seat = 0; seat < 4; ++seat)
+        face[static_cast<size_t>(seat)] = table->ava(seat)->frame().center();
+    const platform::Point pile = table->outletNamed("imgBaiTi")->frame().center();
+    EXPECT_LT(face[2].y, face[1].y);
+    EXPECT_LT(face[1].y, face[0].y);
+    EXPECT_LT(face[2].y, face[3].y);
+    EXPECT_LT(face[3].y, face[0].y);
+    EXPECT_GT(face[1].x, pile.x);
+    EXPECT_LT(face[3].x, pile.x);
+    EXPECT_GT(face[1].x, face[2].x);
+    EXPECT_LT(face[3].x, face[2].x);
+}
+
+// The turn bar, centred on the draw pile, crosses none of the names the playing
+// layout gathers round the pile.
+TEST_P(PhomLayoutsTest, TheTurnBarCrossesNoPlayingName)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    table->zoomIn();
+    driver.advance(0.65);
+    const platform::Rect bar = table->progressTimer()->frame();
+    EXPECT_EQ(bar.center(), table->outletNamed("imgBaiTi")->frame().center());
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_FALSE(bar.intersects(table->lblName(seat)->frame())) << "seat " << seat;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PhomLayoutsTest,
+    testing::Values(LayoutCase { platform::Device::Idiom::Phone, "PhomView", platform::Rect { 30, 20, 420, 240 },
+                        platform::Rect { 66, 65, 350, 170 },
+                        { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } }, { 100, 20 }, { 240, 150 } },
+        LayoutCase { platform::Device::Idiom::Pad, "PhomView-iPad", std::nullopt, std::nullopt,
+            { { { 510, 440 }, { 680, 350 }, { 510, 260 }, { 340, 350 } } }, { 100, 50 }, { 512, 360 } }));
 
 // A money change paints the player's seat again; the clock picture is put back
 // on the draw pile at every painting of a seat.

@@ -146,8 +146,8 @@ TEST_F(PhomTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideTheEmptyChair)
 }
 
 // Cuong, across the table, discards beside his name, then lays two sets down:
-// the sets take the room beside his name and his discards move under it,
-// right of the draw pile, all on his own side of the table.
+// the sets lie left of his avatar, clear of the left seat's, and his discards
+// stay where they were, all above the draw pile.
 TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
 {
     joinTable();
@@ -168,15 +168,12 @@ TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
         [&] { return table->phomCards(2).size() == 6; });
     driver.advance(1.0);
     ASSERT_EQ(table->firedCards(2).size(), 1U);
-    for (const auto& card : table->firedCards(2)) {
-        EXPECT_GT(card->frame().minX(), pile.maxX());
-        EXPECT_GE(card->frame().minY(), avatar.maxY());
-    }
+    EXPECT_EQ(table->firedCards(2).front()->frame(), before);
     for (const auto& card : table->phomCards(2)) {
-        EXPECT_GT(card->frame().minX(), avatar.maxX());
-        EXPECT_LE(card->frame().maxX(), 480);
+        EXPECT_LT(card->frame().maxX(), avatar.minX());
+        EXPECT_GE(card->frame().minX(), 0);
         EXPECT_LT(card->frame().maxY(), pile.minY());
-        EXPECT_FALSE(card->frame().intersects(table->firedCards(2).front()->frame()));
+        EXPECT_FALSE(card->frame().intersects(table->ava(3)->frame()));
     }
 }
 
