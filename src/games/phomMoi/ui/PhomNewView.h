@@ -73,6 +73,7 @@ public:
     void onDenBai(int32_t winId, int32_t orderMoney) override;
     void onOnceWin(int32_t money) override;
     void playerLeaveWithId(int32_t userId) override;
+    void resetReady() override;
     void showFlyTextWirhFromId(int32_t userId, int32_t amount) override;
     void updateMoneyForPlayer(int32_t userId, int32_t amount) override;
     void setReadyWithPlayerId(int32_t userId, bool isReady) override;
@@ -145,6 +146,8 @@ public:
     static constexpr double kDealStepSeconds = PhomHandView::kDealStepSeconds;
     static constexpr int32_t kDefaultTurnSeconds = 30;
     static constexpr double kMoneySoundGuardSeconds = 1.5;
+    // Between marking everyone not ready and offering the ready button again.
+    static constexpr double kResetReadyPauseSeconds = 0.1;
 
     static const platform::InterfaceTable& phomInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return phomInterfaceTable(); }

@@ -25,12 +25,6 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomSeatsView::kSeats; }
 const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
     "p_phomtext_06.png", "p_phomtext_04.png" };
 
-// A result drawn on the avatar's top corner, large enough for its word to read
-// and leaving the face clear.
-constexpr double kResultSidePhone = 36;
-constexpr double kResultSideTablet = 64;
-// The room between a mark beside the avatar and the avatar's edge.
-constexpr double kResultGap = 2;
 
 } // namespace
 
@@ -40,14 +34,6 @@ PhomSeatsView::PhomSeatsView(PhomNewView& table, const PhomTableGeometry::Metric
 }
 
 std::shared_ptr<platform::View> PhomSeatsView::drawPile() const { return m_table.outletNamed("imgBaiTi"); }
-
-void PhomSeatsView::saveMarkPlaces()
-{
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto mark = m_table.okMark(seat))
-            m_markFrame[static_cast<size_t>(seat)] = mark->frame();
-    }
-}
 
 void PhomSeatsView::saveNamePlaces()
 {
@@ -59,42 +45,15 @@ void PhomSeatsView::saveNamePlaces()
 
 void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
 {
-    for (int32_t s = 0; s < kSeats; ++s) {
-        auto mark = m_table.okMark(s);
-        if (!mark)
-            continue;
-        if (s == seat && kind >= 0 && static_cast<size_t>(kind) < kResultPictures.size()) {
+    if (isSeat(seat) && kind >= 0 && static_cast<size_t>(kind) < kResultPictures.size()) {
+        if (auto mark = m_table.okMark(seat)) {
             mark->setImage(platform::Image::namedOrStandIn(kResultPictures[static_cast<size_t>(kind)]));
             mark->setHidden(false);
-            const double side = m_metrics.pad ? kResultSideTablet : kResultSidePhone;
-            mark->setFrame({ 0, 0, side, side });
-            if (auto avatar = m_table.ava(s)) {
-                // Clear of the face and of the rows and buttons around each
-                // seat: the user's just above his avatar, the side seats'
-                // beside theirs towards the table, the top seat's on its
-                // avatar's upper outer corner (its name and sets lie on the
-                // right, its discards below); the mark stays inside the window.
-                const platform::Rect face = avatar->frame();
-                double x = face.minX();
-                double y = face.minY();
-                if (s == 0) {
-                    x = face.midX();
-                    y = face.minY() - side / 2 - kResultGap;
-                } else if (s == 1) {
-                    x = face.minX() - side / 2 - kResultGap;
-                    y = face.midY();
-                } else if (s == 3) {
-                    x = face.maxX() + side / 2 + kResultGap;
-                    y = face.midY();
-                }
-                const platform::Rect window = m_table.view().bounds();
-                mark->setCenter({ std::clamp(x, side / 2, window.width() - side / 2),
-                    std::clamp(y, side / 2, window.height() - side / 2) });
-            }
-        } else if (s == seat) {
-            mark->setFrame(m_markFrame[static_cast<size_t>(s)]);
         }
-        m_table.view().bringSubviewToFront(*mark);
+    }
+    for (int32_t s = 0; s < kSeats; ++s) {
+        if (auto mark = m_table.okMark(s))
+            m_table.view().bringSubviewToFront(*mark);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "PhomTableTest.h"
 
+#include "app/model/Player.h"
 #include "games/common/ui/GameController.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
@@ -96,14 +97,20 @@ TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
         EXPECT_EQ(table->movingPlayer(), c.moverAfterTimeOut);
         EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
 
-        // The game ends: every seated name shows in white and the blinking stops.
+        // The game stops: the blinking stops where it was; the finish then shows
+        // every name in white.
         deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
+        const bool stoppedHidden = table->lblName(c.moverSeat)->isHidden();
         for (int tick = 0; tick < 3; ++tick) {
-            for (int32_t seat : { 0, 2, 3 }) {
-                EXPECT_FALSE(table->lblName(seat)->isHidden()) << "seat " << seat << " tick " << tick;
-                EXPECT_EQ(table->lblName(seat)->textColor(), platform::Color::white());
-            }
+            EXPECT_EQ(table->lblName(c.moverSeat)->isHidden(), stoppedHidden) << "tick " << tick;
+            EXPECT_EQ(table->lblName(c.moverSeat)->textColor(), platform::Color::green());
             driver.advance(1.0);
+        }
+        deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kCuong).int32(0).int32(0).byte(1).byte(44),
+            [&] { return table->cardRac(0)[0] == 44 || table->cardRac(1)[0] == 44 || table->cardRac(2)[0] == 44 || table->cardRac(3)[0] == 44; });
+        for (int32_t seat : { 0, 2, 3 }) {
+            EXPECT_FALSE(table->lblName(seat)->isHidden()) << "seat " << seat;
+            EXPECT_EQ(table->lblName(seat)->textColor(), platform::Color::white());
         }
         driver.navigation()->popToRootViewController(false);
         driver.runUntilIdle();
@@ -406,6 +413,38 @@ TEST_F(PhomSeatsTest, OnTheTabletGiftsAndMoneyUseTheTablesOwnPlaces)
     ASSERT_TRUE(label && icon);
     EXPECT_EQ(label->center(), (platform::Point { 30, 420 }));
     EXPECT_EQ(icon->center(), (platform::Point { 30, 390 }));
+}
+
+// A player who leaves is emptied in place: no id, no name, no experience, not ready.
+TEST_F(PhomSeatsTest, ALeaversRecordIsEmptiedInPlace)
+{
+    joinTable();
+    const auto& list = table->players();
+    const auto leaver = std::find_if(list.begin(), list.end(), [](const auto& p) { return p && p->IDDB() == kCuong; });
+    ASSERT_NE(leaver, list.end());
+    const std::shared_ptr<Player> record = *leaver;
+    record->setExp(120);
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn),
+        [&] { return record->IDDB() == -1; });
+    EXPECT_EQ(record->name(), "");
+    EXPECT_EQ(record->exp(), 0);
+    EXPECT_FALSE(record->isReady());
+}
+
+// Resetting the ready marks leaves nobody ready, the owner included, and
+// offers the ready title on the main button, shown.
+TEST_F(PhomSeatsTest, ResetReadyLeavesNobodyReadyAndOffersTheReadyTitle)
+{
+    joinTable();
+    ASSERT_TRUE(table->isGameEnd());
+    table->btnStart()->setHidden(true);
+    table->resetReady();
+    for (const auto& record : table->players()) {
+        if (record)
+            EXPECT_FALSE(record->isReady()) << record->name();
+    }
+    EXPECT_EQ(mainTitle(), text("VURO_ready"));
+    EXPECT_TRUE(mainButtonShown());
 }
 
 } // namespace

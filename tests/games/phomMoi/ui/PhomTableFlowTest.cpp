@@ -145,10 +145,10 @@ TEST_F(PhomTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideTheEmptyChair)
     }
 }
 
-// Cuong, across the table, discards beside his name, then lays two sets down:
-// the sets lie left of his avatar, clear of the left seat's, and his discards
-// stay where they were, all above the draw pile.
-TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
+// The top seat's discards stand at y 20 on a phone, its laid-down sets at y -15,
+// partly above the screen, both centred on the middle and 20 apart, every card
+// at the hand's 60 x 80; laying down leaves the discards where they were.
+TEST_F(PhomTableFlowTest, TheTopSeatsRowsStandAtTheTopEdgeAtTheHandsSize)
 {
     joinTable();
     startGame(kLooseHand);
@@ -158,22 +158,18 @@ TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
     deliver(moveReply(kAn, kMe, 33, 1), [&] { return table->currentPlayer() == kMe; });
     deliver(moveReply(kMe, kCuong, 5, 1), [&] { return table->currentPlayer() == kCuong; });
     driver.advance(1.0);
-    const platform::Rect avatar = table->ava(2)->frame();
-    const platform::Rect pile = table->outletNamed("imgBaiTi")->frame();
     ASSERT_EQ(table->firedCards(2).size(), 1U);
     const platform::Rect before = table->firedCards(2).front()->frame();
-    EXPECT_GT(before.minX(), avatar.maxX());
-    EXPECT_LT(before.maxY(), pile.minY());
+    EXPECT_EQ(before, (platform::Rect { 210, -20, 60, 80 }));
     deliver(cardsReply(PhomNewMessageHandler::SC_HA_PHOM, { 36, 37, 38, 0xFF, 40, 41, 42 }),
         [&] { return table->phomCards(2).size() == 6; });
     driver.advance(1.0);
     ASSERT_EQ(table->firedCards(2).size(), 1U);
     EXPECT_EQ(table->firedCards(2).front()->frame(), before);
-    for (const auto& card : table->phomCards(2)) {
-        EXPECT_LT(card->frame().maxX(), avatar.minX());
-        EXPECT_GE(card->frame().minX(), 0);
-        EXPECT_LT(card->frame().maxY(), pile.minY());
-        EXPECT_FALSE(card->frame().intersects(table->ava(3)->frame()));
+    const auto& sets = table->phomCards(2);
+    for (size_t k = 0; k < sets.size(); ++k) {
+        EXPECT_EQ(sets[k]->center(), (platform::Point { 240.0 + (3.0 - double(k)) * 20, -15 })) << "card " << k;
+        EXPECT_EQ(sets[k]->frame().size, (platform::Size { 60, 80 })) << "card " << k;
     }
 }
 
