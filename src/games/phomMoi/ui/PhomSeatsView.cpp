@@ -78,7 +78,10 @@ constexpr std::array<PlayingName, PhomSeatsView::kSeats> kPlayingNames { {
     { { 150, 134 }, { 340, 350 }, platform::TextAlignment::Right },
 } };
 
-constexpr platform::Point kStakePlayingPhone { 100, 20 };
+// On the phone the playing stake box stands at x 57 rather than 100, its right
+// edge at 114: the top seat's end row of nine cards begins at x 130 and its ten
+// cards laid down at 110, which would cover the stake's last 27 (47) points.
+constexpr platform::Point kStakePlayingPhone { 57, 20 };
 constexpr platform::Point kStakePlayingTablet { 100, 50 };
 constexpr platform::Point kStakeWaitingPhone { 240, 150 };
 constexpr platform::Point kStakeWaitingTablet { 512, 360 };

@@ -281,7 +281,7 @@ TEST_P(PhomLayoutsTest, TheTurnBarCrossesNoPlayingName)
 INSTANTIATE_TEST_SUITE_P(Sizes, PhomLayoutsTest,
     testing::Values(LayoutCase { platform::Device::Idiom::Phone, "PhomView", platform::Rect { 30, 20, 420, 240 },
                         platform::Rect { 66, 65, 350, 170 },
-                        { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } }, { 100, 20 }, { 240, 150 } },
+                        { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } }, { 57, 20 }, { 240, 150 } },
         LayoutCase { platform::Device::Idiom::Pad, "PhomView-iPad", std::nullopt, std::nullopt,
             { { { 510, 440 }, { 680, 350 }, { 510, 260 }, { 340, 350 } } }, { 100, 50 }, { 512, 360 } }));
 
