@@ -440,8 +440,9 @@ TEST_F(PhomSeatsTest, ResetReadyLeavesNobodyReadyAndOffersTheReadyTitle)
     table->btnStart()->setHidden(true);
     table->resetReady();
     for (const auto& record : table->players()) {
-        if (record)
+        if (record) {
             EXPECT_FALSE(record->isReady()) << record->name();
+        }
     }
     EXPECT_EQ(mainTitle(), text("VURO_ready"));
     EXPECT_TRUE(mainButtonShown());
