@@ -3,6 +3,7 @@
 #include "app/model/Player.h"
 #include "games/common/ui/GameController.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
+#include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
@@ -276,6 +277,74 @@ TEST_P(PhomLayoutsTest, TheTurnBarCrossesNoPlayingName)
     EXPECT_EQ(bar.center(), table->outletNamed("imgBaiTi")->frame().center());
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_FALSE(bar.intersects(table->lblName(seat)->frame())) << "seat " << seat;
+}
+
+// The seats, their money and score badges, the buttons round the table and the
+// bottom menu stand clear of the longest rows the table lays: ten cards on each
+// side in the discard, moved-discard and laid-down rows, and a hand of ten with
+// one card raised, in both layouts.
+TEST_P(PhomLayoutsTest, NoRowOfCardsCoversASeatOrAButton)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    const PhomTableGeometry::Metrics m
+        = GetParam().idiom == platform::Device::Idiom::Pad ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
+    constexpr int32_t kLongest = 10;
+    constexpr double kRaised = 15;
+    const auto cardAt = [&](platform::Point centre) {
+        return platform::Rect { centre.x - m.cardWidth / 2.0, centre.y - m.cardHeight / 2.0,
+            static_cast<double>(m.cardWidth), static_cast<double>(m.cardHeight) };
+    };
+    std::vector<platform::Rect> cards;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (int32_t k = 0; k < kLongest; ++k) {
+            cards.push_back(cardAt(PhomTableGeometry::discardPlace(m, seat, k, kLongest)));
+            cards.push_back(cardAt(PhomTableGeometry::discardPlace(m, seat, k, kLongest, true)));
+            cards.push_back(cardAt(PhomTableGeometry::laidDownPlace(m, seat, k, kLongest)));
+        }
+    }
+    std::vector<platform::Rect> hand;
+    const PhomTableGeometry::HandRow row = PhomTableGeometry::handRow(m, kLongest);
+    for (int32_t k = 0; k < kLongest; ++k)
+        hand.push_back(cardAt(PhomTableGeometry::handCentre(m, row, k)).offsetBy(0, -kRaised));
+
+    // The top-up and lottery buttons show only while no game runs, when there is no hand.
+    const std::vector<std::string> noHand { "btnNapZel", "btnLotto" };
+    std::vector<std::string> widgets { "btnExit", "btnInvite", "btnChat", "btnMail", "bottomMenuView", "btnSkip",
+        "btnConfig", "btnStart" };
+    widgets.insert(widgets.end(), noHand.begin(), noHand.end());
+    for (const char* seatWidget : { "btnSeat", "ava", "ok", "lblMoney", "btnInfo", "btnPoint" }) {
+        for (int32_t seat = 0; seat < 4; ++seat)
+            widgets.push_back(seatWidget + std::to_string(seat));
+    }
+    for (int32_t position = 1; position <= 4; ++position)
+        widgets.push_back("imgPosition" + std::to_string(position));
+    for (bool playing : { true, false }) {
+        if (playing)
+            table->zoomIn();
+        else
+            table->zoomOut();
+        driver.advance(0.65);
+        for (const auto& name : widgets) {
+            auto widget = table->outletNamed(name);
+            ASSERT_TRUE(widget) << name;
+            const platform::Rect frame = widget->convertRectTo(widget->bounds(), &table->view());
+            const auto meets = [&](const platform::Rect& card) { return card.intersects(frame); };
+            const bool handShows = std::find(noHand.begin(), noHand.end(), name) == noHand.end();
+            const bool covered = std::any_of(cards.begin(), cards.end(), meets)
+                || (handShows && std::any_of(hand.begin(), hand.end(), meets));
+            EXPECT_FALSE(covered) << name << (playing ? " while playing" : " while waiting");
+            // Nor do they meet the stake box or, while playing, the names round the draw pile.
+            std::vector<platform::Rect> placed { table->viewCuoc()->frame() };
+            for (int32_t seat = 0; playing && seat < 4; ++seat)
+                placed.push_back(table->lblName(seat)->frame());
+            for (const auto& other : placed)
+                EXPECT_FALSE(other.intersects(frame)) << name << " meets " << other.origin.x << "," << other.origin.y;
+        }
+        // The names the waiting layout puts back stay off the stake box.
+        for (int32_t seat = 0; !playing && seat < 4; ++seat)
+            EXPECT_FALSE(table->lblName(seat)->frame().intersects(table->viewCuoc()->frame())) << "name " << seat;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PhomLayoutsTest,
