@@ -281,6 +281,7 @@ std::vector<gallery::PageException> rowsPastTheEdges()
 }
 
 const GallerySection phomTables(62, {
+        { "PhomNewView", "waiting", [](Application& app, UiDriver& driver) { showTable(app, driver); } },
         { "PhomNewView", "deal", [](Application& app, UiDriver& driver) { showDeal(app, driver); } },
         { "PhomNewView", "fullHand", showFullHand },
         { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); }, rowsPastTheEdges() },
