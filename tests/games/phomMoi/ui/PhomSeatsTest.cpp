@@ -303,16 +303,12 @@ TEST_P(PhomLayoutsTest, NoRowOfCardsCoversASeatOrAButton)
             cards.push_back(cardAt(PhomTableGeometry::laidDownPlace(m, seat, k, kLongest)));
         }
     }
-    std::vector<platform::Rect> hand;
-    const PhomTableGeometry::HandRow row = PhomTableGeometry::handRow(m, kLongest);
+    const PhomTableGeometry::HandRow hand = PhomTableGeometry::handRow(m, kLongest);
     for (int32_t k = 0; k < kLongest; ++k)
-        hand.push_back(cardAt(PhomTableGeometry::handCentre(m, row, k)).offsetBy(0, -kRaised));
+        cards.push_back(cardAt(PhomTableGeometry::handCentre(m, hand, k)).offsetBy(0, -kRaised));
 
-    // The top-up and lottery buttons show only while no game runs, when there is no hand.
-    const std::vector<std::string> noHand { "btnNapZel", "btnLotto" };
-    std::vector<std::string> widgets { "btnExit", "btnInvite", "btnChat", "btnMail", "bottomMenuView", "btnSkip",
-        "btnConfig", "btnStart" };
-    widgets.insert(widgets.end(), noHand.begin(), noHand.end());
+    std::vector<std::string> widgets { "btnExit", "btnNapZel", "btnLotto", "btnInvite", "btnChat", "btnMail",
+        "bottomMenuView", "btnSkip", "btnConfig", "btnStart" };
     for (const char* seatWidget : { "btnSeat", "ava", "ok", "lblMoney", "btnInfo", "btnPoint" }) {
         for (int32_t seat = 0; seat < 4; ++seat)
             widgets.push_back(seatWidget + std::to_string(seat));
@@ -329,10 +325,8 @@ TEST_P(PhomLayoutsTest, NoRowOfCardsCoversASeatOrAButton)
             auto widget = table->outletNamed(name);
             ASSERT_TRUE(widget) << name;
             const platform::Rect frame = widget->convertRectTo(widget->bounds(), &table->view());
-            const auto meets = [&](const platform::Rect& card) { return card.intersects(frame); };
-            const bool handShows = std::find(noHand.begin(), noHand.end(), name) == noHand.end();
-            const bool covered = std::any_of(cards.begin(), cards.end(), meets)
-                || (handShows && std::any_of(hand.begin(), hand.end(), meets));
+            const bool covered
+                = std::any_of(cards.begin(), cards.end(), [&](const platform::Rect& card) { return card.intersects(frame); });
             EXPECT_FALSE(covered) << name << (playing ? " while playing" : " while waiting");
             // Nor do they meet the stake box or, while playing, the names round the draw pile.
             std::vector<platform::Rect> placed { table->viewCuoc()->frame() };
