@@ -22,6 +22,7 @@ public:
     int resetCards = 0;
     int selectionChecks = 0;
     int selects = 0;
+    int clockTicks = 0;
 
     void skipWithRoomId(int8_t roomId, int8_t boardId) override { skips.emplace_back(roomId, boardId); }
     void resetCard(int32_t) override { ++resetCards; }
@@ -32,6 +33,7 @@ public:
     bool sendsLeaveAfterGame() const override { return testing_support::StandInCardRules::sendsLeaveAfterGame(); }
     bool checkValidSelectedCards() override { return ++selectionChecks > 0; }
     void doSelect() override { ++selects; }
+    bool beginClockTick() override { return ++clockTicks > 0; }
 };
 
 // The lobby connected to the fake game server, a signed-in user (id 42, 5000
