@@ -75,6 +75,19 @@ TEST_F(GameCardViewTest, ShowingTheMarksGivesOnlyTheOwnersItsPicture)
     EXPECT_EQ(table->okMark(2)->image()->name(), "p1.png");
 }
 
+// While a Ba cây or Xì dách game runs the seated players' seat buttons go;
+// an empty seat's stays.
+TEST_F(GameCardViewTest, HidingTheSeatButtonsHidesThoseOfTheSeated)
+{
+    auto table = join(1, 1, kMe, 100, { kMe, 8 });
+    table->setHiddenButtonSeat(true);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(table->btnSeat(seat)->isHidden(), seat == 0 || seat == 2) << seat;
+    table->setHiddenButtonSeat(false);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_FALSE(table->btnSeat(seat)->isHidden()) << seat;
+}
+
 TEST_F(GameCardViewTest, AUserMissingFromTheListIsLoggedAndTheTableStillShows)
 {
     auto table = join(1, 1, 7, 100, { 7, 8, 9, 10 });
