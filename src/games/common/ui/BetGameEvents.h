@@ -3,7 +3,7 @@
 #include "games/common/ui/BetTableEvents.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "platform/foundation/Log.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 #include <cstdint>
 #include <exception>
@@ -63,7 +63,7 @@ protected:
             try {
                 step(table, screen);
             } catch (const std::exception& e) {
-                platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+                platform::Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
             }
         });
     }
