@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/EmoticonText.h"
 #include "app/ui/RowMetrics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -62,12 +63,30 @@ platform::Rect CommunityRow::bubbleBody(const platform::Rect& frame)
 
 void CommunityRow::centreIn(CustomLabel& label, const platform::Rect& area, platform::TextAlignment across)
 {
-    // The label centres its words' line in its height: one line tall, or as
-    // tall as its tallest picture, in the middle of the area.
-    double height = label.font().sizeOf("a").height;
-    for (const auto& piece : label.drawnPieces())
-        height = std::max(height, piece.frame.size.height);
-    const double top = area.origin.y + (area.size.height - height) / 2;
+    // The label starts its line a little above its middle, on a line of its
+    // own height that is not its font's: it is made tall enough for its words
+    // and pictures, and placed so that its words' line is in the middle of the area.
+    const double line = label.font().lineHeight();
+    double height = std::max(line, label.font().sizeOf("a").height);
+    double wordsTop = 0;
+    for (int fits = 0; fits < 4; ++fits) {
+        label.setFrame({area.origin.x, area.origin.y, area.size.width, height});
+        double bottom = 0;
+        wordsTop = 0;
+        bool first = true;
+        for (const auto& piece : label.drawnPieces()) {
+            if (piece.kind == EmoticonText::Piece::Kind::Word && first) {
+                wordsTop = piece.frame.minY();
+                first = false;
+            }
+            bottom = std::max(bottom, piece.frame.maxY());
+        }
+        bottom = std::max(bottom, wordsTop + line);
+        if (bottom <= height && wordsTop >= 0)
+            break;
+        height += 2 * std::max(bottom - height, -wordsTop);
+    }
+    const double top = area.midY() - (wordsTop + line / 2);
     label.setFrame({area.origin.x, top, area.size.width, height});
     if (across == platform::TextAlignment::Left)
         return;
