@@ -65,8 +65,9 @@ void expectTheLotteryEntry(VuroViewController& screen)
     EXPECT_EQ(button->currentBackgroundImage(), nullptr) << "a plain button";
     EXPECT_EQ(button->currentImage(), nullptr) << "a plain button";
     for (const auto& own : entries) {
-        if (own != icon && own != caption && own != button && own->frame().size != screen.viewMenu()->bounds().size)
+        if (own != icon && own != caption && own != button && own->frame().size != screen.viewMenu()->bounds().size) {
             EXPECT_GE(own->frame().minY(), 45) << "an entry of the screen under the lottery's";
+        }
     }
 }
 
