@@ -9,8 +9,6 @@
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameCardView.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/InterfaceTable.h"
 #include "platform/ui/Device.h"
 
 #include <benchmark/benchmark.h>
@@ -29,21 +27,6 @@ void useManualClock()
     platform::RunLoop::main().setClock(clock);
 }
 
-// The base table made from the Tiến lên layout, which also names the four
-// finishing-place pictures.
-class BenchCardTable : public GameCardView {
-public:
-    const platform::InterfaceTable& interfaceTable() const override
-    {
-        static const platform::InterfaceTable table
-            = platform::InterfaceTable("BenchCardTable", &GameCardView::gameCardInterfaceTable())
-                  .outlet("imgPosition1", &BenchCardTable::imgPosition1).outlet("imgPosition2", &BenchCardTable::imgPosition2)
-                  .outlet("imgPosition3", &BenchCardTable::imgPosition3).outlet("imgPosition4", &BenchCardTable::imgPosition4);
-        return table;
-    }
-    std::shared_ptr<platform::ImageView> imgPosition1, imgPosition2, imgPosition3, imgPosition4;
-};
-
 std::shared_ptr<GameCardView> seatedTable(platform::Window& window)
 {
     auto me = std::make_shared<Player>();
@@ -53,7 +36,7 @@ std::shared_ptr<GameCardView> seatedTable(platform::Window& window)
     UIController::setMyInfo(me);
     UIController::setGameType(3);
 
-    std::shared_ptr<GameCardView> table = std::make_shared<BenchCardTable>();
+    auto table = std::make_shared<GameCardView>();
     window.setRootViewController(table);
     GameCardView::PlayerList players;
     for (int32_t id = 1; id <= 4; ++id) {
