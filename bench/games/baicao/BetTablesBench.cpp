@@ -7,6 +7,7 @@
 #include "app/UIController.h"
 #include "games/baicao/ui/BaiCaoView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/BetTableView.h"
 #include "games/xizach/ui/XiZachView.h"
 #include "platform/foundation/ManualClock.h"
 #include "platform/foundation/RunLoop.h"
@@ -16,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -69,6 +72,26 @@ void finishDeal(BetTableView& table)
     loop.advance(0.4);
 }
 
+// A started game leaves the last one's cards where they lie, so a benchmark
+// that starts game after game clears the table in between, as the user's
+// "continue" does; otherwise each frame draws every game dealt so far under the
+// new one, and costs more the more frames a run draws. Fails the run when the
+// table holds a card of no seated hand.
+void expectOnlyTheCardsOfTheGameUnderWay(benchmark::State& state, BetTableView& table)
+{
+    for (const auto& card : table.cardsOnTable()) {
+        bool held = false;
+        for (int32_t seat = 0; seat < 4 && !held; ++seat) {
+            const auto hand = table.cardsAtSeat(seat);
+            held = std::find(hand.begin(), hand.end(), card) != hand.end();
+        }
+        if (!held) {
+            state.SkipWithError("the table still shows the cards of an earlier game");
+            return;
+        }
+    }
+}
+
 // A frame of the Ba cây deal, the busiest moment of the game: cards fly to
 // every seat. A card is dealt every 0.15 s and flies for 0.1 s, so each frame
 // moves the clock on by half a deal step, which puts every frame where a card
@@ -94,10 +117,12 @@ void BM_BaiCaoFrameWhileDealing(benchmark::State& state)
             }
             if (!table->isDealing()) {
                 table->stopGame();
+                table->resetCard(1);
                 table->startWithInterval(30, { 17, 4, 30 });
             }
             platform::RunLoop::main().advance(kHalfADealStep);
         });
+    expectOnlyTheCardsOfTheGameUnderWay(state, *table);
 }
 BENCHMARK(BM_BaiCaoFrameWhileDealing)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
@@ -123,11 +148,14 @@ void BM_XiZachFrameWhileACardIsDrawn(benchmark::State& state)
             }
             // A hand of five is the most a player holds; then it starts again.
             if (frame % 10 == 0) {
-                if (table->cardsAtSeat(2).size() >= 5)
+                if (table->cardsAtSeat(2).size() >= 5) {
+                    table->resetCard(1);
                     table->startWithInterval(20, 3, { 5, 40 });
+                }
                 table->getCardWithPlayerId(3, -1);
             }
         });
+    expectOnlyTheCardsOfTheGameUnderWay(state, *table);
 }
 BENCHMARK(BM_XiZachFrameWhileACardIsDrawn)->Arg(0)->Arg(1)->Iterations(bench_support::kTimedFrames)->Unit(benchmark::kMillisecond);
 
