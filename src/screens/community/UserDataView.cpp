@@ -1,13 +1,17 @@
 #include "screens/community/UserDataView.h"
 
+#include "app/ResourceCaches.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
 #include "lobby/GlobalService.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/Timer.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -19,6 +23,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 
 VURO_REGISTER_SCREEN(UserDataView)
 
@@ -51,6 +56,10 @@ std::string genderTitle(int gender, const char* otherKey)
 }
 
 } // namespace
+
+UserDataView::UserDataView() : VuroViewController("UserDataView") {}
+
+UserDataView::~UserDataView() = default;
 
 const platform::InterfaceTable& UserDataView::userDataViewInterfaceTable()
 {
@@ -89,6 +98,9 @@ const platform::InterfaceTable& UserDataView::userDataViewInterfaceTable()
               .action("onChangeGender", &UserDataView::onChangeGender)
               .action("onChangeProvince", &UserDataView::onChangeProvince)
               .action("birthdatEditingChanged", &UserDataView::birthdatEditingChanged)
+              .action("onDayChange", &UserDataView::onDayChange)
+              .action("onMonthChange", &UserDataView::onMonthChange)
+              .action("onYearChange", &UserDataView::onYearChange)
               .action("onDateUpdate", &UserDataView::onDateUpdate);
     return table;
 }
@@ -328,11 +340,26 @@ void UserDataView::onChangeBirthday(platform::Control& sender)
 void UserDataView::birthdatEditingChanged(platform::Control& sender)
 {
     if (&sender == m_txtDay.get())
-        m_userData->setBirthDay(static_cast<int8_t>(fieldNumber(m_txtDay)));
+        onDayChange(sender);
     else if (&sender == m_txtMonth.get())
-        m_userData->setBirthMonth(static_cast<int8_t>(fieldNumber(m_txtMonth)));
+        onMonthChange(sender);
     else if (&sender == m_txtYear.get())
-        m_userData->setBirthYear(static_cast<int16_t>(fieldNumber(m_txtYear)));
+        onYearChange(sender);
+}
+
+void UserDataView::onDayChange(platform::Control&)
+{
+    m_userData->setBirthDay(static_cast<int8_t>(fieldNumber(m_txtDay)));
+}
+
+void UserDataView::onMonthChange(platform::Control&)
+{
+    m_userData->setBirthMonth(static_cast<int8_t>(fieldNumber(m_txtMonth)));
+}
+
+void UserDataView::onYearChange(platform::Control&)
+{
+    m_userData->setBirthYear(static_cast<int16_t>(fieldNumber(m_txtYear)));
 }
 
 void UserDataView::onDateUpdate() { sendRecord(); }
@@ -530,4 +557,82 @@ void UserDataView::updateGenders()
 {
     m_selectedGender = m_userData->gender();
     setTitle(m_btnGender, genderTitle(m_userData->gender(), "VURO_no"));
+}
+
+// --- The worn items over the avatar ---
+
+void UserDataView::onMyListUsingAvatar(std::vector<UsingAvatar> list)
+{
+    m_listUsingAvatar = std::move(list);
+    auto& caches = Resources::getInstance().caches();
+    for (const auto& item : m_listUsingAvatar)
+        if (!caches.getUsingAvatar(item.itemId()))
+            caches.setUsingAvatar(item, item.itemId());
+    updateAvatarUsing();
+}
+
+void UserDataView::updateAvatarUsing()
+{
+    if (m_listUsingAvatar.empty()) {
+        hideLoadingScreen();
+        return;
+    }
+    const int32_t itemId = m_listUsingAvatar.back().itemId();
+    if (Resources::getInstance().getItemImageWithKey(itemId))
+        GlobalService::getInstance().requestGetAvatarDetail(itemId);
+    else
+        m_wornPictureTimer = platform::Timer::scheduled(kWornPictureRetry, false, [this] { updateAvatarUsing(); });
+}
+
+void UserDataView::onMyUsingAvatarDetail(const AvatarDetail& detail)
+{
+    auto& caches = Resources::getInstance().caches();
+    if (!caches.getAvatarDetail(detail.itemId()))
+        caches.setAvatarDetail(detail, detail.itemId());
+    m_usingAvatar = detail;
+    showUserAvatarUsingDetail();
+}
+
+void UserDataView::showUserAvatarUsingDetail()
+{
+    if (!m_usingAvatar)
+        return;
+    const AvatarDetail& detail = *m_usingAvatar;
+    auto picture = Resources::getInstance().getItemImageWithKey(detail.itemId());
+    if (!picture) {
+        platform::Log::print("khong lay duoc image");
+        return;
+    }
+    const platform::Rect frame {{detail.avatar_x() + kWornItemOffset.x, detail.avatar_y() + kWornItemOffset.y},
+        picture->size()};
+    auto& caches = Resources::getInstance().caches();
+    auto layer = caches.getUserAvatarImageView(detail.category_id());
+    const bool made = !layer;
+    if (made)
+        layer = std::make_shared<platform::ImageView>();
+    layer->setContentMode(platform::ContentMode::ScaleAspectFit);
+    layer->setFrame(frame);
+    layer->setImage(std::move(picture));
+    layer->setTag(detail.z_index());
+    if (made) {
+        if (m_scrollView)
+            m_scrollView->addSubview(layer);
+        caches.setUserAvatarImageView(layer, detail.category_id());
+    }
+    stackWornItems();
+    if (!m_listUsingAvatar.empty()) {
+        m_listUsingAvatar.pop_back();
+        updateAvatarUsing();
+    }
+}
+
+// The highest order in front, each layer just below the next.
+void UserDataView::stackWornItems()
+{
+    const auto layers = Resources::getInstance().caches().sortUIImageViewList();
+    if (layers.size() < 2 || !m_scrollView)
+        return;
+    m_scrollView->bringSubviewToFront(*layers.back());
+    for (std::size_t i = layers.size() - 1; i-- > 0;)
+        m_scrollView->insertSubviewBelow(layers[i], *layers[i + 1]);
 }

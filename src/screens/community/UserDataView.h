@@ -1,14 +1,20 @@
 #pragma once
 
+#include "app/model/AvatarDetail.h"
 #include "app/model/Province.h"
 #include "app/model/User.h"
+#include "app/model/UsingAvatar.h"
 #include "app/ui/VuroViewController.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextFieldDelegate.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace platform {
 class Button;
@@ -19,6 +25,7 @@ class ProgressView;
 class ScrollView;
 class SegmentedControl;
 class TextField;
+class Timer;
 } // namespace platform
 
 // The profile fields tab: shows the user's record and edits it in place, one
@@ -26,7 +33,8 @@ class TextField;
 // goes on its own).
 class UserDataView : public VuroViewController, public platform::TextFieldDelegate {
 public:
-    UserDataView() : VuroViewController("UserDataView") {}
+    UserDataView();
+    ~UserDataView() override;
 
     const std::shared_ptr<User>& userData() const { return m_userData; }
     platform::Button* btnSelected() const { return m_btnSelected; }
@@ -36,6 +44,11 @@ public:
     const std::shared_ptr<platform::TextField>& txtTemp() const { return m_txtTemp; }
     const std::shared_ptr<platform::SegmentedControl>& genderControl() const { return m_genderControl; }
     bool loadUsing() const { return m_loadUsing; }
+    // The worn items still to be drawn, the last one next.
+    const std::vector<UsingAvatar>& listUsingAvatar() const { return m_listUsingAvatar; }
+    void setListUsingAvatar(std::vector<UsingAvatar> list) { m_listUsingAvatar = std::move(list); }
+    const std::optional<AvatarDetail>& usingAvatar() const { return m_usingAvatar; }
+    void setUsingAvatar(std::optional<AvatarDetail> detail) { m_usingAvatar = std::move(detail); }
 
     // The profile screen's part: the picker shown for a province, and the gender changed.
     void setShowProvinces(std::function<void()> show) { m_showProvinces = std::move(show); }
@@ -50,12 +63,23 @@ public:
     void updateProvince(const Province& province);
     void updateLoadUsing() { m_loadUsing = true; }
 
+    // The items the user wears, drawn over the avatar one picture per category,
+    // stacked by their order: the list is drawn from its last item on, each
+    // once its picture is stored and its detail has come.
+    void onMyListUsingAvatar(std::vector<UsingAvatar> list);
+    void onMyUsingAvatarDetail(const AvatarDetail& detail);
+    void updateAvatarUsing();
+    void showUserAvatarUsingDetail();
+
     void updateStatus(platform::Control& sender);
     void onChangeUserData(platform::Control& sender);
     void onChangeBirthday(platform::Control& sender);
     void onChangeGender(platform::Control& sender);
     void onChangeProvince(platform::Control& sender);
     void birthdatEditingChanged(platform::Control& sender);
+    void onDayChange(platform::Control& sender);
+    void onMonthChange(platform::Control& sender);
+    void onYearChange(platform::Control& sender);
     void onDateUpdate();
     void userDataEditingChanged(platform::Control& sender);
     void updateGender(platform::Control& sender);
@@ -68,6 +92,10 @@ public:
     static platform::Color levelBarTint(double progress);
     static constexpr platform::Rect kLevelBarFrame {80, 60, 300, 8};
     static constexpr platform::Size kScrollContentSize {420, 400};
+    // How long the worn items wait before looking for a missing picture again.
+    static constexpr double kWornPictureRetry = 0.033;
+    // Where a worn item's layer stands from the place its detail gives.
+    static constexpr platform::Point kWornItemOffset {10, 15};
 
 private:
     void showLevelBar(double progress);
@@ -83,6 +111,7 @@ private:
     void storeInRecord(const platform::Button& button, const std::string& text);
     void showStatusLabel(const std::string& text, bool orange);
     std::string statusPrompt() const;
+    void stackWornItems();
 
     std::shared_ptr<platform::ImageView> m_imgAvatar;
     std::shared_ptr<platform::Button> m_btnStatus, m_btnName, m_btnMoney, m_btnPlayedTime, m_btnFullname, m_btnAddress,
@@ -99,6 +128,9 @@ private:
     std::function<void()> m_onGenderChanged;
     int m_selectedGender = 0;
     bool m_loadUsing = false;
+    std::vector<UsingAvatar> m_listUsingAvatar;
+    std::optional<AvatarDetail> m_usingAvatar;
+    std::unique_ptr<platform::Timer> m_wornPictureTimer;
     // The status button asks what the user is thinking: he has no status yet.
     bool m_statusAsks = false;
 };

@@ -1,9 +1,15 @@
 #include "CommunityFlowTest.h"
 
 #include "app/GameRegistry.h"
+#include "app/ResourceCaches.h"
+#include "app/Resources.h"
+#include "app/model/AvatarDetail.h"
 #include "app/model/Province.h"
+#include "app/model/UsingAvatar.h"
+#include "app/ui/LoadingSpinner.h"
 #include "platform/foundation/CredentialStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
@@ -17,6 +23,8 @@
 #include "screens/community/UserDataView.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -362,6 +370,219 @@ TEST_F(ProfileFlowTest, AnOwnedItemsListIsDroppedWithALogLine)
     ASSERT_TRUE(waitUntil([&] { return log.contains("owned assets: 1 dropped, nothing shows them"); }));
     settle();
     EXPECT_EQ(driver.topScreen(), profile.get());
+}
+
+} // namespace
+
+namespace {
+
+// The items the user wears, drawn over the avatar in the fields panel.
+class WornItemsTest : public ProfileFlowTest {
+protected:
+    void openFields()
+    {
+        openProfile();
+        driver.advance(2.0);
+        ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
+        sendProfile("");
+    }
+
+    static ResourceCaches& caches() { return Resources::getInstance().caches(); }
+
+    // The smallest picture that decodes: a GIF header of that size.
+    static void storePicture(int32_t itemId, uint8_t width, uint8_t height)
+    {
+        caches().storePicture({'G', 'I', 'F', '8', '9', 'a', width, 0, height, 0}, itemId);
+    }
+
+    static UsingAvatar worn(int32_t itemId, int32_t categoryId)
+    {
+        UsingAvatar item;
+        item.setItemId(itemId);
+        item.setCategoryId(categoryId);
+        return item;
+    }
+
+    static AvatarDetail detail(int32_t itemId, int32_t categoryId, int16_t x, int16_t y, int16_t z)
+    {
+        AvatarDetail item;
+        item.setItemId(itemId);
+        item.setCategory_id(categoryId);
+        item.setAvatar_x(x);
+        item.setAvatar_y(y);
+        item.setZ_index(z);
+        return item;
+    }
+
+    // The item of the next detail request (101/5); absent when the next shop request is another.
+    std::optional<int32_t> detailAsked()
+    {
+        auto asked = request(LobbyCommand::CS_SHOP);
+        if (!asked || asked->readByte() != 5)
+            return std::nullopt;
+        return asked->readInt();
+    }
+
+    // The tags of the scroll view's picture layers, back to front.
+    std::vector<int> layerTags()
+    {
+        std::vector<int> tags;
+        for (const auto& sub : fields().scrollView()->subviews())
+            if (dynamic_cast<const platform::ImageView*>(sub.get()) && sub->tag() != 0)
+                tags.push_back(sub->tag());
+        return tags;
+    }
+};
+
+TEST_F(WornItemsTest, EachItemIsDrawnFromTheLastOnWhereItsDetailSaysAndStackedByItsOrder)
+{
+    openFields();
+    storePicture(301, 40, 50);
+    storePicture(302, 30, 20);
+    storePicture(303, 60, 70);
+    storePicture(304, 16, 16);
+    UsingAvatar known = worn(302, 9);
+    caches().setUsingAvatar(known, 302);
+    fields().showLoadingScreen();
+    fields().onMyListUsingAvatar({worn(301, 1), worn(302, 2), worn(303, 3), worn(304, 3)});
+    EXPECT_EQ(caches().getUsingAvatar(301)->categoryId(), 1);
+    EXPECT_EQ(caches().getUsingAvatar(302)->categoryId(), 9) << "an item registered before keeps its record";
+
+    // Each layer stands 10 right of and 15 below the place its detail gives, at
+    // its picture's size, tagged with its order; one layer per category.
+    struct Step {
+        AvatarDetail detail;
+        platform::Rect frame;
+        std::vector<int> stacked;
+    };
+    const Step steps[] = {
+        {detail(304, 3, 20, 30, 5), {30, 45, 16, 16}, {5}},
+        {detail(303, 3, 20, 30, 2), {30, 45, 60, 70}, {2}},
+        {detail(302, 2, -4, 0, 4), {6, 15, 30, 20}, {2, 4}},
+        {detail(301, 1, 0, 100, 3), {10, 115, 40, 50}, {2, 3, 4}},
+    };
+    std::shared_ptr<platform::ImageView> categoryThree;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.detail.itemId());
+        EXPECT_EQ(detailAsked(), step.detail.itemId());
+        fields().onMyUsingAvatarDetail(step.detail);
+        ASSERT_TRUE(fields().usingAvatar());
+        EXPECT_EQ(fields().usingAvatar()->itemId(), step.detail.itemId());
+        EXPECT_TRUE(caches().getAvatarDetail(step.detail.itemId()));
+        auto layer = caches().getUserAvatarImageView(step.detail.category_id());
+        ASSERT_TRUE(layer);
+        EXPECT_EQ(layer->frame(), step.frame);
+        EXPECT_EQ(layer->tag(), step.detail.z_index());
+        EXPECT_EQ(layer->contentMode(), platform::ContentMode::ScaleAspectFit);
+        ASSERT_TRUE(layer->image());
+        EXPECT_EQ(layer->image()->size(), step.frame.size);
+        EXPECT_EQ(layer->superview(), fields().scrollView().get());
+        EXPECT_EQ(layerTags(), step.stacked);
+        if (step.detail.category_id() == 3) {
+            if (!categoryThree)
+                categoryThree = layer;
+            EXPECT_EQ(layer, categoryThree) << "the category's layer is reused";
+        }
+    }
+    EXPECT_TRUE(fields().listUsingAvatar().empty());
+    EXPECT_FALSE(LoadingSpinner::isShown(fields().view())) << "the drawing ends by hiding the loading indicator";
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SHOP));
+}
+
+TEST_F(WornItemsTest, AnItemWaitsForItsPictureLookingAgainEveryThirtyThreeMilliseconds)
+{
+    openFields();
+    fields().onMyListUsingAvatar({worn(401, 2)});
+    // The avatar's own picture may be asked for before it.
+    bool asked = false;
+    while (!asked) {
+        auto picture = request(LobbyCommand::CS_GET_IMAGE);
+        ASSERT_TRUE(picture);
+        asked = picture->readByte() == 4 && picture->readInt() == 401;
+    }
+    for (int i = 0; i < 3; ++i)
+        driver.advance(0.033);
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SHOP));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_GET_IMAGE)) << "a picture is asked for once";
+
+    storePicture(401, 8, 8);
+    driver.advance(0.0329);
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SHOP));
+    driver.advance(0.0002);
+    EXPECT_EQ(detailAsked(), 401);
+    EXPECT_EQ(fields().listUsingAvatar().size(), 1u) << "it stays in the list until its detail is drawn";
+}
+
+TEST_F(WornItemsTest, ADetailWithoutItsPictureStopsTheDrawingWithALogLine)
+{
+    openFields();
+    fields().setListUsingAvatar({worn(501, 1), worn(502, 4)});
+    AvatarDetail cached = detail(502, 4, 1, 1, 1);
+    cached.setName("cũ");
+    caches().setAvatarDetail(cached, 502);
+    AvatarDetail arrived = detail(502, 4, 2, 2, 2);
+    arrived.setName("mới");
+    fields().onMyUsingAvatarDetail(arrived);
+    EXPECT_TRUE(log.contains("khong lay duoc image"));
+    EXPECT_EQ(caches().getAvatarDetail(502)->name(), "cũ") << "a detail registered before stays";
+    ASSERT_TRUE(fields().usingAvatar());
+    EXPECT_EQ(fields().usingAvatar()->name(), "mới");
+    EXPECT_EQ(caches().getUserAvatarImageView(4), nullptr);
+    EXPECT_EQ(fields().listUsingAvatar().size(), 2u);
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SHOP));
+}
+
+TEST_F(WornItemsTest, AnEmptyListHidesTheLoadingIndicatorAndAsksNothing)
+{
+    openFields();
+    fields().showLoadingScreen();
+    fields().onMyListUsingAvatar({});
+    EXPECT_FALSE(LoadingSpinner::isShown(fields().view()));
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_SHOP));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileFlowTest, EachBirthdayFieldStoresItsNumberCutToItsWidth)
+{
+    openProfile();
+    driver.advance(2.0);
+    ASSERT_TRUE(request(LobbyCommand::CS_USER_PROFILE));
+    sendProfile("");
+    fields().onChangeBirthday(fieldButton("btnBirthYear"));
+    expectSave();
+
+    using Action = void (UserDataView::*)(platform::Control&);
+    struct Case {
+        Action action;
+        const char* field;
+        const char* shown;
+        const char* typed;
+        int stored;
+        int (*read)(const User&);
+    };
+    const Case cases[] = {
+        {&UserDataView::onDayChange, "txtDay", "6", "200", -56, [](const User& u) { return int {u.birthDay()}; }},
+        {&UserDataView::onMonthChange, "txtMonth", "5", "13", 13, [](const User& u) { return int {u.birthMonth()}; }},
+        {&UserDataView::onYearChange, "txtYear", "1990", "70000", 4464, [](const User& u) { return int {u.birthYear()}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto& field = *driver.outlet<platform::TextField>(fields(), c.field);
+        EXPECT_EQ(field.text(), c.shown);
+        EXPECT_EQ(field.frame().size.height, 20);
+        EXPECT_FALSE(field.isHidden());
+        field.setText(c.typed);
+        (fields().*c.action)(field);
+        EXPECT_EQ(c.read(*fields().userData()), c.stored);
+    }
+    fields().textFieldShouldReturn(*driver.outlet<platform::TextField>(fields(), "txtDay"));
+    const Saved saved = expectSave();
+    EXPECT_EQ(static_cast<uint8_t>(saved.day), 200);
+    EXPECT_EQ(saved.month, 13);
+    EXPECT_EQ(saved.year, 4464);
 }
 
 } // namespace
