@@ -99,24 +99,6 @@ def band_panel():
         save(img, "panel-band" + suffix + ".png", w, h)
 
 
-def dialog_pictures():
-    """The client's dialogs, drawn to be stretched by their middle row and
-    column: the navy panel in its gold rim ("dialog-panel.png") and the band its
-    heading sits in ("dialog-band.png"), each with a copy twice the size for the
-    tablet ("~ipad"), whose dialogs are drawn twice as large. The corners keep
-    their size and smooth edges on a panel of any size."""
-    for scale, suffix in ((1, ""), (2, "~ipad")):
-        w = h = 40 * scale + 1
-        img = canvas(w, h)
-        ImageDraw.Draw(img).rounded_rectangle(s(0.5, 0.5, w - 0.5, h - 0.5), radius=14 * scale * SS,
-                                              fill=(18, 46, 92, 255), outline=(240, 196, 72, 255), width=3 * scale * SS)
-        save(img, "dialog-panel" + suffix + ".png", w, h)
-        w, h = 32 * scale + 1, 34 * scale
-        img = canvas(w, h)
-        ImageDraw.Draw(img).rounded_rectangle(s(0, 0, w, h), radius=8 * scale * SS, fill=(34, 78, 150, 255))
-        save(img, "dialog-band" + suffix + ".png", w, h)
-
-
 def table(name, felt, rim):
     w, h = 55, 33
     img = canvas(w, h)
@@ -556,7 +538,6 @@ def main():
     rounded_button("btn-lobby-down.png", (22, 70, 160), (14, 44, 110), (140, 170, 220, 255))
     panel()
     band_panel()
-    dialog_pictures()
     table("dsbanthuong.png", (30, 130, 60, 255), (120, 76, 36, 255))
     table("dsbandaigia.png", (30, 80, 160, 255), (150, 110, 40, 255))
     table("dsbanvip.png", (150, 30, 40, 255), (220, 180, 60, 255))

@@ -132,14 +132,6 @@ def toggle(name, text, on):
     track.save(os.path.join(OUT, name))
 
 
-def settings_switch(suffix, size, knob):
-    """The settings' switches: the tracks without knob or caption (the switch
-    lays its own over them) and the knob, at the switch's size on the device."""
-    switch_track(size, True).save(os.path.join(OUT, "switch-on%s.png" % suffix))
-    switch_track(size, False).save(os.path.join(OUT, "switch-off%s.png" % suffix))
-    switch_knob(knob).save(os.path.join(OUT, "switch-knob%s.png" % suffix))
-
-
 def star_points(cx, cy, outer, inner):
     import math
     points = []
@@ -292,8 +284,6 @@ def main():
     toggle("off.png", "TẮT", False)
     toggle("on1.png", "ON", True)
     toggle("off1.png", "OFF", False)
-    settings_switch("", (170, 50), 42)
-    settings_switch("~iphone", (104, 28), 24)
     flag_vi("vi.png")
     flag_en("en.png")
     server_rack("area.png")

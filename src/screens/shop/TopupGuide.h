@@ -6,7 +6,6 @@
 #include <string>
 
 namespace platform {
-class Label;
 class TextView;
 } // namespace platform
 
@@ -26,6 +25,4 @@ public:
 
 private:
     std::shared_ptr<platform::TextView> m_tview;
-    // Names the popup in its panel's header band.
-    std::shared_ptr<platform::Label> m_lblTitle;
 };

@@ -347,10 +347,10 @@ TEST_F(MoneyViewFlowTest, theGuideShowsTheServersText)
     ASSERT_TRUE(server.send(ReplyBytes(72).byte(13).utf("Nạp thẻ được tặng 10%").received()));
     ASSERT_TRUE(waitUntil([&] { return money->topupGuidel()->tview()->text() == "Nạp thẻ được tặng 10%"; }));
 
-    // A guide of several ways, one a line (blank lines and all), shows them
-    // one blank line apart.
-    money->topupGuidel()->showInfo("Thẻ cào: nhập seri\n\nTin nhắn: NAP gửi 8077\r\n \nCửa hàng: cộng ngay\n");
-    EXPECT_EQ(money->topupGuidel()->tview()->text(), "Thẻ cào: nhập seri\n\nTin nhắn: NAP gửi 8077\n\nCửa hàng: cộng ngay");
+    // The server's text is shown as it came, its line breaks and spaces with it.
+    const std::string guide = "Thẻ cào: nhập seri\nTin nhắn: NAP gửi 8077\r\n \n\nCửa hàng: cộng ngay\n";
+    money->topupGuidel()->showInfo(guide);
+    EXPECT_EQ(money->topupGuidel()->tview()->text(), guide);
 }
 
 } // namespace

@@ -1,0 +1,89 @@
+#include "app/ScreenRegistry.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/View.h"
+#include "screens/shop/TopupGuide.h"
+#include "support/MainLoopTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using Idiom = platform::Device::Idiom;
+
+class ListPopupPanelsTest : public testing_support::MainLoopTest {
+protected:
+    ~ListPopupPanelsTest() override { platform::Device::setIdiom(Idiom::Phone); }
+};
+
+bool holdsALabel(const platform::View& sheet)
+{
+    for (const auto& child : sheet.subviews()) {
+        if (dynamic_cast<const platform::Label*>(child.get()))
+            return true;
+    }
+    return false;
+}
+
+// The lottery results, the owned goods and the top-up guide carry no title of
+// their own: their panel is plain, the list or text starts just inside its rim,
+// and no band is left empty above it.
+TEST_F(ListPopupPanelsTest, TheListStartsAtThePanelsTopWithNoTitleBandAboveIt)
+{
+    struct Case {
+        const char* popup;
+        const char* content;
+    };
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        const double inset = idiom == Idiom::Pad ? 28 : 14;
+        for (const Case c : {Case {"LottoHistoryView", "tblHistory"}, Case {"ItemProfileView", "tbvItem"}, Case {"TopupGuide", "tview"}}) {
+            SCOPED_TRACE(std::string(c.popup) + (idiom == Idiom::Pad ? " on the tablet" : " on the phone"));
+            auto popup = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(ScreenRegistry::make(c.popup));
+            ASSERT_TRUE(popup);
+            popup->view();
+            const auto& sheet = popup->actionSheetView();
+            ASSERT_TRUE(sheet);
+            ASSERT_FALSE(sheet->subviews().empty());
+            auto art = std::dynamic_pointer_cast<platform::ImageView>(sheet->subviews().front());
+            ASSERT_TRUE(art);
+            ASSERT_TRUE(art->image());
+            EXPECT_EQ(art->image()->name(), "settings-panel.png");
+            const platform::View* content = nullptr;
+            for (const auto& child : sheet->subviews()) {
+                if (child->outletName() == c.content)
+                    content = child.get();
+            }
+            ASSERT_NE(content, nullptr);
+            EXPECT_LE(content->frame().minY() - art->frame().minY(), inset);
+            EXPECT_FALSE(holdsALabel(*sheet));
+        }
+    }
+}
+
+// The guide of the gallery's four ways to top up fits the phone's text view
+// without scrolling.
+TEST_F(ListPopupPanelsTest, TheGuidesFourWaysFitThePhonesTextView)
+{
+    auto guide = std::dynamic_pointer_cast<TopupGuide>(ScreenRegistry::make("TopupGuide"));
+    ASSERT_TRUE(guide);
+    guide->view();
+    ASSERT_TRUE(guide->tview());
+    auto& text = *guide->tview();
+    guide->showInfo("Thẻ cào: chọn \"Thẻ cào\", nhập số seri và mã thẻ rồi bấm Đồng ý.\n"
+                    "Tin nhắn: soạn NAP tên đăng nhập gửi 8077.\n"
+                    "Gói nạp qua cửa hàng được cộng ngay khi thanh toán xong.\n"
+                    "Từ nay đến hết Chủ nhật, nạp thẻ được tặng thêm 10% Zel.");
+    text.layoutIfNeeded();
+    EXPECT_GT(text.contentSize().height, 4 * text.font().lineHeight());
+    EXPECT_LE(text.contentSize().height, text.bounds().height());
+}
+
+} // namespace
