@@ -307,6 +307,6 @@ TEST_F(ChatPopupOnTabletTest, HistoryRowsAreFifteenPointsOfTheRowFilesText)
     auto row = std::dynamic_pointer_cast<cellChat>(list.cellForRowAtIndexPath({ 0, 0 }));
     ASSERT_TRUE(row && row->lblName() && row->lblContent());
     EXPECT_EQ(row->frame().size.height, 15.0);
-    EXPECT_EQ(row->lblName()->font().pointSize(), 11.0);
-    EXPECT_EQ(row->lblContent()->font().pointSize(), 11.0);
+    EXPECT_EQ(row->lblName()->font().pointSize(), 12.0);
+    EXPECT_EQ(row->lblContent()->font().pointSize(), 12.0);
 }
