@@ -49,10 +49,6 @@ constexpr double kLineFontSize = 14;
 
 std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
 {
-    if (numberOfLines() == 0) {
-        const EmoticonLine::Style style{0, font(), font(), kPictureShrink, kPictureAdvance};
-        return EmoticonLine::layOutWrapped(m_text, m_xDictEmotions, bounds().size.width, style);
-    }
     const EmoticonLine::Style style{
         0, platform::Font::systemFont(kLineFontSize), font(), kPictureShrink, kPictureAdvance};
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);

@@ -10,9 +10,8 @@
 
 // A label that shows emoticon codes as small pictures inside the text: chat
 // bubbles, chat and mail lists, ranking rows and status lines. The raw text is
-// kept here; the label draws it as words and pictures on one line, cut off at
-// the right edge, or with no limit of lines (numberOfLines 0) broken over as
-// many lines as its width needs, from its top.
+// kept here; the label draws it as words and pictures on one line, whatever its
+// number of lines, what passes its right edge cut off.
 class CustomLabel : public platform::Label {
 public:
     CustomLabel();
@@ -35,7 +34,9 @@ public:
     std::vector<EmoticonLine::Piece> drawnPieces() const;
     // How wide the line is drawn, pictures included.
     double drawnWidth() const;
-    // How tall the text is when broken into lines `width` wide (one line at least).
+    // How tall the text would be broken into lines `width` wide (one line at
+    // least): a measure for whoever sizes a view around it. The label itself
+    // never breaks its line.
     double wrappedHeight(double width) const;
 
     void drawRect(platform::GraphicsContext& context, const platform::Rect& rect) override;

@@ -1,8 +1,10 @@
 #include "ShellTest.h"
 
+#include "app/Resources.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/CustomTextField.h"
 #include "app/ui/CustomTextFieldParent.h"
+#include "app/ui/EmoticonText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using platform::Font;
 using platform::Rect;
@@ -97,54 +100,69 @@ TEST_F(EmoticonViewsTest, TheLabelDrawsWordsInBlackAndSmallerPicturesFromAPenOnA
     EXPECT_EQ(label.drawnPieces().size(), 1u);
 }
 
-// A label with no limit of lines breaks its text between words to its width,
-// keeps the blanks between the words of a line, and grows a line per break.
-TEST_F(EmoticonViewsTest, ALabelOfManyLinesBreaksItsTextBetweenWordsWithinItsWidth)
+// Whatever its number of lines, a label draws its text on one line, left to
+// right from x 0: a text wider than the label runs past its right edge, where
+// the label cuts it off, and no word moves to a line below.
+TEST_F(EmoticonViewsTest, ALabelOfAnyNumberOfLinesDrawsOneLineCutAtItsRightEdge)
 {
     struct Case {
         std::string text;
         double width;
-        int lines;
+        int numberOfLines;
     };
     const Case cases[] = {
-        {"Chào cả bàn :)", 300, 1},
-        {"Bài xấu quá, ván sau mình phải gỡ lại mới được =))", 150, 3},
-        {"Ok :) :) :) :) :) :) :) :) :) :) :) :)", 100, 4},
-        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 80, 5},
+        {"Chào cả bàn :)", 300, 0},
+        {"Bài xấu quá, ván sau mình phải gỡ lại mới được =))", 150, 0},
+        {"Ok :) :) :) :) :) :) :) :) :) :) :) :)", 100, 2},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 80, 0},
     };
     const Font font = Font::systemFont(14);
-    const double line = std::ceil(font.sizeOf("a").height);
     for (const auto& c : cases) {
-        CustomLabel label(c.text, Rect{0, 0, c.width, 20});
+        CustomLabel label(c.text, Rect{0, 0, c.width, 40});
         label.setFont(font);
-        label.setNumberOfLines(0);
+        label.setNumberOfLines(c.numberOfLines);
         const auto pieces = label.drawnPieces();
         ASSERT_FALSE(pieces.empty()) << c.text;
+        EXPECT_TRUE(label.clipsToBounds());
+        const double top = lineTop(40, 14);
+        double pen = 0;
         std::string words;
-        int lines = 0;
-        for (size_t n = 0; n < pieces.size(); ++n) {
-            const auto& piece = pieces[n];
-            EXPECT_GE(piece.frame.minX(), 0) << c.text;
-            EXPECT_LE(piece.frame.maxX(), c.width + 0.5) << c.text << ": '" << piece.text << "' leaves the label";
-            if (piece.kind == Kind::Word) {
-                EXPECT_GE(piece.frame.minY(), piece.line * line) << c.text;
-                EXPECT_LE(piece.frame.maxY(), (piece.line + 1) * line + 0.5) << c.text;
-            }
-            lines = std::max(lines, piece.line + 1);
+        for (const auto& piece : pieces) {
+            EXPECT_EQ(piece.line, 0) << c.text;
+            EXPECT_EQ(piece.frame.minY(), top) << c.text << ": '" << piece.text << "' left the line";
+            EXPECT_DOUBLE_EQ(piece.frame.minX(), pen) << c.text << ": '" << piece.text << "'";
+            pen = piece.kind == Kind::Word ? piece.frame.maxX()
+                                           : piece.frame.minX() + platform::Image::named(piece.text)->size().width - 3;
             if (piece.kind == Kind::Word)
                 words += piece.text;
-            if (n > 0 && pieces[n - 1].line == piece.line && piece.kind == Kind::Word && pieces[n - 1].kind == Kind::Word) {
-                EXPECT_GT(piece.frame.minX(), pieces[n - 1].frame.maxX() + 2) << c.text << ": no blank before '" << piece.text << "'";
-            }
         }
-        EXPECT_EQ(lines, c.lines) << c.text;
-        EXPECT_DOUBLE_EQ(label.wrappedHeight(c.width), c.lines * line) << c.text;
+        // The whole text is drawn, on past the edge where it is long.
         std::string expected;
         for (const auto& piece : EmoticonText::split(c.text, Resources::getInstance().xDictEmotion()))
             if (piece.kind == Kind::Word)
                 expected += piece.text;
-        std::erase(expected, ' ');
         EXPECT_EQ(words, expected) << "a word is lost or doubled";
+        if (font.widthOf(c.text) > c.width) {
+            EXPECT_GT(label.drawnWidth(), c.width) << c.text;
+        }
+    }
+
+    // The measure of the text broken into lines, for whoever sizes a view around it.
+    const double line = std::ceil(font.sizeOf("a").height);
+    struct Measure {
+        std::string text;
+        double width;
+        int lines;
+    };
+    const Measure measures[] = {
+        {"Chào cả bàn :)", 300, 1},
+        {"Bài xấu quá, ván sau mình phải gỡ lại mới được =))", 150, 3},
+        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 80, 5},
+    };
+    for (const auto& m : measures) {
+        CustomLabel label(m.text, Rect{0, 0, m.width, 20});
+        label.setFont(font);
+        EXPECT_DOUBLE_EQ(label.wrappedHeight(m.width), m.lines * line) << m.text;
     }
 }
 

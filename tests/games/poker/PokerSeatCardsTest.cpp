@@ -296,13 +296,13 @@ TEST_P(PokerSeatCardsTest, TheChatPanelSlidesBetweenItsTwoCentres)
     ASSERT_EQ(panel->subviews().size(), 1u);
     EXPECT_EQ(panel->subviews().front(), table->tblChat());
     EXPECT_EQ(table->tblChat()->rowHeight(), 32.0);
-    // Its rows are the row file's, 11-point text on both devices.
+    // Its rows are the row file's, 12-point text on both devices.
     table->onChatFromWithId(kAn, "", "chào");
     const auto row = std::dynamic_pointer_cast<cellChat>(
         table->tableViewCellForRowAtIndexPath(*table->tblChat(), platform::IndexPath::forRow(0, 0)));
     ASSERT_TRUE(row && row->lblName() && row->lblContent());
-    EXPECT_EQ(row->lblName()->font().pointSize(), 11.0);
-    EXPECT_EQ(row->lblContent()->font().pointSize(), 11.0);
+    EXPECT_EQ(row->lblName()->font().pointSize(), 12.0);
+    EXPECT_EQ(row->lblContent()->font().pointSize(), 12.0);
 
     // The panel slides where it lies among the table's views.
     const auto& views = table->view().subviews();

@@ -139,9 +139,9 @@ TEST_F(PokerTableSideTest, TheChatListShowsTheNewestLineFirstUnderTheSeatedName)
     EXPECT_TRUE(table->viewChat()->isHidden());
 }
 
-// The chat list's rows are the tables' chat rows: the name over the line, whose
-// emoticon codes show as pictures.
-TEST_F(PokerTableSideTest, ChatRowsShowTheNameOverTheLineWithItsEmoticonsDrawn)
+// The chat list's rows are the tables' chat rows: the name, then the line beside
+// it, whose emoticon codes show as pictures.
+TEST_F(PokerTableSideTest, ChatRowsShowTheNameThenTheLineWithItsEmoticonsDrawn)
 {
     joinTable(seatedTable());
     deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(kAn).utf("vui :D quá"),
@@ -162,14 +162,15 @@ TEST_F(PokerTableSideTest, ChatRowsShowTheNameOverTheLineWithItsEmoticonsDrawn)
     }
     EXPECT_EQ(pictures, (std::vector<std::string> { "emo_laugh.png" }));
 
-    // A row stacks the two labels, each across the row's width.
+    // The row file's places, the same in every list: the line beside the name,
+    // inside the row's 32 points.
     cell->layoutIfNeeded();
     const platform::Rect name = cell->lblName()->frame();
     const platform::Rect line = cell->lblContent()->frame();
-    EXPECT_LE(name.maxY(), line.minY());
+    EXPECT_EQ(cell->frame().size.height, PokerTableTalk::chatRowHeight());
+    EXPECT_LT(name.maxX(), line.minX());
+    EXPECT_EQ(name.minY(), line.minY());
     EXPECT_LE(line.maxY(), PokerTableTalk::chatRowHeight());
-    EXPECT_EQ(name.minX(), line.minX());
-    EXPECT_NEAR(line.maxX(), table->tblChat()->frame().size.width - 2, 1.0);
 }
 
 TEST_F(PokerTableSideTest, GiftsStackBesideTheSeatAtMostThreeAndLeaveWithThePlayer)

@@ -620,6 +620,55 @@ TEST_F(DeviceSizedListsTest, ThePlayerCardsButtonsTakeTouchesOverTheRanking)
     }
 }
 
+// A ranking row's status line is drawn in black, its name in white: the list
+// under the row, seen through it, reads both at 4.5:1 or better on both devices.
+TEST_F(DeviceSizedListsTest, ARankingRowsBlackStatusAndWhiteNameReadOnItsList)
+{
+    const auto luminance = [](const platform::Color& colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
+    };
+    const auto contrast = [&](const platform::Color& a, const platform::Color& b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto screen = screenWithItsListFilled("SubRankingView", oneRankedPlayer("Chào cả nhà"));
+        ASSERT_TRUE(screen);
+        auto table = listOf(*screen);
+        ASSERT_TRUE(table && table->dataSource());
+        auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(cell);
+        std::vector<platform::Label*> labels;
+        collectLabels(*cell, labels);
+        const platform::Label* name = nullptr;
+        const CustomLabel* status = nullptr;
+        for (const auto* label : labels) {
+            if (label->text() == "dai_gia_sg")
+                name = label;
+        }
+        std::function<void(const platform::View&)> findStatus = [&](const platform::View& view) {
+            for (const auto& child : view.subviews()) {
+                if (const auto* custom = dynamic_cast<const CustomLabel*>(child.get()); custom && custom->text() == "Chào cả nhà")
+                    status = custom;
+                findStatus(*child);
+            }
+        };
+        findStatus(*cell);
+        ASSERT_TRUE(name && status);
+        // Nothing between the texts and the list paints over it.
+        for (const platform::View* view = status->superview(); view && view != table.get(); view = view->superview())
+            EXPECT_TRUE(view->backgroundColor().isClear()) << view->className();
+        const platform::Color list = table->backgroundColor();
+        EXPECT_EQ(list.a, 1.0);
+        EXPECT_GE(contrast(list, platform::Color::black()), 4.5);
+        EXPECT_GE(contrast(list, name->textColor()), 4.5);
+    }
+}
+
 // Chat bubbles lie on whole points, so that the pieces of their stretched
 // picture meet with no gap showing the list through the bubble.
 TEST_F(DeviceSizedListsTest, ChatBubblesLieOnWholePoints)

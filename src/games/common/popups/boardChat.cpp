@@ -5,7 +5,6 @@
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
 #include "app/ui/CustomLabel.h"
-#include "app/ui/RowMetrics.h"
 #include "app/ui/cellChat.h"
 #include "games/common/popups/CurrentTable.h"
 #include "platform/ui/Button.h"
@@ -53,13 +52,6 @@ platform::Point boardChat::emoticonOrigin(int n, bool tetris, bool pad)
 }
 
 double boardChat::emoticonSide(bool, bool) { return kIconSide; }
-
-double boardChat::historyTextScale()
-{
-    // The upright popup is in the phone's points on every device.
-    const double device = GameRegistry::currentHas(&GameInfo::upright) ? 1.0 : RowMetrics::forDevice().scale();
-    return device * kHistoryTextScale;
-}
 
 platform::Size boardChat::popupScreenSize() const
 {
@@ -120,10 +112,8 @@ void boardChat::viewWillAppear(bool animated)
         m_txtChat->setBackground(platform::Image::namedOrStandIn(caro ? "caro-k2.png" : "bg-chat-text-duoi.png"));
         m_txtChat->setTextColor(caro ? platform::Color::black() : platform::Color::white());
     }
-    if (m_tblHistoryChat) {
-        m_tblHistoryChat->setBackgroundColor(historyLook().row);
+    if (m_tblHistoryChat)
         m_tblHistoryChat->reloadData();
-    }
     if (m_txtChat) {
         m_txtChat->setText("");
         m_txtChat->becomeFirstResponder();
@@ -178,36 +168,9 @@ void boardChat::doSend()
         textFieldDoneEditting(*m_txtChat);
 }
 
-cellChat::Look boardChat::historyLook() const
+std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    // The line's label writes its words in black whatever it is told, so the
-    // history is a light list on every skin, its names in a dark red.
-    return { platform::Color::rgb(246, 241, 226), platform::Color::rgb(138, 44, 0), platform::Color::black(),
-        platform::Color::rgb(226, 214, 184) };
-}
-
-void boardChat::fill(cellChat& row, platform::IndexPath path) const
-{
-    const auto count = static_cast<int>(m_historyChat.size());
-    if (path.row < 0 || path.row >= count)
-        return;
-    const Chat& line = m_historyChat[static_cast<size_t>(count - 1 - path.row)];
-    if (row.lblName())
-        row.lblName()->setText(line.name());
-    if (row.lblContent())
-        row.lblContent()->setText(line.content());
-}
-
-// Each row is as tall as its line, broken beside the speaker's name.
-std::optional<double> boardChat::tableViewHeightForRowAtIndexPath(platform::TableView& table, platform::IndexPath path)
-{
-    if (!m_sizingRow) {
-        m_sizingRow = cellChat::loadFromInterface();
-        m_sizingRow->scaleLabels(historyTextScale());
-    }
-    m_sizingRow->flowWithLook(historyLook());
-    fill(*m_sizingRow, path);
-    return m_sizingRow->heightFor(table.bounds().size.width);
+    return kHistoryRowHeight;
 }
 
 int boardChat::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(m_historyChat.size()); }
@@ -215,12 +178,16 @@ int boardChat::tableViewNumberOfRowsInSection(platform::TableView&, int) { retur
 std::shared_ptr<platform::TableViewCell> boardChat::tableViewCellForRowAtIndexPath(platform::TableView& table, platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell) {
+    if (!cell)
         cell = cellChat::loadFromInterface();
-        cell->scaleLabels(historyTextScale());
-    }
-    cell->flowWithLook(historyLook());
-    fill(*cell, path);
+    const auto count = static_cast<int>(m_historyChat.size());
+    if (path.row < 0 || path.row >= count)
+        return cell;
+    const Chat& line = m_historyChat[static_cast<size_t>(count - 1 - path.row)];
+    if (cell->lblName())
+        cell->lblName()->setText(line.name());
+    if (cell->lblContent())
+        cell->lblContent()->setText(line.content());
     return cell;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "app/ui/cellChat.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Size.h"
@@ -35,9 +34,7 @@ public:
     static constexpr std::size_t kTypingLimit = 50;
     static constexpr std::size_t kSendLimit = 100;
     static constexpr int kEmoticonTagBase = 1000;
-    // The history's lines are drawn larger than the shared chat row so that they
-    // read at a glance over the table.
-    static constexpr double kHistoryTextScale = 1.2;
+    static constexpr double kHistoryRowHeight = 15;
     // The emoticons: 24-point squares 30 apart across and 24 down, 13 a row
     // from (30, 80) on the phone and 26 a row from (30, 320) on the tablet,
     // between the line and the history on the phone, under the history on the
@@ -85,11 +82,6 @@ protected:
     platform::Size popupScreenSize() const override;
 
 private:
-    // The history's rows in the panel's skin: light text on the dark panel,
-    // dark text on the paper one.
-    cellChat::Look historyLook() const;
-    static double historyTextScale();
-    void fill(cellChat& row, platform::IndexPath path) const;
 
     std::shared_ptr<platform::TextField> m_txtChat;
     std::shared_ptr<platform::ImageView> m_imgTextField, m_imgBg;
@@ -97,6 +89,4 @@ private:
     platform::Point m_oldPoint;
     std::vector<Chat> m_historyChat;
     bool m_istouchMove = false;
-    // Measures a line's row before the list asks for the row itself.
-    std::shared_ptr<cellChat> m_sizingRow;
 };

@@ -76,19 +76,16 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_EQ(historyRows(*chat), (std::vector<std::string> { "p8: third", "p8: second", "p42: xin chào" }));
     settle();
     EXPECT_EQ(chat->tblHistoryChat()->visibleCells().size(), 3u);
-    // The rows are the tables' chat rows; a flat one puts the name before the line.
+    // The rows are the tables' chat rows: the name, then the line after it.
     auto row = std::dynamic_pointer_cast<cellChat>(chat->tblHistoryChat()->visibleCells().front());
     ASSERT_TRUE(row && row->lblName() && row->lblContent());
     EXPECT_EQ(row->reuseIdentifier(), "CellHistoryChat");
     row->layoutIfNeeded();
     EXPECT_LT(row->lblName()->frame().maxX(), row->lblContent()->frame().minX());
     EXPECT_EQ(row->lblName()->frame().minY(), row->lblContent()->frame().minY());
-    EXPECT_LE(row->lblContent()->frame().maxX(), chat->tblHistoryChat()->frame().size.width);
-    const double nameEnd = row->lblName()->frame().minX() + row->lblName()->font().widthOf(row->lblName()->text());
-    EXPECT_LE(row->lblContent()->frame().minX() - nameEnd, 8) << "the line stands apart from the name";
 
-    // The line's words are black on every table: the row under them, and the
-    // names on it, read at 4.5:1 or better.
+    // The line's words are black on every table: the list under the rows, and
+    // the names on it, read at 4.5:1 or better. The row itself adds no colour.
     const auto luminance = [](const platform::Color& colour) {
         const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
         return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
@@ -98,8 +95,11 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
         const double lb = luminance(b);
         return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
     };
-    EXPECT_GE(contrast(row->backgroundColor(), platform::Color::black()), 4.5);
-    EXPECT_GE(contrast(row->backgroundColor(), row->lblName()->textColor()), 4.5);
+    EXPECT_TRUE(row->backgroundColor().isClear());
+    const platform::Color list = chat->tblHistoryChat()->backgroundColor();
+    EXPECT_EQ(list.a, 1.0);
+    EXPECT_GE(contrast(list, platform::Color::black()), 4.5);
+    EXPECT_GE(contrast(list, row->lblName()->textColor()), 4.5);
 
     // Blanks only: the popup closes and nothing goes out.
     driver.type("   ");
@@ -115,35 +115,35 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_CHAT_TO_BOARD));
 }
 
-// A row is as tall as its line: a long one breaks over more lines beside the
-// name, inside the list, rather than running out of it.
-TEST_F(ChatPopupFlowTest, AHistoryRowIsAsTallAsItsLineBrokenBesideTheName)
+// Every row is 15 points high, on both devices and on every table; a line
+// longer than the list runs on one line and the list cuts it off.
+TEST_F(ChatPopupFlowTest, EveryHistoryRowIsFifteenPointsAndALongLineStaysOnOneLine)
 {
     table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
-    table->onChatFromWithId(8, "", "Bài xấu quá, ván sau mình phải gỡ lại mới được, mọi người chờ mình chút nhé =))");
+    const std::string longLine = "Bài xấu quá, ván sau mình phải gỡ lại mới được, mọi người chờ mình chút nhé =)) "
+                                 "không ai đi đâu hết nhé, mình quay lại ngay thôi mà";
+    table->onChatFromWithId(8, "", longLine);
     table->onChatFromWithId(8, "", "ok");
     auto chat = openChat();
     ASSERT_TRUE(chat);
     auto& list = *chat->tblHistoryChat();
-    const double shortRow = chat->tableViewHeightForRowAtIndexPath(list, { 0, 0 }).value_or(0);
-    const double longRow = chat->tableViewHeightForRowAtIndexPath(list, { 0, 1 }).value_or(0);
-    EXPECT_GT(shortRow, 0);
-    EXPECT_GT(longRow, shortRow * 1.5);
     settle();
     for (int n = 0; n < 2; ++n) {
+        EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(list, { 0, n }), 15.0);
         auto row = std::dynamic_pointer_cast<cellChat>(list.cellForRowAtIndexPath({ 0, n }));
         ASSERT_TRUE(row && row->lblName() && row->lblContent());
         row->layoutIfNeeded();
-        const auto name = row->lblName()->frame();
-        const auto line = row->lblContent()->frame();
-        EXPECT_EQ(row->frame().size.height, n == 0 ? shortRow : longRow);
-        EXPECT_EQ(name.minY(), line.minY());
-        EXPECT_LE(line.minX() - (name.minX() + row->lblName()->font().widthOf(row->lblName()->text())), 8);
-        EXPECT_LE(line.maxX(), list.frame().size.width);
-        EXPECT_LE(line.maxY(), row->frame().size.height);
-        for (const auto& piece : row->lblContent()->drawnPieces())
-            EXPECT_LE(piece.frame.maxX(), line.size.width + 0.5) << piece.text;
+        EXPECT_EQ(row->frame().size.height, 15.0);
+        const auto pieces = row->lblContent()->drawnPieces();
+        ASSERT_FALSE(pieces.empty());
+        for (const auto& piece : pieces)
+            EXPECT_EQ(piece.frame.minY(), pieces.front().frame.minY()) << "'" << piece.text << "' left the line";
     }
+    auto longRow = std::dynamic_pointer_cast<cellChat>(list.cellForRowAtIndexPath({ 0, 1 }));
+    ASSERT_TRUE(longRow);
+    EXPECT_EQ(longRow->lblContent()->text(), longLine);
+    EXPECT_GT(longRow->lblContent()->frame().minX() + longRow->lblContent()->drawnWidth(), list.frame().size.width);
+    EXPECT_TRUE(list.clipsToBounds());
 }
 
 // The return key sends the line: the field's row holds the field and the
@@ -293,3 +293,20 @@ TEST(ChatGridTest, EmoticonsFillRowsByDevice)
 }
 
 } // namespace
+
+// The tablet's history rows are the same 15-point rows of the one row file.
+TEST_F(ChatPopupOnTabletTest, HistoryRowsAreFifteenPointsOfTheRowFilesText)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    table->onChatFromWithId(8, "", "chào cả bàn");
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    settle();
+    auto& list = *chat->tblHistoryChat();
+    EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(list, { 0, 0 }), 15.0);
+    auto row = std::dynamic_pointer_cast<cellChat>(list.cellForRowAtIndexPath({ 0, 0 }));
+    ASSERT_TRUE(row && row->lblName() && row->lblContent());
+    EXPECT_EQ(row->frame().size.height, 15.0);
+    EXPECT_EQ(row->lblName()->font().pointSize(), 12.0);
+    EXPECT_EQ(row->lblContent()->font().pointSize(), 12.0);
+}
