@@ -60,9 +60,10 @@ struct GameInfo {
     // them without listing them.
     int achievementPlace = -1;
     bool achievementsUnlisted = false;
-    // Its icon in the lobby's game list: the picture, the caption's text key, the
-    // name the icon answers to (the scenarios tap it by that name), and its place
-    // in the list (from 0; -1: not listed). A game listed as new carries a badge
+    // Its icon in the lobby's game list: the picture and the caption's text key
+    // (neither when the list's interface file holds the icon), the name the icon
+    // answers to (the scenarios tap it by that name), and its place in the list
+    // (from 0; -1: not listed). A game listed as new carries a badge
     // until the user first opens it, and its icon stays in place while the others
     // come in.
     std::string_view listIcon;

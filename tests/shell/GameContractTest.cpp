@@ -56,7 +56,7 @@ protected:
             {"roomWordKey", game.roomWordKey}, {"statusKey", game.statusKey}, {"listCaptionKey", game.listCaptionKey}};
         if (game.roomWordKey.empty())
             missing(game, "no roomWordKey (the lobby's title names its rooms by it)");
-        if (game.listPlace >= 0 && game.listCaptionKey.empty())
+        if (game.listPlace >= 0 && !game.listIcon.empty() && game.listCaptionKey.empty())
             missing(game, "listed in the lobby without a listCaptionKey");
         if (game.achievementPlace >= 0 && !game.achievementsUnlisted && game.titleKey.empty())
             missing(game, "listed in the profile without a titleKey");
@@ -133,7 +133,8 @@ protected:
         if (auto [taken, fresh] = places.emplace(game.listPlace, &game); !fresh)
             missing(game, "listPlace " + std::to_string(game.listPlace) + " is also game "
                     + std::to_string(taken->second->id) + "'s");
-        if (game.listIcon.empty() || !platform::Image::named(game.listIcon))
+        // A game without a picture has its icon in the list's interface file.
+        if (!game.listIcon.empty() && !platform::Image::named(game.listIcon))
             missing(game, "its list icon \"" + std::string(game.listIcon) + "\" is not under resources/images");
         if (game.listIconName.empty() || !list.outletNamed(std::string(game.listIconName)))
             missing(game, "no icon named \"" + std::string(game.listIconName) + "\" in the lobby's game list");

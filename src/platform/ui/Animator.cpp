@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <variant>
 
 namespace platform {
 
@@ -176,6 +177,14 @@ void Animator::addLayerAnimation(View& view, const BasicAnimation& animation, co
         Log::format("View: no animatable key path \"%s\"", animation.keyPath.c_str());
         return;
     }
+    // Given whole transforms, a part of the transform moves the whole of it, as
+    // the phone's layer does.
+    const auto holdsTransform = [](const std::optional<AnimationValue>& value) {
+        return value && std::holds_alternative<Transform3D>(*value);
+    };
+    if ((*property == AnimatedProperty::RotationY || *property == AnimatedProperty::TranslationZ)
+        && (holdsTransform(animation.fromValue) || holdsTransform(animation.toValue)))
+        property = AnimatedProperty::Transform;
     const std::size_t kind = valueKind(*property);
     if ((animation.fromValue && animation.fromValue->index() != kind)
         || (animation.toValue && animation.toValue->index() != kind)) {

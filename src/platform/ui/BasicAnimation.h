@@ -18,7 +18,8 @@ namespace platform {
 // Key paths: "position" (Point), "opacity" (double), "bounds" (Rect),
 // "transform" (Transform3D), "transform.rotation.y" and
 // "transform.translation.z" (double; applied on top of the model transform, so a
-// perspective term set there shows the turn in depth).
+// perspective term set there shows the turn in depth; given Transform3D values
+// they move the whole transform, as "transform" does).
 struct BasicAnimation {
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 

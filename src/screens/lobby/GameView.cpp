@@ -98,6 +98,8 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
 {
     static const platform::InterfaceTable table
         = platform::InterfaceTable("GameView", &VuroViewController::vuroInterfaceTable())
+              .outlet("viewPoker", &GameView::m_viewPoker)
+              .outlet("lblPoker", &GameView::m_lblPoker)
               .outlet("viewCaCuoc", &GameView::m_viewCaCuoc)
               .outlet("lblCaCuoc", &GameView::m_lblCaCuoc)
               .outlet("viewOthers", &GameView::m_viewOthers)
@@ -152,6 +154,15 @@ void GameView::makeGameIcons()
     std::size_t slot = 0;
     for (const GameInfo* game : GameRegistry::listedGames()) {
         const platform::Point origin = place(slot++);
+        // An icon the interface file holds keeps its picture, caption and badge;
+        // the list only places it.
+        if (auto held = outletNamed(game->listIconName)) {
+            platform::Rect frame = held->frame();
+            frame.origin = origin;
+            held->setFrame(frame);
+            m_gameIcons.push_back({ held, nullptr, {}, game->listedNew });
+            continue;
+        }
         nlohmann::json cell = pad ? kTabletIcon : kPhoneIcon;
         cell["frame"][0] = origin.x;
         cell["frame"][1] = origin.y;
@@ -196,9 +207,8 @@ void GameView::makeGameIcons()
 void GameView::setCaptions()
 {
     const auto& texts = Resources::getInstance();
-    // The game listed as new keeps the caption its icon was made with.
     for (const auto& icon : m_gameIcons) {
-        if (icon.caption && !icon.listedNew)
+        if (icon.caption)
             icon.caption->setText(texts.textOrEmpty(icon.captionKey));
     }
     const std::pair<platform::Label*, const char*> captions[] = {

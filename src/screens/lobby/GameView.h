@@ -74,6 +74,7 @@ public:
 private:
     struct GameIcon {
         std::shared_ptr<platform::View> view;
+        // Null for an icon the interface file holds: its caption is the file's.
         std::shared_ptr<platform::Label> caption;
         std::string_view captionKey;
         bool listedNew = false;
@@ -97,8 +98,8 @@ private:
     // The view the icons gather at before they spread.
     std::shared_ptr<platform::View> m_gatherIcon;
 
-    std::shared_ptr<platform::View> m_viewCaCuoc, m_viewOthers;
+    std::shared_ptr<platform::View> m_viewPoker, m_viewCaCuoc, m_viewOthers;
     std::shared_ptr<platform::ImageView> m_newImgs;
-    std::shared_ptr<platform::Label> m_lblOthers, m_lblCaCuoc, m_lblEdition, m_lblGopY, m_lblGoiTroGiup, m_lblTangBanBe,
-        m_lblDangXuat, m_lblHuongDan;
+    std::shared_ptr<platform::Label> m_lblPoker, m_lblOthers, m_lblCaCuoc, m_lblEdition, m_lblGopY, m_lblGoiTroGiup,
+        m_lblTangBanBe, m_lblDangXuat, m_lblHuongDan;
 };

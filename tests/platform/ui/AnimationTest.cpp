@@ -1,10 +1,13 @@
 #include "platform/ui/Animator.h"
+#include "platform/ui/BasicAnimation.h"
+#include "platform/ui/Transform3D.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "support/MainLoopTest.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,29 @@ TEST_F(AnimationTest, RepeatCountRunsTheMovementAgain)
     EXPECT_TRUE(events.empty());
     advance(0.05);
     EXPECT_EQ(events, (std::vector<std::string>{"bounceNextBlock:finished"}));
+}
+
+// Given whole transforms, a key path naming a part of the transform moves the
+// whole of it; a number and a transform together are refused.
+TEST_F(AnimationTest, APartOfTheTransformGivenWholeTransformsMovesTheWholeTransform)
+{
+    const auto to = Transform3D::perspective(-0.001).rotatedBy(-3.16, 0, 1, 0);
+    view->setTransform3D(Transform3D::translation(5, 0, 0));
+    BasicAnimation turn;
+    turn.keyPath = "transform.rotation.y";
+    turn.fromValue = Transform3D::identity();
+    turn.toValue = to;
+    turn.duration = 0.3;
+    view->addAnimation(turn, "rotate");
+    advance(0.15);
+    const auto half = Transform3D::interpolate(Transform3D::identity(), to, 0.5);
+    for (std::size_t i = 0; i < half.m.size(); ++i)
+        EXPECT_NEAR(view->presentation().transform.m[i], half.m[i], 1e-9) << i;
+    EXPECT_EQ(view->transform3D(), Transform3D::translation(5, 0, 0));
+
+    turn.fromValue = 0.0;
+    view->addAnimation(turn, "mixed");
+    EXPECT_EQ(view->animationKeys(), (std::vector<std::string>{"rotate"}));
 }
 
 TEST_F(AnimationTest, KeyPathAnimationShowsButNeverChangesTheModel)

@@ -225,9 +225,9 @@ TEST_F(GameViewFlowTest, FirstPokerTapIsRememberedAndStopsTheNewBadge)
     EXPECT_FALSE(games->newImgs()->isAnimating());
 }
 
-// The poker icon, listed as new, keeps the caption it was made with: each
-// appearance sets the other games' captions again, not its.
-TEST_F(GameViewFlowTest, ThePokerCaptionIsNotSetAgainOnAppearing)
+// The poker icon's caption is the interface file's label lblPoker, as loaded:
+// each appearance sets the other games' captions again, not its.
+TEST_F(GameViewFlowTest, ThePokerCaptionIsTheInterfaceFilesAndIsNotSetAgainOnAppearing)
 {
     openGames();
     const auto captionOf = [&](const char* icon) {
@@ -237,6 +237,7 @@ TEST_F(GameViewFlowTest, ThePokerCaptionIsNotSetAgainOnAppearing)
     auto poker = captionOf("viewPoker");
     auto tienLen = captionOf("viewTienlen");
     ASSERT_TRUE(poker && tienLen);
+    EXPECT_EQ(poker, driver.outlet<platform::Label>(*games, "lblPoker"));
     EXPECT_EQ(poker->text(), text("VURO_poker"));
     poker->setText("Xì tố");
     tienLen->setText("Xì tố");

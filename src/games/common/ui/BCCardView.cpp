@@ -6,6 +6,7 @@
 #include "platform/ui/BasicAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Transform3D.h"
 
 #include <string>
 
@@ -59,11 +60,11 @@ void BCCardView::turnFaceUp(int8_t faceId)
         addAnimation(turn, "rotate");
         return;
     }
-    // The Xì dách card turns away from flat, then is lifted by its width.
+    // The Xì dách card turns away from flat, in depth, then is lifted by its width.
     platform::BasicAnimation turn;
     turn.keyPath = "transform.rotation.y";
-    turn.fromValue = 0.0;
-    turn.toValue = kTurnRadians;
+    turn.fromValue = platform::Transform3D::identity();
+    turn.toValue = platform::Transform3D::perspective(kPerspective).rotatedBy(kTurnRadians, 0, 1, 0);
     turn.duration = kTurnSeconds;
     addAnimation(turn, "rotate");
     platform::BasicAnimation lift;

@@ -360,6 +360,9 @@ std::optional<PlayedMove> CoVuaBoard::moveWithWho(int32_t mover, int32_t from, i
     const std::optional<ChessSquare> target = squareOfCode(to);
     if (!source || !target) {
         platform::Log::format("chess move dropped, square off the board: %d %d", from, to);
+        // The dropped move was the one a promotion under way waited for: the
+        // next move must not become the promoted piece.
+        m_elevated = false;
         return std::nullopt;
     }
 

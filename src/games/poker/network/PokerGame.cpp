@@ -11,8 +11,7 @@ VURO_REGISTER_GAME(Poker, {
     .roomWordKey = "VURO_roomPoker",
     .seatOrder = {0, 1, 4, 5, 7, 6},
     .aceLowCards = true,
-    .listIcon = "game-poker.png",
-    .listCaptionKey = "VURO_poker",
+    // The game list's interface file holds its icon, with the caption and the badge.
     .listIconName = "viewPoker",
     .listPlace = 3,
     .listedNew = true,

@@ -4,6 +4,7 @@
 #include "platform/foundation/RandomSource.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace games::tetris {
@@ -100,7 +101,24 @@ void TetrisEngine::gameEnd()
 void TetrisEngine::startGame()
 {
     m_gameLoop = platform::Timer::scheduled(m_dropTime, true, [this] { dropBlock(); }, m_loop);
-    m_ropeAnimation = platform::Timer::scheduled(kGaugeInterval, true, [this] { m_listener.drawEnemyHeight(); }, m_loop);
+    m_gaugeTickAt = m_loop.clock().now();
+    m_ropeAnimation = platform::Timer::scheduled(kGaugeFrame, true, [this] { runGaugeTicks(); }, m_loop);
+}
+
+void TetrisEngine::runGaugeTicks()
+{
+    const double now = m_loop.clock().now();
+    // The margin keeps a frame that ends on a tick from losing it to rounding.
+    const double ticks = std::floor((now - m_gaugeTickAt) / kGaugeInterval + 1e-6);
+    if (ticks < 1)
+        return;
+    if (ticks > kGaugeMostTicks) {
+        m_gaugeTickAt = now;
+        m_listener.drawEnemyHeight(kGaugeMostTicks);
+        return;
+    }
+    m_gaugeTickAt += ticks * kGaugeInterval;
+    m_listener.drawEnemyHeight(static_cast<int>(ticks));
 }
 
 void TetrisEngine::stopGame()
@@ -477,7 +495,7 @@ void TetrisEngine::getHeightFromServerWithHeight(int8_t height)
 {
     m_fHeight = height;
     if (m_board)
-        m_listener.drawEnemyHeight();
+        m_listener.drawEnemyHeight(1);
 }
 
 void TetrisEngine::setSpeedWithSpeed(int8_t level)

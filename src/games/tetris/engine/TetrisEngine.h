@@ -24,9 +24,16 @@ public:
     using Random = std::function<uint32_t()>;
 
     static constexpr double kDropTime = 0.5;
-    // The gauge steps "as often as the platform fires timers": on every display
-    // frame, which is as often as a step can be seen.
-    static constexpr double kGaugeInterval = 1.0 / 60;
+    // The gauge steps as often as the platform fires timers: every 0.1 ms, its
+    // shortest interval. Those steps are run together once a display frame, as
+    // many as the ticks since the last frame, so the rope stands where the
+    // ticks would have put it without the main thread waking ten thousand
+    // times a second.
+    static constexpr double kGaugeInterval = 0.0001;
+    static constexpr double kGaugeFrame = 1.0 / 60;
+    // Ticks missed in a longer stall of the loop (0.1 s of them) are skipped,
+    // as a platform timer skips the fires its busy loop missed.
+    static constexpr int kGaugeMostTicks = 1000;
     // Garbage rows waiting for my next lock: as many as the board has rows.
     static constexpr int kGarbageQueueSize = tBoard::kRows;
 
@@ -112,12 +119,15 @@ private:
     bool isColideSide(const tBlock& block, int columns) const;
     bool isColideDown(const tBlock& block) const;
     int32_t randomColor();
+    // The gauge ticks due since the last counted one, run at once.
+    void runGaugeTicks();
 
     TetrisEngineListener& m_listener;
     platform::RunLoop& m_loop;
     Random m_random;
     std::unique_ptr<platform::Timer> m_gameLoop;
     std::unique_ptr<platform::Timer> m_ropeAnimation;
+    double m_gaugeTickAt = 0;
 
     std::unique_ptr<tBoard> m_board;
     std::optional<tBlock> m_block;

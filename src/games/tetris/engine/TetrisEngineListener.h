@@ -33,8 +33,8 @@ public:
     virtual void effectBouncingView() {}
     // The line-clear effect along a removed row.
     virtual void effectBingo(int /*row*/) {}
-    // One step of the opponent's height gauge.
-    virtual void drawEnemyHeight() {}
+    // `steps` steps of the opponent's height gauge, taken at once.
+    virtual void drawEnemyHeight(int /*steps*/) {}
     virtual void playTetrisBingo() {}
     virtual void playTetrisRotate() {}
     virtual void setMeMark(const std::string& /*text*/) {}

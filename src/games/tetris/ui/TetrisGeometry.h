@@ -45,4 +45,16 @@ struct TetrisGeometry {
         return centreY - kRopeBelowRow < convertBoardToPositionAtRow(19 - height, 0).y ? centreY + kRopeStep
                                                                                         : centreY - kRopeStep;
     }
+    // Where `steps` gauge steps take the rope's centre. Once it trembles about
+    // its place, the steps left only swing it between the same two points.
+    static double ropeAfterSteps(double centreY, int height, int steps)
+    {
+        for (; steps > 0; --steps) {
+            const double next = ropeStep(centreY, height);
+            if (ropeStep(next, height) == centreY)
+                return steps % 2 == 1 ? next : centreY;
+            centreY = next;
+        }
+        return centreY;
+    }
 };

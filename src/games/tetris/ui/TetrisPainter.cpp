@@ -223,12 +223,12 @@ void TetrisPainter::createGauge()
     }
 }
 
-void TetrisPainter::drawEnemyHeight(int height)
+void TetrisPainter::drawEnemyHeight(int height, int steps)
 {
     if (!_rope)
         return;
     const Point centre = _rope->center();
-    _rope->setCenter({ centre.x, TetrisGeometry::ropeStep(centre.y, height) });
+    _rope->setCenter({ centre.x, TetrisGeometry::ropeAfterSteps(centre.y, height, steps) });
 }
 
 void TetrisPainter::removeGauge()

@@ -55,10 +55,10 @@ public:
     void effectBouncingView();
     void effectBingo(int row);
 
-    // The gauge: made at a game's start, one step towards the opponent's
-    // `height`, removed at its end.
+    // The gauge: made at a game's start, moved `steps` steps towards the
+    // opponent's `height`, removed at its end.
     void createGauge();
-    void drawEnemyHeight(int height);
+    void drawEnemyHeight(int height, int steps);
     void removeGauge();
     const std::shared_ptr<platform::ImageView>& bom() const { return _bom; }
     const std::shared_ptr<platform::ImageView>& rope() const { return _rope; }

@@ -506,7 +506,7 @@ void TetrisView::drawNextBlock()
 
 void TetrisView::effectBouncingView() { cells().effectBouncingView(); }
 void TetrisView::effectBingo(int row) { cells().effectBingo(row); }
-void TetrisView::drawEnemyHeight() { cells().drawEnemyHeight(m_engine.fHeight()); }
+void TetrisView::drawEnemyHeight(int steps) { cells().drawEnemyHeight(m_engine.fHeight(), steps); }
 void TetrisView::playTetrisBingo() { PlaySound::playTetrisBingo(); }
 void TetrisView::playTetrisRotate() { PlaySound::playTetrisRotate(); }
 

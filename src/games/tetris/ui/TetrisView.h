@@ -110,7 +110,7 @@ protected:
     void drawNextBlock() override;
     void effectBouncingView() override;
     void effectBingo(int row) override;
-    void drawEnemyHeight() override;
+    void drawEnemyHeight(int steps) override;
     void playTetrisBingo() override;
     void playTetrisRotate() override;
     void setMeMark(const std::string& text) override;

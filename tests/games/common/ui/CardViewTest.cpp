@@ -10,9 +10,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Size.h"
+#include "platform/ui/Transform3D.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +92,29 @@ TEST_F(CardViewTest, ACardShownBeforeSystemFiveTurnsAsItsGameTurnsIt)
         advance(BCCardView::kTurnSeconds / 2);
         EXPECT_FALSE(card.presentation().transform.isAffine());
     }
+}
+
+// Before system 5.0 the Xì dách card turns from flat to half a turn about its
+// upright axis under the perspective term -0.001, so it is seen in depth.
+TEST_F(CardViewTest, AXiDachCardTurnsFromFlatToATurnSeenInDepth)
+{
+    platform::UserDefaults::standardUserDefaults().setString("4.3", platform::DeviceInfo::systemVersionKey);
+    BCCardView card(-1, true, 7, false);
+    card.turnFaceUp(17);
+    const auto turned = platform::Transform3D::perspective(-0.001).rotatedBy(-3.16, 0, 1, 0);
+    ASSERT_NE(turned.at(3, 4), 0);
+    double shownAt = 0;
+    for (const double progress : { 0.25, 0.5, 0.9 }) {
+        SCOPED_TRACE(progress);
+        advance(BCCardView::kTurnSeconds * progress - shownAt);
+        shownAt = BCCardView::kTurnSeconds * progress;
+        const auto expected = platform::Transform3D::interpolate(platform::Transform3D::identity(), turned, progress);
+        const auto shown = card.presentation().transform;
+        for (std::size_t i = 0; i < expected.m.size(); ++i)
+            EXPECT_NEAR(shown.m[i], expected.m[i], 1e-9) << i;
+    }
+    advance(BCCardView::kTurnSeconds);
+    EXPECT_TRUE(card.presentation().transform.isIdentity());
 }
 
 TEST_F(CardViewTest, ACardViewHasSquareCorners)

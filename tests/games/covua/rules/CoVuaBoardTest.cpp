@@ -379,6 +379,34 @@ TEST_F(CoVuaBoardTest, AMoveFromAnEmptySquareOrOntoItsOwnIsPlayedAsTheServerSays
     }
 }
 
+// A promotion waits for the move that carries it. A move that does not pass the
+// turn leaves it waiting; a move dropped for a square off the board was that
+// move, so the next one is played as it is.
+TEST_F(CoVuaBoardTest, APromotionEndsWithTheMoveThatCarriedItEvenWhenThatMoveIsDropped)
+{
+    const struct {
+        const char* name;
+        int32_t mover, from, to, next;
+        bool waiting;
+        int8_t afterNextMove;
+    } cases[] = {
+        { "off the board", kOpponent, 21, 98, kMe, false, 21 },
+        { "turn kept", kOpponent, 31, 41, kOpponent, true, 25 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAsWhite();
+        place(board, {"........", "......P.", "........", "........", "........", "........", "..p.....", "........"});
+        board.fElevate(kOpponent);
+        board.setElevateIndex(5);
+        EXPECT_FALSE(board.moveWithWho(c.mover, c.from, c.to, c.next).has_value());
+        EXPECT_EQ(board.bElevated(), c.waiting);
+        board.moveWithWho(kOpponent, 21, 20, kMe); // c2-c1
+        EXPECT_EQ(board.pieceAt(7, 2), c.afterNextMove);
+        EXPECT_FALSE(board.bElevated());
+    }
+}
+
 TEST_F(CoVuaBoardTest, APromotionWithoutAKnownPieceMovesThePawnUnchanged)
 {
     testing_support::LogCapture log;

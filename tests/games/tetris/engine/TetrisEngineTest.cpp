@@ -30,7 +30,11 @@ public:
     void effectBouncingView() override { ++bounces; }
     void setMeMark(const std::string& text) override { events.push_back("my mark " + text); }
     void setOwnerMark(const std::string& text) override { ownerMark = text; }
-    void drawEnemyHeight() override { ++gaugeSteps; }
+    void drawEnemyHeight(int steps) override
+    {
+        gaugeSteps += steps;
+        lastGaugeSteps = steps;
+    }
     void drawBoard() override { ++boardDraws; }
     void gameDidEnd() override { ++ends; }
 
@@ -40,6 +44,7 @@ public:
     int turnSounds = 0;
     int bounces = 0;
     int gaugeSteps = 0;
+    int lastGaugeSteps = 0;
     int boardDraws = 0;
     int ends = 0;
 };
@@ -381,6 +386,26 @@ TEST_F(TetrisEngineTest, GameEndStopsEverythingAtOnce)
     engine.gameInit({3});
     EXPECT_EQ(engine.ownerScore(), 0);
     EXPECT_EQ(engine.gameMoveCount(), 0);
+}
+
+// The gauge ticks every 0.1 ms from the start. Each display frame runs the
+// ticks due since the last; a stall of the loop runs at most 0.1 s of them.
+TEST_F(TetrisEngineTest, EachFrameRunsTheGaugeTicksOfATenthOfAMillisecondSinceTheStart)
+{
+    engine.gameInit({0});
+    advance(0.0505);
+    EXPECT_EQ(listener.gaugeSteps, 500);
+    for (const int total : {666, 833, 1000}) {
+        advance(TetrisEngine::kGaugeFrame);
+        EXPECT_EQ(listener.gaugeSteps, total);
+    }
+    EXPECT_EQ(TetrisEngine::kGaugeFrame, 1.0 / 60);
+
+    clock.advanceBy(3600);
+    runUntilIdle();
+    EXPECT_EQ(listener.lastGaugeSteps, 1000);
+    advance(TetrisEngine::kGaugeFrame);
+    EXPECT_LE(listener.lastGaugeSteps, 167);
 }
 
 TEST_F(TetrisEngineTest, ANewStartDuringAGameLeavesOneDropTick)

@@ -40,9 +40,10 @@ TEST_F(TetrisGameFlowTest, OwnerPlaysFromTheStartToTopOutBySwipesAndTaps)
     EXPECT_EQ(table->painter()->ghostCells().front()->frame().origin.y, 118 + 18 * 18);
     EXPECT_EQ(table->painter()->previewCells().size(), 4u);
 
-    // The opponent's stack is 10 rows high: the gauge settles 18 points a row up.
+    // The opponent's stack is 10 rows high: the gauge settles 18 points a row
+    // up, half a point each 0.1 ms, so within four frames.
     deliverThenProbe(ReplyBytes(C::SC_TETRIS_COMMAND).byte(C::SC_TETRIS_HEIGHT).byte(10));
-    driver.advance(6.5);
+    driver.advance(0.06);
     EXPECT_NEAR(table->painter()->rope()->center().y, 477, 0.5);
     // The level is kept; the fall keeps its pace.
     deliverThenProbe(ReplyBytes(C::SC_TETRIS_COMMAND).byte(5).byte(3));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,28 @@ TEST_F(TetrisPainterTest, FallingPiecePicturesMoveByWholeCells)
     EXPECT_TRUE(stage->subviews().empty());
 }
 
+// Steps taken together move the rope half a point each, as one by one: from
+// 300 it reaches 657 (height 0) in 714 steps and then trembles half a point up
+// and back, however many steps are left.
+TEST_F(TetrisPainterTest, GaugeStepsTakenTogetherMoveTheRopeHalfAPointEach)
+{
+    const struct {
+        int height;
+        int steps;
+        double centreY;
+    } cases[] = {
+        { 0, 1, 300.5 }, { 0, 500, 550 }, { 0, 714, 657 }, { 0, 715, 656.5 }, { 0, 716, 657 },
+        { 10, 354, 477 }, { 0, std::numeric_limits<int>::max(), 656.5 }, { 0, 0, 300 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + " " + std::to_string(c.steps));
+        painter.createGauge();
+        painter.drawEnemyHeight(c.height, c.steps);
+        EXPECT_EQ(painter.rope()->center(), (Point { 259, c.centreY }));
+        painter.removeGauge();
+    }
+}
+
 TEST_F(TetrisPainterTest, GaugeSettlesAtTheOpponentsHeight)
 {
     painter.createGauge();
@@ -100,7 +124,7 @@ TEST_F(TetrisPainterTest, GaugeSettlesAtTheOpponentsHeight)
     for (const auto& [height, settled] : std::vector<std::pair<int, double>> { { 0, 657 }, { 10, 477 } }) {
         SCOPED_TRACE(height);
         for (int step = 0; step < 2000; ++step)
-            painter.drawEnemyHeight(height);
+            painter.drawEnemyHeight(height, 1);
         EXPECT_NEAR(painter.rope()->center().y, settled, 0.5);
     }
     painter.removeGauge();
