@@ -431,7 +431,6 @@ void BetTableView::chiaBaiWithCards()
             platform::View::commitAnimations();
             raiseButtons();
             bringBubblesOverDealtCard(seat);
-            keepBubblesClearOfCards();
         }
         if (!m_deal.advance())
             return;
@@ -542,16 +541,6 @@ BetTableView::CardViews BetTableView::cardsAtSeat(int32_t seat) const
         }
     }
     return cards;
-}
-
-std::vector<platform::Rect> BetTableView::handFrames(int32_t seat) const
-{
-    std::vector<platform::Rect> frames;
-    for (const auto& card : cardsAtSeat(seat)) {
-        if (card->superview() && !card->isHidden())
-            frames.push_back(card->frame());
-    }
-    return frames;
 }
 
 BetTableView::CardViews BetTableView::cardsOnTable()
