@@ -5,6 +5,7 @@
 
 #include "FuzzCheck.h"
 
+#include "games/covua/rules/ChessSquare.h"
 #include "games/covua/rules/CoVuaBoard.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+using games::covua::ChessSquare;
 using games::covua::CoVuaBoard;
 
 namespace {
@@ -71,12 +73,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 0: {
             const Squares squares = squaresOf(board);
             const auto played = board.moveWithWho(playerId(input), squareCode(input), squareCode(input), playerId(input));
-            // A move never makes or loses a piece but the one it takes; a dropped
-            // one changes no square.
-            if (played)
-                FUZZ_CHECK(pieceCount(board) == before - (played->captured != 0));
-            else
+            // A dropped move changes no square. A played one, as the server says
+            // it, changes its two squares only: the source is emptied and the
+            // target takes the source's code, or the promoted piece.
+            if (!played) {
                 FUZZ_CHECK(squaresOf(board) == squares);
+                break;
+            }
+            const auto at = [](const ChessSquare& square) { return square.row * CoVuaBoard::kSize + square.column; };
+            const int from = at(played->from), to = at(played->to);
+            const Squares after = squaresOf(board);
+            for (int i = 0; i < static_cast<int>(after.size()); ++i) {
+                if (i != from && i != to)
+                    FUZZ_CHECK(after[i] == squares[i]);
+            }
+            FUZZ_CHECK(played->captured == squares[to]);
+            if (played->promoted)
+                FUZZ_CHECK(CoVuaBoard::kindOf(after[to]) >= 2 && CoVuaBoard::kindOf(after[to]) <= 5);
+            else
+                FUZZ_CHECK(after[to] == (from == to ? 0 : squares[from]));
+            if (from != to)
+                FUZZ_CHECK(after[from] == 0);
             break;
         }
         case 1:
@@ -102,7 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             board.startWithMoveFirst(playerId(input), me);
             break;
         }
-        FUZZ_CHECK(pieceCount(board) <= 32);
         for (std::int8_t code : squaresOf(board))
             FUZZ_CHECK(isPiece(code));
     }

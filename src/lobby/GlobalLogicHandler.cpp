@@ -784,28 +784,29 @@ void GlobalLogicHandler::onReceivedLottoResult(int32_t, const std::string& note)
 
 // --- Shop, items, presents ---
 
-void GlobalLogicHandler::onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, int32_t)
+void GlobalLogicHandler::onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, std::optional<int32_t> type)
 {
-    // The reply names neither its page nor, when empty, its tab: the request does.
+    // The reply names no page: the request does.
     auto asked = GlobalService::getInstance().takeAvatarShopPage();
-    platform::dispatchToMain([this, avatars = std::move(avatars), totalPages, asked]() mutable {
-        loadListAvatars(std::move(avatars), totalPages, asked);
+    platform::dispatchToMain([this, avatars = std::move(avatars), totalPages, type, asked]() mutable {
+        loadListAvatars(std::move(avatars), totalPages, type, asked);
     });
 }
 
-void GlobalLogicHandler::loadListAvatars(
-    std::vector<Avatar> avatars, int32_t totalPages, std::optional<GlobalService::ShopPage> asked)
+void GlobalLogicHandler::loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, std::optional<int32_t> type,
+    std::optional<GlobalService::ShopPage> asked)
 {
     auto shop = screenOnTop<IAvatarShopScreen>();
     if (!shop)
         return;
-    if (!asked) {
-        Log::print("Avatar shop page that no request asked for, dropped");
-        return;
-    }
-    Resources::getInstance().setAvatarsShopList(std::move(avatars), asked->page, asked->type, totalPages);
-    // A page the user has moved away from is kept for later, not shown as the current one.
-    if (shop->kindOfShop() != 0 || shop->type() != asked->type || shop->currentPage() != asked->page)
+    const int32_t page = asked ? asked->page : shop->currentPage();
+    // An empty page has no last entry to take its type from: it is the tab's that asked for it.
+    const int32_t pageType = type.value_or(asked ? asked->type : shop->type());
+    Resources::getInstance().setAvatarsShopList(std::move(avatars), page, pageType, totalPages);
+    // The answer to a page or tab the user has since left is kept for later, not
+    // laid out as the page shown.
+    const bool movedOn = asked && (shop->type() != asked->type || shop->currentPage() != asked->page);
+    if (shop->kindOfShop() != 0 || movedOn)
         return;
     shop->initPagesWithNumber(totalPages);
 }
@@ -824,12 +825,9 @@ void GlobalLogicHandler::loadListItems(std::vector<ItemInfo> items, int32_t cate
     auto shop = screenOnTop<IAvatarShopScreen>();
     if (!shop)
         return;
-    if (!askedPage) {
-        Log::print("Item shop page that no request asked for, dropped");
-        return;
-    }
-    Resources::getInstance().setItemsOfCategory(std::move(items), categoryId, gender, *askedPage, totalPages);
-    if (shop->kindOfShop() != 1 || shop->currentPage() != *askedPage)
+    const int32_t page = askedPage.value_or(shop->currentPage());
+    Resources::getInstance().setItemsOfCategory(std::move(items), categoryId, gender, page, totalPages);
+    if (shop->kindOfShop() != 1 || shop->currentPage() != page)
         return;
     shop->initPagesWithNumber(totalPages);
 }

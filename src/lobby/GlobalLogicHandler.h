@@ -148,8 +148,10 @@ public:
     void onReceivedLottoResult(int32_t value, const std::string& note);
 
     // Shop, items and presents.
-    void onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, int32_t type);
-    void loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, std::optional<GlobalService::ShopPage> asked);
+    // `type`: the last entry's; none for a page without entries.
+    void onAvatarList(std::vector<Avatar> avatars, int32_t totalPages, std::optional<int32_t> type);
+    void loadListAvatars(std::vector<Avatar> avatars, int32_t totalPages, std::optional<int32_t> type,
+        std::optional<GlobalService::ShopPage> asked);
     void onItemsList(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages);
     void loadListItems(std::vector<ItemInfo> items, int32_t categoryId, int8_t gender, int32_t totalPages,
         std::optional<int32_t> askedPage);

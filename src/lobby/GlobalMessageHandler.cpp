@@ -937,8 +937,8 @@ void GlobalMessageHandler::readAvatarShopPage(Message& message)
         avatar.setExpireDay(message.readInt());
         avatars.push_back(std::move(avatar));
     }
-    // The page's type is its last entry's; an empty page has none and counts as type 0.
-    const int32_t type = avatars.empty() ? 0 : avatars.back().type();
+    // The page's type is its last entry's; an empty page has none.
+    const auto type = avatars.empty() ? std::nullopt : std::optional<int32_t>(avatars.back().type());
     globalLogicHandler.onAvatarList(std::move(avatars), *totalPages, type);
 }
 

@@ -8,11 +8,10 @@ namespace platform {
 class View;
 } // namespace platform
 
-// A popup's layer covers the whole window, dims it and takes every touch
-// outside the popup's panel. The top bar with its title, balance, back and
-// menu buttons lies over the screens; while a popup is shown on the screens
-// this puts the bar under them, so that the popup's layer dims the bar as it
-// dims the screen and a tap on the bar reaches the popup (which closes or
+// A popup's layer covers the whole window and takes every touch outside the
+// popup's panel. The top bar with its title, balance, back and menu buttons
+// lies over the screens; while a popup is shown on the screens this puts the
+// bar under them, so that a tap on the bar reaches the popup (which closes or
 // stays as a tap anywhere outside its panel makes it), never the back or menu
 // button. Once no popup is shown the bar is over the screens again. The
 // screens draw nothing of their own under the bar.

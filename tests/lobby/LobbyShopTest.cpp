@@ -51,13 +51,13 @@ TEST_F(LobbyShopTest, shopPagesAreCachedUnderTheirRequestAndBuildOnlyThePageShow
     shop->page = 2;
     shell.show(shop);
     send(ReplyBytes(1201).int32(5).int32(11).utf("Áo đỏ").int32(300).int32(1).int32(30).int32(12).utf("Áo xanh").int32(
-        400).int32(3).int32(30));
+        400).int32(1).int32(30));
     send(ReplyBytes(101).byte(2).int32(2).byte(1).int32(4).int32(7).utf("Mũ").int32(50).utf("ấm").boolean(true));
     settle();
     EXPECT_EQ(shop->pagesBuilt, (std::vector<int32_t> { 5 })) << "the item page was asked for page 1 of another shop";
     auto& caches = Resources::getInstance().caches();
     auto avatars = caches.getAvatarsShopList(2, 1);
-    ASSERT_TRUE(avatars) << "cached under the page and tab that were asked for";
+    ASSERT_TRUE(avatars) << "cached under the page that was asked for";
     EXPECT_EQ(avatars->at(1).price(), 400);
     EXPECT_EQ(caches.avatarsShopTotalPages(2, 1), 5);
     auto page = caches.getItemsOfCategory(2, 1, 1);
@@ -72,13 +72,87 @@ TEST_F(LobbyShopTest, shopPagesAreCachedUnderTheirRequestAndBuildOnlyThePageShow
     send(ReplyBytes(1201).int32(9));
     settle();
     EXPECT_FALSE(caches.getAvatarsShopList(3, 1)) << "dropped while the shop is not on top";
+}
 
-    // A reply no request asked for is dropped.
+TEST_F(LobbyShopTest, anAvatarPageTakesItsLastEntrysTypeAndAnUnaskedPageTheShownPage)
+{
+    auto shop = std::make_shared<RecordingAvatarShop>();
+    shop->tab = 1;
+    shop->page = 0;
     shell.show(shop);
-    send(ReplyBytes(1201).int32(9));
+    auto& caches = Resources::getInstance().caches();
+    const auto entry = [](ReplyBytes reply, int32_t id, int32_t type) {
+        return std::move(reply.int32(id).utf("Áo").int32(100).int32(type).int32(30));
+    };
+
+    // Asked for tab 1, the entries say 1 then 3: the page is of type 3.
+    GlobalService::getInstance().requestAvatarShopWithPage(0, 1);
+    ASSERT_TRUE(request(1201));
+    send(entry(entry(ReplyBytes(1201).int32(2), 11, 1), 12, 3));
     settle();
-    EXPECT_EQ(shop->pagesBuilt.size(), 1u);
-    EXPECT_TRUE(log.contains("Avatar shop page that no request asked for, dropped"));
+    ASSERT_TRUE(caches.getAvatarsShopList(0, 3));
+    EXPECT_EQ(caches.getAvatarsShopList(0, 3)->size(), 2u);
+    EXPECT_FALSE(caches.getAvatarsShopList(0, 1));
+
+    // A page without entries is the asking tab's.
+    GlobalService::getInstance().requestAvatarShopWithPage(1, 2);
+    ASSERT_TRUE(request(1201));
+    send(ReplyBytes(1201).int32(2));
+    settle();
+    EXPECT_EQ(caches.avatarsShopTotalPages(1, 2), 2);
+
+    // A page that no request asked for is the page shown, and is laid out.
+    shop->page = 4;
+    shop->pagesBuilt.clear();
+    send(entry(ReplyBytes(1201).int32(6), 13, 1));
+    settle();
+    ASSERT_TRUE(caches.getAvatarsShopList(4, 1));
+    ASSERT_EQ(caches.getAvatarsShopList(4, 1)->size(), 1u);
+    EXPECT_EQ(caches.getAvatarsShopList(4, 1)->at(0).avatarId(), 13);
+    shop->tab = 2;
+    send(ReplyBytes(1201).int32(7));
+    settle();
+    EXPECT_EQ(caches.avatarsShopTotalPages(4, 2), 7) << "an empty one is the shown tab's";
+    EXPECT_EQ(shop->pagesBuilt, (std::vector<int32_t> { 6, 7 }));
+
+    auto itemShop = std::make_shared<RecordingAvatarShop>();
+    itemShop->kind = 1;
+    itemShop->page = 3;
+    shell.show(itemShop);
+    send(ReplyBytes(101).byte(2).int32(2).byte(0).int32(5).int32(7).utf("Mũ").int32(50).utf("ấm").boolean(false));
+    settle();
+    EXPECT_TRUE(caches.getItemsOfCategory(2, 0, 3));
+    EXPECT_EQ(itemShop->pagesBuilt, (std::vector<int32_t> { 5 }));
+}
+
+// The answer to a page or a tab the user has left is kept but not laid out:
+// laid out, it would make the page shown from a cache that does not hold it
+// yet, and the tab's page count another tab's.
+TEST_F(LobbyShopTest, anAnswerForAPageOrTabTheUserLeftIsKeptButNotLaidOut)
+{
+    auto shop = std::make_shared<RecordingAvatarShop>();
+    shell.show(shop);
+    auto& caches = Resources::getInstance().caches();
+    struct Case {
+        const char* what;
+        GlobalService::ShopPage asked;
+        GlobalService::ShopPage shown;
+    };
+    const Case cases[] = {{"another page", {5, 1}, {6, 1}}, {"another tab", {0, 1}, {0, 2}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        shop->tab = c.asked.type;
+        shop->page = c.asked.page;
+        shop->pagesBuilt.clear();
+        GlobalService::getInstance().requestAvatarShopWithPage(c.asked.page, c.asked.type);
+        ASSERT_TRUE(request(1201));
+        shop->tab = c.shown.type;
+        shop->page = c.shown.page;
+        send(ReplyBytes(1201).int32(8));
+        settle();
+        EXPECT_EQ(caches.avatarsShopTotalPages(c.asked.page, c.asked.type), 8);
+        EXPECT_TRUE(shop->pagesBuilt.empty());
+    }
 }
 
 TEST_F(LobbyShopTest, buyingLowersTheMoneyWhateverScreenIsOnTopWhenTheAnswerComes)

@@ -1228,12 +1228,12 @@ double dimmingOver(const platform::Window& window, platform::Point point, const 
     return after == items.size() ? 0 : 1 - seen;
 }
 
-// A popup dims the whole window, the top bar with its title, back and menu
-// buttons included, as much as it dims the screen, and a tap on the bar goes
-// to the popup as a tap anywhere outside its panel does: the bar's buttons do
-// nothing while it is up (a popup that closes on a tap outside its panel
-// closes). Once the popup has gone, the bar is bright and its buttons work.
-TEST_F(ApplicationTest, APopupDimsTheTopBarAndTakesItsTaps)
+// A popup darkens nothing behind it, the top bar with its title, back and
+// menu buttons included, and a tap on the bar goes to the popup as a tap
+// anywhere outside its panel does: the bar's buttons do nothing while it is up
+// (a popup that closes on a tap outside its panel closes). Once the popup has
+// gone, the bar's buttons work.
+TEST_F(ApplicationTest, APopupTakesTheTopBarsTaps)
 {
     struct Case {
         const char* popup;
@@ -1261,11 +1261,10 @@ TEST_F(ApplicationTest, APopupDimsTheTopBarAndTakesItsTaps)
         const platform::Point menu = testing_support::UiDriver::centreOf(*shell.btnMenu());
         const platform::Point title = testing_support::UiDriver::centreOf(*shell.viewTopBar());
         const platform::Point corner{2, screen->view().bounds().size.height - 2};
-        const double screenDim = dimmingOver(window, corner, screen->view(), layer);
-        EXPECT_GE(screenDim, 0.3);
-        EXPECT_NEAR(dimmingOver(window, back, *shell.btnBack(), layer), screenDim, 0.01) << "the back button";
-        EXPECT_NEAR(dimmingOver(window, menu, *shell.btnMenu(), layer), screenDim, 0.01) << "the menu button";
-        EXPECT_NEAR(dimmingOver(window, title, *shell.viewTopBar(), layer), screenDim, 0.01) << "the title";
+        EXPECT_DOUBLE_EQ(dimmingOver(window, corner, screen->view(), layer), 0) << "the screen";
+        EXPECT_DOUBLE_EQ(dimmingOver(window, back, *shell.btnBack(), layer), 0) << "the back button";
+        EXPECT_DOUBLE_EQ(dimmingOver(window, menu, *shell.btnMenu(), layer), 0) << "the menu button";
+        EXPECT_DOUBLE_EQ(dimmingOver(window, title, *shell.viewTopBar(), layer), 0) << "the title";
 
         for (const platform::Point& tap : {back, menu}) {
             if (!layer.superview())
@@ -1279,7 +1278,6 @@ TEST_F(ApplicationTest, APopupDimsTheTopBarAndTakesItsTaps)
 
         popup->rootView()->removeFromSuperview();
         driver.runUntilIdle();
-        EXPECT_DOUBLE_EQ(dimmingOver(window, back, *shell.btnBack(), layer), 0) << "the bar stays dimmed";
         EXPECT_TRUE(driver.tap(*shell.btnMenu()));
         driver.advance(1.0);
         EXPECT_EQ(shell.btnMenu()->tag(), 1) << "the side menu is open";

@@ -106,11 +106,13 @@ TEST_F(PopupEscapeTest, APopupWithoutAShownCancelStaysAndCoversThoseBehind)
 
 // Every popup, from its own layout file on the phone and the tablet: Escape
 // closes it, but for the chess promotion, a choice that must be made, and for
-// the game menu and the two board entries, which have no cancel of their own
-// (Escape then leaves their screen with them).
+// the game menu, the two board entries and the table owner's set-up, player
+// count and speed popups, which have no cancel of their own (Escape then
+// leaves their screen with them).
 TEST_F(PopupEscapeTest, EscapeClosesEveryPopupThatHasACancel)
 {
-    const std::set<std::string> withoutCancel{"PhongCapView", "menuGame", "IntoBoard", "PasswordIntoBoard"};
+    const std::set<std::string> withoutCancel{
+        "PhongCapView", "menuGame", "IntoBoard", "PasswordIntoBoard", "menuSetup", "menuSoNguoi", "menuSpeed"};
     std::set<std::string> notShown;
     for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
         Device::setIdiom(idiom);

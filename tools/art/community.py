@@ -230,9 +230,9 @@ def main():
     # The open tab, the list's or a chat's, is the one bright gold tab; a tab
     # not open is dark, a warm dark one holding an unread line (the list tab
     # while a chat is open shares that picture).
-    tab("tabFriend.png", (214, 140, 34), (160, 90, 10), (255, 232, 170, 255), thin_shine=True)
+    tab("tabFriend.png", (198, 124, 26), (148, 80, 8), (255, 232, 170, 255), thin_shine=True)
     tab("tabFriend_nen.png", (52, 70, 104), (30, 42, 66), (120, 140, 170, 255))
-    tab("buttonFriend.png", (214, 140, 34), (160, 90, 10), (255, 232, 170, 255), thin_shine=True)
+    tab("buttonFriend.png", (198, 124, 26), (148, 80, 8), (255, 232, 170, 255), thin_shine=True)
     tab("buttonFriend_nen.png", (122, 72, 40), (74, 40, 20), (214, 150, 90, 255))
     bubbles.bubble((214, 236, 255, 255), (40, 90, 160, 255), "right").save(os.path.join(OUT, "me_chat.png"), optimize=True)
     envelope("email_new.png", (255, 236, 150, 255), (170, 120, 20, 255), (220, 40, 40, 255))

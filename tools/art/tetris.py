@@ -19,8 +19,9 @@ The table around the board (an upright 320 x 480 screen):
   points with a rim).
 - The start button "tetris_batdau.png" and its blink "tetris_batdau1.png",
   160 x 72 (80 x 36 points).
-- The column's icons, 68 x 68 (34 points): top-up "icon-nap-zel.png", board
-  password "tetris_datmk.png", invite "tetris_moiban.png".
+- The column's icons at their buttons' size, shown unscaled and centred: top-up
+  "icon-nap-zel.png" 35 x 35, board password "tetris_datmk.png" and invite
+  "tetris_moiban.png" 34 x 34.
 - The seats' chat bubbles "tetris-khung-chat-2.png" (short) and
   "tetris-khung-chat-1.png" (long), stretched sideways by their middle.
 """
@@ -166,7 +167,7 @@ def start_button(glow):
 
 
 def small_icon(colour, symbol):
-    return round_icon(rgba(colour), symbol).resize((68, 68))
+    return round_icon(rgba(colour), symbol).resize((34, 34))
 
 
 def generate(folder, made):
@@ -175,7 +176,7 @@ def generate(folder, made):
     save(well(), folder, "tetris_board.png", made)
     save(start_button(False), folder, "tetris_batdau.png", made)
     save(start_button(True), folder, "tetris_batdau1.png", made)
-    save(round_icon(rgba("#2e9a4a"), coin).resize((70, 70)), folder, "icon-nap-zel.png", made)
+    save(round_icon(rgba("#2e9a4a"), coin).resize((35, 35)), folder, "icon-nap-zel.png", made)
     save(small_icon("#3a6ea5", padlock), folder, "tetris_datmk.png", made)
     save(small_icon("#8a4fb5", person_plus), folder, "tetris_moiban.png", made)
     seat_fill, seat_line = rgba("#eef6ff"), rgba("#3a5a8a")

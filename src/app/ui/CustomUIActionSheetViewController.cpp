@@ -2,31 +2,9 @@
 
 #include "app/GameRegistry.h"
 #include "app/ui/LoadingSpinner.h"
-#include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
-
-namespace {
-
-// Whether the popup's layout already darkens the screen: with the layer's own
-// colour, or with a tinted backdrop over the whole layer (the table menus' button
-// that closes them on a tap outside the panel).
-bool dimsByItself(const platform::View& layer)
-{
-    if (!layer.backgroundColor().isClear())
-        return true;
-    const platform::Rect whole = layer.bounds();
-    for (const auto& child : layer.subviews()) {
-        const platform::Rect frame = child->frame();
-        if (!child->isHidden() && !child->backgroundColor().isClear() && frame.minX() <= whole.minX()
-            && frame.minY() <= whole.minY() && frame.maxX() >= whole.maxX() && frame.maxY() >= whole.maxY())
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 CustomUIActionSheetViewController::CustomUIActionSheetViewController(std::string interfaceName)
     : ViewController(platform::Device::interfaceFileName(interfaceName))
@@ -77,8 +55,6 @@ void CustomUIActionSheetViewController::slideIn()
     const platform::Size screen = popupScreenSize();
     platform::View& layer = view();
     layer.setFrame({{0, 0}, screen});
-    if (!dimsByItself(layer))
-        layer.setBackgroundColor(kDimBehind);
     if (!m_actionSheetView)
         return;
     // At x 0: a panel narrower than the screen is laid out as wide as it, its

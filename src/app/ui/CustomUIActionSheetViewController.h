@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/ui/Color.h"
 #include "platform/ui/Size.h"
 #include "platform/ui/ViewController.h"
 
@@ -11,8 +10,7 @@
 
 // A popup: a panel (`actionSheetView`, from the popup's layout file) that moves
 // in over the current screen and out again. The popup's own view is a layer the
-// size of the screen that holds the panel while it is shown and dims what lies
-// behind it (in `kDimBehind`, unless the layout tints the layer its own way).
+// size of the screen that holds the panel while it is shown.
 //
 // An owner makes the popup once and keeps it; to show it, the owner adds the
 // popup's view over its own view and calls viewWillAppear(false). The popup
@@ -52,8 +50,6 @@ public:
 
     static const platform::InterfaceTable& customUIActionSheetInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return customUIActionSheetInterfaceTable(); }
-
-    static constexpr platform::Color kDimBehind = platform::Color::white(0, 0.4);
 
     static constexpr const char* kPresentAnimation = "presentWithSuperview";
     static constexpr const char* kRemoveAnimation = "removeFromSuperviewWithAnimation";

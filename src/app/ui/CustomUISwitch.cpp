@@ -1,7 +1,6 @@
 #include "app/ui/CustomUISwitch.h"
 
 #include "app/Resources.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
@@ -28,13 +27,7 @@ void relabel(platform::View& view)
 
 } // namespace
 
-CustomUISwitch::CustomUISwitch(const platform::Rect& frame) : Switch(frame)
-{
-    using platform::Image;
-    // Drawn at each device's switch size, so the rounded ends are not stretched.
-    setTrackImages(Image::namedOrStandIn("switch-on.png"), Image::namedOrStandIn("switch-off.png"));
-    setKnobImage(Image::namedOrStandIn("switch-knob.png"));
-}
+CustomUISwitch::CustomUISwitch(const platform::Rect& frame) : Switch(frame) {}
 
 void CustomUISwitch::layoutSubviews()
 {

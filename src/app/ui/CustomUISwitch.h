@@ -7,7 +7,7 @@
 
 // An on/off switch labelled in the current language: at every layout, and when
 // its screen changes the language, its two labels take the texts of "VURO_on"
-// and "VURO_off". It wears the sign-in toggle's glossy track and knob.
+// and "VURO_off".
 class CustomUISwitch : public platform::Switch {
 public:
     explicit CustomUISwitch(const platform::Rect& frame = {});

@@ -49,35 +49,6 @@ std::shared_ptr<platform::ImageView> CommunityRow::bubble(const platform::Rect& 
     return made;
 }
 
-platform::Rect CommunityRow::bubbleBody(const platform::Rect& frame)
-{
-    // The caps keep their height in a frame that holds them and shrink
-    // together in a lower one, the tail with them.
-    const double caps = kBubblePictureHeight - 1;
-    const double tail = frame.size.height >= caps ? kBubbleTailHeight : kBubbleTailHeight * frame.size.height / caps;
-    const double rim = frame.size.height / kBubblePictureHeight;
-    return {frame.origin.x + 2 * rim, frame.origin.y + rim, frame.size.width - 4 * rim,
-        std::max(0.0, frame.size.height - tail - 2 * rim)};
-}
-
-void CommunityRow::centreIn(CustomLabel& label, const platform::Rect& area, platform::TextAlignment across)
-{
-    // The label centres its words' line in its height: one line tall, or as
-    // tall as its tallest picture, in the middle of the area.
-    double height = label.font().sizeOf("a").height;
-    for (const auto& piece : label.drawnPieces())
-        height = std::max(height, piece.frame.size.height);
-    const double top = area.origin.y + (area.size.height - height) / 2;
-    label.setFrame({area.origin.x, top, area.size.width, height});
-    if (across == platform::TextAlignment::Left)
-        return;
-    double width = 0;
-    for (const auto& piece : label.drawnPieces())
-        width = std::max(width, piece.frame.maxX());
-    const double left = area.origin.x + std::max(0.0, (area.size.width - width) / 2);
-    label.setFrame({left, top, area.maxX() - left, height});
-}
-
 void CommunityRow::setOnlineAccessory(platform::TableViewCell& cell, bool online)
 {
     auto image = platform::Image::named(online ? "online.png" : "upline.png");

@@ -30,14 +30,6 @@ public:
     static std::shared_ptr<platform::ImageView> picture(const platform::Rect& frame, const char* name);
     // "friend_chat.png" or "me_chat.png", stretched by its middle.
     static std::shared_ptr<platform::ImageView> bubble(const platform::Rect& frame, const char* name);
-    // The part of a bubble drawn at `frame` that holds its text: the body above
-    // the tail, inside the rim.
-    static platform::Rect bubbleBody(const platform::Rect& frame);
-    // Places an emoticon label so that its line is centred down `area`, and
-    // across it unless `across` is Left (the label itself draws from its left
-    // edge).
-    static void centreIn(CustomLabel& label, const platform::Rect& area,
-        platform::TextAlignment across = platform::TextAlignment::Center);
     // "online.png" or "upline.png" as the row's accessory.
     static void setOnlineAccessory(platform::TableViewCell& cell, bool online);
     // "<money grouped by thousands> <currency word>"
@@ -52,7 +44,4 @@ public:
 
     static constexpr int kBubbleLeftCap = 24;
     static constexpr int kBubbleTopCap = 15;
-    // The bubble picture's height, and the rows of it the tail takes at its foot.
-    static constexpr double kBubblePictureHeight = 40;
-    static constexpr double kBubbleTailHeight = 7;
 };

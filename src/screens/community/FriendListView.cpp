@@ -158,14 +158,13 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
     if (m_viewType == kFriendList) {
         if (row < m_friendList.size())
             buildFriendRow(*cell, m_friendList[row]);
-        // The separator lies under the row's texts.
-        cell->contentView().insertSubview(CommunityRow::picture(m.rect(29, 56, 422, 4), "line_server_list.png"), 0);
+        cell->contentView().addSubview(CommunityRow::picture(m.rect(29, 56, 422, 4), "line_server_list.png"));
         return cell;
     }
     if (row < m_listMessage.size() && m_listMessage[row])
         buildMessageRow(*cell, *m_listMessage[row], path.row);
-    cell->contentView().insertSubview(
-        CommunityRow::picture({29, 56, Util::isPad() ? 880.0 : 422.0, 4}, "line_server_list.png"), 0);
+    cell->contentView().addSubview(
+        CommunityRow::picture({29, 56, Util::isPad() ? 880.0 : 422.0, 4}, "line_server_list.png"));
     return cell;
 }
 
@@ -181,18 +180,14 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
     const std::string& status = friendRecord.userProfile().status();
     if (!status.empty()) {
         auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
-        // Dark words on the light bubble drawn under them, in the middle of
-        // its body: a label as wide as the bubble but 10 to its right would
-        // end the words on the bubble's rim.
-        statusLabel->setTextColor(platform::Color::black());
+        statusLabel->setTextColor(platform::Color::white());
         statusLabel->setTextAlignment(platform::TextAlignment::Center);
         statusLabel->setFont(m.systemFont(12));
         statusLabel->setBackgroundColor(platform::Color::clear());
         statusLabel->setText(status);
         const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel, m);
-        const platform::Rect bubble {m(45), m(38), size.width, m(24)};
-        content.addSubview(CommunityRow::bubble(bubble, "friend_chat.png"));
-        CommunityRow::centreIn(*statusLabel, CommunityRow::bubbleBody(bubble));
+        content.addSubview(CommunityRow::bubble({m(45), m(38), size.width, m(24)}, "friend_chat.png"));
+        statusLabel->setFrame({m(55), m(40), size.width, m(20)});
         content.addSubview(std::move(statusLabel));
     }
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);
@@ -385,10 +380,6 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
         platform::Rect {{tabWidth * openPanels + tabsInStrip, 0}, {tabWidth, tabHeight}});
     tab->setTag(kTabHidden);
     tab->setTitle(other.name());
-    tab->setTitleColor(platform::Color::white());
-    // In the list tab's type, so the tabs read as one row.
-    if (m_btnTabFriend)
-        tab->titleLabel().setFont(m_btnTabFriend->titleLabel().font());
     tab->setContentHorizontalAlignment(platform::Button::ContentAlignment::Center);
     if (m_btnTabFriend)
         setTabPicture(*m_btnTabFriend, "buttonFriend_nen.png");

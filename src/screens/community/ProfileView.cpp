@@ -340,8 +340,6 @@ void ProfileView::showProvinces(const std::vector<Province>& provinces)
     if (!m_proView)
         return;
     m_proView->setListProvinces(provinces);
-    if (m_userDataView && m_userDataView->userData())
-        m_proView->setSelectedProvinceId(m_userDataView->userData()->provinceId());
     m_proView->view();
     if (m_proView->tableView())
         m_proView->tableView()->reloadData();

@@ -27,16 +27,12 @@ public:
     const std::shared_ptr<platform::TableView>& tableView() const { return m_tableView; }
     // Who takes the chosen province (the fields panel shown at the time).
     void setOnChoose(std::function<void(const Province&)> chosen) { m_onChoose = std::move(chosen); }
-    // The province the user's record holds, marked in the list (-1: none).
-    int8_t selectedProvinceId() const { return m_selectedProvinceId; }
-    void setSelectedProvinceId(int8_t id) { m_selectedProvinceId = id; }
 
     void viewDidLoad() override;
 
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
         platform::TableView& table, platform::IndexPath path) override;
-    // Taller than the 25 points of old, for a finger; the tablet's in proportion.
     std::optional<double> tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath) override;
     void tableViewDidSelectRowAtIndexPath(platform::TableView&, platform::IndexPath path) override;
 
@@ -47,7 +43,6 @@ public:
 
 private:
     std::shared_ptr<platform::TableView> m_tableView;
-    int8_t m_selectedProvinceId = -1;
     std::vector<Province> m_listProvinces;
     std::function<void(const Province&)> m_onChoose;
 };

@@ -12,8 +12,7 @@ SMMessageViewTableCell::SMMessageViewTableCell(std::string reuseIdentifier)
     m_senderAndTimeLabel = std::make_shared<platform::Label>(
         platform::Rect {{10, 10}, {Util::isPad() ? 700.0 : 380.0, 16}});
     m_senderAndTimeLabel->setBackgroundColor(platform::Color::clear());
-    // 12 on the tablet: its least reading size.
-    m_senderAndTimeLabel->setFont(platform::Font::systemFont(Util::isPad() ? 12 : 11));
+    m_senderAndTimeLabel->setFont(platform::Font::systemFont(11));
     m_senderAndTimeLabel->setTextColor(platform::Color::lightGray());
     m_bgImageView = std::make_shared<platform::ImageView>(platform::Rect {});
     m_messageContentView = std::make_shared<CustomLabel>(platform::Rect {});

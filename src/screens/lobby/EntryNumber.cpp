@@ -1,18 +1,29 @@
 #include "screens/lobby/EntryNumber.h"
 
-#include <charconv>
+#include <cstddef>
+#include <limits>
 
-std::optional<int> EntryNumber::parse(std::string_view text, int low, int high)
+int32_t EntryNumber::integerValue(std::string_view text)
 {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::nullopt;
-    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        return std::nullopt;
-    return value;
+    std::size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+        ++at;
+    bool negative = false;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    // Counted in 64 bits and held at the 32-bit ends, so that no length of digits overflows.
+    constexpr int64_t kHighest = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kLowest = std::numeric_limits<int32_t>::min();
+    int64_t magnitude = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        magnitude = magnitude * 10 + (text[at] - '0');
+        if (magnitude > kHighest + 1)
+            magnitude = kHighest + 1;
+    }
+    const int64_t value = negative ? -magnitude : magnitude;
+    if (value > kHighest)
+        return static_cast<int32_t>(kHighest);
+    if (value < kLowest)
+        return static_cast<int32_t>(kLowest);
+    return static_cast<int32_t>(value);
 }

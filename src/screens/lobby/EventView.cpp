@@ -102,19 +102,19 @@ void EventView::showPage(const char* settingKey, const char* linkKey)
     const std::string key = settingKey;
     m_fetch = std::make_unique<platform::HttpFetch>(
         address, kPageTimeoutSeconds, [this, key](std::optional<platform::HttpResponse> answer) {
-            std::optional<std::string> page;
-            if (answer && answer->status >= 200 && answer->status < 300)
-                page = answer->utf8Text();
-            // A failed fetch shows an empty page and keeps nothing, so the next
-            // opening asks again.
-            if (page && !page->empty()) {
+            // Whatever the server answers is shown; only a successful page is
+            // kept, as a kept page is never fetched again and an error page
+            // would stand in for it for good.
+            const std::string page = answer ? answer->utf8Text().value_or("") : "";
+            const bool successful = answer && answer->status >= 200 && answer->status < 300;
+            if (successful && !page.empty()) {
                 auto& settings = platform::UserDefaults::standardUserDefaults();
-                settings.setString(*page, key);
+                settings.setString(page, key);
                 settings.synchronize();
             } else {
-                platform::Log::format("page %s: no text to show", key.c_str());
+                platform::Log::format("page %s: not kept", key.c_str());
             }
-            showHtml(page.value_or(""));
+            showHtml(page);
         });
 }
 

@@ -109,7 +109,6 @@ const platform::InterfaceTable& GameView::gameInterfaceTable()
               .outlet("lblTangBanBe", &GameView::m_lblTangBanBe)
               .outlet("lblDangXuat", &GameView::m_lblDangXuat)
               .outlet("lblHuongDan", &GameView::m_lblHuongDan)
-              .outlet("lblQuyDinh", &GameView::m_lblQuyDinh)
               .action("doJoinRoomOfIcon:", &GameView::doJoinRoomOfIcon)
               .action("doJoinOtherGames", &GameView::doJoinOtherGames)
               .action("doShowCaCuoc", &GameView::doShowCaCuoc)
@@ -158,6 +157,7 @@ void GameView::makeGameIcons()
         cell["frame"][1] = origin.y;
         cell["children"][0]["properties"]["backgroundImage"] = std::string(game->listIcon);
         cell["children"][0]["properties"]["tag"] = game->id;
+        cell["children"][1]["properties"]["text"] = Resources::getInstance().textOrEmpty(game->listCaptionKey);
         if (game->listedNew)
             cell["children"].push_back(pad ? kTabletBadge : kPhoneBadge);
         std::vector<std::shared_ptr<platform::View>> built;
@@ -196,15 +196,16 @@ void GameView::makeGameIcons()
 void GameView::setCaptions()
 {
     const auto& texts = Resources::getInstance();
+    // The game listed as new keeps the caption its icon was made with.
     for (const auto& icon : m_gameIcons) {
-        if (icon.caption)
+        if (icon.caption && !icon.listedNew)
             icon.caption->setText(texts.textOrEmpty(icon.captionKey));
     }
     const std::pair<platform::Label*, const char*> captions[] = {
         {m_lblEdition.get(), "VURO_versionText"}, {m_lblOthers.get(), "VURO_moreGames"},
         {m_lblGopY.get(), "VURO_Comment"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
         {m_lblTangBanBe.get(), "VURO_tellFriend"}, {m_lblDangXuat.get(), "VURO_logout"},
-        {m_lblHuongDan.get(), "VURO_guide"}, {m_lblQuyDinh.get(), "VURO_term"},
+        {m_lblHuongDan.get(), "VURO_guide"},
     };
     for (const auto& [label, key] : captions) {
         if (label)

@@ -100,5 +100,5 @@ private:
     std::shared_ptr<platform::View> m_viewCaCuoc, m_viewOthers;
     std::shared_ptr<platform::ImageView> m_newImgs;
     std::shared_ptr<platform::Label> m_lblOthers, m_lblCaCuoc, m_lblEdition, m_lblGopY, m_lblGoiTroGiup, m_lblTangBanBe,
-        m_lblDangXuat, m_lblHuongDan, m_lblQuyDinh;
+        m_lblDangXuat, m_lblHuongDan;
 };

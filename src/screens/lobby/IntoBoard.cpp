@@ -69,16 +69,9 @@ void IntoBoard::ok()
         refuse(kMissingInput);
         return;
     }
-    // Only whole numbers that fit the wire's byte are taken: "300" or "abc"
-    // would otherwise join room 44 or board 0.
-    const auto board = EntryNumber::parse(boardText, 0, kHighestBoard);
-    const auto room = EntryNumber::parse(roomText, 0, kHighestRoom);
-    if (!board) {
+    const int32_t board = EntryNumber::integerValue(boardText);
+    if (board < 0 || board > kHighestBoard) {
         refuse(kBadNumber);
-        return;
-    }
-    if (!room) {
-        refuse(kBadRoom);
         return;
     }
     auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
@@ -87,7 +80,9 @@ void IntoBoard::ok()
         list->setToRoomList(false);
     auto& service = GlobalService::getInstance();
     service.setGameType(m_selectedGameId);
-    service.joinBoardWithroomId(static_cast<int8_t>(static_cast<uint8_t>(*room)), static_cast<int8_t>(*board), m_txtPass ? m_txtPass->text() : "");
+    // Any room number is taken: its low 8 bits go out ("300" is room 44).
+    const auto room = static_cast<int8_t>(static_cast<uint8_t>(EntryNumber::integerValue(roomText)));
+    service.joinBoardWithroomId(room, static_cast<int8_t>(board), m_txtPass ? m_txtPass->text() : "");
     slideOut();
 }
 

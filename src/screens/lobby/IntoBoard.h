@@ -22,11 +22,7 @@ public:
     // The refusals are shown in Vietnamese whatever the language.
     static constexpr const char* kMissingInput = "Bạn chưa nhập đủ thông tin cần thiết";
     static constexpr const char* kBadNumber = "Bạn chỉ có thể nhập số bàn trong giới hạn từ 0 đến 124";
-    static constexpr const char* kBadRoom = "Bạn chỉ có thể nhập số phòng trong giới hạn từ 0 đến 255";
-    static constexpr int kHighestBoard = 124;
-    // A room id is one byte on the wire, and tables match rooms from 128 up as
-    // the same byte, so every byte's room can be entered.
-    static constexpr int kHighestRoom = 255;
+    static constexpr int32_t kHighestBoard = 124;
 
     int32_t selectedGameId() const { return m_selectedGameId; }
     void setSelectedGameId(int32_t gameId) { m_selectedGameId = gameId; }

@@ -82,7 +82,6 @@ const platform::InterfaceTable& MainView::mainInterfaceTable()
               .outlet("lblDangXuat", &MainView::m_lblDangXuat)
               .outlet("lblGopY", &MainView::m_lblGopY)
               .outlet("lblTangBanBe", &MainView::m_lblTangBanBe)
-              .outlet("lblQuyDinh", &MainView::m_lblQuyDinh)
               .action("doShowProfile", &MainView::doShowProfile)
               .action("doShowFriends", &MainView::doShowFriends)
               .action("doShowGames", &MainView::doShowGames)
@@ -118,7 +117,7 @@ void MainView::setCaptions()
         {m_lblRange.get(), "VURO_ranking"}, {m_lblEvent.get(), "VURO_event"}, {m_lblConfig.get(), "VURO_setting"},
         {m_lblEdition.get(), "VURO_versionText"}, {m_lblGoiTroGiup.get(), "VURO_callHelp"},
         {m_lblHuongDan.get(), "VURO_guide"}, {m_lblDangXuat.get(), "VURO_logout"}, {m_lblGopY.get(), "VURO_Comment"},
-        {m_lblTangBanBe.get(), "VURO_tellFriend"}, {m_lblQuyDinh.get(), "VURO_term"},
+        {m_lblTangBanBe.get(), "VURO_tellFriend"},
     };
     for (const auto& [label, key] : captions) {
         if (label)

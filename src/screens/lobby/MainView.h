@@ -72,7 +72,7 @@ private:
     std::shared_ptr<platform::ImageView> m_imgAvatar;
     std::shared_ptr<platform::Label> m_lblProfile, m_lblFriends, m_lblGames, m_lblMail, m_lblMoney, m_lblShopping,
         m_lblConfig, m_lblRange, m_lblEvent, m_lblEdition, m_lblGoiTroGiup, m_lblHuongDan, m_lblDangXuat, m_lblGopY,
-        m_lblTangBanBe, m_lblQuyDinh;
+        m_lblTangBanBe;
     // The user's name beside the avatar, where the top bar has no room for it
     // (the phone's); absent from a layout whose bar shows it.
     std::shared_ptr<platform::ViewController> m_sendAdminView;

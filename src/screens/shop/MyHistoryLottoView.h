@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "platform/ui/Rect.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,7 +32,6 @@ public:
     // Adds one line for a bet accepted on `number`.
     void addBet(int32_t number, int32_t money);
 
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void showHistory();
     void doBuy();
@@ -49,6 +47,4 @@ private:
     std::shared_ptr<platform::TextView> m_txvHistory;
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::Button> m_btnOK;
-    // The box the bets are shown in; a short list stands in its middle.
-    platform::Rect m_historyArea;
 };

@@ -4,7 +4,6 @@
 #include "app/ui/CustomAlertView.h"
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
 #include "support/LogCapture.h"
 
 #include <memory>
@@ -58,41 +57,37 @@ TEST_F(DialogsOnScreenTest, ANewDialogReplacesTheOneShownAndClosingLeavesNone)
     EXPECT_FALSE(driver->visibleAlert());
 }
 
-// The dialog wears the popups' look: a heading in the panel's band, since the
-// client's dialogs have no title, and the message and buttons below the band,
-// inside the panel, the cancel grey and the other orange.
-TEST_F(DialogsOnScreenTest, ADialogHasAHeadingAndItsContentsLieBelowTheBandInsideThePanel)
+// The dialog is the platform's alert as it is: made alike and laid out in the
+// same window, the two have the same panel, parts and places, and no heading,
+// band or button picture of the client's own; an untitled dialog stays
+// untitled.
+TEST_F(DialogsOnScreenTest, ADialogWearsThePlatformAlertsOwnLook)
 {
     for (const bool withCancel : {false, true}) {
-        if (withCancel)
-            UIController::startCancelOkDlg("Bạn không đủ tiền để vào bàn này, nạp thêm Zel?", "Hủy", "Nạp Zel");
-        else
-            UIController::startOKDlg("Bạn không đủ tiền để vào bàn này.");
-        advance(1);
-        auto* alert = dynamic_cast<CustomAlertView*>(driver->visibleAlert());
-        ASSERT_TRUE(alert);
-        alert->layoutSubviews();
-        EXPECT_EQ(alert->title(), "");
-        EXPECT_EQ(alert->heading(), Resources::getInstance().textOrEmpty("VURO_dialogTitle"));
-        EXPECT_FALSE(alert->heading().empty());
-        const auto& panel = *alert->panel();
-        const double band = alert->bandBottom();
-        for (const auto& button : alert->buttons()) {
-            const auto place = button->frame();
-            EXPECT_GE(place.minY(), band);
-            EXPECT_GT(place.minX(), 0);
-            EXPECT_LT(place.maxX(), panel.bounds().size.width);
-            EXPECT_LE(place.maxY(), panel.bounds().size.height);
-            const auto picture = button->currentBackgroundImage();
-            ASSERT_TRUE(picture);
-            const bool cancels = button == alert->buttons().front() && alert->cancelButtonIndex() == 0;
-            EXPECT_EQ(picture->name(), cancels ? "button_dialog_cancel.png" : "button_dialog.png");
+        SCOPED_TRACE(withCancel ? "OK and cancel" : "OK");
+        const std::string message = "Bạn không đủ tiền để vào bàn này, nạp thêm Zel?";
+        const std::optional<std::string> cancel = withCancel ? std::optional<std::string>("Hủy") : std::nullopt;
+        const std::vector<std::string> others {"OK"};
+        CustomAlertView dialog("", message, nullptr, cancel, others);
+        platform::AlertView plain("", message, nullptr, cancel, others);
+        for (platform::AlertView* alert : {static_cast<platform::AlertView*>(&dialog), &plain}) {
+            alert->setFrame({0, 0, 480, 320});
+            alert->layoutSubviews();
         }
+        EXPECT_EQ(dialog.title(), "");
+        EXPECT_EQ(dialog.backgroundColor(), plain.backgroundColor());
+        EXPECT_EQ(dialog.panel()->frame(), plain.panel()->frame());
+        EXPECT_EQ(dialog.panel()->backgroundColor(), plain.panel()->backgroundColor());
+        ASSERT_EQ(dialog.panel()->subviews().size(), plain.panel()->subviews().size()) << "parts of its own";
+        for (std::size_t i = 0; i < plain.panel()->subviews().size(); ++i)
+            EXPECT_EQ(dialog.panel()->subviews()[i]->frame(), plain.panel()->subviews()[i]->frame()) << i;
+        for (const auto& button : dialog.buttons())
+            EXPECT_FALSE(button->currentBackgroundImage()) << "a picture on " << button->currentTitle().value_or("");
     }
 }
 
-// The upright falling-block table's window is 320 points wide, narrower than
-// the panel the landscape screens give a dialog.
+// The upright falling-block table's window is 320 points wide: the dialog's
+// panel stays inside it.
 TEST_F(DialogsOnScreenTest, ADialogsPanelStaysInsideANarrowWindow)
 {
     for (const double width : {480.0, 320.0}) {
@@ -103,10 +98,6 @@ TEST_F(DialogsOnScreenTest, ADialogsPanelStaysInsideANarrowWindow)
         const auto panel = alert->panel()->frame();
         EXPECT_GE(panel.minX(), 0) << width;
         EXPECT_LE(panel.maxX(), width) << width;
-        EXPECT_LE(panel.size.width, CustomAlertView::kPhonePanelWidth) << width;
-        if (width > CustomAlertView::kPhonePanelWidth + 2 * CustomAlertView::kWindowMargin) {
-            EXPECT_EQ(panel.size.width, CustomAlertView::kPhonePanelWidth) << "the landscape panel keeps its width";
-        }
     }
 }
 

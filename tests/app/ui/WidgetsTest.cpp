@@ -4,7 +4,11 @@
 #include "app/ui/CustomUISwitch.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+
+#include <vector>
 
 using platform::Rect;
 
@@ -34,6 +38,28 @@ TEST_F(WidgetsTest, TheSwitchCaptionsFollowTheLanguageAtEachLayout)
     EXPECT_NE(toggle.onLabel().text(), before);
     EXPECT_EQ(toggle.onLabel().text(), Resources::getInstance().textOrEmpty("VURO_on"));
     EXPECT_EQ(toggle.offLabel().text(), Resources::getInstance().textOrEmpty("VURO_off"));
+}
+
+// The switch is the platform's: it names no track or knob picture of its own,
+// on or off.
+TEST_F(WidgetsTest, TheSwitchDrawsThePlatformsTrackAndKnob)
+{
+    for (const bool on : {true, false}) {
+        CustomUISwitch toggle(Rect{0, 0, 100, 24});
+        toggle.setOn(on);
+        toggle.layoutIfNeeded();
+        std::vector<const platform::View*> pending {&toggle};
+        while (!pending.empty()) {
+            const platform::View* view = pending.back();
+            pending.pop_back();
+            EXPECT_FALSE(view->backgroundImage()) << (on ? "on" : "off");
+            if (const auto* picture = dynamic_cast<const platform::ImageView*>(view)) {
+                EXPECT_FALSE(picture->image()) << (on ? "on" : "off");
+            }
+            for (const auto& child : view->subviews())
+                pending.push_back(child.get());
+        }
+    }
 }
 
 TEST_F(WidgetsTest, ATapOnTheScrollViewAlsoReachesTheViewBehindButADragDoesNot)

@@ -19,7 +19,12 @@ std::optional<PageFailure> ContrastCheck::check(const platform::Label& label, co
     const auto box = TextBox::inWindow(label);
     if (!box)
         return std::nullopt;
-    const platform::Color behind = picture.medianUnder(*box);
+    // What lies behind the text is judged where the text can be seen, by the
+    // pixels that are not its own strokes: a view drawn over part of its box (a
+    // popup's panel across a tab) is not behind it, and strokes that fill much
+    // of what is left would pass for the background.
+    const platform::Color behind
+        = picture.medianUnder(*box, ViewVisibility::coversInFront(label, *box), label.textColor());
     if (behind.isClear())
         return std::nullopt;
     platform::Color text = label.textColor();

@@ -2,7 +2,9 @@
 
 #include "gallery/checks/CheckFixture.h"
 #include "gallery/checks/Contrast.h"
+#include "gallery/checks/TextBox.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/View.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,34 @@ TEST(ContrastCheck, JudgesByTheTextsBoxNotTheWholeLabel)
     f.window->addSubview(label);
     const auto picture = CheckFixture::pictureOf(Color::white(), {{{0, 0, 60, 24}, Color::black()}});
     EXPECT_FALSE(ContrastCheck::check(*label, picture));
+}
+
+// A popup's panel drawn over the lower half of a tab's caption: the caption is
+// judged by what lies behind its text where it is seen, the tab, not by the
+// panel's rim; a caption that is faint on its own tab still fails.
+TEST(ContrastCheck, JudgesTheTextOnlyWhereNoViewInFrontCoversIt)
+{
+    const Color tab = Color::rgb(0xb4, 0x68, 0x12);
+    const Color rim = Color::rgb(0xf0, 0xc4, 0x48);
+    const struct {
+        Color text;
+        bool low;
+    } cases[] = {{Color::white(), false}, {Color::rgb(0xe0, 0x90, 0x40), true}};
+    for (const auto& c : cases) {
+        CheckFixture f;
+        auto label = std::make_shared<Label>(Rect{40, 40, 200, 24});
+        label->setText("Quà tặng");
+        label->setTextColor(c.text);
+        f.window->addSubview(label);
+        const auto box = TextBox::inWindow(*label);
+        ASSERT_TRUE(box);
+        const Rect covered{0, box->minY() + box->size.height * 0.4, 480, 320};
+        auto panel = std::make_shared<platform::View>(covered);
+        panel->setBackgroundColor(rim);
+        f.window->addSubview(panel);
+        const auto picture = CheckFixture::pictureOf(Color::black(), {{*box, tab}, {covered, rim}});
+        EXPECT_EQ(ContrastCheck::check(*label, picture).has_value(), c.low);
+    }
 }
 
 } // namespace

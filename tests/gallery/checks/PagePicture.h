@@ -4,6 +4,7 @@
 #include "platform/ui/Rect.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace gallery {
@@ -20,7 +21,10 @@ public:
     // The colour of middle brightness among the pixels under `area` (window
     // points): what lies behind a text, whose own strokes are the few. Clear
     // when the area holds no pixel.
-    platform::Color medianUnder(const platform::Rect& area) const;
+    // Pixels whose centre lies in one of `leftOut`, and pixels of the colour
+    // `strokes` (the text's own), are not counted.
+    platform::Color medianUnder(const platform::Rect& area, const std::vector<platform::Rect>& leftOut = {},
+        std::optional<platform::Color> strokes = std::nullopt) const;
 
 private:
     int m_width;

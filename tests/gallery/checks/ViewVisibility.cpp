@@ -7,6 +7,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace gallery {
 
@@ -14,6 +15,28 @@ namespace {
 
 // Views fainter than this are not seen (the platform takes no touches below it either).
 constexpr double kSeenAlpha = 0.02;
+
+// Walks the tree from `root` in drawing order; once past `view` and what it
+// holds, collects every shown view drawing something over `area`.
+void collectCovers(const platform::View& root, const platform::View& view, const platform::Rect& area, bool& passed,
+    std::vector<platform::Rect>& out)
+{
+    if (root.isHidden() || root.alpha() < kSeenAlpha)
+        return;
+    if (&root == &view) {
+        passed = true;
+        return;
+    }
+    if (passed && ViewVisibility::drawsContent(root)) {
+        platform::Rect drawn = root.convertRectTo(root.bounds(), nullptr);
+        if (const auto clip = ViewVisibility::clipArea(root))
+            drawn = ViewVisibility::intersection(drawn, *clip).value_or(platform::Rect{});
+        if (const auto over = ViewVisibility::intersection(drawn, area))
+            out.push_back(*over);
+    }
+    for (const auto& child : root.subviews())
+        collectCovers(*child, view, area, passed, out);
+}
 
 } // namespace
 
@@ -103,6 +126,17 @@ const platform::View* ViewVisibility::frontDrawnViewAt(const platform::View& roo
             return hit;
     }
     return inside && drawsContent(root) ? &root : nullptr;
+}
+
+std::vector<platform::Rect> ViewVisibility::coversInFront(const platform::View& view, const platform::Rect& area)
+{
+    const platform::View* top = &view;
+    while (top->superview())
+        top = top->superview();
+    std::vector<platform::Rect> covers;
+    bool passed = false;
+    collectCovers(*top, view, area, passed, covers);
+    return covers;
 }
 
 } // namespace gallery

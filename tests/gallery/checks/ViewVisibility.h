@@ -3,6 +3,7 @@
 #include "platform/ui/Rect.h"
 
 #include <optional>
+#include <vector>
 
 namespace platform {
 class View;
@@ -32,6 +33,10 @@ public:
     static const platform::View* frontDrawnViewAt(const platform::View& window, platform::Point point);
     // Whether the view draws anything of its own (background, picture, text).
     static bool drawsContent(const platform::View& view);
+    // The window areas of the shown views drawn after `view` (neither holding
+    // it nor inside it) that draw something over `area` (window coordinates):
+    // what of `area` a person sees of those views rather than of `view`.
+    static std::vector<platform::Rect> coversInFront(const platform::View& view, const platform::Rect& area);
 };
 
 } // namespace gallery

@@ -211,6 +211,10 @@ const GallerySection communityPages(40, {
                 driver.advance(0.5);
             },
             {
+                {gallery::kTextTooSmall, "Label \"binh\"", "a bubble's sender line is system 11 on both devices",
+                    kTabletOnly},
+                {gallery::kTextTooSmall, "Label \"lan_anh\"", "a bubble's sender line is system 11 on both devices",
+                    kTabletOnly},
             } },
         {"FriendListView", "messages",
             [](Application& app, UiDriver& driver) {

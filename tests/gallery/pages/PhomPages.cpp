@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPictures.h"
+#include "gallery/checks/PageException.h"
 
 #include "app/UIController.h"
 #include "app/Util.h"
@@ -260,13 +261,33 @@ void showFinish(Application& app, UiDriver& driver)
     driver.advance(1.0);
 }
 
+// The rows the table lays partly past its edges: the top seat's discards on a
+// phone, centred 20 below the top, their upper 20 points above it; the right
+// seat's laid-down cards, centred a third of a card from the right edge, their
+// last 10 (20) points beyond it.
+std::vector<gallery::PageException> rowsPastTheEdges()
+{
+    std::vector<gallery::PageException> past {
+        { "leaves the window", "ImageView at 430,",
+            "the right seat's laid-down cards are centred at x 460, a third of a card from the edge", kPhoneOnly },
+        { "leaves the window", "ImageView at 924,",
+            "the right seat's laid-down cards are centred at x 984, a third of a card from the edge", kTabletOnly },
+    };
+    for (int x = 0; x <= 420; x += 10) {
+        past.push_back({ "leaves the window", "ImageView at " + std::to_string(x) + ",-20 ",
+            "the top seat's discards are centred at y 20 on a phone", kPhoneOnly });
+    }
+    return past;
+}
+
 const GallerySection phomTables(62, {
+        { "PhomNewView", "waiting", [](Application& app, UiDriver& driver) { showTable(app, driver); } },
         { "PhomNewView", "deal", [](Application& app, UiDriver& driver) { showDeal(app, driver); } },
         { "PhomNewView", "fullHand", showFullHand },
-        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); } },
-        { "PhomNewView", "layDown", showLayDown },
-        { "PhomNewView", "winnerShow", [](Application& app, UiDriver& driver) { showWinner(app, driver); } },
-        { "PhomNewView", "finish", showFinish },
+        { "PhomNewView", "midGame", [](Application& app, UiDriver& driver) { showMidGame(app, driver); }, rowsPastTheEdges() },
+        { "PhomNewView", "layDown", showLayDown, rowsPastTheEdges() },
+        { "PhomNewView", "winnerShow", [](Application& app, UiDriver& driver) { showWinner(app, driver); }, rowsPastTheEdges() },
+        { "PhomNewView", "finish", showFinish, rowsPastTheEdges() },
 });
 
 } // namespace

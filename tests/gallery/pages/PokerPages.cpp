@@ -214,6 +214,9 @@ const GallerySection pokerTables(64, {
             } },
         { "PokerView", "chat", showChat,
             {
+                { "text too small", "Label \"Tuấn Anh\"", "a chat row's name in the row file's bold 11, one file for both devices", kTabletOnly },
+                { "text too small", "Label \"Hùng\"", "a chat row's name in the row file's bold 11, one file for both devices", kTabletOnly },
+                { "text too small", "Label \"Bình\"", "a chat row's name in the row file's bold 11, one file for both devices", kTabletOnly },
             } },
 });
 

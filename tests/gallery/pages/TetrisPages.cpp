@@ -125,6 +125,12 @@ const GallerySection tetris(44, {
             playSomePieces(driver);
         },
         {
+            // The bar of the opponent's gauge stands on his stack's height and
+            // runs on below the bottom of the screen, which shows only its top.
+            {"leaves the window", "ImageView at 254,", "the opponent's gauge bar runs off the bottom of the screen",
+                gallery::PageException::On::Phone},
+            {"leaves the window", "ImageView at 585,", "the opponent's gauge bar runs off the bottom of the screen",
+                gallery::PageException::On::Tablet},
         } },
     { "TetrisView", "gameEnd",
         [](Application&, UiDriver& driver) {

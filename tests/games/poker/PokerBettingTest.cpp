@@ -91,12 +91,13 @@ TEST_F(PokerBettingTest, TheSlidersLeastAmountIsTheCallPlusTheMinimumRaise)
     }
 }
 
-// The first to act who has put nothing in must call the whole big blind, not
-// the small blind the start names.
-TEST_F(PokerBettingTest, TheFirstPlayersAmountToCallIsTheBigBlindWhenHePutNothingIn)
+// At the start the amount to call is the start's amount, the small blind of 10,
+// even for a first player who put nothing in; the slider opens at the least
+// raise all the same: the big blind to call and a big blind more.
+TEST_F(PokerBettingTest, TheStartsAmountToCallIsItsSmallBlindAndTheSliderOpensAtTheLeastRaise)
 {
     startHand(kCuong, kAn, kMe);
-    EXPECT_EQ(table->pokerMoney(), 20);
+    EXPECT_EQ(table->pokerMoney(), 10);
     ASSERT_EQ(shownActions(), (Ints { 2, 3, 5, 6 }));
     tapAction(2);
     EXPECT_EQ(table->sldBet()->minimumValue(), 40.0f);

@@ -104,16 +104,32 @@ TEST_F(PokerFaultsTest, ACardOutsideTheDeckShowsAsABackAndTheRestOfItsCommandAct
     deliver(flop, [&] { return table->showCards().size() == 3; });
     EXPECT_EQ(table->showCards()[1]->cardID(), -1);
 
-    // A running hand reported with nine community cards: the board keeps the
-    // first five, and An's stack after them is read all the same.
+    // A running hand reported with nine community cards: all nine are read and
+    // laid in the row, and An's stack after them is read all the same.
     ReplyBytes playing(Handler::SC_MOVE);
     playing.byte(Handler::SC_SUB_POKER_PLAYING).byte(kRoom).byte(kBoard).int32(kMe).byte(9);
     for (int i = 0; i < 9; ++i)
         playing.byte(static_cast<int8_t>(10 + i));
     playing.int32(kAn).int32(700).int32(30);
-    deliver(playing, [&] { return table->showCards().size() == 5 && table->showCards()[0]->cardID() == 10; });
-    EXPECT_EQ(table->showCards()[4]->cardID(), 14);
+    deliver(playing, [&] { return table->showCards().size() == 9 && table->showCards()[0]->cardID() == 10; });
+    ASSERT_EQ(table->showCards().size(), 9u);
+    EXPECT_EQ(table->showCards()[8]->cardID(), 18);
     EXPECT_EQ(stackAt(5), "$700");
+}
+
+// A street's pot count below 1 reads no pots: the street is shown all the same,
+// its pot an empty list.
+TEST_F(PokerFaultsTest, AStreetWhosePotCountIsNegativeIsShownWithNoPots)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kMe, 1000 } });
+    deliver(startReply(kAn, kMe, kCuong, 10, kAn), [&] { return table->isStartGame(); });
+    ReplyBytes flop(Handler::SC_MOVE);
+    flop.byte(Handler::SC_SUB_POKER_FLOP).byte(kRoom).byte(kBoard).int32(kMe).byte(1).byte(2).byte(3).int32(-1);
+    deliver(flop, [&] { return table->showCards().size() == 3; });
+    EXPECT_FALSE(table->vieBot()->isHidden());
+    EXPECT_EQ(table->lblBot()->text(), "$0");
+    EXPECT_FALSE(log.contains("Exception"));
 }
 
 TEST_F(PokerFaultsTest, TheRevealDoesNothingWithoutWinnersAndShowsNoHoleCardsFromAShortList)

@@ -232,11 +232,13 @@ TEST_F(PokerGameFlowTest, BlindsAndAntesTakeWhatTheStartSays)
         std::string smallChips, smallStackText, bigChips, bigStackText, anChips, anStack;
     };
     // The user posts the small blind, Cuong the big one; money 10. A seat that
-    // put nothing in shows no chips.
+    // put nothing in shows its chips as $0.
     const Case cases[] = {
-        { "plain blinds", 1000, 1000, {}, "$10", "$990", "$20", "$980", "", "$1000" },
-        { "a short small blind goes all in", 6, 1000, {}, "$6", "$0", "$20", "$980", "", "$1000" },
-        { "a short big blind goes all in", 1000, 15, {}, "$10", "$990", "$15", "$0", "", "$1000" },
+        { "plain blinds", 1000, 1000, {}, "$10", "$990", "$20", "$980", "$0", "$1000" },
+        { "a short small blind goes all in", 6, 1000, {}, "$6", "$0", "$20", "$980", "$0", "$1000" },
+        { "a short big blind goes all in", 1000, 15, {}, "$10", "$990", "$15", "$0", "$0", "$1000" },
+        { "a small blind short of its ante goes all in keeping its blind", 25, 1000, { { kMe, 0 } }, "$25", "$0",
+            "$20", "$980", "$0", "$1000" },
         { "antes all round", 1000, 1000, { { kMe, 0 }, { kCuong, 0 }, { kAn, 0 } }, "$20", "$980", "$20", "$980",
             "$20", "$980" },
         { "a short ante goes all in", 1000, 1000, { { kAn, 0 } }, "$10", "$990", "$20", "$980", "$15", "$0" },
@@ -334,6 +336,60 @@ TEST_F(PokerGameFlowTest, TheShowdownRevealsTwoWinnersTwoSecondsApartWithTheirOu
     driver.advance(0.6);
     EXPECT_EQ(anCards[0]->superview(), nullptr);
     EXPECT_EQ(table->selfPokerHand(), "");
+}
+
+// Clearing the screen for another table leaves the last table's timed steps to
+// run on: the deal's next card 0.3 s later, the next winner's reveal 2.0 s after
+// the last, and the notice's 4.0 s timer, which finds nothing waiting and takes
+// down a notice shown since.
+TEST_F(PokerGameFlowTest, ClearingForAnotherTableLeavesTheTimedStepsRunning)
+{
+    joinTable(seatedTable());
+    sendStacks({ { kAn, 1000 }, { kDung, 500 }, { kMe, 1000 }, { kCuong, 2000 } });
+    deliver(startReply(kAn, kMe, kCuong, 10, kDung), [&] { return table->isStartGame(); });
+    driver.advance(0.4);
+    table->resetView();
+    const auto flyingCards = [&] {
+        int count = 0;
+        for (const auto& view : table->view().subviews()) {
+            const auto* card = dynamic_cast<const CardViewPhom*>(view.get());
+            if (card && card->cardID() == -1 && card->transform().decompose().scaleX == 0.5)
+                ++count;
+        }
+        return count;
+    };
+    EXPECT_EQ(flyingCards(), 0);
+    driver.advance(0.3);
+    EXPECT_EQ(flyingCards(), 1);
+    driver.advance(2.0);
+
+    // Two winners: the second is revealed 2.0 s after the first.
+    deliver(showdownReply("FULL HOUSE", kAn, 80, { 25, 26, 24, 48, 49, 25, 26 }),
+        [&] { return table->winnerIDList().size() == 1; });
+    deliver(showdownReply("STRAIGHT", kCuong, 20, { 24, 29, 32, 37, 40, 29, 37 }),
+        [&] { return table->winnerIDList().size() == 2; });
+    ReplyBytes result = pokerCommand(Handler::SC_SUB_POKER_RESULT);
+    result.int32(kAn).int32(1080).int32(kCuong).int32(2010);
+    deliver(result, [&] { return table->winnerIDList().size() == 1; });
+    driver.advance(1.0);
+    table->resetView();
+    driver.advance(1.05);
+    EXPECT_TRUE(table->winnerIDList().empty());
+    EXPECT_EQ(table->seats().playing(kCuong)->playerCards()[0]->cardID(), 29);
+
+    // A notice at 0 s; the screen cleared at 1 s; another notice at 2 s shows
+    // at once, and the first one's timer takes it down at 4 s.
+    table->showChatWithSeat(4, "a");
+    driver.advance(1.0);
+    table->resetView();
+    EXPECT_TRUE(table->chat4()->isHidden());
+    driver.advance(1.0);
+    table->showChatWithSeat(4, "b");
+    EXPECT_EQ(noticeText(), "b");
+    driver.advance(1.9);
+    EXPECT_FALSE(table->chat4()->isHidden());
+    driver.advance(0.2);
+    EXPECT_TRUE(table->chat4()->isHidden());
 }
 
 TEST_F(PokerGameFlowTest, APlayerWithoutStackLeavesHisSeatAndTheUserBecomesAWatcherWithANotice)

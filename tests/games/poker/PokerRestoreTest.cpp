@@ -30,7 +30,7 @@ TEST_F(PokerRestoreTest, EnteringARunningHandShowsItsBoardBetsAndBacksWithoutAni
     }
     EXPECT_EQ(chipsAt(5), "$40");
     EXPECT_EQ(stackAt(5), "$900");
-    EXPECT_EQ(chipsAt(0), "");
+    EXPECT_EQ(chipsAt(0), "$0");
 
     // Every seat shows two backs, the user's own are hidden; the ring is on Cuong.
     const auto& mine = table->seats().playing(kMe)->playerCards();

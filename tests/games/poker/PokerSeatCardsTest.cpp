@@ -1,6 +1,7 @@
 #include "PokerFullTableTest.h"
 
 #include "app/ui/CustomLabel.h"
+#include "app/ui/cellChat.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/ui/PokerPlayer.h"
 #include "games/poker/ui/PokerTableTalk.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/IndexPath.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
@@ -294,8 +296,20 @@ TEST_P(PokerSeatCardsTest, TheChatPanelSlidesBetweenItsTwoCentres)
     ASSERT_EQ(panel->subviews().size(), 1u);
     EXPECT_EQ(panel->subviews().front(), table->tblChat());
     EXPECT_EQ(table->tblChat()->rowHeight(), 32.0);
+    // Its rows are the row file's, 11-point text on both devices.
+    table->onChatFromWithId(kAn, "", "chào");
+    const auto row = std::dynamic_pointer_cast<cellChat>(
+        table->tableViewCellForRowAtIndexPath(*table->tblChat(), platform::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(row && row->lblName() && row->lblContent());
+    EXPECT_EQ(row->lblName()->font().pointSize(), 11.0);
+    EXPECT_EQ(row->lblContent()->font().pointSize(), 11.0);
 
+    // The panel slides where it lies among the table's views.
+    const auto& views = table->view().subviews();
+    const auto place = [&] { return std::find(views.begin(), views.end(), panel) - views.begin(); };
+    const auto before = place();
     ASSERT_TRUE(driver.tap(*table->btnChatBoard()));
+    EXPECT_EQ(place(), before);
     EXPECT_EQ(panel->tag(), 1);
     EXPECT_EQ(panel->center(), shown);
     driver.advance(0.5);
@@ -307,6 +321,49 @@ TEST_P(PokerSeatCardsTest, TheChatPanelSlidesBetweenItsTwoCentres)
     EXPECT_EQ(panel->center(), hidden);
     driver.advance(0.5);
     EXPECT_TRUE(panel->isHidden());
+}
+
+// Three gifts for every drawn seat, placed from its turn ring as the table's
+// rule has them (the top seat's stacking downwards), lie inside the window and
+// clear of the buttons along its top.
+TEST_P(PokerSeatCardsTest, EverySeatsGiftsLieInTheWindowClearOfTheTopButtons)
+{
+    joinFullTable();
+    // The window's top row: every button but the seats' that starts in its top 8 points.
+    std::vector<platform::Rect> topButtons;
+    for (const auto& view : table->view().subviews()) {
+        bool seatButton = false;
+        for (int32_t seat = 0; seat < 6; ++seat)
+            seatButton = seatButton || view == table->seatWidgets(seat).btnSeat;
+        if (dynamic_cast<platform::Button*>(view.get()) && view->frame().minY() <= 8 && !seatButton)
+            topButtons.push_back(view->frame());
+    }
+    ASSERT_GE(topButtons.size(), 4u);
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        for (int i = 0; i < 3; ++i)
+            table->onShowGift(100 + i, kSeated[size_t((seat + 1) % 6)], kSeated[size_t(seat)]);
+    }
+    driver.advance(1.1);
+    const platform::Rect window = table->view().bounds();
+    for (int32_t seat = 0; seat < 6; ++seat) {
+        const platform::Point ring = table->seatWidgets(seat).imgTimer->frame().origin;
+        const auto gifts = table->giftButtonsOf(kSeated[size_t(seat)]);
+        ASSERT_EQ(gifts.size(), 3u) << seat;
+        for (size_t k = 1; k <= 3; ++k) {
+            const double step = 30.0 * double(k);
+            const platform::Point place = seat == 3 ? platform::Point { std::trunc(ring.x - 15), std::trunc(ring.y - 20 + step) }
+                : seat == 1 || seat == 2        ? platform::Point { std::trunc(ring.x - 30 + step), std::trunc(ring.y - 15) }
+                                                : platform::Point { std::trunc(ring.x - 40 + step), std::trunc(ring.y - 15) };
+            const auto& gift = gifts[k - 1];
+            EXPECT_EQ(gift->center(), place) << seat << " " << k;
+            const platform::Rect frame = gift->frame();
+            EXPECT_TRUE(frame.minX() >= window.minX() && frame.maxX() <= window.maxX() && frame.minY() >= window.minY()
+                && frame.maxY() <= window.maxY())
+                << seat << " " << k;
+            for (const auto& button : topButtons)
+                EXPECT_FALSE(gift->frame().intersects(button)) << seat << " " << k;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PokerSeatCardsTest, testing::Values(Idiom::Phone, Idiom::Pad),

@@ -107,10 +107,10 @@ TEST_F(PokerTablePlacesTest, TheWinnersCardsFlyOntoHisAvatarAndSettleWithTheSeco
     deliver(result, [&] { return table->winnerIDList().empty(); });
     const auto& cards = table->seats().playing(kCuong)->playerCards();
     driver.advance(0.25);
-    // On his avatar (centred at 431, 66), the first 10 points left of its centre.
-    ASSERT_EQ(avatar(4), (platform::Point { 431, 66 }));
-    EXPECT_EQ(cards[0]->center(), (platform::Point { 421, 66 }));
-    EXPECT_EQ(cards[1]->center(), (platform::Point { 431, 66 }));
+    // On his avatar (centred at 431, 88), the first 10 points left of its centre.
+    ASSERT_EQ(avatar(4), (platform::Point { 431, 88 }));
+    EXPECT_EQ(cards[0]->center(), (platform::Point { 421, 88 }));
+    EXPECT_EQ(cards[1]->center(), (platform::Point { 431, 88 }));
     for (const auto& card : cards)
         EXPECT_NEAR(card->transform().decompose().scaleX, 1.2, 1e-9);
     driver.advance(0.8);

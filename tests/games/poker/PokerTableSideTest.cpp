@@ -186,13 +186,20 @@ TEST_F(PokerTableSideTest, GiftsStackBesideTheSeatAtMostThreeAndLeaveWithThePlay
     for (size_t k = 0; k < 3; ++k)
         EXPECT_EQ(gifts[k]->center(), (platform::Point { std::trunc(ring.x - 40 + 30.0 * double(k + 1)), std::trunc(ring.y - 15) }));
 
-    // Cuong's seat, top left, is close under the window's top buttons: his
-    // gifts stay clear of them.
+    // Cuong's seat, top left: his gifts arrive 15 points above its ring's
+    // origin, 30 apart from 30 points left of it, and stay clear of the
+    // window's top buttons.
     table->onShowGift(104, kAn, kCuong);
     table->onShowGift(105, kAn, kCuong);
     driver.advance(1.1);
+    const platform::Point topLeft = table->seatWidgets(2).imgTimer->frame().origin;
+    const auto cuongs = table->giftButtonsOf(kCuong);
+    ASSERT_EQ(cuongs.size(), 2u);
+    for (size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(cuongs[k]->center(),
+            (platform::Point { std::trunc(topLeft.x - 30 + 30.0 * double(k + 1)), std::trunc(topLeft.y - 15) }));
     const auto topRow = table->btnChatBoard()->frame();
-    for (const auto& gift : table->giftButtonsOf(kCuong))
+    for (const auto& gift : cuongs)
         EXPECT_GE(gift->frame().minY(), topRow.maxY());
 
     // Who gave it, on a tap.

@@ -388,6 +388,16 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
             return nullptr;
         };
     };
+    const auto emoticonLabelReading = [](std::string text) {
+        return [text](platform::TableViewCell& cell) -> const platform::View* {
+            std::set<const platform::View*> views;
+            collectViews(cell, views);
+            for (const auto* view : views)
+                if (auto* label = dynamic_cast<const CustomLabel*>(view); label && label->text() == text)
+                    return label;
+            return nullptr;
+        };
+    };
     const std::vector<Case> cases = {
         {"FriendListView", oneFriend("Vui"), 60, 120,
             {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")},
@@ -399,6 +409,7 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
                  }},
                 {"name", {55, 0, 350, 21}, {110, 0, 700, 42}, labelReading("lan_anh")},
                 {"money", {55, 19, 184, 21}, {110, 38, 368, 42}, labelReading(CommunityRow::moneyText(1250000))},
+                {"status", {55, 40, 0, 20}, {110, 80, 0, 40}, emoticonLabelReading("Vui")},
                 {"separator", {29, 56, 422, 4}, {58, 112, 844, 8}, pictureNamed("line_server_list.png")}}},
         // The invitation list keeps the phone's places on both devices; its
         // status stands right of the avatar, whose foot it would cover at x 5.
@@ -484,6 +495,52 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
     }
 }
 
+// A row of either list is finished by its separator, drawn over what the row
+// holds; a friend's status is written in white, centred.
+TEST_F(DeviceSizedListsTest, ARowEndsWithItsSeparatorAndAStatusIsWhite)
+{
+    const auto endsWithSeparator = [](platform::TableViewCell& cell) {
+        const auto& parts = cell.contentView().subviews();
+        ASSERT_FALSE(parts.empty());
+        auto* last = dynamic_cast<const platform::ImageView*>(parts.back().get());
+        ASSERT_NE(last, nullptr);
+        ASSERT_TRUE(last->image());
+        EXPECT_EQ(last->image()->name(), "line_server_list.png");
+    };
+    const auto aMessage = [](platform::ViewController& screen) {
+        auto entry = std::make_shared<VuroMessage>();
+        entry->setType(FriendListView::kFriendMessages);
+        entry->setFromName("lan_anh");
+        entry->setMessage("Chào");
+        dynamic_cast<FriendListView&>(screen).showMailList(FriendListView::kFriendMessages, {entry});
+    };
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        for (const Fill& fill : {oneFriend("Vui"), Fill(aMessage)}) {
+            auto screen = screenWithItsListFilled("FriendListView", fill);
+            ASSERT_TRUE(screen);
+            auto table = listOf(*screen);
+            ASSERT_TRUE(table);
+            auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+            ASSERT_TRUE(cell);
+            endsWithSeparator(*cell);
+        }
+        auto screen = screenWithItsListFilled("FriendListView", oneFriend("Vui"));
+        auto table = listOf(*screen);
+        auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+        std::set<const platform::View*> views;
+        collectViews(*cell, views);
+        const CustomLabel* status = nullptr;
+        for (const auto* view : views)
+            if (auto* label = dynamic_cast<const CustomLabel*>(view); label && label->text() == "Vui")
+                status = label;
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->textColor(), platform::Color::white());
+        EXPECT_EQ(status->textAlignment(), platform::TextAlignment::Center);
+    }
+}
+
 // A chat tab is 90 by 24 on both devices, its title whole inside it, in the
 // strip that holds four of them.
 TEST_F(DeviceSizedListsTest, ChatTabsAreNinetyByTwentyFourWithTheirTitlesWhole)
@@ -497,6 +554,9 @@ TEST_F(DeviceSizedListsTest, ChatTabsAreNinetyByTwentyFourWithTheirTitlesWhole)
         auto& tab = *friends->listButtonChatView()[0];
         EXPECT_EQ(tab.frame(), (platform::Rect {0, 0, 90, 24}));
         EXPECT_LE(tab.titleLabel().font().sizeOf("lan_anh").width, tab.frame().size.width);
+        // The title as a button writes it: white, bold 15.
+        EXPECT_EQ(tab.titleLabel().font(), platform::Font::boldSystemFont(15));
+        EXPECT_EQ(tab.titleColorForState(platform::ControlStates::Normal), platform::Color::white());
         ASSERT_TRUE(friends->scrollView());
         EXPECT_GE(friends->scrollView()->frame().size.height, 24);
         EXPECT_GE(friends->scrollView()->frame().size.width, 4 * 90);
@@ -638,7 +698,7 @@ TEST_F(DeviceSizedListsTest, ChatBubblesStandWhereTheirLinesSayOnBothDevices)
             EXPECT_EQ(cell->bgImageView()->image()->name(), row == 0 ? "me_chat.png" : "friend_chat.png");
             const auto& sender = *cell->senderAndTimeLabel();
             EXPECT_EQ(sender.frame(), pad ? platform::Rect(10, 10, 700, 16) : platform::Rect(10, 10, 380, 16));
-            EXPECT_EQ(sender.font().pointSize(), pad ? 12 : 11);
+            EXPECT_EQ(sender.font().pointSize(), 11);
             EXPECT_FALSE(sender.font().isBold());
             EXPECT_EQ(sender.textAlignment(), row == 0 ? platform::TextAlignment::Right : platform::TextAlignment::Left);
         }

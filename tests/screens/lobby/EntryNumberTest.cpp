@@ -2,21 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
-TEST(EntryNumberTest, TakesWholeNumbersInRangeOnly)
+TEST(EntryNumberTest, ReadsLeadingBlanksASignAndTheLeadingDigits)
 {
     struct Case {
         const char* text;
-        std::optional<int> expected;
+        int32_t expected;
     };
     const Case cases[] = {
-        {"124", 124}, {" 7 ", 7}, {"+3", 3}, {"0", 0},
-        {"125", std::nullopt}, {"-1", std::nullopt}, {"abc", std::nullopt}, {"12abc", std::nullopt},
-        {"", std::nullopt}, {"  ", std::nullopt}, {"99999999999", std::nullopt},
+        {"124", 124}, {" 7 ", 7}, {"\t+3", 3}, {"-1", -1}, {"0", 0}, {"300", 300},
+        {"abc", 0}, {"12abc", 12}, {"", 0}, {"  ", 0}, {"-", 0}, {"x1", 0},
+        {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EntryNumber::parse(c.text, 0, 124), c.expected) << c.text;
+        EXPECT_EQ(EntryNumber::integerValue(c.text), c.expected) << c.text;
 }
 
 } // namespace

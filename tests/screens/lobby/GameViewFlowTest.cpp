@@ -14,6 +14,7 @@
 #include "screens/lobby/RoomView.h"
 #include "screens/lobby/menuGame.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,26 @@ TEST_F(GameViewFlowTest, FirstPokerTapIsRememberedAndStopsTheNewBadge)
     EXPECT_FALSE(games->newImgs()->isAnimating());
 }
 
+// The poker icon, listed as new, keeps the caption it was made with: each
+// appearance sets the other games' captions again, not its.
+TEST_F(GameViewFlowTest, ThePokerCaptionIsNotSetAgainOnAppearing)
+{
+    openGames();
+    const auto captionOf = [&](const char* icon) {
+        auto view = driver.outlet(*games, icon);
+        return view ? std::dynamic_pointer_cast<platform::Label>(view->subviews().at(1)) : nullptr;
+    };
+    auto poker = captionOf("viewPoker");
+    auto tienLen = captionOf("viewTienlen");
+    ASSERT_TRUE(poker && tienLen);
+    EXPECT_EQ(poker->text(), text("VURO_poker"));
+    poker->setText("Xì tố");
+    tienLen->setText("Xì tố");
+    games->viewWillAppear(false);
+    EXPECT_EQ(poker->text(), "Xì tố");
+    EXPECT_EQ(tienLen->text(), text("VURO_tienLen"));
+}
+
 // Every caption of the game menu follows the language, the betting icon's too,
 // and both devices write the one edition text.
 TEST_F(GameViewFlowTest, CaptionsFollowTheLanguageAndTheDevice)
@@ -289,11 +310,6 @@ TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
         {"", "4", IntoBoard::kMissingInput},
         {"3", "125", IntoBoard::kBadNumber},
         {"3", "-1", IntoBoard::kBadNumber},
-        {"3", "abc", IntoBoard::kBadNumber}, // not a number: no longer board 0
-        {"300", "4", IntoBoard::kBadRoom}, // past the byte: no longer room 44
-        {"256", "4", IntoBoard::kBadRoom},
-        {"-1", "4", IntoBoard::kBadRoom},
-        {"x1", "4", IntoBoard::kBadRoom},
     };
     for (const auto& c : refused) {
         SCOPED_TRACE(std::string(c.room) + "/" + c.board);
@@ -327,21 +343,32 @@ TEST_F(GameViewFlowTest, EntryByNumberJoinsOrRefuses)
     EXPECT_FALSE(games->toRoomList());
     EXPECT_EQ(entry->rootView()->superview(), nullptr);
 
-    // Rooms from 128 up go out as the same byte.
-    for (const char* number : {"128", "255"}) {
-        SCOPED_TRACE(number);
+    // Any room number goes out as its low 8 bits, and a board text is read up to
+    // its first non-digit ("abc" is board 0).
+    struct Joined {
+        const char* room;
+        const char* board;
+        uint8_t roomByte;
+        int8_t boardByte;
+    };
+    const Joined joined[] = {
+        {"300", "4", 44, 4}, {"128", "0", 128, 0}, {"-1", "7", 255, 7}, {"x1", "2", 0, 2}, {"5", "abc", 5, 0},
+        {"6", "12abc", 6, 12},
+    };
+    for (const auto& c : joined) {
+        SCOPED_TRACE(std::string(c.room) + "/" + c.board);
         tapIcon("viewTienlen");
         tapMenu("btnIntoBoard");
-        room->setText(number);
-        board->setText("0");
+        room->setText(c.room);
+        board->setText(c.board);
         driver.tap(*ok);
         settle();
         EXPECT_EQ(driver.visibleAlert(), nullptr);
         EXPECT_EQ(gameChoice(), 3);
-        auto high = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
-        ASSERT_TRUE(high);
-        EXPECT_EQ(static_cast<uint8_t>(high->readByte()), std::stoi(number));
-        EXPECT_EQ(high->readByte(), 0);
+        auto sent = server.expectRequest(LobbyCommand::CS_JOIN_BOARD);
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(static_cast<uint8_t>(sent->readByte()), c.roomByte);
+        EXPECT_EQ(sent->readByte(), c.boardByte);
     }
 }
 

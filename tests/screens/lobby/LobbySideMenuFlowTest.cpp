@@ -4,7 +4,10 @@
 #include "app/VuroOnlineAppDelegate.h"
 #include "app/ui/VuroViewController.h"
 #include "app/ui/WindowTitle.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -21,8 +24,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -77,6 +83,29 @@ protected:
         settle();
     }
 
+    // The side menu's control that runs `action`.
+    std::shared_ptr<platform::Control> entryWithAction(std::string_view action) const
+    {
+        std::vector<std::shared_ptr<platform::View>> views(screen->viewMenu()->subviews());
+        while (!views.empty()) {
+            auto view = views.back();
+            views.pop_back();
+            if (auto control = std::dynamic_pointer_cast<platform::Control>(view); control && control->hasAction(action))
+                return control;
+            views.insert(views.end(), view->subviews().begin(), view->subviews().end());
+        }
+        return nullptr;
+    }
+
+    void tapEntryWithAction(std::string_view action)
+    {
+        openMenu();
+        auto entry = entryWithAction(action);
+        ASSERT_NE(entry, nullptr) << action;
+        driver.tapAt(testing_support::UiDriver::centreOf(*entry));
+        settle();
+    }
+
     void backToTheScreen()
     {
         application->navigation()->popToViewController(*screen, false);
@@ -121,7 +150,7 @@ TEST_P(LobbySideMenuFlowTest, EveryEntryIsCaptionedInTheLanguageOfTheClient)
     openScreen();
     const std::pair<const char*, const char*> captions[] = {{"lblGopY", "VURO_Comment"},
         {"lblGoiTroGiup", "VURO_callHelp"}, {"lblTangBanBe", "VURO_tellFriend"}, {"lblHuongDan", "VURO_guide"},
-        {"lblQuyDinh", "VURO_term"}, {"lblDangXuat", "VURO_logout"}};
+        {"lblDangXuat", "VURO_logout"}};
     for (const auto& [outlet, key] : captions) {
         auto label = caption(outlet);
         ASSERT_NE(label, nullptr) << outlet;
@@ -129,6 +158,52 @@ TEST_P(LobbySideMenuFlowTest, EveryEntryIsCaptionedInTheLanguageOfTheClient)
         EXPECT_EQ(label->text(), text(key)) << outlet;
         EXPECT_TRUE(label->isDescendantOf(*screen->viewMenu())) << outlet << " sits in the side menu";
     }
+}
+
+// The terms entry is a plain button: no caption names it.
+TEST_P(LobbySideMenuFlowTest, TheTermsEntryCarriesNoCaption)
+{
+    openScreen();
+    EXPECT_EQ(screen->outletNamed("lblQuyDinh"), nullptr);
+    auto terms = entryWithAction("clickQuyDinh");
+    ASSERT_NE(terms, nullptr);
+    auto button = std::dynamic_pointer_cast<platform::Button>(terms);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->currentTitle().value_or(""), "");
+    const platform::Point centre = testing_support::UiDriver::centreOf(*terms);
+    std::vector<std::shared_ptr<platform::View>> views(screen->viewMenu()->subviews());
+    while (!views.empty()) {
+        auto view = views.back();
+        views.pop_back();
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(view); label && !label->isHidden()) {
+            const platform::Rect place = label->convertRectTo(label->bounds(), nullptr);
+            EXPECT_FALSE(place.contains(centre) && !label->text().empty()) << "\"" << label->text() << "\" over the entry";
+        }
+        views.insert(views.end(), view->subviews().begin(), view->subviews().end());
+    }
+}
+
+// An answer that is not a success is shown as the server wrote it but not
+// kept: the next opening asks again.
+TEST_P(LobbySideMenuFlowTest, AnErrorAnswerIsShownButNotKept)
+{
+    http.respond("/term", 503, "<p>Bảo trì</p>");
+    openScreen();
+    tapEntryWithAction("clickQuyDinh");
+    auto* page = dynamic_cast<EventView*>(driver.topScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->webView()->html() == "<p>Bảo trì</p>"; }, kWait));
+    EXPECT_FALSE(page->webView()->isHidden());
+    EXPECT_FALSE(platform::UserDefaults::standardUserDefaults().stringForKey("termofuser"));
+    backToTheScreen();
+
+    http.respond("/term", 200, "<p>Điều khoản</p>");
+    tapEntryWithAction("clickQuyDinh");
+    page = dynamic_cast<EventView*>(driver.topScreen());
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return page->webView()->html() == "<p>Điều khoản</p>"; }, kWait));
+    EXPECT_EQ(platform::UserDefaults::standardUserDefaults().stringForKey("termofuser"), "<p>Điều khoản</p>");
+    EXPECT_EQ(http.requests().size(), 2u);
 }
 
 TEST_P(LobbySideMenuFlowTest, ATapOnTheBackgroundClosesTheOpenMenuOnly)
@@ -268,12 +343,12 @@ TEST_P(LobbySideMenuFlowTest, TheGuideAndTheTermsOpenTheirPages)
     http.respond("/term", 200, "<p>Điều khoản sử dụng</p>");
     openScreen();
     const std::tuple<const char*, const char*, const char*, const char*> pages[] = {
-        {"lblHuongDan", "VURO_guide", "/guide", "<p>Cách chơi</p>"},
-        {"lblQuyDinh", "VURO_term", "/term", "<p>Điều khoản sử dụng</p>"}};
-    for (const auto& [outlet, key, path, html] : pages) {
-        tapEntry(outlet);
+        {"clickHuongDan", "VURO_guide", "/guide", "<p>Cách chơi</p>"},
+        {"clickQuyDinh", "VURO_term", "/term", "<p>Điều khoản sử dụng</p>"}};
+    for (const auto& [action, key, path, html] : pages) {
+        tapEntryWithAction(action);
         auto* page = dynamic_cast<EventView*>(driver.topScreen());
-        ASSERT_NE(page, nullptr) << outlet;
+        ASSERT_NE(page, nullptr) << action;
         EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey(key));
         ASSERT_TRUE(waitUntil([&, html = html] { return page->webView()->html() == html; }, kWait)) << path;
         EXPECT_EQ(http.requests().back(), path);

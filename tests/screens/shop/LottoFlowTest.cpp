@@ -14,6 +14,7 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
+#include "platform/ui/View.h"
 #include "screens/shop/LottoHistoryView.h"
 #include "screens/shop/LottoSubView.h"
 #include "screens/shop/LottoView.h"
@@ -76,34 +77,26 @@ protected:
     std::shared_ptr<LottoView> lotto;
 };
 
-// A few bets on a number stand in the middle of their box; a list longer than
-// the box fills it and scrolls; in between, the lines stay inside the box.
-TEST_F(LottoFlowTest, theBetsOnANumberStandInTheMiddleOfTheirBox)
+// Showing the bets on a number writes them into the text view and nothing
+// more: the view keeps the frame its layout gives it, however many there are.
+TEST_F(LottoFlowTest, theBetsOnANumberAreWrittenIntoTheirBoxAsItIs)
 {
-    for (const int bets : {1, 2, 30}) {
+    for (const int bets : {0, 1, 2, 30}) {
         SCOPED_TRACE(testing::Message() << bets << " bets");
         auto popup = ScreenRegistry::make<MyHistoryLottoView>("MyHistoryLottoView");
         ASSERT_NE(popup, nullptr);
         popup->view();
         ASSERT_TRUE(popup->txvHistory());
         const auto box = popup->txvHistory()->frame();
-        for (int i = 0; i < bets; ++i)
+        std::string lines;
+        for (int i = 0; i < bets; ++i) {
             popup->addBet(7, 500 * (i + 1));
+            lines += "  7: " + std::to_string(500 * (i + 1)) + " ZEL\n";
+        }
         popup->setSelectedNumber(7);
         popup->showHistory();
-        const auto frame = popup->txvHistory()->frame();
-        EXPECT_GE(frame.minY(), box.minY());
-        EXPECT_LE(frame.maxY(), box.maxY());
-        const double lineHeight = popup->txvHistory()->font().lineHeight();
-        const double shown = bets * lineHeight;
-        const double text = shown + 2 * platform::TextView::kTextInset;
-        if (text + 2 * lineHeight <= box.size.height) {
-            // Room for the closing empty line below the middle.
-            EXPECT_NEAR(frame.minY() + platform::TextView::kTextInset + shown / 2, box.midY(), 1);
-        } else if (text + lineHeight > box.size.height) {
-            EXPECT_EQ(frame.minY(), box.minY());
-            EXPECT_EQ(frame.maxY(), box.maxY());
-        }
+        EXPECT_EQ(popup->txvHistory()->text(), lines);
+        EXPECT_EQ(popup->txvHistory()->frame(), box);
     }
 }
 
@@ -352,6 +345,29 @@ TEST_F(LottoPanelFlowTest, theTablesRowsAndHeadersHaveTheirSizesAndFonts)
     ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 12").received()));
     ASSERT_TRUE(waitUntil([&] { return panel->tickets().size() == 1 && panel->history().size() == 1; }));
     expectPanelTables(driver, *panel, false);
+}
+
+// The compact panel carries no title of its own on either device: no label
+// reads "VURO_Lotto" in it.
+TEST_F(LottoFlowTest, theCompactPanelHasNoTitleLabel)
+{
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        auto panel = ScreenRegistry::make<LottoSubView>("LottoSubView");
+        ASSERT_NE(panel, nullptr);
+        panel->view();
+        std::vector<const platform::View*> parts {panel->rootView().get()};
+        while (!parts.empty()) {
+            const platform::View* part = parts.back();
+            parts.pop_back();
+            if (const auto* label = dynamic_cast<const platform::Label*>(part)) {
+                EXPECT_NE(label->text(), text("VURO_Lotto")) << (idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
+            }
+            for (const auto& child : part->subviews())
+                parts.push_back(child.get());
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 struct LottoTabletIdiom {

@@ -178,10 +178,8 @@ void CaroView::startWithMoveFirst(int32_t firstMoverId, int32_t intervalMs)
         mark->setImage(playsX ? m_board->imgX() : m_board->imgO());
         mark->setHidden(!shown[seat / 2]);
     }
-    if (auto start = btnStart()) {
+    if (auto start = btnStart())
         start->setHidden(true);
-        moveStakeTo(start->frame());
-    }
 }
 
 void CaroView::prepareBoardForGame(int32_t)
@@ -210,16 +208,20 @@ void CaroView::moveAndWinWithWhoWin(int32_t, int8_t x, int8_t y, int8_t winX, in
 void CaroView::closeBoardWithInfo(const std::string& text)
 {
     TwoPlayerTableScreen::closeBoardWithInfo(text);
-    moveStakeTo(stakeFrameAfterGame());
     if (auto start = btnStart())
         start->setHidden(false);
 }
 
-void CaroView::moveStakeTo(const platform::Rect& frame)
+// The stake moves in the table's own 0.5 s, on the platform's usual curve, and
+// keeps its font: to the start button's place for a game, back after it.
+void CaroView::animationForButtonCuoc()
 {
     auto stake = btnCuoc();
     if (!stake)
         return;
+    platform::Rect frame = stakeFrameAfterGame();
+    if (isInBoard() && btnStart())
+        frame = btnStart()->frame();
     platform::View::animateWithDuration(0.5, [stake, frame] { stake->setFrame(frame); });
 }
 

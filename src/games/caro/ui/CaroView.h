@@ -59,6 +59,9 @@ protected:
     TwoPlayerStakeButton::Look stakeButtonLook(StakeState state) const override;
     // Outside a game the screen places its stake widget itself as it appears.
     void placeStakeOnAppear() override { }
+    void animationForButtonCuoc() override;
+    // The start button is hidden during a game: the countdown shows nowhere.
+    void showTurnTime(const std::string&) override { }
     int32_t turnSecondsOf(int32_t milliseconds) const override { return milliseconds / 1000; }
     void prepareBoardForGame(int32_t firstMoverId) override;
     void playMoveOnBoard(int32_t x, int32_t y) override;
@@ -70,7 +73,6 @@ protected:
 private:
     void addColumnRow(int32_t row, const char* picture, const char* captionKey, void (CaroView::*action)(),
         std::shared_ptr<platform::Button>* keep);
-    void moveStakeTo(const platform::Rect& frame);
 
     CaroIntents m_intents;
     std::shared_ptr<CaroBoard> m_board;

@@ -19,7 +19,8 @@ int32_t signedInId()
 
 } // namespace
 
-BCCardView::BCCardView(int8_t cardID, bool isPhom, int32_t playerID, bool isBaiCao) : CardViewPhom(cardID, false, playerID)
+BCCardView::BCCardView(int8_t cardID, bool isPhom, int32_t playerID, bool isBaiCao)
+    : CardViewPhom(cardID, false, playerID), m_isBaiCao(isBaiCao)
 {
     setIsPhom(isPhom);
     if (playerID == signedInId() && playerID != -1) {
@@ -48,13 +49,29 @@ void BCCardView::turnFaceUp(int8_t faceId)
     m_face = layPicture(std::to_string(CardViewPhom::mapToRealCardIdWithId(faceId)) + ".png");
     if (UIController::checkVersioniOS5())
         return;
-    const auto flat = platform::Transform3D::perspective(kPerspective);
+    if (m_isBaiCao) {
+        const auto flat = platform::Transform3D::perspective(kPerspective);
+        platform::BasicAnimation turn;
+        turn.keyPath = "transform";
+        turn.fromValue = flat.rotatedBy(kTurnRadians, 0, 1, 0);
+        turn.toValue = flat;
+        turn.duration = kTurnSeconds;
+        addAnimation(turn, "rotate");
+        return;
+    }
+    // The Xì dách card turns away from flat, then is lifted by its width.
     platform::BasicAnimation turn;
-    turn.keyPath = "transform";
-    turn.fromValue = flat.rotatedBy(kTurnRadians, 0, 1, 0);
-    turn.toValue = flat;
+    turn.keyPath = "transform.rotation.y";
+    turn.fromValue = 0.0;
+    turn.toValue = kTurnRadians;
     turn.duration = kTurnSeconds;
     addAnimation(turn, "rotate");
+    platform::BasicAnimation lift;
+    lift.keyPath = "transform.translation.z";
+    lift.fromValue = bounds().size.width;
+    lift.toValue = bounds().size.width;
+    lift.duration = 0;
+    addAnimation(lift, "zPosition");
 }
 
 void BCCardView::touchesEnded(const platform::Touches&, const platform::Event&)

@@ -28,7 +28,8 @@ public:
     bool showsFace() const { return m_face != nullptr; }
 
     // Marks the card shown and lays the face of `faceId` over it (and over the
-    // cover); the 3-D turn runs only where the system of old did it.
+    // cover); the 3-D turn, each game's own, runs only where the system of old
+    // did it.
     void turnFaceUp(int8_t faceId);
 
     // The table the card tells of a tap: the user's card is played, another
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<platform::ImageView> layPicture(const std::string& name);
 
     BCCardTable* m_table = nullptr;
+    bool m_isBaiCao;
     bool m_isTouch = false;
     std::shared_ptr<platform::ImageView> m_cover;
     std::shared_ptr<platform::ImageView> m_face;

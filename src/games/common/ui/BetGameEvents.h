@@ -31,24 +31,34 @@ public:
         });
     }
 
-    // The end of a game applies to the open table whatever it names.
-    void onStopGameWithRoomId(int8_t, int8_t, int32_t countPlayer, std::vector<Hand> hands)
+    // The end of a game applies to the open table whatever it names. The hands
+    // are the reader's: each report takes its own copy before it is carried
+    // over, and a copy that fails is logged and carries nothing.
+    void onStopGameWithRoomId(int8_t, int8_t, int32_t countPlayer, const std::vector<Hand>& hands)
     {
-        onGameScreen([countPlayer, hands = std::move(hands)](CardTableScreen& table, GameScreen& screen) {
-            table.setDisableReady(false);
-            table.stopGame();
-            screen.showCardsWithPlayers(countPlayer, hands);
-        });
+        try {
+            onGameScreen([countPlayer, cardsShow = std::vector<Hand>(hands)](CardTableScreen& table, GameScreen& screen) {
+                table.setDisableReady(false);
+                table.stopGame();
+                screen.showCardsWithPlayers(countPlayer, cardsShow);
+            });
+        } catch (const std::exception& e) {
+            platform::Log::format("Exception: %s", transport::NamedException::nameOf(e).c_str());
+        }
     }
 
     void onPlayingWithRoomId(int8_t roomId, int8_t boardId, int8_t interval, int32_t countPlayer,
-        std::vector<Hand> hands)
+        const std::vector<Hand>& hands)
     {
         if (!isOpenTable(roomId, boardId))
             return;
-        onGameScreen([interval, countPlayer, hands = std::move(hands)](CardTableScreen&, GameScreen& screen) {
-            screen.playingWithInterval(interval, countPlayer, hands);
-        });
+        try {
+            onGameScreen([interval, countPlayer, cards = std::vector<Hand>(hands)](CardTableScreen&, GameScreen& screen) {
+                screen.playingWithInterval(interval, countPlayer, cards);
+            });
+        } catch (const std::exception& e) {
+            platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+        }
     }
 
 protected:

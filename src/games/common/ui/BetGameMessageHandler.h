@@ -43,8 +43,8 @@ private:
     {
         const auto table = SharedTableReader::readTable(message);
         const int8_t count = readByteField(message);
-        auto hands = readHands(message, count, m_readHand);
-        m_logic.onStopGameWithRoomId(table.roomId, table.boardId, count, std::move(hands));
+        const auto hands = readHands(message, count, m_readHand);
+        m_logic.onStopGameWithRoomId(table.roomId, table.boardId, count, hands);
     }
 
     // The table, the game time, the number of hands, the hands.
@@ -53,8 +53,8 @@ private:
         const auto table = SharedTableReader::readTable(message);
         const int8_t interval = readByteField(message);
         const int8_t count = readByteField(message);
-        auto hands = readHands(message, count, m_readHand);
-        m_logic.onPlayingWithRoomId(table.roomId, table.boardId, interval, count, std::move(hands));
+        const auto hands = readHands(message, count, m_readHand);
+        m_logic.onPlayingWithRoomId(table.roomId, table.boardId, interval, count, hands);
     }
 
     Logic& m_logic;

@@ -336,7 +336,6 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
 {
     setIsStartGame(true);
     setIsGameEnd(false);
-    removeCardViews();
     for (const auto& player : players()) {
         auto record = std::dynamic_pointer_cast<BaiCaoPlayer>(player);
         if (!record)
@@ -429,7 +428,6 @@ void BetTableView::chiaBaiWithCards()
             platform::View::setAnimationDuration(kDealMoveSeconds);
             card->setCenter(dealPlace(seat, pass));
             platform::View::commitAnimations();
-            raiseButtons();
             bringBubblesOverDealtCard(seat);
         }
         if (!m_deal.advance())
@@ -439,20 +437,6 @@ void BetTableView::chiaBaiWithCards()
             return;
         }
     }
-}
-
-void BetTableView::raiseButtons()
-{
-    std::vector<std::shared_ptr<platform::View>> raised;
-    for (const char* name : { "btnExit", "btnInvite", "btnChat", "btnMail", "btnConfig", "btnNapZel", "btnLotto" })
-        raised.push_back(outletNamed(name));
-    raised.push_back(btnStart());
-    raised.push_back(outletNamed("bottomMenuView"));
-    for (const auto& view : raised) {
-        if (view && view->superview())
-            view->superview()->bringSubviewToFront(*view);
-    }
-    raiseFlyTexts();
 }
 
 void BetTableView::removeCardViews()

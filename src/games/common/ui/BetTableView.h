@@ -135,9 +135,6 @@ protected:
     void finishGame();
     // The table centre where cards start: (W/2, H/2 - 15).
     platform::Point dealOrigin() const;
-    // Keeps the table's buttons over the cards, so that a hand at the top seat
-    // leaves them usable.
-    void raiseButtons();
     // Inserts a card at the table centre just below the system bubble.
     void placeAtDealOrigin(const std::shared_ptr<BCCardView>& card);
     // A card of this table, which it tells of taps on it.

@@ -51,7 +51,7 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     , m_round({ [this]() -> const PlayerList& { return players(); }, [this](int32_t seat) { return imgTimer(seat); },
           [this](int32_t seat) { return lblQuotaTime(seat); },
           [this](int32_t quota) { return quotaMillisecondsOf(quota); },
-          [this](const std::string& time) { m_start.showClock(time); } })
+          [this](const std::string& time) { showTurnTime(time); } })
     , m_drawResign({ [this] { return turn() == myId(); }, [this] { sendDrawOffer(); },
           [this](int8_t roomId, int8_t boardId, bool accept) { sendDrawAnswer(roomId, boardId, accept); },
           [this](int8_t roomId, int8_t boardId) { sendResignation(roomId, boardId); },
@@ -443,6 +443,8 @@ void TwoPlayerTableScreen::closeBoardWithInfo(const std::string& text)
         m_btnLotto->setHidden(showsLottoDuringGame());
 }
 
+void TwoPlayerTableScreen::showTurnTime(const std::string& time) { m_start.showClock(time); }
+
 void TwoPlayerTableScreen::setIsDrawing(bool drawing) { m_drawResign.setDrawing(drawing); }
 
 std::string TwoPlayerTableScreen::drawButtonTitle() const
@@ -566,7 +568,7 @@ bool TwoPlayerTableScreen::onChatFromWithId(int32_t userId, const std::string&, 
     int32_t bubble = 2;
     if (userId == myId())
         bubble = 0;
-    else if (getPlayerWithID(userId) && userId != kEmptySeat)
+    else if (getPlayerWithID(userId))
         bubble = 1;
     addChatLine(bubble, userId, text);
     return true;

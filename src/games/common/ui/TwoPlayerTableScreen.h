@@ -145,7 +145,7 @@ public:
     // A game with its own column replaces it whole (see setColumnButtons).
     virtual void createRightButtonsWithKindOf(int32_t kind);
     // The stake button moves to its place for a game that runs or not.
-    void animationForButtonCuoc() { m_stake.moveFor(isInBoard()); }
+    virtual void animationForButtonCuoc() { m_stake.moveFor(isInBoard()); }
     virtual void clickSetMoney();
     void clickSetPass();
     void clickInvite();
@@ -210,6 +210,8 @@ protected:
     virtual std::string pictureNamed(std::string_view name) const { return std::string(name); }
     // Seconds of a turn from the start event's interval (Cờ tướng sends milliseconds).
     virtual int32_t turnSecondsOf(int32_t interval) const { return interval; }
+    // Shows the seconds left of the turn, "mm:ss", in the start button.
+    virtual void showTurnTime(const std::string& time);
     // Takes every piece, stone or mark off the board.
     virtual void clearBoard() { }
     // Turns and sets up the board for a new game; the board has just been cleared

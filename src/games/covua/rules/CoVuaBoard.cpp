@@ -350,29 +350,18 @@ std::optional<ChessSquare> CoVuaBoard::squareOfCode(int32_t code) const
 
 std::optional<PlayedMove> CoVuaBoard::moveWithWho(int32_t mover, int32_t from, int32_t to, int32_t nextMove)
 {
-    const std::optional<ChessSquare> source = squareOfCode(from);
-    const std::optional<ChessSquare> target = squareOfCode(to);
-    if (!source || !target) {
-        platform::Log::format("chess move dropped, square off the board: %d %d", from, to);
-        return std::nullopt;
-    }
-    // Moving nothing would put nothing on the target, or, after a promotion
-    // notice, a promoted piece made out of nothing; a piece moved onto its own
-    // square would vanish from the board.
-    if (m_board[source->row][source->column] == 0) {
-        platform::Log::format("chess move dropped, no piece on its square: %d %d", from, to);
-        return std::nullopt;
-    }
-    if (*source == *target) {
-        platform::Log::format("chess move dropped, it ends where it starts: %d", from);
-        return std::nullopt;
-    }
     unSetFindKing();
     if (mover == nextMove)
         return std::nullopt;
     m_turn = nextMove;
     if (nextMove == m_userId)
         m_gameFlipped = false;
+    const std::optional<ChessSquare> source = squareOfCode(from);
+    const std::optional<ChessSquare> target = squareOfCode(to);
+    if (!source || !target) {
+        platform::Log::format("chess move dropped, square off the board: %d %d", from, to);
+        return std::nullopt;
+    }
 
     PlayedMove played{*source, *target, m_board[target->row][target->column], false};
     m_board[target->row][target->column] = m_board[source->row][source->column];

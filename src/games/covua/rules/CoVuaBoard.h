@@ -84,9 +84,10 @@ public:
     // The square of a received code; none when its file or rank is not 0..7.
     std::optional<ChessSquare> squareOfCode(int32_t code) const;
 
-    // Plays a move the server reported. Answers none when the board is left as it
-    // was: the mover moves again, or a square is off the board or the source
-    // square is empty (logged, dropped; a pending promotion stays pending).
+    // Plays a move the server reported, as it says: the source's code, empty or
+    // not, goes to the target. Answers none when the board is left as it was: the
+    // mover moves again (the turn stays), or a square is off the board (the turn
+    // passes; the move is logged and dropped, a pending promotion stays pending).
     std::optional<PlayedMove> moveWithWho(int32_t mover, int32_t from, int32_t to, int32_t nextMove);
     // The rook's part of a castling (type 1 king's side, 2 queen's side); answers
     // the rook's from and to squares, none for another type.

@@ -163,12 +163,11 @@ void CoVuaView::prepareBoardForGame(int32_t firstMoverId)
 
 void CoVuaView::movePieceView(ChessSquare from, ChessSquare to)
 {
-    auto moving = getPieceViewFromXY(from.row, from.column);
-    if (auto taken = getPieceViewFromXY(to.row, to.column); taken && taken != moving) {
+    if (auto taken = getPieceViewFromXY(to.row, to.column)) {
         PlaySound::playSoundEat();
         taken->removeFromSuperview();
     }
-    if (moving)
+    if (auto moving = getPieceViewFromXY(from.row, from.column))
         moving->moveTo(to.row, to.column, m_imgBorderPiece.get());
 }
 

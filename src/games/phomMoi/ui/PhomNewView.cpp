@@ -23,6 +23,8 @@
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -64,6 +66,7 @@ const platform::InterfaceTable& PhomNewView::phomInterfaceTable()
               .outlet("imgPosition1", &PhomNewView::m_imgPosition1).outlet("imgPosition2", &PhomNewView::m_imgPosition2)
               .outlet("imgPosition3", &PhomNewView::m_imgPosition3).outlet("imgPosition4", &PhomNewView::m_imgPosition4)
               .outlet("viewStart", &PhomNewView::m_viewStart)
+              .outlet("viewCuoc", &PhomNewView::m_viewCuoc)
               .action("doSkipToDownPhom:", &PhomNewView::doSkipToDownPhom)
               .action("clickConfig", &PhomNewView::clickPhomConfig);
     return table;
@@ -93,7 +96,7 @@ void PhomNewView::viewDidLoad()
     m_metrics = Util::isPad() ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
-    m_seats.saveMarkPlaces();
+    m_seats.saveNamePlaces();
     m_hand.setReporter([this](const games::PhomHand::Cards& cards) { ask(m_intents.onReportHand, cards); });
 }
 
@@ -129,8 +132,6 @@ void PhomNewView::resetView()
     m_seats.setZoomed(false);
     m_handView.clear();
     m_rows.forgetLaidDown();
-    for (int32_t seat = 0; seat < kSeats; ++seat)
-        m_seats.showResultMark(seat, -1);
     clearPositionPictures();
     m_drag.reset();
     m_hand.setIndexOfCard(-1);
@@ -272,7 +273,7 @@ void PhomNewView::paintMyCards()
 void PhomNewView::paintXXXCards(const CardViews& cards, int32_t seat)
 {
     const int32_t source = getSeatFromID(m_firstPlayer);
-    m_rows.paintEaten(cards, seat, source, discardCount(source));
+    m_rows.paintEaten(cards, seat, source);
 }
 
 // --- rows on the table ---
@@ -392,7 +393,12 @@ void PhomNewView::playerLeaveWithId(int32_t userId)
         if (list[index] && list[index]->IDDB() == userId)
             m_cardRac[index].fill(kEmpty);
     }
+    auto leaver = playerWithId(userId);
     GameCardView::playerLeaveWithId(userId);
+    if (leaver) {
+        leaver->setName("");
+        leaver->setExp(0);
+    }
     if (isSeat(seat)) {
         const auto s = static_cast<size_t>(seat);
         m_cardShow[s].fill(kEmpty);
@@ -403,6 +409,22 @@ void PhomNewView::playerLeaveWithId(int32_t userId)
         setInvatingOnChair();
     else
         unSetInvatingOnChair();
+}
+
+void PhomNewView::resetReady()
+{
+    for (const auto& record : players()) {
+        if (record)
+            record->setIsReady(false);
+    }
+    if (!isGameEnd())
+        return;
+    // The pause holds the main thread, so the new owner's menu, set next by the
+    // departure, has the last word.
+    std::this_thread::sleep_for(std::chrono::duration<double>(kResetReadyPauseSeconds));
+    setKindOfStart(PhomBottomMenu::kReady);
+    if (btnStart())
+        btnStart()->setHidden(false);
 }
 
 void PhomNewView::showFlyTextWirhFromId(int32_t userId, int32_t amount) { m_seats.showFlyText(userId, amount); }
@@ -679,14 +701,6 @@ void PhomNewView::stopGame()
     }
     if (auto me = UIController::myInfo())
         me->setIsReady(false);
-    // The clock stops: a name caught by the blink in its hidden half shows again.
-    for (int32_t seat = 0; seat < kSeats; ++seat) {
-        auto player = playerAtSeat(seat);
-        if (auto label = lblName(seat); label && player && player->IDDB() != -1) {
-            label->setTextColor(platform::Color::white());
-            label->setHidden(false);
-        }
-    }
     showAboveMenuButtons(true);
 }
 
@@ -695,9 +709,6 @@ void PhomNewView::resetCard(int32_t mode)
     showOKImageWithMode(2);
     if (mode != 2) {
         m_rows.removeAllCardViews();
-        for (int32_t seat = 0; seat < kSeats; ++seat)
-            m_seats.showResultMark(seat, -1);
-        clearPositionPictures();
         createBottomMenu(ownerID() == signedInUserId() ? 1 : 2);
     }
     if (auto me = std::dynamic_pointer_cast<TienLenPlayer>(playerAtSeat(0)))

@@ -73,6 +73,7 @@ public:
     void onDenBai(int32_t winId, int32_t orderMoney) override;
     void onOnceWin(int32_t money) override;
     void playerLeaveWithId(int32_t userId) override;
+    void resetReady() override;
     void showFlyTextWirhFromId(int32_t userId, int32_t amount) override;
     void updateMoneyForPlayer(int32_t userId, int32_t amount) override;
     void setReadyWithPlayerId(int32_t userId, bool isReady) override;
@@ -135,6 +136,8 @@ public:
     const std::shared_ptr<platform::Button>& btnSkip() const { return m_btnSkip; }
     std::shared_ptr<platform::Button> btnConfigButton() const;
     std::shared_ptr<platform::Button> btnPoint(int32_t seat) const;
+    // The stake box: the coin and the stake button.
+    const std::shared_ptr<platform::View>& viewCuoc() const { return m_viewCuoc; }
     const PhomTableGeometry::Metrics& metrics() const { return m_metrics; }
     // What a drop within the hand does, from one position to another: the move,
     // the regrouping, the report and the repaint.
@@ -143,6 +146,8 @@ public:
     static constexpr double kDealStepSeconds = PhomHandView::kDealStepSeconds;
     static constexpr int32_t kDefaultTurnSeconds = 30;
     static constexpr double kMoneySoundGuardSeconds = 1.5;
+    // Between marking everyone not ready and offering the ready button again.
+    static constexpr double kResetReadyPauseSeconds = 0.1;
 
     static const platform::InterfaceTable& phomInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return phomInterfaceTable(); }
@@ -231,4 +236,5 @@ private:
     std::shared_ptr<platform::ImageView> m_imgTimer;
     std::shared_ptr<platform::ImageView> m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4;
     std::shared_ptr<platform::View> m_viewStart;
+    std::shared_ptr<platform::View> m_viewCuoc;
 };

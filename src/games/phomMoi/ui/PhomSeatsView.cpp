@@ -9,6 +9,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TextStyle.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -22,12 +25,6 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomSeatsView::kSeats; }
 const std::array<const char*, 5> kResultPictures { "p_phomtext_05.png", "p_phomtext_02.png", "p_phomtext_03.png",
     "p_phomtext_06.png", "p_phomtext_04.png" };
 
-// A result drawn on the avatar's top corner, large enough for its word to read
-// and leaving the face clear.
-constexpr double kResultSidePhone = 36;
-constexpr double kResultSideTablet = 64;
-// The room between a mark beside the avatar and the avatar's edge.
-constexpr double kResultGap = 2;
 
 } // namespace
 
@@ -38,58 +35,56 @@ PhomSeatsView::PhomSeatsView(PhomNewView& table, const PhomTableGeometry::Metric
 
 std::shared_ptr<platform::View> PhomSeatsView::drawPile() const { return m_table.outletNamed("imgBaiTi"); }
 
-void PhomSeatsView::saveMarkPlaces()
+void PhomSeatsView::saveNamePlaces()
 {
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        if (auto mark = m_table.okMark(seat))
-            m_markFrame[static_cast<size_t>(seat)] = mark->frame();
+        if (auto name = m_table.lblName(seat))
+            m_namePoint[static_cast<size_t>(seat)] = name->center();
     }
 }
 
 void PhomSeatsView::showResultMark(int32_t seat, int32_t kind)
 {
-    for (int32_t s = 0; s < kSeats; ++s) {
-        auto mark = m_table.okMark(s);
-        if (!mark)
-            continue;
-        if (s == seat && kind >= 0 && static_cast<size_t>(kind) < kResultPictures.size()) {
+    if (isSeat(seat) && kind >= 0 && static_cast<size_t>(kind) < kResultPictures.size()) {
+        if (auto mark = m_table.okMark(seat)) {
             mark->setImage(platform::Image::namedOrStandIn(kResultPictures[static_cast<size_t>(kind)]));
             mark->setHidden(false);
-            const double side = m_metrics.pad ? kResultSideTablet : kResultSidePhone;
-            mark->setFrame({ 0, 0, side, side });
-            if (auto avatar = m_table.ava(s)) {
-                // Clear of the face and of the rows and buttons around each
-                // seat: the user's just above his avatar, the side seats'
-                // beside theirs towards the table, the top seat's on its
-                // avatar's upper outer corner (its name and sets lie on the
-                // right, its discards below); the mark stays inside the window.
-                const platform::Rect face = avatar->frame();
-                double x = face.minX();
-                double y = face.minY();
-                if (s == 0) {
-                    x = face.midX();
-                    y = face.minY() - side / 2 - kResultGap;
-                } else if (s == 1) {
-                    x = face.minX() - side / 2 - kResultGap;
-                    y = face.midY();
-                } else if (s == 3) {
-                    x = face.maxX() + side / 2 + kResultGap;
-                    y = face.midY();
-                }
-                const platform::Rect window = m_table.view().bounds();
-                mark->setCenter({ std::clamp(x, side / 2, window.width() - side / 2),
-                    std::clamp(y, side / 2, window.height() - side / 2) });
-            }
-        } else if (s == seat) {
-            mark->setFrame(m_markFrame[static_cast<size_t>(s)]);
         }
-        m_table.view().bringSubviewToFront(*mark);
+    }
+    for (int32_t s = 0; s < kSeats; ++s) {
+        if (auto mark = m_table.okMark(s))
+            m_table.view().bringSubviewToFront(*mark);
     }
 }
 
 namespace {
 
 constexpr double kZoomSeconds = 0.6;
+
+// The table picture of each layout on the phone; the tablet keeps its layout's.
+constexpr platform::Rect kPhoneBoardPlaying { 30, 20, 420, 240 };
+constexpr platform::Rect kPhoneBoardWaiting { 66, 65, 350, 170 };
+
+// The names while playing, round the draw pile, by display seat.
+struct PlayingName {
+    platform::Point phone;
+    platform::Point tablet;
+    platform::TextAlignment alignment;
+};
+constexpr std::array<PlayingName, PhomSeatsView::kSeats> kPlayingNames { {
+    { { 240, 170 }, { 510, 440 }, platform::TextAlignment::Center },
+    { { 330, 134 }, { 680, 350 }, platform::TextAlignment::Left },
+    { { 240, 95 }, { 510, 260 }, platform::TextAlignment::Center },
+    { { 150, 134 }, { 340, 350 }, platform::TextAlignment::Right },
+} };
+
+// On the phone the playing stake box stands at x 57 rather than 100, its right
+// edge at 114: the top seat's end row of nine cards begins at x 130 and its ten
+// cards laid down at 110, which would cover the stake's last 27 (47) points.
+constexpr platform::Point kStakePlayingPhone { 57, 20 };
+constexpr platform::Point kStakePlayingTablet { 100, 50 };
+constexpr platform::Point kStakeWaitingPhone { 240, 150 };
+constexpr platform::Point kStakeWaitingTablet { 512, 360 };
 
 } // namespace
 
@@ -100,6 +95,27 @@ void PhomSeatsView::animateLayout(bool zoomed)
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(kZoomSeconds);
+    if (auto board = m_table.imgBoard(); board && !m_metrics.pad)
+        board->setFrame(zoomed ? kPhoneBoardPlaying : kPhoneBoardWaiting);
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        auto name = m_table.lblName(seat);
+        if (!name)
+            continue;
+        const PlayingName& playing = kPlayingNames[static_cast<size_t>(seat)];
+        if (zoomed) {
+            name->setCenter(m_metrics.pad ? playing.tablet : playing.phone);
+            name->setTextAlignment(playing.alignment);
+        } else {
+            name->setCenter(m_namePoint[static_cast<size_t>(seat)]);
+            name->setTextAlignment(platform::TextAlignment::Center);
+        }
+    }
+    if (auto stake = m_table.viewCuoc()) {
+        if (zoomed)
+            stake->setCenter(m_metrics.pad ? kStakePlayingTablet : kStakePlayingPhone);
+        else
+            stake->setCenter(m_metrics.pad ? kStakeWaitingTablet : kStakeWaitingPhone);
+    }
     platform::View::commitAnimations();
     std::weak_ptr<platform::View> pile = drawPile();
     platform::View::animateWithDuration(kZoomSeconds, [] {}, [pile, zoomed](bool) {

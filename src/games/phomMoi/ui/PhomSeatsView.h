@@ -24,17 +24,16 @@ public:
 
     PhomSeatsView(PhomNewView& table, const PhomTableGeometry::Metrics& metrics);
 
-    // Keeps where the layout puts the four marks, for the owner and ready marks
-    // after a result took the mark.
-    void saveMarkPlaces();
+    // Keeps where the layout puts the four names, where the waiting layout puts them back.
+    void saveNamePlaces();
     bool isZoom() const { return m_isZoom; }
     void setZoomed(bool zoomed) { m_isZoom = zoomed; }
     // The playing layout.
     void zoomIn();
     // The waiting layout.
     void zoomOut();
-    // The result picture of `kind` on the seat's mark (-1: none), every mark above
-    // the cards; a result is drawn large over the seat's avatar.
+    // The result picture of `kind` (0..4) on the seat's mark, shown; then every
+    // mark above the cards.
     void showResultMark(int32_t seat, int32_t kind);
     void showPoint(int32_t seat, const std::string& text);
     void removePoints();
@@ -49,5 +48,5 @@ private:
     PhomNewView& m_table;
     const PhomTableGeometry::Metrics& m_metrics;
     bool m_isZoom = false;
-    std::array<platform::Rect, kSeats> m_markFrame {};
+    std::array<platform::Point, kSeats> m_namePoint {};
 };

@@ -3,8 +3,6 @@
 #include "app/PlaySound.h"
 #include "app/Resources.h"
 #include "games/common/ui/CardViewPhom.h"
-#include "games/phomMoi/ui/PhomMeldGroups.h"
-#include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/View.h"
@@ -65,23 +63,10 @@ void PhomTableRows::forgetLaidDown()
         row.clear();
 }
 
-bool PhomTableRows::setsShown(int32_t seat) const { return isSeat(seat) && !m_laidDown[static_cast<size_t>(seat)].empty(); }
 
-void PhomTableRows::placeDiscardsAgain(int32_t seat)
-{
-    const auto& row = m_fired[static_cast<size_t>(seat)];
-    const auto n = static_cast<int32_t>(row.size());
-    for (int32_t k = 0; k < n; ++k)
-        flyCard(row[static_cast<size_t>(k)], PhomTableGeometry::discardPlace(m_metrics, seat, k, n, false, setsShown(seat)));
-}
-
-void PhomTableRows::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag, double scale)
+void PhomTableRows::placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag)
 {
     card->setTag(tag);
-    // The rows on the table are drawn smaller than the hand, so that every seat's
-    // rows fit beside its seat.
-    const double factor = scale > 0 ? scale : m_metrics.rowScale;
-    card->setTransform(platform::AffineTransform::scale(factor, factor));
     platform::View& table = m_table.view();
     table.insertSubview(card, std::min(stackAt, table.subviews().size()));
 }
@@ -108,11 +93,11 @@ void PhomTableRows::paintRow(const CardViews& cards, int32_t seat, const RowPain
     const auto n = static_cast<int32_t>(cards.size());
     for (int32_t k = 0; k < n; ++k) {
         const auto& card = cards[static_cast<size_t>(k)];
-        placeRowCard(card, how.stackBase + static_cast<size_t>(k), how.tag == 0 ? card->tag() : how.tag, how.scale);
+        placeRowCard(card, how.stackBase + static_cast<size_t>(k), how.tag == 0 ? card->tag() : how.tag);
         const platform::Point place = how.place(k, n);
         if (how.allFrom)
             card->setCenter(*how.allFrom);
-        else if (k + 1 < n)
+        else if (k + 1 < n && how.olderInPlace)
             card->setCenter(place);
         else if (how.newestFrom)
             card->setCenter(*how.newestFrom);
@@ -133,61 +118,11 @@ void PhomTableRows::paintFired(const CardViews& cards, int32_t seat, platform::P
             .stackBase = kDiscardStack[s],
             .tag = kTagDiscard,
             .place = [&](int32_t k, int32_t n) {
-                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, false, setsShown(seat));
+                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n);
             },
             .newestFrom = seat == 0 ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
             .allFrom = std::nullopt,
             .overlaysOnTop = true });
-}
-
-void PhomTableRows::paintLeftovers(const CardViews& cards, int32_t seat, platform::Point userFrom)
-{
-    if (!isSeat(seat))
-        return;
-    const auto s = static_cast<size_t>(seat);
-    const bool user = seat == 0;
-    // Another seat's sets (or eaten cards) and leftovers end as one row of its
-    // own, the sets first, each group a gap apart.
-    std::vector<int8_t> laidIds;
-    for (const auto& card : m_laidDown[s])
-        laidIds.push_back(card->cardID());
-    const std::vector<int32_t> laidGroups = PhomMeldGroups::split(laidIds);
-    const int32_t leftoverGroup = laidGroups.empty() ? 0 : laidGroups.back() + 1;
-    // A hand shown whole keeps its sets apart from its free cards.
-    std::vector<int8_t> shownIds;
-    for (const auto& card : cards)
-        shownIds.push_back(card->cardID());
-    const std::vector<int32_t> shownGroups = PhomMeldGroups::splitShown(shownIds);
-    std::vector<int32_t> groups = laidGroups;
-    for (const int32_t group : shownGroups)
-        groups.push_back(leftoverGroup + group);
-    const auto laid = static_cast<int32_t>(laidIds.size());
-    paintRow(cards, seat,
-        { .sound = Resources::getInstance().bai_lat_bai,
-            .list = &m_fired[s],
-            .stackBase = kDiscardStack[s],
-            .tag = kTagDiscard,
-            .place =
-                [&](int32_t k, int32_t n) {
-                    if (user)
-                        return PhomTableGeometry::handCentre(m_metrics, PhomTableGeometry::handRow(m_metrics, n), k);
-                    return PhomTableGeometry::leftoverPlace(m_metrics, seat, laid + k, groups);
-                },
-            .newestFrom = user ? userFrom : PhomTableGeometry::discardStart(m_metrics, seat),
-            .allFrom = std::nullopt,
-            .overlaysOnTop = true,
-            .scale = user ? 1.0 : 0.0 });
-    if (user)
-        return;
-    for (int32_t k = 0; k < laid; ++k) {
-        const auto& card = m_laidDown[s][static_cast<size_t>(k)];
-        // Sets drawn smaller to fit beside the seat take the end row's size.
-        card->setTransform(platform::AffineTransform::scale(m_metrics.rowScale, m_metrics.rowScale));
-        flyCard(card, PhomTableGeometry::leftoverPlace(m_metrics, seat, k, groups));
-        // The leftovers overlap the sets' last card, as each card of a row overlaps the one before.
-        if (!cards.empty())
-            m_table.view().insertSubviewBelow(card, *cards.front());
-    }
 }
 
 void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
@@ -199,40 +134,31 @@ void PhomTableRows::paintLaidDown(const CardViews& cards, int32_t seat)
     std::optional<platform::Point> allFrom;
     if (seat == 1)
         allFrom = PhomTableGeometry::discardStart(m_metrics, 1);
-    // Each set lies a gap apart from the next.
-    std::vector<int8_t> ids;
-    for (const auto& card : cards)
-        ids.push_back(card->cardID());
-    const std::vector<int32_t> groups = PhomMeldGroups::split(ids);
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_lat_bai,
             .list = &m_laidDown[s],
             .stackBase = kLaidDownStack[s],
             .tag = kTagLaidDown,
-            .place =
-                [&](int32_t k, int32_t) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, groups); },
+            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
             .newestFrom = std::nullopt,
             .allFrom = allFrom,
-            .overlaysOnTop = false,
-            .scale = PhomTableGeometry::laidDownScale(m_metrics, seat, groups) });
-    placeDiscardsAgain(seat);
+            .olderInPlace = false,
+            .overlaysOnTop = false });
 }
 
-void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sourceSeat, int32_t sourceCount)
+void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sourceSeat)
 {
     if (!isSeat(seat))
         return;
     const auto s = static_cast<size_t>(seat);
+    const auto sourceCount = isSeat(sourceSeat) ? static_cast<int32_t>(m_fired[static_cast<size_t>(sourceSeat)].size()) : 0;
     paintRow(cards, seat,
         { .sound = Resources::getInstance().bai_chia_bai,
             .list = &m_laidDown[s],
             .stackBase = kEatenStack[s],
             .tag = seat == 0 ? 0 : kTagEaten,
-            .place =
-                [&](int32_t k, int32_t n) {
-                    return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, std::vector<int32_t>(static_cast<size_t>(n), 0));
-                },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, sourceSeat, sourceCount, setsShown(sourceSeat)),
+            .place = [&](int32_t k, int32_t n) { return PhomTableGeometry::laidDownPlace(m_metrics, seat, k, n); },
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, sourceSeat, sourceCount),
             .allFrom = std::nullopt,
             .overlaysOnTop = false });
     for (const auto& card : cards) {
@@ -240,7 +166,6 @@ void PhomTableRows::paintEaten(const CardViews& cards, int32_t seat, int32_t sou
         card->setBorderWidth(2.0);
         card->setCornerRadius(6.0);
     }
-    placeDiscardsAgain(seat);
 }
 
 void PhomTableRows::paintMoved(const CardViews& cards, int32_t seat)
@@ -254,9 +179,9 @@ void PhomTableRows::paintMoved(const CardViews& cards, int32_t seat)
             .stackBase = kMovedStack[s],
             .tag = 0,
             .place = [&](int32_t k, int32_t n) {
-                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true, setsShown(seat));
+                return PhomTableGeometry::discardPlace(m_metrics, seat, k, n, true);
             },
-            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size()), setsShown(seat)),
+            .newestFrom = PhomTableGeometry::firstSlot(m_metrics, seat, static_cast<int32_t>(cards.size())),
             .allFrom = std::nullopt,
             .overlaysOnTop = false });
 }

@@ -21,7 +21,7 @@ class ViewController;
 // leftover cards at the end of a game take its place) and the row that holds
 // either the seat's laid-down sets or the cards it has eaten. Each painting
 // replaces the seat's row of that kind as a whole, plays its sound, and flies
-// the cards to their places in the seat's band.
+// the cards to their places.
 class PhomTableRows {
 public:
     using CardViews = std::vector<std::shared_ptr<CardViewPhom>>;
@@ -38,19 +38,14 @@ public:
     const CardViews& laidDown(int32_t seat) const { return m_laidDown.at(static_cast<size_t>(seat)); }
     void forgetFired();
     void forgetLaidDown();
-    // Whether the seat has cards in its laid-down row (sets, eaten cards or a full hand).
-    bool setsShown(int32_t seat) const;
 
     // The seat's discard row; the user's newest card flies from `userFrom`.
     void paintFired(const CardViews& cards, int32_t seat, platform::Point userFrom);
-    // The seat's leftover cards at the end of a game, in place of its discards;
-    // the user's lie where his hand lay, at the hand's size.
-    void paintLeftovers(const CardViews& cards, int32_t seat, platform::Point userFrom);
     // The seat's laid-down sets; an empty list leaves the earlier ones on the table.
     void paintLaidDown(const CardViews& cards, int32_t seat);
-    // The cards the seat has eaten; the newest flies from the discard row of
-    // `sourceSeat`, which holds `sourceCount` discards.
-    void paintEaten(const CardViews& cards, int32_t seat, int32_t sourceSeat, int32_t sourceCount);
+    // The cards the seat has eaten; the newest flies from the first slot of the
+    // discard row of `sourceSeat`.
+    void paintEaten(const CardViews& cards, int32_t seat, int32_t sourceSeat);
     // The seat's discard row after an eat moved a discard into it.
     void paintMoved(const CardViews& cards, int32_t seat);
     // Every card view of the table leaves it.
@@ -68,16 +63,14 @@ private:
         std::optional<platform::Point> newestFrom;
         // Where every card starts its flight, when they all fly in.
         std::optional<platform::Point> allFrom;
+        // Every card but the newest is put in place at once; else each flies from where it stands.
+        bool olderInPlace = true;
         // The seat's bubble and score badge stay above the row.
         bool overlaysOnTop = false;
-        // The cards' size against the hand's: 0 for the table's row size.
-        double scale = 0;
     };
     void paintRow(const CardViews& cards, int32_t seat, const RowPainting& how);
-    void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag, double scale);
+    void placeRowCard(const std::shared_ptr<CardViewPhom>& card, size_t stackAt, int32_t tag);
     static void flyCard(const std::shared_ptr<CardViewPhom>& card, platform::Point to);
-    // The seat's discards fly to where they lie now that its laid-down row has changed.
-    void placeDiscardsAgain(int32_t seat);
 
     platform::ViewController& m_table;
     const PhomTableGeometry::Metrics& m_metrics;

@@ -75,8 +75,9 @@ void PhomTurnEvents::onGetCard(int8_t card)
 {
     if (!m_table.isMyTurn())
         return;
-    if (!m_table.m_handView.add(card, signedInUserId()))
-        return;
+    // The hand refuses an eleventh card and an id it already holds (logged); the
+    // turn moves on as the server said.
+    m_table.m_handView.add(card, signedInUserId());
     m_table.m_handView.resetUpCard();
     m_table.m_isEatCard = false;
     m_table.m_isGetCard = true;
@@ -90,11 +91,6 @@ void PhomTurnEvents::onGetCard(int8_t card)
 
 void PhomTurnEvents::onFire(int32_t discarder, int32_t next, int8_t cardFire, int8_t numCard)
 {
-    if (numCard < 0 || static_cast<size_t>(numCard) >= PhomNewView::kDiscardSlots) {
-        platform::Log::format("discard of user %d at slot %d, outside the row of %zu, ignored", discarder, numCard,
-            PhomNewView::kDiscardSlots);
-        return;
-    }
     if (m_table.m_btnSkip)
         m_table.m_btnSkip->setHidden(true);
     m_table.m_eatCardID = cardFire;
@@ -110,8 +106,15 @@ void PhomTurnEvents::onFire(int32_t discarder, int32_t next, int8_t cardFire, in
     m_table.m_cardCurrent = cardFire;
     m_table.m_firstPlayer = discarder;
     const auto s = static_cast<size_t>(seat);
-    m_table.m_numberCard[s] = numCard;
-    m_table.m_cardShow[s][static_cast<size_t>(numCard)] = cardFire;
+    // A slot past the row of four would be written, and read again by the next eat.
+    const bool inRow = numCard >= 0 && static_cast<size_t>(numCard) < PhomNewView::kDiscardSlots;
+    if (inRow) {
+        m_table.m_numberCard[s] = numCard;
+        m_table.m_cardShow[s][static_cast<size_t>(numCard)] = cardFire;
+    } else {
+        platform::Log::format("discard of user %d at slot %d, outside the row of %zu, not written", discarder, numCard,
+            PhomNewView::kDiscardSlots);
+    }
     if (discarder == signedInUserId()) {
         if (auto view = m_table.m_handView.viewOf(cardFire))
             m_table.m_baiPost = view->center();
@@ -121,7 +124,8 @@ void PhomTurnEvents::onFire(int32_t discarder, int32_t next, int8_t cardFire, in
             m_table.paintMyCards();
         m_table.resetCmd();
     }
-    m_table.m_rows.paintFired(PhomTableRows::makeRow(m_table.m_cardShow[s].data(), static_cast<size_t>(numCard) + 1), seat, m_table.m_baiPost);
+    const size_t painted = inRow ? static_cast<size_t>(numCard) + 1 : PhomNewView::kDiscardSlots;
+    m_table.m_rows.paintFired(PhomTableRows::makeRow(m_table.m_cardShow[s].data(), painted), seat, m_table.m_baiPost);
     if (m_table.interval() == 0)
         m_table.setInterval(PhomNewView::kDefaultTurnSeconds);
     m_table.startTurn(next);
@@ -162,6 +166,7 @@ void PhomTurnEvents::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
     }
     m_table.m_hand.setPhomRandom(m_table.m_hand.phomRandom() + 1);
     const auto e = static_cast<size_t>(eater);
+    ++m_table.m_numCardEat[e];
     if (eater == 0) {
         m_table.m_isEatCard = false;
         if (m_table.discardCount(0) == 3)
@@ -184,22 +189,18 @@ void PhomTurnEvents::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
             eaten->setIsFix(true);
             if (auto view = m_table.m_handView.viewOf(eaten->cardID())) {
                 view->setIsFix(true);
-                view->setCenter(PhomTableGeometry::firstSlot(m_table.m_metrics, discarder, m_table.discardCount(discarder),
-                    m_table.m_rows.setsShown(discarder)));
+                view->setCenter(PhomTableGeometry::firstSlot(m_table.m_metrics, discarder, m_table.discardCount(discarder)));
                 m_table.m_baiPost = view->center();
             }
         }
         m_table.intelligentSort();
         m_table.paintMyCards();
     }
-    // The eaten row holds three cards; a fourth eat is the server's mistake.
     auto& eatenRow = m_table.m_showCardEat[e];
-    if (auto free = std::find(eatenRow.begin(), eatenRow.end(), kEmpty); free != eatenRow.end()) {
+    if (auto free = std::find(eatenRow.begin(), eatenRow.end(), kEmpty); free != eatenRow.end())
         *free = static_cast<int8_t>(m_table.m_cardCurrent);
-        m_table.m_numCardEat[e] = std::min<int32_t>(m_table.m_numCardEat[e] + 1, static_cast<int32_t>(PhomNewView::kEatenSlots));
-    } else {
-        platform::Log::format("a fourth eaten card at seat %d left out", eater);
-    }
+    else
+        platform::Log::format("a fourth eaten card at seat %d: no slot left for it", eater);
     for (int32_t seat : { discarder, firstSeat }) {
         if (!isSeat(seat))
             continue;
@@ -207,8 +208,11 @@ void PhomTurnEvents::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
         const size_t last = static_cast<size_t>(m_table.m_numberCard[static_cast<size_t>(seat)]) + 1;
         m_table.m_rows.paintMoved(PhomTableRows::makeRow(row.data(), std::min(last, row.size())), seat);
     }
+    // The row holds three cards: a fourth eat, the server's mistake, is counted but
+    // the painting reads no further than the row.
+    const size_t eaten = std::min(static_cast<size_t>(std::max(0, m_table.m_numCardEat[e])), eatenRow.size());
     if (eater != 0)
-        m_table.paintXXXCards(PhomTableRows::makeRow(eatenRow.data(), static_cast<size_t>(m_table.m_numCardEat[e])), eater);
+        m_table.paintXXXCards(PhomTableRows::makeRow(eatenRow.data(), eaten), eater);
     m_table.m_handView.resetUpCard();
     for (int32_t seat = 0; seat < PhomNewView::kSeats; ++seat)
         m_table.paintDiscardRowOf(seat);
@@ -321,8 +325,10 @@ void PhomTurnEvents::onFinish(int32_t score, const std::vector<int32_t>& cardR, 
 {
     m_table.stopGame();
     for (int32_t seat = 0; seat < PhomNewView::kSeats; ++seat) {
-        if (auto label = m_table.lblName(seat))
+        if (auto label = m_table.lblName(seat)) {
             label->setTextColor(platform::Color::white());
+            label->setHidden(false);
+        }
     }
     const auto& list = m_table.players();
     for (size_t index = 0; index < list.size() && index < m_table.m_cardRac.size(); ++index) {
@@ -346,7 +352,7 @@ void PhomTurnEvents::onFinish(int32_t score, const std::vector<int32_t>& cardR, 
         if (seat == 0) {
             m_table.m_handView.takeOff();
         }
-        m_table.m_rows.paintLeftovers(PhomTableRows::makeRow(m_table.m_cardRac[index].data(), m_table.m_cardRac[index].size()), seat, m_table.m_baiPost);
+        m_table.m_rows.paintFired(PhomTableRows::makeRow(m_table.m_cardRac[index].data(), m_table.m_cardRac[index].size()), seat, m_table.m_baiPost);
         if (list[index]->IDDB() == userId && score > 0)
             m_table.showPointWithSeat(seat, std::to_string(score));
     }
@@ -356,13 +362,6 @@ void PhomTurnEvents::onFinish(int32_t score, const std::vector<int32_t>& cardR, 
             m_table.m_seats.showResultMark(winner, 0);
         if (m_table.m_denBai != -1)
             m_table.m_seats.showResultMark(m_table.m_denBai, 3);
-        // The owner's and ready marks wait for the next game: a crown beside the
-        // full hand's mark would read as another win.
-        for (int32_t seat = 0; seat < PhomNewView::kSeats; ++seat) {
-            auto mark = m_table.okMark(seat);
-            if (mark && seat != winner && seat != m_table.m_denBai)
-                mark->setHidden(true);
-        }
         return;
     }
     m_table.setContinue();

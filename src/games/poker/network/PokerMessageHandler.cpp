@@ -7,7 +7,6 @@
 #include "lobby/SharedTableReader.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/OutOfRangeException.h"
 
 namespace {
 
@@ -51,16 +50,11 @@ void readPairsToEnd(transport::Message& message, Ids& first, Ids& second)
     }
 }
 
-// An Int count, then that many Ints. A count the rest of the message cannot hold
-// is refused before anything is read for it.
+// An Int count, then that many Ints; a count below 1 reads none.
 Ids readCountedInts(transport::Message& message, int32_t& count)
 {
     count = message.readInt();
-    const auto remaining = static_cast<int64_t>(message.data().size()) - message.idx();
-    if (count < 0 || int64_t(count) * 4 > remaining)
-        throw transport::OutOfRangeException("a list of " + std::to_string(count) + " amounts");
     Ids values;
-    values.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i)
         values.push_back(message.readInt());
     return values;
@@ -205,11 +199,6 @@ void PokerMessageHandler::onMove(transport::Message& message)
         Cards community;
         for (int i = 0; i < count; ++i)
             community.push_back(readCard(message));
-        // Every card is read, so the players that follow are; a board holds five.
-        if (community.size() > 5) {
-            platform::Log::format("%d community cards: the first five kept", count);
-            community.resize(5);
-        }
         Ids users, stacks, odds;
         while (message.available()) {
             users.push_back(message.readInt());

@@ -58,11 +58,8 @@ public:
     // Every seat's cards and the community cards go, ready for a new hand.
     void removeAllCards();
 
-    void cancelAll()
-    {
-        m_calls.cancelAll();
-        m_parked.clear();
-    }
+    // The cards kept off the table for players of a table left behind.
+    void forgetParkedCards() { m_parked.clear(); }
 
 private:
     // Where a seat's hole card lies: the user's at his card place, another

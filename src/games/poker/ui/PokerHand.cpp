@@ -173,10 +173,7 @@ void PokerHand::start(const PokerScreen::Start& start)
         if (!entry->isEmpty())
             m_roundLevel = std::max(m_roundLevel, entry->playerMoney());
     }
-    // The small blind, or the amount the first player must call when that is
-    // more: the whole big blind for a player who put nothing in.
-    auto first = m_table.seats().playing(start.firstUserID);
-    m_pokerMoney = first ? std::max(m, m_roundLevel - std::max(0, first->playerMoney())) : m;
+    m_pokerMoney = m;
     handleMenu(start.firstUserID);
 
     for (const auto& entry : m_table.seats().playingPlayers()) {

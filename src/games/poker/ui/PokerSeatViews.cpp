@@ -119,9 +119,8 @@ void PokerSeatViews::drawMoneyOfPlayer(const Entry& entry)
     if (!widgets.btnSeat)
         return;
     if (entry->playerMoney() != -1) {
-        // No chips in front of a seat once its bet went to the pot.
         if (widgets.viePlayerMoney)
-            widgets.viePlayerMoney->setHidden(entry->playerMoney() == 0);
+            widgets.viePlayerMoney->setHidden(false);
         if (widgets.lblPlayerMoney)
             showAmount(widgets.viePlayerMoney.get(), *widgets.lblPlayerMoney, PokerAmounts::chipsText(entry->playerMoney()));
     }
@@ -327,9 +326,8 @@ void PokerSeatViews::forgetMarkers()
     m_antes.clear();
 }
 
-void PokerSeatViews::cancelAll()
+void PokerSeatViews::forgetMarks()
 {
-    m_calls.cancelAll();
     forgetMarkers();
     m_ringUser = -1;
 }

@@ -88,7 +88,8 @@ public:
 
     // A new hand names its own dealer, blinds and antes.
     void forgetMarkers();
-    void cancelAll();
+    // Another table is entered: the markers and the turn ring follow nobody.
+    void forgetMarks();
 
 private:
     // A marker's player and the display seat it was put by (-1: none drawn).

@@ -41,7 +41,6 @@ public:
     // Shows the first winner waiting, and the next one kRevealSeconds later.
     void animatedWinner();
 
-    void cancelAll() { m_calls.cancelAll(); }
 
 private:
     void resetCardBoder(const Entry& entry);

@@ -52,17 +52,16 @@ std::string text(std::string_view key) { return Resources::getInstance().textOrE
 constexpr double kGiftSide = 30;
 
 // The k-th gift (from 1, oldest first) of a display seat, from the origin of its
-// turn ring; `laidOut`: placed again rather than arriving. A side seat's row of
-// gifts comes no higher than `lowest`, so that it never covers the buttons
-// along the window's top; the top seat's column starts inside the window.
-platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOut, double lowest)
+// turn ring; `laidOut`: placed again rather than arriving. The top seat's
+// gifts stack downwards, the others' to the right.
+platform::Point giftPlace(int32_t seat, platform::Point ring, int k, bool laidOut)
 {
     const double x = ring.x, y = ring.y, step = 30.0 * k;
     switch (seat) {
-    case 1: return { std::trunc(x - 30 + step), std::trunc(std::max(y - 15, lowest)) };
-    case 2: return { std::trunc(x - 30 + step), std::trunc(std::max(laidOut ? y - 20 : y - 15, lowest)) };
-    case 3: return { std::trunc(x - 15), std::trunc(std::max(y - 20, 2 + kGiftSide / 2 - 30) + step) };
-    default: return { std::trunc(x - 40 + step), std::trunc(std::max(y - 15, lowest)) };
+    case 1: return { std::trunc(x - 30 + step), std::trunc(y - 15) };
+    case 2: return { std::trunc(x - 30 + step), std::trunc(laidOut ? y - 20 : y - 15) };
+    case 3: return { std::trunc(x - 15), std::trunc(y - 20 + step) };
+    default: return { std::trunc(x - 40 + step), std::trunc(y - 15) };
     }
 }
 
@@ -285,13 +284,8 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell) {
+    if (!cell)
         cell = cellChat::loadFromInterface();
-        // The row file's 11-point text is drawn at 12 on the tablet, the least
-        // it reads at there; two lines of it still fit the 32-point row.
-        if (Util::isPad())
-            cell->scaleLabels(12.0 / 11.0);
-    }
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
     if (row < lines.size()) {
@@ -313,7 +307,6 @@ void PokerTableTalk::clickShowChatBoard()
         return;
     const bool shown = board->tag() != 0;
     board->setTag(shown ? 0 : 1);
-    m_table.view().bringSubviewToFront(*board);
     board->setHidden(false);
     platform::View::beginAnimations("showChatBoard");
     platform::View::setAnimationDuration(0.5);
@@ -382,7 +375,7 @@ void PokerTableTalk::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUs
     }
     auto button = std::make_shared<platform::Button>();
     const auto picture = Resources::getInstance().getExistedImageWithKey(itemId);
-    button->setBackgroundImage(picture ? picture : platform::Image::namedOrStandIn("gift.png"));
+    button->setBackgroundImage(picture);
     button->setTag(fromUserId);
     button->addTarget(static_cast<const void*>(&m_table), "clickGiftDetail:",
         [this](platform::Control& sender) { clickGiftDetail(sender.tag()); }, platform::ControlEvent::TouchUpInside);
@@ -392,7 +385,7 @@ void PokerTableTalk::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUs
     const int32_t seat = receiver->playerNewSeat();
     m_giftSeats[toUserId] = seat;
     const platform::Point ring = m_table.seatWidgets(seat).imgTimer->frame().origin;
-    const platform::Point place = giftPlace(seat, ring, static_cast<int>(stack.size()), false, lowestGiftCentre());
+    const platform::Point place = giftPlace(seat, ring, static_cast<int>(stack.size()), false);
     auto giver = m_table.seats().playing(fromUserId);
     auto& seats = m_table.seatViews();
     button->setFrame({ 0, 0, kGiftSide, kGiftSide });
@@ -401,13 +394,6 @@ void PokerTableTalk::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUs
     platform::View::setAnimationDuration(1.0);
     button->setCenter(place);
     platform::View::commitAnimations();
-}
-
-double PokerTableTalk::lowestGiftCentre() const
-{
-    // The chat button stands in the row of buttons along the window's top.
-    const auto& topRow = m_table.btnChatBoard();
-    return topRow ? topRow->frame().maxY() + 2 + kGiftSide / 2 : 0;
 }
 
 void PokerTableTalk::layOutGifts(const Entry& entry)
@@ -419,7 +405,7 @@ void PokerTableTalk::layOutGifts(const Entry& entry)
     m_giftSeats[entry->IDDB()] = entry->playerNewSeat();
     int k = 0;
     for (const auto& button : it->second) {
-        button->setCenter(giftPlace(entry->playerNewSeat(), ring->frame().origin, ++k, true, lowestGiftCentre()));
+        button->setCenter(giftPlace(entry->playerNewSeat(), ring->frame().origin, ++k, true));
         m_table.view().addSubview(button);
     }
 }

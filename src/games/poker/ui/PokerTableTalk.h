@@ -92,7 +92,6 @@ public:
     // The table goes off screen: its chat history, the chat list and every gift go.
     void clearForLeaving();
 
-    void cancelAll() { m_calls.cancelAll(); }
 
 private:
     void showChatAtSeat4();
@@ -101,8 +100,6 @@ private:
     std::vector<std::shared_ptr<CustomLabel>> noticeLabels(platform::ImageView& notice, const platform::Font& font,
         size_t count);
     void layOutGifts(const Entry& entry);
-    // The highest centre a side seat's gift may have: clear of the window's top buttons.
-    double lowestGiftCentre() const;
 
     PokerView& m_table;
     std::vector<std::string> m_chatPlayers;

@@ -256,10 +256,6 @@ void PokerView::viewDidLoad()
         m_tblChat->setDataSource(this);
         m_tblChat->setRowHeight(PokerTableTalk::chatRowHeight());
     }
-    for (int32_t code = 1; code <= 6; ++code) {
-        if (auto button = actionButton(code))
-            button->setTitle(text(PokerSeatViews::statusKey(code)));
-    }
 }
 
 void PokerView::viewWillAppear(bool animated)
@@ -280,10 +276,9 @@ void PokerView::resetView()
     auto* delegate = VuroOnlineAppDelegate::sharedDelegate();
     if (delegate && delegate->lblWindowTitle() && !delegate->lblWindowTitle()->isHidden())
         delegate->stopEvent();
-    m_seatViews.cancelAll();
-    m_boardCards.cancelAll();
-    m_showdown.cancelAll();
-    m_talk.cancelAll();
+    // The last table's players own no marks here; its timed steps run on.
+    m_seatViews.forgetMarks();
+    m_boardCards.forgetParkedCards();
     reset();
     m_isStartGame = false;
     m_isGameEnd = true;

@@ -6,10 +6,8 @@
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "platform/foundation/RandomSource.h"
 #include "platform/ui/AffineTransform.h"
-#include "platform/ui/BasicAnimation.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -164,17 +162,15 @@ void TetrisPainter::effectBouncingView()
 
 void TetrisPainter::effectBouncingNextBlock()
 {
+    platform::View::beginAnimations("bounceNextBlock");
+    platform::View::setAnimationDuration(kPreviewBounceSeconds);
+    platform::View::setAnimationRepeatCount(kPreviewBounces);
     for (const auto& cell : _nextBlockView) {
         const Point place = cell->center();
-        // 10 points lower and back in half a second, ten times over.
-        platform::BasicAnimation bounce;
-        bounce.keyPath = "position";
-        bounce.fromValue = platform::AnimationValue(Point { place.x, place.y + 10 });
-        bounce.toValue = platform::AnimationValue(place);
-        bounce.duration = kPreviewBounceSeconds;
-        bounce.repeatCount = kPreviewBounces;
-        cell->addAnimation(bounce, "bounceNextBlock");
+        cell->setCenter({ place.x, place.y + 10 });
+        cell->setCenter(place);
     }
+    platform::View::commitAnimations();
 }
 
 void TetrisPainter::effectBingo(int row)
@@ -218,17 +214,12 @@ size_t TetrisPainter::flyingBricks() const
 void TetrisPainter::createGauge()
 {
     removeGauge();
-    m_gaugeLayer = std::make_shared<platform::View>(
-        platform::Rect { 0, 0, TetrisGeometry::kWidth, TetrisGeometry::kHeight });
-    m_gaugeLayer->setUserInteractionEnabled(false);
-    m_gaugeLayer->setClipsToBounds(true);
-    m_stage.addSubview(m_gaugeLayer);
     for (auto* part : { &_bom, &_rope }) {
         *part = std::make_shared<platform::ImageView>(picture(part == &_bom ? "tetris_Win.png" : "tetris_Enemy.png"));
         (*part)->setUserInteractionEnabled(false);
         (*part)->setTransform(platform::AffineTransform::scale(kGaugeScale, kGaugeScale));
         (*part)->setCenter(TetrisGeometry::kGaugeCentre);
-        m_gaugeLayer->addSubview(*part);
+        m_stage.addSubview(*part);
     }
 }
 
@@ -247,7 +238,4 @@ void TetrisPainter::removeGauge()
             (*part)->removeFromSuperview();
         part->reset();
     }
-    if (m_gaugeLayer)
-        m_gaugeLayer->removeFromSuperview();
-    m_gaugeLayer.reset();
 }

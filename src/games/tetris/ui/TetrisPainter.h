@@ -86,9 +86,6 @@ private:
     Cells _blockDownView;
     Cells _nextBlockView;
     std::vector<std::weak_ptr<platform::ImageView>> m_bricks;
-    // The gauge's parts lie in a layer over the stage that clips them to it: the
-    // rope hangs below the board for a low opponent and shows only its top.
-    std::shared_ptr<platform::View> m_gaugeLayer;
     std::shared_ptr<platform::ImageView> _bom;
     std::shared_ptr<platform::ImageView> _rope;
 };

@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/common/ui/TwoPlayerColumn.h"
 #include "games/tetris/ui/TetrisGeometry.h"
 #include "games/tetris/ui/TetrisPainter.h"
 #include "platform/foundation/RunLoop.h"
@@ -286,14 +287,8 @@ void TetrisView::addColumnButton(
     const Rect& frame, double captionTop, const char* picture, const char* captionKey, void (TetrisView::*action)(), bool shadow)
 {
     auto column = viewRight();
-    auto button = std::make_shared<platform::Button>(frame);
-    // The pictures are drawn at the tablet's density; the button scales them.
-    button->setBackgroundImage(platform::Image::namedOrStandIn(picture));
-    button->setContentHorizontalAlignment(platform::Button::ContentAlignment::Right);
-    button->setShowsTouchWhenHighlighted(true);
-    button->addTarget(*this, captionKey, [this, action](platform::Control&) { (this->*action)(); },
-        platform::ControlEvent::TouchUpInside);
-    column->addSubview(button);
+    auto button = TwoPlayerColumn::addButton(*column, frame, *this, captionKey, [this, action] { (this->*action)(); });
+    button->setImage(platform::Image::namedOrStandIn(picture));
     auto caption = std::make_shared<platform::Label>(Rect { 0, captionTop, 80, 18 });
     caption->setBackgroundColor(platform::Color::clear());
     caption->setTextAlignment(platform::TextAlignment::Center);

@@ -4,19 +4,24 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
+#include "app/model/Player.h"
 #include "app/Util.h"
 #include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
+#include "games/common/ui/SeatRotation.h"
 #include "games/common/ui/TableIntent.h"
+#include "games/common/ui/TableSeats.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "games/tienlen/rules/CardUtils.h"
 #include "games/tienlen/ui/TienLenTableGeometry.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/InterfaceTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
 
@@ -24,6 +29,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +55,26 @@ TienLenView::TienLenView() : TienLenView("TienLenView") { }
 TienLenView::TienLenView(std::string interfaceName) : GameCardView(std::move(interfaceName)) { }
 
 TienLenView::~TienLenView() = default;
+
+const platform::InterfaceTable& TienLenView::tienLenInterfaceTable()
+{
+    static const platform::InterfaceTable table
+        = platform::InterfaceTable("TienLenView", &GameCardView::gameCardInterfaceTable())
+              .outlet("imgPosition1", &TienLenView::m_imgPosition1).outlet("imgPosition2", &TienLenView::m_imgPosition2)
+              .outlet("imgPosition3", &TienLenView::m_imgPosition3).outlet("imgPosition4", &TienLenView::m_imgPosition4);
+    return table;
+}
+
+std::shared_ptr<platform::ImageView> TienLenView::imgPosition(int32_t place) const
+{
+    switch (place) {
+    case 1: return m_imgPosition1;
+    case 2: return m_imgPosition2;
+    case 3: return m_imgPosition3;
+    case 4: return m_imgPosition4;
+    default: return nullptr;
+    }
+}
 
 // --- the variant's rules ---
 
@@ -94,11 +120,60 @@ void TienLenView::resetView()
 
 // --- seats and the hand ---
 
-void TienLenView::resetSeat()
+namespace {
+
+// A seat shows a mark only for the owner or a ready player, and an emptied
+// seat keeps no mark picture.
+const TableSeats::Look& tienLenSeatLook()
 {
-    GameCardView::resetSeat();
-    // A player who leaves may move the one on turn to another seat.
-    centreTurnBarOnCurrentPlayer();
+    static const TableSeats::Look look { [](std::string_view name) { return platform::Image::namedOrStandIn(name); },
+        true, false, true };
+    return look;
+}
+
+constexpr int32_t kTopSeat = 2;
+
+} // namespace
+
+void TienLenView::setSeatInfoWithSeat(int32_t seat, const std::shared_ptr<Player>& player)
+{
+    unsetSeatInfoWithSeat(seat);
+    if (seat < 0 || seat >= SeatRotation::kDisplaySeats || !player)
+        return;
+    TableSeats::show(seatWidgets(seat), *player, ownerID(), tienLenSeatLook());
+    if (player->IDDB() == currentPlayer())
+        centreTurnBarOnCurrentPlayer();
+}
+
+void TienLenView::unsetSeatInfoWithSeat(int32_t seat)
+{
+    if (seat < 0 || seat >= SeatRotation::kDisplaySeats)
+        return;
+    TableSeats::clear(seatWidgets(seat), tienLenSeatLook(), seat == kTopSeat);
+}
+
+void TienLenView::playerLeaveWithId(int32_t userId)
+{
+    if (auto record = playerWithId(userId)) {
+        record->setName({});
+        record->setExp(0);
+    }
+    GameCardView::playerLeaveWithId(userId);
+}
+
+void TienLenView::resetReady()
+{
+    for (const auto& record : players()) {
+        if (record)
+            record->setIsReady(false);
+    }
+    if (!isGameEnd())
+        return;
+    // A pause in place, not a later call: the leave goes on to hand the table
+    // to its new owner, whose start button must come after this one.
+    platform::RunLoop::main().pause(0.1);
+    setKindOfStart(1);
+    showMainButton(true);
 }
 
 std::shared_ptr<TienLenPlayer> TienLenView::myRecord() const
@@ -482,15 +557,14 @@ void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
     }
 }
 
-// A card flies from `start` to `centre`, under the bubbles and the money
-// texts, and no longer takes touches.
+// A card flies from `start` to `centre`, just below the topmost view and
+// under the bubbles, and no longer takes touches.
 void TienLenView::flyCard(CardView& card, platform::Point start, platform::Point centre)
 {
     card.setCenter(start);
     const size_t below = view().subviews().empty() ? 0 : view().subviews().size() - 1;
     view().insertSubview(card.shared_from_this(), below);
     bringBubblesToFront(4);
-    raiseFlyTexts();
     platform::View::beginAnimations("animate");
     platform::View::setAnimationCurve(platform::AnimationCurve::EaseIn);
     platform::View::setAnimationDuration(0.2);
@@ -775,7 +849,11 @@ void TienLenView::setReadyWithPlayerId(int32_t userId, bool isReady)
             me->setIsReady(isReady);
     }
     Util::callRung();
-    GameCardView::setReadyWithPlayerId(userId, isReady);
+    PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
+    for (const auto& record : players()) {
+        if (record && record->IDDB() == userId)
+            record->setIsReady(isReady);
+    }
     if (userId == signedInUserId()) {
         setKindOfStart(isReady ? 2 : 1);
         showMainButton(true);
@@ -821,6 +899,10 @@ void TienLenView::resetCard(int32_t clearCards)
     createBottomMenu(isMeOwner() ? 1 : 2);
     if (clearCards)
         removeCardViews();
+    for (int32_t place = 1; place <= 4; ++place) {
+        if (auto picture = imgPosition(place))
+            picture->setImage(nullptr);
+    }
     m_currentCardsType = -1;
     m_focusedCardIndex = -1;
     m_selectedCards.clear();
@@ -829,8 +911,4 @@ void TienLenView::resetCard(int32_t clearCards)
     if (auto record = myRecord())
         record->setCards({});
     m_myCardsInGame.clear();
-    for (const auto& record : players()) {
-        if (record)
-            record->setFinishPosition(-1);
-    }
 }

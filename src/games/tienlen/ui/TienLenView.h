@@ -16,7 +16,13 @@
 #include <vector>
 
 class CardView;
+class Player;
 class TienLenPlayer;
+
+namespace platform {
+class ImageView;
+class InterfaceTable;
+} // namespace platform
 
 // The table of southern Tiến lên (game 3): the user's hand with its deal,
 // selection by tap and slide, moving a card inside the hand, playing by drag or
@@ -62,7 +68,10 @@ public:
 
     // --- what the server reports ---
     void setModeWithHas(bool has) override { setIsStartGame(has); }
-    void resetSeat() override;
+    void setSeatInfoWithSeat(int32_t displaySeat, const std::shared_ptr<Player>& player) override;
+    void unsetSeatInfoWithSeat(int32_t displaySeat) override;
+    void resetReady() override;
+    void playerLeaveWithId(int32_t userId) override;
     void startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std::span<const uint8_t> cards) override;
     void moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove) override;
     void skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurrentCards) override;
@@ -95,6 +104,11 @@ public:
     platform::Point endPoint() const { return m_endPoint; }
     // The user's hand in display order; empty without a seat or between deals.
     CardViews myHand() const;
+    // The finishing-place picture of places 1 to 4.
+    std::shared_ptr<platform::ImageView> imgPosition(int32_t place) const;
+
+    static const platform::InterfaceTable& tienLenInterfaceTable();
+    const platform::InterfaceTable& interfaceTable() const override { return tienLenInterfaceTable(); }
 
     static constexpr double kDealStepSeconds = 0.1;
     static constexpr int32_t kDefaultTurnSeconds = 20;
@@ -177,4 +191,5 @@ private:
     bool m_waitToPlayNextSound = false;
     SecondButton m_secondButton = SecondButton::Settings;
     std::shared_ptr<platform::ViewController> m_menuSetup;
+    std::shared_ptr<platform::ImageView> m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4;
 };

@@ -315,7 +315,6 @@ void XiZachView::rutBaiWithCardId(int8_t cardId, int32_t playerId)
         (across ? landing.x : landing.y) += kCardSpacing;
     }
     card->setCenter(landing);
-    raiseButtons();
     if (auto bubble = chatBubble(seat); bubble && bubble->superview() == &view())
         view().bringSubviewToFront(*bubble);
     platform::View::commitAnimations();

@@ -1,13 +1,46 @@
 #include "BaiCaoTableTest.h"
 
 #include "app/UIController.h"
+#include "games/common/ui/BetGameEvents.h"
 #include "games/common/ui/BCCardView.h"
 #include "games/common/ui/DealCursor.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/NavigationController.h"
+#include "support/LogCapture.h"
+#include "transport/NamedException.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
+
+// A hand whose copy fails, as a copy that runs out of memory would.
+struct UncopiableHand {
+    UncopiableHand() = default;
+    UncopiableHand(const UncopiableHand&) { throw transport::NamedException("HandCopyException", "no copy"); }
+};
+
+class UncopiableHandScreen {
+public:
+    virtual ~UncopiableHandScreen() = default;
+    virtual void showCardsWithPlayers(int32_t count, const std::vector<UncopiableHand>& hands) = 0;
+    virtual void playingWithInterval(int8_t interval, int32_t count, const std::vector<UncopiableHand>& hands) = 0;
+};
+
+class UncopiableHandEvents : public BetGameEvents<UncopiableHandScreen, UncopiableHand> {
+public:
+    UncopiableHandEvents() : BetGameEvents(11) { }
+};
+
+TEST(BaiCaoGameOverCopyTest, AGameOverWhoseHandsCannotBeCopiedLogsExceptionColonAndTheName)
+{
+    testing_support::LogCapture log;
+    UncopiableHandEvents events;
+    const std::vector<UncopiableHand> hands(2);
+    EXPECT_NO_THROW(events.onStopGameWithRoomId(1, 2, 2, hands));
+    EXPECT_TRUE(log.contains("Exception: HandCopyException"));
+}
 
 class BaiCaoFaultsTest : public BaiCaoTableTest {
 protected:
@@ -57,11 +90,16 @@ TEST_F(BaiCaoFaultsTest, ANewStartRestartsTheDealAndAResetDropsTheDealUnderWay)
     joinBaiCao();
     deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isDealing(); });
     driver.advance(0.31);
-    // A second start in the middle of the deal deals the new hands whole.
+    const auto dealtBefore = baiCao->cardsOnTable();
+    ASSERT_EQ(dealtBefore.size(), 3u);
+    // A second start in the middle of the deal deals the new hands whole; the
+    // cards dealt before stay where they lie until the table is cleared.
     deliver(startReply({ 1, 2, 3 }), [&] { return baiCao->cardsAtSeat(0)[0]->cardID() == 1; });
     waitForDeal();
     EXPECT_TRUE(everyCardDealt());
-    EXPECT_EQ(baiCao->cardsOnTable().size(), 9u);
+    EXPECT_EQ(baiCao->cardsOnTable().size(), 9u + dealtBefore.size());
+    for (const auto& card : dealtBefore)
+        EXPECT_EQ(card->superview(), &baiCao->view());
 
     // A join in the middle of a deal leaves no step behind.
     deliver(startReply({ 5, 6, 7 }), [&] { return baiCao->cardsAtSeat(0)[0]->cardID() == 5; });
@@ -72,6 +110,38 @@ TEST_F(BaiCaoFaultsTest, ANewStartRestartsTheDealAndAResetDropsTheDealUnderWay)
     EXPECT_FALSE(baiCao->isDealing());
     driver.advance(2.0);
     EXPECT_TRUE(baiCao->cardsOnTable().empty());
+}
+
+// Each dealt card is put just below the system bubble chat4; the deal moves
+// none of the table's other widgets (only the bubble of the seat dealt to is
+// brought to the front).
+TEST_F(BaiCaoFaultsTest, EachDealtCardLiesBelowTheSystemBubbleAndTheWidgetsKeepTheirOrder)
+{
+    joinBaiCao();
+    const auto widgets = [&] {
+        std::vector<const platform::View*> order;
+        for (const auto& view : baiCao->view().subviews()) {
+            bool bubble = false;
+            for (int32_t seat = 0; seat <= 4; ++seat)
+                bubble = bubble || view == baiCao->chatBubble(seat);
+            if (!bubble && !dynamic_cast<const BCCardView*>(view.get()))
+                order.push_back(view.get());
+        }
+        return order;
+    };
+    const auto before = widgets();
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isDealing(); });
+    waitForDeal();
+    EXPECT_EQ(widgets(), before);
+    const auto& views = baiCao->view().subviews();
+    const auto indexOf = [&](const platform::View* view) {
+        return std::find_if(views.begin(), views.end(), [&](const auto& each) { return each.get() == view; }) - views.begin();
+    };
+    const auto system = indexOf(baiCao->chatBubble(4).get());
+    ASSERT_EQ(baiCao->cardsOnTable().size(), 9u);
+    for (const auto& card : baiCao->cardsOnTable())
+        EXPECT_LT(indexOf(card.get()), system);
+    EXPECT_EQ(indexOf(baiCao->cardsOnTable().back().get()), system - 1);
 }
 
 TEST_F(BaiCaoFaultsTest, APlayerWhoSitsDownDuringTheDealHasNoCardsAndIsSkipped)

@@ -8,6 +8,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 
 #include <algorithm>
 #include <string>
@@ -69,6 +70,28 @@ TEST_F(BaiCaoTableFlowTest, BetweenGamesTheTopSeatsStandAboveTheTablesRailOnTheP
             baiCao->lblName(seat)->frame(), baiCao->lblMoney(seat)->frame() };
         for (const auto& frame : frames)
             EXPECT_LE(frame.maxY(), 65) << frame.minX() << "," << frame.minY() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
+// On the phone the top buttons take the whole strip above the left hand (its
+// top card from y 24) and left of the top hand (x 155 and on, kept 6 clear),
+// and the toolbar icons are 28 points square beside the user's seat.
+TEST_F(BaiCaoTableFlowTest, ThePhonesTopButtonsFillTheirStripAndTheIconsAre28PointsSquare)
+{
+    joinBaiCao();
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+        SCOPED_TRACE(name);
+        const platform::Rect frame = baiCao->outletNamed(name)->frame();
+        EXPECT_EQ(frame.minY(), 0);
+        EXPECT_EQ(frame.height(), 22);
+        EXPECT_LE(frame.maxX(), 149);
+    }
+    for (const char* name : { "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
+        SCOPED_TRACE(name);
+        const platform::Rect frame = baiCao->outletNamed(name)->frame();
+        EXPECT_EQ(frame.size, (platform::Size { 28, 28 }));
+        EXPECT_GE(frame.minY(), 288);
+        EXPECT_LE(frame.maxX(), baiCao->btnStart()->frame().minX());
     }
 }
 

@@ -73,6 +73,8 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(startTitle(), text("VURO_pleaseWait"));
 
     soundsPlayed();
+    // The stake keeps its font through the game; only its place changes.
+    table->btnCuoc()->titleLabel().setFont(platform::Font::systemFont(9));
     startGame(kMe, 20000);
     EXPECT_EQ(table->interval(), 20);
     EXPECT_EQ(table->dieTime(), 19);
@@ -83,8 +85,13 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(table->okMark(0)->image(), table->board()->imgX());
     EXPECT_FALSE(table->okMark(0)->isHidden());
     EXPECT_EQ(table->okMark(2)->image(), table->board()->imgO());
-    driver.advance(0.6);
-    EXPECT_EQ(table->btnCuoc()->frame(), table->btnStart()->frame());
+    // The stake moves to the start button's place in 0.5 s; the hidden start
+    // button is not written into by the countdown.
+    driver.advance(0.5);
+    EXPECT_EQ(table->btnCuoc()->presentation().frame(), table->btnStart()->frame());
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::systemFont(9));
+    driver.advance(1.0);
+    EXPECT_EQ(startTitle(), text("VURO_pleaseWait"));
 
     // A tap sends the cell; the stone waits for the server.
     tapCell(9, 9);
@@ -143,8 +150,9 @@ TEST_F(CaroGameFlowTest, OwnerZoomsPlaysWinsWithALineAndContinues)
     EXPECT_EQ(startTitle(), upper("VURO_continuee"));
     EXPECT_FALSE(table->btnStart()->isHidden());
     EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
-    driver.advance(1.0);
-    EXPECT_EQ(table->btnCuoc()->frame(), CaroView::stakeFrameAfterGame());
+    driver.advance(0.5);
+    EXPECT_EQ(table->btnCuoc()->presentation().frame(), CaroView::stakeFrameAfterGame());
+    EXPECT_EQ(table->btnCuoc()->titleLabel().font(), platform::Font::systemFont(9));
     // The finished board stays until continue, which empties it.
     EXPECT_EQ(table->board()->totalMovedCells(), 3);
     driver.tap(*table->btnStart());

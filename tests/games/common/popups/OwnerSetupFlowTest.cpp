@@ -207,19 +207,19 @@ TEST_F(OwnerSetupFlowTest, LeavingAtOnceShowsTheWindowTitleAgain)
 }
 
 // The set-up popups, the game menu and the two board entries offer their own
-// choices and no cancel or close button.
+// choices and nothing that closes them: no cancel or close button, no backdrop
+// or strip beside the plate that closes on a tap.
 TEST_F(OwnerSetupFlowTest, EachPopupOffersItsOwnChoicesAndNoCancelButton)
 {
-    // Each popup's titled buttons, and how many of its controls close it: the
-    // set-up popups' backdrop and the two strips beside their plate.
+    // Each popup's titled buttons, and how many of its controls close it.
     const struct {
         const char* name;
         std::multiset<std::string> keys;
         int closers;
     } popups[] = {
-        {"menuSetup", {"VURO_setMoney", "VURO_setNumPlayers", "VURO_setPass"}, 3},
-        {"menuSoNguoi", {"VURO_player_4", "VURO_player_3", "VURO_solo"}, 3},
-        {"menuSpeed", {"VURO_setFaster", "VURO_setNormal", "VURO_setSlower"}, 3},
+        {"menuSetup", {"VURO_setMoney", "VURO_setNumPlayers", "VURO_setPass"}, 0},
+        {"menuSoNguoi", {"VURO_player_4", "VURO_player_3", "VURO_solo"}, 0},
+        {"menuSpeed", {"VURO_setFaster", "VURO_setNormal", "VURO_setSlower"}, 0},
         {"menuGame", {"VURO_JoinBoard", "VURO_playNow", "VURO_IntoBoard", "VURO_strongest", "VURO_richest"}, 0},
         {"IntoBoard", {"VURO_OK"}, 0},
         {"PasswordIntoBoard", {"VURO_OK"}, 0},

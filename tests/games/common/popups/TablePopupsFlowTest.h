@@ -4,6 +4,8 @@
 #include "app/UIController.h"
 #include "app/model/Player.h"
 #include "games/common/ui/GameCardView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/InterfaceTable.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TwoPlayerTableOperations.h"
 #include "lobby/GlobalLogicHandler.h"
@@ -40,6 +42,17 @@ public:
     bool showsStake() const override { return testing_support::StandInCardRules::showsStake(); }
     bool skipsWhenTimeRunsOut() const override { return testing_support::StandInCardRules::skipsWhenTimeRunsOut(); }
     bool sendsLeaveAfterGame() const override { return testing_support::StandInCardRules::sendsLeaveAfterGame(); }
+
+    // The Tiến lên layout it is made from also names the finishing-place pictures.
+    const platform::InterfaceTable& interfaceTable() const override
+    {
+        static const platform::InterfaceTable table
+            = platform::InterfaceTable("PopupCardTable", &GameCardView::gameCardInterfaceTable())
+                  .outlet("imgPosition1", &PopupCardTable::imgPosition1).outlet("imgPosition2", &PopupCardTable::imgPosition2)
+                  .outlet("imgPosition3", &PopupCardTable::imgPosition3).outlet("imgPosition4", &PopupCardTable::imgPosition4);
+        return table;
+    }
+    std::shared_ptr<platform::ImageView> imgPosition1, imgPosition2, imgPosition3, imgPosition4;
 };
 
 // A two-player table with only what the popups read: seats, owner, room and

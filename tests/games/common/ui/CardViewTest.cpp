@@ -5,6 +5,8 @@
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "platform/foundation/DeviceInfo.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Size.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +67,31 @@ TEST_F(CardViewTest, AnAceLowCardShowsTheFaceOfTheSameCardOrTheBack)
 
 // A card is a plain rectangle: its outline (the Poker winner's, a Phom set's at
 // the deal) runs along its edges; only the Phom sets' later borders round it.
+// Before system 5.0 a card turns as it shows its face: a Ba cây card from half
+// a turn back to flat, a Xì dách card about its upright axis from flat away,
+// then lifted by its width; from 5.0 on the face shows at once.
+TEST_F(CardViewTest, ACardShownBeforeSystemFiveTurnsAsItsGameTurnsIt)
+{
+    struct Case {
+        const char* version;
+        bool isBaiCao;
+        std::vector<std::string> animations;
+    };
+    for (const Case& c : { Case { "4.3", true, { "rotate" } }, Case { "4.3", false, { "rotate", "zPosition" } },
+             Case { "5.0", true, {} }, Case { "5.0", false, {} } }) {
+        platform::UserDefaults::standardUserDefaults().setString(c.version, platform::DeviceInfo::systemVersionKey);
+        BCCardView card(-1, true, 7, c.isBaiCao);
+        card.turnFaceUp(17);
+        SCOPED_TRACE(std::string(c.version) + (c.isBaiCao ? " Ba cay" : " Xi dach"));
+        EXPECT_TRUE(card.showsFace());
+        EXPECT_EQ(card.animationKeys(), c.animations);
+        if (c.animations.empty())
+            continue;
+        advance(BCCardView::kTurnSeconds / 2);
+        EXPECT_FALSE(card.presentation().transform.isAffine());
+    }
+}
+
 TEST_F(CardViewTest, ACardViewHasSquareCorners)
 {
     EXPECT_EQ(CardView(5).cornerRadius(), 0);

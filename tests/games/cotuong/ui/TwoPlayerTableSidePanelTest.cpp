@@ -157,7 +157,7 @@ TEST_F(TwoPlayerTableSidePanelTest, InAGameTheStakeTitleIsTwelvePointOnTheTablet
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
-// Which bubble a chat line takes: the table's own rule (a seated id is the
+// Which bubble a chat line takes: the table's own rule (an id of an entry is the
 // opponent, anything else the middle) and the chess table's (an id below 1 is the
 // middle, any other id the opponent).
 TEST_F(TwoPlayerTableSidePanelTest, EachChatRuleChoosesItsBubble)
@@ -179,6 +179,12 @@ TEST_F(TwoPlayerTableSidePanelTest, EachChatRuleChoosesItsBubble)
             table->onChatFromWithId(c.id, {}, line);
         EXPECT_EQ(bubbleText(c.bubble), line);
     }
+
+    // An empty seat's entry holds the id -1: a line from -1 is that seat's.
+    table->getPlayerWithID(kAnna)->setIDDB(-1);
+    driver.advance(7.0);
+    table->onChatFromWithId(-1, {}, "line -1");
+    EXPECT_EQ(bubbleText(1), "line -1");
 }
 
 // A fifth gift pushes the oldest out; the others move up one place and the new

@@ -218,18 +218,22 @@ TEST_F(CoVuaBoardTest, SquareCodesAreFileAndRankFromWhitesSide)
     }
 }
 
-TEST_F(CoVuaBoardTest, AMoveWithASquareOffTheBoardIsLoggedAndDropped)
+// The turn passes as for any move; only the board, which the squares would
+// index outside, is left as it was.
+TEST_F(CoVuaBoardTest, AMoveWithASquareOffTheBoardPassesTheTurnAndLeavesTheBoard)
 {
     testing_support::LogCapture log;
     startAsWhite();
     board.setGameFlipped(true);
     board.setTurn(-1);
     EXPECT_FALSE(board.moveWithWho(kMe, 41, 98, kOpponent).has_value());
-    EXPECT_FALSE(board.moveWithWho(kMe, -3, 43, kOpponent).has_value());
-    EXPECT_TRUE(log.contains("chess move dropped, square off the board: 41 98"));
-    EXPECT_EQ(board.turn(), -1);
-    EXPECT_EQ(board.pieceAt(6, 4), 11);
+    EXPECT_EQ(board.turn(), kOpponent);
     EXPECT_TRUE(board.gameFlipped());
+    EXPECT_FALSE(board.moveWithWho(kOpponent, -3, 43, kMe).has_value());
+    EXPECT_TRUE(log.contains("chess move dropped, square off the board: 41 98"));
+    EXPECT_EQ(board.turn(), kMe);
+    EXPECT_FALSE(board.gameFlipped());
+    EXPECT_EQ(board.pieceAt(6, 4), 11);
 }
 
 TEST_F(CoVuaBoardTest, ServerMovesUpdateTheBoardTurnAndCastlingMemory)
@@ -341,42 +345,38 @@ TEST_F(CoVuaBoardTest, PromotionPutsThePieceTheServerNamesOnTheTarget)
     EXPECT_EQ(board.pieceAt(6, 2), 22);
 }
 
-TEST_F(CoVuaBoardTest, AMoveFromAnEmptySquareIsLoggedAndDroppedPromotionOrNot)
+// The server's move is played as it says, whatever stands on its squares: from
+// an empty square the target is emptied (or, after a promotion notice, takes
+// the promoted piece), and a piece moved onto its own square leaves it empty.
+TEST_F(CoVuaBoardTest, AMoveFromAnEmptySquareOrOntoItsOwnIsPlayedAsTheServerSaysIt)
 {
-    testing_support::LogCapture log;
-    startAsWhite();
-    place(board, {"....k...", "......P.", "........", "........", "........", "........", "..p.....", "....K..."});
-    board.setTurn(kOpponent);
-    const auto squares = [&] {
-        std::vector<int8_t> codes;
-        for (int row = 0; row < 8; ++row)
-            for (int column = 0; column < 8; ++column)
-                codes.push_back(board.pieceAt(row, column));
-        return codes;
+    const struct {
+        const char* name;
+        int32_t from, to;
+        bool promoting;
+        int8_t target;
+    } cases[] = {
+        { "empty d1 to c2", 30, 21, false, 0 },
+        { "empty d1 to c2 promoting to a queen", 30, 21, true, 25 },
+        { "c2 onto itself", 21, 21, false, 0 },
     };
-    const auto position = squares();
-
-    for (bool promoting : {false, true}) {
-        if (promoting) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        startAsWhite();
+        place(board, {"....k...", "......P.", "........", "........", "........", "........", "..p.....", "....K..."});
+        board.setTurn(kOpponent);
+        if (c.promoting) {
             board.fElevate(kOpponent);
             board.setElevateIndex(5);
         }
-        EXPECT_FALSE(board.moveWithWho(kOpponent, 30, 31, kMe).has_value()); // d1 is empty
-        EXPECT_EQ(squares(), position) << "promotion pending: " << promoting;
-        EXPECT_EQ(board.turn(), kOpponent);
+        const auto played = board.moveWithWho(kOpponent, c.from, c.to, kMe);
+        ASSERT_TRUE(played.has_value());
+        EXPECT_EQ(played->promoted, c.promoting);
+        EXPECT_EQ(board.pieceAt(6, 2), c.target); // c2
+        EXPECT_EQ(board.pieceAt(7, 3), 0);        // d1
+        EXPECT_EQ(board.turn(), kMe);
+        EXPECT_FALSE(board.bElevated());
     }
-    EXPECT_TRUE(log.contains("chess move dropped, no piece on its square: 30 31"));
-
-    // Nor does a piece moved onto its own square vanish.
-    EXPECT_FALSE(board.moveWithWho(kOpponent, 21, 21, kMe).has_value());
-    EXPECT_EQ(squares(), position);
-    EXPECT_TRUE(log.contains("chess move dropped, it ends where it starts: 21"));
-
-    // The promotion notice still applies to the real move that follows.
-    auto played = board.moveWithWho(kOpponent, 21, 20, kMe); // c2-c1
-    ASSERT_TRUE(played.has_value());
-    EXPECT_TRUE(played->promoted);
-    EXPECT_EQ(board.pieceAt(7, 2), 25);
 }
 
 TEST_F(CoVuaBoardTest, APromotionWithoutAKnownPieceMovesThePawnUnchanged)

@@ -1,7 +1,10 @@
 #include "CoVuaTableTest.h"
 
 #include "app/DialogKind.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
 
 namespace {
 
@@ -198,6 +201,17 @@ TEST_F(CoVuaGameFlowTest, BlackGuestPromotesThroughThePickerAndWinsOnTime)
     EXPECT_EQ(picker.btnNgua()->currentImage()->name(), "qc_22.png");
     EXPECT_EQ(picker.btnTuong()->currentImage()->name(), "qc_23.png");
     EXPECT_EQ(picker.btnHau()->currentImage()->name(), "qc_25.png");
+    // The four pieces are all it offers: no caption over them.
+    std::vector<const platform::View*> parts {table->pcView()->rootView().get()};
+    while (!parts.empty()) {
+        const platform::View* part = parts.back();
+        parts.pop_back();
+        if (const auto* label = dynamic_cast<const platform::Label*>(part); label && !label->isHidden()
+            && label->superview() && !dynamic_cast<const platform::Button*>(label->superview()))
+            ADD_FAILURE() << "a caption \"" << label->text() << "\"";
+        for (const auto& child : part->subviews())
+            parts.push_back(child.get());
+    }
     driver.tap(*picker.btnNgua());
     EXPECT_EQ(request(C::CS_CHESS_COMMAND), (std::vector<uint8_t> { kRoom, kBoard, 8, 2 }));
     settle(1.0);

@@ -1,19 +1,11 @@
 #include "games/phomMoi/ui/PhomTableGeometry.h"
-#include "platform/ui/Rect.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
-#include <utility>
-#include <vector>
 
 namespace {
 
 using Metrics = PhomTableGeometry::Metrics;
-
-// Each card's set in a row of n cards: one set.
-std::vector<int32_t> oneSet(int32_t n) { return std::vector<int32_t>(static_cast<size_t>(n), 0); }
 
 struct HandCase {
     const char* name;
@@ -58,295 +50,92 @@ struct RowCase {
     int32_t k;
     int32_t n;
     platform::Point discard;
+    platform::Point moved;
     platform::Point laidDown;
 };
 
-// Table cards are 0.55 of the hand's size (33x44 on a phone, 66x88 on a tablet)
-// and lie 12 (22) points apart, each seat's rows in bands beside its seat.
-TEST(PhomTableGeometryTest, EachSeatsRowsLieInBandsBesideTheSeat)
+// Rows are centred on the middle of their side, cards `space` apart (20 on a
+// phone, 40 on a tablet) at the hand's size (60x80, 120x160): the user's
+// discards at y 230 / 557 and sets s lower (250 / 597); the right seat's at
+// x 430 / 924 and 460 / 984; the top seat's at y 20 / 80 (moved rows 20 / 40)
+// and sets at -15; the left seat's at x 50 / 100 and 30 / 60.
+TEST(PhomTableGeometryTest, EachSeatsRowsStandCentredOnTheMiddleOfItsSide)
 {
     const auto phone = PhomTableGeometry::phone();
     const auto tablet = PhomTableGeometry::tablet();
     const RowCase cases[] = {
-        // The user's discards run right from beside his name, above a raised card of
-        // the hand; his sets start right of room for four discards.
-        { "the user's one discard", phone, 0, 0, 1, { 176, 201 }, { 252, 201 } },
-        { "the user's first of four", phone, 0, 0, 4, { 176, 201 }, { 252, 201 } },
-        { "the user's last of four", phone, 0, 3, 4, { 212, 201 }, { 288, 201 } },
-        // The right seat's discards end left of its name, its sets a band lower.
-        { "the right seat's newest", phone, 1, 3, 4, { 375, 107 }, { 371, 155 } },
-        { "the right seat's first", phone, 1, 0, 4, { 339, 107 }, { 335, 155 } },
-        // The top seat's discards and its sets start right of its name (its
-        // discards move when it has sets, below).
-        { "the top seat's first", phone, 2, 0, 4, { 294, 62 }, { 294, 62 } },
-        { "the top seat's last", phone, 2, 3, 4, { 330, 62 }, { 330, 62 } },
-        { "the left seat", phone, 3, 3, 4, { 144, 107 }, { 112, 155 } },
-        { "the user's row on a tablet", tablet, 0, 0, 1, { 329, 500 }, { 493, 500 } },
-        { "the top seat on a tablet", tablet, 2, 0, 1, { 633, 144 }, { 649, 144 } },
-        { "the right seat on a tablet", tablet, 1, 0, 1, { 787, 250 }, { 789, 366 } },
+        { "one card at the bottom", phone, 0, 0, 1, { 240, 230 }, { 240, 230 }, { 240, 250 } },
+        { "the first of four at the bottom", phone, 0, 0, 4, { 200, 230 }, { 200, 230 }, { 200, 250 } },
+        { "the last of four at the bottom", phone, 0, 3, 4, { 260, 230 }, { 260, 230 }, { 260, 250 } },
+        { "the first of four on the right", phone, 1, 0, 4, { 430, 120 }, { 430, 120 }, { 460, 120 } },
+        { "the last of four on the right", phone, 1, 3, 4, { 430, 180 }, { 430, 180 }, { 460, 180 } },
+        { "the first of four at the top", phone, 2, 0, 4, { 280, 20 }, { 280, 20 }, { 280, -15 } },
+        { "the last of four at the top", phone, 2, 3, 4, { 220, 20 }, { 220, 20 }, { 220, -15 } },
+        { "the first of four on the left", phone, 3, 0, 4, { 50, 120 }, { 50, 120 }, { 30, 120 } },
+        { "the first of three on the left", phone, 3, 0, 3, { 50, 140 }, { 50, 140 }, { 30, 140 } },
+        { "the first of four at the bottom, tablet", tablet, 0, 0, 4, { 432, 557 }, { 432, 557 }, { 432, 597 } },
+        { "the last of four on the right, tablet", tablet, 1, 3, 4, { 924, 424 }, { 924, 424 }, { 984, 424 } },
+        { "the first of four at the top, tablet", tablet, 2, 0, 4, { 592, 80 }, { 592, 40 }, { 592, -15 } },
+        { "the first of four on the left, tablet", tablet, 3, 0, 4, { 100, 304 }, { 100, 304 }, { 60, 304 } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n), c.discard);
-        EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, oneSet(c.n)), c.laidDown);
-    }
-    // Two sets of three laid down by the user lie 26 points further apart, clear of each other than
-    // the cards within a set.
-    const std::vector<int32_t> twoSets { 0, 0, 0, 1, 1, 1 };
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 0, twoSets), (platform::Point { 252, 201 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 2, twoSets), (platform::Point { 276, 201 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 3, twoSets), (platform::Point { 314, 201 }));
-    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 0, 5, twoSets), (platform::Point { 338, 201 }));
-    // At the end another seat's sets and leftovers lie as one row beside its
-    // score badge, the leftovers a gap after the sets, closing up rather than
-    // reach the draw pile or the next seat (on the phone in two rows, the
-    // second half a card lower). A set and six leftovers:
-    struct EndCase {
-        const char* name;
-        Metrics metrics;
-        int32_t seat;
-        // The row's outer edges may not pass these.
-        double minLeft;
-        double maxRight;
-        double centreY;
-    };
-    const EndCase ends[] = {
-        // Right of the left seat's badge (which ends at x 52), a little short of the pile (from x 190).
-        { "the left seat", phone, 3, 52, 186, 134 },
-        // Left of the right seat's badge (from x 428), a little past the pile (to x 226).
-        { "the right seat", phone, 1, 230, 428, 134 },
-        // Right of the top seat's money, a gap short of the right seat's result mark (from x 392).
-        { "the top seat", phone, 2, 270, 386, 62 },
-        { "the left seat on a tablet", tablet, 3, 104, 436, 288 },
-        { "the right seat on a tablet", tablet, 1, 520, 920, 288 },
-        { "the top seat on a tablet", tablet, 2, 564, 840, 144 },
-    };
-    for (const auto& c : ends) {
-        SCOPED_TRACE(c.name);
-        const double half = PhomTableGeometry::rowCardWidth(c.metrics) / 2.0;
-        const std::vector<int32_t> groups { 0, 0, 0, 1, 1, 1, 1, 1, 1 };
-        const auto place = [&](int32_t k) { return PhomTableGeometry::leftoverPlace(c.metrics, c.seat, k, groups); };
-        for (int32_t k = 0; k < 9; ++k) {
-            EXPECT_GE(place(k).x - half, c.minLeft);
-            EXPECT_LE(place(k).x + half, c.maxRight);
-        }
-        EXPECT_EQ(place(0).y, c.centreY);
-        // The leftovers begin a gap further on than the cards within a group, or a row lower.
-        if (place(3).y == place(2).y)
-            EXPECT_GT(place(3).x - place(2).x, place(2).x - place(1).x);
-        else
-            EXPECT_GT(place(3).y, place(2).y);
-    }
-    // Once the top seat has cards laid down, its discards hang under its name
-    // right of the draw pile, leaving the room beside its name to its sets; the
-    // other seats' stay where they were.
-    EXPECT_EQ(PhomTableGeometry::discardPlace(phone, 2, 0, 4, false, true), (platform::Point { 252, 107 }));
-    EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, false, true), (platform::Point { 563, 250 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 2, 3, true), (platform::Point { 252, 107 }));
-    for (const int32_t seat : { 0, 1, 3 })
-        EXPECT_EQ(PhomTableGeometry::discardPlace(phone, seat, 1, 4, false, true), PhomTableGeometry::discardPlace(phone, seat, 1, 4));
-    // A row moved by an eat lies where the seat's discards lie.
-    EXPECT_EQ(PhomTableGeometry::discardPlace(tablet, 2, 0, 1, true), PhomTableGeometry::discardPlace(tablet, 2, 0, 1));
-    // An eaten card flies from the first slot of its row.
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 1, 0), (platform::Point { 375, 107 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 3, 2), (platform::Point { 108, 107 }));
-    EXPECT_EQ(PhomTableGeometry::firstSlot(phone, 7, 0), (platform::Point { 240, 160 }));
-}
-
-// Three discards each, as the last round has: the top seat's row shares no
-// column with a side seat's row, so that no two seats' discards stack up and
-// read as one seat's piles.
-TEST(PhomTableGeometryTest, TheTopSeatsDiscardsShareNoColumnWithASideSeats)
-{
-    for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
-        SCOPED_TRACE(m.pad ? "tablet" : "phone");
-        const double half = PhomTableGeometry::rowCardWidth(m) / 2.0;
-        // Before and after the seats lay sets down.
-        for (const bool setsShown : { false, true }) {
-            const auto span = [&](int32_t seat) {
-                return std::pair { PhomTableGeometry::discardPlace(m, seat, 0, 3, false, setsShown).x - half,
-                    PhomTableGeometry::discardPlace(m, seat, 2, 3, false, setsShown).x + half };
-            };
-            const auto top = span(2);
-            for (const int32_t side : { 1, 3 }) {
-                SCOPED_TRACE(side);
-                const auto row = span(side);
-                EXPECT_TRUE(top.second <= row.first || row.second <= top.first)
-                    << "top " << top.first << "-" << top.second << ", side " << row.first << "-" << row.second;
-            }
-        }
+        EXPECT_EQ(PhomTableGeometry::discardPlace(c.metrics, c.seat, c.k, c.n, true), c.moved);
+        EXPECT_EQ(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, c.k, c.n), c.laidDown);
     }
 }
 
-// A full hand shown by a side seat (ten cards in three sets) is the longest
-// laid-down row: it closes its gaps and then its cards rather than reach the
-// draw pile, yet every card stays further on than the one before and the sets
-// stay further apart than the cards within a set.
-TEST(PhomTableGeometryTest, AFullHandBesideTheDrawPileClosesUpAndKeepsClearOfIt)
+// A row of n cards spans (n - 1) * space between its first and last centres:
+// 60 points for four discards on a phone, 200 for eleven cards shown at the end.
+TEST(PhomTableGeometryTest, ARowSpansItsStepsWhateverItsLength)
 {
-    struct Case {
-        const char* name;
-        Metrics metrics;
-        int32_t seat;
-        // The draw pile's edge the row faces, and the least room it keeps from it.
-        double pileEdge;
-        double room;
+    const auto phone = PhomTableGeometry::phone();
+    EXPECT_EQ(PhomTableGeometry::discardPlace(phone, 0, 3, 4).x - PhomTableGeometry::discardPlace(phone, 0, 0, 4).x, 60);
+    EXPECT_EQ(PhomTableGeometry::discardPlace(phone, 1, 10, 11).y - PhomTableGeometry::discardPlace(phone, 1, 0, 11).y, 200);
+    EXPECT_EQ(PhomTableGeometry::laidDownPlace(phone, 2, 0, 12).x - PhomTableGeometry::laidDownPlace(phone, 2, 11, 12).x, 220);
+}
+
+struct SlotCase {
+    const char* name;
+    Metrics metrics;
+    int32_t seat;
+    int32_t discards;
+    platform::Point slot;
+};
+
+// The first slot of a discard row, where an eaten or moved card starts; the right
+// seat's stands a fixed 30 in (420 / 934) where its row takes `space`.
+TEST(PhomTableGeometryTest, TheFirstSlotOfADiscardRow)
+{
+    const auto phone = PhomTableGeometry::phone();
+    const auto tablet = PhomTableGeometry::tablet();
+    const SlotCase cases[] = {
+        { "the bottom's of three", phone, 0, 3, { 220, 230 } },
+        { "the right's of two", phone, 1, 2, { 420, 140 } },
+        { "the top's of four", phone, 2, 4, { 280, 20 } },
+        { "the left's of none", phone, 3, 0, { 50, 160 } },
+        { "no seat", phone, 4, 2, { 240, 160 } },
+        { "the bottom's of one, tablet", tablet, 0, 1, { 512, 557 } },
+        { "the right's of two, tablet", tablet, 1, 2, { 934, 344 } },
+        { "the top's of two, tablet", tablet, 2, 2, { 552, 40 } },
+        { "the left's of two, tablet", tablet, 3, 2, { 100, 344 } },
+        { "no seat, tablet", tablet, -1, 0, { 512, 384 } },
     };
-    const Case cases[] = {
-        { "the right seat on a phone", PhomTableGeometry::phone(), 1, 226, 6 },
-        { "the left seat on a phone", PhomTableGeometry::phone(), 3, 190, 6 },
-        { "the right seat on a tablet", PhomTableGeometry::tablet(), 1, 512, 12 },
-        { "the left seat on a tablet", PhomTableGeometry::tablet(), 3, 436, 12 },
-    };
-    const int32_t groups[] = { 0, 0, 0, 1, 1, 1, 2, 2, 2, 2 };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<int32_t> sets(std::begin(groups), std::end(groups));
-        const double half = PhomTableGeometry::rowCardWidth(c.metrics) / 2.0
-            * PhomTableGeometry::laidDownScale(c.metrics, c.seat, sets) / c.metrics.rowScale;
-        std::vector<double> xs;
-        for (int32_t k = 0; k < 10; ++k)
-            xs.push_back(PhomTableGeometry::laidDownPlace(c.metrics, c.seat, k, sets).x);
-        if (c.seat == 1)
-            EXPECT_GE(xs.front() - half, c.pileEdge + c.room);
-        else
-            EXPECT_LE(xs.back() + half, c.pileEdge - c.room);
-        EXPECT_GE(xs.front() - half, 0);
-        EXPECT_LE(xs.back() + half, c.metrics.width);
-        for (size_t k = 1; k < xs.size(); ++k)
-            EXPECT_GT(xs[k], xs[k - 1]) << "card " << k;
-        EXPECT_GT(xs[3] - xs[2], xs[2] - xs[1]);
-        EXPECT_GT(xs[6] - xs[5], xs[5] - xs[4]);
+        EXPECT_EQ(PhomTableGeometry::firstSlot(c.metrics, c.seat, c.discards), c.slot);
     }
 }
 
-// The fullest rows a game leaves: a winner's ten cards, a seat's leftovers beside
-// its sets; on both sizes every card lies inside the window and no two seats' bands meet.
-TEST(PhomTableGeometryTest, FullRowsStayInsideTheWindowAndApart)
+// The newest discard of the right seat flies in from the right edge at mid
+// height, the top seat's from the top edge, the left seat's from the left edge.
+TEST(PhomTableGeometryTest, TheNewestDiscardFliesInFromItsSeatsEdge)
 {
-    for (const auto& m : { PhomTableGeometry::phone(), PhomTableGeometry::tablet() }) {
-        SCOPED_TRACE(m.pad ? "tablet" : "phone");
-        const double halfW = PhomTableGeometry::rowCardWidth(m) / 2.0;
-        const double halfH = PhomTableGeometry::rowCardHeight(m) / 2.0;
-        struct Box {
-            double left, top, right, bottom;
-        };
-        auto rowBox = [&](auto place, int32_t seat, int32_t n) {
-            const platform::Point first = place(m, seat, 0, n);
-            const platform::Point last = place(m, seat, n - 1, n);
-            return Box { std::min(first.x, last.x) - halfW, first.y - halfH, std::max(first.x, last.x) + halfW,
-                first.y + halfH };
-        };
-        std::vector<Box> boxes;
-        for (int32_t seat = 0; seat < 4; ++seat) {
-            // Leftovers and sets share a seat's ten cards; the sets grow by cards sent onto them.
-            boxes.push_back(rowBox(
-                [](auto... a) { return PhomTableGeometry::discardPlace(a..., false, true); }, seat, 4));
-            boxes.push_back(rowBox(
-                [](const Metrics& mm, int32_t s, int32_t k, int32_t n) {
-                    return PhomTableGeometry::laidDownPlace(mm, s, k, oneSet(n));
-                },
-                seat, 10));
-        }
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_GE(boxes[i].left, 0);
-            EXPECT_GE(boxes[i].top, 0);
-            EXPECT_LE(boxes[i].right, m.width);
-            EXPECT_LE(boxes[i].bottom, m.height);
-            for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const bool apart = boxes[i].right <= boxes[j].left || boxes[j].right <= boxes[i].left
-                    || boxes[i].bottom <= boxes[j].top || boxes[j].bottom <= boxes[i].top;
-                EXPECT_TRUE(apart) << "rows " << i << " and " << j;
-            }
-        }
-    }
-}
-
-// Every card a phone's table shows (discards, laid-down sets, the end rows of
-// the other seats) shows at least 13 points of a 36-point card, its rank and
-// suit whole (laid-down sets drawn smaller where their band is short), and covers no avatar, name, money, score badge, the draw pile, a
-// button or the hand.
-TEST(PhomTableGeometryTest, EveryTableCardReadsOnThePhone)
-{
-    const Metrics m = PhomTableGeometry::phone();
-    const platform::Rect window { 0, 0, 480, 320 };
-    const platform::Rect obstacles[] = {
-        { 0, 0, 480, 36 }, // the toolbar
-        { 12, 42, 40, 40 }, { 12, 84, 60, 25 }, { 12, 112, 40, 16 }, { 17, 145, 30, 30 }, // the left seat
-        { 170, 42, 38, 40 }, { 212, 42, 60, 26 }, { 212, 68, 40, 16 }, // the top seat
-        { 428, 42, 40, 40 }, { 408, 84, 60, 25 }, { 428, 112, 40, 16 }, // the right seat
-        { 12, 180, 40, 40 }, { 56, 182, 70, 42 }, // the user
-        { 190, 119, 36, 47 }, // the draw pile
-        { 392, 195, 78, 30 }, // the main button
-        { 0, 235, 480, 85 }, // the hand
-    };
-    // While cards are sent, before the game's end; and the right seat's result mark at the end.
-    const platform::Rect stopSending { 392, 138, 78, 26 };
-    const platform::Rect resultMark { 392, 42, 34, 38 };
-    const double readable = 13.0 / 36.0;
-    // The frames of a row's cards, each with its centre and width.
-    const auto check = [&](const std::vector<platform::Point>& centres, double width, bool atTheEnd) {
-        const double height = width * m.cardHeight / m.cardWidth;
-        for (size_t k = 0; k < centres.size(); ++k) {
-            SCOPED_TRACE(testing::Message() << "card " << k);
-            const platform::Rect frame { centres[k].x - width / 2, centres[k].y - height / 2, width, height };
-            EXPECT_EQ(window.unionWith(frame), window) << frame.minX() << "," << frame.minY();
-            EXPECT_FALSE(frame.intersects(atTheEnd ? resultMark : stopSending)) << frame.minX() << "," << frame.minY();
-            for (const auto& obstacle : obstacles)
-                EXPECT_FALSE(frame.intersects(obstacle))
-                    << "card at " << frame.minX() << "," << frame.minY() << " covers " << obstacle.minX() << ","
-                    << obstacle.minY();
-            // The next card in the same line leaves this one's rank and suit in view.
-            if (k + 1 < centres.size() && centres[k + 1].y == centres[k].y) {
-                EXPECT_GE(centres[k + 1].x - centres[k].x, width * readable - 0.01);
-            }
-        }
-    };
-    const double width = PhomTableGeometry::rowCardWidth(m);
-    for (int32_t seat = 0; seat < 4; ++seat) {
-        for (const bool setsShown : { false, true }) {
-            for (int32_t n = 1; n <= 4; ++n) {
-                SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << n << " discards");
-                std::vector<platform::Point> centres;
-                for (int32_t k = 0; k < n; ++k)
-                    centres.push_back(PhomTableGeometry::discardPlace(m, seat, k, n, false, setsShown));
-                check(centres, width, false);
-            }
-        }
-        // Sets of three, the last taking what is left over.
-        for (int32_t n = 3; n <= 12; ++n) {
-            SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << n << " cards laid down");
-            std::vector<int32_t> groups;
-            for (int32_t k = 0; k < n; ++k)
-                groups.push_back(std::min(k / 3, n / 3 - 1));
-            std::vector<platform::Point> centres;
-            for (int32_t k = 0; k < n; ++k)
-                centres.push_back(PhomTableGeometry::laidDownPlace(m, seat, k, groups));
-            const double scaled = width * PhomTableGeometry::laidDownScale(m, seat, groups) / m.rowScale;
-            check(centres, scaled, false);
-            // Three sets and a card sent: drawn smaller, if at all, no less than 0.7 of the table's size.
-            if (n <= 10) {
-                EXPECT_GE(scaled, 0.7 * width);
-            }
-        }
-        if (seat == 0)
-            continue;
-        // At the end: up to three sets, then the leftovers, up to twelve cards.
-        for (int32_t sets = 0; sets <= 3; ++sets) {
-            for (int32_t leftovers = sets == 0 ? 1 : 0; 3 * sets + leftovers <= 12; ++leftovers) {
-                SCOPED_TRACE(testing::Message() << "seat " << seat << ", " << sets << " sets and " << leftovers
-                                                << " leftovers");
-                std::vector<int32_t> groups;
-                for (int32_t k = 0; k < 3 * sets + leftovers; ++k)
-                    groups.push_back(std::min(k / 3, sets));
-                std::vector<platform::Point> centres;
-                for (int32_t k = 0; k < static_cast<int32_t>(groups.size()); ++k)
-                    centres.push_back(PhomTableGeometry::leftoverPlace(m, seat, k, groups));
-                check(centres, width, true);
-            }
-        }
-    }
+    const auto phone = PhomTableGeometry::phone();
+    EXPECT_EQ(PhomTableGeometry::discardStart(phone, 1), (platform::Point { 480, 160 }));
+    EXPECT_EQ(PhomTableGeometry::discardStart(phone, 2), (platform::Point { 240, 0 }));
+    EXPECT_EQ(PhomTableGeometry::discardStart(phone, 3), (platform::Point { 0, 160 }));
 }
 
 } // namespace

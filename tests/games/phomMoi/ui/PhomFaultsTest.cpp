@@ -37,15 +37,17 @@ TEST_F(PhomFaultsTest, ServerIndexesAndCountsStayWithinTheirSlots)
     const Case cases[] = {
         { "a discard beyond the four slots of a row",
             [this] { deliverAndSettle(moveReply(kAn, kMe, 32, 4)); },
-            "discard of user 7 at slot 4, outside the row of 4, ignored",
+            "discard of user 7 at slot 4, outside the row of 4, not written",
             [this] {
+                // Only the slot is refused: the turn passes as the discard says.
                 EXPECT_TRUE(table->firedCards(3).empty());
-                EXPECT_EQ(table->currentPlayer(), kAn);
-                EXPECT_FALSE(table->isEatCard());
+                EXPECT_EQ(table->cardShow(3), (std::array<int8_t, 4> { -1, -1, -1, -1 }));
+                EXPECT_EQ(table->currentPlayer(), kMe);
+                EXPECT_TRUE(table->isEatCard());
             } },
         { "a discard at slot 255, read as -1",
             [this] { deliverAndSettle(moveReply(kAn, kMe, 32, -1)); },
-            "discard of user 7 at slot -1, outside the row of 4, ignored",
+            "discard of user 7 at slot -1, outside the row of 4, not written",
             [this] { EXPECT_EQ(table->cardShow(3)[0], -1); } },
         { "a fourth card eaten by one player",
             [this] {
@@ -55,9 +57,11 @@ TEST_F(PhomFaultsTest, ServerIndexesAndCountsStayWithinTheirSlots)
                     deliverAndSettle(tableReply(PhomNewMessageHandler::SC_EAT_CARD).int32(kAn));
                 }
             },
-            "a fourth eaten card at seat 3 left out",
+            "a fourth eaten card at seat 3: no slot left for it",
             [this] {
-                EXPECT_EQ(table->numCardEat(3), 3);
+                // Counted as every eat is, but neither written nor painted past the row.
+                EXPECT_EQ(table->numCardEat(3), 4);
+                EXPECT_EQ(table->phomCards(3).size(), 3u);
                 EXPECT_EQ(table->showCardEat(3), (std::array<int8_t, 3> { 36, 37, 38 }));
             } },
         { "a lay-down of more than twelve cards",
@@ -89,7 +93,12 @@ TEST_F(PhomFaultsTest, ServerIndexesAndCountsStayWithinTheirSlots)
                 deliverAndSettle(tableReply(PhomNewMessageHandler::SC_GET_CARD).int32(kMe).byte(41));
             },
             "card 41 would make a hand of more than 10 cards; left out",
-            [this] { EXPECT_EQ(handIds().size(), 10u); } },
+            [this] {
+                EXPECT_EQ(handIds().size(), 10u);
+                // The turn moves on as the server said: the draw is over, the discard is next.
+                EXPECT_FALSE(table->isEatCard());
+                EXPECT_EQ(mainTitle(), text("VURO_discard"));
+            } },
         { "a running game of five players with long rows",
             [this] {
                 ReplyBytes playing = tableReply(PhomNewMessageHandler::SC_PLAYING);

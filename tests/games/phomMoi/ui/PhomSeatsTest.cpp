@@ -1,19 +1,25 @@
 #include "PhomTableTest.h"
 
+#include "app/model/Player.h"
 #include "games/common/ui/GameController.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
+#include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextStyle.h"
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,14 +98,20 @@ TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
         EXPECT_EQ(table->movingPlayer(), c.moverAfterTimeOut);
         EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
 
-        // The game ends: every seated name shows in white and the blinking stops.
+        // The game stops: the blinking stops where it was; the finish then shows
+        // every name in white.
         deliver(tableReply(PhomNewMessageHandler::SC_DEN_BAI).int32(kCuong).int32(500), [&] { return table->isGameEnd(); });
+        const bool stoppedHidden = table->lblName(c.moverSeat)->isHidden();
         for (int tick = 0; tick < 3; ++tick) {
-            for (int32_t seat : { 0, 2, 3 }) {
-                EXPECT_FALSE(table->lblName(seat)->isHidden()) << "seat " << seat << " tick " << tick;
-                EXPECT_EQ(table->lblName(seat)->textColor(), platform::Color::white());
-            }
+            EXPECT_EQ(table->lblName(c.moverSeat)->isHidden(), stoppedHidden) << "tick " << tick;
+            EXPECT_EQ(table->lblName(c.moverSeat)->textColor(), platform::Color::green());
             driver.advance(1.0);
+        }
+        deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kCuong).int32(0).int32(0).byte(1).byte(44),
+            [&] { return table->cardRac(0)[0] == 44 || table->cardRac(1)[0] == 44 || table->cardRac(2)[0] == 44 || table->cardRac(3)[0] == 44; });
+        for (int32_t seat : { 0, 2, 3 }) {
+            EXPECT_FALSE(table->lblName(seat)->isHidden()) << "seat " << seat;
+            EXPECT_EQ(table->lblName(seat)->textColor(), platform::Color::white());
         }
         driver.navigation()->popToRootViewController(false);
         driver.runUntilIdle();
@@ -171,6 +183,170 @@ TEST_F(PhomSeatsTest, TheTableIsMadeFromThePhomViewFile)
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
+
+// The playing layout moves the table picture (phone only), the names round the
+// draw pile and the stake box; the waiting layout puts the names back where the
+// layout had them, centred. The stake button still takes taps inside its box.
+struct LayoutCase {
+    platform::Device::Idiom idiom;
+    const char* interfaceFile;
+    std::optional<platform::Rect> boardPlaying;
+    std::optional<platform::Rect> boardWaiting;
+    std::array<platform::Point, 4> names;
+    platform::Point stakePlaying;
+    platform::Point stakeWaiting;
+};
+
+class PhomLayoutsTest : public PhomSeatsTest, public testing::WithParamInterface<LayoutCase> {
+protected:
+    ~PhomLayoutsTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+};
+
+TEST_P(PhomLayoutsTest, TheTwoLayoutsPlaceTheTableTheNamesAndTheStakeBox)
+{
+    using platform::TextAlignment;
+    const LayoutCase& c = GetParam();
+    const std::array<TextAlignment, 4> playingAlignments { TextAlignment::Center, TextAlignment::Left,
+        TextAlignment::Center, TextAlignment::Right };
+    platform::Device::setIdiom(c.idiom);
+    joinTable();
+    const platform::Rect layoutBoard = table->imgBoard()->frame();
+    std::array<platform::Point, 4> layoutNames {};
+    for (int32_t seat = 0; seat < 4; ++seat)
+        layoutNames[static_cast<size_t>(seat)] = table->lblName(seat)->center();
+    auto stake = table->viewCuoc();
+    ASSERT_TRUE(stake);
+
+    table->zoomIn();
+    driver.advance(0.65);
+    EXPECT_EQ(table->imgBoard()->frame(), c.boardPlaying.value_or(layoutBoard));
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const auto s = static_cast<size_t>(seat);
+        EXPECT_EQ(table->lblName(seat)->center(), c.names[s]) << "seat " << seat;
+        EXPECT_EQ(table->lblName(seat)->textAlignment(), playingAlignments[s]) << "seat " << seat;
+    }
+    EXPECT_EQ(stake->center(), c.stakePlaying);
+    EXPECT_TRUE(driver.tap(*table->btnCuoc()));
+    driver.advance(1.0);
+
+    table->zoomOut();
+    driver.advance(0.65);
+    EXPECT_EQ(table->imgBoard()->frame(), c.boardWaiting.value_or(layoutBoard));
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(table->lblName(seat)->center(), layoutNames[static_cast<size_t>(seat)]) << "seat " << seat;
+        EXPECT_EQ(table->lblName(seat)->textAlignment(), TextAlignment::Center) << "seat " << seat;
+    }
+    EXPECT_EQ(stake->center(), c.stakeWaiting);
+}
+
+TEST_P(PhomLayoutsTest, TheTableIsMadeFromThePhomViewFile)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    EXPECT_EQ(PhomNewView().interfaceName(), GetParam().interfaceFile);
+}
+
+// Seat 0 is the user's at the bottom, 1 on the right, 2 at the top and 3 on the
+// left, each side seat beside the draw pile's side of the table.
+TEST_P(PhomLayoutsTest, TheFourSeatsStandAtTheBottomRightTopAndLeft)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    std::array<platform::Point, 4> face {};
+    for (int32_t seat = 0; seat < 4; ++seat)
+        face[static_cast<size_t>(seat)] = table->ava(seat)->frame().center();
+    const platform::Point pile = table->outletNamed("imgBaiTi")->frame().center();
+    EXPECT_LT(face[2].y, face[1].y);
+    EXPECT_LT(face[1].y, face[0].y);
+    EXPECT_LT(face[2].y, face[3].y);
+    EXPECT_LT(face[3].y, face[0].y);
+    EXPECT_GT(face[1].x, pile.x);
+    EXPECT_LT(face[3].x, pile.x);
+    EXPECT_GT(face[1].x, face[2].x);
+    EXPECT_LT(face[3].x, face[2].x);
+}
+
+// The turn bar, centred on the draw pile, crosses none of the names the playing
+// layout gathers round the pile.
+TEST_P(PhomLayoutsTest, TheTurnBarCrossesNoPlayingName)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    table->zoomIn();
+    driver.advance(0.65);
+    const platform::Rect bar = table->progressTimer()->frame();
+    EXPECT_EQ(bar.center(), table->outletNamed("imgBaiTi")->frame().center());
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_FALSE(bar.intersects(table->lblName(seat)->frame())) << "seat " << seat;
+}
+
+// The seats, their money and score badges, the buttons round the table and the
+// bottom menu stand clear of the longest rows the table lays: ten cards on each
+// side in the discard, moved-discard and laid-down rows, and a hand of ten with
+// one card raised, in both layouts.
+TEST_P(PhomLayoutsTest, NoRowOfCardsCoversASeatOrAButton)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    const PhomTableGeometry::Metrics m
+        = GetParam().idiom == platform::Device::Idiom::Pad ? PhomTableGeometry::tablet() : PhomTableGeometry::phone();
+    constexpr int32_t kLongest = 10;
+    constexpr double kRaised = 15;
+    const auto cardAt = [&](platform::Point centre) {
+        return platform::Rect { centre.x - m.cardWidth / 2.0, centre.y - m.cardHeight / 2.0,
+            static_cast<double>(m.cardWidth), static_cast<double>(m.cardHeight) };
+    };
+    std::vector<platform::Rect> cards;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (int32_t k = 0; k < kLongest; ++k) {
+            cards.push_back(cardAt(PhomTableGeometry::discardPlace(m, seat, k, kLongest)));
+            cards.push_back(cardAt(PhomTableGeometry::discardPlace(m, seat, k, kLongest, true)));
+            cards.push_back(cardAt(PhomTableGeometry::laidDownPlace(m, seat, k, kLongest)));
+        }
+    }
+    const PhomTableGeometry::HandRow hand = PhomTableGeometry::handRow(m, kLongest);
+    for (int32_t k = 0; k < kLongest; ++k)
+        cards.push_back(cardAt(PhomTableGeometry::handCentre(m, hand, k)).offsetBy(0, -kRaised));
+
+    std::vector<std::string> widgets { "btnExit", "btnNapZel", "btnLotto", "btnInvite", "btnChat", "btnMail",
+        "bottomMenuView", "btnSkip", "btnConfig", "btnStart" };
+    for (const char* seatWidget : { "btnSeat", "ava", "ok", "lblMoney", "btnInfo", "btnPoint" }) {
+        for (int32_t seat = 0; seat < 4; ++seat)
+            widgets.push_back(seatWidget + std::to_string(seat));
+    }
+    for (int32_t position = 1; position <= 4; ++position)
+        widgets.push_back("imgPosition" + std::to_string(position));
+    for (bool playing : { true, false }) {
+        if (playing)
+            table->zoomIn();
+        else
+            table->zoomOut();
+        driver.advance(0.65);
+        for (const auto& name : widgets) {
+            auto widget = table->outletNamed(name);
+            ASSERT_TRUE(widget) << name;
+            const platform::Rect frame = widget->convertRectTo(widget->bounds(), &table->view());
+            const bool covered
+                = std::any_of(cards.begin(), cards.end(), [&](const platform::Rect& card) { return card.intersects(frame); });
+            EXPECT_FALSE(covered) << name << (playing ? " while playing" : " while waiting");
+            // Nor do they meet the stake box or, while playing, the names round the draw pile.
+            std::vector<platform::Rect> placed { table->viewCuoc()->frame() };
+            for (int32_t seat = 0; playing && seat < 4; ++seat)
+                placed.push_back(table->lblName(seat)->frame());
+            for (const auto& other : placed)
+                EXPECT_FALSE(other.intersects(frame)) << name << " meets " << other.origin.x << "," << other.origin.y;
+        }
+        // The names the waiting layout puts back stay off the stake box.
+        for (int32_t seat = 0; !playing && seat < 4; ++seat)
+            EXPECT_FALSE(table->lblName(seat)->frame().intersects(table->viewCuoc()->frame())) << "name " << seat;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PhomLayoutsTest,
+    testing::Values(LayoutCase { platform::Device::Idiom::Phone, "PhomView", platform::Rect { 30, 20, 420, 240 },
+                        platform::Rect { 66, 65, 350, 170 },
+                        { { { 240, 170 }, { 330, 134 }, { 240, 95 }, { 150, 134 } } }, { 57, 20 }, { 240, 150 } },
+        LayoutCase { platform::Device::Idiom::Pad, "PhomView-iPad", std::nullopt, std::nullopt,
+            { { { 510, 440 }, { 680, 350 }, { 510, 260 }, { 340, 350 } } }, { 100, 50 }, { 512, 360 } }));
 
 // A money change paints the player's seat again; the clock picture is put back
 // on the draw pile at every painting of a seat.
@@ -300,6 +476,39 @@ TEST_F(PhomSeatsTest, OnTheTabletGiftsAndMoneyUseTheTablesOwnPlaces)
     ASSERT_TRUE(label && icon);
     EXPECT_EQ(label->center(), (platform::Point { 30, 420 }));
     EXPECT_EQ(icon->center(), (platform::Point { 30, 390 }));
+}
+
+// A player who leaves is emptied in place: no id, no name, no experience, not ready.
+TEST_F(PhomSeatsTest, ALeaversRecordIsEmptiedInPlace)
+{
+    joinTable();
+    const auto& list = table->players();
+    const auto leaver = std::find_if(list.begin(), list.end(), [](const auto& p) { return p && p->IDDB() == kCuong; });
+    ASSERT_NE(leaver, list.end());
+    const std::shared_ptr<Player> record = *leaver;
+    record->setExp(120);
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn),
+        [&] { return record->IDDB() == -1; });
+    EXPECT_EQ(record->name(), "");
+    EXPECT_EQ(record->exp(), 0);
+    EXPECT_FALSE(record->isReady());
+}
+
+// Resetting the ready marks leaves nobody ready, the owner included, and
+// offers the ready title on the main button, shown.
+TEST_F(PhomSeatsTest, ResetReadyLeavesNobodyReadyAndOffersTheReadyTitle)
+{
+    joinTable();
+    ASSERT_TRUE(table->isGameEnd());
+    table->btnStart()->setHidden(true);
+    table->resetReady();
+    for (const auto& record : table->players()) {
+        if (record) {
+            EXPECT_FALSE(record->isReady()) << record->name();
+        }
+    }
+    EXPECT_EQ(mainTitle(), text("VURO_ready"));
+    EXPECT_TRUE(mainButtonShown());
 }
 
 } // namespace

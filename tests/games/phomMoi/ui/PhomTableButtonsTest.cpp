@@ -112,6 +112,8 @@ TEST_F(PhomTableButtonsTest, TheStakeButtonAndTheSetUpStakeEntryOpenTheBetPopupF
 {
     joinAsOwner();
     const auto stakeButton = [&] {
+        // The stake box takes no tap while it moves to its layout's place.
+        driver.advance(0.7);
         EXPECT_TRUE(driver.tap(*table->btnCuoc()));
         driver.advance(1.0);
     };

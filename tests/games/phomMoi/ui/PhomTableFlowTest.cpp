@@ -145,10 +145,10 @@ TEST_F(PhomTableFlowTest, SeatsShowAvatarsAndMoneyInZelAndHideTheEmptyChair)
     }
 }
 
-// Cuong, across the table, discards beside his name, then lays two sets down:
-// the sets take the room beside his name and his discards move under it,
-// right of the draw pile, all on his own side of the table.
-TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
+// The top seat's discards stand at y 20 on a phone, its laid-down sets at y -15,
+// partly above the screen, both centred on the middle and 20 apart, every card
+// at the hand's 60 x 80; laying down leaves the discards where they were.
+TEST_F(PhomTableFlowTest, TheTopSeatsRowsStandAtTheTopEdgeAtTheHandsSize)
 {
     joinTable();
     startGame(kLooseHand);
@@ -158,25 +158,18 @@ TEST_F(PhomTableFlowTest, TheTopSeatsRowsLieOnItsOwnSideOfTheTable)
     deliver(moveReply(kAn, kMe, 33, 1), [&] { return table->currentPlayer() == kMe; });
     deliver(moveReply(kMe, kCuong, 5, 1), [&] { return table->currentPlayer() == kCuong; });
     driver.advance(1.0);
-    const platform::Rect avatar = table->ava(2)->frame();
-    const platform::Rect pile = table->outletNamed("imgBaiTi")->frame();
     ASSERT_EQ(table->firedCards(2).size(), 1U);
     const platform::Rect before = table->firedCards(2).front()->frame();
-    EXPECT_GT(before.minX(), avatar.maxX());
-    EXPECT_LT(before.maxY(), pile.minY());
+    EXPECT_EQ(before, (platform::Rect { 210, -20, 60, 80 }));
     deliver(cardsReply(PhomNewMessageHandler::SC_HA_PHOM, { 36, 37, 38, 0xFF, 40, 41, 42 }),
         [&] { return table->phomCards(2).size() == 6; });
     driver.advance(1.0);
     ASSERT_EQ(table->firedCards(2).size(), 1U);
-    for (const auto& card : table->firedCards(2)) {
-        EXPECT_GT(card->frame().minX(), pile.maxX());
-        EXPECT_GE(card->frame().minY(), avatar.maxY());
-    }
-    for (const auto& card : table->phomCards(2)) {
-        EXPECT_GT(card->frame().minX(), avatar.maxX());
-        EXPECT_LE(card->frame().maxX(), 480);
-        EXPECT_LT(card->frame().maxY(), pile.minY());
-        EXPECT_FALSE(card->frame().intersects(table->firedCards(2).front()->frame()));
+    EXPECT_EQ(table->firedCards(2).front()->frame(), before);
+    const auto& sets = table->phomCards(2);
+    for (size_t k = 0; k < sets.size(); ++k) {
+        EXPECT_EQ(sets[k]->center(), (platform::Point { 240.0 + (3.0 - double(k)) * 20, -15 })) << "card " << k;
+        EXPECT_EQ(sets[k]->frame().size, (platform::Size { 60, 80 })) << "card " << k;
     }
 }
 

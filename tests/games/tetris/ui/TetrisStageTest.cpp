@@ -49,9 +49,15 @@ TEST_F(TetrisStageTest, NothingButTheGameIsShownBesideTheWell)
             for (const auto& text : texts)
                 EXPECT_NE(label->text(), text);
         }
-        if (const auto* picture = dynamic_cast<const platform::ImageView*>(&view); picture && picture->image())
+        if (const auto* picture = dynamic_cast<const platform::ImageView*>(&view); picture && picture->image()) {
             EXPECT_NE(picture->image()->name(), "tetris_bg_side.png");
+        }
     });
+    // The gauge's two pictures lie on the table's view itself, unclipped.
+    ASSERT_TRUE(table->painter()->rope());
+    EXPECT_EQ(table->painter()->rope()->superview(), table->stage().get());
+    EXPECT_EQ(table->painter()->bom()->superview(), table->stage().get());
+    EXPECT_FALSE(table->stage()->clipsToBounds());
 }
 
 // The start title is bold 14, the stake's bold 11, whatever the title's length.

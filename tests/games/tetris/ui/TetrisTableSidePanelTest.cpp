@@ -4,6 +4,7 @@
 #include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/AffineTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentMode.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -134,6 +135,27 @@ TEST_F(TetrisTableSidePanelTest, TheIconColumnStandsAtItsRows)
             EXPECT_FALSE(child->frame().intersects(topUp)) << child->frame().origin.x << "," << child->frame().origin.y;
         }
     }
+}
+
+// The column's icons are their buttons' own pictures, centred and aligned
+// right, drawn at their own size (no stretched background): each fits its button.
+TEST_F(TetrisTableSidePanelTest, TheColumnIconsAreCentredPicturesOfTheirButtons)
+{
+    joinTable(/*annaOwns=*/false);
+    std::vector<std::string> pictures;
+    for (const auto& child : table->viewRight()->subviews()) {
+        const auto* button = dynamic_cast<const platform::Button*>(child.get());
+        if (!button)
+            continue;
+        ASSERT_TRUE(button->currentImage());
+        pictures.push_back(button->currentImage()->name());
+        EXPECT_FALSE(button->currentBackgroundImage());
+        EXPECT_EQ(button->contentMode(), platform::ContentMode::Center);
+        EXPECT_EQ(button->contentHorizontalAlignment(), platform::Button::ContentAlignment::Right);
+        EXPECT_LE(button->currentImage()->size().width, button->frame().size.width);
+        EXPECT_LE(button->currentImage()->size().height, button->frame().size.height);
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string> { "icon-nap-zel.png", "tetris_datmk.png", "tetris_moiban.png" }));
 }
 
 // Every popup is made anew from its upright layout each time; a tap on an

@@ -306,24 +306,36 @@ TEST_F(TienLenTableFlowTest, APlaceIsSaidAfterTheSkipsInThePlayersBubble)
     EXPECT_NE(table->chatPlayers()[0].find(text("VURO_skip")), std::string::npos);
 }
 
-TEST_F(TienLenTableFlowTest, AFlyingAmountStaysOverCardsThatLandWhileItFlies)
+// Each played card goes in just below the topmost view: on the southern table,
+// where the bubbles come to the front after each card, the first card of a pair
+// lies under a flying amount and the second over it; on the northern table,
+// where they do not, both lie under it.
+TEST_F(TienLenTableFlowTest, EachPlayedCardGoesInJustBelowTheTopmostView)
 {
-    joinTable(kSouthern);
-    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kAn), [&] { return table->isStartGame(); });
-    waitForDeal();
-    table->showFlyTextWirhFromId(kMe, -300);
-    deliver(moveReply(kAn, { 4, 8 }, kCuong), [&] { return table->currentCards().size() == 2; });
-    deliver(stopReplyShowing(kCuong, { 0, 1, 2, 5, 6 }), [&] { return table->cardShows().size() == 5; });
-    const auto& subviews = table->view().subviews();
-    std::ptrdiff_t amount = -1;
-    std::ptrdiff_t topCard = -1;
-    for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(subviews.size()); ++i) {
-        const auto& view = subviews[static_cast<size_t>(i)];
-        if (auto label = std::dynamic_pointer_cast<platform::Label>(view); label && label->text() == "-300")
-            amount = i;
-        if (std::dynamic_pointer_cast<CardView>(view))
-            topCard = i;
+    struct Case {
+        int8_t game;
+        bool secondOverAmount;
+    };
+    for (const Case c : { Case { kSouthern, true }, Case { kNorthern, false } }) {
+        SCOPED_TRACE(static_cast<int>(c.game));
+        joinTable(c.game);
+        deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kAn), [&] { return table->isStartGame(); });
+        waitForDeal();
+        table->showFlyTextWirhFromId(kMe, -300);
+        deliver(moveReply(kAn, { 4, 8 }, kCuong), [&] { return table->currentCards().size() == 2; });
+        const auto& subviews = table->view().subviews();
+        const auto indexOf = [&](const std::shared_ptr<platform::View>& wanted) {
+            return std::find(subviews.begin(), subviews.end(), wanted) - subviews.begin();
+        };
+        std::ptrdiff_t amount = -1;
+        for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(subviews.size()); ++i) {
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(subviews[static_cast<size_t>(i)]);
+                label && label->text() == "-300")
+                amount = i;
+        }
+        ASSERT_GE(amount, 0);
+        EXPECT_LT(indexOf(table->currentCards()[0]), amount);
+        EXPECT_EQ(indexOf(table->currentCards()[1]) > amount, c.secondOverAmount);
+        deliver(stopReply(), [&] { return table->isGameEnd(); });
     }
-    ASSERT_GE(amount, 0);
-    EXPECT_GT(amount, topCard);
 }

@@ -72,11 +72,14 @@ TEST_F(XiZachFaultsTest, ANewStartInTheMiddleOfADealDealsTheNewHandsWhole)
     joinXiZach();
     deliver(startReply(kCuong, { 5, 40 }), [&] { return xiZach->isDealing(); });
     driver.advance(0.2);
+    const size_t dealtBefore = xiZach->cardsOnTable().size();
+    ASSERT_EQ(dealtBefore, 2u);
     deliver(startReply(kCuong, { 6, 41 }), [&] { return xiZach->cardsAtSeat(0)[0]->cardID() == 6; });
     waitForDeal();
     EXPECT_EQ(centresAt(0), (std::vector<platform::Point> { { 230, 248 }, { 270, 248 } }));
     EXPECT_EQ(centresAt(3), (std::vector<platform::Point> { { 30, 124 }, { 30, 164 } }));
-    EXPECT_EQ(xiZach->cardsOnTable().size(), 6u);
+    // The cards dealt before the second start stay until the table is cleared.
+    EXPECT_EQ(xiZach->cardsOnTable().size(), 6u + dealtBefore);
 }
 
 TEST_F(XiZachFaultsTest, AJoinReplyOfMoreThanFourSeatsKeepsTheFirstFour)

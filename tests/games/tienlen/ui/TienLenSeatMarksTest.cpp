@@ -1,0 +1,146 @@
+#include "TienLenTableTest.h"
+
+#include "app/model/Player.h"
+#include "lobby/LobbyCommand.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+// Both Tiến lên tables, on both sizes: the marks, avatars and place pictures
+// of the seats, and who is ready after a reset.
+namespace {
+
+using Idiom = platform::Device::Idiom;
+constexpr int8_t kSouthernGame = 3;
+constexpr int8_t kNorthernGame = 12;
+using MarksParam = ::testing::WithParamInterface<std::tuple<int8_t, Idiom>>;
+
+// The size is set before the table's window is made.
+struct MarksSizeFirst {
+    MarksSizeFirst() { platform::Device::setIdiom(std::get<1>(MarksParam::GetParam())); }
+};
+
+class TienLenSeatMarksTest : private MarksSizeFirst, public TienLenTableTest, public MarksParam {
+protected:
+    ~TienLenSeatMarksTest() override { platform::Device::setIdiom(Idiom::Phone); }
+
+    int8_t game() const { return std::get<0>(GetParam()); }
+
+    static std::string pictureOf(const std::shared_ptr<platform::ImageView>& view)
+    {
+        const auto image = view ? view->image() : nullptr;
+        return image ? image->name() : std::string {};
+    }
+};
+
+// A seated player who is neither the owner nor ready has a hidden mark with no
+// picture; the owner's is "boss.png", a ready player's "ready.png".
+TEST_P(TienLenSeatMarksTest, AMarkHasAPictureOnlyForTheOwnerOrAReadyPlayer)
+{
+    joinTable(game(), kMe);
+    const int32_t an = table->getSeatFromID(kAn);
+    EXPECT_EQ(pictureOf(table->okMark(an)), "");
+    EXPECT_TRUE(table->okMark(an)->isHidden());
+    EXPECT_EQ(pictureOf(table->okMark(0)), "boss.png");
+    EXPECT_EQ(pictureOf(table->okMark(table->getSeatFromID(kCuong))), "ready.png");
+    deliver(readyReply(kAn, true), [&] { return !table->okMark(an)->isHidden(); });
+    EXPECT_EQ(pictureOf(table->okMark(an)), "ready.png");
+}
+
+// Clearing a seat takes its mark's picture and hides it; the top seat (2) also
+// loses its avatar's picture, the others keep theirs hidden.
+TEST_P(TienLenSeatMarksTest, ClearingASeatDropsItsMarkPictureAndTheTopSeatsAvatar)
+{
+    joinTable(game());
+    ASSERT_EQ(pictureOf(table->okMark(table->getSeatFromID(kCuong))), "ready.png");
+    for (const int32_t seat : { 0, 2, 3 }) {
+        SCOPED_TRACE(seat);
+        ASSERT_TRUE(table->ava(seat)->image());
+        table->unsetSeatInfoWithSeat(seat);
+        EXPECT_EQ(pictureOf(table->okMark(seat)), "");
+        EXPECT_TRUE(table->okMark(seat)->isHidden());
+        EXPECT_TRUE(table->ava(seat)->isHidden());
+        EXPECT_EQ(table->ava(seat)->image() == nullptr, seat == 2);
+    }
+}
+
+// A player who leaves leaves an empty chair: no id, no name, no experience,
+// not ready.
+TEST_P(TienLenSeatMarksTest, ALeaverLeavesAChairWithNoNameAndNoExperience)
+{
+    joinTable(game());
+    const auto cuong = table->players()[3];
+    ASSERT_EQ(cuong->name(), "cuong");
+    deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_LEAVEBOARD).int32(kCuong).int32(kAn), [&] { return cuong->IDDB() == -1; });
+    EXPECT_EQ(cuong->name(), "");
+    EXPECT_EQ(cuong->exp(), 0);
+    EXPECT_FALSE(cuong->isReady());
+}
+
+// Between games every record becomes unready, the owner's too, and after 0.1 s
+// the main button offers "VURO_ready" and shows, the marks left as they are.
+TEST_P(TienLenSeatMarksTest, AResetBetweenGamesLeavesEveryoneUnreadyAndOffersReadyAfterATenthOfASecond)
+{
+    joinTable(game(), kMe);
+    ASSERT_FALSE(table->okMark(table->getSeatFromID(kCuong))->isHidden());
+    ASSERT_EQ(mainTitle(), text("VURO_start"));
+    table->btnStart()->setHidden(true);
+    const double before = platform::RunLoop::main().clock().now();
+    table->resetReady();
+    EXPECT_NEAR(platform::RunLoop::main().clock().now() - before, 0.1, 1e-9);
+    for (const auto& record : table->players())
+        EXPECT_FALSE(record->isReady()) << record->IDDB();
+    EXPECT_EQ(mainTitle(), text("VURO_ready"));
+    EXPECT_TRUE(mainButtonShown());
+    EXPECT_FALSE(table->okMark(table->getSeatFromID(kCuong))->isHidden());
+}
+
+// During a game a reset only makes the records unready: the main button keeps
+// its title and stays hidden outside the user's turn.
+TEST_P(TienLenSeatMarksTest, AResetDuringAGameLeavesTheMainButtonAlone)
+{
+    joinTable(game(), kMe);
+    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kCuong), [&] { return table->isStartGame(); });
+    waitForDeal();
+    deliver(moveReply(kCuong, { 4 }, kAn), [&] { return !mainButtonShown(); });
+    const std::string title = mainTitle();
+    table->resetReady();
+    EXPECT_EQ(mainTitle(), title);
+    EXPECT_FALSE(mainButtonShown());
+    for (const auto& record : table->players())
+        EXPECT_FALSE(record->isReady()) << record->IDDB();
+}
+
+// The layout carries the four place pictures, and clearing a finished game
+// takes their pictures.
+TEST_P(TienLenSeatMarksTest, ClearingAFinishedGameTakesThePlacePictures)
+{
+    joinTable(game());
+    for (int32_t place = 1; place <= 4; ++place) {
+        ASSERT_TRUE(table->imgPosition(place)) << "imgPosition" << place;
+        table->imgPosition(place)->setImage(platform::Image::namedOrStandIn("p0.png"));
+    }
+    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kCuong), [&] { return table->isStartGame(); });
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+    ASSERT_EQ(mainTitle(), text("VURO_continuee"));
+    tapMainButton();
+    for (int32_t place = 1; place <= 4; ++place)
+        EXPECT_FALSE(table->imgPosition(place)->image()) << "imgPosition" << place;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TienLenSeatMarksTest,
+    ::testing::Combine(::testing::Values(kSouthernGame, kNorthernGame),
+        ::testing::Values(Idiom::Phone, Idiom::Pad)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == kNorthernGame ? "Northern" : "Southern")
+            + (std::get<1>(info.param) == Idiom::Pad ? "Tablet" : "Phone");
+    });
+
+} // namespace
