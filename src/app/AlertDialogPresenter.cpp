@@ -26,7 +26,7 @@ void AlertDialogPresenter::dismissAll()
     m_shown.clear();
     for (auto& [key, entry] : shown) {
         entry.first->setDelegate(nullptr);
-        entry.first->dismissWithClickedButtonIndex(entry.first->cancelButtonIndex(), false);
+        entry.first->dismissWithClickedButtonIndex(entry.first->cancelButtonIndex(), true);
     }
 }
 

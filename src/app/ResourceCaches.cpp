@@ -192,13 +192,13 @@ std::vector<std::shared_ptr<platform::ImageView>> ResourceCaches::sortUIImageVie
     return views;
 }
 
-void ResourceCaches::setItemsOfGift(std::vector<ItemInfo> items, int32_t giftCategoryId, int32_t page)
+void ResourceCaches::setItemsOfGift(ItemsOfCategory items, int32_t giftCategoryId, int32_t page)
 {
     std::lock_guard lock(m_mutex);
     m_dictItemsOfGift[pageKey(giftCategoryId, page)] = std::move(items);
 }
 
-std::optional<std::vector<ItemInfo>> ResourceCaches::getItemsOfGift(int32_t giftCategoryId, int32_t page) const
+std::optional<ItemsOfCategory> ResourceCaches::getItemsOfGift(int32_t giftCategoryId, int32_t page) const
 {
     std::lock_guard lock(m_mutex);
     return lookUp(m_dictItemsOfGift, pageKey(giftCategoryId, page));

@@ -78,8 +78,9 @@ public:
     // The worn parts by tag, lowest first, as they are stacked (the highest in front).
     std::vector<std::shared_ptr<platform::ImageView>> sortUIImageViewList() const;
 
-    void setItemsOfGift(std::vector<ItemInfo> items, int32_t giftCategoryId, int32_t page);
-    std::optional<std::vector<ItemInfo>> getItemsOfGift(int32_t giftCategoryId, int32_t page) const;
+    // A gift page keeps its reply whole, page count included.
+    void setItemsOfGift(ItemsOfCategory items, int32_t giftCategoryId, int32_t page);
+    std::optional<ItemsOfCategory> getItemsOfGift(int32_t giftCategoryId, int32_t page) const;
     // A shop page keeps the page count of its reply ("totalpages"), which the shop
     // reads to lay out a tab it shows from the store.
     void setAvatarsShopList(std::vector<Avatar> avatars, int32_t page, int32_t type, int32_t totalPages = 0);
@@ -114,7 +115,7 @@ private:
     std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfCategory;
     std::map<std::string, int32_t> m_avatarsShopTotalPages;
     std::map<std::string, int32_t> m_itemsOfCategoryTotalPages;
-    std::map<std::string, std::vector<ItemInfo>> m_dictItemsOfGift;
+    std::map<std::string, ItemsOfCategory> m_dictItemsOfGift;
     std::map<int32_t, AvatarDetail> m_dictAvatarDetail;
     std::map<int32_t, UsingAvatar> m_listUsingAvatar;
 };

@@ -11,6 +11,7 @@
 
 #include "platform/foundation/KeyedArchive.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NamedException.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/foundation/UrlOpener.h"
@@ -311,7 +312,7 @@ void UIController::startNilDlg(const std::string& message)
     try {
         getInstance().raise({ 0, message, std::nullopt, std::nullopt });
     } catch (const std::exception& failure) {
-        platform::Log::format("Exception - startNilDlg: %s", failure.what());
+        platform::Log::format("Exception - startNilDlg: %s", platform::NamedException::nameOf(failure).c_str());
     }
 }
 

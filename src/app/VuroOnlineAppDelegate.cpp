@@ -9,6 +9,7 @@
 #include "app/model/Player.h"
 #include "platform/foundation/DeviceInfo.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/NamedException.h"
 #include "platform/foundation/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -289,7 +290,7 @@ void VuroOnlineAppDelegate::didShowViewController(
     try {
         showScreenChange(screen);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", e.what());
+        platform::Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
     }
 }
 

@@ -39,7 +39,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "platform/services/MessageComposer.h"
 #include "transport/MobileClient.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 #include <algorithm>
 #include <cctype>
@@ -315,7 +315,7 @@ void GlobalLogicHandler::showListBoard(const std::vector<Board>& boards)
         grid->setListBoard(boards);
         grid->reloadData();
     } catch (const std::exception& e) {
-        Log::format("exception %s", transport::NamedException::nameOf(e).c_str());
+        Log::format("exception %s", platform::NamedException::nameOf(e).c_str());
     }
     Log::print("show list board");
     grid->hideLoadingScreen();

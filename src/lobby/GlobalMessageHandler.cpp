@@ -20,7 +20,7 @@
 #include "platform/foundation/UserDefaults.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 #include <array>
 #include <exception>
@@ -147,7 +147,7 @@ void GlobalMessageHandler::onMessage(Message& message)
         default: forGame = true; break;
         }
     } catch (const std::exception& e) {
-        Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+        Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
         return;
     } catch (...) {
         Log::print("Exception unknown");

@@ -18,7 +18,7 @@
 #include "platform/services/MessageComposer.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 #include "transport/OutOfRangeException.h"
 
 #include <atomic>
@@ -152,7 +152,7 @@ template <typename WriteFields> void GlobalService::send(int16_t command, WriteF
     try {
         writeFields(message);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception :%s", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("Exception :%s", platform::NamedException::nameOf(e).c_str());
     }
     _session.sendMessage(std::move(message));
 }
@@ -394,7 +394,7 @@ void GlobalService::inviteFriends(const std::string& body, const std::string& to
         message.writeUTF(to);
         message.writeUTF(body);
     } catch (const std::exception& e) {
-        platform::Log::format("\nException: %s\n", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("\nException: %s\n", platform::NamedException::nameOf(e).c_str());
     }
     _session.sendMessage(std::move(message));
 }
@@ -783,7 +783,7 @@ void GlobalService::sendSMSSuccessWithContent(const std::string& content, const 
         message.writeUTF(content);
         message.writeUTF(smsTo);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception: %s", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("Exception: %s", platform::NamedException::nameOf(e).c_str());
     }
     _session.sendMessage(std::move(message));
 }

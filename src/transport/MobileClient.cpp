@@ -5,7 +5,7 @@
 #include "platform/net/SocketStream.h"
 #include "transport/IMessageListener.h"
 #include "transport/MobileClientException.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 #include "transport/TEA.h"
 
 #include <array>
@@ -17,6 +17,7 @@
 namespace transport {
 
 using platform::Log;
+using platform::NamedException;
 using platform::SocketStream;
 
 namespace {

@@ -73,4 +73,19 @@ TEST_F(AlertDialogs, ANewDialogClosesTheOpenOneWithoutItsAction)
     EXPECT_TRUE(fakes.calls.empty());
 }
 
+TEST_F(AlertDialogs, ClosingADialogFadesItOut)
+{
+    UIController::startNilDlg("checking the network");
+    const auto open = window->alerts().front();
+    UIController::closeDialog();
+    EXPECT_EQ(shown(), nullptr) << "a closed dialog still answers";
+    EXPECT_EQ(open->superview(), window.get()) << "the dialog left at once";
+    EXPECT_DOUBLE_EQ(open->presentation().alpha, 1);
+    advance(platform::AlertView::kFadeDuration / 2);
+    EXPECT_GT(open->presentation().alpha, 0);
+    EXPECT_LT(open->presentation().alpha, 1);
+    advance(platform::AlertView::kFadeDuration);
+    EXPECT_EQ(open->superview(), nullptr);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "AppStateTest.h"
 
 #include "app/DialogKind.h"
+#include "app/DialogPresenter.h"
+#include "platform/foundation/NamedException.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +222,20 @@ TEST_F(AppStateTest, DialogOperationsShowTheirButtons)
     EXPECT_EQ(fakes.dismissals, 3);
     UIController::closeDialog();
     EXPECT_EQ(fakes.dismissals, 4);
+}
+
+TEST_F(AppStateTest, AFailureWhileShowingAWaitingNoticeIsLoggedByItsName)
+{
+    class FailingPresenter : public DialogPresenter {
+    public:
+        void present(const Dialog&) override { throw platform::NamedException("NSInternalInconsistencyException", "no window"); }
+        void dismissAll() override {}
+    } failing;
+    UIController::setDialogPresenter(&failing);
+    testing_support::LogCapture log;
+    UIController::startNilDlg("checking the network");
+    UIController::setDialogPresenter(&fakes);
+    EXPECT_TRUE(log.contains("Exception - startNilDlg: NSInternalInconsistencyException"));
 }
 
 TEST_F(AppStateTest, StoringAKindIsLogged)

@@ -1,6 +1,8 @@
 #include "AppStateTest.h"
 
 #include "app/ResourceCaches.h"
+#include "app/model/ItemInfo.h"
+#include "app/model/ItemsOfCategory.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 
@@ -186,7 +188,9 @@ TEST_F(PictureCacheTest, pagesAreCachedForTheRunUnderTheirKeys)
 {
     ItemInfo rose;
     rose.setItemId(5);
-    caches().setItemsOfGift({ rose }, 8, 1);
+    ItemsOfCategory page;
+    page.setItemList({ rose });
+    caches().setItemsOfGift(page, 8, 1);
     EXPECT_TRUE(caches().getItemsOfGift(8, 1));
     EXPECT_FALSE(caches().getItemsOfGift(8, 2));
     EXPECT_FALSE(caches().getItemsOfGift(81, 1)) << "\"8_11\" and \"81_1\" are different pages";

@@ -3,7 +3,7 @@
 #include "lobby/LobbyCommand.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 #include <exception>
 
@@ -29,7 +29,7 @@ void RecordingGameHandler::onMessage(transport::Message& message)
         default: break;
         }
     } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
     }
     // Counted once handled, so a test that waits for the count sees what it did.
     std::lock_guard lock(m_mutex);

@@ -1,5 +1,7 @@
 #include "app/ui/CustomLabel.h"
 
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/LayoutValue.h"
@@ -35,19 +37,30 @@ void CustomLabel::setText(std::string text)
     setNeedsDisplay();
 }
 
+namespace {
+
+// The pictures of a label are drawn smaller than they are and close up behind.
+constexpr double kPictureShrink = 6;
+constexpr double kPictureAdvance = -3;
+// The line the pen is centred on is as tall as an "a" of this system font, whatever the label's font.
+constexpr double kLineFontSize = 14;
+
+} // namespace
+
 std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
 {
-    // The line is centred by the label's own font, so words of any size keep
-    // their accents and descenders inside the label.
-    const EmoticonLine::Style style{0, font(), font()};
-    if (numberOfLines() == 0)
+    if (numberOfLines() == 0) {
+        const EmoticonLine::Style style{0, font(), font(), kPictureShrink, kPictureAdvance};
         return EmoticonLine::layOutWrapped(m_text, m_xDictEmotions, bounds().size.width, style);
+    }
+    const EmoticonLine::Style style{
+        0, platform::Font::systemFont(kLineFontSize), font(), kPictureShrink, kPictureAdvance};
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
 }
 
 double CustomLabel::wrappedHeight(double width) const
 {
-    const EmoticonLine::Style style{0, font(), font()};
+    const EmoticonLine::Style style{0, font(), font(), kPictureShrink, kPictureAdvance};
     const auto pieces = EmoticonLine::layOutWrapped(m_text, m_xDictEmotions, width, style);
     return std::max(1, EmoticonLine::lineCount(pieces)) * EmoticonLine::lineHeight(style);
 }
@@ -63,7 +76,7 @@ double CustomLabel::drawnWidth() const
 void CustomLabel::drawRect(platform::GraphicsContext& context, const Rect& rect)
 {
     context.clearRect(rect);
-    EmoticonLine::draw(context, drawnPieces(), font(), textColor());
+    EmoticonLine::draw(context, drawnPieces(), font(), platform::Color::black());
 }
 
 VURO_REGISTER_VIEW_CLASS(CustomLabel)

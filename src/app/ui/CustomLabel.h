@@ -31,7 +31,7 @@ public:
     void setNumOfEmos(int count) { m_numOfEmos = count; }
 
     // The words and pictures as drawn: from x 0, words in the label's font,
-    // pictures as tall as its letters, on their line.
+    // pictures a little smaller than they are.
     std::vector<EmoticonLine::Piece> drawnPieces() const;
     // How wide the line is drawn, pictures included.
     double drawnWidth() const;

@@ -67,8 +67,8 @@ void CustomTextField::touchesBegan(const platform::Touches&, const platform::Eve
 
 std::vector<EmoticonLine::Piece> CustomTextField::drawnPieces() const
 {
-    const EmoticonLine::Style style{
-        10, platform::Font::systemFont(16), platform::Font::boldSystemFont(16)};
+    // Unlike the label's, the field's pictures keep their size and stand apart.
+    const EmoticonLine::Style style{10, platform::Font::systemFont(16), platform::Font::boldSystemFont(16), 0, 3};
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/TextLayout.h"
 
 #include <algorithm>
@@ -13,17 +14,22 @@
 
 using Kind = EmoticonText::Piece::Kind;
 
-double EmoticonLine::pictureSide(const platform::Font& font) { return std::round(font.pointSize() * 1.15); }
+namespace {
 
-double EmoticonLine::pictureGap(const platform::Font& font) { return std::max(2.0, std::round(font.pointSize() * 0.15)); }
+platform::Size naturalSize(const std::string& name)
+{
+    const auto image = platform::Image::named(name);
+    return image ? image->size() : platform::Size{};
+}
+
+} // namespace
 
 std::vector<EmoticonLine::Piece> EmoticonLine::layOut(
     std::string_view text, const Resources::EmotionTable* table, double viewHeight, const Style& style)
 {
     const auto pieces = table ? EmoticonText::split(text, *table)
                               : std::vector<EmoticonText::Piece>{{Kind::Word, std::string(text)}};
-    const double lineHeight = style.lineFont.sizeOf("a").height;
-    platform::Point pen{style.penX, std::floor((viewHeight - lineHeight) / 2)};
+    platform::Point pen{style.penX, std::floor((viewHeight - lineHeight(style)) / 2)};
     std::vector<Piece> drawn;
     drawn.reserve(pieces.size());
     for (const auto& piece : pieces) {
@@ -32,16 +38,11 @@ std::vector<EmoticonLine::Piece> EmoticonLine::layOut(
             drawn.push_back({Kind::Word, piece.text, {pen, size}});
             pen.x += size.width;
         } else {
-            // As tall as a capital with its descender, its middle on the
-            // middle of the capitals: an emoticon reads as one more letter.
-            // A picture the bundle lacks takes no room.
-            const bool known = platform::Image::named(piece.text) != nullptr;
-            const double side = known ? std::min(pictureSide(style.wordFont), viewHeight) : 0.0;
-            const double baseline = pen.y + style.lineFont.ascender();
-            const double capsMiddle = baseline - 0.36 * style.wordFont.pointSize();
-            const double top = std::clamp(std::round(capsMiddle - side / 2), 0.0, std::max(0.0, viewHeight - side));
-            drawn.push_back({Kind::Picture, piece.text, {{pen.x, top}, {side, side}}});
-            pen.x += known ? side + pictureGap(style.wordFont) : 0.0;
+            const platform::Size natural = naturalSize(piece.text);
+            const platform::Size drawnSize{std::max(0.0, natural.width - style.pictureShrink),
+                std::max(0.0, natural.height - style.pictureShrink)};
+            drawn.push_back({Kind::Picture, piece.text, {pen, drawnSize}});
+            pen.x += natural.width + style.pictureAdvance;
         }
     }
     return drawn;
@@ -111,16 +112,13 @@ std::vector<EmoticonLine::Piece> EmoticonLine::layOutWrapped(
     };
     for (const auto& piece : pieces) {
         if (piece.kind == Kind::Picture) {
-            if (!platform::Image::named(piece.text))
-                continue;
-            const double side = std::min(pictureSide(style.wordFont), height);
+            const platform::Size natural = naturalSize(piece.text);
+            const double side = std::max(0.0, natural.width - style.pictureShrink);
             if (x > 0 && x + side > maxWidth)
                 newLine();
-            const double top = line * height;
-            const double capsMiddle = top + style.lineFont.ascender() - 0.36 * style.wordFont.pointSize();
-            const double y = std::clamp(std::round(capsMiddle - side / 2), top, top + height - side);
-            drawn.push_back({Kind::Picture, piece.text, {{x, y}, {side, side}}, line});
-            x += side + pictureGap(style.wordFont);
+            const double tall = std::max(0.0, natural.height - style.pictureShrink);
+            drawn.push_back({Kind::Picture, piece.text, {{x, line * height + (height - tall) / 2}, {side, tall}}, line});
+            x += natural.width + style.pictureAdvance;
             continue;
         }
         for (const std::string_view run : breakableRuns(piece.text)) {

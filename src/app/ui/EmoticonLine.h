@@ -20,11 +20,16 @@ class EmoticonLine {
 public:
     struct Style {
         double penX = 0;
-        // Font whose "a" gives the line height that centres the pen vertically.
+        // Font whose "a", in whole points, gives the line height that centres
+        // the pen vertically.
         platform::Font lineFont;
-        // Font of the words; the pictures are drawn as tall as its letters
-        // and sit on its baseline.
+        // Font of the words.
         platform::Font wordFont;
+        // A picture is drawn with its top left at the pen, this much narrower
+        // and lower than its natural size, and moves the pen by its natural
+        // width plus `pictureAdvance`.
+        double pictureShrink = 0;
+        double pictureAdvance = 0;
     };
 
     // One word or picture as drawn, in the view's coordinates.
@@ -34,10 +39,6 @@ public:
         platform::Rect frame;
         int line = 0; // from 0, top down
     };
-
-    // The side of an emoticon among words of `font`, and the gap after it.
-    static double pictureSide(const platform::Font& font);
-    static double pictureGap(const platform::Font& font);
 
     // `table` null: the whole text is one word.
     static std::vector<Piece> layOut(

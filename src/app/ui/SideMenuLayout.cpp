@@ -66,11 +66,11 @@ void SideMenuLayout::spread(platform::View& menu, double by)
     }
 }
 
-void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
+void SideMenuLayout::fitToEntries(platform::View& menu, double margin, double above)
 {
     auto* behind = backdrop(menu);
     // The entries in rows from the top: an entry that begins inside the row
-    // above belongs to it (the lottery's icon and caption lie on its button).
+    // above belongs to it (an entry's icon and caption lie on its button).
     std::vector<platform::View*> entries;
     for (const auto& entry : menu.subviews()) {
         if (entry.get() != behind && !entry->isHidden())
@@ -102,13 +102,12 @@ void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
     double bottom = 0;
     for (const Row& row : rows)
         bottom = std::max(bottom, row.bottom);
-    // The first entry sits `margin` below the top, whether the layout put it
-    // lower or flush with the top (the lottery's). The menu hangs from the top
-    // bar and ends `margin` above the window's bottom edge: where its rows do
-    // not fit that room, the gaps between them close up (the entries keep
-    // their size).
+    // The first entry sits `margin` below the room kept at the top, whether the
+    // layout put it lower or higher. The menu hangs from the top bar and ends
+    // `margin` above the window's bottom edge: where its rows do not fit that
+    // room, the gaps between them close up (the entries keep their size).
     platform::Rect frame = menu.frame();
-    const double room = frame.size.height - margin;
+    const double room = frame.size.height - margin - above;
     double squeeze = 1;
     if (bottom - top + 2 * margin > room && lastTop > top) {
         double tightest = 0;
@@ -128,11 +127,11 @@ void SideMenuLayout::fitToEntries(platform::View& menu, double margin)
             if (row.top <= place.minY())
                 rowTop = row.top;
         }
-        place.origin.y = margin + (rowTop - top) * squeeze + (place.minY() - rowTop);
+        place.origin.y = above + margin + (rowTop - top) * squeeze + (place.minY() - rowTop);
         entry->setFrame(place);
     }
     // Never taller than the layout file made it.
-    frame.size.height = std::min(room, height + 2 * margin);
+    frame.size.height = above + std::min(room, height + 2 * margin);
     menu.setFrame(frame);
     if (auto* picture = dynamic_cast<platform::ImageView*>(behind)) {
         picture->setFrame({0, 0, frame.width(), frame.height()});

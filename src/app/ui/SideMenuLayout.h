@@ -26,12 +26,13 @@ public:
     // Makes the entries across the menu (buttons, captions) `by` wider on
     // both sides; the backdrop and the small pictures keep their places.
     static void spread(platform::View& menu, double by);
-    // Moves the visible entries so that the first sits `margin` below the top,
-    // and makes the menu and its backdrop end `margin` below the last; at most
-    // `margin` shorter than the layout file made it (so a menu as tall as the
-    // room under the top bar stops short of the window's edge), the gaps
-    // between entries and then the margins shrinking to fit.
-    static void fitToEntries(platform::View& menu, double margin);
+    // Moves the visible entries so that the first sits `margin` below `above`
+    // (room kept free at the menu's top), and makes the menu and its backdrop
+    // end `margin` below the last; at most `margin` shorter than the layout file
+    // made it (so a menu as tall as the room under the top bar stops short of
+    // the window's edge), the gaps between entries and then the margins
+    // shrinking to fit.
+    static void fitToEntries(platform::View& menu, double margin, double above = 0);
 
     // The menu's backdrop: the picture filling the menu, which stretches by its
     // middle as the menu changes size.

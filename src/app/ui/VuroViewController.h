@@ -2,7 +2,7 @@
 
 #include "app/ShellScreen.h"
 #include "lobby/ILottoPanelScreen.h"
-#include "platform/ui/Color.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/ViewController.h"
 
 #include <memory>
@@ -34,8 +34,6 @@ public:
     const std::shared_ptr<CustomUIActionSheetViewController2>& lottoSubView() const { return m_lottoSubView; }
     void setLottoSubView(std::shared_ptr<CustomUIActionSheetViewController2> panel);
     const std::shared_ptr<platform::Label>& lblLotto() const { return m_lblLotto; }
-    // The shade over the screen behind the open side menu; null while closed.
-    const std::shared_ptr<platform::Button>& menuShade() const { return m_menuShade; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -64,26 +62,24 @@ public:
 
     static constexpr double kMenuDuration = 1.0;
     static constexpr double kSpinnerSize = 50;
-    // The side menu's width in the phone's layout files; the lottery entry is
-    // laid out for it, in proportion on the tablet.
+    // The side menu's width in the phone's layout files; the margins follow it
+    // in proportion on the tablet.
     static constexpr double kPhoneMenuWidth = 120;
     // Above the first entry and below the last, on the phone; in proportion on the tablet.
     static constexpr double kMenuMargin = 8;
-    // The room between two entries of the side menu, in the phone's points.
-    static constexpr double kEntryGap = 6;
-    // The lottery's coin, as a share of its entry's height.
-    static constexpr double kLottoCoinShare = 0.75;
-    static constexpr platform::Color kLottoCaptionColour = platform::Color::rgb(255, 214, 110);
-    static constexpr platform::Color kMenuShade = platform::Color::white(0, 0.6);
+    // The lottery entry, in the menu's own points on both devices: its icon, its
+    // caption below the icon, and the tap area over both.
+    static constexpr platform::Rect kLottoIcon{45, 2, 30, 30};
+    static constexpr platform::Rect kLottoCaption{0, 26, 120, 20};
+    static constexpr platform::Rect kLottoEntry{0, 0, 120, 45};
+    static constexpr double kLottoCaptionSize = 12;
 
 private:
-    void addLottoEntry(double scale);
+    void addLottoEntry();
     void moveMenu(bool open);
-    void shadeBehindMenu(bool open);
     LottoPanel* lottoPanel() const;
 
     std::shared_ptr<platform::View> m_viewMenu;
     std::shared_ptr<CustomUIActionSheetViewController2> m_lottoSubView;
     std::shared_ptr<platform::Label> m_lblLotto;
-    std::shared_ptr<platform::Button> m_menuShade;
 };

@@ -1,6 +1,7 @@
 #include "ShellTest.h"
 
 #include "platform/foundation/DeviceInfo.h"
+#include "platform/foundation/NamedException.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 using platform::Point;
 using platform::Rect;
@@ -345,6 +347,32 @@ TEST_F(AppDelegateTest, ATapOnTheBadgeOpensTheMailboxThatFitsAndMarksEverythingS
         for (const auto& entry : UIController::listMessage())
             EXPECT_TRUE(entry->isSee());
     }
+}
+
+TEST_F(AppDelegateTest, AFailureAfterAScreenChangeIsLoggedByItsName)
+{
+    // A screen whose traits fail once, while the shell adjusts to it after it is shown.
+    class FailingScreen : public PlainScreen {
+    public:
+        ShellTraits shellTraits() const override
+        {
+            if (std::exchange(m_failNext, false))
+                throw platform::NamedException("NSRangeException", "index 3 beyond bounds [0 .. 2]");
+            return PlainScreen::shellTraits();
+        }
+        void viewDidAppear(bool animated) override
+        {
+            PlainScreen::viewDidAppear(animated);
+            m_failNext = true;
+        }
+
+    private:
+        mutable bool m_failNext = false;
+    };
+    launch();
+    testing_support::LogCapture log;
+    push(std::make_shared<FailingScreen>());
+    EXPECT_TRUE(log.contains("Exception NSRangeException"));
 }
 
 TEST_F(AppDelegateTest, GoingToTheBackgroundAndBackOnlyLogs)

@@ -1,6 +1,9 @@
 #include "ShellTest.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/ContentMode.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "transport/MobileClient.h"
@@ -35,45 +38,43 @@ protected:
     }
 };
 
-TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
+// The lottery entry of a side menu, in the menu's own points, the same on the
+// phone and the tablet: the icon, the caption under it and the tap area over
+// both, added last; the screen's own entries stand below it.
+void expectTheLotteryEntry(VuroViewController& screen)
 {
-    auto screen = push(ScreenKind::Main);
-    const auto& entries = screen->viewMenu()->subviews();
-    ASSERT_GE(entries.size(), 4u);
-    auto face = std::dynamic_pointer_cast<platform::ImageView>(entries[entries.size() - 4]);
+    const auto& entries = screen.viewMenu()->subviews();
+    ASSERT_GE(entries.size(), 3u);
     auto icon = std::dynamic_pointer_cast<platform::ImageView>(entries[entries.size() - 3]);
     auto caption = std::dynamic_pointer_cast<platform::Label>(entries[entries.size() - 2]);
     auto button = std::dynamic_pointer_cast<platform::Button>(entries.back());
-    ASSERT_TRUE(face && icon && caption && button);
-    // The entry stands clear of the menu's top rim.
-    const Rect place = button->frame();
-    EXPECT_GT(place.minY(), 0);
-    EXPECT_LE(place.minY(), VuroViewController::kMenuMargin);
-    // It is drawn as the screen's own entries are, as wide and as tall as the
-    // next one, which stands below it.
-    std::shared_ptr<platform::Button> next;
-    for (const auto& entry : entries) {
-        auto own = std::dynamic_pointer_cast<platform::Button>(entry);
-        if (own && own != button && (!next || own->frame().minY() < next->frame().minY()))
-            next = own;
-    }
-    ASSERT_TRUE(next);
-    EXPECT_EQ(face->frame(), place);
-    ASSERT_TRUE(face->image() && next->backgroundImageForState(platform::ControlStates::Normal));
-    EXPECT_EQ(face->image()->name(), next->backgroundImageForState(platform::ControlStates::Normal)->name());
-    EXPECT_EQ(place.minX(), next->frame().minX());
-    EXPECT_EQ(place.size, next->frame().size);
-    EXPECT_GT(next->frame().minY(), place.maxY());
-    // The coin at its left and the caption beside it lie inside it, in one row.
-    EXPECT_EQ(pictureOf(*icon), "icon-lotto.png");
-    EXPECT_TRUE(place.contains(icon->frame().origin) && icon->frame().maxX() <= place.maxX()
-        && icon->frame().maxY() <= place.maxY());
-    EXPECT_GE(caption->frame().minX(), icon->frame().maxX());
-    EXPECT_LE(caption->frame().maxX(), place.maxX());
-    EXPECT_EQ(caption->frame().midY(), icon->frame().midY());
-    EXPECT_LE(caption->textSize().width, caption->frame().width());
+    ASSERT_TRUE(icon && caption && button);
+    EXPECT_EQ(icon->frame(), (Rect{45, 2, 30, 30}));
+    EXPECT_EQ(icon->image() ? icon->image()->name() : "", "icon-lotto.png");
+    EXPECT_EQ(icon->contentMode(), platform::ContentMode::ScaleToFill);
+    EXPECT_EQ(caption, screen.lblLotto());
+    EXPECT_EQ(caption->frame(), (Rect{0, 26, 120, 20}));
     EXPECT_EQ(caption->text(), Resources::getInstance().textOrEmpty("VURO_Lotto"));
     EXPECT_FALSE(caption->text().empty());
+    EXPECT_EQ(caption->font(), platform::Font::systemFont(12));
+    EXPECT_EQ(caption->textColor(), platform::Color::white());
+    EXPECT_EQ(caption->textAlignment(), platform::TextAlignment::Center);
+    EXPECT_EQ(caption->backgroundColor(), platform::Color::clear());
+    EXPECT_EQ(button->frame(), (Rect{0, 0, 120, 45}));
+    EXPECT_TRUE(button->showsTouchWhenHighlighted());
+    EXPECT_EQ(button->currentBackgroundImage(), nullptr) << "a plain button";
+    EXPECT_EQ(button->currentImage(), nullptr) << "a plain button";
+    for (const auto& own : entries) {
+        if (own != icon && own != caption && own != button && own->frame().size != screen.viewMenu()->bounds().size) {
+            EXPECT_GE(own->frame().minY(), 45) << "an entry of the screen under the lottery's";
+        }
+    }
+}
+
+TEST_F(BaseScreenTest, EveryScreenButFourGetsTheLotteryEntryInItsSideMenu)
+{
+    auto screen = push(ScreenKind::Main);
+    expectTheLotteryEntry(*screen);
     ASSERT_TRUE(screen->lottoSubView());
 
     // The sign-in screen itself has none; a screen derived from it has one.
@@ -135,6 +136,23 @@ TEST_F(BaseScreenTest, TheSideMenuSlidesInAndOutOverOneSecond)
     EXPECT_EQ(menuCentre(*screen), (Point{480 + half, middle}));
     EXPECT_EQ(delegate->btnMenu()->tag(), 0);
     EXPECT_EQ(menuPicture(), "show.png");
+}
+
+// Only the top bar's menu button closes the menu, and the screen beside it is
+// not dimmed.
+TEST_F(BaseScreenTest, TheScreenBesideAnOpenMenuKeepsItsLookAndDoesNotCloseIt)
+{
+    // The money screen has no background control of its own that closes the menu.
+    auto screen = push(ScreenKind::Money);
+    ASSERT_TRUE(screen->viewMenu());
+    const size_t views = screen->view().subviews().size();
+    screen->showMenu();
+    advance(1);
+    EXPECT_EQ(screen->view().subviews().size(), views) << "nothing is laid over the screen";
+    driver->tapAt({200, 55});
+    advance(1);
+    EXPECT_EQ(delegate->btnMenu()->tag(), 1);
+    EXPECT_LT(menuCentre(*screen).x, 480);
 }
 
 // The menu is as tall as what it holds, and its captions stay on one line: the
@@ -199,6 +217,12 @@ TEST_F(TabletMenuTest, EveryCaptionHasAirInsideItsButton)
         }
     }
     EXPECT_GE(captions, 5);
+}
+
+TEST_F(TabletMenuTest, TheLotteryEntryKeepsThePhonesPoints)
+{
+    auto main = push(ScreenKind::Main);
+    expectTheLotteryEntry(*main);
 }
 
 TEST_F(BaseScreenTest, LeavingAScreenClosesItsMenuAndResetsTheButton)

@@ -108,6 +108,11 @@ std::optional<PageFailure> ControlReachCheck::check(const platform::Control& con
         return std::nullopt;
     if (shadedBetween(control, *hit))
         return std::nullopt;
+    // An open side menu slides in over the screen's own controls.
+    for (const platform::View* v = hit; v; v = v->superview()) {
+        if (v->outletName() == "viewMenu" && !control.isDescendantOf(*v))
+            return std::nullopt;
+    }
     return PageFailure{kControlCovered, describeView(control), "a touch at its centre goes to " + describeView(*hit)};
 }
 

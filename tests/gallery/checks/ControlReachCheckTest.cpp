@@ -128,5 +128,19 @@ TEST(ControlReachCheck, LeavesControlsUnderAShadeBehindAPanelInFrontOfIt)
     EXPECT_TRUE(ControlReachCheck::check(*tile, *f.window));
 }
 
+TEST(ControlReachCheck, LeavesControlsUnderAnOpenSideMenu)
+{
+    CheckFixture f;
+    auto tile = buttonAt(*f.window, {380, 100, 80, 40}, "Xếp hạng");
+    auto menu = std::make_shared<View>(Rect{360, 30, 120, 290});
+    menu->setBackgroundColor(platform::Color::black());
+    f.window->addSubview(menu);
+    auto entry = buttonAt(*menu, {0, 60, 120, 45}, "Góp ý");
+    EXPECT_TRUE(ControlReachCheck::check(*tile, *f.window)) << "any panel over the tile covers it";
+    menu->setOutletName("viewMenu");
+    EXPECT_FALSE(ControlReachCheck::check(*tile, *f.window));
+    EXPECT_FALSE(ControlReachCheck::check(*entry, *f.window));
+}
+
 } // namespace
 } // namespace gallery

@@ -223,8 +223,10 @@ const GallerySection coVua(41, {
             CoVuaLogicHandler::getInstance().fElevate(kMe);
             driver.advance(1.0);
         },
-            {
-            }},
+        {
+            { "text too small", "Button \"5,000 Zel\"",
+                "during a game the stake button's title is the table's system 10 on both devices", kTabletOnly },
+        } },
     { "CoVuaView", "gameEnd",
         [](Application&, UiDriver& driver) {
             seatAtTable(driver);

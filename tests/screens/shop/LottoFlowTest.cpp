@@ -277,7 +277,9 @@ protected:
         settle();
         panel = std::dynamic_pointer_cast<LottoSubView>(host->lottoSubView());
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(driver.outlet<platform::View>(*panel, "viewStatus")->alpha(), 1.0) << "the status strip faded in";
+        // The host tells the panel only that it will appear: the status strip
+        // stays transparent until a new round blinks it in.
+        EXPECT_EQ(driver.outlet<platform::View>(*panel, "viewStatus")->alpha(), 0.0);
         for (int16_t command : {LobbyCommand::CS_GET_TIME_NEXT_ROUND, LobbyCommand::CS_LOTTO_HISTORY,
                  LobbyCommand::CS_MY_LOTTO_HISTORY})
             ASSERT_TRUE(server.expectRequest(command));

@@ -135,30 +135,25 @@ void menuGift::getItemsWithGift(int32_t categoryId, int32_t page)
     if (page != 0 && m_giftSelected && page >= m_giftSelected->totalPage())
         return;
     if (auto cached = Resources::getInstance().caches().getItemsOfGift(categoryId, page)) {
-        auto items = std::make_shared<ItemsOfCategory>();
-        items->setCategoryId(categoryId);
-        items->setTotalPage(m_totalPages.count(categoryId) ? m_totalPages[categoryId] : 1);
-        items->setItemList(std::move(*cached));
-        m_giftSelected = std::move(items);
+        m_giftSelected = std::make_shared<const ItemsOfCategory>(std::move(*cached));
         updateItemsOfGift();
         return;
     }
-    m_requestedPage[categoryId] = page;
+    m_requestedPages[categoryId].push_back(page);
     GlobalService::getInstance().requestListItemsByGift(15, categoryId, static_cast<int8_t>(page));
 }
 
 void menuGift::onShowItemsWithGift(ItemsOfCategory items)
 {
     const int32_t categoryId = items.categoryId();
-    const auto asked = m_requestedPage.find(categoryId);
-    if (asked == m_requestedPage.end()) {
+    const auto asked = m_requestedPages.find(categoryId);
+    if (asked == m_requestedPages.end() || asked->second.empty()) {
         platform::Log::format("gift items of category %d that were not asked for ignored", categoryId);
         return;
     }
-    const int32_t page = asked->second;
-    m_requestedPage.erase(asked);
-    m_totalPages[categoryId] = items.totalPage();
-    Resources::getInstance().caches().setItemsOfGift(items.itemList(), categoryId, page);
+    const int32_t page = asked->second.front();
+    asked->second.pop_front();
+    Resources::getInstance().caches().setItemsOfGift(items, categoryId, page);
     // An answer for a page or tab the user has moved away from is kept for later
     // and not shown.
     if (categoryId != viewingCategoryId() || page != m_currentPage)

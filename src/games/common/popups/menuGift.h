@@ -6,6 +6,7 @@
 #include "platform/ui/ScrollViewDelegate.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -88,8 +89,7 @@ private:
     bool m_pageControlUsed = false;
     int32_t m_currentPage = 0;
     int32_t m_theSecondInitScrollView = 0;
-    // The page last asked for per category: the answer names its category but
-    // not its page.
-    std::map<int32_t, int32_t> m_requestedPage;
-    std::map<int32_t, int32_t> m_totalPages;
+    // The pages asked for per category, oldest first: an answer names its
+    // category but not its page, and the server answers in the order asked.
+    std::map<int32_t, std::deque<int32_t>> m_requestedPages;
 };

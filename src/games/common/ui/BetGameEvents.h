@@ -3,7 +3,7 @@
 #include "games/common/ui/BetTableEvents.h"
 #include "games/common/ui/CardTableScreen.h"
 #include "platform/foundation/Log.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 #include <cstdint>
 #include <exception>
@@ -43,7 +43,7 @@ public:
                 screen.showCardsWithPlayers(countPlayer, cardsShow);
             });
         } catch (const std::exception& e) {
-            platform::Log::format("Exception: %s", transport::NamedException::nameOf(e).c_str());
+            platform::Log::format("Exception: %s", platform::NamedException::nameOf(e).c_str());
         }
     }
 
@@ -57,7 +57,7 @@ public:
                 screen.playingWithInterval(interval, countPlayer, cards);
             });
         } catch (const std::exception& e) {
-            platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+            platform::Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
         }
     }
 
@@ -73,7 +73,7 @@ protected:
             try {
                 step(table, screen);
             } catch (const std::exception& e) {
-                platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+                platform::Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
             }
         });
     }

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Log.h"
 #include "transport/MobileClient.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 using transport::Message;
 
@@ -13,7 +13,7 @@ void BoardGameService::send(int16_t command, WriteFields&& writeFields)
     try {
         writeFields(message);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception: %s", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("Exception: %s", platform::NamedException::nameOf(e).c_str());
     }
     session.sendMessage(std::move(message));
 }

@@ -62,6 +62,6 @@ void CardSeatMarks::hideButtonsOfTheSeated(bool hidden) const
 {
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         if (auto button = m_seats.buttonOf(seat))
-            button->setUserInteractionEnabled(!(hidden && m_seats.occupied(seat)));
+            button->setHidden(hidden && m_seats.occupied(seat));
     }
 }

@@ -37,8 +37,7 @@ public:
     void clearInvitations();
     // Whether the seat's button offers an invitation now (says one).
     bool invites(int32_t seat) const;
-    // Takes the taps from the buttons over the seated, or gives them back; the
-    // buttons stay drawn, as the frames of the avatars.
+    // Hides the buttons of the occupied seats, or shows every seat's button again.
     void hideButtonsOfTheSeated(bool hidden) const;
 
 private:

@@ -4,7 +4,7 @@
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 void CardTableMessageHandler::onPostSetupGameType()
 {
@@ -17,6 +17,6 @@ void CardTableMessageHandler::onMessage(transport::Message& message)
         if (!m_events.onSharedTableMessage(message))
             onGameMessage(message);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
     }
 }

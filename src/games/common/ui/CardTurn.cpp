@@ -5,15 +5,13 @@
 #include "app/UIController.h"
 #include "app/model/Player.h"
 #include "games/common/ui/CardTableSpots.h"
-#include "games/common/ui/TurnClock.h"
-#include "platform/foundation/RunLoop.h"
 
 #include <string>
 #include <utility>
 
 CardTurn::CardTurn(Table table)
     : m_table(std::move(table))
-    , m_clock({ [this] { return m_table.beginTick(); }, [this] { ranOut(); } })
+    , m_clock({ [this] { return m_table.beginTick(); }, [this](bool timed) { ranOut(timed); } })
 {
 }
 
@@ -30,23 +28,14 @@ void CardTurn::begin(int32_t userId)
     setCurrent(userId);
     if (userId != myId())
         closeSkipQuestion();
-    if (!TurnClock::isTimed(m_table.interval())) {
-        m_clock.clear();
-        return;
-    }
     runBarAt(m_table.seatOf(userId));
     m_clock.beginTurn(m_table.interval());
-    platform::dispatchToMain([alive = m_calls.alive(), this] {
-        if (!alive.expired())
-            m_clock.restart();
-    });
+    m_clock.queueRestart();
 }
 
 void CardTurn::runBarAt(int32_t seat)
 {
     m_clock.bar().stop();
-    if (!TurnClock::isTimed(m_table.interval()))
-        return;
     m_clock.bar().run(seat >= 0 && seat < 4 ? barCentreAt(seat) : m_table.centreWithoutSeat(), m_table.interval());
 }
 
@@ -78,10 +67,14 @@ void CardTurn::askSkip()
 
 void CardTurn::closeSkipQuestion() { UIController::closeDialogOfKind(DLG_SKIP_TURN); }
 
-void CardTurn::ranOut()
+void CardTurn::ranOut(bool timed)
 {
     m_table.ranOut();
-    if (m_table.skipsWhenTimeRunsOut() && current() == myId()) {
+    // Only the end of a timed turn skips. With no turn timed the user's turn was
+    // either skipped already by this clock (a move refused after it hands the
+    // turn back, and the server refuses a skip for a turn it passed on) or
+    // never began here.
+    if (timed && m_table.skipsWhenTimeRunsOut() && current() == myId()) {
         m_table.sendSkip();
         setCurrent(kNobody);
         closeSkipQuestion();

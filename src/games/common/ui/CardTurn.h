@@ -1,7 +1,6 @@
 #pragma once
 
 #include "games/common/ui/TableClock.h"
-#include "platform/foundation/DelayedCalls.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 
@@ -18,7 +17,7 @@ public:
     static constexpr int32_t kNobody = -1;
 
     struct Table {
-        // The seconds of a turn; see TurnClock::isTimed.
+        // The seconds of a turn.
         std::function<int32_t()> interval;
         // The display seat of a seated player, else -1.
         std::function<int32_t(int32_t userId)> seatOf;
@@ -46,8 +45,8 @@ public:
     TableClock& clock() { return m_clock; }
     const TableClock& clock() const { return m_clock; }
 
-    // A turn begins: the clock and the bar run for the table's interval, or
-    // not at all for an untimed turn.
+    // A turn begins: the clock and the bar run for the table's interval (a turn
+    // of no seconds is over at the clock's first tick).
     void begin(int32_t userId);
     // The bar runs beside display seat `seat` (any other: the middle).
     void runBarAt(int32_t seat);
@@ -63,10 +62,9 @@ private:
     // Where the bar stands at display seat `seat`: its frame when the table
     // gives one (the bar takes it), else its centre.
     platform::Point barCentreAt(int32_t seat);
-    void ranOut();
+    void ranOut(bool timed);
 
     Table m_table;
     std::atomic<int32_t> m_current { kNobody };
     TableClock m_clock;
-    platform::DelayedCalls m_calls;
 };

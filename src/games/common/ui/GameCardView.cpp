@@ -628,7 +628,8 @@ void GameCardView::clickLeaveBoard()
                 performIntent("leave", m_tableIntents.onLeave, table->roomId, table->boardId);
         }
         showWindowTitleWhenNoNotice();
-        popTableToBoardGrid();
+        if (auto* navigation = navigationController())
+            navigation->popViewController(true);
         return;
     }
     TableLeave::askToLeave();

@@ -133,8 +133,7 @@ public:
     void stopGame() override;
 
     // --- turn bar and clock ---
-    // A turn begins: the clock and bar run for `interval()` seconds, or not at all
-    // for an untimed turn.
+    // A turn begins: the clock and bar run for `interval()` seconds.
     void startTurnWithPlayer(int32_t userId) { m_turn.begin(userId); }
     void setTimerWithSeat(int32_t displaySeat) { m_turn.runBarAt(displaySeat); }
     // The running turn bar moves to the seat of the player on turn (after the

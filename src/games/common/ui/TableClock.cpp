@@ -30,6 +30,12 @@ void TableClock::restart()
     tick();
 }
 
+void TableClock::queueRestart()
+{
+    m_calls.cancel("clock");
+    m_calls.perform("clock", 0.0, [this] { tick(); });
+}
+
 void TableClock::tick()
 {
     if (!m_steps.begin())
@@ -38,9 +44,8 @@ void TableClock::tick()
     const auto tick = TurnClock::tick(now, m_dieTime);
     if (tick.beep)
         PlaySound::playSoundWithSource(Resources::getInstance().com_onebeep);
-    if (tick.expired)
-        m_steps.ranOut();
-    if (tick.expired || m_dieTime == 0) {
+    if (tick.expired) {
+        m_steps.ranOut(m_dieTime != 0);
         m_dieTime = 0;
         if (const auto& bar = m_bar.bar())
             bar->setHidden(true);

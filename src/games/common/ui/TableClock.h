@@ -14,8 +14,9 @@ public:
     struct Steps {
         // A tick begins; false stops the clock without a tick.
         std::function<bool()> begin;
-        // The timed turn has just run out.
-        std::function<void()> ranOut;
+        // The turn is over: `timed` when a turn's own end was reached, false
+        // when the clock found no turn timed (dieTime 0).
+        std::function<void(bool timed)> ranOut;
     };
 
     explicit TableClock(Steps steps) : m_steps(std::move(steps)) { }
@@ -32,6 +33,9 @@ public:
     void stop();
     // Ticks now and then every second.
     void restart();
+    // The same, from the main loop's next pass; stop() withdraws it, so a turn
+    // begun just before the game's stop starts no clock after it.
+    void queueRestart();
     void tick();
 
 private:

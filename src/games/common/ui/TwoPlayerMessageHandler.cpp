@@ -4,7 +4,7 @@
 #include "lobby/IBoardGridScreen.h"
 #include "platform/foundation/Log.h"
 #include "transport/Message.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 #include <algorithm>
 #include <exception>
@@ -28,7 +28,7 @@ void TwoPlayerMessageHandler::onMessage(transport::Message& message)
     try {
         read(message);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception %s", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("Exception %s", platform::NamedException::nameOf(e).c_str());
     }
 }
 

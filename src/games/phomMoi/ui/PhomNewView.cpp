@@ -9,7 +9,6 @@
 #include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TienLenPlayer.h"
-#include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -205,13 +204,7 @@ void PhomNewView::setcmdHaPhom() { createBottomMenu(7); }
 void PhomNewView::setContinue() { createBottomMenu(4); }
 void PhomNewView::resetCmd() { createBottomMenu(10); }
 
-void PhomNewView::startTurn(int32_t userId)
-{
-    startTurnWithPlayer(userId);
-    // An untimed turn has no countdown, but the name on turn still blinks.
-    if (!TurnClock::isTimed(interval()))
-        startTimer(1);
-}
+void PhomNewView::startTurn(int32_t userId) { startTurnWithPlayer(userId); }
 
 std::optional<platform::Rect> PhomNewView::turnBarFrame(int32_t) const
 {

@@ -3,7 +3,7 @@
 #include "games/tetris/network/TetrisCommand.h"
 #include "platform/foundation/Log.h"
 #include "transport/MobileClient.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 using transport::Message;
 
@@ -29,7 +29,7 @@ void TetrisService::sendBrickToServer(int8_t roomId, int8_t boardId, int8_t inde
         message.writeByte(posY);
         message.writeInt(idMessage);
     } catch (const std::exception& e) {
-        platform::Log::format("Exception: %s", transport::NamedException::nameOf(e).c_str());
+        platform::Log::format("Exception: %s", platform::NamedException::nameOf(e).c_str());
     }
     m_session->sendMessage(std::move(message));
 }

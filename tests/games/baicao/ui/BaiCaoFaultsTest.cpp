@@ -8,7 +8,7 @@
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/NavigationController.h"
 #include "support/LogCapture.h"
-#include "transport/NamedException.h"
+#include "platform/foundation/NamedException.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +18,7 @@ namespace {
 // A hand whose copy fails, as a copy that runs out of memory would.
 struct UncopiableHand {
     UncopiableHand() = default;
-    UncopiableHand(const UncopiableHand&) { throw transport::NamedException("HandCopyException", "no copy"); }
+    UncopiableHand(const UncopiableHand&) { throw platform::NamedException("HandCopyException", "no copy"); }
 };
 
 class UncopiableHandScreen {

@@ -180,13 +180,42 @@ TEST_F(GiftPopupFlowTest, EachPageIsAskedForAndCachedUnderThePageItAnswers)
     auto& cache = Resources::getInstance().caches();
     ASSERT_TRUE(cache.getItemsOfGift(21, 0));
     ASSERT_TRUE(cache.getItemsOfGift(21, 1));
-    EXPECT_EQ(cache.getItemsOfGift(21, 0)->front().itemId(), 300);
-    EXPECT_EQ(cache.getItemsOfGift(21, 1)->front().itemId(), 400);
+    EXPECT_EQ(cache.getItemsOfGift(21, 0)->itemList().front().itemId(), 300);
+    EXPECT_EQ(cache.getItemsOfGift(21, 1)->itemList().front().itemId(), 400);
+    // The page count is kept with the items.
+    EXPECT_EQ(cache.getItemsOfGift(21, 0)->totalPage(), 3);
     auto second = gifts->viewControllers()[1];
     ASSERT_TRUE(second);
     // Three items fill the first three cells of the top row, on the second page.
     EXPECT_EQ(itemButtonTags(*second), (std::vector<int32_t> { 400, 401, 402 }));
     EXPECT_EQ(second->view().frame().origin.x, gifts->scrollView()->frame().size.width);
+}
+
+// Two pages of one category asked before the first answer: the answers come in
+// the order asked, each cached under its own page.
+TEST_F(GiftPopupFlowTest, TwoPagesAskedBeforeEitherAnswerAreCachedUnderTheirOwnPages)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 3, 300, 10)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+    for (int page : { 1, 2 }) {
+        gifts->pageControl()->setCurrentPage(page);
+        gifts->changePage(*gifts->pageControl());
+        settle();
+        auto asked = shopRequest(server, kShopSubItems);
+        ASSERT_TRUE(asked);
+        EXPECT_EQ(asked->readInt(), 21);
+        EXPECT_EQ(asked->readByte(), page);
+    }
+    ASSERT_TRUE(server.send(items(21, 3, 400, 3)));
+    ASSERT_TRUE(server.send(items(21, 3, 500, 3)));
+    auto& cache = Resources::getInstance().caches();
+    ASSERT_TRUE(waitUntil([&] { return cache.getItemsOfGift(21, 1) && cache.getItemsOfGift(21, 2); }));
+    EXPECT_EQ(cache.getItemsOfGift(21, 1)->itemList().front().itemId(), 400);
+    EXPECT_EQ(cache.getItemsOfGift(21, 2)->itemList().front().itemId(), 500);
 }
 
 // A gift's picture comes through the picture cache by its item id: the

@@ -162,7 +162,9 @@ std::vector<std::string> CardTableFixture::buttonsUnderTheMailBadge(platform::Vi
                 continue;
             const auto button = std::dynamic_pointer_cast<platform::Button>(child);
             const platform::Rect frame = child->convertRectTo(child->bounds(), &table.view());
-            if (button && button->isUserInteractionEnabled() && frame.intersects(under)) {
+            // A button beyond the window's edge (a closed side menu's) is under nothing.
+            const bool onScreen = frame.minX() < table.view().bounds().maxX() && frame.maxX() > 0;
+            if (button && button->isUserInteractionEnabled() && onScreen && frame.intersects(under)) {
                 std::ostringstream line;
                 line << (button->outletName().empty() ? button->currentTitle().value_or("?") : button->outletName())
                      << " at (" << frame.origin.x << ", " << frame.origin.y << ", " << frame.size.width << ", "

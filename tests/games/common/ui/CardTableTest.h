@@ -24,6 +24,7 @@ public:
     int resetCards = 0;
     int selectionChecks = 0;
     int selects = 0;
+    int clockTicks = 0;
 
     void skipWithRoomId(int8_t roomId, int8_t boardId) override { skips.emplace_back(roomId, boardId); }
     void resetCard(int32_t) override { ++resetCards; }
@@ -45,6 +46,7 @@ public:
     std::shared_ptr<platform::ImageView> imgPosition1, imgPosition2, imgPosition3, imgPosition4;
     bool checkValidSelectedCards() override { return ++selectionChecks > 0; }
     void doSelect() override { ++selects; }
+    bool beginClockTick() override { return ++clockTicks > 0; }
 };
 
 // The lobby connected to the fake game server, a signed-in user (id 42, 5000

@@ -75,6 +75,19 @@ TEST_F(GameCardViewTest, ShowingTheMarksGivesOnlyTheOwnersItsPicture)
     EXPECT_EQ(table->okMark(2)->image()->name(), "p1.png");
 }
 
+// While a Ba cây or Xì dách game runs the seated players' seat buttons go;
+// an empty seat's stays.
+TEST_F(GameCardViewTest, HidingTheSeatButtonsHidesThoseOfTheSeated)
+{
+    auto table = join(1, 1, kMe, 100, { kMe, 8 });
+    table->setHiddenButtonSeat(true);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(table->btnSeat(seat)->isHidden(), seat == 0 || seat == 2) << seat;
+    table->setHiddenButtonSeat(false);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_FALSE(table->btnSeat(seat)->isHidden()) << seat;
+}
+
 TEST_F(GameCardViewTest, AUserMissingFromTheListIsLoggedAndTheTableStillShows)
 {
     auto table = join(1, 1, 7, 100, { 7, 8, 9, 10 });
@@ -260,24 +273,42 @@ TEST_F(GameCardViewTest, OtherTablesAndOtherPlayersTurnsAreNotSkipped)
     EXPECT_TRUE(southern->skips.empty());
 }
 
-TEST_F(GameCardViewTest, AnUntimedTurnNeverExpiresAndHidesTheBar)
+// A turn length of 0 gives no countdown: the bar is shown full and empties at
+// its first step, and the clock's first tick finds the turn over.
+TEST_F(GameCardViewTest, ATurnOfZeroSecondsIsOverAtTheClocksFirstTick)
 {
     auto table = join(3, 4, kMe, 100, { kMe, 8 }, 3);
-    // A turn length byte of 0; a byte of 200 read unsigned is a long turn.
-    table->setInterval(TurnClock::intervalFromByte(0));
+    table->setInterval(0);
     table->startTurnWithPlayer(kMe);
-    table->startTimer(1);
-    ui->advance(60.0);
-    EXPECT_TRUE(table->skips.empty());
-    EXPECT_TRUE(table->progressTimer()->isHidden());
-
-    table->setInterval(TurnClock::intervalFromByte(200));
-    table->startTurnWithPlayer(kMe);
-    ui->advance(150.0);
-    EXPECT_TRUE(table->skips.empty());
     EXPECT_FALSE(table->progressTimer()->isHidden());
-    ui->advance(60.0);
+    EXPECT_NE(table->dieTime(), 0);
+    ui->runUntilIdle();
+    ASSERT_EQ(table->skips.size(), 1u);
+    EXPECT_TRUE(table->progressTimer()->isHidden());
+    EXPECT_EQ(table->dieTime(), 0);
+    ui->advance(0.1);
+    EXPECT_LE(table->limitProgress(), 0.0f);
+    EXPECT_EQ(table->currentPlayer(), -1);
+
+    // A move refused after that skip hands the turn back with dieTime 0: the
+    // turn is over, but the skip went already and is not sent again.
+    table->setCurrentPlayer(kMe);
+    ui->advance(5.0);
     EXPECT_EQ(table->skips.size(), 1u);
+    EXPECT_TRUE(table->progressTimer()->isHidden());
+}
+
+// The messages of a game's last move and of its end come together: the turn's
+// clock, queued by the move, must not start after the stop.
+TEST_F(GameCardViewTest, AClockQueuedByATurnJustBeforeTheGamesStopNeverTicks)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8 }, 3);
+    table->setInterval(3);
+    table->startTurnWithPlayer(kMe);
+    table->stopGame();
+    ui->advance(10.0);
+    EXPECT_EQ(table->clockTicks, 0);
+    EXPECT_TRUE(table->skips.empty());
 }
 
 TEST_F(GameCardViewTest, BubblesShowAtOnceAndQueueWhatComesWhileShown)

@@ -11,16 +11,20 @@ TEST(TurnClockTest, ReadsTheTurnLengthUnsigned)
     EXPECT_EQ(TurnClock::intervalFromByte(255), 255);
 }
 
-TEST(TurnClockTest, ALengthOfZeroLeavesTheTurnUntimed)
+TEST(TurnClockTest, ALengthOfZeroEndsTheTurnAtTheFirstTickAndEmptiesTheBarAtOnce)
 {
     EXPECT_FALSE(TurnClock::isTimed(0));
-    EXPECT_EQ(TurnClock::dieTimeFor(1000.7, 0), 0);
-    // An untimed turn never ends by itself, however late it is.
-    const auto tick = TurnClock::tick(1'000'000, 0);
-    EXPECT_FALSE(tick.expired);
-    EXPECT_FALSE(tick.beep);
-    // The bar's step stays finite.
+    EXPECT_EQ(TurnClock::dieTimeFor(1000.7, 0), 1000);
+    EXPECT_TRUE(TurnClock::tick(1000, 1000).expired);
     EXPECT_EQ(TurnClock::barStep(0), 1.0f);
+}
+
+// Between turns dieTime is 0: every tick finds the turn over, without a beep.
+TEST(TurnClockTest, ADieTimeOfZeroIsAlwaysOver)
+{
+    const auto tick = TurnClock::tick(1'000'000, 0);
+    EXPECT_TRUE(tick.expired);
+    EXPECT_FALSE(tick.beep);
 }
 
 TEST(TurnClockTest, BeepsInTheLastSixSecondsAndEndsTheTurnAtItsEnd)

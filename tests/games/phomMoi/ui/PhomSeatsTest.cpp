@@ -71,7 +71,6 @@ TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
     const Case cases[] = {
         { "the user's own turn runs out", kMe, 0, -1, 20 },
         { "another player's turn runs out", kCuong, 2, kCuong, 20 },
-        { "an untimed turn blinks and never runs out", kMe, 0, kMe, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,6 +115,18 @@ TEST_F(PhomSeatsTest, TheNameOnTurnBlinksAndTheUsersOwnTimeOutForgetsTheMover)
         driver.navigation()->popToRootViewController(false);
         driver.runUntilIdle();
     }
+}
+
+// A turn of no seconds gives no countdown: the user's own turn is over at the
+// clock's first tick, and nothing is sent.
+TEST_F(PhomSeatsTest, TheUsersTurnOfNoSecondsIsOverAtTheFirstTick)
+{
+    joinTable();
+    startGame(kLooseHand, kMe, 0);
+    driver.advance(1.0);
+    EXPECT_EQ(table->dieTime(), 0);
+    EXPECT_EQ(table->movingPlayer(), -1);
+    EXPECT_FALSE(server.sentBeforeBarrier(LobbyCommand::CS_LEAVE_BOARD));
 }
 
 TEST_F(PhomSeatsTest, ALeavingPlayersRemainingCardsAreClearedByHisBoardSeat)

@@ -245,7 +245,7 @@ TEST_F(TienLenTableFlowTest, ATransferShowsTheNewMoneyOnTheTable)
     EXPECT_EQ(table->lblMoney(0)->text(), Util::formatNumber(3500) + " " + text("VURO_zel"));
 }
 
-TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
+TEST_F(TienLenTableFlowTest, LeavingPopsBackToTheBoardGridWhichKeepsItsOwnRoom)
 {
     // The grid of room 1 lies beneath; the table joined (a direct entry) is in room 2.
     auto grid = std::dynamic_pointer_cast<BoardView>(ScreenRegistry::make("BoardView"));
@@ -261,14 +261,12 @@ TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
         const char* name;
         int32_t owner;
         bool afterAGame;
-        int8_t gridRoom;
     };
-    // A guest leaves at once and the table gives the grid its room; the owner
-    // after a game confirms the question first, which only pops the table.
-    const Case cases[] = { { "at once", kAn, false, kRoom }, { "through the question", kMe, true, 1 } };
+    // A guest leaves at once; the owner after a game confirms the question
+    // first. Either way the table is only popped: the grid asks for room 1.
+    const Case cases[] = { { "at once", kAn, false }, { "through the question", kMe, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        grid->setRoomId(1);
         joinTable(kSouthern, c.owner);
         if (c.afterAGame) {
             deliver(startReply(kPlainHand, kCuong), [&] { return table->isStartGame(); });
@@ -282,10 +280,10 @@ TEST_F(TienLenTableFlowTest, LeavingGivesTheBoardGridBeneathTheRoomOfTheTable)
         EXPECT_EQ(requestPayload(LobbyCommand::CS_LEAVE_BOARD), (Ids { 2, 5 }));
         driver.advance(0.6);
         ASSERT_EQ(driver.topScreen(), grid.get());
-        EXPECT_EQ(grid->roomId(), c.gridRoom);
+        EXPECT_EQ(grid->roomId(), 1);
         auto list = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
         ASSERT_TRUE(list);
-        EXPECT_EQ(list->readByte(), c.gridRoom);
+        EXPECT_EQ(list->readByte(), 1);
     }
 }
 

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-namespace transport {
+namespace platform {
 
 // An error that carries a name of its own besides its reason: the message
 // handlers' guards log the name ("Exception %@"), not the reason.
@@ -26,4 +27,4 @@ private:
     std::string m_name;
 };
 
-} // namespace transport
+} // namespace platform
