@@ -16,10 +16,11 @@ using Kind = EmoticonText::Piece::Kind;
 
 namespace {
 
+// An emoticon's own size is its shared picture's: the tablet's sharper copy is
+// drawn into the same points.
 platform::Size naturalSize(const std::string& name)
 {
-    const auto image = platform::Image::named(name);
-    return image ? image->size() : platform::Size{};
+    return platform::Image::sharedSize(name);
 }
 
 } // namespace

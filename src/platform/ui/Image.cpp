@@ -163,6 +163,19 @@ std::shared_ptr<const Image> Image::named(std::string_view name)
     return cache().emplace(key, std::move(image)).first->second;
 }
 
+Size Image::sharedSize(std::string_view name)
+{
+    if (name.empty())
+        return {};
+    std::filesystem::path relative = std::filesystem::path("images") / std::string(name);
+    if (!relative.has_extension())
+        relative += ".png";
+    Size size;
+    if (!readSize(readHead(ResourceDirectory::pathOf(relative)), size))
+        return {};
+    return size;
+}
+
 std::shared_ptr<const Image> Image::namedOrStandIn(std::string_view name)
 {
     if (auto image = named(name))

@@ -22,6 +22,9 @@ public:
     // the name and has no size, which the renderer draws as a labelled placeholder
     // filling its view. Logged once per name.
     static std::shared_ptr<const Image> namedOrStandIn(std::string_view name);
+    // The size of the shared file "images/<name>" itself, whatever copy a device
+    // loads in its place (e.g. a tablet's larger one); empty when there is none.
+    static Size sharedSize(std::string_view name);
     // A PNG, JPEG or GIF in memory; nullptr when the bytes are not one of them.
     static std::shared_ptr<const Image> fromData(std::vector<std::uint8_t> bytes);
     // A blank picture of a size, for tests and drawn content.

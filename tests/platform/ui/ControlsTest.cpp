@@ -193,6 +193,13 @@ TEST_F(ControlsTest, EachDeviceLoadsItsOwnCopyOfAPictureWhereThereIsOne)
         EXPECT_EQ(std::filesystem::path(image->path()).filename(), c.file);
         EXPECT_EQ(image->size(), c.size);
     }
+    // The shared file keeps its own size on every device.
+    for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
+        Device::setIdiom(idiom);
+        EXPECT_EQ(Image::sharedSize("emo_smile.png"), (Size{24, 24}));
+        EXPECT_EQ(Image::sharedSize("bgmain"), (Size{1024, 768}));
+        EXPECT_EQ(Image::sharedSize("no-such-picture.png"), (Size{}));
+    }
     Device::setIdiom(Device::Idiom::Phone);
 }
 

@@ -112,7 +112,6 @@ void boardChat::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
-    m_paperSkin = caro;
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-chat.png" : "bg-chat.png"));
     if (m_imgTextField)
@@ -181,11 +180,10 @@ void boardChat::doSend()
 
 cellChat::Look boardChat::historyLook() const
 {
-    if (m_paperSkin)
-        return { platform::Color::rgb(246, 241, 226), platform::Color::rgb(138, 44, 0), platform::Color::black(),
-            platform::Color::rgb(226, 214, 184) };
-    return { platform::Color::rgb(14, 27, 47), platform::Color::rgb(245, 192, 74), platform::Color::rgb(238, 242, 247),
-        platform::Color::rgb(33, 52, 82) };
+    // The line's label writes its words in black whatever it is told, so the
+    // history is a light list on every skin, its names in a dark red.
+    return { platform::Color::rgb(246, 241, 226), platform::Color::rgb(138, 44, 0), platform::Color::black(),
+        platform::Color::rgb(226, 214, 184) };
 }
 
 void boardChat::fill(cellChat& row, platform::IndexPath path) const

@@ -97,7 +97,6 @@ private:
     platform::Point m_oldPoint;
     std::vector<Chat> m_historyChat;
     bool m_istouchMove = false;
-    bool m_paperSkin = false;
     // Measures a line's row before the list asks for the row itself.
     std::shared_ptr<cellChat> m_sizingRow;
 };

@@ -105,6 +105,10 @@ const platform::InterfaceTable& GameCardView::gameCardInterfaceTable()
               .outlet("ava2", &GameCardView::m_ava2).outlet("ava3", &GameCardView::m_ava3)
               .outlet("ok0", &GameCardView::m_ok0).outlet("ok1", &GameCardView::m_ok1)
               .outlet("ok2", &GameCardView::m_ok2).outlet("ok3", &GameCardView::m_ok3)
+              .outlet("imgPosition1", &GameCardView::m_imgPosition1)
+              .outlet("imgPosition2", &GameCardView::m_imgPosition2)
+              .outlet("imgPosition3", &GameCardView::m_imgPosition3)
+              .outlet("imgPosition4", &GameCardView::m_imgPosition4)
               .outlet("lblName0", &GameCardView::m_lblName0).outlet("lblName1", &GameCardView::m_lblName1)
               .outlet("lblName2", &GameCardView::m_lblName2).outlet("lblName3", &GameCardView::m_lblName3)
               .outlet("lblMoney0", &GameCardView::m_lblMoney0).outlet("lblMoney1", &GameCardView::m_lblMoney1)
@@ -147,6 +151,11 @@ std::shared_ptr<platform::Button> GameCardView::btnSeat(int32_t seat) const
 std::shared_ptr<platform::ImageView> GameCardView::okMark(int32_t seat) const
 {
     return outletAt<platform::ImageView, 4>({ m_ok0, m_ok1, m_ok2, m_ok3 }, seat);
+}
+
+std::shared_ptr<platform::ImageView> GameCardView::imgPosition(int32_t place) const
+{
+    return outletAt<platform::ImageView, 4>({ m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4 }, place - 1);
 }
 
 std::shared_ptr<platform::ImageView> GameCardView::ava(int32_t seat) const

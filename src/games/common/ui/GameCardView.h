@@ -210,6 +210,9 @@ public:
     const std::shared_ptr<platform::ProgressView>& progressTimer() const { return m_turn.clock().bar().bar(); }
     std::shared_ptr<platform::Button> btnSeat(int32_t displaySeat) const;
     std::shared_ptr<platform::ImageView> okMark(int32_t displaySeat) const;
+    // The finishing-place picture of places 1 to 4 (null for another place or
+    // a layout without it).
+    std::shared_ptr<platform::ImageView> imgPosition(int32_t place) const;
     std::shared_ptr<platform::ImageView> ava(int32_t displaySeat) const;
     std::shared_ptr<platform::Label> lblName(int32_t displaySeat) const;
     std::shared_ptr<platform::Label> lblMoney(int32_t displaySeat) const;
@@ -306,6 +309,7 @@ private:
     // Outlets.
     std::shared_ptr<platform::ImageView> m_ava0, m_ava1, m_ava2, m_ava3;
     std::shared_ptr<platform::ImageView> m_ok0, m_ok1, m_ok2, m_ok3;
+    std::shared_ptr<platform::ImageView> m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4;
     std::shared_ptr<platform::Label> m_lblName0, m_lblName1, m_lblName2, m_lblName3;
     std::shared_ptr<platform::Label> m_lblMoney0, m_lblMoney1, m_lblMoney2, m_lblMoney3;
     std::shared_ptr<platform::Button> m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3;

@@ -62,8 +62,6 @@ const platform::InterfaceTable& PhomNewView::phomInterfaceTable()
               .outlet("btnPoint2", &PhomNewView::m_btnPoint2).outlet("btnPoint3", &PhomNewView::m_btnPoint3)
               .outlet("imgBaiTi", &PhomNewView::m_imgBaiTi)
               .outlet("imgTimer", &PhomNewView::m_imgTimer)
-              .outlet("imgPosition1", &PhomNewView::m_imgPosition1).outlet("imgPosition2", &PhomNewView::m_imgPosition2)
-              .outlet("imgPosition3", &PhomNewView::m_imgPosition3).outlet("imgPosition4", &PhomNewView::m_imgPosition4)
               .outlet("viewStart", &PhomNewView::m_viewStart)
               .outlet("viewCuoc", &PhomNewView::m_viewCuoc)
               .action("doSkipToDownPhom:", &PhomNewView::doSkipToDownPhom)
@@ -139,8 +137,8 @@ void PhomNewView::resetView()
 
 void PhomNewView::clearPositionPictures()
 {
-    for (const auto& picture : { m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4 }) {
-        if (picture)
+    for (int32_t place = 1; place <= 4; ++place) {
+        if (auto picture = imgPosition(place))
             picture->setImage(nullptr);
     }
 }

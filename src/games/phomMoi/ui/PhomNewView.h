@@ -234,7 +234,6 @@ private:
     std::shared_ptr<platform::Button> m_btnPoint0, m_btnPoint1, m_btnPoint2, m_btnPoint3;
     std::shared_ptr<platform::ImageView> m_imgBaiTi;
     std::shared_ptr<platform::ImageView> m_imgTimer;
-    std::shared_ptr<platform::ImageView> m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4;
     std::shared_ptr<platform::View> m_viewStart;
     std::shared_ptr<platform::View> m_viewCuoc;
 };

@@ -21,7 +21,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/InterfaceTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressView.h"
 
@@ -55,26 +54,6 @@ TienLenView::TienLenView() : TienLenView("TienLenView") { }
 TienLenView::TienLenView(std::string interfaceName) : GameCardView(std::move(interfaceName)) { }
 
 TienLenView::~TienLenView() = default;
-
-const platform::InterfaceTable& TienLenView::tienLenInterfaceTable()
-{
-    static const platform::InterfaceTable table
-        = platform::InterfaceTable("TienLenView", &GameCardView::gameCardInterfaceTable())
-              .outlet("imgPosition1", &TienLenView::m_imgPosition1).outlet("imgPosition2", &TienLenView::m_imgPosition2)
-              .outlet("imgPosition3", &TienLenView::m_imgPosition3).outlet("imgPosition4", &TienLenView::m_imgPosition4);
-    return table;
-}
-
-std::shared_ptr<platform::ImageView> TienLenView::imgPosition(int32_t place) const
-{
-    switch (place) {
-    case 1: return m_imgPosition1;
-    case 2: return m_imgPosition2;
-    case 3: return m_imgPosition3;
-    case 4: return m_imgPosition4;
-    default: return nullptr;
-    }
-}
 
 // --- the variant's rules ---
 

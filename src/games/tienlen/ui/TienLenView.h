@@ -21,7 +21,6 @@ class TienLenPlayer;
 
 namespace platform {
 class ImageView;
-class InterfaceTable;
 } // namespace platform
 
 // The table of southern Tiến lên (game 3): the user's hand with its deal,
@@ -104,11 +103,6 @@ public:
     platform::Point endPoint() const { return m_endPoint; }
     // The user's hand in display order; empty without a seat or between deals.
     CardViews myHand() const;
-    // The finishing-place picture of places 1 to 4.
-    std::shared_ptr<platform::ImageView> imgPosition(int32_t place) const;
-
-    static const platform::InterfaceTable& tienLenInterfaceTable();
-    const platform::InterfaceTable& interfaceTable() const override { return tienLenInterfaceTable(); }
 
     static constexpr double kDealStepSeconds = 0.1;
     static constexpr int32_t kDefaultTurnSeconds = 20;
@@ -191,5 +185,4 @@ private:
     bool m_waitToPlayNextSound = false;
     SecondButton m_secondButton = SecondButton::Settings;
     std::shared_ptr<platform::ViewController> m_menuSetup;
-    std::shared_ptr<platform::ImageView> m_imgPosition1, m_imgPosition2, m_imgPosition3, m_imgPosition4;
 };

@@ -5,6 +5,7 @@
 #include "app/ui/cellChat.h"
 #include "games/common/popups/boardChat.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/EditableText.h"
 #include "platform/ui/ImageView.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,20 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
     EXPECT_LE(row->lblContent()->frame().maxX(), chat->tblHistoryChat()->frame().size.width);
     const double nameEnd = row->lblName()->frame().minX() + row->lblName()->font().widthOf(row->lblName()->text());
     EXPECT_LE(row->lblContent()->frame().minX() - nameEnd, 8) << "the line stands apart from the name";
+
+    // The line's words are black on every table: the row under them, and the
+    // names on it, read at 4.5:1 or better.
+    const auto luminance = [](const platform::Color& colour) {
+        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
+    };
+    const auto contrast = [&](const platform::Color& a, const platform::Color& b) {
+        const double la = luminance(a);
+        const double lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    EXPECT_GE(contrast(row->backgroundColor(), platform::Color::black()), 4.5);
+    EXPECT_GE(contrast(row->backgroundColor(), row->lblName()->textColor()), 4.5);
 
     // Blanks only: the popup closes and nothing goes out.
     driver.type("   ");

@@ -43,16 +43,6 @@ public:
     bool skipsWhenTimeRunsOut() const override { return testing_support::StandInCardRules::skipsWhenTimeRunsOut(); }
     bool sendsLeaveAfterGame() const override { return testing_support::StandInCardRules::sendsLeaveAfterGame(); }
 
-    // The Tiến lên layout it is made from also names the finishing-place pictures.
-    const platform::InterfaceTable& interfaceTable() const override
-    {
-        static const platform::InterfaceTable table
-            = platform::InterfaceTable("PopupCardTable", &GameCardView::gameCardInterfaceTable())
-                  .outlet("imgPosition1", &PopupCardTable::imgPosition1).outlet("imgPosition2", &PopupCardTable::imgPosition2)
-                  .outlet("imgPosition3", &PopupCardTable::imgPosition3).outlet("imgPosition4", &PopupCardTable::imgPosition4);
-        return table;
-    }
-    std::shared_ptr<platform::ImageView> imgPosition1, imgPosition2, imgPosition3, imgPosition4;
 };
 
 // A two-player table with only what the popups read: seats, owner, room and

@@ -34,16 +34,6 @@ public:
     bool skipsWhenTimeRunsOut() const override { return testing_support::StandInCardRules::skipsWhenTimeRunsOut(); }
     bool sendsLeaveAfterGame() const override { return testing_support::StandInCardRules::sendsLeaveAfterGame(); }
 
-    // The Tiến lên layout it is made from also names the finishing-place pictures.
-    const platform::InterfaceTable& interfaceTable() const override
-    {
-        static const platform::InterfaceTable table
-            = platform::InterfaceTable("TestCardTable", &GameCardView::gameCardInterfaceTable())
-                  .outlet("imgPosition1", &TestCardTable::imgPosition1).outlet("imgPosition2", &TestCardTable::imgPosition2)
-                  .outlet("imgPosition3", &TestCardTable::imgPosition3).outlet("imgPosition4", &TestCardTable::imgPosition4);
-        return table;
-    }
-    std::shared_ptr<platform::ImageView> imgPosition1, imgPosition2, imgPosition3, imgPosition4;
     bool checkValidSelectedCards() override { return ++selectionChecks > 0; }
     void doSelect() override { ++selects; }
     bool beginClockTick() override { return ++clockTicks > 0; }
