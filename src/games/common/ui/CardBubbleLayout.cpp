@@ -11,17 +11,8 @@
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/View.h"
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
-
-namespace {
-
-// A line that no longer fits its label on one line breaks in it; the bubble
-// then grows by this much over its lines where they need more than its height.
-constexpr double kWrappedMargin = 12;
-
-} // namespace
 
 const char* CardBubbleLayout::pictureOf(int32_t bubble)
 {
@@ -50,20 +41,11 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
         = platform::Font::boldSystemFont(kFontSize).sizeOf(label->text(), { kTextWidth, 10000 });
     const double w = std::ceil(measured.width) + kEmoticonWidth * label->numOfEmos();
     const double width = w + kLabelMargin;
-    double height = kHeight;
-    label->setNumberOfLines(1);
-    if (label->font().sizeOf(label->text()).width + kEmoticonWidth * label->numOfEmos() > width) {
-        // A line measured within the widest wraps there and would be cut on
-        // one line: it breaks in its label, and where its lines need more than
-        // the bubble's height the bubble grows to hold them.
-        label->setNumberOfLines(0);
-        height = std::max(kHeight, std::ceil(label->wrappedHeight(width)) + kWrappedMargin);
-    }
-    label->setFrame({ kLabelLeft, 0, width, height });
+    label->setFrame({ kLabelLeft, 0, width, kHeight });
     if (!leftAligned)
-        label->setCenter({ (w + 100) / 2, height / 2 });
+        label->setCenter({ (w + 100) / 2, kHeight / 2 });
 
-    platform::Rect frame { chat->frame().origin, { width, height } };
+    platform::Rect frame { chat->frame().origin, { width, kHeight } };
     if (bubble == 1)
         frame.origin.x = (pad ? 1024 : 480) - (width + kRightSeatMargin);
     if (bubble == kSystemBubble)

@@ -23,7 +23,8 @@ public:
     static constexpr int32_t kSystemBubble = 4;
 
     static constexpr double kHeight = 40;
-    // The widest text of one bubble; a longer one is measured in lines this wide.
+    // The widest a text is measured; the label draws one line, so a longer
+    // text is cut at its label's right edge.
     static constexpr double kTextWidth = 260;
     static constexpr double kFontSize = 14;
     // Each emoticon of a line draws this much wider than its code.

@@ -122,7 +122,9 @@ void tienLenResults(UiDriver& driver)
     table->finishWithWho(kDung, 0, 0, 10);
     table->onChatFromWithId(kDung, {}, "Nhất +3000");
     table->finishWithWho(kCuong, 1, 0, 2);
+    table->onChatFromWithId(kCuong, {}, "Nhì +1000");
     table->finishWithWho(kAn, 2, 0, 0);
+    table->onChatFromWithId(kAn, {}, "Về thứ 3, Ba -1000");
     table->finishWithWho(kMe, 3, 0, 0);
     table->onChatFromWithId(kMe, {}, "Về bét -3000");
     table->stopGame();
@@ -309,6 +311,14 @@ platform::Rect textArea(const platform::Label& label, const platform::Rect& fram
     }
 }
 
+// The gap between two rectangles, 0 where they touch or overlap.
+double apart(const platform::Rect& a, const platform::Rect& b)
+{
+    const double dx = std::max({ 0.0, b.minX() - a.maxX(), a.minX() - b.maxX() });
+    const double dy = std::max({ 0.0, b.minY() - a.maxY(), a.minY() - b.maxY() });
+    return std::hypot(dx, dy);
+}
+
 platform::Rect textArea(GameCardView& screen, const std::string& name, const platform::Rect& frame)
 {
     auto label = std::dynamic_pointer_cast<platform::Label>(screen.outletNamed(name));
@@ -373,7 +383,8 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
             keptFromBubbles.emplace_back("bet" + std::to_string(seat), textArea(*bet, bet->frame()));
     }
 
-    // The bubbles shown lie inside the window, over no seat or other bubble. A
+    // The bubbles shown lie inside the window, over no seat, other bubble or
+    // running turn bar, each nearer its own seat's avatar than any other's. A
     // bubble stands where the table's layout puts it and is drawn above the
     // cards, so the cards under it are not checked.
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
@@ -398,6 +409,17 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         for (const auto& [other, otherFrame] : bubbles) {
             if (other != bubble) {
                 EXPECT_FALSE(frame.intersects(otherFrame)) << what << " covers bubble " << other;
+            }
+        }
+        if (const auto& bar = screen->progressTimer(); bar && showsOnScreen(*bar)) {
+            EXPECT_FALSE(frame.intersects(bar->frame())) << what << " covers the turn bar";
+        }
+        if (bubble < 4) {
+            const double own = apart(frame, screen->ava(bubble)->frame());
+            for (int32_t seat = 0; seat < 4; ++seat) {
+                if (seat != bubble) {
+                    EXPECT_LT(own, apart(frame, screen->ava(seat)->frame())) << what << " stands nearer seat " << seat;
+                }
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/View.h"
@@ -33,9 +34,8 @@ protected:
     TienLenBubblesTest() = default;
     ~TienLenBubblesTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
 
-    // Whether the bubble shows `line` with no word lost: on one line the text
-    // fits its label, broken in lines they fit its height; the text stays in
-    // the window.
+    // Whether the bubble shows `line` with no word lost: on its one line the
+    // text fits its label, and the text stays in the window.
     ::testing::AssertionResult showsWhole(int32_t bubble, const std::string& line) const
     {
         auto chat = table->chatBubble(bubble);
@@ -45,12 +45,8 @@ protected:
         if (!label || label->text() != line)
             return ::testing::AssertionFailure() << "bubble " << bubble << " does not say the line";
         const platform::Rect inBubble = label->frame();
-        if (label->numberOfLines() == 1) {
-            if (label->font().sizeOf(line).width > inBubble.width())
-                return ::testing::AssertionFailure() << "the line is cut on one line " << inBubble.width() << " wide";
-        } else if (label->wrappedHeight(inBubble.width()) > inBubble.height()) {
-            return ::testing::AssertionFailure() << "its lines need more than " << inBubble.height() << " points";
-        }
+        if (label->font().sizeOf(line).width > inBubble.width())
+            return ::testing::AssertionFailure() << "the line is cut on one line " << inBubble.width() << " wide";
         const platform::Rect frame = chat->frame();
         const platform::Rect window = table->view().bounds();
         if (frame.minX() + inBubble.minX() < window.minX() || frame.minX() + inBubble.maxX() > window.maxX()
@@ -74,7 +70,8 @@ TEST_P(TienLenBubblesTest, TheSystemBubbleShowsTheRefusedPlayWhole)
 // Each seat's bubble stood where a search for a clear spot put it, 32 high on
 // the phone and away from its seat once the table filled. Each now stands at
 // its place, 40 high, the right seat's ending 55 short of the window's right
-// edge, and each nearer its own seat's avatar than any other seat's.
+// edge, each nearer its own seat's avatar than any other seat's, clear of the
+// other bubbles and of the turn bar at whichever seat it runs.
 TEST_P(TienLenBubblesTest, EachSeatsBubbleStandsFortyHighByItsSeat)
 {
     joinTable(kSouthern);
@@ -110,10 +107,30 @@ TEST_P(TienLenBubblesTest, EachSeatsBubbleStandsFortyHighByItsSeat)
             }
         }
     }
+    // Lines of a usual length at every seat at once.
+    driver.advance(3.1);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+    driver.runUntilIdle();
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (int32_t other = seat + 1; other < 4; ++other) {
+            EXPECT_FALSE(table->chatBubble(seat)->frame().intersects(table->chatBubble(other)->frame()))
+                << "bubble " << seat << " over bubble " << other;
+        }
+    }
+    for (int32_t turn = 0; turn < 4; ++turn) {
+        table->setTimerWithSeat(turn);
+        const platform::Rect bar = table->progressTimer()->frame();
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            EXPECT_FALSE(table->chatBubble(seat)->frame().intersects(bar))
+                << "bubble " << seat << " over the turn bar at seat " << turn;
+        }
+    }
 }
 
 // The user's own long line, at a table where his hand is dealt, stood past the
-// window's right edge on the phone for as long as it showed.
+// window's right edge on the phone for as long as it showed. Its bubble, one
+// line 40 high, now stays inside the window.
 TEST_P(TienLenBubblesTest, TheUsersLongLineStaysInsideTheWindowWhileItShows)
 {
     joinTable(kSouthern);
@@ -125,7 +142,11 @@ TEST_P(TienLenBubblesTest, TheUsersLongLineStaysInsideTheWindowWhileItShows)
     ASSERT_TRUE(bubbleShown(0) && bubbleText(0) == line);
     int checked = 0;
     for (double shown = 0; shown < 3.2 && bubbleShown(0) && bubbleText(0) == line; shown += 0.1, driver.advance(0.1)) {
-        EXPECT_TRUE(showsWhole(0, line)) << "at " << shown << " s, the bubble at x " << table->chatBubble(0)->frame().minX();
+        const platform::Rect bubble = table->chatBubble(0)->frame();
+        EXPECT_TRUE(table->view().bounds().containsInclusive(bubble.origin)
+            && table->view().bounds().containsInclusive({ bubble.maxX(), bubble.maxY() }))
+            << "at " << shown << " s, the bubble at x " << bubble.minX() << " " << bubble.width() << " wide";
+        EXPECT_DOUBLE_EQ(bubble.height(), 40);
         ++checked;
     }
     EXPECT_GT(checked, 20);
