@@ -394,13 +394,13 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
         default: return platform::Rect { frame.minX(), frame.minY(), width, frame.height() };
         }
     };
-    // The stake box shows its coin and its button's title.
+    // The stake box shows its amount in its button's title.
     auto stake = table->btnCuoc();
     std::vector<std::pair<std::string, platform::Rect>> kept {
         { "the stake", stake->convertRectTo(textOf(stake->titleLabel()), &table->view()) },
-        { "the stake's coin", table->outletNamed("imgMoney")->convertRectTo(table->outletNamed("imgMoney")->bounds(), &table->view()) },
         { "the turn bar", table->progressTimer()->frame() } };
-    for (const char* name : { "imgBaiTi", "btnExit", "btnInvite", "btnChat", "btnMail", "bottomMenuView" })
+    for (const char* name : { "imgBaiTi", "btnExit", "btnInvite", "btnChat", "btnMail", "bottomMenuView", "btnSeat0",
+             "btnSeat1", "btnSeat2", "btnSeat3" })
         kept.emplace_back(name, table->outletNamed(name)->frame());
     for (int32_t seat = 0; seat < 4; ++seat) {
         const std::string digit = std::to_string(seat);
