@@ -429,7 +429,6 @@ void BetTableView::chiaBaiWithCards()
             card->setCenter(dealPlace(seat, pass));
             platform::View::commitAnimations();
             bringBubblesOverDealtCard(seat);
-            keepBubblesClearOfCards();
         }
         if (!m_deal.advance())
             return;
@@ -526,16 +525,6 @@ BetTableView::CardViews BetTableView::cardsAtSeat(int32_t seat) const
         }
     }
     return cards;
-}
-
-std::vector<platform::Rect> BetTableView::handFrames(int32_t seat) const
-{
-    std::vector<platform::Rect> frames;
-    for (const auto& card : cardsAtSeat(seat)) {
-        if (card->superview() && !card->isHidden())
-            frames.push_back(card->frame());
-    }
-    return frames;
 }
 
 BetTableView::CardViews BetTableView::cardsOnTable()

@@ -105,7 +105,6 @@ protected:
     static int32_t tableHeight();
     static constexpr int32_t kSeatStripPhone = 32;
     static constexpr int32_t kSeatStripTablet = 40;
-    std::vector<platform::Rect> handFrames(int32_t displaySeat) const override;
     // The chat bubbles a dealt card goes under.
     virtual void bringBubblesOverDealtCard(int32_t seat) = 0;
 

@@ -67,23 +67,8 @@ GameCardView::GameCardView(std::string interfaceName)
           [this] { return skipsWhenTimeRunsOut(); }, [this] { skipWhenTimeRanOut(); },
           [this](int32_t seat) { return turnBarFrame(seat); } })
     , m_start(m_btnStart, { [](std::string_view name) { return platform::Image::namedOrStandIn(name); }, true })
-    , m_bubbleLayout({ [this]() -> platform::View& { return view(); }, [this](int32_t bubble) { return chatBubble(bubble); },
-          [this](int32_t seat) { return seatWidgets(seat); },
-          [this](const std::shared_ptr<platform::View>& subview) {
-              const std::array<std::shared_ptr<platform::View>, 5> clear { m_imgBoard, m_btnInfo0, m_btnInfo1, m_btnInfo2,
-                  m_btnInfo3 };
-              if (std::find(clear.begin(), clear.end(), subview) != clear.end())
-                  return true;
-              auto label = std::dynamic_pointer_cast<platform::Label>(subview);
-              return label && m_flyTexts.isFlying(label);
-          },
-          [this] { return m_bottomMenuView; },
-          [this]() -> std::optional<platform::Rect> {
-              if (!bubblesKeepOffRim() || !m_imgBoard || m_imgBoard->isHidden())
-                  return std::nullopt;
-              return m_imgBoard->frame();
-          },
-          [this](int32_t seat) { return handFrames(seat); } })
+    , m_bubbleLayout({ [this]() -> platform::View& { return view(); },
+          [this](int32_t bubble) { return chatBubble(bubble); }, [this] { return centresOwnBubbleText(); } })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return drawBubble(bubble, text); }, true })

@@ -262,11 +262,8 @@ protected:
     // The table picture's frame on the phone for the game state now (the one
     // animationBoard moves it to).
     virtual platform::Rect phoneTable() const;
-    // Whether the chat bubbles keep off the table's rim (on the tablet).
-    virtual bool bubblesKeepOffRim() const { return false; }
-    // The frames of a display seat's own hand, where the table lays each hand
-    // apart by its seat: its bubbles may stand by those cards. None by default.
-    virtual std::vector<platform::Rect> handFrames(int32_t) const { return {}; }
+    // Whether the user's own bubble centres its text as the others do.
+    virtual bool centresOwnBubbleText() const { return false; }
     // The widgets of a display seat.
     TableSeats::Seat seatWidgets(int32_t seat) const;
     void showWindowTitleWhenNoNotice();
@@ -276,10 +273,6 @@ protected:
     void showResultWithSeat(int32_t bubble, const std::string& line);
     // Keeps the flying money texts over cards that land while they fly.
     void raiseFlyTexts() { m_flyTexts.raise(view()); }
-    // Moves each bubble shown off the cards, seats and buttons, to its own
-    // place when that is free, else to a free spot beside its seat.
-    void keepBubblesClearOfCards() { m_bubbleLayout.placeAllClearOfTable(); }
-    void placeBubbleClearOfTable(int32_t bubble) { m_bubbleLayout.placeClearOfTable(bubble); }
     // Leaves the table's screen; the board grid beneath, if that is what shows
     // now, gets this table's room.
     void popTableToBoardGrid();

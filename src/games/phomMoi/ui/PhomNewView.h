@@ -158,6 +158,7 @@ protected:
     bool beginClockTick() override;
     void turnTimeRanOut() override;
     platform::Point giftSlot(int32_t displaySeat, int k) const override;
+    bool centresOwnBubbleText() const override { return true; }
 
 private:
     // --- the per-game state ---

@@ -224,10 +224,8 @@ void TienLenView::chiaBaiWithCards()
     const auto count = static_cast<int32_t>(m_myCardsInGame.size());
     const auto row = TienLenTableGeometry::handRow(
         count, static_cast<int32_t>(CardView::cardWidth()), m_availableScreenWidth, m_offsetLeft);
-    if (m_indexCard >= count) {
-        keepBubblesClearOfCards();
+    if (m_indexCard >= count)
         return;
-    }
     const auto& card = m_myCardsInGame[m_indexCard];
     card->setHidden(false);
     platform::View::beginAnimations("chiabai");
@@ -259,7 +257,6 @@ void TienLenView::animateMyCards(const CardViews& cards)
         x += row.step;
     }
     platform::View::commitAnimations();
-    keepBubblesClearOfCards();
 }
 
 void TienLenView::endDeal()
@@ -537,7 +534,6 @@ void TienLenView::animateEndedCards(const CardViews& cards, int32_t seat)
         flyCard(*cards[static_cast<size_t>(i)], start,
             TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight(), true));
     }
-    keepBubblesClearOfCards();
 }
 
 // A card flies from `start` to `centre`, just below the topmost view and
@@ -565,7 +561,6 @@ void TienLenView::flyCardsToTable(const CardViews& cards, platform::Point start)
         flyCard(*cards[static_cast<size_t>(i)], start,
             TienLenTableGeometry::playedCardCentre(i, count, tableWidth(), screenHeight()));
     }
-    keepBubblesClearOfCards();
 }
 
 std::shared_ptr<CardView> TienLenView::handCard(int8_t id)

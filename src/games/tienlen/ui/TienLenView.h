@@ -128,7 +128,6 @@ protected:
     bool skipsWhenTimeRunsOut() const override { return true; }
     bool sendsLeaveAfterGame() const override { return true; }
     std::optional<std::string> startTitleForKind(int32_t kind) const override;
-    bool bubblesKeepOffRim() const override { return true; }
     platform::Rect phoneTable() const override { return TienLenTableGeometry::kPhoneTable; }
 
 private:

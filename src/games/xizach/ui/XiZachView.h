@@ -88,7 +88,6 @@ protected:
     void doTurnSecond() override { doDangBai(); }
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
-    bool bubblesKeepOffRim() const override { return true; }
 
 private:
     struct NamePlace {

@@ -5,6 +5,7 @@
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -349,6 +351,90 @@ TEST_P(PhomLayoutsTest, NoRowOfCardsCoversASeatOrAButton)
         // The names the waiting layout puts back stay off the stake box.
         for (int32_t seat = 0; !playing && seat < 4; ++seat)
             EXPECT_FALSE(table->lblName(seat)->frame().intersects(table->viewCuoc()->frame())) << "name " << seat;
+    }
+}
+
+// Each seat's bubble, 40 high, the right seat's ending 55 short of the window's
+// right edge, stands within 50 points (tablet 100) of its own seat's avatar and nearer it
+// than any other's while the game is played, clear of the other seats'
+// bubbles, the avatars, the names, money and shown score badges, the stake,
+// the draw pile with its turn bar and the buttons. On the phone the right
+// seat's bubble stood 82 points below its avatar, past the main button; on the
+// tablet the side seats' bubbles lay over their score badges.
+TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
+{
+    const bool pad = GetParam().idiom == platform::Device::Idiom::Pad;
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    table->zoomIn();
+    driver.advance(0.65);
+    table->setTimerWithSeat(0);
+    // On the tablet the score badges show with the bubbles at the end; on the
+    // phone the left seat's badge meets a line wider than 84 points.
+    for (int32_t seat = 0; pad && seat < 4; ++seat)
+        table->showPointWithSeat(seat, "12");
+    // The lines players say most, one at each seat.
+    const std::array<const char*, 4> lines { "Ù +15,000", "Chờ tí", "Đánh nhanh lên!", "Nhanh lên!" };
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, lines[static_cast<size_t>(seat)]);
+    driver.runUntilIdle();
+
+    const auto apart = [](const platform::Rect& a, const platform::Rect& b) {
+        const double dx = std::max({ 0.0, b.minX() - a.maxX(), a.minX() - b.maxX() });
+        const double dy = std::max({ 0.0, b.minY() - a.maxY(), a.minY() - b.maxY() });
+        return std::hypot(dx, dy);
+    };
+    // A label's text, not the whole width of its frame.
+    const auto textOf = [](const platform::Label& label) {
+        const platform::Rect frame = label.frame();
+        const double width = std::min(frame.width(), label.font().sizeOf(label.text()).width);
+        switch (label.textAlignment()) {
+        case platform::TextAlignment::Center: return platform::Rect { frame.midX() - width / 2, frame.minY(), width, frame.height() };
+        case platform::TextAlignment::Right: return platform::Rect { frame.maxX() - width, frame.minY(), width, frame.height() };
+        default: return platform::Rect { frame.minX(), frame.minY(), width, frame.height() };
+        }
+    };
+    // The stake box shows its amount in its button's title.
+    auto stake = table->btnCuoc();
+    std::vector<std::pair<std::string, platform::Rect>> kept {
+        { "the stake", stake->convertRectTo(textOf(stake->titleLabel()), &table->view()) },
+        { "the turn bar", table->progressTimer()->frame() } };
+    for (const char* name : { "imgBaiTi", "btnExit", "btnInvite", "btnChat", "btnMail", "bottomMenuView", "btnSeat0",
+             "btnSeat1", "btnSeat2", "btnSeat3" })
+        kept.emplace_back(name, table->outletNamed(name)->frame());
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const std::string digit = std::to_string(seat);
+        kept.emplace_back("ava" + digit, table->ava(seat)->frame());
+        if (!table->btnPoint(seat)->isHidden())
+            kept.emplace_back("btnPoint" + digit, table->btnPoint(seat)->frame());
+        kept.emplace_back("lblName" + digit, textOf(*table->lblName(seat)));
+        if (auto money = std::dynamic_pointer_cast<platform::Label>(table->outletNamed("lblMoney" + digit)))
+            kept.emplace_back("lblMoney" + digit, textOf(*money));
+    }
+    const platform::Rect window { 0, 0, pad ? 1024.0 : 480.0, pad ? 768.0 : 320.0 };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(seat);
+        auto chat = table->chatBubble(seat);
+        ASSERT_TRUE(chat && !chat->isHidden());
+        const platform::Rect bubble = chat->frame();
+        EXPECT_DOUBLE_EQ(bubble.height(), 40);
+        if (seat == 1) {
+            EXPECT_DOUBLE_EQ(bubble.maxX(), window.maxX() - 55);
+        }
+        EXPECT_TRUE(window.containsInclusive(bubble.origin) && window.containsInclusive({ bubble.maxX(), bubble.maxY() }));
+        const double own = apart(bubble, table->ava(seat)->frame());
+        EXPECT_LE(own, pad ? 100 : 50);
+        for (int32_t other = 0; other < 4; ++other) {
+            if (other != seat) {
+                EXPECT_LT(own, apart(bubble, table->ava(other)->frame())) << "nearer seat " << other;
+                EXPECT_FALSE(bubble.intersects(table->chatBubble(other)->frame())) << bubble.minX() << "," << bubble.minY() << " " << bubble.width() << " over bubble " << other;
+            }
+        }
+        for (const auto& [name, frame] : kept) {
+            EXPECT_FALSE(bubble.intersects(frame)) << "bubble " << bubble.minX() << "," << bubble.minY() << " "
+                                                   << bubble.width() << " over " << name << " " << frame.minX() << ","
+                                                   << frame.minY() << " " << frame.width() << "x" << frame.height();
+        }
     }
 }
 

@@ -7,11 +7,13 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,8 +34,8 @@ protected:
     TienLenBubblesTest() = default;
     ~TienLenBubblesTest() override { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
 
-    // Whether the bubble shows `line` whole: the text fits its label, the label
-    // lies within the bubble and the bubble within the window.
+    // Whether the bubble shows `line` with no word lost: on its one line the
+    // text fits its label, and the text stays in the window.
     ::testing::AssertionResult showsWhole(int32_t bubble, const std::string& line) const
     {
         auto chat = table->chatBubble(bubble);
@@ -42,20 +44,14 @@ protected:
         auto label = std::dynamic_pointer_cast<CustomLabel>(chat->subviews().front());
         if (!label || label->text() != line)
             return ::testing::AssertionFailure() << "bubble " << bubble << " does not say the line";
-        const double textWidth = label->font().sizeOf(line).width;
         const platform::Rect inBubble = label->frame();
-        const double left = label->textAlignment() == platform::TextAlignment::Center ? inBubble.midX() - textWidth / 2
-            : label->textAlignment() == platform::TextAlignment::Right                  ? inBubble.maxX() - textWidth
-                                                                                        : inBubble.minX();
-        const platform::Rect text { left, inBubble.minY(), textWidth, inBubble.height() };
+        if (label->font().sizeOf(line).width > inBubble.width())
+            return ::testing::AssertionFailure() << "the line is cut on one line " << inBubble.width() << " wide";
         const platform::Rect frame = chat->frame();
         const platform::Rect window = table->view().bounds();
-        if (textWidth > inBubble.width() || text.minX() < 0 || text.maxX() > frame.width())
-            return ::testing::AssertionFailure() << "the text, " << textWidth << " wide, runs from " << text.minX()
-                                                 << " to " << text.maxX() << " in a bubble " << frame.width() << " wide";
-        if (frame.minX() < window.minX() || frame.maxX() > window.maxX() || frame.minY() < window.minY()
-            || frame.maxY() > window.maxY())
-            return ::testing::AssertionFailure() << "the bubble leaves the window";
+        if (frame.minX() + inBubble.minX() < window.minX() || frame.minX() + inBubble.maxX() > window.maxX()
+            || frame.minY() < window.minY() || frame.maxY() > window.maxY())
+            return ::testing::AssertionFailure() << "the bubble's text leaves the window";
         return ::testing::AssertionSuccess();
     }
 };
@@ -71,9 +67,12 @@ TEST_P(TienLenBubblesTest, TheSystemBubbleShowsTheRefusedPlayWhole)
     EXPECT_TRUE(showsWhole(4, notice));
 }
 
-// On the phone a long line of the player on the right went to the top seat,
-// over that player's name.
-TEST_P(TienLenBubblesTest, ALongLineOfThePlayerOnTheRightStaysByHisSeat)
+// Each seat's bubble stood where a search for a clear spot put it, 32 high on
+// the phone and away from its seat once the table filled. Each now stands at
+// its place, 40 high, the right seat's ending 55 short of the window's right
+// edge, each nearer its own seat's avatar than any other seat's, clear of the
+// other bubbles and of the turn bar at whichever seat it runs.
+TEST_P(TienLenBubblesTest, EachSeatsBubbleStandsFortyHighByItsSeat)
 {
     joinTable(kSouthern);
     ReplyBytes join(LobbyCommand::SC_SOMEONE_JOINBOARD);
@@ -83,67 +82,55 @@ TEST_P(TienLenBubblesTest, ALongLineOfThePlayerOnTheRightStaysByHisSeat)
     waitForDeal();
     deliver(moveReply(kCuong, { 16, 20, 25, 30 }, kAn), [&] { return table->currentCards().size() == 4; });
     const std::string line = "Chơi thêm ván nữa nhé!";
-    deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(11).utf(line),
-        [&] { return bubbleShown(1) && bubbleText(1) == line; });
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, line);
     driver.runUntilIdle();
-    const platform::Rect bubble = table->chatBubble(1)->frame();
-    for (int32_t seat : { 0, 2, 3 }) {
+    const platform::Rect window = table->view().bounds();
+    const auto apart = [](const platform::Rect& a, const platform::Rect& b) {
+        const double dx = std::max({ 0.0, b.minX() - a.maxX(), a.minX() - b.maxX() });
+        const double dy = std::max({ 0.0, b.minY() - a.maxY(), a.minY() - b.maxY() });
+        return std::hypot(dx, dy);
+    };
+    for (int32_t seat = 0; seat < 4; ++seat) {
         SCOPED_TRACE(seat);
-        for (const auto& part : { std::shared_ptr<platform::View>(table->lblName(seat)),
-                 std::shared_ptr<platform::View>(table->ava(seat)) }) {
-            if (part && !part->isHidden()) {
-                EXPECT_FALSE(bubble.intersects(part->frame()));
+        ASSERT_TRUE(bubbleShown(seat));
+        const platform::Rect bubble = table->chatBubble(seat)->frame();
+        EXPECT_DOUBLE_EQ(bubble.height(), 40);
+        if (seat == 1) {
+            EXPECT_DOUBLE_EQ(bubble.maxX(), window.maxX() - 55);
+        }
+        EXPECT_TRUE(window.containsInclusive(bubble.origin) && window.containsInclusive({ bubble.maxX(), bubble.maxY() }));
+        const double own = apart(bubble, table->ava(seat)->frame());
+        for (int32_t other = 0; other < 4; ++other) {
+            if (other != seat) {
+                EXPECT_LT(own, apart(bubble, table->ava(other)->frame())) << "nearer seat " << other;
             }
         }
     }
-    const platform::Rect window = table->view().bounds();
-    EXPECT_TRUE(bubble.minX() >= window.minX() && bubble.maxX() <= window.maxX() && bubble.minY() >= window.minY()
-        && bubble.maxY() <= window.maxY());
-    // By the right seat: level with its block, on the right half of the table.
-    EXPECT_GT(bubble.midX(), window.midX());
-    EXPECT_GE(bubble.maxY(), table->ava(1)->frame().minY());
-}
-
-// A bubble was placed once, when shown: cards laid where it stood afterwards
-// ran under it. It stays put while nothing changes, and moves off what comes
-// under it, still by its seat.
-TEST_P(TienLenBubblesTest, ABubbleMovesOffCardsThatLandUnderItWhileItShows)
-{
-    joinTable(kSouthern);
-    const std::string line = "Đánh nhanh lên nào!";
-    deliver(ReplyBytes(LobbyCommand::SC_CHAT_FROM_BOARD).byte(kRoom).byte(kBoard).int32(kAn).utf(line),
-        [&] { return bubbleSays(0, line) || bubbleSays(1, line) || bubbleSays(2, line) || bubbleSays(3, line); });
-    int32_t seat = 0;
-    while (!bubbleShown(seat) || bubbleText(seat) != line)
-        ++seat;
-    auto bubble = table->chatBubble(seat);
-    const platform::Rect shown = bubble->frame();
-    driver.advance(0.5);
-    EXPECT_EQ(bubble->frame(), shown) << "the bubble moved with nothing changed under it";
-
-    auto card = std::make_shared<CardView>(static_cast<int8_t>(20));
-    card->setCenter({ shown.minX() + card->frame().width() / 2, shown.midY() });
-    table->view().insertSubview(card, 0);
-    driver.advance(0.5);
-    ASSERT_TRUE(bubbleShown(seat)) << "the bubble went before the check";
-    const platform::Rect moved = bubble->frame();
-    EXPECT_FALSE(moved.intersects(card->frame())) << "the bubble stayed over the card laid under it";
-    // Still by its seat: nearer its avatar, or the card laid by it, than any other seat's avatar.
-    const auto apart = [&](const platform::Rect& other) {
-        const double dx = std::max({ 0.0, other.minX() - moved.maxX(), moved.minX() - other.maxX() });
-        const double dy = std::max({ 0.0, other.minY() - moved.maxY(), moved.minY() - other.maxY() });
-        return std::hypot(dx, dy);
-    };
-    const double own = std::min(apart(table->ava(seat)->frame()), apart(card->frame()));
-    for (int32_t other = 0; other < 4; ++other) {
-        if (other != seat && table->ava(other) && !table->ava(other)->isHidden()) {
-            EXPECT_LT(own, apart(table->ava(other)->frame())) << "the bubble moved nearer seat " << other;
+    // Lines of a usual length at every seat at once.
+    driver.advance(3.1);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        table->showChatWithSeat(seat, "Đánh nhanh lên nào!");
+    driver.runUntilIdle();
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (int32_t other = seat + 1; other < 4; ++other) {
+            EXPECT_FALSE(table->chatBubble(seat)->frame().intersects(table->chatBubble(other)->frame()))
+                << "bubble " << seat << " over bubble " << other;
+        }
+    }
+    for (int32_t turn = 0; turn < 4; ++turn) {
+        table->setTimerWithSeat(turn);
+        const platform::Rect bar = table->progressTimer()->frame();
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            EXPECT_FALSE(table->chatBubble(seat)->frame().intersects(bar))
+                << "bubble " << seat << " over the turn bar at seat " << turn;
         }
     }
 }
 
 // The user's own long line, at a table where his hand is dealt, stood past the
-// window's right edge on the phone for as long as it showed.
+// window's right edge on the phone for as long as it showed. Its bubble, one
+// line 40 high, now stays inside the window.
 TEST_P(TienLenBubblesTest, TheUsersLongLineStaysInsideTheWindowWhileItShows)
 {
     joinTable(kSouthern);
@@ -155,7 +142,11 @@ TEST_P(TienLenBubblesTest, TheUsersLongLineStaysInsideTheWindowWhileItShows)
     ASSERT_TRUE(bubbleShown(0) && bubbleText(0) == line);
     int checked = 0;
     for (double shown = 0; shown < 3.2 && bubbleShown(0) && bubbleText(0) == line; shown += 0.1, driver.advance(0.1)) {
-        EXPECT_TRUE(showsWhole(0, line)) << "at " << shown << " s, the bubble at x " << table->chatBubble(0)->frame().minX();
+        const platform::Rect bubble = table->chatBubble(0)->frame();
+        EXPECT_TRUE(table->view().bounds().containsInclusive(bubble.origin)
+            && table->view().bounds().containsInclusive({ bubble.maxX(), bubble.maxY() }))
+            << "at " << shown << " s, the bubble at x " << bubble.minX() << " " << bubble.width() << " wide";
+        EXPECT_DOUBLE_EQ(bubble.height(), 40);
         ++checked;
     }
     EXPECT_GT(checked, 20);
