@@ -3,8 +3,10 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "app/model/Player.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/GiftPageView.h"
+#include "games/common/ui/GameCardView.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
@@ -58,14 +60,17 @@ platform::Rect menuGift::tabFrame(int index, bool pad)
 
 void menuGift::viewWillAppear(bool animated)
 {
-    // On the tablet the centred panel would hide a receiver seated above the
-    // table's middle; it rests below him instead.
+    // On the tablet the centred panel would hide the player on a card table's
+    // top seat; a gift for him rests below him instead.
     std::optional<double> top;
     const auto& sheet = actionSheetView();
     if (const auto table = CurrentTable::ofCurrentGame(); table && sheet && Util::isPad()) {
-        const double screenHeight = popupScreenSize().height;
-        if (const auto seat = table->tappedSeatFrame(); seat && seat->midY() < screenHeight / 2)
-            top = CurrentTable::restingTopBeside(*seat, sheet->bounds(), sheet->bounds().height(), screenHeight, kSeatGap);
+        const auto cardTable = std::dynamic_pointer_cast<GameCardView>(table->screen);
+        const auto receiver = table->screen->CurrentControlPlayer();
+        const auto seat = table->tappedSeatFrame();
+        if (cardTable && receiver && seat && cardTable->getSeatFromID(receiver->IDDB()) == kTopSeat)
+            top = CurrentTable::restingTopBeside(
+                *seat, sheet->bounds(), sheet->bounds().height(), popupScreenSize().height, kSeatGap);
     }
     setRestingTop(top);
     CustomUIActionSheetViewController::viewWillAppear(animated);

@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +113,18 @@ protected:
         gifts->slideOut();
         settle();
         return panel;
+    }
+
+    // Moves the widgets of a display seat so that the highest starts at `top`.
+    void moveSeatTo(int32_t seat, double top)
+    {
+        const std::shared_ptr<platform::View> parts[] = { table->btnSeat(seat), table->ava(seat), table->okMark(seat),
+            table->lblName(seat), table->lblMoney(seat) };
+        double highest = 1e9;
+        for (const auto& part : parts)
+            highest = std::min(highest, part->frame().minY());
+        for (const auto& part : parts)
+            part->setFrame(part->frame().offsetBy(0, top - highest));
     }
 
     std::shared_ptr<PopupCardTable> table;
@@ -408,13 +421,20 @@ TEST_F(GiftPopupOnTabletTest, ThePanelIsTwiceThePhonesSizeInTheMiddleAndAGiftTap
 }
 
 // The panel rests centred on the screen, (320 - its height) / 2, whichever
-// seat the gift goes to: the phone keeps no receiver in view.
+// seat the gift goes to: also a receiver at the top with room for the panel
+// beneath him is left under it.
 TEST_F(GiftPopupFlowTest, OnThePhoneThePanelRestsCentredForEverySeat)
 {
     table = joinCardTable(3, 3, 4, kMe, { kMe, 8, 9, 10 });
-    for (int32_t receiver : { kMe, 8, 9, 10 }) {
-        SCOPED_TRACE(receiver);
-        const auto panel = giftPanelFor(receiver);
+    const struct {
+        int32_t receiver;
+        double seatTop;
+    } cases[] = { { kMe, -1 }, { 8, -1 }, { 10, -1 }, { 9, -1 }, { 9, 8 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.receiver << " seat top " << c.seatTop);
+        if (c.seatTop >= 0)
+            moveSeatTo(table->getSeatFromID(c.receiver), c.seatTop);
+        const auto panel = giftPanelFor(c.receiver);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->minY(), (320 - panel->height()) / 2);
     }
@@ -444,14 +464,21 @@ TEST_F(GiftPopupOnTabletTest, ThePlayerOnTheTopSeatStaysInViewAboveThePanel)
         EXPECT_FALSE(background.intersects(part->frame()));
 }
 
-// Only a receiver above the middle moves the tablet's panel: for the user's
-// own seat and the side seats it rests centred, (768 - its height) / 2.
-TEST_F(GiftPopupOnTabletTest, ThePanelRestsCentredForTheSeatsBesideAndBelowIt)
+// Only the top seat's player moves the tablet's panel: for the user's own seat
+// and the side seats, also one raised to where the panel could clear him, it
+// rests centred, (768 - its height) / 2.
+TEST_F(GiftPopupOnTabletTest, ThePanelRestsCentredForTheOtherSeats)
 {
     table = joinCardTable(3, 3, 4, kMe, { kMe, 8, 9, 10 });
-    for (int32_t receiver : { kMe, 8, 10 }) {
-        SCOPED_TRACE(receiver);
-        const auto panel = giftPanelFor(receiver);
+    const struct {
+        int32_t receiver;
+        double seatTop;
+    } cases[] = { { kMe, -1 }, { 8, -1 }, { 10, -1 }, { 8, 100 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.receiver << " seat top " << c.seatTop);
+        if (c.seatTop >= 0)
+            moveSeatTo(table->getSeatFromID(c.receiver), c.seatTop);
+        const auto panel = giftPanelFor(c.receiver);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->minY(), (768 - panel->height()) / 2);
     }
