@@ -701,7 +701,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
                 seat->setCards(games::SeatCards::CardList(dealt.begin(), dealt.end()));
         }
     }
-    resetSeat();
+    seatPlayersAtStart();
     showOKImageWithMode(0);
     setInterval(interval);
     m_focusedCardIndex = 0;
@@ -888,5 +888,4 @@ void TienLenView::resetCard(int32_t clearCards)
     m_cardShows.clear();
     if (auto record = myRecord())
         record->setCards({});
-    m_myCardsInGame.clear();
 }
