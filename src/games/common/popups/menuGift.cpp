@@ -3,10 +3,11 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "app/model/Player.h"
 #include "games/common/popups/CurrentTable.h"
 #include "games/common/popups/GiftPageView.h"
+#include "games/common/ui/GameCardView.h"
 #include "lobby/GlobalService.h"
-#include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -59,13 +60,17 @@ platform::Rect menuGift::tabFrame(int index, bool pad)
 
 void menuGift::viewWillAppear(bool animated)
 {
-    // The player the gift goes to stays in view above or below the popup.
+    // On the tablet the centred panel would hide the player on a card table's
+    // top seat; a gift for him rests below him instead.
     std::optional<double> top;
     const auto& sheet = actionSheetView();
-    if (const auto table = CurrentTable::ofCurrentGame(); table && sheet) {
-        if (const auto seat = table->tappedSeatFrame())
-            top = CurrentTable::restingTopBeside(*seat, sheet->bounds(), sheet->bounds().height(),
-                popupScreenSize().height, kSeatGap);
+    if (const auto table = CurrentTable::ofCurrentGame(); table && sheet && Util::isPad()) {
+        const auto cardTable = std::dynamic_pointer_cast<GameCardView>(table->screen);
+        const auto receiver = table->screen->CurrentControlPlayer();
+        const auto seat = table->tappedSeatFrame();
+        if (cardTable && receiver && seat && cardTable->getSeatFromID(receiver->IDDB()) == kTopSeat)
+            top = CurrentTable::restingTopBeside(
+                *seat, sheet->bounds(), sheet->bounds().height(), popupScreenSize().height, kSeatGap);
     }
     setRestingTop(top);
     CustomUIActionSheetViewController::viewWillAppear(animated);
@@ -146,13 +151,13 @@ void menuGift::getItemsWithGift(int32_t categoryId, int32_t page)
 void menuGift::onShowItemsWithGift(ItemsOfCategory items)
 {
     const int32_t categoryId = items.categoryId();
-    const auto asked = m_requestedPages.find(categoryId);
-    if (asked == m_requestedPages.end() || asked->second.empty()) {
-        platform::Log::format("gift items of category %d that were not asked for ignored", categoryId);
-        return;
+    // Each answer is kept under the page it was asked for; one that answers no
+    // request goes under the page shown.
+    int32_t page = m_currentPage;
+    if (const auto asked = m_requestedPages.find(categoryId); asked != m_requestedPages.end() && !asked->second.empty()) {
+        page = asked->second.front();
+        asked->second.pop_front();
     }
-    const int32_t page = asked->second.front();
-    asked->second.pop_front();
     Resources::getInstance().caches().setItemsOfGift(items, categoryId, page);
     // An answer for a page or tab the user has moved away from is kept for later
     // and not shown.

@@ -30,6 +30,7 @@ public:
     static constexpr int32_t kGiftCategory = 8;
     // How far the popup keeps off the seat of the player the gift goes to.
     static constexpr double kSeatGap = 6;
+    static constexpr int32_t kTopSeat = 2;
     // The tabs stand in one row along the panel's top edge. On the tablet they
     // are twice the phone's size, as the whole popup is (its layout files too):
     // at the phone's 50 x 20 tabs with 12-point names, 40-point gifts and

@@ -165,11 +165,7 @@ void BetTableView::resetReady()
         if (player)
             player->setIsReady(false);
     }
-    if (!isGameEnd())
-        return;
-    setKindOfStart(isMeOwner() ? CardTableReadiness::kStart : CardTableReadiness::kReady);
-    if (auto button = btnStart())
-        button->setHidden(false);
+    offerStartKindBetweenGames(isMeOwner() ? CardTableReadiness::kStart : CardTableReadiness::kReady, kResetReadyPauseSeconds);
 }
 
 void BetTableView::doReady()

@@ -21,6 +21,7 @@
 #include "games/common/ui/TableLeave.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
@@ -283,6 +284,28 @@ void GameCardView::resetSeat()
     else
         unSetInvatingOnChair();
     m_gifts.layAgain(m_players);
+}
+
+void GameCardView::seatPlayersAtStart()
+{
+    const auto rotated = SeatRotation::seatsFor(m_players, myId(), false);
+    m_seats = SeatRotation::seatsFor(m_players, myId(), movesLoneOpponentToTop());
+    for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
+        if (SeatRotation::isOccupied(m_players, m_seats, seat))
+            setSeatInfoWithSeat(seat, playerAtSeat(seat));
+        else if (SeatRotation::isOccupied(m_players, rotated, seat))
+            unsetSeatInfoWithSeat(seat);
+    }
+}
+
+void GameCardView::offerStartKindBetweenGames(int32_t kind, double pauseSeconds)
+{
+    if (!isGameEnd())
+        return;
+    platform::RunLoop::main().pause(pauseSeconds);
+    setKindOfStart(kind);
+    if (const auto& button = btnStart())
+        button->setHidden(false);
 }
 
 TableSeats::Seat GameCardView::seatWidgets(int32_t seat) const

@@ -22,8 +22,6 @@
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -408,14 +406,7 @@ void PhomNewView::resetReady()
         if (record)
             record->setIsReady(false);
     }
-    if (!isGameEnd())
-        return;
-    // The pause holds the main thread, so the new owner's menu, set next by the
-    // departure, has the last word.
-    std::this_thread::sleep_for(std::chrono::duration<double>(kResetReadyPauseSeconds));
-    setKindOfStart(PhomBottomMenu::kReady);
-    if (btnStart())
-        btnStart()->setHidden(false);
+    offerStartKindBetweenGames(PhomBottomMenu::kReady, kResetReadyPauseSeconds);
 }
 
 void PhomNewView::showFlyTextWirhFromId(int32_t userId, int32_t amount) { m_seats.showFlyText(userId, amount); }

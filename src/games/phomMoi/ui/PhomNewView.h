@@ -146,8 +146,6 @@ public:
     static constexpr double kDealStepSeconds = PhomHandView::kDealStepSeconds;
     static constexpr int32_t kDefaultTurnSeconds = 30;
     static constexpr double kMoneySoundGuardSeconds = 1.5;
-    // Between marking everyone not ready and offering the ready button again.
-    static constexpr double kResetReadyPauseSeconds = 0.1;
 
     static const platform::InterfaceTable& phomInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return phomInterfaceTable(); }

@@ -157,10 +157,7 @@ void PhomTurnEvents::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
                 m_table.m_cardShow[d][static_cast<size_t>(m_table.m_numberCard[d])] = m_table.m_cardShow[f][static_cast<size_t>(m_table.m_numberCard[f])];
                 m_table.m_cardShow[f][static_cast<size_t>(m_table.m_numberCard[f])] = kEmpty;
             }
-            if (nCard < 0 || static_cast<size_t>(nCard) >= PhomNewView::kDiscardSlots)
-                platform::Log::format("eat names discard slot %d, outside the row; slot 0 kept", nCard);
-            else
-                m_table.m_numberCard[f] = nCard;
+            m_table.m_numberCard[f] = nCard;
         }
         m_table.m_firstHa = firHa;
     }

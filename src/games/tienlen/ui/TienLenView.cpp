@@ -6,6 +6,7 @@
 #include "app/UIController.h"
 #include "app/model/Player.h"
 #include "app/Util.h"
+#include "games/common/ui/CardTableReadiness.h"
 #include "games/common/ui/CardTableSpots.h"
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardView.h"
@@ -16,7 +17,6 @@
 #include "games/tienlen/rules/CardUtils.h"
 #include "games/tienlen/ui/TienLenTableGeometry.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -146,13 +146,7 @@ void TienLenView::resetReady()
         if (record)
             record->setIsReady(false);
     }
-    if (!isGameEnd())
-        return;
-    // A pause in place, not a later call: the leave goes on to hand the table
-    // to its new owner, whose start button must come after this one.
-    platform::RunLoop::main().pause(0.1);
-    setKindOfStart(1);
-    showMainButton(true);
+    offerStartKindBetweenGames(CardTableReadiness::kReady, kResetReadyPauseSeconds);
 }
 
 std::shared_ptr<TienLenPlayer> TienLenView::myRecord() const
@@ -702,7 +696,7 @@ void TienLenView::startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std:
                 seat->setCards(games::SeatCards::CardList(dealt.begin(), dealt.end()));
         }
     }
-    resetSeat();
+    seatPlayersAtStart();
     showOKImageWithMode(0);
     setInterval(interval);
     m_focusedCardIndex = 0;
@@ -889,5 +883,4 @@ void TienLenView::resetCard(int32_t clearCards)
     m_cardShows.clear();
     if (auto record = myRecord())
         record->setCards({});
-    m_myCardsInGame.clear();
 }

@@ -103,6 +103,8 @@ public:
     platform::Point endPoint() const { return m_endPoint; }
     // The user's hand in display order; empty without a seat or between deals.
     CardViews myHand() const;
+    // The hand of the game dealt last, in the order it was dealt out.
+    const CardViews& myCardsInGame() const { return m_myCardsInGame; }
 
     static constexpr double kDealStepSeconds = 0.1;
     static constexpr int32_t kDefaultTurnSeconds = 20;

@@ -8,6 +8,7 @@
 #include "games/common/ui/CardView.h"
 #include "games/common/popups/menuCuoc.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -258,3 +260,24 @@ TEST_F(BaiCaoGameFlowTest, JoiningARunningGameOnlyWatchesUntilItsEnd)
 }
 
 } // namespace
+
+// After a leave between games every player is unready and, a tenth of a second
+// later, the start button offers start to the owner and ready to a guest.
+TEST_F(BaiCaoGameFlowTest, AResetBetweenGamesPausesATenthOfASecondThenOffersStartOrReady)
+{
+    for (const auto& [owner, key] : { std::pair { kMe, "VURO_start" }, std::pair { kAn, "VURO_ready" } }) {
+        SCOPED_TRACE(key);
+        joinBaiCao(owner);
+        baiCao->btnStart()->setHidden(true);
+        const double before = platform::RunLoop::main().clock().now();
+        baiCao->resetReady();
+        EXPECT_NEAR(platform::RunLoop::main().clock().now() - before, 0.1, 1e-9);
+        for (const auto& record : baiCao->players()) {
+            if (record) {
+                EXPECT_FALSE(record->isReady()) << record->IDDB();
+            }
+        }
+        EXPECT_EQ(startTitle(), text(key));
+        EXPECT_TRUE(startShown());
+    }
+}

@@ -18,7 +18,9 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/View.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -91,6 +93,38 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return gifts && !gifts->tabs().empty(); }));
         settle();
         return gifts;
+    }
+
+    // Opens the gift popup from the seat menu of `receiver` at `table` and
+    // gives the panel's resting frame, or none when the popup did not open.
+    std::optional<platform::Rect> giftPanelFor(int32_t receiver)
+    {
+        EXPECT_TRUE(driver.tap(*table->btnSeat(table->getSeatFromID(receiver))));
+        settle();
+        auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
+        if (!menu || !isOpen(*menu, *table))
+            return std::nullopt;
+        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnPresentGift")));
+        settle();
+        auto gifts = std::dynamic_pointer_cast<menuGift>(table->viewGift());
+        if (!gifts || !isOpen(*gifts, *table) || !gifts->actionSheetView())
+            return std::nullopt;
+        const platform::Rect panel = gifts->actionSheetView()->frame();
+        gifts->slideOut();
+        settle();
+        return panel;
+    }
+
+    // Moves the widgets of a display seat so that the highest starts at `top`.
+    void moveSeatTo(int32_t seat, double top)
+    {
+        const std::shared_ptr<platform::View> parts[] = { table->btnSeat(seat), table->ava(seat), table->okMark(seat),
+            table->lblName(seat), table->lblMoney(seat) };
+        double highest = 1e9;
+        for (const auto& part : parts)
+            highest = std::min(highest, part->frame().minY());
+        for (const auto& part : parts)
+            part->setFrame(part->frame().offsetBy(0, top - highest));
     }
 
     std::shared_ptr<PopupCardTable> table;
@@ -189,6 +223,30 @@ TEST_F(GiftPopupFlowTest, EachPageIsAskedForAndCachedUnderThePageItAnswers)
     // Three items fill the first three cells of the top row, on the second page.
     EXPECT_EQ(itemButtonTags(*second), (std::vector<int32_t> { 400, 401, 402 }));
     EXPECT_EQ(second->view().frame().origin.x, gifts->scrollView()->frame().size.width);
+}
+
+// An answer that no request of the popup asked for is kept under the page
+// shown; on the tab shown it is the one selected, on another tab it waits.
+TEST_F(GiftPopupFlowTest, AnAnswerToNoRequestIsKeptUnderThePageShown)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 1, 300, 10)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+
+    auto& cache = Resources::getInstance().caches();
+    ASSERT_TRUE(server.send(items(22, 1, 700, 2)));
+    ASSERT_TRUE(waitUntil([&] { return cache.getItemsOfGift(22, 0).has_value(); }));
+    EXPECT_EQ(cache.getItemsOfGift(22, 0)->itemList().front().itemId(), 700);
+    ASSERT_TRUE(gifts->giftSelected());
+    EXPECT_EQ(gifts->giftSelected()->categoryId(), 21);
+
+    ASSERT_TRUE(server.send(items(21, 1, 800, 4)));
+    ASSERT_TRUE(waitUntil([&] { return cache.getItemsOfGift(21, 0)->itemList().front().itemId() == 800; }));
+    ASSERT_TRUE(gifts->giftSelected());
+    EXPECT_EQ(gifts->giftSelected()->itemList().front().itemId(), 800);
 }
 
 // Two pages of one category asked before the first answer: the answers come in
@@ -362,6 +420,26 @@ TEST_F(GiftPopupOnTabletTest, ThePanelIsTwiceThePhonesSizeInTheMiddleAndAGiftTap
     EXPECT_EQ(bought->readInt(), 309);
 }
 
+// The panel rests centred on the screen, (320 - its height) / 2, whichever
+// seat the gift goes to: also a receiver at the top with room for the panel
+// beneath him is left under it.
+TEST_F(GiftPopupFlowTest, OnThePhoneThePanelRestsCentredForEverySeat)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8, 9, 10 });
+    const struct {
+        int32_t receiver;
+        double seatTop;
+    } cases[] = { { kMe, -1 }, { 8, -1 }, { 10, -1 }, { 9, -1 }, { 9, 8 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.receiver << " seat top " << c.seatTop);
+        if (c.seatTop >= 0)
+            moveSeatTo(table->getSeatFromID(c.receiver), c.seatTop);
+        const auto panel = giftPanelFor(c.receiver);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->minY(), (320 - panel->height()) / 2);
+    }
+}
+
 // A gift for the player on the top seat: the popup, centred over the table,
 // would cover his avatar, name and money; it rests under them instead.
 TEST_F(GiftPopupOnTabletTest, ThePlayerOnTheTopSeatStaysInViewAboveThePanel)
@@ -384,6 +462,26 @@ TEST_F(GiftPopupOnTabletTest, ThePlayerOnTheTopSeatStaysInViewAboveThePanel)
     const std::shared_ptr<platform::View> seatParts[] = { table->ava(seat), table->lblName(seat), table->lblMoney(seat) };
     for (const auto& part : seatParts)
         EXPECT_FALSE(background.intersects(part->frame()));
+}
+
+// Only the top seat's player moves the tablet's panel: for the user's own seat
+// and the side seats, also one raised to where the panel could clear him, it
+// rests centred, (768 - its height) / 2.
+TEST_F(GiftPopupOnTabletTest, ThePanelRestsCentredForTheOtherSeats)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8, 9, 10 });
+    const struct {
+        int32_t receiver;
+        double seatTop;
+    } cases[] = { { kMe, -1 }, { 8, -1 }, { 10, -1 }, { 8, 100 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.receiver << " seat top " << c.seatTop);
+        if (c.seatTop >= 0)
+            moveSeatTo(table->getSeatFromID(c.receiver), c.seatTop);
+        const auto panel = giftPanelFor(c.receiver);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->minY(), (768 - panel->height()) / 2);
+    }
 }
 
 } // namespace

@@ -99,6 +99,34 @@ TEST_F(PhomFaultsTest, ServerIndexesAndCountsStayWithinTheirSlots)
                 EXPECT_FALSE(table->isEatCard());
                 EXPECT_EQ(mainTitle(), text("VURO_discard"));
             } },
+        { "an eaten card that would make eleven",
+            [this] {
+                deliver(moveReply(kAn, kMe, 32, 0), [&] { return table->isEatCard(); });
+                deliverAndSettle(tableReply(PhomNewMessageHandler::SC_GET_CARD).int32(kMe).byte(40));
+                deliverAndSettle(tableReply(PhomNewMessageHandler::SC_EAT_CARD).int32(kAn));
+            },
+            "card 32 would make a hand of more than 10 cards; left out",
+            [this] {
+                const Ids hand = handIds();
+                EXPECT_EQ(hand.size(), 10u);
+                EXPECT_EQ(std::count(hand.begin(), hand.end(), 32), 0);
+                // The rest of the eat runs: the discard leaves its row for my eaten row.
+                EXPECT_EQ(table->cardShow(3)[0], -1);
+                EXPECT_EQ(table->showCardEat(0)[0], 32);
+                EXPECT_EQ(table->numCardEat(0), 1);
+            } },
+        { "an eaten card already in my hand",
+            [this] {
+                deliver(moveReply(kAn, kMe, 21, 0), [&] { return table->isEatCard(); });
+                deliverAndSettle(tableReply(PhomNewMessageHandler::SC_EAT_CARD).int32(kAn));
+            },
+            "card 21 is already in the hand; left out",
+            [this] {
+                const Ids hand = handIds();
+                EXPECT_EQ(hand.size(), kLooseHand.size());
+                EXPECT_EQ(std::count(hand.begin(), hand.end(), 21), 1);
+                EXPECT_EQ(table->showCardEat(0)[0], 21);
+            } },
         { "a running game of five players with long rows",
             [this] {
                 ReplyBytes playing = tableReply(PhomNewMessageHandler::SC_PLAYING);

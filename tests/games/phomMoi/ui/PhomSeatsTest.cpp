@@ -16,6 +16,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextStyle.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <array>
@@ -434,6 +435,51 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
             EXPECT_FALSE(bubble.intersects(frame)) << "bubble " << bubble.minX() << "," << bubble.minY() << " "
                                                    << bubble.width() << " over " << name << " " << frame.minX() << ","
                                                    << frame.minY() << " " << frame.width() << "x" << frame.height();
+        }
+    }
+}
+
+// The top-up, lottery, invitation, chat and mail buttons meet no seat's
+// avatar, name or money, in either layout, nor the gifts laid beside the seats
+// (four each, at their slots).
+TEST_P(PhomLayoutsTest, TheButtonsRoundTheTableMeetNoSeatNorItsGifts)
+{
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    const int32_t seated[] = { kMe, kAn, kCuong };
+    for (int n = 1; n <= 4; ++n) {
+        for (int32_t receiver : seated)
+            table->onShowGift(100 * n + receiver, kAn, receiver);
+    }
+    driver.advance(1.5);
+    std::vector<platform::Rect> taken;
+    for (int32_t receiver : seated) {
+        for (const auto& gift : table->giftButtonsOf(receiver))
+            taken.push_back(gift->frame());
+    }
+    ASSERT_EQ(taken.size(), 12u);
+    const std::vector<std::string> buttons { "btnNapZel", "btnLotto", "btnInvite", "btnChat", "btnMail" };
+    for (bool playing : { false, true }) {
+        if (playing)
+            table->zoomIn();
+        else
+            table->zoomOut();
+        driver.advance(0.65);
+        std::vector<platform::Rect> seatParts = taken;
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            const std::shared_ptr<platform::View> parts[]
+                = { table->btnSeat(seat), table->ava(seat), table->lblName(seat), table->lblMoney(seat) };
+            for (const auto& part : parts)
+                seatParts.push_back(part->frame());
+        }
+        for (const auto& name : buttons) {
+            auto widget = table->outletNamed(name);
+            ASSERT_TRUE(widget) << name;
+            const platform::Rect frame = widget->convertRectTo(widget->bounds(), &table->view());
+            for (const auto& part : seatParts) {
+                EXPECT_FALSE(part.intersects(frame)) << name << (playing ? " while playing" : " while waiting")
+                                                     << " meets " << part.origin.x << "," << part.origin.y;
+            }
         }
     }
 }

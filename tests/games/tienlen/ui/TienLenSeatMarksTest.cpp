@@ -8,6 +8,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 #include <memory>
 #include <string>
@@ -133,6 +134,34 @@ TEST_P(TienLenSeatMarksTest, ClearingAFinishedGameTakesThePlacePictures)
     tapMainButton();
     for (int32_t place = 1; place <= 4; ++place)
         EXPECT_FALSE(table->imgPosition(place)->image()) << "imgPosition" << place;
+}
+
+// A game's start draws the seats again without clearing them first: the empty
+// chair keeps its invitation title.
+TEST_P(TienLenSeatMarksTest, AStartLeavesTheEmptyChairsInvitationTitle)
+{
+    joinTable(game());
+    const auto chair = table->btnSeat(1);
+    ASSERT_TRUE(chair);
+    ASSERT_EQ(table->lblName(1)->text(), "");
+    ASSERT_EQ(chair->titleForState(platform::ControlStates::Normal), text("VURO_invite"));
+    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kCuong), [&] { return table->isStartGame(); });
+    EXPECT_EQ(chair->titleForState(platform::ControlStates::Normal), text("VURO_invite"));
+    EXPECT_EQ(table->lblName(2)->text(), "cuong");
+}
+
+// Clearing a finished game takes the cards from the user's seat record; the
+// hand dealt for that game is kept until the next deal.
+TEST_P(TienLenSeatMarksTest, ClearingAFinishedGameKeepsTheDealtHand)
+{
+    joinTable(game());
+    deliver(startReply({ 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 }, kCuong), [&] { return table->isStartGame(); });
+    waitForDeal();
+    deliver(stopReply(), [&] { return table->isGameEnd(); });
+    ASSERT_EQ(mainTitle(), text("VURO_continuee"));
+    tapMainButton();
+    EXPECT_TRUE(table->myHand().empty());
+    EXPECT_EQ(table->myCardsInGame().size(), 13u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, TienLenSeatMarksTest,
