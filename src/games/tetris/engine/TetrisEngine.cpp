@@ -493,6 +493,9 @@ void TetrisEngine::setRowsOfOpponent(int8_t count)
 
 void TetrisEngine::getHeightFromServerWithHeight(int8_t height)
 {
+    // The ticks already due ran under the height they were due under.
+    if (m_ropeAnimation)
+        runGaugeTicks();
     m_fHeight = height;
     if (m_board)
         m_listener.drawEnemyHeight(1);

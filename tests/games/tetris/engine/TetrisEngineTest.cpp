@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace games::tetris {
@@ -34,6 +35,8 @@ public:
     {
         gaugeSteps += steps;
         lastGaugeSteps = steps;
+        if (engine)
+            stepsAtHeight.emplace_back(steps, engine->fHeight());
     }
     void drawBoard() override { ++boardDraws; }
     void gameDidEnd() override { ++ends; }
@@ -45,6 +48,9 @@ public:
     int bounces = 0;
     int gaugeSteps = 0;
     int lastGaugeSteps = 0;
+    // Each call's steps with the opponent's height they were taken under.
+    std::vector<std::pair<int, int>> stepsAtHeight;
+    const TetrisEngine* engine = nullptr;
     int boardDraws = 0;
     int ends = 0;
 };
@@ -55,6 +61,7 @@ protected:
     TetrisEngineTest()
         : engine(listener, loop(), [this] { return m_nextRandom++; })
     {
+        listener.engine = &engine;
     }
 
     void tick() { advance(TetrisEngine::kDropTime); }
@@ -406,6 +413,18 @@ TEST_F(TetrisEngineTest, EachFrameRunsTheGaugeTicksOfATenthOfAMillisecondSinceTh
     EXPECT_EQ(listener.lastGaugeSteps, 1000);
     advance(TetrisEngine::kGaugeFrame);
     EXPECT_LE(listener.lastGaugeSteps, 167);
+}
+
+// A height message first runs the ticks already due under the height they were
+// due under, then takes its own one step under the new height.
+TEST_F(TetrisEngineTest, AHeightMessageRunsTheTicksDueUnderTheOldHeightBeforeItsOwnStep)
+{
+    engine.gameInit({0});
+    engine.getHeightFromServerWithHeight(2);
+    listener.stepsAtHeight.clear();
+    clock.advanceBy(0.01);
+    engine.getHeightFromServerWithHeight(6);
+    EXPECT_EQ(listener.stepsAtHeight, (std::vector<std::pair<int, int>> {{100, 2}, {1, 6}}));
 }
 
 TEST_F(TetrisEngineTest, ANewStartDuringAGameLeavesOneDropTick)
