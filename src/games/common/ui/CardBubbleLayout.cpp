@@ -37,8 +37,8 @@ void CardBubbleLayout::draw(int32_t bubble, const std::string& text)
             bubble == kSystemBubble });
     label->setText(text);
 
-    const platform::Size measured
-        = platform::Font::boldSystemFont(kFontSize).sizeOf(label->text(), { kTextWidth, 10000 });
+    const double widest = bubble == kSystemBubble ? (pad ? 1024 : 480) - kNoticeInset : kTextWidth;
+    const platform::Size measured = platform::Font::boldSystemFont(kFontSize).sizeOf(label->text(), { widest, 10000 });
     const double w = std::ceil(measured.width) + kEmoticonWidth * label->numOfEmos();
     const double width = w + kLabelMargin;
     label->setFrame({ kLabelLeft, 0, width, kHeight });

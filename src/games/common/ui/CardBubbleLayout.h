@@ -26,6 +26,9 @@ public:
     // The widest a text is measured; the label draws one line, so a longer
     // text is cut at its label's right edge.
     static constexpr double kTextWidth = 260;
+    // The table's own notice (why a play was refused, how a game ended) is
+    // measured within the window's width less this, so that it is not cut.
+    static constexpr double kNoticeInset = 100;
     static constexpr double kFontSize = 14;
     // Each emoticon of a line draws this much wider than its code.
     static constexpr double kEmoticonWidth = 8;

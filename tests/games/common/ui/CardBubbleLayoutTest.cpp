@@ -184,4 +184,26 @@ TEST(CardBubbleLayoutTest, ALineLongerThanTwoHundredSixtyStaysOneLineFortyHigh)
     }
 }
 
+// The table's notice runs past 260 on one line, within the window less 100, so
+// that the refusal's reason is read whole; the bubble stays in the window.
+TEST(CardBubbleLayoutTest, ATableNoticeWiderThanTwoHundredSixtyIsDrawnWhole)
+{
+    const std::string notice = "Bài đánh ra phải cùng loại và lớn hơn.";
+    for (const auto idiom : { platform::Device::Idiom::Phone, platform::Device::Idiom::Pad }) {
+        BubbleScreen screen(idiom);
+        const double window = idiom == platform::Device::Idiom::Pad ? 1024 : 480;
+        const double oneLine = std::ceil(platform::Font::boldSystemFont(14).sizeOf(notice).width);
+        ASSERT_GT(oneLine, 260);
+        CardBubbleLayout layout = screen.layout();
+        layout.draw(CardBubbleLayout::kSystemBubble, notice);
+        const platform::Rect bubble = screen.bubble(CardBubbleLayout::kSystemBubble).frame();
+        EXPECT_DOUBLE_EQ(bubble.width(), oneLine + 40);
+        EXPECT_DOUBLE_EQ(bubble.height(), 40);
+        EXPECT_GE(bubble.minX(), 0);
+        EXPECT_LE(bubble.maxX(), window);
+        const CustomLabel& label = screen.label(CardBubbleLayout::kSystemBubble);
+        EXPECT_GE(label.frame().width(), platform::Font::systemFont(14).sizeOf(notice).width);
+    }
+}
+
 } // namespace
