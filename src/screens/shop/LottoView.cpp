@@ -52,6 +52,8 @@ ShellTraits LottoView::shellTraits() const
 {
     ShellTraits traits;
     traits.lottoEntry = false;
+    // Bets are paid from the balance: it stays in sight.
+    traits.balance = true;
     return traits;
 }
 

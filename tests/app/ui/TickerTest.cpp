@@ -173,26 +173,6 @@ TEST_F(TickerTest, TheNoticeCrossesTheWholeBarOverItsPicture)
     EXPECT_EQ(bar->subviewsOfKind<platform::ImageView>().front()->frame(), (platform::Rect{0, 0, 480, 30}));
 }
 
-// The lottery screen's top bar holds its title and buttons only: no balance,
-// on either device, while the main menu beside it shows one.
-TEST_F(TickerTest, TheLotteryScreenShowsNoBalanceInItsTopBar)
-{
-    auto me = std::make_shared<Player>();
-    me->setName("binh");
-    me->setMoney(125000);
-    for (auto idiom : { platform::Device::Idiom::Phone, platform::Device::Idiom::Pad }) {
-        platform::Device::setIdiom(idiom);
-        launch();
-        UIController::setMyInfo(me);
-        push(ScreenKind::Main);
-        ASSERT_FALSE(delegate->lblBalance()->isHidden()) << "the main menu shows the balance";
-        push(ScreenKind::Lotto);
-        EXPECT_TRUE(delegate->lblBalance()->isHidden());
-    }
-    UIController::setMyInfo(nullptr);
-    platform::Device::setIdiom(platform::Device::Idiom::Phone);
-}
-
 // The title and the notice are never shown together, on either device; the
 // balance makes way with the title and both come back when the notice ends.
 TEST_F(TickerTest, TheTitleAndTheBalanceMakeWayWhileANoticeRunsOnBothDevices)
