@@ -249,6 +249,10 @@ void GameCardView::resetView()
     for (int32_t seat = 0; seat <= 4; ++seat)
         unsetSeatInfoWithSeat(seat);
     m_turn.clock().clear();
+    for (int32_t place = 1; place <= 4; ++place) {
+        if (auto picture = imgPosition(place))
+            picture->setImage(nullptr);
+    }
     formatStakeButton(money());
     for (const auto& subview : std::vector(view().subviews())) {
         if (std::dynamic_pointer_cast<CardView>(subview))
@@ -550,7 +554,7 @@ bool GameCardView::onChatFromWithId(int32_t userId, const std::string&, const st
 {
     for (int32_t seat = 3; seat >= 0; --seat) {
         auto player = playerAtSeat(seat);
-        if (player && player->IDDB() == userId && userId != kEmptySeat) {
+        if (player && player->IDDB() == userId) {
             showChatWithSeat(seat, line);
             if (auto chat = std::dynamic_pointer_cast<TableChatPopup>(chatDialog()))
                 TableChatLog::record(chat->historyChat(), userId, getPlayerNameFromID(userId), line);

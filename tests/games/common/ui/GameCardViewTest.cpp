@@ -336,6 +336,21 @@ TEST_F(GameCardViewTest, BubblesShowAtOnceAndQueueWhatComesWhileShown)
     EXPECT_TRUE(table->chatBubble(4)->isHidden());
 }
 
+// A line from id -1 goes to the chair whose record carries -1: the empty one.
+TEST_F(GameCardViewTest, ALineFromIdMinusOneShowsAtTheEmptyChair)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, 8, 9 });
+    EXPECT_TRUE(table->onChatFromWithId(-1, "", "xin chào"));
+    std::vector<int32_t> shown;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        if (!table->chatBubble(seat)->isHidden())
+            shown.push_back(seat);
+    }
+    ASSERT_EQ(shown.size(), 1u);
+    for (int32_t id : { kMe, 8, 9 })
+        EXPECT_NE(table->getSeatFromID(id), shown.front()) << id;
+}
+
 TEST_F(GameCardViewTest, OwnChatIsSentTrimmedAndShownAtTheUsersSeat)
 {
     auto table = join(3, 4, kMe, 100, { kMe, 8 });

@@ -136,6 +136,17 @@ TEST_P(TienLenSeatMarksTest, ClearingAFinishedGameTakesThePlacePictures)
         EXPECT_FALSE(table->imgPosition(place)->image()) << "imgPosition" << place;
 }
 
+// A reset (a new join) takes the place pictures of an earlier game.
+TEST_P(TienLenSeatMarksTest, AResetTakesThePlacePictures)
+{
+    joinTable(game());
+    for (int32_t place = 1; place <= 4; ++place)
+        table->imgPosition(place)->setImage(platform::Image::namedOrStandIn("p0.png"));
+    table->resetView();
+    for (int32_t place = 1; place <= 4; ++place)
+        EXPECT_FALSE(table->imgPosition(place)->image()) << "imgPosition" << place;
+}
+
 // A game's start draws the seats again without clearing them first: the empty
 // chair keeps its invitation title.
 TEST_P(TienLenSeatMarksTest, AStartLeavesTheEmptyChairsInvitationTitle)
