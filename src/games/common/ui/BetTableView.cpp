@@ -348,7 +348,7 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
         }
         record->setCards(std::move(hand));
     }
-    resetSeat();
+    seatPlayersAtStart();
     startDeal();
     showOKImageWithMode(1);
     startClock(interval);

@@ -281,3 +281,16 @@ TEST_F(BaiCaoGameFlowTest, AResetBetweenGamesPausesATenthOfASecondThenOffersStar
         EXPECT_TRUE(startShown());
     }
 }
+
+// A game's start draws the seated players again without clearing the seats:
+// the empty chair keeps its invitation title through the game.
+TEST_F(BaiCaoGameFlowTest, AStartLeavesTheEmptyChairsInvitationTitle)
+{
+    joinBaiCao();
+    const auto chair = baiCao->btnSeat(1);
+    ASSERT_TRUE(chair);
+    ASSERT_EQ(baiCao->lblName(1)->text(), "");
+    ASSERT_EQ(chair->titleForState(platform::ControlStates::Normal), text("VURO_invite"));
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+    EXPECT_EQ(chair->titleForState(platform::ControlStates::Normal), text("VURO_invite"));
+}
