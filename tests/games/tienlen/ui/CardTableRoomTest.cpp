@@ -311,6 +311,14 @@ platform::Rect textArea(const platform::Label& label, const platform::Rect& fram
     }
 }
 
+// The gap between two rectangles, 0 where they touch or overlap.
+double apart(const platform::Rect& a, const platform::Rect& b)
+{
+    const double dx = std::max({ 0.0, b.minX() - a.maxX(), a.minX() - b.maxX() });
+    const double dy = std::max({ 0.0, b.minY() - a.maxY(), a.minY() - b.maxY() });
+    return std::hypot(dx, dy);
+}
+
 platform::Rect textArea(GameCardView& screen, const std::string& name, const platform::Rect& frame)
 {
     auto label = std::dynamic_pointer_cast<platform::Label>(screen.outletNamed(name));
@@ -376,7 +384,8 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
     }
 
     // The bubbles shown lie inside the window, over no seat, other bubble or
-    // running turn bar. A
+    // running turn bar, each nearer its own seat's avatar than any other's and
+    // within 50 points of it (tablet 100). A
     // bubble stands where the table's layout puts it and is drawn above the
     // cards, so the cards under it are not checked.
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
@@ -405,6 +414,20 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         }
         if (const auto& bar = screen->progressTimer(); bar && showsOnScreen(*bar)) {
             EXPECT_FALSE(frame.intersects(bar->frame())) << what << " covers the turn bar";
+        }
+        if (bubble < 4) {
+            const double own = apart(frame, screen->ava(bubble)->frame());
+            // On the phone a bet table's top seat speaks beside its name and money, past them from its avatar.
+            const bool pad = std::get<1>(GetParam()) == Idiom::Pad;
+            const bool besideTheName = !pad && bubble == 2 && dynamic_cast<BetTableView*>(screen);
+            if (!besideTheName) {
+                EXPECT_LE(own, pad ? 100 : 50) << what << " stands away from its seat";
+            }
+            for (int32_t seat = 0; seat < 4; ++seat) {
+                if (seat != bubble) {
+                    EXPECT_LT(own, apart(frame, screen->ava(seat)->frame())) << what << " stands nearer seat " << seat;
+                }
+            }
         }
     }
 
