@@ -339,7 +339,7 @@ TEST_F(GameCardViewTest, BubblesShowAtOnceAndQueueWhatComesWhileShown)
 // A line from id -1 goes to the chair whose record carries -1: the empty one.
 TEST_F(GameCardViewTest, ALineFromIdMinusOneShowsAtTheEmptyChair)
 {
-    auto table = join(3, 4, kMe, 100, { kMe, 8, 9 });
+    auto table = join(3, 4, kMe, 100, { kMe, 8, -1, 9 });
     EXPECT_TRUE(table->onChatFromWithId(-1, "", "xin chào"));
     std::vector<int32_t> shown;
     for (int32_t seat = 0; seat < 4; ++seat) {
