@@ -136,6 +136,17 @@ TEST_P(TienLenSeatMarksTest, ClearingAFinishedGameTakesThePlacePictures)
         EXPECT_FALSE(table->imgPosition(place)->image()) << "imgPosition" << place;
 }
 
+// The side seats' names and money lie beside their seat frames, not under them.
+TEST_P(TienLenSeatMarksTest, TheSideSeatsNamesAndMoneyLieClearOfTheirSeatFrames)
+{
+    joinTable(game());
+    for (int32_t seat : { 1, 3 }) {
+        const platform::Rect frame = table->btnSeat(seat)->frame();
+        EXPECT_FALSE(frame.intersects(table->lblName(seat)->frame())) << "name " << seat;
+        EXPECT_FALSE(frame.intersects(table->lblMoney(seat)->frame())) << "money " << seat;
+    }
+}
+
 // A reset (a new join) takes the place pictures of an earlier game.
 TEST_P(TienLenSeatMarksTest, AResetTakesThePlacePictures)
 {
