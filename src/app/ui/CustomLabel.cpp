@@ -54,13 +54,6 @@ std::vector<EmoticonLine::Piece> CustomLabel::drawnPieces() const
     return EmoticonLine::layOut(m_text, m_xDictEmotions, bounds().size.height, style);
 }
 
-double CustomLabel::wrappedHeight(double width) const
-{
-    const EmoticonLine::Style style{0, font(), font(), kPictureShrink, kPictureAdvance};
-    const auto pieces = EmoticonLine::layOutWrapped(m_text, m_xDictEmotions, width, style);
-    return std::max(1, EmoticonLine::lineCount(pieces)) * EmoticonLine::lineHeight(style);
-}
-
 double CustomLabel::drawnWidth() const
 {
     double width = 0;

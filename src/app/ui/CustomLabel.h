@@ -34,11 +34,6 @@ public:
     std::vector<EmoticonLine::Piece> drawnPieces() const;
     // How wide the line is drawn, pictures included.
     double drawnWidth() const;
-    // How tall the text would be broken into lines `width` wide (one line at
-    // least): a measure for whoever sizes a view around it. The label itself
-    // never breaks its line.
-    double wrappedHeight(double width) const;
-
     void drawRect(platform::GraphicsContext& context, const platform::Rect& rect) override;
 
 private:

@@ -44,14 +44,7 @@ public:
     static std::vector<Piece> layOut(
         std::string_view text, const Resources::EmotionTable* table, double viewHeight, const Style& style);
 
-    // The text broken into lines no wider than `maxWidth`, from the top left:
-    // between words where it can, inside a word only when the word alone is
-    // wider than a line. Lines are `lineHeight(style)` apart.
-    static std::vector<Piece> layOutWrapped(
-        std::string_view text, const Resources::EmotionTable* table, double maxWidth, const Style& style);
     static double lineHeight(const Style& style);
-    // How many lines the pieces take (0 for none).
-    static int lineCount(const std::vector<Piece>& pieces);
 
     // Draws the words in `wordFont` and `wordColor`, and the pictures.
     static void draw(platform::GraphicsContext& context, const std::vector<Piece>& pieces, const platform::Font& wordFont,

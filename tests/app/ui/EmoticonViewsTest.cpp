@@ -146,24 +146,6 @@ TEST_F(EmoticonViewsTest, ALabelOfAnyNumberOfLinesDrawsOneLineCutAtItsRightEdge)
             EXPECT_GT(label.drawnWidth(), c.width) << c.text;
         }
     }
-
-    // The measure of the text broken into lines, for whoever sizes a view around it.
-    const double line = std::ceil(font.sizeOf("a").height);
-    struct Measure {
-        std::string text;
-        double width;
-        int lines;
-    };
-    const Measure measures[] = {
-        {"Chào cả bàn :)", 300, 1},
-        {"Bài xấu quá, ván sau mình phải gỡ lại mới được =))", 150, 3},
-        {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", 80, 5},
-    };
-    for (const auto& m : measures) {
-        CustomLabel label(m.text, Rect{0, 0, m.width, 20});
-        label.setFont(font);
-        EXPECT_DOUBLE_EQ(label.wrappedHeight(m.width), m.lines * line) << m.text;
-    }
 }
 
 TEST_F(EmoticonViewsTest, ALayoutFileSetsTheLabelsRawText)
