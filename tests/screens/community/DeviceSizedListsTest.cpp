@@ -10,6 +10,7 @@
 #include "app/ui/CustomLabel.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/RowMetrics.h"
+#include "gallery/checks/Contrast.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -624,15 +625,6 @@ TEST_F(DeviceSizedListsTest, ThePlayerCardsButtonsTakeTouchesOverTheRanking)
 // under the row, seen through it, reads both at 4.5:1 or better on both devices.
 TEST_F(DeviceSizedListsTest, ARankingRowsBlackStatusAndWhiteNameReadOnItsList)
 {
-    const auto luminance = [](const platform::Color& colour) {
-        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
-    };
-    const auto contrast = [&](const platform::Color& a, const platform::Color& b) {
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
@@ -664,8 +656,8 @@ TEST_F(DeviceSizedListsTest, ARankingRowsBlackStatusAndWhiteNameReadOnItsList)
             EXPECT_TRUE(view->backgroundColor().isClear()) << view->className();
         const platform::Color list = table->backgroundColor();
         EXPECT_EQ(list.a, 1.0);
-        EXPECT_GE(contrast(list, platform::Color::black()), 4.5);
-        EXPECT_GE(contrast(list, name->textColor()), 4.5);
+        EXPECT_GE(gallery::Contrast::ratio(list, platform::Color::black()), 4.5);
+        EXPECT_GE(gallery::Contrast::ratio(list, name->textColor()), 4.5);
     }
 }
 

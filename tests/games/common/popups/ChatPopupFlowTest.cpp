@@ -3,6 +3,7 @@
 #include "app/Resources.h"
 #include "app/ui/CustomLabel.h"
 #include "app/ui/cellChat.h"
+#include "gallery/checks/Contrast.h"
 #include "games/common/popups/boardChat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/TextField.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,20 +86,11 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
 
     // The line's words are black on every table: the list under the rows, and
     // the names on it, read at 4.5:1 or better. The row itself adds no colour.
-    const auto luminance = [](const platform::Color& colour) {
-        const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(colour.r) + 0.7152 * channel(colour.g) + 0.0722 * channel(colour.b);
-    };
-    const auto contrast = [&](const platform::Color& a, const platform::Color& b) {
-        const double la = luminance(a);
-        const double lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     EXPECT_TRUE(row->backgroundColor().isClear());
     const platform::Color list = chat->tblHistoryChat()->backgroundColor();
     EXPECT_EQ(list.a, 1.0);
-    EXPECT_GE(contrast(list, platform::Color::black()), 4.5);
-    EXPECT_GE(contrast(list, row->lblName()->textColor()), 4.5);
+    EXPECT_GE(gallery::Contrast::ratio(list, platform::Color::black()), 4.5);
+    EXPECT_GE(gallery::Contrast::ratio(list, row->lblName()->textColor()), 4.5);
 
     // Blanks only: the popup closes and nothing goes out.
     driver.type("   ");
