@@ -69,19 +69,28 @@ std::vector<int32_t> itemButtonTags(GiftPageView& page)
 
 class GiftPopupFlowTest : public TablePopupsFlowTest {
 protected:
+    // Taps the receiver's seat, then the seat menu's gift button: the gift
+    // popup when both opened, else null.
+    std::shared_ptr<menuGift> openGiftPopupFor(int32_t receiver)
+    {
+        EXPECT_TRUE(driver.tap(*table->btnSeat(table->getSeatFromID(receiver))));
+        settle();
+        auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
+        if (!menu || !isOpen(*menu, *table))
+            return nullptr;
+        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnPresentGift")));
+        settle();
+        auto gifts = std::dynamic_pointer_cast<menuGift>(table->viewGift());
+        return gifts && isOpen(*gifts, *table) ? gifts : nullptr;
+    }
+
     // Sits at a Tiến lên table 3/4 with player 8 and opens the gift popup from
     // player 8's seat menu, answering the categories.
     std::shared_ptr<menuGift> openGiftsForPlayer8()
     {
         table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
-        EXPECT_TRUE(driver.tap(*table->btnSeat(table->getSeatFromID(8))));
-        settle();
-        auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
-        EXPECT_TRUE(menu && isOpen(*menu, *table));
-        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnPresentGift")));
-        settle();
-        auto gifts = std::dynamic_pointer_cast<menuGift>(table->viewGift());
-        EXPECT_TRUE(gifts && isOpen(*gifts, *table));
+        auto gifts = openGiftPopupFor(8);
+        EXPECT_TRUE(gifts);
         auto asked = shopRequest(server, kShopSubCategories);
         EXPECT_TRUE(asked);
         if (asked) {
@@ -99,15 +108,8 @@ protected:
     // gives the panel's resting frame, or none when the popup did not open.
     std::optional<platform::Rect> giftPanelFor(int32_t receiver)
     {
-        EXPECT_TRUE(driver.tap(*table->btnSeat(table->getSeatFromID(receiver))));
-        settle();
-        auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
-        if (!menu || !isOpen(*menu, *table))
-            return std::nullopt;
-        EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnPresentGift")));
-        settle();
-        auto gifts = std::dynamic_pointer_cast<menuGift>(table->viewGift());
-        if (!gifts || !isOpen(*gifts, *table) || !gifts->actionSheetView())
+        auto gifts = openGiftPopupFor(receiver);
+        if (!gifts || !gifts->actionSheetView())
             return std::nullopt;
         const platform::Rect panel = gifts->actionSheetView()->frame();
         gifts->slideOut();
@@ -447,14 +449,8 @@ TEST_F(GiftPopupOnTabletTest, ThePlayerOnTheTopSeatStaysInViewAboveThePanel)
     table = joinCardTable(3, 3, 4, kMe, { kMe, 8, 9 });
     const int32_t seat = table->getSeatFromID(9);
     ASSERT_EQ(seat, 2);
-    EXPECT_TRUE(driver.tap(*table->btnSeat(seat)));
-    settle();
-    auto menu = std::dynamic_pointer_cast<menuPlayer>(table->optionView());
-    ASSERT_TRUE(menu && isOpen(*menu, *table));
-    EXPECT_TRUE(driver.tap(*driver.outlet<platform::Button>(*menu, "btnPresentGift")));
-    settle();
-    auto gifts = std::dynamic_pointer_cast<menuGift>(table->viewGift());
-    ASSERT_TRUE(gifts && isOpen(*gifts, *table));
+    auto gifts = openGiftPopupFor(9);
+    ASSERT_TRUE(gifts);
     const auto& sheet = gifts->actionSheetView();
     ASSERT_TRUE(sheet && !sheet->subviews().empty());
     const platform::Rect background = sheet->subviews().front()->frame().offsetBy(0, sheet->frame().minY());
