@@ -165,7 +165,7 @@ void BetTableView::resetReady()
         if (player)
             player->setIsReady(false);
     }
-    offerStartKindBetweenGames(isMeOwner() ? CardTableReadiness::kStart : CardTableReadiness::kReady, kResetReadyPauseSeconds);
+    offerStartKindBetweenGames(isMeOwner() ? CardTableReadiness::kStart : CardTableReadiness::kReady);
 }
 
 void BetTableView::doReady()

@@ -302,11 +302,11 @@ void GameCardView::seatPlayersAtStart()
     }
 }
 
-void GameCardView::offerStartKindBetweenGames(int32_t kind, double pauseSeconds)
+void GameCardView::offerStartKindBetweenGames(int32_t kind)
 {
     if (!isGameEnd())
         return;
-    platform::RunLoop::main().pause(pauseSeconds);
+    platform::RunLoop::main().pause(kResetReadyPauseSeconds);
     setKindOfStart(kind);
     if (const auto& button = btnStart())
         button->setHidden(false);

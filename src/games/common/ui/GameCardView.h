@@ -246,10 +246,10 @@ protected:
     std::shared_ptr<Player> playerAtSeat(int32_t displaySeat) const;
     std::shared_ptr<Player> playerWithId(int32_t userId) const;
     bool isMeOwner() const;
-    // The last step of a ready reset: between games, after `pauseSeconds` the
+    // The last step of a ready reset: between games, after `kResetReadyPauseSeconds` the
     // main button offers `kind` and shows. The pause holds the main thread, so
     // the menu a departure sets next for the new owner comes after it.
-    void offerStartKindBetweenGames(int32_t kind, double pauseSeconds);
+    void offerStartKindBetweenGames(int32_t kind);
     static constexpr double kResetReadyPauseSeconds = 0.1;
     // The seats at a game's start: each occupied display seat drawn again, the
     // lone opponent moved to the top; the seats are not cleared first, and the

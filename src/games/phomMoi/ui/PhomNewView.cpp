@@ -406,7 +406,7 @@ void PhomNewView::resetReady()
         if (record)
             record->setIsReady(false);
     }
-    offerStartKindBetweenGames(PhomBottomMenu::kReady, kResetReadyPauseSeconds);
+    offerStartKindBetweenGames(PhomBottomMenu::kReady);
 }
 
 void PhomNewView::showFlyTextWirhFromId(int32_t userId, int32_t amount) { m_seats.showFlyText(userId, amount); }

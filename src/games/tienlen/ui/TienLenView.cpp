@@ -146,7 +146,7 @@ void TienLenView::resetReady()
         if (record)
             record->setIsReady(false);
     }
-    offerStartKindBetweenGames(CardTableReadiness::kReady, kResetReadyPauseSeconds);
+    offerStartKindBetweenGames(CardTableReadiness::kReady);
 }
 
 std::shared_ptr<TienLenPlayer> TienLenView::myRecord() const
