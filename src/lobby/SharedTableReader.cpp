@@ -58,7 +58,7 @@ SharedTableReader::JoinBoard SharedTableReader::readJoinBoard(Message& message, 
     return join;
 }
 
-SharedTableReader::SomeoneJoin SharedTableReader::readSomeoneJoin(Message& message, const SeatFactory& makeSeat)
+SharedTableReader::SomeoneJoin SharedTableReader::readSomeoneJoin(Message& message, const SeatFactory& makeSeat, bool marksUnfinished)
 {
     SomeoneJoin join;
     join.seat = readByteField(message);
@@ -69,7 +69,8 @@ SharedTableReader::SomeoneJoin SharedTableReader::readSomeoneJoin(Message& messa
     join.player->setAvatar(message.readShort());
     join.player->setExp(message.readInt());
     join.player->setIsReady(0);
-    join.player->setFinishPosition(-1);
+    if (marksUnfinished)
+        join.player->setFinishPosition(-1);
     return join;
 }
 

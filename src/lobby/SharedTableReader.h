@@ -83,8 +83,9 @@ public:
     // the signed-in player takes its experience and money on the main thread,
     // once the whole reply was read.
     static JoinBoard readJoinBoard(transport::Message& message, const SeatFactory& makeSeat);
-    // 12. The name as sent; not ready; not finished (-1).
-    static SomeoneJoin readSomeoneJoin(transport::Message& message, const SeatFactory& makeSeat);
+    // 12. The name as sent; not ready. The card games and Poker also mark the
+    // player as not finished (-1); the board games keep the record's 0.
+    static SomeoneJoin readSomeoneJoin(transport::Message& message, const SeatFactory& makeSeat, bool marksUnfinished);
     // 9.
     static ChatFromBoard readChatFromBoard(transport::Message& message);
     // 11, 23, 27.

@@ -7,6 +7,7 @@
 #include "transport/OutOfRangeException.h"
 
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,17 +97,20 @@ TEST_F(SharedTableReaderTest, aJoinCutInsideASeatIsLostWholeAndLeavesTheSignedIn
     }
 }
 
-TEST_F(SharedTableReaderTest, aSeatArrivalIsNotReadyAndHasNotFinished)
+TEST_F(SharedTableReaderTest, aSeatArrivalIsNotReadyAndOnlyACardTableMarksItUnfinished)
 {
-    auto message = ReplyBytes(12).byte(2).int32(31).utf("Cường").int64(777).int16(5).int32(100).received();
-    const auto arrival = Reader::readSomeoneJoin(message, makeSeat);
-    EXPECT_EQ(arrival.seat, 2);
-    EXPECT_EQ(arrival.player->IDDB(), 31);
-    EXPECT_EQ(arrival.player->name(), "Cường");
-    EXPECT_EQ(arrival.player->money(), 777);
-    EXPECT_EQ(arrival.player->level().lv(), 2);
-    EXPECT_FALSE(arrival.player->isReady());
-    EXPECT_EQ(arrival.player->finishPosition(), -1);
+    for (const auto& [marksUnfinished, position] : { std::pair { true, -1 }, std::pair { false, 0 } }) {
+        SCOPED_TRACE(marksUnfinished);
+        auto message = ReplyBytes(12).byte(2).int32(31).utf("Cường").int64(777).int16(5).int32(100).received();
+        const auto arrival = Reader::readSomeoneJoin(message, makeSeat, marksUnfinished);
+        EXPECT_EQ(arrival.seat, 2);
+        EXPECT_EQ(arrival.player->IDDB(), 31);
+        EXPECT_EQ(arrival.player->name(), "Cường");
+        EXPECT_EQ(arrival.player->money(), 777);
+        EXPECT_EQ(arrival.player->level().lv(), 2);
+        EXPECT_FALSE(arrival.player->isReady());
+        EXPECT_EQ(arrival.player->finishPosition(), position);
+    }
 }
 
 TEST_F(SharedTableReaderTest, theTwoStakeFormsMakeTheSameChange)
@@ -151,7 +155,7 @@ TEST_F(SharedTableReaderTest, everySharedLayoutCutShortThrows)
     cases.push_back(
         { ReplyBytes(11).byte(3).byte(7).int32(17).complete(), [](auto& m) { Reader::readTablePlayer(m); } });
     cases.push_back({ ReplyBytes(12).byte(2).int32(31).utf("C").int64(7).int16(5).int32(100).complete(),
-        [](auto& m) { Reader::readSomeoneJoin(m, makeSeat); } });
+        [](auto& m) { Reader::readSomeoneJoin(m, makeSeat, true); } });
     cases.push_back({ ReplyBytes(14).int32(17).int32(23).complete(), [](auto& m) { Reader::readSomeoneLeave(m); } });
     cases.push_back(
         { ReplyBytes(16).int32(17).boolean(true).complete(), [](auto& m) { Reader::readSomeoneReady(m); } });

@@ -774,31 +774,37 @@ TEST_F(ApplicationTest, WithoutAPasswordStoreTheTypedPasswordStillSignsIn)
     expectPasswordNowhere("secret");
 }
 
+// A kept empty password is the one the user signed in with: it goes out as kept.
 TEST_F(ApplicationTest, SecondLaunchWithStaySignedInOpensTheServerListByItself)
 {
     testing_support::HttpTestServer http;
     http.respond("/probe", 200, "ok");
     testing_support::ConfigurationOverride configuration(nlohmann::json{{"InternetProbe", http.url("/probe")}});
-    keepStaySignedInAsAn();
-    platform::CredentialStore::shared().setPassword("secret", platform::CredentialStore::password);
+    for (const std::string kept : {"secret", ""}) {
+        SCOPED_TRACE(kept);
+        keepStaySignedInAsAn();
+        platform::CredentialStore::shared().setPassword(kept, platform::CredentialStore::password);
+        const auto asked = http.requests().size();
 
-    relaunch();
+        relaunch();
 
-    // No tap: the list opens from the kept text, and the user only chooses the server.
-    auto* list = waitForServerList(1);
-    ASSERT_NE(list, nullptr);
-    auto* login = dynamic_cast<LoginView*>(driver.navigationStack().front());
-    ASSERT_NE(login, nullptr);
-    EXPECT_EQ(login->txvUser()->text(), "an");
-    ASSERT_NO_FATAL_FAILURE(chooseServerAndExpectLogin(*list, "an", "secret"));
-    EXPECT_EQ(http.requests(), std::vector<std::string>{"/probe"}) << "the kept list is used without asking";
-    expectPasswordNowhere("secret");
+        // No tap: the list opens from the kept text, and the user only chooses the server.
+        auto* list = waitForServerList(1);
+        ASSERT_NE(list, nullptr);
+        auto* login = dynamic_cast<LoginView*>(driver.navigationStack().front());
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->txvUser()->text(), "an");
+        ASSERT_NO_FATAL_FAILURE(chooseServerAndExpectLogin(*list, "an", kept));
+        EXPECT_EQ(http.requests().size(), asked + 1) << "the kept list is used without asking";
+        if (!kept.empty())
+            expectPasswordNowhere(kept);
+    }
 }
 
 // Stay-signed-in with no password kept (no Secret Service kept it past the last
-// run, or what is kept is empty): the launch does not sign in with a password
-// the user never gave. The form shows the name and takes the password, and only
-// the password typed goes out.
+// run): the launch does not sign in with a password the user never gave. The
+// form shows the name and takes the password, and only the password typed goes
+// out.
 TEST_F(ApplicationTest, SecondLaunchWithStaySignedInButNoKeptPasswordAsksForItFirst)
 {
     testing_support::HttpTestServer http;
@@ -814,11 +820,8 @@ TEST_F(ApplicationTest, SecondLaunchWithStaySignedInButNoKeptPasswordAsksForItFi
                 platform::CredentialStore::setSharedForTesting(std::make_unique<platform::SessionCredentialStore>(
                     std::make_unique<testing_support::ForgetfulCredentialStore>()));
             }},
-        {"an empty password kept",
-            [] {
-                platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>());
-                platform::CredentialStore::shared().setPassword("", platform::CredentialStore::password);
-            }},
+        {"nothing kept",
+            [] { platform::CredentialStore::setSharedForTesting(std::make_unique<platform::MemoryCredentialStore>()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1073,6 +1076,43 @@ TEST_F(ApplicationTest, RegistrationTriesTheNextServerWhenOneRefusesTheConnectio
     EXPECT_EQ(request->readUTF(), "secret2");
     EXPECT_EQ(UIController::okValue(), DLG_REGISTERING);
     expectPasswordNowhere("secret2");
+}
+
+// Registering before the server list has come waits for it behind the
+// registering dialog; a Cancel there ends the registration, so the list that
+// comes afterwards connects to no server.
+TEST_F(ApplicationTest, ACancelWhileTheServerListIsComingEndsTheRegistration)
+{
+    testing_support::HttpTestServer http;
+    http.respond("/probe", 200, "ok");
+    http.neverAnswer("/servers.txt");
+    testing_support::ConfigurationOverride configuration(
+        nlohmann::json{{"InternetProbe", http.url("/probe")}, {"LinkServer", http.url("/servers.txt")}});
+
+    auto* login = dynamic_cast<LoginView*>(driver.topScreen());
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(driver.tap(*login->outletNamed("btnRegister1")));
+    ASSERT_TRUE(waitUntil([this] { return driver.navigationStack().size() == 2; }));
+    driver.advance(1.0);
+    auto* registration = dynamic_cast<RegisterView*>(driver.topScreen());
+    ASSERT_NE(registration, nullptr);
+    ASSERT_TRUE(waitUntil([&http] {
+        const auto asked = http.requests();
+        return std::find(asked.begin(), asked.end(), "/servers.txt") != asked.end();
+    }));
+    fillRegistration("moi", "secret");
+    EXPECT_EQ(UIController::okValue(), DLG_REGISTERING);
+    const auto buttons = driver.alertButtonTitles();
+    ASSERT_EQ(buttons, std::vector<std::string>{text("VURO_cancel")});
+    driver.tapAlertButton(buttons.front());
+    runUntilIdle();
+
+    http.answerHeld("/servers.txt", 200, serverListText());
+    ASSERT_TRUE(waitUntil([registration] { return registration->listServers().size() == 1; }));
+    runUntilIdle();
+    EXPECT_EQ(registration->serverIndex(), 0);
+    EXPECT_FALSE(server.waitForClient(0.3));
+    EXPECT_EQ(driver.visibleAlert(), nullptr);
 }
 
 TEST_F(ApplicationTest, ForgottenPasswordAsksTheUserNameAndReachesItsConfirmation)

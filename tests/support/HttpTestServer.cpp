@@ -72,8 +72,8 @@ HttpTestServer::~HttpTestServer()
     const char stop = 'x';
     [[maybe_unused]] ssize_t ignored = ::write(m_wakePipe[1], &stop, 1);
     m_thread.join();
-    for (int fd : m_silentClients)
-        ::close(fd);
+    for (const auto& held : m_silentClients)
+        ::close(held.second);
     ::close(m_listener);
     ::close(m_wakePipe[0]);
     ::close(m_wakePipe[1]);
@@ -94,6 +94,21 @@ void HttpTestServer::neverAnswer(const std::string& path)
 {
     std::lock_guard lock(m_mutex);
     m_routes[path] = Route{0, "", "", true};
+}
+
+void HttpTestServer::answerHeld(const std::string& path, int status, std::string body)
+{
+    std::lock_guard lock(m_mutex);
+    const Route route{status, std::move(body), "", false};
+    m_routes[path] = route;
+    const std::string reply = replyFor(route);
+    std::erase_if(m_silentClients, [&](const std::pair<std::string, int>& held) {
+        if (held.first != path)
+            return false;
+        sendAll(held.second, reply);
+        ::close(held.second);
+        return true;
+    });
 }
 
 std::vector<std::string> HttpTestServer::requests() const
@@ -172,15 +187,19 @@ void HttpTestServer::answer(int client)
         if (auto found = m_routes.find(path); found != m_routes.end())
             route = found->second;
         if (route.silent) {
-            m_silentClients.push_back(client);
+            m_silentClients.emplace_back(path, client);
             return;
         }
     }
-    std::string reply = "HTTP/1.0 " + std::to_string(route.status) + " " + reasonFor(route.status) + "\r\n"
+    sendAll(client, replyFor(route));
+    ::close(client);
+}
+
+std::string HttpTestServer::replyFor(const Route& route)
+{
+    return "HTTP/1.0 " + std::to_string(route.status) + " " + reasonFor(route.status) + "\r\n"
         + "Content-Length: " + std::to_string(route.body.size()) + "\r\n" + route.extraHeaders
         + "Connection: close\r\n\r\n" + route.body;
-    sendAll(client, reply);
-    ::close(client);
 }
 
 } // namespace testing_support

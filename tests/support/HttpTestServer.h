@@ -6,6 +6,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -26,6 +27,9 @@ public:
 
     void respond(const std::string& path, int status, std::string body, std::string extraHeaders = "");
     void neverAnswer(const std::string& path);
+    // Answers the requests for path held so far (by neverAnswer) and closes them;
+    // later requests for path get the same answer at once.
+    void answerHeld(const std::string& path, int status, std::string body);
     // The paths requested so far, in order.
     std::vector<std::string> requests() const;
 
@@ -42,6 +46,7 @@ private:
 
     void serve();
     void answer(int client);
+    static std::string replyFor(const Route& route);
     bool readRequestHead(int client, std::string& head);
 
     int m_listener = -1;
@@ -50,7 +55,7 @@ private:
     mutable std::mutex m_mutex;
     std::map<std::string, Route> m_routes;
     std::vector<std::string> m_requests;
-    std::vector<int> m_silentClients;
+    std::vector<std::pair<std::string, int>> m_silentClients;
     std::thread m_thread;
 };
 

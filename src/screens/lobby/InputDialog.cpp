@@ -39,8 +39,6 @@ void InputDialog::viewWillAppear(bool animated)
     CustomUIActionSheetViewController::viewWillAppear(animated);
     if (m_lblTitle)
         m_lblTitle->setText(text("VURO_forgetPass"));
-    if (m_btnCancel)
-        m_btnCancel->setTitle(text("VURO_cancel"));
     if (m_txtInput)
         m_txtInput->becomeFirstResponder();
     doBeginEditText();

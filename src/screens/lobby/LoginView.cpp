@@ -98,10 +98,10 @@ void LoginView::viewDidLoad()
     if (m_txvUser)
         m_txvUser->setText(settings.stringForKey("uname").value_or(""));
     const auto saved = platform::CredentialStore::shared().passwordForName(platform::CredentialStore::password);
-    if (!saved || saved->empty()) {
+    if (!saved) {
         // Without the desktop's password store the last run's password went
-        // with it, and an empty one is no more than that absence: a sign-in now
-        // would carry a password the user never gave. The form asks for it.
+        // with it: a sign-in now would carry a password the user never gave.
+        // The form asks for it.
         m_asksForPassword = true;
         return;
     }

@@ -21,6 +21,7 @@
 #include "screens/lobby/InputDialog.h"
 #include "screens/lobby/ServerList.h"
 #include "screens/lobby/SignInActions.h"
+#include <utility>
 
 namespace {
 
@@ -110,10 +111,9 @@ void RegisterView::detectInfos()
         m_listServers = std::move(fetched.reading.servers);
         platform::Log::print("finally");
         hideLoadingScreen();
-        if (m_registerWaitsForList) {
-            m_registerWaitsForList = false;
+        // A Cancel of the waiting dialog meanwhile ends the registration.
+        if (std::exchange(m_registerWaitsForList, false) && UIController::okValue() == DLG_REGISTERING)
             connectToFirstServer();
-        }
     });
 }
 

@@ -237,7 +237,7 @@ bool CardTableEvents::onSharedTableMessage(transport::Message& message)
     }
     case LobbyCommand::SC_SOMEONE_JOINBOARD: {
         logRead(command);
-        auto join = R::readSomeoneJoin(message, seat);
+        auto join = R::readSomeoneJoin(message, seat, true);
         onSomeOneJoinBoardWithSeat(join.seat, std::move(join.player));
         return true;
     }

@@ -17,7 +17,7 @@ platform::Color barColour(int band)
 {
     switch (band) {
     case 0: return platform::Color::rgb(27, 175, 57);
-    case 1: return platform::Color::rgb(255, 165, 0);
+    case 1: return platform::Color::orange();
     default: return platform::Color::rgb(255, 0, 0);
     }
 }

@@ -321,7 +321,7 @@ bool TwoPlayerTableEvents::onSharedTableMessage(transport::Message& message) con
     }
     case SC_SOMEONE_JOINBOARD: {
         logRead(SC_SOMEONE_JOINBOARD, "SC_SOMEONE_JOINBOARD");
-        auto join = R::readSomeoneJoin(message, makeChessSeat);
+        auto join = R::readSomeoneJoin(message, makeChessSeat, false);
         onSomeOneJoinBoardWithSeat(join.seat, asChessPlayer(join.player));
         return true;
     }

@@ -87,7 +87,7 @@ public:
     // Plays a move the server reported, as it says: the source's code, empty or
     // not, goes to the target. Answers none when the board is left as it was: the
     // mover moves again (the turn stays), or a square is off the board (the turn
-    // passes; the move is logged and dropped, a pending promotion stays pending).
+    // passes; the move is logged and dropped, and a pending promotion ends).
     std::optional<PlayedMove> moveWithWho(int32_t mover, int32_t from, int32_t to, int32_t nextMove);
     // The rook's part of a castling (type 1 king's side, 2 queen's side); answers
     // the rook's from and to squares, none for another type.

@@ -6,6 +6,7 @@
 #include "platform/media/RecordingSoundBackend.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -47,6 +48,27 @@ TEST_F(TienLenTableStateTest, TheTurnBarFollowsThePlayerOnTurnToHisNewSeat)
         [&] { return table->lblName(2)->text() == "an"; });
     EXPECT_FALSE(table->progressTimer()->isHidden());
     EXPECT_EQ(table->progressTimer()->center(), top);
+}
+
+// The bar starts green and turns the platform's orange once no more than 0.6
+// of the turn is left, then red at 0.3.
+TEST_F(TienLenTableStateTest, TheTurnBarTurnsOrangeAtSixTenthsLeftAndRedAtThreeTenths)
+{
+    joinTable(kSouthern);
+    deliver(startReply(kNoWinHand, kAn), [&] { return table->isStartGame(); });
+    waitForDeal();
+    const auto bar = table->progressTimer();
+    ASSERT_FALSE(bar->isHidden());
+    EXPECT_EQ(bar->progressTintColor(), platform::Color::rgb(27, 175, 57));
+    const auto runDownTo = [&](double left) {
+        for (int tick = 0; tick < 2000 && bar->progress() > left; ++tick)
+            driver.advance(0.1);
+    };
+    runDownTo(0.59);
+    EXPECT_EQ(bar->progressTintColor(), platform::Color::orange());
+    EXPECT_EQ(bar->progressTintColor(), (platform::Color { 1, 0.5, 0, 1 }));
+    runDownTo(0.29);
+    EXPECT_EQ(bar->progressTintColor(), (platform::Color { 1, 0, 0, 1 }));
 }
 
 // The bar runs at its seat's spot: the left seat's, the top seat's, the
