@@ -1,6 +1,7 @@
 #include "platform/desktop/PainterContext.h"
 
 #include "platform/desktop/Painter.h"
+#include "platform/desktop/TextLineBox.h"
 #include "platform/ui/Image.h"
 
 #include <cmath>
@@ -34,7 +35,8 @@ void PainterContext::drawText(std::string_view text, Point origin, const Font& f
         return;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(font.pointSize() * m_painter.pixelScale())));
     m_painter.drawTexture(TextKey{std::string(text), font.isBold(), pixelSize},
-        {origin.x, origin.y, font.widthOf(text), font.lineHeight()}, {0, 0, 1, 1}, color);
+        TextLineBox::drawnRect(origin, font.widthOf(text), font.lineHeight(), font.pointSize(), pixelSize), {0, 0, 1, 1},
+        color);
 }
 
 void PainterContext::drawImage(const Image& image, const Rect& rect)

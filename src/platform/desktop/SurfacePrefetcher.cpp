@@ -78,7 +78,7 @@ void SurfacePrefetcher::drawTexts()
                 if (!fonts)
                     fonts = std::make_unique<FontShelf>();
                 if (TTF_Font* font = fonts->font(text.bold, text.pixelSize))
-                    surface = TextureCache::renderLine(font, text.text);
+                    surface = TextureCache::renderLine(font, text.text, text.pixelSize);
             }
             {
                 std::lock_guard lock(m_mutex);

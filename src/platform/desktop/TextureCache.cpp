@@ -1,6 +1,7 @@
 #include "platform/desktop/TextureCache.h"
 
 #include "platform/desktop/SurfacePrefetcher.h"
+#include "platform/desktop/TextLineBox.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Image.h"
 
@@ -26,6 +27,24 @@ constexpr int longestTextPixels = 16384;
 
 // What an opaque texture carries as its user data.
 char opaqueMark;
+
+// The top of the highest glyph of `text` above the baseline, in pixels.
+int highestGlyphTop(TTF_Font* font, const std::string& text)
+{
+    int highest = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        Uint32 codePoint = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+        i += static_cast<std::size_t>(length);
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (TTF_GlyphMetrics32(font, codePoint, &minX, &maxX, &minY, &maxY, &advance) == 0)
+            highest = std::max(highest, maxY);
+    }
+    return highest;
+}
 
 } // namespace
 
@@ -214,9 +233,25 @@ SDL_Texture* TextureCache::surfaceTexture(SDL_Surface* surface, std::optional<bo
     return texture;
 }
 
-SDL_Surface* TextureCache::renderLine(TTF_Font* font, const std::string& text)
+SDL_Surface* TextureCache::renderLine(TTF_Font* font, const std::string& text, int pixelSize)
 {
-    return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* line = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!line)
+        return nullptr;
+    // The renderer's surface grows past the font's line box for a glyph above
+    // the ascent or below the descent, and its baseline moves down by what grew
+    // above: each line is put back on the font's baseline, in its margins.
+    const int margin = TextLineBox::marginPixels(pixelSize);
+    const int above = std::max(0, highestGlyphTop(font, text) - TTF_FontAscent(font));
+    SDL_Surface* boxed =
+        SDL_CreateRGBSurfaceWithFormat(0, line->w, TTF_FontHeight(font) + 2 * margin, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (boxed) {
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, margin - above, line->w, line->h};
+        SDL_BlitSurface(line, nullptr, boxed, &at);
+    }
+    SDL_FreeSurface(line);
+    return boxed;
 }
 
 SDL_Surface* TextureCache::placeholder(const std::string& name, Size size)
@@ -262,7 +297,7 @@ SDL_Texture* TextureCache::textTexture(const TextKey& key)
         TTF_Font* f = font(key.bold, key.pixelSize);
         if (!f)
             return nullptr;
-        surface = renderLine(f, key.text);
+        surface = renderLine(f, key.text, key.pixelSize);
     }
     SDL_Texture* texture = nullptr;
     if (surface) {

@@ -33,8 +33,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // A line of text in white on clear, as a text texture shows it.
-    static SDL_Surface* renderLine(TTF_Font* font, const std::string& text);
+    // A line of text in white on clear, as a text texture shows it: the font's
+    // line box in the margins of a font of `pixelSize` (TextLineBox).
+    static SDL_Surface* renderLine(TTF_Font* font, const std::string& text, int pixelSize);
 
     // Nothing for the plain-colour key, or when the text cannot be drawn.
     SDL_Texture* texture(const TextureKey& key);

@@ -3,6 +3,7 @@
 #include "platform/desktop/Painter.h"
 #include "platform/desktop/PainterContext.h"
 #include "platform/desktop/Projection.h"
+#include "platform/desktop/TextLineBox.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentMode.h"
@@ -179,7 +180,7 @@ void ViewRenderer::drawLabel(const Label& label)
         if (line.text.empty())
             continue;
         const TextureKey key = TextKey{line.text, font.isBold(), pixelSize};
-        const Rect dest{line.origin.x, line.origin.y, line.width, height};
+        const Rect dest = TextLineBox::drawnRect(line.origin, line.width, height, font.pointSize(), pixelSize);
         if (shadow)
             m_painter.drawTexture(key, dest.offsetBy(label.shadowOffset().x, label.shadowOffset().y), {0, 0, 1, 1},
                 label.shadowColor());

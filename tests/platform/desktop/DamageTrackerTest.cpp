@@ -106,7 +106,9 @@ TEST_F(DamageTrackerTest, EachChangeDamagesExactlyTheOldAndNewPlacesOfTheViewItC
     const std::vector<Case> cases{
         {"colour", [&] { red->setBackgroundColor(Color::green()); }, {damageOf(redAt)}},
         {"alpha", [&] { blue->setAlpha(0.5); }, {damageOf(blueAt)}},
-        {"text", [&] { label->setText("eleven"); }, {damageOf(labelAt)}},
+        // A line of 17-point text is drawn with 5 points above and below its
+        // line, room for marks over capitals and for tails.
+        {"text", [&] { label->setText("eleven"); }, {damageOf(labelAt.insetBy(0, -5))}},
         {"hidden", [&] { red->setHidden(true); }, {damageOf(redAt)}},
         {"shown again", [&] { red->setHidden(false); }, {damageOf(redAt)}},
         {"moved", [&] { red->setFrame(redAt.offsetBy(0, 60)); }, {damageOf(redAt), damageOf(redAt.offsetBy(0, 60))}},

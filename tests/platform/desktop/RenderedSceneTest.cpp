@@ -843,3 +843,41 @@ TEST_F(RenderedScene, AViewDrawnAloneAndThenMovedWithItsParentLeavesNothingBehin
     EXPECT_GT(frames.drawn, 0);
     EXPECT_EQ(frames.differing, 0) << "pixels differ from a whole frame (-1: not captured)";
 }
+
+// A line is drawn at the font's own size on the font's baseline, whatever its
+// letters: the marks stacked above a Vietnamese capital and the tail of a g
+// below the baseline neither squeeze the line nor are cut off.
+TEST_F(RenderedScene, ALinesMarksAboveAndTailsBelowKeepItsLettersSizeAndBaseline)
+{
+    const std::vector<std::string> texts{"HH", "HH g", "HH Ỗ", "HH gỗ"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        auto label = std::make_shared<Label>(Rect{20, 20 + 60 * static_cast<double>(i), 200, 20});
+        label->setFont(Font::systemFont(12));
+        label->setTextColor(Color::black());
+        label->setText(texts[i]);
+        window.addSubview(label);
+    }
+    auto shot = draw();
+    ASSERT_TRUE(shot);
+    // Rows of ink in the columns of the first "H", and in those right of the "HH ".
+    const auto inkRows = [&](std::size_t line, int x0, int x1) {
+        std::vector<int> rows;
+        const int top = 20 + 60 * static_cast<int>(line) - 10;
+        for (int y = top; y < top + 40; ++y) {
+            if (shot->darkPixels(x0, y, x1 - x0, 1) > 0)
+                rows.push_back(y - top);
+        }
+        return rows;
+    };
+    const auto capital = inkRows(0, 20, 27);
+    ASSERT_FALSE(capital.empty());
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(inkRows(i, 20, 27), capital);
+    }
+    // The g's tail reaches 3 rows below the capital's foot at 12 points.
+    const auto tail = inkRows(1, 44, 60);
+    ASSERT_FALSE(tail.empty());
+    EXPECT_EQ(tail.back() - capital.back(), 3);
+    EXPECT_EQ(inkRows(3, 44, 70).back() - capital.back(), 3);
+}
