@@ -1,11 +1,14 @@
 #include "PokerTableTest.h"
 
 #include "app/DialogKind.h"
+#include "app/Resources.h"
 #include "app/UIController.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
 #include "lobby/LobbyCommand.h"
+#include "platform/media/SoundBackend.h"
+#include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -13,6 +16,13 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 #include "platform/ui/Slider.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +43,41 @@ protected:
         return std::move(ReplyBytes(LobbyCommand::SC_SOMEONE_JOINBOARD).byte(seat).int32(id).utf(name).int64(100).int16(3).int32(1));
     }
 };
+
+// As the join sound starts, the newcomer already sits at the table.
+TEST_F(PokerFaultsTest, TheJoinSoundPlaysOnceTheNewcomerIsSeated)
+{
+    class SeatWatchingSound final : public platform::SoundBackend {
+    public:
+        explicit SeatWatchingSound(std::function<void(std::uint32_t)> played) : m_played(std::move(played)) { }
+        bool loadSound(std::uint32_t, const std::filesystem::path&) override { return true; }
+        void playSound(std::uint32_t id) override { m_played(id); }
+        void vibrate() override { }
+        bool loadMusic(const std::filesystem::path&) override { return true; }
+        void playMusic(int) override { }
+        void stopMusic() override { }
+
+    private:
+        std::function<void(std::uint32_t)> m_played;
+    };
+    std::vector<bool> seatedAtSound;
+    uint32_t joinSound = 0;
+    platform::SystemSound::shared().setBackend(std::make_shared<SeatWatchingSound>([&](std::uint32_t id) {
+        if (table && id != 0 && id == joinSound)
+            seatedAtSound.push_back(table->seats().isSeated(kDung));
+    }));
+    struct SilentAgain {
+        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
+    } silentAgain;
+    Resources::resetForTesting();
+    joinSound = Resources::getInstance().com_player_join_board;
+    ASSERT_NE(joinSound, 0u);
+
+    joinTable({ { kAn, "an" }, {}, { kMe, "binh" } });
+    seatedAtSound.clear();
+    deliver(someoneJoins(1, kDung, "dung"), [&] { return table->seats().isSeated(kDung); });
+    EXPECT_EQ(seatedAtSound, std::vector<bool> { true });
+}
 
 TEST_F(PokerFaultsTest, AShortJoinListIsPaddedToNineSeatsAndEverySeatByteIsChecked)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "games/common/ui/TablePlayerInfoPopup.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,7 @@ class Label;
 
 // A small card of one player: nick, money, level, wins, losses and give-ups
 // beside the avatar. The avatar is the one last handed to setAva.
-class PlayerInfo : public CustomUIActionSheetViewController {
+class PlayerInfo : public CustomUIActionSheetViewController, public TablePlayerInfoPopup {
 public:
     PlayerInfo() : CustomUIActionSheetViewController("PlayerInfo") { }
 
@@ -21,7 +22,7 @@ public:
     static int16_t ava() { return s_avatarId; }
 
     void loadInfoWithName(const std::string& name, int64_t money, int32_t level, int32_t wins, int32_t losses,
-        int32_t giveUps);
+        int32_t giveUps) override;
     void viewWillAppear(bool animated) override;
     // The add-friend button of the card does nothing.
     void doAddFriend() { }

@@ -239,7 +239,6 @@ void menuGift::doChangeTab(platform::Control& sender)
     m_viewingTabIndex = index;
     m_theSecondInitScrollView = 0;
     m_currentPage = 0;
-    m_giftSelected.reset();
     getItemsWithGift(tab->tag(), 0);
 }
 

@@ -128,7 +128,7 @@ void menuPlayer::layOut(Case seatCase)
 void menuPlayer::keepSeatInView(std::optional<platform::Rect> seat)
 {
     const auto& panel = actionSheetView();
-    if (!seat || !panel || !m_imgBg) {
+    if (!seat || !panel || !m_imgBg || Util::isPad()) {
         setRestingTop(std::nullopt);
         return;
     }

@@ -67,7 +67,8 @@ public:
 private:
     void layOut(Case seatCase);
     // Where the centred menu would cover the tapped player's seat (`seat`, in
-    // the screen's coordinates), it rests beside it instead.
+    // the screen's coordinates), it rests beside it instead; on the phone only,
+    // the tablet's menu always rests centred.
     void keepSeatInView(std::optional<platform::Rect> seat);
 
     std::shared_ptr<platform::ImageView> m_imgBg;

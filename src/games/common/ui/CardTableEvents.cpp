@@ -72,13 +72,16 @@ void CardTableEvents::onSomeOneJoinBoardWithSeat(int32_t seat, std::shared_ptr<P
     if (!player || !admitsSeat(seat, *player))
         return;
     onTable([this, seat, player = std::move(player)](CardTableScreen& table) {
-        if (m_options.joinSound)
-            PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
+        const auto playJoinSound = [] { PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board); };
+        if (m_options.joinSound == JoinSound::BeforeSeating)
+            playJoinSound();
         someoneJoins(table);
         player->setIsReady(false);
         table.setAtSeat(seat, player);
         if (m_options.reseatsAfterJoin)
             table.resetSeat();
+        if (m_options.joinSound == JoinSound::AfterSeating)
+            playJoinSound();
     });
 }
 

@@ -51,14 +51,16 @@ public:
     // Where a leave resets the seats' readiness: before the new owner is set, after
     // it, or not at all.
     enum class LeaveReadiness { BeforeNewOwner, AfterNewOwner, Kept };
+    // Whether a player sitting down plays the join sound: before he is seated, or
+    // once he is seated and the seats are laid out.
+    enum class JoinSound { None, BeforeSeating, AfterSeating };
 
     struct Options {
         unsigned reads = 0;
         SeatFactory makeSeat = nullptr;
         // At the join, the table takes the seats' readiness and the user's money.
         bool takesSeatsAtJoin = true;
-        // A player sitting down plays the join sound.
-        bool joinSound = false;
+        JoinSound joinSound = JoinSound::None;
         // The seats are laid out again after a player sat down.
         bool reseatsAfterJoin = true;
         LeaveReadiness leaveReadiness = LeaveReadiness::BeforeNewOwner;

@@ -441,6 +441,13 @@ void GameCardView::clickViewPlayerInfo(platform::Control& infoButton)
     }
 }
 
+void GameCardView::showPlayerInfoWithName(
+    const std::string& name, int64_t money, int32_t level, int32_t wins, int32_t losses, int32_t giveUps)
+{
+    if (m_playerInfoDialog)
+        m_playerInfoDialog->loadInfoWithName(name, money, level, wins, losses, giveUps);
+}
+
 // --- owner, start and ready ---
 
 void GameCardView::setOwnerWithNewOwner(int32_t ownerId)

@@ -13,6 +13,7 @@
 #include "games/common/ui/MoneyFlyText.h"
 #include "games/common/ui/SeatRotation.h"
 #include "games/common/ui/StartButton.h"
+#include "games/common/ui/TablePlayerInfoPopup.h"
 #include "games/common/ui/TablePopups.h"
 #include "games/common/ui/TableSeatTaps.h"
 #include "games/common/ui/TableSeats.h"
@@ -196,6 +197,9 @@ public:
     const std::shared_ptr<platform::ViewController>& optionView() const { return m_popups.get("menuPlayer"); }
     const std::shared_ptr<platform::ViewController>& viewGift() const { return m_popups.get("menuGift"); }
     const std::shared_ptr<platform::ViewController>& playerDetail() const { return m_popups.get("PlayerDetailView"); }
+    // The small player card; the table makes none of its own.
+    const std::shared_ptr<TablePlayerInfoPopup>& playerInfoDialog() const { return m_playerInfoDialog; }
+    void setPlayerInfoDialog(std::shared_ptr<TablePlayerInfoPopup> dialog) { m_playerInfoDialog = std::move(dialog); }
 
     // --- skipping, leaving, the table picture ---
     void doSkip() { CardTurn::askSkip(); }
@@ -285,6 +289,9 @@ protected:
     // Leaves the table's screen; the board grid beneath, if that is what shows
     // now, gets this table's room.
     void popTableToBoardGrid();
+    // Fills the small player card, when the table has one, with the values as given.
+    void showPlayerInfoWithName(const std::string& name, int64_t money, int32_t level, int32_t wins, int32_t losses,
+        int32_t giveUps);
 
 private:
     void restartBlink() { m_start.restartBlink(); }
@@ -314,6 +321,7 @@ private:
 
     CardTableIntents m_tableIntents;
     TablePopups m_popups;
+    std::shared_ptr<TablePlayerInfoPopup> m_playerInfoDialog;
 
     // Outlets.
     std::shared_ptr<platform::ImageView> m_ava0, m_ava1, m_ava2, m_ava3;

@@ -40,6 +40,7 @@ class PhomNewView : public GameCardView, public PhomNewScreen {
 public:
     PhomNewView();
     ~PhomNewView() override;
+    using GameCardView::showPlayerInfoWithName;
 
     // What the user's actions ask of the game; set by whoever makes the table.
     void setIntents(PhomIntents intents) { m_intents = std::move(intents); }

@@ -15,7 +15,7 @@ CardTableEvents::Options pokerOptions()
     options.makeSeat = &CardTableEvents::seatRecord<TienLenPlayer>;
     // The seats' readiness is no part of a Poker table.
     options.takesSeatsAtJoin = false;
-    options.joinSound = true;
+    options.joinSound = CardTableEvents::JoinSound::AfterSeating;
     options.leaveReadiness = CardTableEvents::LeaveReadiness::Kept;
     options.logLines = { { LobbyCommand::SC_JOINBOARD_SUCCESS, "JOIN BOARD POKER" }, { LobbyCommand::SC_KICK, "KICK POKER" },
         { LobbyCommand::SC_SOMEONE_JOINBOARD, "SOMEONE JOIN BOARD POKER" },

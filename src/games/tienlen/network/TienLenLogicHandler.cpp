@@ -23,7 +23,7 @@ CardTableEvents::Options tienLenOptions(bool southernLogs)
     options.reads = CardTableEvents::kReady | CardTableEvents::kSetMoney | CardTableEvents::kBonus
         | CardTableEvents::kMoveError;
     options.makeSeat = &CardTableEvents::seatRecord<TienLenPlayer>;
-    options.joinSound = true;
+    options.joinSound = CardTableEvents::JoinSound::BeforeSeating;
     if (southernLogs)
         options.logLines = { { LobbyCommand::SC_SOMEONE_READY, "SC_SOMEONE_READY" } };
     return options;

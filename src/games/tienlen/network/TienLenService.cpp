@@ -1,7 +1,6 @@
 #include "games/tienlen/network/TienLenService.h"
 
 #include "lobby/GlobalService.h"
-#include "platform/foundation/Log.h"
 #include "transport/Message.h"
 #include "transport/MobileClient.h"
 
@@ -17,10 +16,6 @@ void TienLenService::send(transport::Message message) { _session->sendMessage(st
 
 void TienLenService::moveWithRoomId(int8_t roomId, int8_t boardId, std::span<const uint8_t> cards)
 {
-    if (cards.empty() || cards.size() > kMaxMoveCards) {
-        platform::Log::format("a move of %zu cards is not sent", cards.size());
-        return;
-    }
     transport::Message message(CS_MOVE);
     message.writeByte(roomId);
     message.writeByte(boardId);

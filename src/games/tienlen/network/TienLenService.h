@@ -28,8 +28,6 @@ public:
     static constexpr int16_t CS_SKIP = 49;
     static constexpr int16_t CS_FORCE_FINISH = 53;
     static constexpr int16_t CS_SET_MAX_PLAYER = 56;
-    // A table holds 13 cards per hand; a longer move is no move of this game.
-    static constexpr size_t kMaxMoveCards = 13;
 
 protected:
     TienLenService();

@@ -33,6 +33,7 @@ class TienLenView : public GameCardView, public TienLenScreen {
 public:
     TienLenView();
     ~TienLenView() override;
+    using GameCardView::showPlayerInfoWithName;
 
     using CardViews = std::vector<std::shared_ptr<CardView>>;
     // The start button's own kinds of the Tiến lên tables: play the selection, or skip.

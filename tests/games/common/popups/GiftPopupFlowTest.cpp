@@ -352,6 +352,39 @@ TEST_F(GiftPopupFlowTest, TabsAskOnlyForWhatTheCacheLacks)
     EXPECT_EQ(next->readByte(), kShopSubGive);
 }
 
+// Until the new tab's first page answers, the items shown stay selected, and
+// their page count still bounds the pages asked for.
+TEST_F(GiftPopupFlowTest, ATabWaitingForItsItemsKeepsTheShownItemsAndTheirPageCount)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 2, 300, 4)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+
+    EXPECT_TRUE(driver.tap(*gifts->tabs()[1]));
+    auto asked = shopRequest(server, kShopSubItems);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->readInt(), 22);
+    ASSERT_TRUE(gifts->giftSelected());
+    EXPECT_EQ(gifts->giftSelected()->categoryId(), 21);
+
+    // Two pages shown: page 2 is not asked for, page 1 is.
+    gifts->getItemsWithGift(22, 2);
+    gifts->getItemsWithGift(22, 1);
+    // A purchase from the page still shown marks the end of what was sent.
+    EXPECT_TRUE(driver.tap(*gifts->viewControllers()[0]->view().subviews()[1]));
+    auto next = server.expectRequest(LobbyCommand::CS_SHOP);
+    ASSERT_TRUE(next);
+    ASSERT_EQ(next->readByte(), kShopSubItems);
+    EXPECT_EQ(next->readInt(), 22);
+    EXPECT_EQ(next->readByte(), 1);
+    next = server.expectRequest(LobbyCommand::CS_SHOP);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->readByte(), kShopSubGive);
+}
+
 TEST_F(GiftPopupFlowTest, ARefusedGiftPutsNothingOnTheTableAndRaisesNoDialog)
 {
     auto gifts = openGiftsForPlayer8();

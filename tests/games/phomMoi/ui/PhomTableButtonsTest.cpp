@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "app/UIController.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
 #include "app/ui/CustomUIActionSheetViewController2.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TableChatPopup.h"
@@ -16,10 +17,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +211,29 @@ TEST_F(PhomTableButtonsTest, ATapOnTheUsersOwnSeatAsksForHisOwnPlayerCard)
     ASSERT_TRUE(driver.tap(*table->btnSeat(2)));
     driver.advance(1.0);
     EXPECT_TRUE(isOpen(table->optionView()));
+}
+
+// On the tablet the player menu rests in the middle of the screen, (768 - its
+// height) / 2, for the players on the left and on top alike.
+TEST_F(PhomTableButtonsTest, OnTheTabletThePlayerMenuRestsCentred)
+{
+    struct PhoneAgain {
+        ~PhoneAgain() { platform::Device::setIdiom(platform::Device::Idiom::Phone); }
+    } phoneAgain;
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    joinTable();
+    for (const int32_t player : { kAn, kCuong }) {
+        SCOPED_TRACE(player);
+        // The window keeps the phone's size: the seat's action stands for the tap.
+        table->showPlayerDetail(*table->btnSeat(table->getSeatFromID(player)));
+        driver.advance(1.0);
+        auto menu = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(table->optionView());
+        ASSERT_TRUE(menu && isOpen(menu));
+        const platform::Rect panel = menu->actionSheetView()->frame();
+        EXPECT_EQ(panel.minY(), (768 - panel.height()) / 2);
+        menu->slideOut();
+        driver.advance(1.0);
+    }
 }
 
 TEST_F(PhomTableButtonsTest, AChatLineFromSomeoneNotSeatedShowsInTheSystemBubble)

@@ -2,6 +2,7 @@
 
 #include "app/Util.h"
 #include "app/model/Player.h"
+#include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "lobby/LobbyCommand.h"
@@ -14,6 +15,9 @@
 #include "platform/ui/Rect.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -170,6 +174,26 @@ TEST_F(PhomTableFlowTest, TheTopSeatsRowsStandAtTheTopEdgeAtTheHandsSize)
     for (size_t k = 0; k < sets.size(); ++k) {
         EXPECT_EQ(sets[k]->center(), (platform::Point { 240.0 + (3.0 - double(k)) * 20, -15 })) << "card " << k;
         EXPECT_EQ(sets[k]->frame().size, (platform::Size { 60, 80 })) << "card " << k;
+    }
+}
+
+// The Phỏm table passes a player's six values to its small player card as
+// they come.
+TEST_F(PhomTableFlowTest, TheSmallPlayerCardShowsTheValuesTheTableIsGiven)
+{
+    auto& screen = joinTable();
+    auto card = std::make_shared<PlayerInfo>();
+    card->view();
+    screen.setPlayerInfoDialog(card);
+    screen.showPlayerInfoWithName("an", 5000000000, 4, 21, 8, 2);
+    const std::pair<const char*, std::string> rows[] = { { "lblName", text("VURO_nick") + ": an" },
+        { "lblMoney", text("VURO_money") + ": 5000000000" }, { "lblLevel", text("VURO_level") + ": 4" },
+        { "lblWin", text("VURO_vuro") + ": 21" }, { "lblLose", text("VURO_lose") + ": 8" },
+        { "lblGiveup", text("VURO_giveup") + ": 2" } };
+    for (const auto& [outlet, expected] : rows) {
+        auto label = driver.outlet<platform::Label>(*card, outlet);
+        ASSERT_TRUE(label) << outlet;
+        EXPECT_EQ(label->text(), expected) << outlet;
     }
 }
 

@@ -152,10 +152,27 @@ TEST_F(TienLenFaultsTest, EventsOfAnotherTable)
     EXPECT_TRUE(table->isGameEnd());
 }
 
+// The move goes out as it is given, whatever its length: the server judges it.
 TEST_F(TienLenFaultsTest, TheMoveRequestCarriesTheCountAndTheIdsInOrder)
 {
-    TienLenService::getInstance().moveWithRoomId(2, 5, Ids { 3, 16, 17 });
-    EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), (Ids { 0x02, 0x05, 0x03, 0x03, 0x10, 0x11 }));
+    struct Case {
+        Ids cards;
+        Ids payload;
+    };
+    const Case cases[] = {
+        { { 3, 16, 17 }, { 0x02, 0x05, 0x03, 0x03, 0x10, 0x11 } },
+        { {}, { 0x02, 0x05, 0x00 } },
+        { Ids(14, 7), [] {
+             Ids payload { 0x02, 0x05, 14 };
+             payload.insert(payload.end(), 14, 7);
+             return payload;
+         }() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cards.size());
+        TienLenService::getInstance().moveWithRoomId(2, 5, c.cards);
+        EXPECT_EQ(requestPayload(TienLenService::CS_MOVE), c.payload);
+    }
 }
 
 // A finishing place comes as one byte and is shown as it comes: the picture

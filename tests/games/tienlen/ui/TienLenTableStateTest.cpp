@@ -1,6 +1,7 @@
 #include "TienLenTableTest.h"
 
 #include "app/Resources.h"
+#include "games/common/popups/PlayerInfo.h"
 #include "games/common/ui/CardView.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/media/RecordingSoundBackend.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,6 +157,29 @@ TEST_F(TienLenTableStateTest, AJoinSoonAfterAMoneyChangeKeepsTheMoneySound)
     driver.advance(5);
     deliver(bonusReply(kAn, 500, "thưởng"), [&] { return table->players()[0]->money() == 9500; });
     EXPECT_EQ(timesPlayed(), 1);
+}
+
+// Both Tiến lên tables pass a player's six values to their small player card
+// as they come.
+TEST_F(TienLenTableStateTest, TheSmallPlayerCardShowsTheValuesTheTableIsGiven)
+{
+    for (const int8_t game : { kSouthern, kNorthern }) {
+        SCOPED_TRACE(int(game));
+        auto& screen = joinTable(game);
+        auto card = std::make_shared<PlayerInfo>();
+        card->view();
+        screen.setPlayerInfoDialog(card);
+        screen.showPlayerInfoWithName("cuong", 5000000000, 4, 21, 8, 2);
+        const std::pair<const char*, std::string> rows[] = { { "lblName", text("VURO_nick") + ": cuong" },
+            { "lblMoney", text("VURO_money") + ": 5000000000" }, { "lblLevel", text("VURO_level") + ": 4" },
+            { "lblWin", text("VURO_vuro") + ": 21" }, { "lblLose", text("VURO_lose") + ": 8" },
+            { "lblGiveup", text("VURO_giveup") + ": 2" } };
+        for (const auto& [outlet, expected] : rows) {
+            auto label = driver.outlet<platform::Label>(*card, outlet);
+            ASSERT_TRUE(label) << outlet;
+            EXPECT_EQ(label->text(), expected) << outlet;
+        }
+    }
 }
 
 } // namespace
