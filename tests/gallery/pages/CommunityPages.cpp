@@ -268,6 +268,8 @@ const GallerySection communityPages(40, {
                 pushCommunityScreen(app, driver, mailbox);
             },
             {
+                {gallery::kTextCut, "Label \"Hệ thống sẽ bảo trì",
+                    "a mailbox row shows at most two lines of its entry; a tap shows the whole text", kPhoneOnly},
             } },
         {"MessageView", "empty",
             [](Application& app, UiDriver& driver) {

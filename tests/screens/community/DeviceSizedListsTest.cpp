@@ -345,6 +345,15 @@ TEST_F(DeviceSizedListsTest, AMailboxRowsTextKeepsClearOfItsSeparators)
             EXPECT_EQ(separator->frame().maxY(), height) << "the separator at the row's foot";
             EXPECT_GE(top, 8) << "under the separator above";
             EXPECT_GE(separator->frame().minY() - bottom, 8) << "over the row's own separator";
+            // A default row: its envelope at the picture's own size, at the
+            // row's left margin and in its middle, the text right of it, and
+            // nothing at the row's right end.
+            const auto envelope = platform::Image::named("email_new.png");
+            ASSERT_TRUE(envelope);
+            EXPECT_EQ(cell->imageView().frame(),
+                (platform::Rect {{10, (height - envelope->size().height) / 2}, envelope->size()}));
+            EXPECT_EQ(text.frame().minX(), 10 + envelope->size().width + 10);
+            EXPECT_EQ(cell->accessoryView(), nullptr);
         }
     }
 }
