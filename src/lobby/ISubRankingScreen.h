@@ -5,7 +5,6 @@
 #include "lobby/ILobbyScreen.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +17,6 @@ public:
     // The list to show, set by its opener before it is shown: 0 the richest
     // players, otherwise the id of the game whose strongest players it lists.
     virtual void setSubRankingType(int32_t rankingType) = 0;
-    // The ranking's name for the top bar, set by its opener before it is shown.
-    virtual void setRankingTitle(std::string title) = 0;
 
     virtual std::vector<Player>& listSubRanking() = 0;
     virtual void forceReloadTableView() = 0;

@@ -92,14 +92,12 @@ public:
 class RecordingSubRanking : public ISubRankingScreen {
 public:
     void setSubRankingType(int32_t type) override { rankingType = type; }
-    void setRankingTitle(std::string title) override { rankingTitle = std::move(title); }
     std::vector<Player>& listSubRanking() override { return rows; }
     void forceReloadTableView() override { ++reloads; }
     void hideLoadingScreen() override { ++spinnerHidden; }
     void onRequestDetail(const PlayerCard& card) override { cards.push_back(card); }
 
     int32_t rankingType = 0;
-    std::string rankingTitle;
     std::vector<Player> rows;
     std::vector<PlayerCard> cards;
     int reloads = 0, spinnerHidden = 0;

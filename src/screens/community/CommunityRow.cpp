@@ -66,14 +66,16 @@ std::string CommunityRow::moneyText(int64_t money)
 platform::Size CommunityRow::bubbleSize(
     const std::string& text, const platform::Size& limit, const CustomLabel& label, const RowMetrics& m)
 {
-    if (text.empty())
-        return {0, 0};
-    const auto font = m.boldSystemFont(13);
-    const auto lines = platform::TextLayout::lines(text, font, limit.width);
     double width = 0;
-    for (const auto& line : lines)
-        width = std::max(width, line.width);
-    const double height = std::min(limit.height, font.lineHeight() * static_cast<double>(lines.size()));
+    double height = 0;
+    // An empty text measures 0 x 0 and takes the margin all the same.
+    if (!text.empty()) {
+        const auto font = m.boldSystemFont(13);
+        const auto lines = platform::TextLayout::lines(text, font, limit.width);
+        for (const auto& line : lines)
+            width = std::max(width, line.width);
+        height = std::min(limit.height, font.lineHeight() * static_cast<double>(lines.size()));
+    }
     return {width + m(8) * label.numOfEmos() + m(20), height};
 }
 

@@ -172,24 +172,24 @@ void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player&
 {
     const auto& m = RowMetrics::forDevice();
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
     content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16), platform::Color::white(),
         platform::TextAlignment::Left, friendRecord.name()));
     content.addSubview(CommunityRow::label(m.rect(55, 19, 184, 21), m.boldSystemFont(16), platform::Color::yellow(),
         platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
-    if (!status.empty()) {
-        auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
-        statusLabel->setTextColor(platform::Color::white());
-        statusLabel->setTextAlignment(platform::TextAlignment::Center);
-        statusLabel->setFont(m.systemFont(12));
-        statusLabel->setBackgroundColor(platform::Color::clear());
-        statusLabel->setText(status);
-        const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel, m);
+    auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
+    statusLabel->setTextColor(platform::Color::white());
+    statusLabel->setTextAlignment(platform::TextAlignment::Center);
+    statusLabel->setFont(m.systemFont(12));
+    statusLabel->setBackgroundColor(platform::Color::clear());
+    statusLabel->setText(status);
+    const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel, m);
+    if (!status.empty())
         content.addSubview(CommunityRow::bubble({m(45), m(38), size.width, m(24)}, "friend_chat.png"));
-        statusLabel->setFrame({m(55), m(40), size.width, m(20)});
-        content.addSubview(std::move(statusLabel));
-    }
+    statusLabel->setFrame({m(55), m(40), size.width, m(20)});
+    content.addSubview(std::move(statusLabel));
+    // Over the bubble's left corner.
+    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);
 }
 

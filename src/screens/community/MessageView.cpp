@@ -34,13 +34,9 @@ constexpr const char* kMessageCellIdentifier = "CellMessage";
 constexpr int kSeparatorTag = 48;
 // The gap the row keeps between its text and the separators above and below.
 constexpr double kTextClearance = 10;
-// The left of a row's text: the envelope's right end and the row's margin.
-constexpr double kTextLeftPhone = 44;
-constexpr double kTextLeftPad = 62;
-// The room right of the text: the row's margin (and on the phone the empty
-// accessory's).
-constexpr double kTextRightPhone = 20;
-constexpr double kTextRightPad = 10;
+// The margin a default row keeps at its left, between its picture and its
+// text, and at its right.
+constexpr double kRowMargin = 10;
 
 platform::Font rowFont() { return platform::Font::boldSystemFont(Util::isPad() ? 20 : 12); }
 
@@ -154,8 +150,10 @@ int MessageView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 double MessageView::rowHeight(const std::string& message, double tableWidth)
 {
-    const bool pad = Util::isPad();
-    const double width = tableWidth - (pad ? kTextLeftPad + kTextRightPad : kTextLeftPhone + kTextRightPhone);
+    // The text's room as the row lays it out: right of the envelope, drawn at
+    // its own size.
+    const auto envelope = platform::Image::named("email_new.png");
+    const double width = tableWidth - 2 * kRowMargin - (envelope ? envelope->size().width + kRowMargin : 0);
     const platform::Font font = rowFont();
     const double twoLines = 2 * font.lineHeight();
     const double text = std::min(twoLines, font.sizeOf(shownText(message), {std::max(1.0, width), twoLines * 4}).height);
@@ -185,24 +183,13 @@ std::shared_ptr<platform::TableViewCell> MessageView::tableViewCellForRowAtIndex
         auto separator = CommunityRow::picture({}, "line_server_list.png");
         separator->setTag(kSeparatorTag);
         cell->contentView().addSubview(std::move(separator));
-        cell->imageView().setContentMode(platform::ContentMode::ScaleAspectFit);
-        if (!pad) {
-            // An empty accessory ends the text a margin short of the row's
-            // right end, clear of the list's scroll bar; the envelope moves
-            // left to give the text back that room.
-            auto clearOfBar = std::make_shared<platform::View>(platform::Rect {{0, 0}, {0, 1}});
-            clearOfBar->setBackgroundColor(platform::Color::clear());
-            cell->setAccessoryView(std::move(clearOfBar));
-        }
     }
     // A reused row may have been of another height: the separator stays at its
-    // foot and the envelope in its middle.
+    // foot, and the row places its envelope again, in its middle.
     if (auto* separator = cell->contentView().viewWithTag(kSeparatorTag))
         separator->setFrame(
             pad ? platform::Rect {{20, height - 2}, {width - 40, 2}} : platform::Rect {{10, height - 2}, {width - 20, 2}});
-    // The envelope at the phone's size, in the tablet's proportion.
-    const double scale = pad ? 1.5 : 1;
-    cell->imageView().setFrame({pad ? 10.0 : 6.0, (height - 22 * scale) / 2, 28 * scale, 22 * scale});
+    cell->imageView().setFrame({});
     if (row >= m_listMessage.size() || !m_listMessage[row])
         return cell;
     const VuroMessage& entry = *m_listMessage[row];

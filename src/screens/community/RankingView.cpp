@@ -108,7 +108,6 @@ void RankingView::tableViewDidSelectRowAtIndexPath(platform::TableView&, platfor
         return;
     auto list = std::make_shared<SubRankingView>();
     list->setSubRankingType(m_listRanking[row].gameId());
-    list->setRankingTitle(m_listRanking[row].info());
     if (auto* navigation = navigationController())
         navigation->pushViewController(std::move(list), true);
     WindowTitle::setText(m_listRanking[row].info());

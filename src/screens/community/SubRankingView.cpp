@@ -15,7 +15,6 @@
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
-#include "platform/ui/TextCase.h"
 #include "screens/community/CommunityRow.h"
 #include "screens/community/PlayerDetailView.h"
 
@@ -72,12 +71,7 @@ void SubRankingView::viewDidLoad()
 void SubRankingView::viewWillAppear(bool animated)
 {
     VuroViewController::viewWillAppear(animated);
-    // The opener names the ranking (the richest, a game's strongest); its
-    // title must not give way to the generic one as the screen comes in.
-    if (m_rankingTitle.empty())
-        WindowTitle::setUppercaseTextOfKey("VURO_ranking");
-    else
-        WindowTitle::setText(platform::TextCase::uppercase(m_rankingTitle));
+    WindowTitle::setUppercaseTextOfKey("VURO_ranking");
 }
 
 void SubRankingView::askForPage()

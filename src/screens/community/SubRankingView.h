@@ -33,7 +33,6 @@ public:
 
     int32_t subRankingType() const { return m_subRankingType; }
     void setSubRankingType(int32_t type) override { m_subRankingType = type; }
-    void setRankingTitle(std::string title) override { m_rankingTitle = std::move(title); }
     int8_t page() const { return m_page; }
     bool isReloading() const { return m_reloading; }
     const std::shared_ptr<platform::TableView>& myTableView() const { return m_myTableView; }
@@ -88,7 +87,6 @@ private:
     // Lets the calls queued for the next turn of the loop see whether the screen is still there.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     int32_t m_subRankingType = kRichest;
-    std::string m_rankingTitle;
     int8_t m_page = 0;
     bool m_reloading = false;
 };

@@ -14,7 +14,9 @@
 #include "platform/ui/TextView.h"
 #include "screens/community/TextLength.h"
 
-#include <sstream>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 VURO_REGISTER_SCREEN(TellFriendView)
 
@@ -133,10 +135,15 @@ void TellFriendView::onSend()
         UIController::startOKDlg(tellFriendText("VURO_device_not_allow"));
         return;
     }
+    // Every ";" starts a recipient, a last empty one included.
     std::vector<std::string> numbers;
-    std::stringstream split(recipients);
-    for (std::string number; std::getline(split, number, ';');)
-        numbers.push_back(number);
+    for (std::size_t from = 0;;) {
+        const std::size_t end = recipients.find(';', from);
+        numbers.push_back(recipients.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
     GlobalService::getInstance().sendSMSWithData(m_tvMessage ? m_tvMessage->text() : std::string(), numbers, nullptr);
 }
 

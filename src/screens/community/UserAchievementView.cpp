@@ -39,7 +39,6 @@ void UserAchievementView::viewDidLoad()
     if (m_myTableView) {
         m_myTableView->setDataSource(this);
         m_myTableView->setDelegate(this);
-        m_myTableView->setAllowsSelection(false);
         m_myTableView->reloadData();
     }
 }

@@ -113,7 +113,6 @@ void menuGame::openRanking(int32_t rankingType, const char* titleKey)
     if (!ranking || !stack)
         return;
     ranking->setSubRankingType(rankingType);
-    ranking->setRankingTitle(Resources::getInstance().textOrEmpty(titleKey));
     stack->pushViewController(screen, true);
     LobbyTitle::show(Resources::getInstance().textOrEmpty(titleKey), false);
 }

@@ -9,6 +9,7 @@
 #include "app/model/Player.h"
 #include "app/model/Province.h"
 #include "app/model/VuroMessage.h"
+#include "app/ui/WindowTitle.h"
 #include "lobby/GlobalLogicHandler.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
@@ -118,9 +119,9 @@ std::shared_ptr<SubRankingView> openRichest(Application& app, UiDriver& driver)
     signInForCommunityPages();
     auto list = std::make_shared<SubRankingView>();
     list->setSubRankingType(SubRankingView::kRichest);
-    // As the game menu's richest entry opens it.
-    list->setRankingTitle(Resources::getInstance().textOrEmpty("VURO_richest"));
     pushCommunityScreen(app, driver, list);
+    // As the game menu's richest entry opens it.
+    WindowTitle::setText(Resources::getInstance().textOrEmpty("VURO_richest"));
     // The server's first page of the richest players.
     list->listSubRanking() = {communityPlayer(61, 4, "dai_gia_sg", 985000000, true, "Chào cả nhà", 5400),
         communityPlayer(62, 3, "vua_bai", 512300000, true, "", 3200),
@@ -268,6 +269,8 @@ const GallerySection communityPages(40, {
                 pushCommunityScreen(app, driver, mailbox);
             },
             {
+                {gallery::kTextCut, "Label \"Hệ thống sẽ bảo trì",
+                    "a mailbox row shows at most two lines of its entry; a tap shows the whole text", kPhoneOnly},
             } },
         {"MessageView", "empty",
             [](Application& app, UiDriver& driver) {

@@ -345,6 +345,15 @@ TEST_F(DeviceSizedListsTest, AMailboxRowsTextKeepsClearOfItsSeparators)
             EXPECT_EQ(separator->frame().maxY(), height) << "the separator at the row's foot";
             EXPECT_GE(top, 8) << "under the separator above";
             EXPECT_GE(separator->frame().minY() - bottom, 8) << "over the row's own separator";
+            // A default row: its envelope at the picture's own size, at the
+            // row's left margin and in its middle, the text right of it, and
+            // nothing at the row's right end.
+            const auto envelope = platform::Image::named("email_new.png");
+            ASSERT_TRUE(envelope);
+            EXPECT_EQ(cell->imageView().frame(),
+                (platform::Rect {{10, (height - envelope->size().height) / 2}, envelope->size()}));
+            EXPECT_EQ(text.frame().minX(), 10 + envelope->size().width + 10);
+            EXPECT_EQ(cell->accessoryView(), nullptr);
         }
     }
 }
@@ -744,6 +753,117 @@ TEST_F(DeviceSizedListsTest, ChatBubblesStandWhereTheirLinesSayOnBothDevices)
             EXPECT_EQ(sender.textAlignment(), row == 0 ? platform::TextAlignment::Right : platform::TextAlignment::Left);
         }
     }
+}
+
+// A text measures 0 x 0 when there is none, and its bubble takes the 20-point
+// margin all the same: an empty chat line, a message row that shows no text
+// (a stranger's chat among the friends' messages), a friend with no status.
+TEST_F(DeviceSizedListsTest, AnEmptyTextStillTakesItsBubblesMargin)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        const bool pad = idiom == Idiom::Pad;
+        SCOPED_TRACE(pad ? "tablet" : "phone");
+        {
+            auto friends = friendsChattingWithLanAnh();
+            ASSERT_TRUE(friends);
+            auto& panel = *friends->listChatView().at("lan_anh");
+            Chat mine;
+            mine.setName("binh");
+            mine.setIsMe(1);
+            Chat hers;
+            hers.setName("lan_anh");
+            panel.arrChat() = {mine, hers};
+            panel.reloadChats();
+            runUntilIdle();
+            auto& table = *panel.tblContent();
+            for (const int row : {0, 1}) {
+                SCOPED_TRACE(row);
+                auto cell = std::dynamic_pointer_cast<SMMessageViewTableCell>(
+                    table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(row, 0)));
+                ASSERT_TRUE(cell);
+                const double x = row == 0 ? (pad ? 800 : 390) - 20 - 20 : 20;
+                EXPECT_EQ(cell->messageContentView()->frame(), platform::Rect(x, 25, 20, 20));
+                EXPECT_EQ(cell->bgImageView()->frame(), platform::Rect(x - 20, 25, 40, 20));
+            }
+        }
+        {
+            auto friends = std::dynamic_pointer_cast<FriendListView>(ScreenRegistry::make("FriendListView"));
+            ASSERT_TRUE(friends);
+            friends->view();
+            friends->showMailList(FriendListView::kFriendMessages, {});
+            auto chat = std::make_shared<VuroMessage>();
+            chat->setType(FriendListView::kStrangerMessages);
+            chat->setFromID(77);
+            chat->setFromName("la");
+            chat->setMessage("Chào bạn");
+            friends->onChatFromWithMessage(chat);
+            runUntilIdle();
+            ASSERT_EQ(friends->listMessage().size(), 1u);
+            auto& table = *friends->myTableView();
+            auto cell = table.dataSource()->tableViewCellForRowAtIndexPath(table, platform::IndexPath::forRow(0, 0));
+            ASSERT_TRUE(cell);
+            const platform::View* bubble = nullptr;
+            const CustomLabel* text = nullptr;
+            for (const auto& part : cell->contentView().subviews()) {
+                if (auto* picture = dynamic_cast<const platform::ImageView*>(part.get());
+                    picture && picture->image() && picture->image()->name() == "friend_chat.png")
+                    bubble = picture;
+                if (auto* label = dynamic_cast<const CustomLabel*>(part.get()))
+                    text = label;
+            }
+            ASSERT_TRUE(bubble && text);
+            EXPECT_EQ(text->text(), "");
+            EXPECT_EQ(bubble->frame(), pad ? platform::Rect(45, 19, 20, 40) : platform::Rect(40, 20, 20, 40));
+            EXPECT_EQ(text->frame(), pad ? platform::Rect(55, 19, 20, 40) : platform::Rect(50, 26, 20, 24));
+        }
+        {
+            auto screen = screenWithItsListFilled("FriendListView", oneFriend(""));
+            ASSERT_TRUE(screen);
+            auto table = listOf(*screen);
+            ASSERT_TRUE(table);
+            auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+            ASSERT_TRUE(cell);
+            const CustomLabel* status = nullptr;
+            for (const auto& part : cell->contentView().subviews()) {
+                auto* picture = dynamic_cast<const platform::ImageView*>(part.get());
+                EXPECT_FALSE(picture && picture->image() && picture->image()->name() == "friend_chat.png")
+                    << "no bubble behind an empty status";
+                if (auto* label = dynamic_cast<const CustomLabel*>(part.get()))
+                    status = label;
+            }
+            ASSERT_TRUE(status);
+            EXPECT_EQ(status->frame(), pad ? platform::Rect(110, 80, 40, 40) : platform::Rect(55, 40, 20, 20));
+        }
+    }
+}
+
+// A friend's row: the avatar is laid last but for the separator, over the
+// status bubble's left corner.
+TEST_F(DeviceSizedListsTest, AFriendsAvatarLiesOverTheStatusBubble)
+{
+    auto screen = screenWithItsListFilled("FriendListView", oneFriend("Vui"));
+    ASSERT_TRUE(screen);
+    auto table = listOf(*screen);
+    ASSERT_TRUE(table);
+    auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+    ASSERT_TRUE(cell);
+    const auto& parts = cell->contentView().subviews();
+    std::optional<std::size_t> bubble, status, avatar;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        auto* picture = dynamic_cast<const platform::ImageView*>(parts[i].get());
+        if (picture && picture->image() && picture->image()->name() == "friend_chat.png")
+            bubble = i;
+        else if (picture && parts[i]->frame() == platform::Rect(0, 0, 50, 50))
+            avatar = i;
+        if (dynamic_cast<const CustomLabel*>(parts[i].get()))
+            status = i;
+    }
+    ASSERT_TRUE(bubble && status && avatar);
+    EXPECT_TRUE(parts[*bubble]->frame().intersects(parts[*avatar]->frame()));
+    EXPECT_GT(*avatar, *bubble);
+    EXPECT_GT(*avatar, *status);
+    EXPECT_EQ(*avatar, parts.size() - 2) << "under the separator only";
 }
 
 // The emoticon grid: 22 x 22 buttons at x = (i mod c) x 26 + 10, y = (i div c)

@@ -14,6 +14,7 @@
 #include "screens/community/PlayerDetailView.h"
 #include "screens/community/RankingView.h"
 #include "screens/community/SubRankingView.h"
+#include "screens/community/TellFriendView.h"
 
 namespace {
 
@@ -171,6 +172,15 @@ TEST_F(InviteAndRankingFlowTest, OpeningAPlayerCardFromARankingPageAndAddingThat
     EXPECT_NE(std::find_if(rowTextsOfRichest.begin(), rowTextsOfRichest.end(),
                   [&](const std::string& t) { return t.find(text("VURO_zel")) != std::string::npos; }),
         rowTextsOfRichest.end());
+    // The category's own name heads the list it opened, as written; back from a
+    // screen pushed over it, the list is headed by the ranking word.
+    EXPECT_EQ(WindowTitle::text(), "Đại gia");
+    open<TellFriendView>("TellFriendView");
+    settle();
+    driver.navigation()->popViewController(false);
+    settle();
+    ASSERT_EQ(driver.topScreen(), richest);
+    EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_ranking"));
     ASSERT_TRUE(driver.selectRow(*richest->myTableView(), platform::IndexPath::forRow(0, 0)));
     settle();
     auto info = request(LobbyCommand::CS_PLAYER_INFO);

@@ -336,6 +336,17 @@ TEST_F(ProfileFlowTest, TheAchievementsAreAskedForOncePerAppearanceAndFilledInAn
     runUntilIdle();
     EXPECT_TRUE(contains(lineTexts(panel, 13), "1313"));
     EXPECT_FALSE(contains(lineTexts(panel, 13), "7"));
+
+    // A game's row takes a tap's highlight, and the tap does nothing more.
+    auto& table = *panel.myTableView();
+    const auto first = platform::IndexPath::forRow(0, 0);
+    ASSERT_TRUE(driver.selectRow(table, first));
+    settle();
+    EXPECT_EQ(table.indexPathForSelectedRow(), first);
+    ASSERT_TRUE(table.cellForRowAtIndexPath(first));
+    EXPECT_TRUE(table.cellForRowAtIndexPath(first)->isSelected());
+    EXPECT_EQ(driver.topScreen(), profile.get());
+    EXPECT_EQ(alertMessage(), "");
 }
 
 TEST_F(ProfileFlowTest, ChangingThePasswordFromTheProfile)

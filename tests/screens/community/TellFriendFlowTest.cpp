@@ -9,6 +9,8 @@
 #include "platform/ui/TextView.h"
 #include "screens/community/TellFriendView.h"
 
+#include <string>
+
 namespace {
 
 class TellFriendFlowTest : public CommunityFlowTest {};
@@ -31,15 +33,20 @@ TEST_F(TellFriendFlowTest, TheInvitationTextArrivesAndTheRecipientsAreChecked)
 
     // Once the checks pass, the desktop (which sends no texts) shows the text and
     // the numbers to send it to by hand.
-    const std::string byHand = Util::format(text("VURO_syntaxSMS1"), {"Chơi cùng mình nhé!", "12345;0903"});
+    // A ";" at the end leaves an empty last recipient, which is sent to as well.
+    const auto byHand = [&](const char* numbers) {
+        return Util::format(text("VURO_syntaxSMS1"), {"Chơi cùng mình nhé!", numbers});
+    };
     struct Case {
         const char* recipients;
         const char* model;
         std::string shown;
     };
     for (const Case& c : {Case {"1234", "iPhone", text("VURO_invalidPhoneNumber")},
-             Case {"12345;0903", "iPad", text("VURO_device_not_allow")}, Case {"12345;0903", "iPhone", byHand}}) {
-        SCOPED_TRACE(c.model);
+             Case {"12345;0903", "iPad", text("VURO_device_not_allow")},
+             Case {"12345;0903", "iPhone", byHand("12345;0903")}, Case {"12345;", "iPhone", byHand("12345;")},
+             Case {"12345;;0903", "iPhone", byHand("12345;;0903")}}) {
+        SCOPED_TRACE(std::string(c.recipients) + " on " + c.model);
         platform::UserDefaults::standardUserDefaults().setString(c.model, platform::DeviceInfo::modelKey);
         tell->txtPhone()->setText(c.recipients);
         ASSERT_TRUE(driver.tap(*driver.outlet(*tell, "btnSend")));
