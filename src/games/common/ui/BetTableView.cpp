@@ -446,8 +446,7 @@ void BetTableView::removeCardViews()
 void BetTableView::startClock(int32_t seconds)
 {
     setInterval(seconds);
-    // No seat: the bar runs at the centre of the table.
-    startTurnWithPlayer(-1);
+    startTimerWithoutSeat();
 }
 
 void BetTableView::setSecondButton(bool shown, std::optional<SecondButton> kind)

@@ -639,6 +639,12 @@ platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const
     return CardTableSpots::giftCentre(displaySeat, k);
 }
 
+void GameCardView::turnTimeRanOut()
+{
+    if (const auto& bar = progressTimer())
+        bar->setHidden(true);
+}
+
 platform::Point GameCardView::barCentreWithoutSeat() const
 {
     return m_imgBoard ? m_imgBoard->center() : platform::Point { 240, 160 };

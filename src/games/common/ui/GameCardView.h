@@ -135,6 +135,10 @@ public:
     // --- turn bar and clock ---
     // A turn begins: the clock and bar run for `interval()` seconds.
     void startTurnWithPlayer(int32_t userId) { m_turn.begin(userId); }
+    // A turn after a skip: the clock's first tick runs before this returns.
+    void startTurnAtOnceWithPlayer(int32_t userId) { m_turn.begin(userId, CardTurn::FirstTick::Now); }
+    // The clock of a whole game rather than a player's turn: the bar in the middle.
+    void startTimerWithoutSeat() { m_turn.beginWithoutSeat(); }
     void setTimerWithSeat(int32_t displaySeat) { m_turn.runBarAt(displaySeat); }
     // The running turn bar moves to the seat of the player on turn (after the
     // seats were laid out again).
@@ -259,8 +263,9 @@ protected:
     static std::string seatMoneyText(int64_t money) { return MoneyLabel::text(money); }
     // A tick of the turn clock begins; false stops the clock without a tick.
     virtual bool beginClockTick() { return true; }
-    // The timed turn on the clock has just run out.
-    virtual void turnTimeRanOut() { }
+    // The turn on the clock is over (also each tick while no turn is timed):
+    // the bar is hidden.
+    virtual void turnTimeRanOut();
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     // Where the turn bar runs when it names no seat: the middle of the table.

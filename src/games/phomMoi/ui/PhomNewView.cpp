@@ -201,6 +201,7 @@ void PhomNewView::setContinue() { createBottomMenu(4); }
 void PhomNewView::resetCmd() { createBottomMenu(10); }
 
 void PhomNewView::startTurn(int32_t userId) { startTurnWithPlayer(userId); }
+void PhomNewView::startTurnAtOnce(int32_t userId) { startTurnAtOnceWithPlayer(userId); }
 
 std::optional<platform::Rect> PhomNewView::turnBarFrame(int32_t) const
 {
@@ -236,6 +237,7 @@ bool PhomNewView::beginClockTick()
 void PhomNewView::turnTimeRanOut()
 {
     // Nothing is sent: the server plays the turn out and says what happened.
+    // The bar stays, run down, until the game's stop hides it.
     if (m_movingPlayer == signedInUserId())
         m_movingPlayer = -1;
     if (m_imgTimer)

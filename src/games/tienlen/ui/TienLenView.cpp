@@ -761,7 +761,7 @@ void TienLenView::skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurre
     } else {
         showMainButton(false);
     }
-    startTurnWithPlayer(nextMove);
+    startTurnAtOnceWithPlayer(nextMove);
 }
 
 void TienLenView::moveErrorWithInfo(const std::string& info)
