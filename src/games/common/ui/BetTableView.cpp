@@ -204,6 +204,8 @@ std::optional<std::string> BetTableView::startTitleForKind(int32_t kind) const
 
 void BetTableView::createBottomMenu(int32_t menuKind)
 {
+    if (auto button = btnStart())
+        button->setHidden(false);
     switch (menuKind) {
     case 1:
         setKindOfStart(CardTableReadiness::kStart);

@@ -107,6 +107,8 @@ public:
     void setInvatingOnChair() override;
     void unSetInvatingOnChair() override;
     void setHiddenButtonSeat(bool hidden);
+    // The first display seat whose record has this id, else -1. An empty
+    // chair's record has the id -1: -1 finds the first empty chair.
     int32_t getSeatFromID(int32_t userId) const;
     std::string getPlayerNameFromID(int32_t userId) const override;
     void showOKImageWithMode(int32_t mode);
@@ -114,6 +116,8 @@ public:
     virtual void clickViewPlayerInfo(platform::Control& infoButton);
 
     void setOwnerWithNewOwner(int32_t ownerId) override;
+    // Titles the start button for a kind every table shares and restarts its
+    // blink; whether the button shows is the caller's step.
     void setKindOfStart(int32_t kind) override;
     // The stake the owner set: stored, since the ready and start checks compare with it.
     virtual void setMoneyOnBoard(int32_t stake);
@@ -127,7 +131,7 @@ public:
     int32_t startOwnKind() const { return m_start.ownKind(); }
     bool startOffers(int32_t ownKind) const { return m_start.offersOwn(ownKind); }
     virtual void clickAutomaticSelectedCards() { }
-    // The start button for the user's role: 1 the owner's start, 2 ready.
+    // The start button, shown, for the user's role: 1 the owner's start, 2 ready.
     virtual void createBottomMenu(int32_t menuKind);
     virtual void resetCard(int32_t) { }
     void stopGame() override;

@@ -706,11 +706,9 @@ StartButton::Kind PhomNewView::startRoleOfKind(int32_t kind) const { return Phom
 void PhomNewView::setKindOfStart(int32_t kind)
 {
     m_kindOfStart = kind;
-    const bool hidden = btnStart() && btnStart()->isHidden();
     GameCardView::setKindOfStart(kind);
-    const bool shows = kind == 3 || kind == 5 || kind == 9;
-    if (btnStart())
-        btnStart()->setHidden(hidden && !shows);
+    if ((kind == 3 || kind == 5 || kind == 9) && btnStart())
+        btnStart()->setHidden(false);
     if (kind == 9 && m_btnSkip)
         m_btnSkip->setHidden(false);
 }
