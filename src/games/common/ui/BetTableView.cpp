@@ -204,6 +204,8 @@ std::optional<std::string> BetTableView::startTitleForKind(int32_t kind) const
 
 void BetTableView::createBottomMenu(int32_t menuKind)
 {
+    if (auto button = btnStart())
+        button->setHidden(false);
     switch (menuKind) {
     case 1:
         setKindOfStart(CardTableReadiness::kStart);
@@ -446,8 +448,7 @@ void BetTableView::removeCardViews()
 void BetTableView::startClock(int32_t seconds)
 {
     setInterval(seconds);
-    // No seat: the bar runs at the centre of the table.
-    startTurnWithPlayer(-1);
+    startTimerWithoutSeat();
 }
 
 void BetTableView::setSecondButton(bool shown, std::optional<SecondButton> kind)

@@ -51,13 +51,13 @@ void CardTableReadiness::ownerChanged(int32_t ownerId) const
 
 bool CardTableReadiness::readyReported(int32_t userId, bool ready) const
 {
+    PlaySound::playSoundWithSource(ready ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
     auto player = SeatRotation::playerWithId(m_table.players(), userId);
     if (!player) {
-        platform::Log::format("ready of user %d, who is not seated, ignored", userId);
+        platform::Log::format("ready of user %d, who is not seated, marks no seat", userId);
         return false;
     }
     player->setIsReady(ready);
-    PlaySound::playSoundWithSource(ready ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
     // The owner's main button starts the game: a ready report about the owner
     // must not turn it into a ready button he could not start with.
     const bool mine = userId == myId() && !isMeOwner();

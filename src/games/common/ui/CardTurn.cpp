@@ -23,12 +23,22 @@ int32_t CardTurn::myId()
 
 bool CardTurn::isMine() const { return myId() != kNobody && current() == myId(); }
 
-void CardTurn::begin(int32_t userId)
+void CardTurn::begin(int32_t userId, FirstTick firstTick)
 {
     setCurrent(userId);
     if (userId != myId())
         closeSkipQuestion();
     runBarAt(m_table.seatOf(userId));
+    m_clock.beginTurn(m_table.interval());
+    if (firstTick == FirstTick::Now)
+        m_clock.restart();
+    else
+        m_clock.queueRestart();
+}
+
+void CardTurn::beginWithoutSeat()
+{
+    runBarAt(-1);
     m_clock.beginTurn(m_table.interval());
     m_clock.queueRestart();
 }
@@ -41,7 +51,7 @@ void CardTurn::runBarAt(int32_t seat)
 
 void CardTurn::centreBar()
 {
-    if (!m_clock.bar().isShown())
+    if (!m_clock.bar().isShown() || current() == kNobody)
         return;
     if (const int32_t seat = m_table.seatOf(current()); seat >= 0)
         m_clock.bar().moveTo(barCentreAt(seat));

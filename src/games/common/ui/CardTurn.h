@@ -45,9 +45,15 @@ public:
     TableClock& clock() { return m_clock; }
     const TableClock& clock() const { return m_clock; }
 
+    // When a new turn's clock ticks first: on the main loop's next pass, or
+    // before begin() returns (a skip's turn).
+    enum class FirstTick { Queued, Now };
     // A turn begins: the clock and the bar run for the table's interval (a turn
     // of no seconds is over at the clock's first tick).
-    void begin(int32_t userId);
+    void begin(int32_t userId, FirstTick firstTick = FirstTick::Queued);
+    // A timed stretch that is nobody's turn: the bar runs in the middle and
+    // the clock as for a turn; who is on turn stays as it was.
+    void beginWithoutSeat();
     // The bar runs beside display seat `seat` (any other: the middle).
     void runBarAt(int32_t seat);
     // The running bar moves to the seat of the player on turn.

@@ -383,7 +383,7 @@ int32_t GameCardView::getSeatFromID(int32_t userId) const
 {
     for (int32_t seat = 0; seat < SeatRotation::kDisplaySeats; ++seat) {
         auto player = playerAtSeat(seat);
-        if (player && player->IDDB() == userId && userId != kEmptySeat)
+        if (player && player->IDDB() == userId)
             return seat;
     }
     return -1;
@@ -391,6 +391,9 @@ int32_t GameCardView::getSeatFromID(int32_t userId) const
 
 std::optional<platform::Rect> GameCardView::seatFrameOfPlayer(int32_t userId) const
 {
+    // An empty chair's record names no player to stand beside.
+    if (userId == kEmptySeat)
+        return std::nullopt;
     const int32_t seat = getSeatFromID(userId);
     if (seat < 0)
         return std::nullopt;
@@ -459,6 +462,8 @@ void GameCardView::setOwnerWithNewOwner(int32_t ownerId)
 
 void GameCardView::createBottomMenu(int32_t menuKind)
 {
+    if (m_btnStart)
+        m_btnStart->setHidden(false);
     if (menuKind == 1) {
         setKindOfStart(CardTableReadiness::kStart);
         return;
@@ -478,8 +483,6 @@ void GameCardView::setKindOfStart(int32_t kind)
         if (m_btnStart)
             m_btnStart->titleLabel().setText(*title);
     }
-    if (m_btnStart)
-        m_btnStart->setHidden(false);
     restartBlink();
 }
 
@@ -644,6 +647,12 @@ void GameCardView::onShowGift(int32_t itemId, int32_t fromUserId, int32_t toUser
 platform::Point GameCardView::giftSlot(int32_t displaySeat, int k) const
 {
     return CardTableSpots::giftCentre(displaySeat, k);
+}
+
+void GameCardView::turnTimeRanOut()
+{
+    if (const auto& bar = progressTimer())
+        bar->setHidden(true);
 }
 
 platform::Point GameCardView::barCentreWithoutSeat() const

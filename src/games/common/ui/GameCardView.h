@@ -108,6 +108,8 @@ public:
     void setInvatingOnChair() override;
     void unSetInvatingOnChair() override;
     void setHiddenButtonSeat(bool hidden);
+    // The first display seat whose record has this id, else -1. An empty
+    // chair's record has the id -1: -1 finds the first empty chair.
     int32_t getSeatFromID(int32_t userId) const;
     std::string getPlayerNameFromID(int32_t userId) const override;
     void showOKImageWithMode(int32_t mode);
@@ -115,6 +117,8 @@ public:
     virtual void clickViewPlayerInfo(platform::Control& infoButton);
 
     void setOwnerWithNewOwner(int32_t ownerId) override;
+    // Titles the start button for a kind every table shares and restarts its
+    // blink; whether the button shows is the caller's step.
     void setKindOfStart(int32_t kind) override;
     // The stake the owner set: stored, since the ready and start checks compare with it.
     virtual void setMoneyOnBoard(int32_t stake);
@@ -128,7 +132,7 @@ public:
     int32_t startOwnKind() const { return m_start.ownKind(); }
     bool startOffers(int32_t ownKind) const { return m_start.offersOwn(ownKind); }
     virtual void clickAutomaticSelectedCards() { }
-    // The start button for the user's role: 1 the owner's start, 2 ready.
+    // The start button, shown, for the user's role: 1 the owner's start, 2 ready.
     virtual void createBottomMenu(int32_t menuKind);
     virtual void resetCard(int32_t) { }
     void stopGame() override;
@@ -136,6 +140,10 @@ public:
     // --- turn bar and clock ---
     // A turn begins: the clock and bar run for `interval()` seconds.
     void startTurnWithPlayer(int32_t userId) { m_turn.begin(userId); }
+    // A turn after a skip: the clock's first tick runs before this returns.
+    void startTurnAtOnceWithPlayer(int32_t userId) { m_turn.begin(userId, CardTurn::FirstTick::Now); }
+    // The clock of a whole game rather than a player's turn: the bar in the middle.
+    void startTimerWithoutSeat() { m_turn.beginWithoutSeat(); }
     void setTimerWithSeat(int32_t displaySeat) { m_turn.runBarAt(displaySeat); }
     // The running turn bar moves to the seat of the player on turn (after the
     // seats were laid out again).
@@ -263,8 +271,9 @@ protected:
     static std::string seatMoneyText(int64_t money) { return MoneyLabel::text(money); }
     // A tick of the turn clock begins; false stops the clock without a tick.
     virtual bool beginClockTick() { return true; }
-    // The timed turn on the clock has just run out.
-    virtual void turnTimeRanOut() { }
+    // The turn on the clock is over (also each tick while no turn is timed):
+    // the bar is hidden.
+    virtual void turnTimeRanOut();
     // The centre of the k-th gift (from 1, oldest first) beside a display seat.
     virtual platform::Point giftSlot(int32_t displaySeat, int k) const;
     // Where the turn bar runs when it names no seat: the middle of the table.

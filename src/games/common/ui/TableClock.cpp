@@ -5,7 +5,6 @@
 #include "games/common/ui/TurnClock.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/ui/ProgressView.h"
 
 void TableClock::beginTurn(int32_t seconds)
 {
@@ -47,8 +46,6 @@ void TableClock::tick()
     if (tick.expired) {
         m_steps.ranOut(m_dieTime != 0);
         m_dieTime = 0;
-        if (const auto& bar = m_bar.bar())
-            bar->setHidden(true);
     }
     m_calls.perform("clock", 1.0, [this] { this->tick(); });
 }

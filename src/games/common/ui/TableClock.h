@@ -15,7 +15,8 @@ public:
         // A tick begins; false stops the clock without a tick.
         std::function<bool()> begin;
         // The turn is over: `timed` when a turn's own end was reached, false
-        // when the clock found no turn timed (dieTime 0).
+        // when the clock found no turn timed (dieTime 0). The table decides
+        // whether the bar goes with it.
         std::function<void(bool timed)> ranOut;
     };
 

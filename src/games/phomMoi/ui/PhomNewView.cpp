@@ -201,6 +201,7 @@ void PhomNewView::setContinue() { createBottomMenu(4); }
 void PhomNewView::resetCmd() { createBottomMenu(10); }
 
 void PhomNewView::startTurn(int32_t userId) { startTurnWithPlayer(userId); }
+void PhomNewView::startTurnAtOnce(int32_t userId) { startTurnAtOnceWithPlayer(userId); }
 
 std::optional<platform::Rect> PhomNewView::turnBarFrame(int32_t) const
 {
@@ -236,6 +237,7 @@ bool PhomNewView::beginClockTick()
 void PhomNewView::turnTimeRanOut()
 {
     // Nothing is sent: the server plays the turn out and says what happened.
+    // The bar stays, run down, until the game's stop hides it.
     if (m_movingPlayer == signedInUserId())
         m_movingPlayer = -1;
     if (m_imgTimer)
@@ -704,11 +706,9 @@ StartButton::Kind PhomNewView::startRoleOfKind(int32_t kind) const { return Phom
 void PhomNewView::setKindOfStart(int32_t kind)
 {
     m_kindOfStart = kind;
-    const bool hidden = btnStart() && btnStart()->isHidden();
     GameCardView::setKindOfStart(kind);
-    const bool shows = kind == 3 || kind == 5 || kind == 9;
-    if (btnStart())
-        btnStart()->setHidden(hidden && !shows);
+    if ((kind == 3 || kind == 5 || kind == 9) && btnStart())
+        btnStart()->setHidden(false);
     if (kind == 9 && m_btnSkip)
         m_btnSkip->setHidden(false);
 }

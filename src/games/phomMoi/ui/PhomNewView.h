@@ -170,6 +170,8 @@ private:
     bool isMyTurn() const;
     int32_t discardCount(int32_t seat) const;
     void startTurn(int32_t userId);
+    // The turn a skip hands on: its clock ticks before this returns.
+    void startTurnAtOnce(int32_t userId);
     void clearPositionPictures();
     std::optional<platform::Rect> turnBarFrame(int32_t seat) const override;
     void showAboveMenuButtons(bool shown);

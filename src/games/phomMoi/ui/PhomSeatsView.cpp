@@ -157,7 +157,6 @@ void PhomSeatsView::showPoint(int32_t seat, const std::string& text)
         return;
     badge->setTitle(text);
     badge->setHidden(false);
-    m_table.view().bringSubviewToFront(*badge);
 }
 
 void PhomSeatsView::removePoints()

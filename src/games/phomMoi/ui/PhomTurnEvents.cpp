@@ -138,7 +138,7 @@ void PhomTurnEvents::onSkipPlayer(int32_t curPlayer, int32_t firHa)
     m_table.m_firstHa = firHa;
     if (curPlayer == signedInUserId())
         m_table.setCmdEatAndGet();
-    m_table.startTurn(curPlayer);
+    m_table.startTurnAtOnce(curPlayer);
 }
 
 void PhomTurnEvents::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
@@ -184,9 +184,10 @@ void PhomTurnEvents::onEatCard(bool, int32_t, int32_t firHa, int8_t nCard)
         if (auto eaten = m_table.m_handView.add(static_cast<int8_t>(m_table.m_cardCurrent), signedInUserId())) {
             eaten->setPhom(number);
             eaten->setIsFix(true);
+            // The new view stands where card views are made, in the table's
+            // middle, and the hand's layout moves it in from there.
             if (auto view = m_table.m_handView.viewOf(eaten->cardID())) {
                 view->setIsFix(true);
-                view->setCenter(PhomTableGeometry::firstSlot(m_table.m_metrics, discarder, m_table.discardCount(discarder)));
                 m_table.m_baiPost = view->center();
             }
         }

@@ -575,16 +575,6 @@ std::optional<std::string> TienLenView::startTitleForKind(int32_t kind) const
     }
 }
 
-void TienLenView::setKindOfStart(int32_t kind)
-{
-    // During a game the turn decides whether the button shows; the title follows
-    // the selection at every toggle, also outside the user's turn.
-    const bool hidden = btnStart() && btnStart()->isHidden();
-    GameCardView::setKindOfStart(kind);
-    if (isStartGame() && btnStart())
-        btnStart()->setHidden(hidden);
-}
-
 void TienLenView::showMainButton(bool shown)
 {
     if (btnStart())
@@ -761,7 +751,7 @@ void TienLenView::skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurre
     } else {
         showMainButton(false);
     }
-    startTurnWithPlayer(nextMove);
+    startTurnAtOnceWithPlayer(nextMove);
 }
 
 void TienLenView::moveErrorWithInfo(const std::string& info)

@@ -85,7 +85,6 @@ public:
     void stopGame() override;
     void resetCard(int32_t clearCards) override;
     void createBottomMenu(int32_t menuKind) override;
-    void setKindOfStart(int32_t kind) override;
     void doStartGame() override;
     void skipWithRoomId(int8_t roomId, int8_t boardId) override;
     void setForceMove3Bich(bool force) override { m_forceMove3Bich = force; }

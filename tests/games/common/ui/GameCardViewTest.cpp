@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,6 +95,43 @@ TEST_F(GameCardViewTest, AUserMissingFromTheListIsLoggedAndTheTableStillShows)
     auto table = join(1, 1, 7, 100, { 7, 8, 9, 10 });
     EXPECT_EQ(names(*table), (std::vector<std::string> { "p7", "p8", "p9", "p10" }));
     EXPECT_TRUE(log.contains("does not list user 42"));
+}
+
+// An empty chair's record has the id -1, so looking up -1 finds the first
+// display seat (0 to 3) with an empty chair; a full table has none.
+TEST_F(GameCardViewTest, TheSeatOfIdMinusOneIsTheFirstEmptyChair)
+{
+    struct Case {
+        std::initializer_list<int32_t> ids;
+        int32_t seat;
+    };
+    for (const Case& c : { Case { { kMe, 8, -1, 9 }, 2 }, Case { { kMe, -1, -1, 9 }, 1 },
+             Case { { 8, -1, kMe, 9 }, 3 }, Case { { kMe, 8, 9, 10 }, -1 } }) {
+        auto table = join(1, 1, kMe, 100, c.ids);
+        SCOPED_TRACE(testing::Message() << "expected seat " << c.seat);
+        EXPECT_EQ(table->getSeatFromID(-1), c.seat);
+        EXPECT_NE(table->getSeatFromID(kMe), -1);
+    }
+}
+
+// Titling the start button leaves it hidden or shown as it was, for every
+// kind; the bottom menu is what shows it.
+TEST_F(GameCardViewTest, TitlingTheStartButtonLeavesItHidden)
+{
+    auto table = join(1, 1, kMe, 100, { kMe, 8, 9, -1 });
+    const std::vector<std::pair<int32_t, const char*>> kinds { { 0, "VURO_start" }, { 1, "VURO_ready" },
+        { 2, "VURO_noReady" }, { 5, "VURO_continuee" } };
+    for (const auto& [kind, key] : kinds) {
+        SCOPED_TRACE(kind);
+        table->btnStart()->setHidden(true);
+        table->setKindOfStart(kind);
+        EXPECT_EQ(table->btnStart()->titleLabel().text(), text(key));
+        EXPECT_TRUE(table->btnStart()->isHidden());
+    }
+    table->setKindOfStart(4);
+    EXPECT_TRUE(table->btnStart()->isHidden());
+    table->createBottomMenu(2);
+    EXPECT_FALSE(table->btnStart()->isHidden());
 }
 
 TEST_F(GameCardViewTest, AJoinAtASeatOutsideTheTableIsIgnored)
@@ -175,6 +214,7 @@ TEST_F(GameCardViewTest, ATapOnTheStartButtonFollowsItsKindNotItsWords)
 
     // Continue, shown with the ready words, sends nothing.
     table->setKindOfStart(5);
+    table->btnStart()->setHidden(false);
     table->btnStart()->titleLabel().setText(text("VURO_ready"));
     ui->tap(*table->btnStart());
     EXPECT_FALSE(server.expectRequest(16, 0.2));
@@ -213,6 +253,34 @@ TEST_F(GameCardViewTest, ReadyWhileAGameRunsIsRefusedWithADialog)
     table->setDisableReady(true);
     table->doReady();
     EXPECT_EQ(dialogs.messages(), std::vector<std::string> { text("VURO_boardPlayingNoReady") });
+}
+
+// Every ready report is heard, also one about a user who sits at none of the
+// table's seats: com_ready for a ready, com_no_ready for a withdrawal.
+TEST_F(GameCardViewTest, AReadyReportIsHeardAlsoForAUserWhoIsNotSeated)
+{
+    auto sound = std::make_shared<platform::RecordingSoundBackend>();
+    platform::SystemSound::shared().setBackend(sound);
+    struct SilentAgain {
+        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
+    } silentAgain;
+    Resources::resetForTesting();
+    auto table = join(3, 4, 8, 100, { 8, kMe });
+    struct Case {
+        int32_t userId;
+        bool ready;
+        uint32_t sound;
+    };
+    const auto& sounds = Resources::getInstance();
+    for (const Case& c : { Case { 8, true, sounds.com_ready }, Case { 8, false, sounds.com_no_ready },
+             Case { 77, true, sounds.com_ready }, Case { 77, false, sounds.com_no_ready } }) {
+        SCOPED_TRACE(testing::Message() << "user " << c.userId << (c.ready ? " ready" : " unready"));
+        ASSERT_NE(c.sound, 0u);
+        sound->clear();
+        table->setReadyWithPlayerId(c.userId, c.ready);
+        const auto played = sound->events();
+        EXPECT_EQ(std::count(played.begin(), played.end(), "play " + std::to_string(c.sound)), 1);
+    }
 }
 
 // The owner's new stake: the table is cleared, no sound plays, and the ready

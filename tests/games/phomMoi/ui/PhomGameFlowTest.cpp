@@ -7,9 +7,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -210,6 +214,59 @@ TEST_F(PhomGameFlowTest, PlaysAGameFromTheDealToTheScores)
     EXPECT_TRUE(table->btnPoint(0)->isHidden());
     EXPECT_EQ(table->okMark(0)->frame(), markAtRest);
     EXPECT_TRUE(table->myHand().empty() || table->myHand().front()->superview() == nullptr);
+}
+
+// The card the user eats joins his hand as a new card view, which stands where
+// every card view is made, at the table's middle (240, 145 on the phone); the
+// hand's layout moves it in from there.
+TEST_F(PhomGameFlowTest, AnEatenCardFliesIntoTheHandFromTheTablesMiddle)
+{
+    joinTable();
+    startGame(kDeal);
+    deliver(moveReply(kAn, kMe, k9Suit0, 0), [&] { return table->isEatCard(); });
+    tapCard(28);
+    tapCard(24);
+    driver.tapAt(onScreen(table->firedCards(3).back()->center()));
+    driver.runUntilIdle();
+    ASSERT_EQ(requestPayload(PhomNewService::CS_EAT_CARD), (Ids { 2, 5, k9Suit0, 28, 24 }));
+    // Where the view stands when the hand first holds it.
+    std::optional<platform::Point> made;
+    deliver(tableReply(PhomNewMessageHandler::SC_EAT_CARD).int32(kAn), [&] {
+        if (contains(handIds(), k9Suit0) && !made)
+            made = handCard(k9Suit0)->presentation().center;
+        return made.has_value();
+    });
+    auto eaten = handCard(k9Suit0);
+    ASSERT_TRUE(eaten && made);
+    EXPECT_EQ(*made, (platform::Point { 240, 145 }));
+    driver.advance(1.0);
+    EXPECT_EQ(eaten->presentation().center, eaten->center());
+    EXPECT_EQ(eaten->center().y, 280);
+}
+
+// A skip hands the turn on with its clock's first tick at once: a turn of no
+// seconds is over before the skip's step returns.
+TEST_F(PhomGameFlowTest, ASkipsTurnTicksAtOnce)
+{
+    joinTable();
+    startGame(kDeal, kAn, 0);
+    driver.advance(1.0);
+    table->onSkipPlayer(kCuong, kAn);
+    EXPECT_EQ(table->dieTime(), 0);
+}
+
+// When a turn's time is over the clock picture goes and the run-down bar stays
+// shown until the game stops.
+TEST_F(PhomGameFlowTest, ATurnsEndKeepsTheBarShown)
+{
+    joinTable();
+    startGame(kDeal, kAn, 2);
+    driver.advance(3.5);
+    EXPECT_EQ(table->dieTime(), 0);
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    EXPECT_TRUE(table->outletNamed("imgTimer")->isHidden());
+    table->stopGame();
+    EXPECT_TRUE(table->progressTimer()->isHidden());
 }
 
 } // namespace

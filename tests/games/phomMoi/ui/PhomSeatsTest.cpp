@@ -493,6 +493,28 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PhomLayoutsTest,
 
 // A money change paints the player's seat again; the clock picture is put back
 // on the draw pile at every painting of a seat.
+// A score badge shows its title where it stands among the table's views: the
+// painting of the seat's cards is what brings it over them, showing it does not.
+TEST_F(PhomSeatsTest, AScoreBadgeShowsWithoutChangingWhatLiesOverIt)
+{
+    joinTable();
+    auto badge = table->btnPoint(1);
+    ASSERT_TRUE(badge);
+    ASSERT_EQ(badge->superview(), &table->view());
+    const auto cover = std::make_shared<platform::View>(badge->frame());
+    table->view().addSubview(cover);
+    const auto indexOf = [&](const platform::View& wanted) {
+        const auto& views = table->view().subviews();
+        return std::find_if(views.begin(), views.end(), [&](const auto& view) { return view.get() == &wanted; }) - views.begin();
+    };
+    const auto before = indexOf(*badge);
+    table->showPointWithSeat(1, "27");
+    EXPECT_FALSE(badge->isHidden());
+    EXPECT_EQ(badge->titleForState(platform::ControlStates::Normal), "27");
+    EXPECT_EQ(indexOf(*badge), before);
+    EXPECT_LT(indexOf(*badge), indexOf(*cover));
+}
+
 TEST_F(PhomSeatsTest, AMoneyChangePaintsTheSeatAgain)
 {
     joinTable();

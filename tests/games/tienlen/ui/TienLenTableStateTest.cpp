@@ -73,6 +73,24 @@ TEST_F(TienLenTableStateTest, TheTurnBarTurnsOrangeAtSixTenthsLeftAndRedAtThreeT
     EXPECT_EQ(bar->progressTintColor(), (platform::Color { 1, 0, 0, 1 }));
 }
 
+// A skip hands the turn on with its clock's first tick at once, on both
+// tables: a turn of no seconds is over, its bar hidden, before the skip's step
+// returns.
+TEST_F(TienLenTableStateTest, ASkipsTurnTicksAtOnce)
+{
+    for (const int8_t game : { kSouthern, kNorthern }) {
+        SCOPED_TRACE(static_cast<int>(game));
+        joinTable(game);
+        deliver(startReply(kNoWinHand, kAn, 0), [&] { return table->isStartGame(); });
+        waitForDeal();
+        table->skipWithWho(kAn, kCuong, false);
+        EXPECT_EQ(table->dieTime(), 0);
+        EXPECT_TRUE(table->progressTimer()->isHidden());
+        table->stopGame();
+        driver.runUntilIdle();
+    }
+}
+
 // The bar runs at its seat's spot: the left seat's, the top seat's, the
 // user's, clear of his raised cards.
 struct BarSpots {
