@@ -385,9 +385,29 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
 
     // The bubbles shown lie inside the window, over no seat, other bubble or
     // running turn bar, each nearer its own seat's avatar than any other's and
-    // within 50 points of it (tablet 100). A
-    // bubble stands where the table's layout puts it and is drawn above the
-    // cards, so the cards under it are not checked.
+    // within 50 points of it (tablet 100). At the end of a game they lie off
+    // the cards too, but where no place by the seat is clear of them: the
+    // right seat's bubble ends 55 points from the window's right edge, on the
+    // right seat's hand at the bet tables (from 60 points off it on the phone,
+    // 120 on the tablet) and on the phone's Tiến lên row (y 114 to 194, from
+    // x 90 with four cards). On the phone the seats leave no 40-point band
+    // clear of the hands, names and bets: the Tiến lên row lies 22 points
+    // under the side seats' money, the bet table's top seat has 35 points
+    // between its bet and the left seat's, the left seat's hand reaches to
+    // x 60 and the user's own lies from x 150, 18 points past his avatar.
+    std::vector<platform::Rect> cardFrames;
+    for (const auto& subview : root.subviews()) {
+        if (auto card = std::dynamic_pointer_cast<CardView>(subview); card && showsOnScreen(*card))
+            cardFrames.push_back(card->frame());
+    }
+    const bool atTheEnd = std::string(state.name).ends_with("Results");
+    const bool phone = std::get<1>(GetParam()) == Idiom::Phone;
+    const bool betTable = dynamic_cast<BetTableView*>(screen) != nullptr;
+    auto keptOffTheCards = [&](int32_t bubble) {
+        if (!atTheEnd || bubble == 1 || bubble >= 4)
+            return false;
+        return !phone || (bubble == 0 && !betTable);
+    };
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
     for (int32_t bubble = 0; bubble < GameCardView::kBubbles; ++bubble) {
         if (auto chat = screen->chatBubble(bubble); chat && chat->superview() == &root && showsOnScreen(*chat))
@@ -407,6 +427,11 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
                 EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
             }
         }
+        if (keptOffTheCards(bubble)) {
+            for (const auto& card : cardFrames) {
+                EXPECT_FALSE(frame.intersects(card)) << what << " covers the card at " << card.minX() << "," << card.minY();
+            }
+        }
         for (const auto& [other, otherFrame] : bubbles) {
             if (other != bubble) {
                 EXPECT_FALSE(frame.intersects(otherFrame)) << what << " covers bubble " << other;
@@ -418,10 +443,9 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         if (bubble < 4) {
             const double own = apart(frame, screen->ava(bubble)->frame());
             // On the phone a bet table's top seat speaks beside its name and money, past them from its avatar.
-            const bool pad = std::get<1>(GetParam()) == Idiom::Pad;
-            const bool besideTheName = !pad && bubble == 2 && dynamic_cast<BetTableView*>(screen);
+            const bool besideTheName = phone && bubble == 2 && betTable;
             if (!besideTheName) {
-                EXPECT_LE(own, pad ? 100 : 50) << what << " stands away from its seat";
+                EXPECT_LE(own, phone ? 50 : 100) << what << " stands away from its seat";
             }
             for (int32_t seat = 0; seat < 4; ++seat) {
                 if (seat != bubble) {
