@@ -39,7 +39,7 @@ TEST_F(CoVuaProtocolTest, EventsOfAnotherTableAreDroppedButMovesAlwaysApply)
 }
 
 // The move's last byte: castling rooks on either side for either player, the
-// promotion piece, and a move cut short before it, which is dropped whole.
+// promotion piece, and a move cut short before it, which is a plain move.
 TEST_F(CoVuaProtocolTest, MoveTypesMoveRooksAndPromotePawns)
 {
     joinTable(/*annaOwns=*/false);
@@ -58,18 +58,20 @@ TEST_F(CoVuaProtocolTest, MoveTypesMoveRooksAndPromotePawns)
     deliverThenProbe(move(kMe, sq('b', 2), sq('b', 3), kMe, 500, 3));
     EXPECT_EQ(table->board().indexElevate(), 3);
 
-    // Without its type byte the move is not read: nothing moves.
+    // A move that ends before its type byte plays as a plain move.
     ReplyBytes cut(C::SC_MOVE);
     cut.int32(kMe).byte(int8_t(sq('c', 2))).byte(int8_t(sq('c', 3))).int32(kAnna).int32(500);
-    deliverThenProbe(cut);
-    EXPECT_EQ(pieceOn(6, 2), "qc_11.png");
-    EXPECT_EQ(table->turn(), kMe);
-    EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
+    deliverUntil(cut, [&] { return table->turn() == kAnna; });
+    driver.advance(0.6);
+    EXPECT_EQ(pieceOn(6, 2), "");
+    EXPECT_EQ(pieceOn(5, 2), "qc_11.png");
+    EXPECT_FALSE(log.contains("Exception OutOfRangeException"));
 
     // The mover moving again changes neither the board nor the turn.
-    deliverThenProbe(move(kAnna, sq('g', 7), sq('g', 6), kAnna));
-    EXPECT_EQ(pieceOn(1, 6), "qc_21.png");
-    EXPECT_EQ(table->turn(), kMe);
+    deliverThenProbe(move(kMe, sq('g', 2), sq('g', 3), kMe));
+    EXPECT_EQ(pieceOn(6, 6), "qc_11.png");
+    EXPECT_EQ(table->turn(), kAnna);
+    reportMove(kAnna, sq('g', 7), sq('g', 6), kMe);
 
     // Queen's-side castlings, once the server has cleared the way: the user's
     // rook from a1 to d1, Anna's from a8 to d8.
@@ -100,10 +102,10 @@ TEST_F(CoVuaProtocolTest, CheckNoticePlaysTheCheckSoundForAKing)
         deliverThenProbe(ReplyBytes(C::SC_PLAYING).byte(c.king));
         EXPECT_EQ(soundsPlayed(), c.sounds) << int { c.king };
     }
-    // A notice without its byte is not read.
+    // A notice without its byte reads 0, the white king.
     soundsPlayed();
     deliverThenProbe(ReplyBytes(C::SC_PLAYING));
-    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string> { "CHIEU" });
 }
 
 // Kicked while another screen covers the table: the navigation goes back to
