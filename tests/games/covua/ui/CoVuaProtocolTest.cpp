@@ -108,6 +108,25 @@ TEST_F(CoVuaProtocolTest, CheckNoticePlaysTheCheckSoundForAKing)
     EXPECT_EQ(soundsPlayed(), std::vector<std::string> { "CHIEU" });
 }
 
+// A join shows the table and then seats the same players once more: the join
+// and stake sounds and the vibration come twice, and the stake leaves every
+// seat, the owner's too, not ready.
+TEST_F(CoVuaProtocolTest, AJoinSeatsThePlayersASecondTime)
+{
+    askToJoin();
+    sound->clear();
+    send(joinReply(/*annaOwns=*/true, /*annaReady=*/true));
+    waitForTable();
+    const auto events = sound->events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "vibrate"), 2);
+    const auto& r = Resources::getInstance();
+    EXPECT_EQ(Flow::soundsPlayed({ { r.com_player_join_board, "join" }, { r.com_dat_tien, "stake" } }),
+        (std::vector<std::string> { "join", "stake", "join", "stake" }));
+    for (const auto& player : table->players())
+        EXPECT_FALSE(player->isReady()) << player->IDDB();
+    EXPECT_EQ(table->lblName(2)->text(), "Anna");
+}
+
 // Kicked while another screen covers the table: the navigation goes back to
 // the screen below the table, and the user is told.
 TEST_F(CoVuaProtocolTest, KickedBelowAnotherScreenGoesBackBelowTheTable)
