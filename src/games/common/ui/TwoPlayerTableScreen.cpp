@@ -396,7 +396,6 @@ void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t even
     createRightButtonsWithKindOf(userFirst ? kFirstMover : kSecondMover);
     if (m_iconMoney)
         m_iconMoney->setHidden(true);
-    resetView(true);
     prepareBoardForGame(firstMoverId);
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))

@@ -214,8 +214,7 @@ protected:
     virtual void showTurnTime(const std::string& time);
     // Takes every piece, stone or mark off the board.
     virtual void clearBoard() { }
-    // Turns and sets up the board for a new game; the board has just been cleared
-    // by resetView(true).
+    // Turns and sets up the board for a new game.
     virtual void prepareBoardForGame(int32_t firstMoverId) { (void)firstMoverId; }
     // Shows a move the server reported.
     virtual void playMoveOnBoard(int32_t from, int32_t to) { (void)from, (void)to; }

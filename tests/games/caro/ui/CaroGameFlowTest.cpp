@@ -23,6 +23,19 @@ protected:
     }
 };
 
+// A start leaves the texts that wait for the opponent's bubble: they show
+// when the bubble's current text has had its time.
+TEST_F(CaroGameFlowTest, AStartKeepsTheTextsWaitingInTheBubbles)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(tableEvent(9).int32(kAnna).utf("một"), [&] { return bubbleText(1) == "một"; });
+    deliverUntil(tableEvent(9).int32(kAnna).utf("hai"), [&] { return table->chatPlayers()[1] == "hai"; });
+    startGame(kAnna);
+    EXPECT_EQ(table->chatPlayers()[1], "hai");
+    driver.advance(3.0);
+    EXPECT_EQ(bubbleText(1), "hai");
+}
+
 // The user owns the table: a slower speed for the game, zooming in and out on
 // the empty board, the start, moves by tapping cells, the opponent's stone
 // brought into view, the countdown's beeps, the winning move with its line,

@@ -127,6 +127,19 @@ TEST_F(CoVuaProtocolTest, AJoinSeatsThePlayersASecondTime)
     EXPECT_EQ(table->lblName(2)->text(), "Anna");
 }
 
+// A start leaves the texts that wait for the opponent's bubble: they show
+// when the bubble's current text has had its time.
+TEST_F(CoVuaProtocolTest, AStartKeepsTheTextsWaitingInTheBubbles)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(tableEvent(SC_CHAT_FROM_BOARD).int32(kAnna).utf("một"), [&] { return bubbleText(1) == "một"; });
+    deliverUntil(tableEvent(SC_CHAT_FROM_BOARD).int32(kAnna).utf("hai"), [&] { return table->chatPlayers()[1] == "hai"; });
+    startGame(kAnna);
+    EXPECT_EQ(table->chatPlayers()[1], "hai");
+    driver.advance(3.0);
+    EXPECT_EQ(bubbleText(1), "hai");
+}
+
 // Kicked while another screen covers the table: the navigation goes back to
 // the screen below the table, and the user is told.
 TEST_F(CoVuaProtocolTest, KickedBelowAnotherScreenGoesBackBelowTheTable)
