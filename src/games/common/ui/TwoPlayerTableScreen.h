@@ -201,6 +201,9 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return twoPlayerInterfaceTable(); }
 
 protected:
+    // The start button's picture as the next blink step takes it (named as Cờ
+    // tướng names its pictures): that step shows the other one.
+    void setStartImageName(std::string name) { m_start.setPictureName(std::move(name)); }
     // How the turn ring's pictures sit in its view (stretched to fill it by default).
     void setRingContentMode(platform::ContentMode mode) { m_round.setRingContentMode(mode); }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
 #include "support/RecordingGraphicsContext.h"
 
 #include <algorithm>
@@ -324,6 +325,21 @@ TEST_F(CaroGameFlowTest, TheStakeAndTheStartButtonLookAsTheCaroTableSays)
     EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 420, 340, 180, 60 }));
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
     EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 160, 140, 160, 40 }));
+}
+
+// Each time the table comes back into sight its start button rests on
+// "caro-start.png", so the blink goes on with "caro-start2.png".
+TEST_F(CaroGameFlowTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownAgain)
+{
+    joinTable(/*annaOwns=*/false);
+    push(std::make_shared<platform::ViewController>());
+    application->navigation()->popViewController(false);
+    runUntilIdle();
+    ASSERT_EQ(driver.topScreen(), table.get());
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "caro-start2.png");
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "caro-start.png");
 }
 
 } // namespace
