@@ -1,5 +1,6 @@
 #include "CoTuongTableTest.h"
 
+#include "app/Util.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/cotuong/network/CoTuongCommand.h"
 #include "platform/ui/Button.h"
@@ -51,8 +52,11 @@ TEST_F(CoTuongTableFaultsTest, MovesAfterTheGameOnAClearedBoardAreIgnored)
     EXPECT_TRUE(log.contains("while no game runs; ignored"));
     EXPECT_EQ(table->board()->pieceViewAt(4, 0), nullptr);
     EXPECT_EQ(table->turn(), -1);
-    EXPECT_EQ(startTitle(), upper("VURO_ready"));
     EXPECT_EQ(driver.visibleAlert(), nullptr);
+    // The winning move still ends the game it names: its notice shows and the
+    // table offers to continue.
+    EXPECT_TRUE(noticeShows(Util::format(text("VURO_whoWin"), { table->findNameWithId(kAnna) })));
+    EXPECT_EQ(startTitle(), upper("VURO_continuee"));
 
     tapPoint(4, 4);
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
