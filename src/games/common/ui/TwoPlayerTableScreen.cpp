@@ -266,12 +266,10 @@ void TwoPlayerTableScreen::setAtSeat(int32_t index, std::shared_ptr<ChessPlayer>
 void TwoPlayerTableScreen::playerLeaveWithId(int32_t userId)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
-    if (userId == kEmptySeat)
-        return;
     // No game goes on with one player: one the opponent leaves (a kick during
     // the game among others) ends as when he quits, before his seat and the
     // board are cleared.
-    if (isInBoard() && userId != myId() && getPlayerWithID(userId))
+    if (isInBoard() && userId != myId() && userId != kEmptySeat && getPlayerWithID(userId))
         closeBoardWithInfo(tableText("VURO_opponentQuit"));
     m_seats.leave(userId, [this](Player& player) { m_gifts.erase(player); });
     createRightButtonsWithKindOf(kOwnerIdle);

@@ -176,6 +176,18 @@ TEST_F(CoTuongTableFaultsTest, EventsNamingNoSeatedPlayerOrNoSeatChangeNothing)
     }
 }
 
+// A departure of no one (id -1) still clears the opponent's seat and leaves
+// the user the table's owner's column.
+TEST_F(CoTuongTableFaultsTest, ADepartureOfNoOneClearsTheOpponentsSeat)
+{
+    joinTable(/*annaOwns=*/true);
+    ASSERT_FALSE(table->lblName(2)->isHidden());
+    deliverThenProbe(tableEvent(C::SC_KICK).int32(-1));
+    EXPECT_TRUE(table->lblName(2)->isHidden());
+    EXPECT_EQ(table->lblName(2)->text(), "");
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
+}
+
 // Kicked while the table is not on the navigation stack: nothing is popped and
 // the dialog still shows. With a screen over the table, both go.
 TEST_F(CoTuongTableFaultsTest, BeingKickedPopsOnlyWhatTheTableLeaves)
