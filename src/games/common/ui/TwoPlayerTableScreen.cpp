@@ -457,13 +457,13 @@ std::string TwoPlayerTableScreen::resignButtonTitle() const
 void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title)
 {
     if (m_btnDraw)
-        TwoPlayerColumn::setTitle(*m_btnDraw, title);
+        m_btnDraw->setTitle(title);
 }
 
 void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
 {
     if (m_btnLose)
-        TwoPlayerColumn::setTitle(*m_btnLose, title);
+        m_btnLose->setTitle(title);
 }
 
 void TwoPlayerTableScreen::answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept)
