@@ -188,7 +188,8 @@ TEST_F(TwoPlayerTableSidePanelTest, EachChatRuleChoosesItsBubble)
 }
 
 // A fifth gift pushes the oldest out; the others move up one place and the new
-// one flies from the giver's side to the fourth place.
+// one flies from the giver's side to the fourth place. A gift whose picture is
+// not cached shows as a button without a picture.
 TEST_F(TwoPlayerTableSidePanelTest, GiftsStackBesideTheReceiverFourAtMost)
 {
     joinTable(/*annaOwns=*/true);
@@ -199,6 +200,8 @@ TEST_F(TwoPlayerTableSidePanelTest, GiftsStackBesideTheReceiverFourAtMost)
     for (size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->center(), (platform::Point { 90, 30.0 * double(i + 1) - 10 })) << i;
         EXPECT_EQ(buttons[i]->tag(), kMe);
+        // No item picture is cached here: the button has no picture, not "gift.png".
+        EXPECT_FALSE(buttons[i]->currentBackgroundImage());
     }
     EXPECT_EQ(table->getPlayerWithID(kAnna)->gifts().front().itemId, 102);
 
