@@ -220,6 +220,19 @@ TEST_F(TwoPlayerTableSidePanelTest, GiftsStackBesideTheReceiverFourAtMost)
     EXPECT_TRUE(log.contains("gift 300 for user 99, who is not seated, ignored"));
 }
 
+// A join reply while the table shows replaces its seat records: the gifts of
+// the records it replaces leave the table with them, and nothing of them is
+// left once the table is left.
+TEST_F(TwoPlayerTableSidePanelTest, AJoinReplyTakesTheReplacedPlayersGiftsOffTheTable)
+{
+    joinTable(/*annaOwns=*/true);
+    table->onShowGift(101, kMe, kAnna);
+    const auto gift = table->giftButtonsOf(kAnna).at(0);
+    deliverThenProbe(joinReply(/*annaOwns=*/true, /*annaReady=*/true));
+    EXPECT_EQ(gift->superview(), nullptr);
+    EXPECT_TRUE(table->giftButtonsOf(kAnna).empty());
+}
+
 // Leaving: at once when the user is not ready or owns the table; a ready guest
 // is asked first, and OK leaves through the dialog.
 TEST_F(TwoPlayerTableSidePanelTest, LeavingAsksOnlyAReadyGuestOrDuringAGame)
