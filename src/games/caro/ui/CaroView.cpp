@@ -6,6 +6,7 @@
 #include "app/Util.h"
 #include "games/caro/ui/CaroBoard.h"
 #include "games/caro/ui/CaroBorder.h"
+#include "games/common/ui/StartButton.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TwoPlayerColumn.h"
 #include "platform/ui/Button.h"
@@ -102,6 +103,8 @@ void CaroView::viewWillAppear(bool animated)
     TwoPlayerTableScreen::viewWillAppear(animated);
     if (isInBoard())
         return;
+    // "caro-start.png": the next blink step shows "caro-start2.png".
+    setStartImageName(StartButton::kRestPicture);
     m_customInterval = 1;
     // Each visit outside a game gets a board of its own, at the scale the user
     // left the last one.

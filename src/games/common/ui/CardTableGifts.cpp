@@ -25,7 +25,7 @@ void CardTableGifts::show(int32_t itemId, int32_t fromUserId, int32_t toUserId)
     }
     if (m_stacks.makeRoom(toUserId, *receiver))
         lay(*receiver);
-    auto button = m_stacks.add(toUserId, *receiver, itemId, fromUserId, nullptr, m_table.view(),
+    auto button = m_stacks.add(toUserId, *receiver, itemId, fromUserId, m_table.view(),
         [this](platform::Button& gift) {
             gift.addTarget(static_cast<const void*>(this), "clickGiftDetail:",
                 [this](platform::Control& sender) { tellGiver(sender); }, platform::ControlEvent::TouchUpInside);

@@ -82,16 +82,13 @@ public:
 
     // A new gift on the receiver's stack, on the table, in the receiver's
     // record. `wireTap` gives the button its tap. A picture not cached yet
-    // shows `standInPicture`, or nothing where there is none.
+    // leaves the button without one.
     std::shared_ptr<platform::Button> add(const Key& key, Player& receiver, int32_t itemId, int32_t fromUserId,
-        const char* standInPicture, platform::View& host, const std::function<void(platform::Button&)>& wireTap)
+        platform::View& host, const std::function<void(platform::Button&)>& wireTap)
     {
         auto button = std::make_shared<platform::Button>();
-        const Picture picture = Resources::getInstance().getExistedImageWithKey(itemId);
-        if (picture)
+        if (const Picture picture = Resources::getInstance().getExistedImageWithKey(itemId))
             button->setBackgroundImage(picture);
-        else if (standInPicture)
-            button->setBackgroundImage(platform::Image::namedOrStandIn(standInPicture));
         button->setTag(fromUserId);
         wireTap(*button);
         host.addSubview(button);

@@ -49,12 +49,6 @@ std::shared_ptr<platform::Button> TwoPlayerColumn::addButton(platform::View& col
     return button;
 }
 
-void TwoPlayerColumn::setTitle(platform::Button& button, const std::string& title)
-{
-    button.titleLabel().setFont(platform::Font::systemFont(kCaptionSize));
-    button.setTitle(title);
-}
-
 void TwoPlayerColumn::shrinkCaptionToFit(platform::Label& label, double pointSize)
 {
     double size = pointSize;

@@ -38,9 +38,6 @@ public:
     static std::shared_ptr<platform::Button> addButton(platform::View& column, const platform::Rect& frame,
         const platform::Responder& target, const char* action, std::function<void()> tap);
 
-    // A title on a row's button ("please wait" while the user's offer or
-    // resignation waits for the server), in the captions' type.
-    static void setTitle(platform::Button& button, const std::string& title);
     // A caption set a size smaller until it fits its label, down to 8 points.
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
     // A caption of the falling-block table's column: one line at `pointSize`

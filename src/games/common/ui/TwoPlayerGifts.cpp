@@ -49,7 +49,7 @@ void TwoPlayerGifts::show(int32_t itemId, int32_t fromUserId, int32_t toUserId)
     }
     if (m_stacks.makeRoom(receiver.get(), *receiver))
         lay(*receiver);
-    auto button = m_stacks.add(receiver.get(), *receiver, itemId, fromUserId, "gift", m_table.view(),
+    auto button = m_stacks.add(receiver.get(), *receiver, itemId, fromUserId, m_table.view(),
         [this](platform::Button& gift) {
             gift.addTarget(static_cast<const void*>(this), "clickGiftDetail:",
                 [this](platform::Control& sender) { tellGiver(sender); }, platform::ControlEvent::TouchUpInside);

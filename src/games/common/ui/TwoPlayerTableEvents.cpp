@@ -72,7 +72,12 @@ void TwoPlayerTableEvents::onJoinGameSuccessWithRoomId(int8_t roomId, int8_t boa
             }
         }
         GameController::PlayerList list(players.begin(), players.end());
-        GameController::showScreen(m_gameId, roomId, boardId, ownerId, money, std::move(list));
+        GameController::showScreen(m_gameId, roomId, boardId, ownerId, money, list);
+        if (m_joinEnd == JoinEnd::SeatAgain) {
+            if (auto screen = table())
+                screen->setPlayersWithRoomId(roomId, boardId, ownerId, money, std::move(list));
+            return;
+        }
         for (const auto& player : players) {
             if (player->IDDB() == ownerId)
                 player->setIsReady(true);

@@ -28,6 +28,10 @@ public:
     // How the names of the players already seated arrive in a join: Cờ tướng
     // and Caro keep them in lower case; chess shows them as sent.
     enum class JoinedNames { LowerCase, AsSent };
+    // What follows the table's showing at a join: Cờ tướng, Caro and Tetris mark
+    // the owner ready, copy the user's money once more and turn the board to the
+    // user; chess seats the same players a second time.
+    enum class JoinEnd { OwnerReady, SeatAgain };
     // The line a game logs for a shared command it reads, by command id; a game
     // that gives none logs the commands' own names.
     using LogLines = std::vector<std::pair<int16_t, const char*>>;
@@ -35,9 +39,9 @@ public:
     // `resetReadyAfterResult`: the seats lose their readiness once a game's
     // report is shown (Cờ tướng, chess).
     TwoPlayerTableEvents(int32_t gameId, bool resetReadyAfterResult,
-        JoinedNames joinedNames = JoinedNames::LowerCase, LogLines logLines = {})
+        JoinedNames joinedNames = JoinedNames::LowerCase, LogLines logLines = {}, JoinEnd joinEnd = JoinEnd::OwnerReady)
         : m_gameId(gameId), m_resetReadyAfterResult(resetReadyAfterResult), m_joinedNames(joinedNames),
-          m_logLines(std::move(logLines))
+          m_logLines(std::move(logLines)), m_joinEnd(joinEnd)
     {
     }
 
@@ -98,5 +102,6 @@ private:
     bool m_resetReadyAfterResult;
     JoinedNames m_joinedNames;
     LogLines m_logLines;
+    JoinEnd m_joinEnd;
     mutable OpenTable m_openTable;
 };

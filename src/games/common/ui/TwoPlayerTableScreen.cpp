@@ -266,12 +266,10 @@ void TwoPlayerTableScreen::setAtSeat(int32_t index, std::shared_ptr<ChessPlayer>
 void TwoPlayerTableScreen::playerLeaveWithId(int32_t userId)
 {
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
-    if (userId == kEmptySeat)
-        return;
     // No game goes on with one player: one the opponent leaves (a kick during
     // the game among others) ends as when he quits, before his seat and the
     // board are cleared.
-    if (isInBoard() && userId != myId() && getPlayerWithID(userId))
+    if (isInBoard() && userId != myId() && userId != kEmptySeat && getPlayerWithID(userId))
         closeBoardWithInfo(tableText("VURO_opponentQuit"));
     m_seats.leave(userId, [this](Player& player) { m_gifts.erase(player); });
     createRightButtonsWithKindOf(kOwnerIdle);
@@ -396,7 +394,6 @@ void TwoPlayerTableScreen::startWithMoveFirst(int32_t firstMoverId, int32_t even
     createRightButtonsWithKindOf(userFirst ? kFirstMover : kSecondMover);
     if (m_iconMoney)
         m_iconMoney->setHidden(true);
-    resetView(true);
     prepareBoardForGame(firstMoverId);
     for (int32_t seat : { 0, 2 }) {
         if (auto mark = okMark(seat))
@@ -460,13 +457,13 @@ std::string TwoPlayerTableScreen::resignButtonTitle() const
 void TwoPlayerTableScreen::setDrawButtonTitle(const std::string& title)
 {
     if (m_btnDraw)
-        TwoPlayerColumn::setTitle(*m_btnDraw, title);
+        m_btnDraw->setTitle(title);
 }
 
 void TwoPlayerTableScreen::setResignButtonTitle(const std::string& title)
 {
     if (m_btnLose)
-        TwoPlayerColumn::setTitle(*m_btnLose, title);
+        m_btnLose->setTitle(title);
 }
 
 void TwoPlayerTableScreen::answerDrawWithRoomId(int8_t roomId, int8_t boardId, bool accept)

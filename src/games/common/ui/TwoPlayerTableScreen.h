@@ -201,6 +201,9 @@ public:
     const platform::InterfaceTable& interfaceTable() const override { return twoPlayerInterfaceTable(); }
 
 protected:
+    // The start button's picture as the next blink step takes it (named as Cờ
+    // tướng names its pictures): that step shows the other one.
+    void setStartImageName(std::string name) { m_start.setPictureName(std::move(name)); }
     // How the turn ring's pictures sit in its view (stretched to fill it by default).
     void setRingContentMode(platform::ContentMode mode) { m_round.setRingContentMode(mode); }
 
@@ -214,8 +217,7 @@ protected:
     virtual void showTurnTime(const std::string& time);
     // Takes every piece, stone or mark off the board.
     virtual void clearBoard() { }
-    // Turns and sets up the board for a new game; the board has just been cleared
-    // by resetView(true).
+    // Turns and sets up the board for a new game.
     virtual void prepareBoardForGame(int32_t firstMoverId) { (void)firstMoverId; }
     // Shows a move the server reported.
     virtual void playMoveOnBoard(int32_t from, int32_t to) { (void)from, (void)to; }

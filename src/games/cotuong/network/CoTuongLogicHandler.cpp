@@ -4,7 +4,6 @@
 #include "app/Util.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/cotuong/network/CoTuongCommand.h"
-#include "platform/foundation/Log.h"
 #include "platform/foundation/RunLoop.h"
 
 namespace {
@@ -60,10 +59,6 @@ void CoTuongLogicHandler::onMoveAndWinWithRoomId(int8_t, int8_t, int32_t whoWin,
         auto screen = table();
         if (!screen)
             return;
-        if (!screen->isInBoard()) {
-            platform::Log::format("winning move of user %d while no game runs; ignored", whoWin);
-            return;
-        }
         screen->moveWithWho(whoWin, from, to, kNobody);
         if (whoWin == myUserId())
             PlaySound::playSoundWin();

@@ -58,6 +58,7 @@ void CoTuongView::prepareBoardForGame(int32_t firstMoverId)
 
 void CoTuongView::pushPiecesOnBoardWithFirstMove(int32_t firstMoverId)
 {
+    resetView(true);
     auto first = getPlayerWithID(firstMoverId);
     m_currentTeam = first ? first->name() : std::string {};
     m_red.clear();

@@ -16,7 +16,8 @@ CoVuaLogicHandler& CoVuaLogicHandler::getInstance()
 CoVuaLogicHandler::CoVuaLogicHandler()
     : m_tableEvents(CoVuaCommand::kGameId, true, TwoPlayerTableEvents::JoinedNames::AsSent,
           { { 8, "joined board" }, { 9, "chat from board" }, { 11, "Kick" }, { 14, "some one leave board" },
-              { 16, "some one ready" }, { 19, "set money" } })
+              { 16, "some one ready" }, { 19, "set money" } },
+          TwoPlayerTableEvents::JoinEnd::SeatAgain)
 {
 }
 

@@ -4,7 +4,6 @@
 #include "games/covua/network/CoVuaCommand.h"
 #include "games/covua/network/CoVuaLogicHandler.h"
 #include "transport/Message.h"
-#include "transport/OutOfRangeException.h"
 
 using transport::Message;
 using C = CoVuaCommand;
@@ -22,10 +21,8 @@ void readMove(Message& message)
 {
     auto& logic = CoVuaLogicHandler::getInstance();
     const auto move = ChessCommandReader::readMove(message);
-    // A move without its type byte is cut short: readByte would make it a plain
-    // move, and a castling's rook or a promotion would be lost.
-    if (!message.available())
-        throw transport::OutOfRangeException("a move without its type");
+    // A move that ends before its type byte plays as a plain move (readByte
+    // gives 0 past the end).
     const int8_t type = message.readByte();
     if (type == C::kCastleKingSide)
         logic.intoPalaceWithWhoMove(move.who, 1);
@@ -38,8 +35,7 @@ void readMove(Message& message)
 
 void readCheck(Message& message)
 {
-    if (!message.available())
-        throw transport::OutOfRangeException("a check notice without its king");
+    // A notice without its byte reads 0: the white king.
     CoVuaLogicHandler::getInstance().setFindKing(message.readByte());
 }
 

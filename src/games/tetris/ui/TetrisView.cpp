@@ -5,6 +5,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "games/common/ui/StartButton.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TableIntent.h"
 #include "games/common/ui/TwoPlayerColumn.h"
@@ -160,6 +161,8 @@ void TetrisView::viewWillAppear(bool animated)
     // The template has set the leave caption's text again, fitted to its own
     // box: the column is laid again with the stage.
     fitStageToScreen();
+    // "tetris_batdau.png": the next blink step shows "tetris_batdau1.png".
+    setStartImageName(StartButton::kRestPicture);
     m_customInterval = 1;
     if (m_viewCuoc)
         m_viewCuoc->setFrame(kStakeFrame);

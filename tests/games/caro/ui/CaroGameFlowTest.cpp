@@ -5,6 +5,7 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/NavigationController.h"
 #include "support/RecordingGraphicsContext.h"
 
 #include <algorithm>
@@ -22,6 +23,19 @@ protected:
             [](const std::string& call) { return call.find("#ff0000ff") != std::string::npos; });
     }
 };
+
+// A start leaves the texts that wait for the opponent's bubble: they show
+// when the bubble's current text has had its time.
+TEST_F(CaroGameFlowTest, AStartKeepsTheTextsWaitingInTheBubbles)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(tableEvent(9).int32(kAnna).utf("một"), [&] { return bubbleText(1) == "một"; });
+    deliverUntil(tableEvent(9).int32(kAnna).utf("hai"), [&] { return table->chatPlayers()[1] == "hai"; });
+    startGame(kAnna);
+    EXPECT_EQ(table->chatPlayers()[1], "hai");
+    driver.advance(3.0);
+    EXPECT_EQ(bubbleText(1), "hai");
+}
 
 // The user owns the table: a slower speed for the game, zooming in and out on
 // the empty board, the start, moves by tapping cells, the opponent's stone
@@ -311,6 +325,21 @@ TEST_F(CaroGameFlowTest, TheStakeAndTheStartButtonLookAsTheCaroTableSays)
     EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 420, 340, 180, 60 }));
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
     EXPECT_EQ(CaroView::stakeFrameAfterGame(), (platform::Rect { 160, 140, 160, 40 }));
+}
+
+// Each time the table comes back into sight its start button rests on
+// "caro-start.png", so the blink goes on with "caro-start2.png".
+TEST_F(CaroGameFlowTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownAgain)
+{
+    joinTable(/*annaOwns=*/false);
+    push(std::make_shared<platform::ViewController>());
+    application->navigation()->popViewController(false);
+    runUntilIdle();
+    ASSERT_EQ(driver.topScreen(), table.get());
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "caro-start2.png");
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "caro-start.png");
 }
 
 } // namespace

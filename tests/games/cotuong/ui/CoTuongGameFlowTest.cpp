@@ -5,6 +5,7 @@
 #include "games/cotuong/rules/Team.h"
 #include "games/cotuong/ui/CCBoard.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Size.h"
@@ -108,6 +109,8 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
     driver.tap(*table->btnDraw());
     EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
     EXPECT_EQ(table->btnDraw()->currentTitle(), text("VURO_pleaseWait"));
+    // The title keeps the font every new button has.
+    EXPECT_EQ(table->btnDraw()->titleLabel().font(), platform::Button().titleLabel().font());
     EXPECT_EQ(drawCaption(), text("VURO_pleaseDraw"));
     driver.tap(*table->btnDraw());
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));

@@ -1,5 +1,6 @@
 #include "CoTuongTableTest.h"
 
+#include "app/Util.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "games/cotuong/network/CoTuongCommand.h"
 #include "platform/ui/Button.h"
@@ -51,8 +52,11 @@ TEST_F(CoTuongTableFaultsTest, MovesAfterTheGameOnAClearedBoardAreIgnored)
     EXPECT_TRUE(log.contains("while no game runs; ignored"));
     EXPECT_EQ(table->board()->pieceViewAt(4, 0), nullptr);
     EXPECT_EQ(table->turn(), -1);
-    EXPECT_EQ(startTitle(), upper("VURO_ready"));
     EXPECT_EQ(driver.visibleAlert(), nullptr);
+    // The winning move still ends the game it names: its notice shows and the
+    // table offers to continue.
+    EXPECT_TRUE(noticeShows(Util::format(text("VURO_whoWin"), { table->findNameWithId(kAnna) })));
+    EXPECT_EQ(startTitle(), upper("VURO_continuee"));
 
     tapPoint(4, 4);
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
@@ -170,6 +174,18 @@ TEST_F(CoTuongTableFaultsTest, EventsNamingNoSeatedPlayerOrNoSeatChangeNothing)
         EXPECT_EQ(table->getPlayerWithID(40), nullptr);
         EXPECT_EQ(table->lblName(2)->text(), annaShown);
     }
+}
+
+// A departure of no one (id -1) still clears the opponent's seat and leaves
+// the user the table's owner's column.
+TEST_F(CoTuongTableFaultsTest, ADepartureOfNoOneClearsTheOpponentsSeat)
+{
+    joinTable(/*annaOwns=*/true);
+    ASSERT_FALSE(table->lblName(2)->isHidden());
+    deliverThenProbe(tableEvent(C::SC_KICK).int32(-1));
+    EXPECT_TRUE(table->lblName(2)->isHidden());
+    EXPECT_EQ(table->lblName(2)->text(), "");
+    EXPECT_EQ(table->columnKind(), TwoPlayerTableScreen::kOwnerIdle);
 }
 
 // Kicked while the table is not on the navigation stack: nothing is popped and

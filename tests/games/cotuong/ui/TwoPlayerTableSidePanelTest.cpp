@@ -188,7 +188,8 @@ TEST_F(TwoPlayerTableSidePanelTest, EachChatRuleChoosesItsBubble)
 }
 
 // A fifth gift pushes the oldest out; the others move up one place and the new
-// one flies from the giver's side to the fourth place.
+// one flies from the giver's side to the fourth place. A gift whose picture is
+// not cached shows as a button without a picture.
 TEST_F(TwoPlayerTableSidePanelTest, GiftsStackBesideTheReceiverFourAtMost)
 {
     joinTable(/*annaOwns=*/true);
@@ -199,6 +200,8 @@ TEST_F(TwoPlayerTableSidePanelTest, GiftsStackBesideTheReceiverFourAtMost)
     for (size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(buttons[i]->center(), (platform::Point { 90, 30.0 * double(i + 1) - 10 })) << i;
         EXPECT_EQ(buttons[i]->tag(), kMe);
+        // No item picture is cached here: the button has no picture, not "gift.png".
+        EXPECT_FALSE(buttons[i]->currentBackgroundImage());
     }
     EXPECT_EQ(table->getPlayerWithID(kAnna)->gifts().front().itemId, 102);
 
@@ -215,6 +218,19 @@ TEST_F(TwoPlayerTableSidePanelTest, GiftsStackBesideTheReceiverFourAtMost)
     dismissAlert();
     table->onShowGift(300, kAnna, 99);
     EXPECT_TRUE(log.contains("gift 300 for user 99, who is not seated, ignored"));
+}
+
+// A join reply while the table shows replaces its seat records: the gifts of
+// the records it replaces leave the table with them, and nothing of them is
+// left once the table is left.
+TEST_F(TwoPlayerTableSidePanelTest, AJoinReplyTakesTheReplacedPlayersGiftsOffTheTable)
+{
+    joinTable(/*annaOwns=*/true);
+    table->onShowGift(101, kMe, kAnna);
+    const auto gift = table->giftButtonsOf(kAnna).at(0);
+    deliverThenProbe(joinReply(/*annaOwns=*/true, /*annaReady=*/true));
+    EXPECT_EQ(gift->superview(), nullptr);
+    EXPECT_TRUE(table->giftButtonsOf(kAnna).empty());
 }
 
 // Leaving: at once when the user is not ready or owns the table; a ready guest

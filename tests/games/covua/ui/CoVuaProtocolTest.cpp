@@ -39,7 +39,7 @@ TEST_F(CoVuaProtocolTest, EventsOfAnotherTableAreDroppedButMovesAlwaysApply)
 }
 
 // The move's last byte: castling rooks on either side for either player, the
-// promotion piece, and a move cut short before it, which is dropped whole.
+// promotion piece, and a move cut short before it, which is a plain move.
 TEST_F(CoVuaProtocolTest, MoveTypesMoveRooksAndPromotePawns)
 {
     joinTable(/*annaOwns=*/false);
@@ -58,18 +58,20 @@ TEST_F(CoVuaProtocolTest, MoveTypesMoveRooksAndPromotePawns)
     deliverThenProbe(move(kMe, sq('b', 2), sq('b', 3), kMe, 500, 3));
     EXPECT_EQ(table->board().indexElevate(), 3);
 
-    // Without its type byte the move is not read: nothing moves.
+    // A move that ends before its type byte plays as a plain move.
     ReplyBytes cut(C::SC_MOVE);
     cut.int32(kMe).byte(int8_t(sq('c', 2))).byte(int8_t(sq('c', 3))).int32(kAnna).int32(500);
-    deliverThenProbe(cut);
-    EXPECT_EQ(pieceOn(6, 2), "qc_11.png");
-    EXPECT_EQ(table->turn(), kMe);
-    EXPECT_TRUE(log.contains("Exception OutOfRangeException"));
+    deliverUntil(cut, [&] { return table->turn() == kAnna; });
+    driver.advance(0.6);
+    EXPECT_EQ(pieceOn(6, 2), "");
+    EXPECT_EQ(pieceOn(5, 2), "qc_11.png");
+    EXPECT_FALSE(log.contains("Exception OutOfRangeException"));
 
     // The mover moving again changes neither the board nor the turn.
-    deliverThenProbe(move(kAnna, sq('g', 7), sq('g', 6), kAnna));
-    EXPECT_EQ(pieceOn(1, 6), "qc_21.png");
-    EXPECT_EQ(table->turn(), kMe);
+    deliverThenProbe(move(kMe, sq('g', 2), sq('g', 3), kMe));
+    EXPECT_EQ(pieceOn(6, 6), "qc_11.png");
+    EXPECT_EQ(table->turn(), kAnna);
+    reportMove(kAnna, sq('g', 7), sq('g', 6), kMe);
 
     // Queen's-side castlings, once the server has cleared the way: the user's
     // rook from a1 to d1, Anna's from a8 to d8.
@@ -100,10 +102,42 @@ TEST_F(CoVuaProtocolTest, CheckNoticePlaysTheCheckSoundForAKing)
         deliverThenProbe(ReplyBytes(C::SC_PLAYING).byte(c.king));
         EXPECT_EQ(soundsPlayed(), c.sounds) << int { c.king };
     }
-    // A notice without its byte is not read.
+    // A notice without its byte reads 0, the white king.
     soundsPlayed();
     deliverThenProbe(ReplyBytes(C::SC_PLAYING));
-    EXPECT_TRUE(soundsPlayed().empty());
+    EXPECT_EQ(soundsPlayed(), std::vector<std::string> { "CHIEU" });
+}
+
+// A join shows the table and then seats the same players once more: the join
+// and stake sounds and the vibration come twice, and the stake leaves every
+// seat, the owner's too, not ready.
+TEST_F(CoVuaProtocolTest, AJoinSeatsThePlayersASecondTime)
+{
+    askToJoin();
+    sound->clear();
+    send(joinReply(/*annaOwns=*/true, /*annaReady=*/true));
+    waitForTable();
+    const auto events = sound->events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "vibrate"), 2);
+    const auto& r = Resources::getInstance();
+    EXPECT_EQ(Flow::soundsPlayed({ { r.com_player_join_board, "join" }, { r.com_dat_tien, "stake" } }),
+        (std::vector<std::string> { "join", "stake", "join", "stake" }));
+    for (const auto& player : table->players())
+        EXPECT_FALSE(player->isReady()) << player->IDDB();
+    EXPECT_EQ(table->lblName(2)->text(), "Anna");
+}
+
+// A start leaves the texts that wait for the opponent's bubble: they show
+// when the bubble's current text has had its time.
+TEST_F(CoVuaProtocolTest, AStartKeepsTheTextsWaitingInTheBubbles)
+{
+    joinTable(/*annaOwns=*/true);
+    deliverUntil(tableEvent(SC_CHAT_FROM_BOARD).int32(kAnna).utf("một"), [&] { return bubbleText(1) == "một"; });
+    deliverUntil(tableEvent(SC_CHAT_FROM_BOARD).int32(kAnna).utf("hai"), [&] { return table->chatPlayers()[1] == "hai"; });
+    startGame(kAnna);
+    EXPECT_EQ(table->chatPlayers()[1], "hai");
+    driver.advance(3.0);
+    EXPECT_EQ(bubbleText(1), "hai");
 }
 
 // Kicked while another screen covers the table: the navigation goes back to

@@ -9,6 +9,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/TextField.h"
 
 #include <functional>
@@ -312,6 +313,21 @@ TEST_F(TetrisTableSidePanelTest, LeavingDuringAGameEndsIt)
     EXPECT_FALSE(table->engine().isRunning());
     driver.advance(12.0);
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
+}
+
+// Each time the table comes back into sight its start button rests on
+// "tetris_batdau.png", so the blink goes on with "tetris_batdau1.png".
+TEST_F(TetrisTableSidePanelTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownAgain)
+{
+    joinTable(/*annaOwns=*/false);
+    push(std::make_shared<platform::ViewController>());
+    application->navigation()->popViewController(false);
+    runUntilIdle();
+    ASSERT_EQ(driver.topScreen(), table.get());
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "tetris_batdau1.png");
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "tetris_batdau.png");
 }
 
 } // namespace
