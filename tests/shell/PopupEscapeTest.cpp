@@ -105,14 +105,15 @@ TEST_F(PopupEscapeTest, APopupWithoutAShownCancelStaysAndCoversThoseBehind)
 }
 
 // Every popup, from its own layout file on the phone and the tablet: Escape
-// closes it, but for the chess promotion, a choice that must be made, and for
+// closes it, but for the chess promotion, a choice that must be made, for
 // the game menu, the two board entries and the table owner's set-up, player
 // count and speed popups, which have no cancel of their own (Escape then
-// leaves their screen with them).
+// leaves their screen with them), and for the scratch card, which only its OK
+// closes.
 TEST_F(PopupEscapeTest, EscapeClosesEveryPopupThatHasACancel)
 {
-    const std::set<std::string> withoutCancel{
-        "PhongCapView", "menuGame", "IntoBoard", "PasswordIntoBoard", "menuSetup", "menuSoNguoi", "menuSpeed"};
+    const std::set<std::string> withoutCancel{"PhongCapView", "menuGame", "IntoBoard", "PasswordIntoBoard", "menuSetup",
+        "menuSoNguoi", "menuSpeed", "napGate"};
     std::set<std::string> notShown;
     for (const auto idiom : {Device::Idiom::Phone, Device::Idiom::Pad}) {
         Device::setIdiom(idiom);

@@ -477,21 +477,6 @@ def side_menu(name, w, h, radius):
     save(body, name, w, h)
 
 
-def button_bar(name, w, h):
-    """The strip the room list's and board grid's bottom buttons stand on: the
-    top bar's navy, darkening downward, under a gold rule, so the list ends
-    above it rather than running behind floating buttons."""
-    img = canvas(w, h)
-    d = ImageDraw.Draw(img)
-    top, bottom = (24, 48, 96), (8, 20, 48)
-    for y in range(h * SS):
-        t = y / (h * SS - 1)
-        d.line([(0, y), (w * SS, y)], fill=tuple(int(top[i] + (bottom[i] - top[i]) * t) for i in range(3)) + (255,))
-    d.rectangle(s(0, 0, w, 2), fill=(240, 196, 72, 255))
-    d.rectangle(s(0, 2, w, 3), fill=(120, 90, 30, 255))
-    save(img, name, w, h)
-
-
 def goods_row(name, w, h, radius):
     """The plate of one owned good's row in the profile's goods panel: a shade
     lighter than the panel's body, with a light rim, and a darker well at the
@@ -567,8 +552,6 @@ def main():
     close_button("btn-close-down~iphone.png", True, 30)
     side_menu("side-menu.png", 240, 738, 18)
     side_menu("side-menu~iphone.png", 120, 290, 10)
-    button_bar("lobby-bar.png", 1024, 68)
-    button_bar("lobby-bar~iphone.png", 480, 46)
     goods_row("goods-row.png", 700, 104, 12)
     goods_row("goods-row~iphone.png", 380, 60, 8)
     level_bar("level-track.png", "level-fill.png", 500, 16)

@@ -73,8 +73,8 @@ void AvatarShopView::viewDidLoad()
 void AvatarShopView::viewWillAppear(bool animated)
 {
     ShopMenuScreen::viewWillAppear(animated);
-    // The item shop is named for what it sells, not as the avatar shop.
-    WindowTitle::setUppercaseTextOfKey(m_kindOfShop == kItemShop ? "VURO_items" : "VURO_buyAvatar");
+    // Both kinds: the item shop too is titled as the avatar shop.
+    WindowTitle::setUppercaseTextOfKey("VURO_buyAvatar");
 }
 
 std::optional<int32_t> AvatarShopView::storedPageCount(int32_t page) const

@@ -33,7 +33,6 @@ class AvatarShopView : public ShopMenuScreen,
 public:
     static constexpr int32_t kItemCategory = 2;
     static constexpr int8_t kItemGender = 0;
-    static constexpr int32_t kItemShop = 1;
 
     explicit AvatarShopView(int32_t kindOfShop = 0);
     ~AvatarShopView() override;

@@ -19,7 +19,6 @@ const platform::InterfaceTable& napGate::napGateInterfaceTable()
                                                       .outlet("txfID", &napGate::m_txfID)
                                                       .outlet("lblTitle", &napGate::m_lblTitle)
                                                       .outlet("btnOK", &napGate::m_btnOK)
-                                                      .outlet("btnCancel", &napGate::m_btnCancel)
                                                       .action("doOK", &napGate::doOK)
                                                       .action("textFieldDoneEditting", &napGate::textFieldDoneEditting)
                                                       .action("backGroundHidden", &napGate::backGroundHidden);
@@ -40,8 +39,6 @@ void napGate::viewWillAppear(bool animated)
     }
     if (m_btnOK)
         m_btnOK->setTitle(texts.textOrEmpty("VURO_OK"));
-    if (m_btnCancel)
-        m_btnCancel->setTitle(texts.textOrEmpty("VURO_cancel"));
     if (m_txfSerial)
         m_txfSerial->becomeFirstResponder();
     SheetLift::raise(actionSheetView().get(), 30, 200);

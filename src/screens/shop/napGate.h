@@ -38,5 +38,4 @@ private:
     std::shared_ptr<platform::TextField> m_txfID;
     std::shared_ptr<platform::Label> m_lblTitle;
     std::shared_ptr<platform::Button> m_btnOK;
-    std::shared_ptr<platform::Button> m_btnCancel;
 };

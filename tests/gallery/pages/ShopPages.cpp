@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPictures.h"
+#include "gallery/checks/PageFailure.h"
 
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
@@ -192,7 +193,12 @@ std::vector<Avatar> myAvatars()
 
 const GallerySection shop(40, {
         {"ShopView", "", shopFromMainMenu},
-        {"AvatarShopView", "", avatarShop},
+        {"AvatarShopView", "", avatarShop,
+            {
+                {gallery::kLowContrast, "Label \"Hạn dùng",
+                    "the expiry line is the rows' own grey in bold 14 on the shop's green, with no ground of the page's "
+                    "own under it: 1.8:1 to 2.5:1"},
+            }},
         {"AvatarShopView", "items", itemShop},
         {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); }},
         {"MoneyView", "card",

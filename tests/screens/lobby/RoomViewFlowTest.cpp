@@ -3,6 +3,7 @@
 #include "app/ScreenRegistry.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/ContentMode.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -15,6 +16,7 @@
 #include "screens/lobby/RoomView.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -134,6 +136,27 @@ TEST_F(RoomViewFlowTest, RowsAndHeadingsStandAtTheirPlacesOnEachDevice)
         EXPECT_EQ(meter, expected);
         application->navigation()->popViewController(false);
         settle();
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// The room list and the board grid hold their list, their bottom buttons with
+// the captions over them and the side menu, standing on the screen itself:
+// no picture or box of the screen's own lies behind the buttons.
+TEST_F(RoomViewFlowTest, TheBottomButtonsStandOnTheScreenItself)
+{
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        for (const char* name : {"RoomView", "BoardView"}) {
+            SCOPED_TRACE(std::string(name) + (idiom == platform::Device::Idiom::Pad ? " on the tablet" : " on the phone"));
+            auto screen = ScreenRegistry::make(name);
+            ASSERT_NE(screen, nullptr);
+            for (const auto& part : screen->view().subviews()) {
+                const bool placed = !part->outletName().empty() || dynamic_cast<const platform::Control*>(part.get());
+                EXPECT_TRUE(placed) << "a " << (dynamic_cast<const platform::ImageView*>(part.get()) ? "picture" : "box")
+                                    << " at " << part->frame().origin.x << "," << part->frame().origin.y;
+            }
+        }
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }

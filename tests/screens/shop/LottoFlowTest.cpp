@@ -100,6 +100,23 @@ TEST_F(LottoFlowTest, theBetsOnANumberAreWrittenIntoTheirBoxAsItIs)
     }
 }
 
+// The bets popup's text view stands on the popup's own panel on each device:
+// no box of its own is laid behind it.
+TEST_F(LottoFlowTest, theBetsStandOnThePopupsPanelWithNoBoxBehindThem)
+{
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        SCOPED_TRACE(idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
+        platform::Device::setIdiom(idiom);
+        auto popup = ScreenRegistry::make<MyHistoryLottoView>("MyHistoryLottoView");
+        ASSERT_NE(popup, nullptr);
+        popup->view();
+        ASSERT_TRUE(popup->actionSheetView() && popup->txvHistory());
+        for (const auto& part : popup->actionSheetView()->subviews())
+            EXPECT_NE(part->className(), "View") << "a box at " << part->frame().origin.x << "," << part->frame().origin.y;
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
 TEST_F(LottoFlowTest, theGridCountsDownShowsTheResultsAndLightsTheOpenBets)
 {
     openLotto();

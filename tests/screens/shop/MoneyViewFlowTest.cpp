@@ -9,6 +9,8 @@
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/services/ScriptedPaymentStore.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -147,6 +149,36 @@ TEST_F(MoneyViewFlowTest, theCardPopupSendsNothingOnceTheTopUpScreenIsCovered)
     money->gateView()->doOK();
     settle();
     EXPECT_TRUE(server.nothingSentBeforeBarrier());
+}
+
+// The card popup's only button is OK, titled "VURO_OK", on each device: it is
+// the one way out of the popup, and sends the card on its way.
+TEST_F(MoneyViewFlowTest, theCardPopupHasOnlyItsOKButton)
+{
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        SCOPED_TRACE(idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
+        platform::Device::setIdiom(idiom);
+        auto gate = ScreenRegistry::make<napGate>("napGate");
+        ASSERT_NE(gate, nullptr);
+        gate->view();
+        gate->viewWillAppear(false);
+        std::vector<std::string> titled;
+        std::vector<const platform::View*> pending {gate->actionSheetView().get()};
+        while (!pending.empty()) {
+            const platform::View* view = pending.back();
+            pending.pop_back();
+            if (auto* button = dynamic_cast<const platform::Button*>(view)) {
+                EXPECT_TRUE(button->hasAction("doOK") || button->hasAction("backGroundHidden"))
+                    << "a button at " << button->frame().origin.x << "," << button->frame().origin.y;
+                if (auto title = button->currentTitle(); title && !title->empty())
+                    titled.push_back(*title);
+            }
+            for (const auto& child : view->subviews())
+                pending.push_back(child.get());
+        }
+        EXPECT_EQ(titled, std::vector<std::string> {text("VURO_OK")});
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 // The store's packs come from the price list; the store here is the scripted one.

@@ -11,6 +11,11 @@
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/TextStyle.h"
 #include "platform/ui/ProgressHud.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/View.h"
@@ -239,19 +244,64 @@ TEST_F(ProfilePanelsFlowTest, everyPendingReceiptShowsItsDateAsKept)
         dates.push_back(cell->detailTextLabel()->text());
     }
     EXPECT_EQ(dates, (std::vector<std::string> {"Dec 14, 2026 10:00", "21:45 13/12/2026", "hôm qua"}));
-    // Rows 40 high with no chevron; a 30-point header: the band as wide as the
-    // screen, its red title at (50, 5, 300, 30) in bold 15.
-    EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, IndexPath::forRow(0, 0)), 40);
-    EXPECT_FALSE(table.dataSource()->tableViewCellForRowAtIndexPath(table, IndexPath::forRow(0, 0))->accessoryView());
-    EXPECT_EQ(table.delegate()->tableViewHeightForHeaderInSection(table, 0), 30);
-    auto header = table.delegate()->tableViewViewForHeaderInSection(table, 0);
-    ASSERT_TRUE(header && header->subviews().size() == 2);
-    EXPECT_EQ(header->subviews()[0]->frame(), (platform::Rect {0, 0, 480, 30}));
-    auto* title = dynamic_cast<platform::Label*>(header->subviews()[1].get());
-    ASSERT_TRUE(title);
-    EXPECT_EQ(title->frame(), (platform::Rect {50, 5, 300, 30}));
-    EXPECT_EQ(title->textColor(), platform::Color::red());
-    EXPECT_EQ(title->font(), platform::Font::boldSystemFont(15));
+}
+
+// On each device the pending receipts are a list as wide as the screen, on no
+// panel of their own: a 30-point header, "phong-tieu-de.png" as wide as the
+// screen under the red bold 15 title "VURO_Title_Transaction" at (50, 5, 300,
+// 30) on the phone and (360, 5, 300, 30) on the tablet; rows 40 high with the
+// purchase name in white, the date under it, "credit_card.png" and no chevron.
+TEST_F(ProfilePanelsFlowTest, thePendingReceiptsHeaderAndRowsStandAsBuiltOnEachDevice)
+{
+    platform::UserDefaults::standardUserDefaults().setString("binh", "VURO_LOGIN_USERNAME");
+    PendingReceipts::add(PendingReceipts::entry("binh", "Gói 7", "UkVD", "Dec 14, 2026 10:00"));
+    const struct {
+        platform::Device::Idiom idiom;
+        double width;
+        platform::Rect title;
+    } devices[] = {
+        {platform::Device::Idiom::Phone, 480, {50, 5, 300, 30}},
+        {platform::Device::Idiom::Pad, 1024, {360, 5, 300, 30}},
+    };
+    for (const auto& device : devices) {
+        SCOPED_TRACE(device.idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
+        platform::Device::setIdiom(device.idiom);
+        auto panel = ScreenRegistry::make<TransactionView>("TransactionView");
+        ASSERT_NE(panel, nullptr);
+        for (const auto& part : panel->view().subviews())
+            EXPECT_FALSE(part->outletName().empty()) << "a box at " << part->frame().origin.x << "," << part->frame().origin.y;
+        auto& table = *panel->myTableView();
+        EXPECT_EQ(table.frame().origin.x, 0);
+        EXPECT_EQ(table.frame().size.width, device.width);
+        ASSERT_EQ(table.numberOfRowsInSection(0), 1);
+
+        EXPECT_EQ(table.delegate()->tableViewHeightForHeaderInSection(table, 0), 30);
+        auto header = table.delegate()->tableViewViewForHeaderInSection(table, 0);
+        ASSERT_TRUE(header && header->subviews().size() == 2);
+        EXPECT_EQ(header->frame(), (platform::Rect {0, 0, device.width, 30}));
+        auto* band = dynamic_cast<platform::ImageView*>(header->subviews()[0].get());
+        ASSERT_TRUE(band && band->image());
+        EXPECT_EQ(band->image()->name(), "phong-tieu-de.png");
+        EXPECT_EQ(band->frame(), (platform::Rect {0, 0, device.width, 30}));
+        auto* title = dynamic_cast<platform::Label*>(header->subviews()[1].get());
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->frame(), device.title);
+        EXPECT_EQ(title->text(), text("VURO_Title_Transaction"));
+        EXPECT_EQ(title->textColor(), platform::Color::red());
+        EXPECT_EQ(title->font(), platform::Font::boldSystemFont(15));
+        EXPECT_EQ(title->textAlignment(), platform::TextAlignment::Center);
+
+        EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, IndexPath::forRow(0, 0)), 40);
+        auto cell = table.dataSource()->tableViewCellForRowAtIndexPath(table, IndexPath::forRow(0, 0));
+        ASSERT_TRUE(cell && cell->detailTextLabel());
+        EXPECT_EQ(cell->textLabel().text(), "Gói 7");
+        EXPECT_EQ(cell->textLabel().textColor(), platform::Color::white());
+        EXPECT_EQ(cell->detailTextLabel()->text(), "Dec 14, 2026 10:00");
+        ASSERT_TRUE(cell->imageView().image());
+        EXPECT_EQ(cell->imageView().image()->name(), "credit_card.png");
+        EXPECT_FALSE(cell->accessoryView());
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 } // namespace

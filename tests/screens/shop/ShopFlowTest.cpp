@@ -2,7 +2,10 @@
 
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "app/ui/WindowTitle.h"
 #include "platform/ui/AlertView.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -289,6 +292,31 @@ TEST_F(ShopFlowTest, pricesAreYellowAndTheMarkersAreOnlyTheRows)
     };
     look(shop->view());
     EXPECT_EQ(markers, std::vector<std::string> {}) << "a marker outside the rows";
+}
+
+// Either kind of shop is titled "VURO_buyAvatar" in upper case, and its page
+// lists stand on the shop itself, on no ground of their own, on each device.
+TEST_F(ShopFlowTest, bothKindsAreTitledTheAvatarShopAndTheirPagesHaveNoGround)
+{
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind == 0 ? "avatar shop" : "item shop");
+        openShop(kind, kind == 0);
+        EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey("VURO_buyAvatar"));
+        application->navigation()->popToRootViewController(false);
+        settle();
+    }
+    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        for (const char* name : {"AvatarView", "ItemView"}) {
+            SCOPED_TRACE(std::string(name) + (idiom == platform::Device::Idiom::Pad ? " on the tablet" : " on the phone"));
+            auto page = ScreenRegistry::make<ShopPageView>(name);
+            ASSERT_NE(page, nullptr);
+            page->view();
+            ASSERT_TRUE(page->tableView());
+            EXPECT_EQ(page->tableView()->backgroundColor(), platform::Color::clear());
+        }
+    }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
 // A page total no shop can have is dropped with one log line: the screen keeps
