@@ -1,6 +1,7 @@
 #include "app/ScreenRegistry.h"
 #include "games/common/ui/TwoPlayerColumn.h"
 #include "games/common/ui/TwoPlayerStakeButton.h"
+#include "games/common/ui/TwoPlayerTableScreen.h"
 #include "games/cotuong/ui/CoTuongView.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
@@ -8,14 +9,18 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/View.h"
 #include "support/MainLoopTest.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -95,6 +100,67 @@ TEST_F(TwoPlayerColumnSizesTest, RowsStandAtTheirPlacesWithTheSameSizesOnBothDev
             }
         }
     }
+}
+
+// On the tablet the exit and chat buttons take the column rows' form where
+// they stand: the picture at (25, y, 35, 35), the caption at (0, y + 37, 80,
+// 18) in 12-point system type and the button at (0, y) the width of the
+// column, 80 × 50 (Caro's 80 × 60), each row clear of everything else shown.
+TEST_F(TwoPlayerColumnSizesTest, TabletExitAndChatRowsTakeTheColumnRowsForm)
+{
+    const struct {
+        const char* table;
+        double buttonHeight;
+    } tables[] = { { "CoTuongView", 50 }, { "CoVuaView", 50 }, { "CaroView", 60 } };
+    platform::Device::setIdiom(Idiom::Pad);
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.table);
+        auto table = std::dynamic_pointer_cast<TwoPlayerTableScreen>(ScreenRegistry::make(t.table));
+        ASSERT_TRUE(table);
+        platform::View& root = table->view();
+        table->viewWillAppear(false);
+        const double columnX = table->viewRight()->frame().origin.x;
+        for (const char* picture : { "button-thoat.png", "button-chat.png" }) {
+            SCOPED_TRACE(picture);
+            std::shared_ptr<platform::View> icon;
+            for (const auto& part : root.subviews()) {
+                const auto* image = dynamic_cast<const platform::ImageView*>(part.get());
+                if (image && image->image() && image->image()->name() == picture)
+                    icon = part;
+            }
+            ASSERT_TRUE(icon);
+            const platform::Point top { icon->frame().origin.x - 25, icon->frame().origin.y };
+            EXPECT_EQ(top.x, columnX);
+            EXPECT_EQ(icon->frame(), (platform::Rect { top.x + 25, top.y, 35, 35 }));
+            std::vector<const platform::View*> row { icon.get() };
+            platform::Rect area = icon->frame();
+            for (const auto& part : root.subviews()) {
+                if (const auto* caption = dynamic_cast<const platform::Label*>(part.get());
+                    caption && caption->frame() == platform::Rect { top.x, top.y + 37, 80, 18 }) {
+                    EXPECT_EQ(caption->font(), platform::Font::systemFont(12));
+                    if (picture == std::string("button-thoat.png")) {
+                        EXPECT_EQ(part, table->lblExit());
+                    }
+                    row.push_back(part.get());
+                } else if (dynamic_cast<const platform::Button*>(part.get())
+                    && part->frame() == platform::Rect { top.x, top.y, 80, t.buttonHeight }) {
+                    row.push_back(part.get());
+                }
+                if (row.back() == part.get())
+                    area = area.unionWith(part->frame());
+            }
+            ASSERT_EQ(row.size(), 3u);
+            const platform::Rect whole = root.bounds();
+            for (const auto& part : root.subviews()) {
+                const bool ownRow = std::find(row.begin(), row.end(), part.get()) != row.end();
+                const bool backdrop = part->frame().contains(whole.origin) && part->frame().size.width >= whole.size.width;
+                if (!ownRow && !backdrop && !part->isHidden()) {
+                    EXPECT_FALSE(part->frame().intersects(area)) << part->frame().origin.x << ", " << part->frame().origin.y;
+                }
+            }
+        }
+    }
+    platform::Device::setIdiom(Idiom::Phone);
 }
 
 // The stake button's places and fonts on both devices: Cờ tướng's idle place
