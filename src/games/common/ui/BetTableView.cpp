@@ -149,12 +149,7 @@ void BetTableView::setReadyWithPlayerId(int32_t userId, bool isReady)
 
 void BetTableView::playerLeaveWithId(int32_t userId)
 {
-    auto leaver = recordWithId(userId);
     GameCardView::playerLeaveWithId(userId);
-    if (leaver) {
-        leaver->setName({});
-        leaver->setExp(0);
-    }
     if (isGameEnd())
         removeCardViews();
 }
@@ -318,7 +313,8 @@ void BetTableView::setMoneyOnBoard(int32_t amount, int32_t who)
 
 void BetTableView::updateMoneyForPlayer(int32_t userId, int32_t amount)
 {
-    const int32_t seat = getSeatFromID(userId);
+    // An empty chair's record would be painted as a player with money.
+    const int32_t seat = userId == -1 ? -1 : getSeatFromID(userId);
     auto player = playerAtSeat(seat);
     if (seat < 0 || !player) {
         platform::Log::format("money of user %d, who is not seated, ignored", userId);

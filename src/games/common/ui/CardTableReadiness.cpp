@@ -52,15 +52,20 @@ void CardTableReadiness::ownerChanged(int32_t ownerId) const
 bool CardTableReadiness::readyReported(int32_t userId, bool ready) const
 {
     PlaySound::playSoundWithSource(ready ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
-    auto player = SeatRotation::playerWithId(m_table.players(), userId);
-    if (!player) {
+    bool seated = false;
+    for (const auto& player : m_table.players()) {
+        if (player && player->IDDB() == userId) {
+            player->setIsReady(ready);
+            seated = true;
+        }
+    }
+    if (!seated) {
         platform::Log::format("ready of user %d, who is not seated, marks no seat", userId);
         return false;
     }
-    player->setIsReady(ready);
     // The owner's main button starts the game: a ready report about the owner
     // must not turn it into a ready button he could not start with.
-    const bool mine = userId == myId() && !isMeOwner();
+    const bool mine = userId != kNoPlayer && userId == myId() && !isMeOwner();
     if (mine)
         m_table.offer(ready ? kUnready : kReady);
     m_table.showMarks();

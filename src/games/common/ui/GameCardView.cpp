@@ -353,16 +353,20 @@ void GameCardView::setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
 
 void GameCardView::playerLeaveWithId(int32_t userId)
 {
-    auto player = playerWithId(userId);
-    if (!player) {
-        platform::Log::format("user %d left, but is not seated", userId);
-        return;
-    }
-    m_gifts.forget(*player);
-    player->setIDDB(kEmptySeat);
-    player->setIsReady(false);
     PlaySound::playSoundWithSource(Resources::getInstance().com_player_leave_board);
-    resetSeat();
+    if (auto player = playerWithId(userId)) {
+        m_gifts.forget(*player);
+        player->setIDDB(kEmptySeat);
+        player->setName({});
+        player->setExp(0);
+        player->setIsReady(false);
+    } else {
+        platform::Log::format("user %d left, but is not seated", userId);
+    }
+    if (isGameEnd())
+        setInvatingOnChair();
+    else
+        unSetInvatingOnChair();
 }
 
 void GameCardView::setReadyWithPlayerId(int32_t userId, bool isReady)
@@ -602,7 +606,8 @@ void GameCardView::updateMoneyWithUserId(int32_t, int64_t amount) { MoneyLabel::
 
 void GameCardView::updateMoneyForPlayer(int32_t userId, int32_t amount)
 {
-    auto player = playerWithId(userId);
+    // An empty chair's record would be painted as a player with money.
+    auto player = userId == kEmptySeat ? nullptr : playerWithId(userId);
     if (!player) {
         platform::Log::format("money of user %d, who is not seated, ignored", userId);
         return;

@@ -231,6 +231,8 @@ public:
     std::shared_ptr<platform::ImageView> chatBubble(int32_t bubble) const;
     std::shared_ptr<platform::ImageView> imgBoard() const { return m_imgBoard; }
     const std::string& startImageName() const { return m_start.pictureName(); }
+    // The picture the next blink step turns away from.
+    void setStartImageName(std::string name) { m_start.setPictureName(std::move(name)); }
     // The toggle of a card of this table's hand: four-seat tables check the
     // cards picked; others do nothing.
     std::function<void()> cardToggle();

@@ -63,9 +63,6 @@ int32_t SeatRotation::indexOf(const PlayerList& players, int32_t userId)
 
 std::shared_ptr<Player> SeatRotation::playerWithId(const PlayerList& players, int32_t userId)
 {
-    constexpr int32_t kEmptySeatId = -1;
-    if (userId == kEmptySeatId)
-        return nullptr;
     const int32_t index = indexOf(players, userId);
     return index == kNone ? nullptr : players[static_cast<size_t>(index)];
 }

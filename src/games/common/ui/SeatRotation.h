@@ -31,7 +31,7 @@ public:
 
     // The index of the user in `players`, or kNone.
     static int32_t indexOf(const PlayerList& players, int32_t userId);
-    // The entry of the user in `players`; null for one not listed, or the id of
-    // an empty seat.
+    // The first entry with this id in `players`, null for one not listed. An
+    // empty chair's entry has the id -1: -1 finds the first empty chair.
     static std::shared_ptr<Player> playerWithId(const PlayerList& players, int32_t userId);
 };

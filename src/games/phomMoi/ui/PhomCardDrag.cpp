@@ -47,19 +47,25 @@ void PhomCardDrag::began(const platform::Touches& touches)
 
 void PhomCardDrag::moved(const platform::Touches& touches)
 {
-    if (touches.empty() || !m_toMove)
+    if (touches.empty())
         return;
     const platform::Point point = touches.front()->locationInView(&m_table.view());
-    m_toMove->setCenter(point);
-    m_table.view().bringSubviewToFront(*m_toMove);
-    m_toMove->setAlpha(0.5);
+    if (m_toMove) {
+        m_toMove->setCenter(point);
+        m_table.view().bringSubviewToFront(*m_toMove);
+        m_toMove->setAlpha(0.5);
+    }
     if (!m_isCardMove) {
-        platform::View::beginAnimations("lift");
-        platform::View::setAnimationDuration(0.1);
-        m_toMove->setTransform(platform::AffineTransform::scale(1.2, 1.2));
-        platform::View::commitAnimations();
+        if (m_toMove) {
+            platform::View::beginAnimations("lift");
+            platform::View::setAnimationDuration(0.1);
+            m_toMove->setTransform(platform::AffineTransform::scale(1.2, 1.2));
+            platform::View::commitAnimations();
+        }
         m_isCardMove = true;
     }
+    // A finger that began off the hand still marks the card it crosses: a
+    // later drag that crosses no card drops there.
     if (auto under = m_table.m_handView.cardAt(point, m_toMove.get(), false))
         m_table.m_hand.setIndexOfCard2(m_table.m_handView.indexOf(*under));
 }

@@ -6,7 +6,6 @@
 #include "games/common/ui/CardToggle.h"
 #include "games/common/ui/CardViewPhom.h"
 #include "platform/foundation/Log.h"
-#include "platform/ui/AffineTransform.h"
 #include "platform/ui/AnimationCurve.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Point.h"
@@ -198,8 +197,6 @@ void PhomHandView::layOut()
     for (size_t k = 0; k < m_painted.size(); ++k) {
         const auto& card = m_painted[k];
         card->setHidden(false);
-        card->setTransform(platform::AffineTransform::identity());
-        card->setAlpha(1);
         card->setCenter(PhomTableGeometry::handCentre(m_metrics, row, static_cast<int32_t>(k)));
     }
     platform::View::commitAnimations();

@@ -7,6 +7,7 @@
 #include "app/Util.h"
 #include "app/model/Chat.h"
 #include "games/common/ui/CardViewPhom.h"
+#include "games/common/ui/StartButton.h"
 #include "games/common/ui/TableChatPopup.h"
 #include "games/common/ui/TienLenPlayer.h"
 #include "platform/foundation/Log.h"
@@ -98,6 +99,8 @@ void PhomNewView::viewDidLoad()
 void PhomNewView::viewWillAppear(bool animated)
 {
     GameCardView::viewWillAppear(animated);
+    // This table's blink starts on the second picture.
+    setStartImageName(StartButton::kRestPicture);
     removePoint();
     if (m_btnSkip)
         m_btnSkip->setTitle(phomText("VURO_thoiGui"));
@@ -353,7 +356,7 @@ bool PhomNewView::onChatFromWithId(int32_t userId, const std::string&, const std
     int32_t bubble = 4;
     for (int32_t seat = kSeats - 1; seat >= 0; --seat) {
         auto player = playerAtSeat(seat);
-        if (player && player->IDDB() == userId && userId != -1) {
+        if (player && player->IDDB() == userId) {
             bubble = seat;
             break;
         }
@@ -384,22 +387,13 @@ void PhomNewView::playerLeaveWithId(int32_t userId)
         if (list[index] && list[index]->IDDB() == userId)
             m_cardRac[index].fill(kEmpty);
     }
-    auto leaver = playerWithId(userId);
     GameCardView::playerLeaveWithId(userId);
-    if (leaver) {
-        leaver->setName("");
-        leaver->setExp(0);
-    }
     if (isSeat(seat)) {
         const auto s = static_cast<size_t>(seat);
         m_cardShow[s].fill(kEmpty);
         m_showCardEat[s].fill(kEmpty);
         m_showHaPhom[s].fill(kEmpty);
     }
-    if (isGameEnd())
-        setInvatingOnChair();
-    else
-        unSetInvatingOnChair();
 }
 
 void PhomNewView::resetReady()
@@ -437,7 +431,8 @@ void PhomNewView::updateMoneyForPlayer(int32_t userId, int32_t amount)
         m_waitToPlayNextSound = true;
         performAfterDelay("moneySound", kMoneySoundGuardSeconds, [this] { m_waitToPlayNextSound = false; });
     }
-    const int32_t seat = getSeatFromID(userId);
+    // An empty chair's record would be painted as a player with money.
+    const int32_t seat = userId == -1 ? -1 : getSeatFromID(userId);
     auto player = playerAtSeat(seat);
     if (!isSeat(seat) || !player)
         return;

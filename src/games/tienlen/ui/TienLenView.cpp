@@ -131,15 +131,6 @@ void TienLenView::unsetSeatInfoWithSeat(int32_t seat)
     TableSeats::clear(seatWidgets(seat), tienLenSeatLook(), seat == kTopSeat);
 }
 
-void TienLenView::playerLeaveWithId(int32_t userId)
-{
-    if (auto record = playerWithId(userId)) {
-        record->setName({});
-        record->setExp(0);
-    }
-    GameCardView::playerLeaveWithId(userId);
-}
-
 void TienLenView::resetReady()
 {
     for (const auto& record : players()) {

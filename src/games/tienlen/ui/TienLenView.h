@@ -71,7 +71,6 @@ public:
     void setSeatInfoWithSeat(int32_t displaySeat, const std::shared_ptr<Player>& player) override;
     void unsetSeatInfoWithSeat(int32_t displaySeat) override;
     void resetReady() override;
-    void playerLeaveWithId(int32_t userId) override;
     void startWithWhoMoveFirst(int32_t whoFirst, int32_t interval, std::span<const uint8_t> cards) override;
     void moveWithPlayerId(int32_t whoMove, std::span<const uint8_t> cards, int32_t nextMove) override;
     void skipWithWho(int32_t whoSkip, int32_t nextMove, bool clearCurrentCards) override;

@@ -7,6 +7,7 @@
 #include "platform/media/RecordingSoundBackend.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -187,6 +188,18 @@ TEST_F(GameCardViewTest, OwnerReadyMarksAndStartKindsFollowTheRoles)
     EXPECT_EQ(table->startImageName(), "button_chuc_nang.png");
 }
 
+// Appearing resets the blink so that its next step shows "button_chuc_nang.png".
+TEST_F(GameCardViewTest, AfterAppearingTheBlinkShowsThePlainPictureFirst)
+{
+    auto table = join(3, 4, 8, 100, { 8, kMe });
+    ASSERT_EQ(table->btnStart()->titleLabel().text(), text("VURO_ready"));
+    table->viewWillAppear(false);
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->startImageName(), "button_chuc_nang.png");
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->startImageName(), "button_chuc_nang2.png");
+}
+
 TEST_F(GameCardViewTest, StartTitleTappedByAPlayerWhoIsNotTheOwnerDoesNothing)
 {
     auto table = join(1, 1, 8, 100, { kMe, 8 });
@@ -280,6 +293,47 @@ TEST_F(GameCardViewTest, AReadyReportIsHeardAlsoForAUserWhoIsNotSeated)
         table->setReadyWithPlayerId(c.userId, c.ready);
         const auto played = sound->events();
         EXPECT_EQ(std::count(played.begin(), played.end(), "play " + std::to_string(c.sound)), 1);
+    }
+}
+
+// A leave plays the leave sound and titles the empty chairs by whether a game
+// runs, also for a user who sits at none of the table's seats; a seated
+// leaver's record becomes an empty chair with no name and no experience.
+TEST_F(GameCardViewTest, ALeaveIsHeardAndTitlesTheEmptyChairsAlsoForAUserWhoIsNotSeated)
+{
+    auto sound = std::make_shared<platform::RecordingSoundBackend>();
+    platform::SystemSound::shared().setBackend(sound);
+    struct SilentAgain {
+        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
+    } silentAgain;
+    Resources::resetForTesting();
+    const std::string leaveSound = "play " + std::to_string(Resources::getInstance().com_player_leave_board);
+    ASSERT_NE(Resources::getInstance().com_player_leave_board, 0u);
+    struct Case {
+        int32_t leaver;
+        bool gameRuns;
+    };
+    for (const Case& c : { Case { 77, false }, Case { 77, true }, Case { 8, false }, Case { 8, true } }) {
+        SCOPED_TRACE(testing::Message() << "user " << c.leaver << (c.gameRuns ? " during a game" : " between games"));
+        auto table = join(3, 4, kMe, 100, { kMe, 8, -1, 9 });
+        auto leaver = table->players()[1];
+        table->setIsGameEnd(!c.gameRuns);
+        // The titles before the leave are the other way round.
+        if (c.gameRuns)
+            table->setInvatingOnChair();
+        else
+            table->unSetInvatingOnChair();
+        sound->clear();
+        table->playerLeaveWithId(c.leaver);
+        const auto played = sound->events();
+        EXPECT_EQ(std::count(played.begin(), played.end(), leaveSound), 1);
+        // The user sits at entry 0: display seat d shows entry d.
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            const bool empty = table->players()[static_cast<size_t>(seat)]->IDDB() == -1;
+            EXPECT_EQ(table->btnSeat(seat)->titleForState(platform::ControlStates::Normal).value_or(""), empty && !c.gameRuns ? text("VURO_invite") : "") << seat;
+        }
+        EXPECT_EQ(leaver->IDDB(), c.leaver == 8 ? -1 : 8);
+        EXPECT_EQ(leaver->name(), c.leaver == 8 ? "" : "p8");
     }
 }
 
@@ -459,6 +513,32 @@ TEST_F(GameCardViewTest, GiftsStackBesideTheReceiverAndTheFifthReplacesTheOldest
 
     ui->tap(*stack.back());
     EXPECT_EQ(dialogs.messages().back(), "p8 " + text("VURO_whoGift"));
+}
+
+// The id -1 is the id of an empty chair's record: a ready report for it
+// readies every empty chair and the owner's step the first one, which shows no
+// mark. Money and gifts for -1 go to nobody: an empty chair is no player.
+TEST_F(GameCardViewTest, TheIdOfAnEmptyChairFindsItsRecordButNoMoneyOrGift)
+{
+    auto table = join(3, 4, kMe, 100, { kMe, -1, 8, -1 });
+    const auto& records = table->players();
+    table->setReadyWithPlayerId(-1, true);
+    EXPECT_TRUE(records[1]->isReady());
+    EXPECT_TRUE(records[3]->isReady());
+    for (const int32_t seat : { 1, 3 })
+        EXPECT_TRUE(table->okMark(seat)->isHidden()) << seat;
+    table->setReadyWithPlayerId(-1, false);
+    table->setOwnerWithNewOwner(-1);
+    EXPECT_TRUE(records[1]->isReady());
+    EXPECT_FALSE(records[3]->isReady());
+
+    const int64_t before = records[1]->money();
+    table->updateMoneyForPlayer(-1, 500);
+    EXPECT_EQ(records[1]->money(), before);
+    EXPECT_TRUE(table->lblMoney(1)->isHidden());
+    table->onShowGift(9, 8, -1);
+    EXPECT_TRUE(records[1]->gifts().empty());
+    EXPECT_TRUE(table->giftButtonsOf(-1).empty());
 }
 
 TEST_F(GameCardViewTest, MoneyTextFliesFromTheTableToAWinnerAndGoes)

@@ -10,6 +10,7 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/Transform3D.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -267,6 +268,69 @@ TEST_F(PhomGameFlowTest, ATurnsEndKeepsTheBarShown)
     EXPECT_TRUE(table->outletNamed("imgTimer")->isHidden());
     table->stopGame();
     EXPECT_TRUE(table->progressTimer()->isHidden());
+}
+
+// A finger that begins off the hand and crosses a card marks that card's
+// place: a later drag released where no card lies drops there.
+TEST_F(PhomGameFlowTest, AFingerThatCrossesTheHandMarksWhereALaterDragDrops)
+{
+    joinTable();
+    startGame(kLooseHand);
+    driver.advance(2.0);
+    const Ids before = handIds();
+    ASSERT_EQ(before.size(), kLooseHand.size());
+    // 30 points into a card only that card lies under the finger: its left
+    // neighbour ends 16 in, its right one begins 44 in.
+    const auto strip = [&](size_t position) {
+        const platform::Rect frame = table->myHand()[position]->frame();
+        return platform::Point { frame.origin.x + 30, frame.midY() };
+    };
+    // Between the discard line and the hand: no card lies there.
+    const platform::Point offTheHand { 240, 205 };
+
+    driver.press(onScreen(offTheHand));
+    driver.moveTo(onScreen(strip(2)));
+    driver.moveTo(onScreen(offTheHand));
+    driver.release(onScreen(offTheHand));
+    driver.advance(1.1);
+    EXPECT_EQ(handIds(), before);
+
+    driver.press(onScreen(strip(6)));
+    driver.moveTo(onScreen(offTheHand));
+    driver.release(onScreen(offTheHand));
+    driver.advance(1.1);
+    Ids moved = before;
+    moved.erase(moved.begin() + 6);
+    moved.insert(moved.begin() + 2, before[6]);
+    EXPECT_EQ(handIds(), moved);
+}
+
+// The hand's re-layout only shows the cards and moves them: a card being
+// dragged when a server reply repaints the hand stays lifted (1.2) and at half
+// opacity under the finger.
+TEST_F(PhomGameFlowTest, ARepaintDuringADragLeavesTheDraggedCardLifted)
+{
+    joinTable();
+    startGame(kLooseHand);
+    deliver(moveReply(kAn, kMe, 32, 0), [&] { return table->isEatCard(); });
+    driver.advance(2.0);
+    const auto card = table->myHand()[5];
+    const platform::Rect frame = card->frame();
+    driver.press(onScreen({ frame.origin.x + 30, frame.midY() }));
+    driver.moveTo(onScreen({ 240, 205 }));
+    driver.advance(0.2);
+    ASSERT_NEAR(card->presentation().transform.m[0], 1.2, 1e-9);
+    // The drawn card comes: the hand is painted again.
+    table->onGetCard(40);
+    ASSERT_TRUE(contains(handIds(), 40));
+    driver.advance(0.5);
+    EXPECT_NEAR(card->presentation().transform.m[0], 1.2, 1e-9);
+    EXPECT_NEAR(card->presentation().alpha, 0.5, 1e-9);
+    EXPECT_FALSE(card->isHidden());
+    driver.release(onScreen({ 240, 205 }));
+    driver.advance(1.1);
+    EXPECT_EQ(card->presentation().transform, platform::Transform3D::identity());
+    EXPECT_EQ(card->alpha(), 1);
 }
 
 } // namespace

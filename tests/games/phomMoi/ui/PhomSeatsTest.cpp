@@ -529,6 +529,12 @@ TEST_F(PhomSeatsTest, AMoneyChangePaintsTheSeatAgain)
     EXPECT_EQ(table->lblName(seat)->text(), "cuong moi");
     EXPECT_EQ(cuong->money(), 7500);
     EXPECT_EQ(clock->center(), table->outletNamed("imgBaiTi")->center());
+
+    // Money for -1, the id of the empty chair on the right, paints no player there.
+    ASSERT_EQ(table->players()[2]->IDDB(), -1);
+    table->updateMoneyForPlayer(-1, 500);
+    EXPECT_TRUE(table->lblName(1)->isHidden());
+    EXPECT_TRUE(table->lblMoney(1)->isHidden());
 }
 
 // Entering a running game hides the start area.

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -236,7 +237,10 @@ TEST_F(PhomTableButtonsTest, OnTheTabletThePlayerMenuRestsCentred)
     }
 }
 
-TEST_F(PhomTableButtonsTest, AChatLineFromSomeoneNotSeatedShowsInTheSystemBubble)
+// A chat line goes to the bubble of the seat whose record carries its id, the
+// empty chair's for -1, else to the system bubble; only a positive id is kept
+// in the history.
+TEST_F(PhomTableButtonsTest, AChatLineGoesToTheSeatWithItsIdElseToTheSystemBubble)
 {
     joinTable();
     auto chat = std::dynamic_pointer_cast<TableChatPopup>(table->chatDialog());
@@ -245,20 +249,42 @@ TEST_F(PhomTableButtonsTest, AChatLineFromSomeoneNotSeatedShowsInTheSystemBubble
         int32_t from;
         const char* line;
         int32_t bubble;
-        std::string nameInHistory;
+        std::optional<std::string> nameInHistory;
     };
     const Case cases[] = {
         { kCuong, "Nhanh lên", 2, "cuong" },
         { kWatcher, "Xem thôi", 4, "" },
+        // The empty chair is on the right.
+        { -1, "Ghế trống", 1, std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
+        const size_t kept = chat->historyChat().size();
         deliver(tableReply(LobbyCommand::SC_CHAT_FROM_BOARD).int32(c.from).utf(c.line),
             [&] { return bubbleSays(c.bubble, c.line); });
+        if (!c.nameInHistory) {
+            EXPECT_EQ(chat->historyChat().size(), kept);
+            continue;
+        }
         ASSERT_FALSE(chat->historyChat().empty());
         EXPECT_EQ(chat->historyChat().back().content(), c.line);
-        EXPECT_EQ(chat->historyChat().back().name(), c.nameInHistory);
+        EXPECT_EQ(chat->historyChat().back().name(), *c.nameInHistory);
     }
+}
+
+// Appearing names the main button's picture "button_chuc_nang.png": the first
+// blink step then turns it to "button_chuc_nang2.png".
+TEST_F(PhomTableButtonsTest, AfterAppearingTheBlinkTurnsFirstToTheSecondPicture)
+{
+    joinTable();
+    ASSERT_EQ(mainTitle(), text("VURO_ready"));
+    table->viewWillAppear(false);
+    EXPECT_EQ(table->startImageName(), "button_chuc_nang.png");
+    table->changeBackgroundOfStart();
+    EXPECT_EQ(table->startImageName(), "button_chuc_nang2.png");
+    const auto picture = table->btnStart()->backgroundImageForState(platform::ControlStates::Normal);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->name(), "button_chuc_nang2.png");
 }
 
 TEST_F(PhomTableButtonsTest, MarksStayHiddenDuringAGameAndZoomingOutShowsThemAgain)
