@@ -1,6 +1,8 @@
 #include "TienLenTableTest.h"
 
 #include "app/model/Player.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
+#include "games/common/popups/PlayerInfo.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
@@ -10,9 +12,13 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 // Both Tiến lên tables, on both sizes: the marks, avatars and place pictures
 // of the seats, and who is ready after a reset.
@@ -144,6 +150,53 @@ TEST_P(TienLenSeatMarksTest, TheSideSeatsNamesAndMoneyLieClearOfTheirSeatFrames)
         const platform::Rect frame = table->btnSeat(seat)->frame();
         EXPECT_FALSE(frame.intersects(table->lblName(seat)->frame())) << "name " << seat;
         EXPECT_FALSE(frame.intersects(table->lblMoney(seat)->frame())) << "money " << seat;
+    }
+}
+
+// The pictured part of an open popup's panel, in the table's coordinates.
+std::optional<platform::Rect> panelPicture(const platform::View& view, const platform::View& root)
+{
+    std::optional<platform::Rect> pictured;
+    if (auto* picture = dynamic_cast<const platform::ImageView*>(&view); picture && picture->image())
+        pictured = view.superview()->convertRectTo(view.frame(), &root);
+    for (const auto& subview : view.subviews()) {
+        if (auto inner = panelPicture(*subview, root))
+            pictured = pictured ? pictured->unionWith(*inner) : *inner;
+    }
+    return pictured;
+}
+
+// On the phone the stake, password and player popups open over the top of the
+// table; the side seats' money stays outside their panels.
+TEST_P(TienLenSeatMarksTest, TheSideSeatsMoneyLiesOutsideThePopupsPanels)
+{
+    if (std::get<1>(GetParam()) != Idiom::Phone)
+        GTEST_SKIP() << "the tablet's popups open below the seats";
+    joinTable(game(), kMe);
+    ASSERT_TRUE(table->btnCuoc());
+    auto playerInfo = std::make_shared<PlayerInfo>();
+    const std::vector<std::pair<std::string, std::function<std::shared_ptr<platform::ViewController>()>>> popups {
+        { "menuCuoc", [&] { table->showSetupCuoc(*table->btnCuoc()); return table->mnuCuoc(); } },
+        { "menuPassword", [&] { table->showSetupPassword(); return table->mnuPassword(); } },
+        { "PlayerInfo",
+            [&] {
+                table->view().addSubview(playerInfo->view().shared_from_this());
+                playerInfo->viewWillAppear(false);
+                return playerInfo;
+            } },
+    };
+    for (const auto& [name, open] : popups) {
+        auto popup = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(open());
+        ASSERT_TRUE(popup && popup->actionSheetView()) << name;
+        driver.advance(1.0);
+        const auto panel = panelPicture(*popup->actionSheetView(), table->view());
+        ASSERT_TRUE(panel) << name;
+        for (int32_t seat : { 1, 3 }) {
+            const platform::Rect money = table->lblMoney(seat)->frame();
+            EXPECT_FALSE(panel->intersects(money)) << name << " covers the money of seat " << seat << " at "
+                                                   << money.minX() << "," << money.minY();
+        }
+        popup->view().removeFromSuperview();
     }
 }
 
