@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -198,6 +199,25 @@ TEST_P(TienLenSeatMarksTest, TheSideSeatsMoneyLiesOutsideThePopupsPanels)
         }
         popup->view().removeFromSuperview();
     }
+}
+
+// On the tablet the user's avatar is as large as the other seats', his name and
+// money stand beside it, and all three stay above his hand with a card raised
+// (its top at y 553).
+TEST_P(TienLenSeatMarksTest, TheUsersSeatOnTheTabletMatchesTheOthersAboveHisHand)
+{
+    if (std::get<1>(GetParam()) != Idiom::Pad)
+        GTEST_SKIP() << "the phone's own seat lies below the hand";
+    joinTable(game());
+    const platform::Rect avatar = table->ava(0)->frame();
+    for (int32_t seat : { 1, 2, 3 })
+        EXPECT_EQ(avatar.size, table->ava(seat)->frame().size) << "seat " << seat;
+    for (const auto& label : { table->lblName(0), table->lblMoney(0) }) {
+        const platform::Rect frame = label->frame();
+        EXPECT_LE(std::abs(frame.minX() - avatar.maxX()), 20) << frame.minX();
+        EXPECT_TRUE(frame.minY() >= avatar.minY() && frame.maxY() <= avatar.maxY()) << frame.minY();
+    }
+    EXPECT_LE(table->btnSeat(0)->frame().maxY(), 553);
 }
 
 // A reset (a new join) takes the place pictures of an earlier game.
