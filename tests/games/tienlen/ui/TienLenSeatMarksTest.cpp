@@ -1,6 +1,8 @@
 #include "TienLenTableTest.h"
 
 #include "app/model/Player.h"
+#include "app/ui/CustomUIActionSheetViewController.h"
+#include "games/common/popups/PlayerInfo.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
@@ -10,9 +12,14 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 // Both Tiến lên tables, on both sizes: the marks, avatars and place pictures
 // of the seats, and who is ready after a reset.
@@ -145,6 +152,72 @@ TEST_P(TienLenSeatMarksTest, TheSideSeatsNamesAndMoneyLieClearOfTheirSeatFrames)
         EXPECT_FALSE(frame.intersects(table->lblName(seat)->frame())) << "name " << seat;
         EXPECT_FALSE(frame.intersects(table->lblMoney(seat)->frame())) << "money " << seat;
     }
+}
+
+// The pictured part of an open popup's panel, in the table's coordinates.
+std::optional<platform::Rect> panelPicture(const platform::View& view, const platform::View& root)
+{
+    std::optional<platform::Rect> pictured;
+    if (auto* picture = dynamic_cast<const platform::ImageView*>(&view); picture && picture->image())
+        pictured = view.superview()->convertRectTo(view.frame(), &root);
+    for (const auto& subview : view.subviews()) {
+        if (auto inner = panelPicture(*subview, root))
+            pictured = pictured ? pictured->unionWith(*inner) : *inner;
+    }
+    return pictured;
+}
+
+// On the phone the stake, password and player popups open over the top of the
+// table; the side seats' money stays outside their panels.
+TEST_P(TienLenSeatMarksTest, TheSideSeatsMoneyLiesOutsideThePopupsPanels)
+{
+    if (std::get<1>(GetParam()) != Idiom::Phone)
+        GTEST_SKIP() << "the tablet's popups open below the seats";
+    joinTable(game(), kMe);
+    ASSERT_TRUE(table->btnCuoc());
+    auto playerInfo = std::make_shared<PlayerInfo>();
+    const std::vector<std::pair<std::string, std::function<std::shared_ptr<platform::ViewController>()>>> popups {
+        { "menuCuoc", [&] { table->showSetupCuoc(*table->btnCuoc()); return table->mnuCuoc(); } },
+        { "menuPassword", [&] { table->showSetupPassword(); return table->mnuPassword(); } },
+        { "PlayerInfo",
+            [&] {
+                table->view().addSubview(playerInfo->view().shared_from_this());
+                playerInfo->viewWillAppear(false);
+                return playerInfo;
+            } },
+    };
+    for (const auto& [name, open] : popups) {
+        auto popup = std::dynamic_pointer_cast<CustomUIActionSheetViewController>(open());
+        ASSERT_TRUE(popup && popup->actionSheetView()) << name;
+        driver.advance(1.0);
+        const auto panel = panelPicture(*popup->actionSheetView(), table->view());
+        ASSERT_TRUE(panel) << name;
+        for (int32_t seat : { 1, 3 }) {
+            const platform::Rect money = table->lblMoney(seat)->frame();
+            EXPECT_FALSE(panel->intersects(money)) << name << " covers the money of seat " << seat << " at "
+                                                   << money.minX() << "," << money.minY();
+        }
+        popup->view().removeFromSuperview();
+    }
+}
+
+// On the tablet the user's avatar is as large as the other seats', his name and
+// money stand beside it, and all three stay above his hand with a card raised
+// (its top at y 553).
+TEST_P(TienLenSeatMarksTest, TheUsersSeatOnTheTabletMatchesTheOthersAboveHisHand)
+{
+    if (std::get<1>(GetParam()) != Idiom::Pad)
+        GTEST_SKIP() << "the phone's own seat lies below the hand";
+    joinTable(game());
+    const platform::Rect avatar = table->ava(0)->frame();
+    for (int32_t seat : { 1, 2, 3 })
+        EXPECT_EQ(avatar.size, table->ava(seat)->frame().size) << "seat " << seat;
+    for (const auto& label : { table->lblName(0), table->lblMoney(0) }) {
+        const platform::Rect frame = label->frame();
+        EXPECT_LE(std::abs(frame.minX() - avatar.maxX()), 20) << frame.minX();
+        EXPECT_TRUE(frame.minY() >= avatar.minY() && frame.maxY() <= avatar.maxY()) << frame.minY();
+    }
+    EXPECT_LE(table->btnSeat(0)->frame().maxY(), 553);
 }
 
 // A reset (a new join) takes the place pictures of an earlier game.
