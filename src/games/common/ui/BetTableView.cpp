@@ -314,7 +314,7 @@ void BetTableView::setMoneyOnBoard(int32_t amount, int32_t who)
 void BetTableView::updateMoneyForPlayer(int32_t userId, int32_t amount)
 {
     // An empty chair's record would be painted as a player with money.
-    const int32_t seat = userId == -1 ? -1 : getSeatFromID(userId);
+    const int32_t seat = seatOfPlayer(userId);
     auto player = playerAtSeat(seat);
     if (seat < 0 || !player) {
         platform::Log::format("money of user %d, who is not seated, ignored", userId);

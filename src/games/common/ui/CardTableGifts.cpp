@@ -19,8 +19,7 @@ void CardTableGifts::show(int32_t itemId, int32_t fromUserId, int32_t toUserId)
 {
     // -1 is an empty chair's id: a gift for it is a gift for nobody, and laid
     // beside that chair it would read as given to whoever sits there next.
-    constexpr int32_t kEmptyChair = -1;
-    auto receiver = toUserId == kEmptyChair ? nullptr : m_table.playerWithId(toUserId);
+    auto receiver = toUserId == kEmptySeat ? nullptr : m_table.playerWithId(toUserId);
     const int32_t toSeat = m_table.seatOf(toUserId);
     if (!receiver || toSeat < 0) {
         platform::Log::format("gift %d for user %d, who is not seated, ignored", itemId, toUserId);

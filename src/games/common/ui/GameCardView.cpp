@@ -393,12 +393,14 @@ int32_t GameCardView::getSeatFromID(int32_t userId) const
     return -1;
 }
 
+int32_t GameCardView::seatOfPlayer(int32_t userId) const
+{
+    return userId == kEmptySeat ? -1 : getSeatFromID(userId);
+}
+
 std::optional<platform::Rect> GameCardView::seatFrameOfPlayer(int32_t userId) const
 {
-    // An empty chair's record names no player to stand beside.
-    if (userId == kEmptySeat)
-        return std::nullopt;
-    const int32_t seat = getSeatFromID(userId);
+    const int32_t seat = seatOfPlayer(userId);
     if (seat < 0)
         return std::nullopt;
     std::optional<platform::Rect> frame;

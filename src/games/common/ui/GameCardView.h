@@ -111,6 +111,9 @@ public:
     // The first display seat whose record has this id, else -1. An empty
     // chair's record has the id -1: -1 finds the first empty chair.
     int32_t getSeatFromID(int32_t userId) const;
+    // The display seat of a seated player, else -1: unlike getSeatFromID, the
+    // empty chair's id -1 names no player, so it finds no seat.
+    int32_t seatOfPlayer(int32_t userId) const;
     std::string getPlayerNameFromID(int32_t userId) const override;
     void showOKImageWithMode(int32_t mode);
     virtual void showPlayerDetail(platform::Control& seatButton);

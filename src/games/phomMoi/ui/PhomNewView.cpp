@@ -432,7 +432,7 @@ void PhomNewView::updateMoneyForPlayer(int32_t userId, int32_t amount)
         performAfterDelay("moneySound", kMoneySoundGuardSeconds, [this] { m_waitToPlayNextSound = false; });
     }
     // An empty chair's record would be painted as a player with money.
-    const int32_t seat = userId == -1 ? -1 : getSeatFromID(userId);
+    const int32_t seat = seatOfPlayer(userId);
     auto player = playerAtSeat(seat);
     if (!isSeat(seat) || !player)
         return;

@@ -786,13 +786,11 @@ void TienLenView::updateMoneyForPlayer(int32_t userId, int32_t amount)
         m_waitToPlayNextSound = true;
         performAfterDelay("moneySound", 1.5, [this] { m_waitToPlayNextSound = false; });
     }
-    for (int32_t seat = 0; seat < 4; ++seat) {
-        auto record = playerAtSeat(seat);
-        if (record && record->IDDB() == userId && userId != -1) {
-            record->addMoney(amount);
-            setSeatInfoWithSeat(seat, record);
-            return;
-        }
+    // An empty chair's record would be painted as a player with money.
+    const int32_t seat = seatOfPlayer(userId);
+    if (auto record = playerAtSeat(seat)) {
+        record->addMoney(amount);
+        setSeatInfoWithSeat(seat, record);
     }
 }
 
