@@ -150,7 +150,7 @@ void UserAchievementView::addTabletNumbers(
     for (std::size_t i = 1; i <= 5 && i - 1 < m_listDefineInfos.size(); ++i) {
         const double x = kTabletMargin + column * static_cast<double>(i - 1);
         cell.contentView().addSubview(CommunityRow::label({x, 18, column, 28}, platform::Font::systemFont(22),
-            platform::Color::rgb(214, 226, 240), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
+            platform::Color::white(), platform::TextAlignment::Center, m_listDefineInfos[i - 1]));
         cell.contentView().addSubview(CommunityRow::label({x, 52, column, 44}, platform::Font::boldSystemFont(34),
             platform::Color::white(), platform::TextAlignment::Center, std::to_string(achievement[i])));
     }

@@ -1039,3 +1039,23 @@ TEST_F(DeviceSizedListsTest, TheProfileTabsLieInsideTheirBar)
 }
 
 } // namespace
+
+// An achievement line's captions and numbers are white on both devices.
+TEST_F(DeviceSizedListsTest, AchievementCaptionsAndNumbersAreWhite)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto screen = screenWithItsListFilled("UserAchievementView", anAchievementForEveryGame);
+        ASSERT_TRUE(screen);
+        auto table = listOf(*screen);
+        ASSERT_TRUE(table && table->dataSource());
+        auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(cell);
+        std::vector<platform::Label*> labels;
+        collectLabels(*cell, labels);
+        ASSERT_EQ(labels.size(), 10u) << "five captions and five numbers";
+        for (const auto* label : labels)
+            EXPECT_EQ(label->textColor(), platform::Color::white()) << label->text();
+    }
+}
