@@ -141,7 +141,7 @@ int FriendListView::tableViewNumberOfRowsInSection(platform::TableView&, int)
 
 std::optional<double> FriendListView::tableViewHeightForRowAtIndexPath(platform::TableView&, platform::IndexPath)
 {
-    return m_viewType == kFriendList ? RowMetrics::forDevice()(kRowHeight) : kRowHeight;
+    return kRowHeight;
 }
 
 std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIndexPath(
@@ -152,17 +152,12 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
         cell = std::make_shared<platform::TableViewCell>(platform::TableViewCellStyle::Default, kFriendCellIdentifier);
     CommunityRow::clear(*cell);
     const auto row = static_cast<std::size_t>(path.row);
-    // A friend's row is the phone's, twice over on the tablet: at the phone's
-    // size a list of them fills a third of the tablet's screen.
-    const auto& m = RowMetrics::forDevice();
     if (m_viewType == kFriendList) {
         if (row < m_friendList.size())
             buildFriendRow(*cell, m_friendList[row]);
-        cell->contentView().addSubview(CommunityRow::picture(m.rect(29, 56, 422, 4), "line_server_list.png"));
-        return cell;
-    }
-    if (row < m_listMessage.size() && m_listMessage[row])
+    } else if (row < m_listMessage.size() && m_listMessage[row]) {
         buildMessageRow(*cell, *m_listMessage[row], path.row);
+    }
     cell->contentView().addSubview(
         CommunityRow::picture({29, 56, Util::isPad() ? 880.0 : 422.0, 4}, "line_server_list.png"));
     return cell;
@@ -170,26 +165,26 @@ std::shared_ptr<platform::TableViewCell> FriendListView::tableViewCellForRowAtIn
 
 void FriendListView::buildFriendRow(platform::TableViewCell& cell, const Player& friendRecord)
 {
-    const auto& m = RowMetrics::forDevice();
+    const bool pad = Util::isPad();
     auto& content = cell.contentView();
-    content.addSubview(CommunityRow::label(m.rect(55, 0, 350, 21), m.boldSystemFont(16), platform::Color::white(),
-        platform::TextAlignment::Left, friendRecord.name()));
-    content.addSubview(CommunityRow::label(m.rect(55, 19, 184, 21), m.boldSystemFont(16), platform::Color::yellow(),
-        platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
+    content.addSubview(CommunityRow::label({55, 0, pad ? 900.0 : 350.0, 21}, platform::Font::boldSystemFont(16),
+        platform::Color::white(), platform::TextAlignment::Left, friendRecord.name()));
+    content.addSubview(CommunityRow::label({55, 19, pad ? 300.0 : 184.0, 21}, platform::Font::boldSystemFont(16),
+        platform::Color::yellow(), platform::TextAlignment::Left, CommunityRow::moneyText(friendRecord.money())));
     const std::string& status = friendRecord.userProfile().status();
     auto statusLabel = std::make_shared<CustomLabel>(platform::Rect {});
     statusLabel->setTextColor(platform::Color::white());
     statusLabel->setTextAlignment(platform::TextAlignment::Center);
-    statusLabel->setFont(m.systemFont(12));
+    statusLabel->setFont(platform::Font::systemFont(12));
     statusLabel->setBackgroundColor(platform::Color::clear());
     statusLabel->setText(status);
-    const auto size = CommunityRow::bubbleSize(status, {m(440), m(20)}, *statusLabel, m);
+    const auto size = CommunityRow::bubbleSize(status, {440, 20}, *statusLabel, RowMetrics::kPhone);
     if (!status.empty())
-        content.addSubview(CommunityRow::bubble({m(45), m(38), size.width, m(24)}, "friend_chat.png"));
-    statusLabel->setFrame({m(55), m(40), size.width, m(20)});
+        content.addSubview(CommunityRow::bubble({45, 38, size.width, 24}, "friend_chat.png"));
+    statusLabel->setFrame({55, 40, size.width, 20});
     content.addSubview(std::move(statusLabel));
     // Over the bubble's left corner.
-    content.addSubview(CommunityRow::avatar(m.rect(0, 0, 50, 50), friendRecord.avatar()));
+    content.addSubview(CommunityRow::avatar({0, 0, 50, 50}, friendRecord.avatar()));
     CommunityRow::setOnlineAccessory(cell, friendRecord.isReady() != 0);
 }
 

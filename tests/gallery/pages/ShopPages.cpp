@@ -1,5 +1,6 @@
 #include "gallery/GalleryPage.h"
 #include "gallery/GalleryPictures.h"
+#include "gallery/checks/Contrast.h"
 #include "gallery/checks/PageFailure.h"
 
 #include "app/Resources.h"
@@ -8,8 +9,10 @@
 #include "app/Util.h"
 #include "app/model/Player.h"
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "screens/community/ProfileView.h"
@@ -20,6 +23,12 @@
 #include "shell/Application.h"
 #include "support/UiDriver.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -193,12 +202,7 @@ std::vector<Avatar> myAvatars()
 
 const GallerySection shop(40, {
         {"ShopView", "", shopFromMainMenu},
-        {"AvatarShopView", "", avatarShop,
-            {
-                {gallery::kLowContrast, "Label \"Hạn dùng",
-                    "the expiry line is the rows' own grey in bold 14 on the shop's green, with no ground of the page's "
-                    "own under it: 1.8:1 to 2.5:1"},
-            }},
+        {"AvatarShopView", "", avatarShop},
         {"AvatarShopView", "items", itemShop},
         {"MoneyView", "", [](Application& app, UiDriver& driver) { moneyWithList(app, driver); }},
         {"MoneyView", "card",
@@ -263,5 +267,30 @@ const GallerySection shop(40, {
                 driver.advance(1.0);
             }},
 });
+
+// The shop's expiry line and a pending receipt's date are plain gray (0.5) on
+// the felt behind the screens, with nothing of their own under them: every
+// spot of the felt, in both devices' copies, leaves them 4.5:1.
+TEST(ScreenFelt, LetsTheListsGrayLinesRead)
+{
+    for (const char* name : {"images/bgmain.png", "images/bgmain~iphone.png"}) {
+        SCOPED_TRACE(name);
+        SDL_Surface* loaded = IMG_Load(platform::ResourceDirectory::pathOf(name).c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(rgba, nullptr);
+        double worst = 21;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                const platform::Color felt {row[x * 4] / 255.0, row[x * 4 + 1] / 255.0, row[x * 4 + 2] / 255.0, 1};
+                worst = std::min(worst, gallery::Contrast::ratio(platform::Color::gray(), felt));
+            }
+        }
+        SDL_FreeSurface(rgba);
+        EXPECT_GE(worst, 4.5);
+    }
+}
 
 } // namespace

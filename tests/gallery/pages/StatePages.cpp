@@ -318,10 +318,6 @@ const GallerySection statePagesSection(70, {
                 profileOnTab(app, driver, ProfileView::kReceiptsTab);
             },
             {
-                {gallery::kLowContrast, "Label \"Dec ",
-                    "the date line is the subtitle cell's own grey on the profile's green, with no panel of the "
-                    "list's own under it: 1.8:1 to 1.9:1",
-                    kPhoneOnly},
             } },
         // Popups over the two-player tables.
         { "CoTuongView", "menuCuoc", [](Application&, UiDriver& driver) { coTuongPopup(driver, [](TwoPlayerTableScreen& t) { t.clickSetMoney(); }); },

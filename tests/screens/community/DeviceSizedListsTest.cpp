@@ -226,8 +226,9 @@ void collectLabels(platform::View& view, std::vector<platform::Label*>& labels)
 }
 
 // Rows built in code: on the tablet each row is taller and its text larger, in
-// proportion to the window, where the list's rows are not of one size on both;
-// no text starts under the row's avatar, and every text ends inside the list.
+// proportion to the window, where the list's rows are not of one size on both
+// (a friend's row is 60 points with the same fonts on both); no text starts
+// under the row's avatar, and every text ends inside the list.
 TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
 {
     struct Case {
@@ -239,7 +240,7 @@ TEST_F(DeviceSizedListsTest, RowsAreSizedForTheDevice)
         bool rowsScale = true;
     };
     const std::vector<Case> cases = {
-        {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), true},
+        {"FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), false, false},
         {"SubRankingView", oneRankedPlayer("Chào cả nhà, chúc mọi người cuối tuần vui vẻ"), true},
         {"RankingView", oneRankingCategory, true},
         {"UserAchievementView", anAchievementForEveryGame, true, false},
@@ -409,18 +410,20 @@ TEST_F(DeviceSizedListsTest, RowsKeepTheirPlaces)
         };
     };
     const std::vector<Case> cases = {
-        {"FriendListView", oneFriend("Vui"), 60, 120,
-            {{"status bubble", {45, 38, 0, 24}, {90, 76, 0, 48}, pictureNamed("friend_chat.png")},
-                {"avatar", {0, 0, 50, 50}, {0, 0, 100, 100}, [](platform::TableViewCell& cell) -> const platform::View* {
+        // A friend's row: the phone's places on both devices but for the
+        // name's, the money's and the separator's widths.
+        {"FriendListView", oneFriend("Vui"), 60, 60,
+            {{"status bubble", {45, 38, 0, 24}, {45, 38, 0, 24}, pictureNamed("friend_chat.png")},
+                {"avatar", {0, 0, 50, 50}, {0, 0, 50, 50}, [](platform::TableViewCell& cell) -> const platform::View* {
                      for (const auto& part : cell.contentView().subviews())
                          if (dynamic_cast<const platform::ImageView*>(part.get()) && part->frame().size.width == part->frame().size.height)
                              return part.get();
                      return nullptr;
                  }},
-                {"name", {55, 0, 350, 21}, {110, 0, 700, 42}, labelReading("lan_anh")},
-                {"money", {55, 19, 184, 21}, {110, 38, 368, 42}, labelReading(CommunityRow::moneyText(1250000))},
-                {"status", {55, 40, 0, 20}, {110, 80, 0, 40}, emoticonLabelReading("Vui")},
-                {"separator", {29, 56, 422, 4}, {58, 112, 844, 8}, pictureNamed("line_server_list.png")}}},
+                {"name", {55, 0, 350, 21}, {55, 0, 900, 21}, labelReading("lan_anh")},
+                {"money", {55, 19, 184, 21}, {55, 19, 300, 21}, labelReading(CommunityRow::moneyText(1250000))},
+                {"status", {55, 40, 0, 20}, {55, 40, 0, 20}, emoticonLabelReading("Vui")},
+                {"separator", {29, 56, 422, 4}, {29, 56, 880, 4}, pictureNamed("line_server_list.png")}}},
         // The invitation list keeps the phone's places on both devices; its
         // status stands right of the avatar, whose foot it would cover at x 5.
         {"InviteFriendView",
@@ -833,7 +836,7 @@ TEST_F(DeviceSizedListsTest, AnEmptyTextStillTakesItsBubblesMargin)
                     status = label;
             }
             ASSERT_TRUE(status);
-            EXPECT_EQ(status->frame(), pad ? platform::Rect(110, 80, 40, 40) : platform::Rect(55, 40, 20, 20));
+            EXPECT_EQ(status->frame(), platform::Rect(55, 40, 20, 20));
         }
     }
 }
@@ -864,6 +867,43 @@ TEST_F(DeviceSizedListsTest, AFriendsAvatarLiesOverTheStatusBubble)
     EXPECT_GT(*avatar, *bubble);
     EXPECT_GT(*avatar, *status);
     EXPECT_EQ(*avatar, parts.size() - 2) << "under the separator only";
+}
+
+// A friend's row on either device: name and money in bold 16, the status in
+// system 12, whose words are drawn whole above the separator at y 56.
+TEST_F(DeviceSizedListsTest, AFriendsStatusIsWrittenAboveTheRowsSeparator)
+{
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto screen = screenWithItsListFilled("FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"));
+        ASSERT_TRUE(screen);
+        auto table = listOf(*screen);
+        ASSERT_TRUE(table);
+        auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(cell);
+        const CustomLabel* status = nullptr;
+        const platform::View* separator = nullptr;
+        std::vector<platform::Label*> labels;
+        collectLabels(*cell, labels);
+        for (const auto& part : cell->contentView().subviews()) {
+            if (auto* label = dynamic_cast<const CustomLabel*>(part.get()))
+                status = label;
+            auto* picture = dynamic_cast<const platform::ImageView*>(part.get());
+            if (picture && picture->image() && picture->image()->name() == "line_server_list.png")
+                separator = part.get();
+        }
+        ASSERT_TRUE(status && separator);
+        EXPECT_EQ(separator->frame().minY(), 56);
+        EXPECT_EQ(status->font(), platform::Font::systemFont(12));
+        for (const auto& piece : status->drawnPieces())
+            EXPECT_LE(status->frame().minY() + piece.frame.maxY(), separator->frame().minY()) << piece.text;
+        for (auto* label : labels) {
+            if (label->text() == "lan_anh" || label->text() == CommunityRow::moneyText(1250000)) {
+                EXPECT_EQ(label->font(), platform::Font::boldSystemFont(16)) << label->text();
+            }
+        }
+    }
 }
 
 // The emoticon grid: 22 x 22 buttons at x = (i mod c) x 26 + 10, y = (i div c)
