@@ -2,6 +2,7 @@
 
 #include "app/model/Player.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "games/common/ui/CardView.h"
 #include "games/common/popups/PlayerInfo.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/foundation/Clock.h"
@@ -11,7 +12,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressView.h"
+#include "platform/ui/Rect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -201,23 +205,82 @@ TEST_P(TienLenSeatMarksTest, TheSideSeatsMoneyLiesOutsideThePopupsPanels)
     }
 }
 
-// On the tablet the user's avatar is as large as the other seats', his name and
-// money stand beside it, and all three stay above his hand with a card raised
-// (its top at y 553).
-TEST_P(TienLenSeatMarksTest, TheUsersSeatOnTheTabletMatchesTheOthersAboveHisHand)
+// On the tablet the user's seat reads as the table's bottom seat: an avatar of
+// the others' size with its mark at its frame, spanning the table's middle as the top
+// seat does, his name and money beside it. It and his bubble (at its widest)
+// stay clear of his turn bar, his hand with every card raised, the cards
+// played and shown in the middle, the main button, and every widget and
+// widest bubble of the other seats.
+TEST_P(TienLenSeatMarksTest, TheUsersSeatOnTheTabletIsTheBottomSeatClearOfTheTable)
 {
     if (std::get<1>(GetParam()) != Idiom::Pad)
         GTEST_SKIP() << "the phone's own seat lies below the hand";
-    joinTable(game());
+    joinTable(game(), kMe);
     const platform::Rect avatar = table->ava(0)->frame();
-    for (int32_t seat : { 1, 2, 3 })
-        EXPECT_EQ(avatar.size, table->ava(seat)->frame().size) << "seat " << seat;
+    const double middle = table->imgBoard()->frame().midX();
+    for (int32_t seat : { 0, 1, 2, 3 }) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(table->ava(seat)->frame().size, table->ava(1)->frame().size);
+        EXPECT_TRUE(table->okMark(seat)->frame().insetBy(-10, -10).intersects(table->btnSeat(seat)->frame()));
+    }
+    for (int32_t seat : { 0, 2 }) {
+        const platform::Rect span = table->btnSeat(seat)->frame().unionWith(table->lblName(seat)->frame());
+        EXPECT_TRUE(span.minX() < middle && span.maxX() > middle) << "seat " << seat << " spans " << span.minX()
+                                                                 << "-" << span.maxX();
+    }
     for (const auto& label : { table->lblName(0), table->lblMoney(0) }) {
         const platform::Rect frame = label->frame();
-        EXPECT_LE(std::abs(frame.minX() - avatar.maxX()), 20) << frame.minX();
-        EXPECT_TRUE(frame.minY() >= avatar.minY() && frame.maxY() <= avatar.maxY()) << frame.minY();
+        EXPECT_LE(std::min(std::abs(frame.minX() - avatar.maxX()), std::abs(avatar.minX() - frame.maxX())), 20)
+            << frame.minX();
     }
-    EXPECT_LE(table->btnSeat(0)->frame().maxY(), 553);
+
+    const Ids hand { 3, 7, 11, 15, 19, 23, 27, 31, 35, 39, 43, 47, 51 };
+    deliver(startReply(hand, kMe), [&] { return table->isStartGame(); });
+    waitForDeal();
+    for (size_t index = 0; index < hand.size(); ++index)
+        tapCard(index);
+    driver.advance(1.0);
+    const std::string widest(80, 'W');
+    for (int32_t bubble : { 0, 1, 2, 3 })
+        table->showChatWithSeat(bubble, widest);
+    table->okMark(0)->setHidden(false);
+    const std::vector<std::pair<std::string, platform::Rect>> seat {
+        { "btnSeat0", table->btnSeat(0)->frame() },
+        { "ok0", table->okMark(0)->frame() },
+        { "lblName0", table->lblName(0)->frame() },
+        { "lblMoney0", table->lblMoney(0)->frame() },
+        { "chat0", table->chatBubble(0)->frame() },
+    };
+    std::vector<std::pair<std::string, platform::Rect>> others {
+        { "turn bar", table->progressTimer()->frame() },
+        { "btnStart", table->btnStart()->frame() },
+    };
+    for (size_t index = 0; index < hand.size(); ++index) {
+        ASSERT_TRUE(handCard(index)->isSelected());
+        others.emplace_back("hand card " + std::to_string(index), handCard(index)->frame());
+    }
+    for (int32_t other : { 1, 2, 3 }) {
+        const std::string n = std::to_string(other);
+        others.emplace_back("btnSeat" + n, table->btnSeat(other)->frame());
+        others.emplace_back("ok" + n, table->okMark(other)->frame());
+        others.emplace_back("lblName" + n, table->lblName(other)->frame());
+        others.emplace_back("lblMoney" + n, table->lblMoney(other)->frame());
+        others.emplace_back("chat" + n, table->chatBubble(other)->frame());
+    }
+    const Ids played { 0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44 };
+    deliver(moveReply(kAn, played, kCuong), [&] { return table->currentCards().size() == played.size(); });
+    deliver(stopReplyShowing(kCuong, { 1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49 }),
+        [&] { return table->cardShows().size() == 13; });
+    driver.advance(1.0);
+    for (const auto& card : table->currentCards())
+        others.emplace_back("played card", card->frame());
+    for (const auto& card : table->cardShows())
+        others.emplace_back("shown card", card->frame());
+    for (const auto& [name, frame] : seat) {
+        for (const auto& [otherName, otherFrame] : others)
+            EXPECT_FALSE(frame.intersects(otherFrame)) << name << " meets " << otherName;
+        EXPECT_FALSE(name != "chat0" && frame.intersects(seat.back().second)) << "chat0 meets " << name;
+    }
 }
 
 // A reset (a new join) takes the place pictures of an earlier game.
