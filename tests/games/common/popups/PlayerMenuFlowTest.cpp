@@ -76,16 +76,16 @@ TEST_F(PlayerMenuFlowTest, TheButtonsFollowWhoseSeatItIsWhoOwnsTheTableAndWhethe
         // background would cover the tapped player's seat there.
         double panelTop;
     };
-    // The top seat of a card table ends at y 81 on the phone and the right
-    // seat at y 97: a menu centred over either (from y 60 or 75) rests 6
-    // points under it instead.
+    // The right seat of a card table ends at y 97 on the phone: a menu
+    // centred over it (from y 60 or 75) rests 6 points under it instead. The
+    // top seat stands in the top row, above a centred menu.
     const Case cases[] = {
         { 3, kMe, false, kMe, { info, gift }, 100, 110 },
         { 4, 8, false, kMe, { text("VURO_standUp"), info, gift }, 135, 92.5 },
         { 3, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200, 103 },
         { 3, kMe, true, 8, { info, friendTitle, gift, buzz }, 170, 103 },
-        { 3, kMe, false, 9, { kick, info, friendTitle, gift, buzz }, 200, 87 },
-        { 11, 8, false, 9, { info, friendTitle, gift, buzz }, 170, 87 },
+        { 3, kMe, false, 9, { kick, info, friendTitle, gift, buzz }, 200, 60 },
+        { 11, 8, false, 9, { info, friendTitle, gift, buzz }, 170, 75 },
         // After the user's own Poker seat, another Poker seat shows kick again.
         { 4, kMe, false, 8, { kick, info, friendTitle, gift, buzz }, 200, 103 },
     };

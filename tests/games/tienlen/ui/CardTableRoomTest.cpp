@@ -390,11 +390,7 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
     // right seat's bubble ends 55 points from the window's right edge, on the
     // right seat's hand at the bet tables (from 60 points off it on the phone,
     // 120 on the tablet) and on the phone's Tiến lên row (y 114 to 194, from
-    // x 90 with four cards). On the phone the seats leave no 40-point band
-    // clear of the hands, names and bets: the Tiến lên row lies 22 points
-    // under the side seats' money, the bet table's top seat has 35 points
-    // between its bet and the left seat's, the left seat's hand reaches to
-    // x 60 and the user's own lies from x 150, 18 points past his avatar.
+    // x 90 with four cards). The phone's other such bubbles follow.
     std::vector<platform::Rect> cardFrames;
     for (const auto& subview : root.subviews()) {
         if (auto card = std::dynamic_pointer_cast<CardView>(subview); card && showsOnScreen(*card))
@@ -403,10 +399,42 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
     const bool atTheEnd = std::string(state.name).ends_with("Results");
     const bool phone = std::get<1>(GetParam()) == Idiom::Phone;
     const bool betTable = dynamic_cast<BetTableView*>(screen) != nullptr;
-    auto keptOffTheCards = [&](int32_t bubble) {
+    // The widest bubble that keeps off the cards on the phone, by table and
+    // seat (0: none does).
+    struct Cramped {
+        const char* table;
+        int32_t bubble;
+        double clearsUpTo;
+    };
+    static constexpr Cramped kCramped[] = {
+        // The shown hands lie across the window from y 114, the last play
+        // from y 94, the left seat's turn bar at y 97 to 103 and the top
+        // seat's bubble above them from x 150: the 40-point bubble finds no
+        // place by the left seat's avatar, name and money (y 40 to 97).
+        { "TienLen", 3, 0 },
+        // Between the left hand (to x 60) and the top seat's bet (from x 195
+        // for "10,000 Zel"), under the top hand (to y 60) and over that bet
+        // (from y 75), a bubble has 135 by 15 points: the top seat's stays
+        // over its own hand.
+        { "BaiCao", 2, 0 },
+        { "XiZach", 2, 0 },
+        // The deck stands in the middle of the band that Ba cây's user's and
+        // left seat's bubbles share (y 150 to 190, deck x 201 to 281): the
+        // user's bubble has 139 points from the deck to the right hand; the
+        // left seat's, which during a game would meet the user's name there
+        // (x 221 on), stays by the left hand.
+        { "XiZach", 0, 139 },
+        { "XiZach", 3, 0 },
+    };
+    auto keptOffTheCards = [&](int32_t bubble, double width) {
         if (!atTheEnd || bubble == 1 || bubble >= 4)
             return false;
-        return !phone || (bubble == 0 && !betTable);
+        if (!phone)
+            return true;
+        return std::ranges::none_of(kCramped, [&](const Cramped& cramped) {
+            return std::string(state.name).starts_with(cramped.table) && cramped.bubble == bubble
+                && width > cramped.clearsUpTo;
+        });
     };
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
     for (int32_t bubble = 0; bubble < GameCardView::kBubbles; ++bubble) {
@@ -427,7 +455,7 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
                 EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
             }
         }
-        if (keptOffTheCards(bubble)) {
+        if (keptOffTheCards(bubble, frame.width())) {
             for (const auto& card : cardFrames) {
                 EXPECT_FALSE(frame.intersects(card)) << what << " covers the card at " << card.minX() << "," << card.minY();
             }
