@@ -243,10 +243,11 @@ void TwoPlayerTableScreen::setReadyWithId(int32_t userId, bool isReady)
 {
     Util::callRung();
     PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
+    // An empty seat's entry (id -1) is found like any other and takes the flag.
     auto player = getPlayerWithID(userId);
-    // A ready event for someone not at the table would redraw the opponent's seat
-    // with no one in it.
-    if (!player || userId == kEmptySeat) {
+    // Someone not at the table has no entry to hold the flag: the opponent's
+    // seat would be redrawn with no one in it.
+    if (!player) {
         platform::Log::format("ready of user %d, who is not seated, ignored", userId);
         return;
     }
