@@ -376,7 +376,7 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
         performIntent("leave", m_tableIntents.onLeave);
         TableLeave::showWindowTitle(false);
         if (setsGridRoomOnLeave())
-            TableLeave::backToGrid(navigationController(), roomID());
+            TableLeave::backToGridOfItsRoom(navigationController());
         else if (auto* navigation = navigationController())
             navigation->popViewController(true);
         return;

@@ -342,4 +342,12 @@ TEST_F(CaroGameFlowTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownA
     EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "caro-start.png");
 }
 
+// Leaving at once, the grid beneath gets the room of its own room record again,
+// neither the room it showed nor the table's.
+TEST_F(CaroGameFlowTest, LeavingAtOnceGivesTheBoardGridTheRoomOfItsRoomRecord)
+{
+    joinTable(/*annaOwns=*/true);
+    EXPECT_EQ(leaveAtOnceOverGrid(/*recordRoom=*/5, /*shownRoom=*/1), 5);
+}
+
 } // namespace
