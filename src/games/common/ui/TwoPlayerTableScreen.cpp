@@ -44,7 +44,9 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     , m_seats({ [this](int32_t seat) { return seatWidgets(seat); }, [this] { return ownerID(); },
                   [this](int32_t seat) { unsetSeatInfoWithSeat(seat); } },
           { [this](std::string_view name) { return tablePicture(name); }, false, false, true })
-    , m_start(m_btnStart, { [this](std::string_view name) { return tablePicture(name); }, false })
+    , m_start(m_btnStart,
+          { [this](std::string_view name) { return tablePicture(name); }, false,
+              [this](std::string_view name) { return pictureNamed(name); } })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return placeBubble(bubble, text); }, false })

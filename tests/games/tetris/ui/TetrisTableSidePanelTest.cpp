@@ -337,7 +337,7 @@ TEST_F(TetrisTableSidePanelTest, LeavingAtOnceGivesTheBoardGridTheRoomOfItsRoomR
 }
 
 // Each time the table comes back into sight its start button rests on
-// "tetris_batdau.png", so the blink goes on with "tetris_batdau1.png".
+// "tetris_batdau.png", under that name, so the blink goes on with "tetris_batdau1.png".
 TEST_F(TetrisTableSidePanelTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownAgain)
 {
     joinTable(/*annaOwns=*/false);
@@ -345,10 +345,13 @@ TEST_F(TetrisTableSidePanelTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTable
     application->navigation()->popViewController(false);
     runUntilIdle();
     ASSERT_EQ(driver.topScreen(), table.get());
+    EXPECT_EQ(table->startImageName(), "tetris_batdau.png");
     table->changeBackgroundOfStart();
     EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "tetris_batdau1.png");
+    EXPECT_EQ(table->startImageName(), "tetris_batdau1.png");
     table->changeBackgroundOfStart();
     EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "tetris_batdau.png");
+    EXPECT_EQ(table->startImageName(), "tetris_batdau.png");
 }
 
 } // namespace
