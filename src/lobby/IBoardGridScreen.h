@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/Board.h"
+#include "app/model/RoomInfo.h"
 #include "lobby/ILobbyScreen.h"
 
 #include <atomic>
@@ -32,10 +33,13 @@ public:
     virtual void dataSourceDidFinishLoadingNewData() = 0;
     // The class-level count of touches on the grid's tiles; 0 lets the user tap again.
     virtual void setnumOfTouchUp(int count) = 0;
-    // The room whose boards the grid shows: a table left while the grid lies
-    // beneath it gives the grid its own room, which a join from elsewhere (the
-    // board number, "play now") may have changed.
+    // The room whose boards the grid shows. A table left while the grid lies
+    // beneath it sets it again, to the table's room or to the grid's own room
+    // record's, by the game; a join from elsewhere (the board number, "play
+    // now") may have opened a table of another room.
     virtual void setRoomId(int8_t roomId) = 0;
+    // The record of the room chosen in the room list.
+    virtual const RoomInfo& roomInfo() const = 0;
 
 private:
     static std::atomic<int32_t>& boardKind()

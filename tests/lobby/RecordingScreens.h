@@ -57,8 +57,10 @@ public:
         touchUpThread = std::this_thread::get_id();
     }
     void setRoomId(int8_t room) override { roomId = room; }
+    const RoomInfo& roomInfo() const override { return room; }
 
     std::vector<Board> boards;
+    RoomInfo room;
     int8_t roomId = 0;
     int reloads = 0, spinnerHidden = 0, pullsEnded = 0;
     int numOfTouchUp = 1;

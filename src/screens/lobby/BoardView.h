@@ -37,7 +37,7 @@ public:
 
     int8_t roomId() const { return m_roomId; }
     void setRoomId(int8_t roomId) override { m_roomId = roomId; }
-    const RoomInfo& roomInfo() const { return m_roomInfo; }
+    const RoomInfo& roomInfo() const override { return m_roomInfo; }
     void setRoomInfo(RoomInfo room) { m_roomInfo = room; }
     const std::vector<Board>& listBoard() const { return m_listBoard; }
     void setListBoard(std::vector<Board> boards) override;

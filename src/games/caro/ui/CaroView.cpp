@@ -103,8 +103,8 @@ void CaroView::viewWillAppear(bool animated)
     TwoPlayerTableScreen::viewWillAppear(animated);
     if (isInBoard())
         return;
-    // "caro-start.png": the next blink step shows "caro-start2.png".
-    setStartImageName(StartButton::kRestPicture);
+    // The next blink step shows "caro-start2.png".
+    setStartImageName("caro-start.png");
     m_customInterval = 1;
     // Each visit outside a game gets a board of its own, at the scale the user
     // left the last one.

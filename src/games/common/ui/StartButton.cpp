@@ -43,13 +43,14 @@ void StartButton::blinkStep()
 {
     if (!m_button)
         return;
+    const std::string rest = ownName(kRestPicture);
     if (!blinks(m_kind)) {
         if (m_look.restRemembered)
-            m_pictureName = kRestPicture;
-        m_button->setBackgroundImage(m_look.picture(kRestPicture));
+            m_pictureName = rest;
+        m_button->setBackgroundImage(m_look.picture(rest));
         return;
     }
-    m_pictureName = m_pictureName == kRestPicture ? kBlinkPicture : kRestPicture;
+    m_pictureName = m_pictureName == rest ? ownName(kBlinkPicture) : rest;
     m_button->setBackgroundImage(m_look.picture(m_pictureName));
     m_calls.perform("blink", kBlinkSeconds, [this] { blinkStep(); });
 }

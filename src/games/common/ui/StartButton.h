@@ -43,11 +43,14 @@ public:
     static constexpr const char* kBlinkPicture = "button_chuc_nang2.png";
     static constexpr double kBlinkSeconds = 0.2;
 
-    // How a family draws the blink: its picture of a name, and whether a button
-    // at rest remembers the rest picture as the last blink step shown.
+    // How a family draws the blink: its picture of a name, whether a button at
+    // rest remembers the rest picture as the last blink step shown, and the
+    // family's own names of the two blink pictures (the names themselves when
+    // unset), which the button remembers.
     struct Look {
         std::function<std::shared_ptr<const platform::Image>(std::string_view)> picture;
         bool restRemembered = false;
+        std::function<std::string(std::string_view)> ownName = nullptr;
     };
 
     // Drives the table's outlet `button`, which the layout may fill later.
@@ -89,6 +92,8 @@ public:
     void stopBlink() { m_calls.cancel("blink"); }
 
 private:
+    std::string ownName(std::string_view name) const { return m_look.ownName ? m_look.ownName(name) : std::string(name); }
+
     Look m_look;
     const std::shared_ptr<platform::Button>& m_button;
     Kind m_kind = Kind::None;

@@ -4,6 +4,7 @@
 #include "app/Resources.h"
 #include "app/UIController.h"
 #include "app/VuroOnlineAppDelegate.h"
+#include "app/model/RoomInfo.h"
 #include "lobby/IBoardGridScreen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -25,6 +26,15 @@ void TableLeave::backToGrid(platform::NavigationController* navigation, int8_t r
     navigation->popViewController(true);
     if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
         grid->setRoomId(roomId);
+}
+
+void TableLeave::backToGridOfItsRoom(platform::NavigationController* navigation)
+{
+    if (!navigation)
+        return;
+    navigation->popViewController(true);
+    if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
+        grid->setRoomId(grid->roomInfo().roomId());
 }
 
 void TableLeave::askToLeave()

@@ -16,6 +16,8 @@ public:
     // Back to the screen beneath; the board grid, if that is what shows now,
     // gets the table's room.
     static void backToGrid(platform::NavigationController* navigation, int8_t roomId);
+    // The same, but the grid gets the room of its own room record back.
+    static void backToGridOfItsRoom(platform::NavigationController* navigation);
     // Asks the user whether to leave the game that runs.
     static void askToLeave();
 };

@@ -44,7 +44,9 @@ TwoPlayerTableScreen::TwoPlayerTableScreen(std::string interfaceName)
     , m_seats({ [this](int32_t seat) { return seatWidgets(seat); }, [this] { return ownerID(); },
                   [this](int32_t seat) { unsetSeatInfoWithSeat(seat); } },
           { [this](std::string_view name) { return tablePicture(name); }, false, false, true })
-    , m_start(m_btnStart, { [this](std::string_view name) { return tablePicture(name); }, false })
+    , m_start(m_btnStart,
+          { [this](std::string_view name) { return tablePicture(name); }, false,
+              [this](std::string_view name) { return pictureNamed(name); } })
     , m_bubbles(kBubbles,
           { [this](int32_t bubble) { return chatBubble(bubble); },
               [this](int32_t bubble, const std::string& text) { return placeBubble(bubble, text); }, false })
@@ -243,10 +245,11 @@ void TwoPlayerTableScreen::setReadyWithId(int32_t userId, bool isReady)
 {
     Util::callRung();
     PlaySound::playSoundWithSource(isReady ? Resources::getInstance().com_ready : Resources::getInstance().com_no_ready);
+    // An empty seat's entry (id -1) is found like any other and takes the flag.
     auto player = getPlayerWithID(userId);
-    // A ready event for someone not at the table would redraw the opponent's seat
-    // with no one in it.
-    if (!player || userId == kEmptySeat) {
+    // Someone not at the table has no entry to hold the flag: the opponent's
+    // seat would be redrawn with no one in it.
+    if (!player) {
         platform::Log::format("ready of user %d, who is not seated, ignored", userId);
         return;
     }
@@ -375,7 +378,7 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
         performIntent("leave", m_tableIntents.onLeave);
         TableLeave::showWindowTitle(false);
         if (setsGridRoomOnLeave())
-            TableLeave::backToGrid(navigationController(), roomID());
+            TableLeave::backToGridOfItsRoom(navigationController());
         else if (auto* navigation = navigationController())
             navigation->popViewController(true);
         return;

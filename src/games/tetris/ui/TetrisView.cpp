@@ -162,7 +162,7 @@ void TetrisView::viewWillAppear(bool animated)
     // box: the column is laid again with the stage.
     fitStageToScreen();
     // "tetris_batdau.png": the next blink step shows "tetris_batdau1.png".
-    setStartImageName(StartButton::kRestPicture);
+    setStartImageName("tetris_batdau.png");
     m_customInterval = 1;
     if (m_viewCuoc)
         m_viewCuoc->setFrame(kStakeFrame);

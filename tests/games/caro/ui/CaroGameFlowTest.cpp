@@ -328,7 +328,7 @@ TEST_F(CaroGameFlowTest, TheStakeAndTheStartButtonLookAsTheCaroTableSays)
 }
 
 // Each time the table comes back into sight its start button rests on
-// "caro-start.png", so the blink goes on with "caro-start2.png".
+// "caro-start.png", under that name, so the blink goes on with "caro-start2.png".
 TEST_F(CaroGameFlowTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownAgain)
 {
     joinTable(/*annaOwns=*/false);
@@ -336,10 +336,21 @@ TEST_F(CaroGameFlowTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownA
     application->navigation()->popViewController(false);
     runUntilIdle();
     ASSERT_EQ(driver.topScreen(), table.get());
+    EXPECT_EQ(table->startImageName(), "caro-start.png");
     table->changeBackgroundOfStart();
     EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "caro-start2.png");
+    EXPECT_EQ(table->startImageName(), "caro-start2.png");
     table->changeBackgroundOfStart();
     EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "caro-start.png");
+    EXPECT_EQ(table->startImageName(), "caro-start.png");
+}
+
+// Leaving at once, the grid beneath gets the room of its own room record again,
+// neither the room it showed nor the table's.
+TEST_F(CaroGameFlowTest, LeavingAtOnceGivesTheBoardGridTheRoomOfItsRoomRecord)
+{
+    joinTable(/*annaOwns=*/true);
+    EXPECT_EQ(leaveAtOnceOverGrid(/*recordRoom=*/5, /*shownRoom=*/1), 5);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include "app/ScreenRegistry.h"
+#include "app/model/RoomInfo.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/GameController.h"
 #include "lobby/ReplyBytes.h"
@@ -67,6 +68,8 @@ protected:
         EXPECT_EQ(BoardView::type(), BoardTiles::kTwoPlayers);
         grid = ScreenRegistry::make<BoardView>("BoardView");
         ASSERT_NE(grid, nullptr);
+        // As the room list opens it: the room's record and its id.
+        grid->setRoomInfo(RoomInfo(kRoom, 0, 0, 0));
         grid->setRoomId(kRoom);
         push(grid);
         ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_BOARD_LIST));
@@ -122,6 +125,27 @@ protected:
     }
 
     void send(const ReplyBytes& reply) { ASSERT_TRUE(server.send(reply.received())); }
+
+    // Leaves the joined table at once over a grid whose room record is room
+    // `recordRoom` while it shows room `shownRoom` (the table was joined by its
+    // number, or by "play now"); returns the room whose boards the grid then
+    // asks for.
+    int leaveAtOnceOverGrid(int8_t recordRoom, int8_t shownRoom)
+    {
+        grid->setRoomInfo(RoomInfo(recordRoom, 0, 0, 0));
+        grid->setRoomId(shownRoom);
+        table->doLeaveBoard(*table->btnStart());
+        EXPECT_EQ(request(LobbyCommand::CS_LEAVE_BOARD), (std::vector<uint8_t> { kRoom, kBoard }));
+        settle();
+        EXPECT_EQ(driver.topScreen(), grid.get());
+        auto boards = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
+        if (!boards) {
+            ADD_FAILURE() << "the grid asked for no boards";
+            return -1;
+        }
+        EXPECT_EQ(grid->roomId(), boards->readByte());
+        return grid->roomId();
+    }
     // A buzz after `reply`: once its text shows, every event sent before it has
     // been dealt with on the main thread as well.
     void deliverThenProbe(const ReplyBytes& reply, const std::string& probe)

@@ -233,6 +233,31 @@ TEST_F(TwoPlayerTableSidePanelTest, AJoinReplyTakesTheReplacedPlayersGiftsOffThe
     EXPECT_TRUE(table->giftButtonsOf(kAnna).empty());
 }
 
+// An empty seat's entry has the id -1: a ready report for -1 marks that entry
+// ready and draws it in the opponent's seat.
+TEST_F(TwoPlayerTableSidePanelTest, AReadyReportForTheEmptySeatsIdMarksItsEntryAndDrawsIt)
+{
+    askToJoin();
+    ReplyBytes reply(kJoinReply);
+    reply.byte(kRoom).byte(kBoard).int32(kMe).int32(kStake);
+    reply.int32(-1);
+    reply.int32(kMe).utf("Minh").int64(kMoney).int16(1).int32(120).boolean(false);
+    send(reply);
+    ASSERT_NO_FATAL_FAILURE(waitForTable());
+    ASSERT_TRUE(table->okMark(2)->isHidden());
+    ASSERT_EQ(table->btnSeat(2)->titleLabel().text(), "");
+
+    deliverThenProbe(ReplyBytes(16).int32(-1).boolean(true));
+    auto empty = table->getPlayerWithID(-1);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->isReady());
+    EXPECT_EQ(table->btnSeat(2)->titleLabel().text(), "-1");
+    EXPECT_FALSE(table->okMark(2)->isHidden());
+    ASSERT_TRUE(table->okMark(2)->image());
+    EXPECT_EQ(table->okMark(2)->image()->name(), "ready.png");
+    EXPECT_EQ(startTitle(), upper("VURO_start"));
+}
+
 // Leaving: at once when the user is not ready or owns the table; a ready guest
 // is asked first, and OK leaves through the dialog.
 TEST_F(TwoPlayerTableSidePanelTest, LeavingAsksOnlyAReadyGuestOrDuringAGame)

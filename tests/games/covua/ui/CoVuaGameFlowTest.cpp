@@ -230,4 +230,12 @@ TEST_F(CoVuaGameFlowTest, BlackGuestPromotesThroughThePickerAndWinsOnTime)
     EXPECT_EQ(startTitle(), upper("VURO_continuee"));
 }
 
+// Leaving at once, the grid beneath gets the room of its own room record again,
+// neither the room it showed nor the table's.
+TEST_F(CoVuaGameFlowTest, LeavingAtOnceGivesTheBoardGridTheRoomOfItsRoomRecord)
+{
+    joinTable(/*annaOwns=*/true);
+    EXPECT_EQ(leaveAtOnceOverGrid(/*recordRoom=*/5, /*shownRoom=*/1), 5);
+}
+
 } // namespace

@@ -358,8 +358,29 @@ TEST_F(TetrisTableSidePanelTest, LeavingDuringAGameEndsIt)
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_MOVE));
 }
 
+// Leaving at once, the grid beneath gets the room of its own room record again,
+// neither the room it showed nor the table's.
+TEST_F(TetrisTableSidePanelTest, LeavingAtOnceGivesTheBoardGridTheRoomOfItsRoomRecord)
+{
+    joinTable(/*annaOwns=*/true);
+    const auto& nav = application->navigation();
+    ASSERT_GE(nav->viewControllers().size(), 2u);
+    auto grid = std::dynamic_pointer_cast<BoardView>(nav->viewControllers()[nav->viewControllers().size() - 2]);
+    ASSERT_NE(grid, nullptr);
+    grid->setRoomInfo(RoomInfo(5, 0, 0, 0));
+    grid->setRoomId(1);
+    table->doLeaveBoard(*table->btnStart());
+    EXPECT_EQ(request(LobbyCommand::CS_LEAVE_BOARD), (std::vector<uint8_t> { kRoom, kBoard }));
+    settle();
+    ASSERT_EQ(driver.topScreen(), grid.get());
+    EXPECT_EQ(grid->roomId(), 5);
+    auto boards = server.expectRequest(LobbyCommand::CS_BOARD_LIST);
+    ASSERT_TRUE(boards);
+    EXPECT_EQ(boards->readByte(), 5);
+}
+
 // Each time the table comes back into sight its start button rests on
-// "tetris_batdau.png", so the blink goes on with "tetris_batdau1.png".
+// "tetris_batdau.png", under that name, so the blink goes on with "tetris_batdau1.png".
 TEST_F(TetrisTableSidePanelTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTableIsShownAgain)
 {
     joinTable(/*annaOwns=*/false);
@@ -367,10 +388,13 @@ TEST_F(TetrisTableSidePanelTest, TheBlinkGoesOnFromTheRestingPictureWhenTheTable
     application->navigation()->popViewController(false);
     runUntilIdle();
     ASSERT_EQ(driver.topScreen(), table.get());
+    EXPECT_EQ(table->startImageName(), "tetris_batdau.png");
     table->changeBackgroundOfStart();
     EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "tetris_batdau1.png");
+    EXPECT_EQ(table->startImageName(), "tetris_batdau1.png");
     table->changeBackgroundOfStart();
     EXPECT_EQ(table->btnStart()->currentBackgroundImage()->name(), "tetris_batdau.png");
+    EXPECT_EQ(table->startImageName(), "tetris_batdau.png");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "app/ScreenRegistry.h"
 #include "app/Util.h"
+#include "app/model/RoomInfo.h"
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/GameController.h"
 #include "games/tetris/network/TetrisCommand.h"
@@ -68,6 +69,8 @@ protected:
         settle();
         auto grid = ScreenRegistry::make<BoardView>("BoardView");
         ASSERT_NE(grid, nullptr);
+        // As the room list opens it: the room's record and its id.
+        grid->setRoomInfo(RoomInfo(kRoom, 0, 0, 0));
         grid->setRoomId(kRoom);
         push(grid);
         ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_BOARD_LIST));
