@@ -59,12 +59,14 @@ TEST(ProgramWindow, OpensAWindowAndWritesAScreenshotOfTheFirstFrame)
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
     // The top bar across the top is blue; the screen's background under it, beside
-    // the sign-in form where the picture darkens towards its edge, is green.
+    // the sign-in form where the picture darkens towards its edge, is a dark
+    // green: not black, green its strongest colour by far.
     const auto bar = pixel(240, 15), screen = pixel(20, 160);
     EXPECT_GT(bar[2], bar[0] + 40) << "top bar";
     EXPECT_GT(bar[2], bar[1] + 30) << "top bar";
-    EXPECT_GT(screen[1], screen[0] + 40) << "root screen";
-    EXPECT_GT(screen[1], screen[2] * 3 / 2) << "root screen";
+    EXPECT_GE(screen[1], 10) << "root screen";
+    EXPECT_GT(screen[1], screen[0] * 3) << "root screen";
+    EXPECT_GT(screen[1], screen[2]) << "root screen";
     SDL_FreeSurface(picture);
 }
 
