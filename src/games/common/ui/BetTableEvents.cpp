@@ -13,6 +13,7 @@ CardTableEvents::Options betTableOptions()
     options.reads = CardTableEvents::kReady | CardTableEvents::kBetStakes | CardTableEvents::kBonus
         | CardTableEvents::kScore;
     options.makeSeat = &CardTableEvents::seatRecord<BaiCaoPlayer>;
+    options.joinSound = CardTableEvents::JoinSound::BeforeSeating;
     options.leaveReadiness = CardTableEvents::LeaveReadiness::AfterNewOwner;
     options.dropsEmptyBonus = false;
     options.bonusNeedsName = true;

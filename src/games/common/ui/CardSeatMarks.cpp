@@ -8,12 +8,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr int32_t kNoPlayer = -1;
-
-} // namespace
-
 CardSeatMarks::CardSeatMarks(Seats seats) : m_seats(std::move(seats)) { }
 
 void CardSeatMarks::showMarks(int32_t mode) const
@@ -23,9 +17,8 @@ void CardSeatMarks::showMarks(int32_t mode) const
         if (!mark)
             continue;
         auto player = m_seats.playerAt(seat);
-        const bool occupied = player && player->IDDB() != kNoPlayer;
-        const bool owner = occupied && player->IDDB() == m_seats.ownerId();
-        mark->setHidden(mode == 0 || !occupied || (!owner && !player->isReady()));
+        const bool owner = player && player->IDDB() == m_seats.ownerId();
+        mark->setHidden(mode == 0 || !player || (!owner && !player->isReady()));
         // A ready player's mark keeps the picture his seat's drawing gave it.
         if (owner && !mark->isHidden())
             mark->setImage(platform::Image::namedOrStandIn("boss.png"));

@@ -347,7 +347,6 @@ void GameCardView::setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
         return;
     }
     m_players[serverSeat] = std::move(player);
-    PlaySound::playSoundWithSource(Resources::getInstance().com_player_join_board);
     resetSeat();
 }
 

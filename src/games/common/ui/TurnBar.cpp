@@ -8,9 +8,6 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 platform::Color barColour(int band)
@@ -80,12 +77,7 @@ void TurnBar::run(platform::Point centre, int32_t seconds)
     m_timer = platform::Timer::scheduled(TurnClock::kBarStepSeconds, true, [this] {
         m_progress -= m_step;
         m_bar->setProgressTintColor(barColour(TurnClock::band(m_progress)));
-        // A step takes a fraction of a point off the bar, and the screen fills
-        // whole points of it: the bar is given the whole points it shows, so
-        // that only a step that changes them costs a frame.
-        const double width = m_bar->bounds().size.width;
-        const double left = std::max(0.0f, m_progress);
-        m_bar->setProgress(width > 0 ? std::floor(left * width) / width : left);
+        m_bar->setProgress(m_progress);
         if (m_progress <= 0)
             stop();
     });

@@ -15,6 +15,7 @@ CardTableEvents::Options phomOptions()
     options.makeSeat = &CardTableEvents::seatRecord<TienLenPlayer>;
     // The Phỏm table lays its seats out as the player sits down.
     options.reseatsAfterJoin = false;
+    options.joinSound = CardTableEvents::JoinSound::AfterSeating;
     return options;
 }
 

@@ -78,6 +78,40 @@ TEST_F(GameCardViewTest, ShowingTheMarksGivesOnlyTheOwnersItsPicture)
     EXPECT_EQ(table->okMark(2)->image()->name(), "p1.png");
 }
 
+// After a game each seat's mark shows when its record is the owner's (its id
+// is ownerID) or is ready, whatever the id, and the owner's reads "boss.png".
+TEST_F(GameCardViewTest, EachMarkFollowsItsRecordBeingTheOwnersOrReady)
+{
+    // Display seats 0 to 3 hold the user, 8, an empty chair (-1) and 9.
+    auto table = join(1, 1, kMe, 100, { kMe, 8, -1, 9 });
+    struct Case {
+        const char* what;
+        int32_t owner;
+        std::vector<int32_t> ready;
+        std::vector<bool> shown;
+        int bossSeat;
+    };
+    const Case cases[] = {
+        { "the user owns, 9 is ready", kMe, { 9 }, { true, false, false, true }, 0 },
+        { "8 owns, nobody ready", 8, {}, { false, true, false, false }, 1 },
+        { "a ready record on the empty chair", kMe, { -1 }, { true, false, true, false }, 0 },
+        { "the owner's id is the empty chair's", -1, { 8 }, { false, true, true, false }, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table->setOwnerID(c.owner);
+        for (const auto& player : table->players())
+            player->setIsReady(std::find(c.ready.begin(), c.ready.end(), player->IDDB()) != c.ready.end());
+        for (int seat = 0; seat < 4; ++seat)
+            table->okMark(seat)->setImage(platform::Image::namedOrStandIn("ready.png"));
+        table->showOKImageWithMode(2);
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(!table->okMark(seat)->isHidden(), c.shown[size_t(seat)]) << seat;
+            EXPECT_EQ(table->okMark(seat)->image()->name(), seat == c.bossSeat ? "boss.png" : "ready.png") << seat;
+        }
+    }
+}
+
 // While a Ba cây or Xì dách game runs the seated players' seat buttons go;
 // an empty seat's stays.
 TEST_F(GameCardViewTest, HidingTheSeatButtonsHidesThoseOfTheSeated)
@@ -516,8 +550,9 @@ TEST_F(GameCardViewTest, GiftsStackBesideTheReceiverAndTheFifthReplacesTheOldest
 }
 
 // The id -1 is the id of an empty chair's record: a ready report for it
-// readies every empty chair and the owner's step the first one, which shows no
-// mark. Money and gifts for -1 go to nobody: an empty chair is no player.
+// readies every empty chair, whose marks then show as any ready record's, and
+// the owner's step the first one. Money and gifts for -1 go to nobody: an
+// empty chair is no player.
 TEST_F(GameCardViewTest, TheIdOfAnEmptyChairFindsItsRecordButNoMoneyOrGift)
 {
     auto table = join(3, 4, kMe, 100, { kMe, -1, 8, -1 });
@@ -526,7 +561,7 @@ TEST_F(GameCardViewTest, TheIdOfAnEmptyChairFindsItsRecordButNoMoneyOrGift)
     EXPECT_TRUE(records[1]->isReady());
     EXPECT_TRUE(records[3]->isReady());
     for (const int32_t seat : { 1, 3 })
-        EXPECT_TRUE(table->okMark(seat)->isHidden()) << seat;
+        EXPECT_FALSE(table->okMark(seat)->isHidden()) << seat;
     table->setReadyWithPlayerId(-1, false);
     table->setOwnerWithNewOwner(-1);
     EXPECT_TRUE(records[1]->isReady());
