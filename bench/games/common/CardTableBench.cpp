@@ -74,8 +74,8 @@ std::shared_ptr<GameCardView> fullTable(platform::Window& window)
 }
 
 // A frame of the full table while its turn bar runs: each frame moves the
-// clock on by two steps of the bar (one step does not always move it by a
-// whole pixel), so that every frame draws the bar moved; a turn is started
+// clock on by two steps of the bar, so that every frame draws the bar moved
+// by more than a pixel's fraction; a turn is started
 // again before it runs out, and the bubbles shown again before they go.
 void BM_FrameOfAFullCardTable(benchmark::State& state)
 {
