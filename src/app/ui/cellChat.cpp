@@ -4,13 +4,10 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/InterfaceTable.h"
-#include "platform/ui/TableViewCell.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/TableViewTypes.h"
 #include "platform/ui/View.h"
 
-#include <algorithm>
 #include <exception>
 
 cellChat::cellChat() : platform::TableViewCell(platform::TableViewCellStyle::Default, kReuseIdentifier) { }
@@ -35,17 +32,4 @@ std::shared_ptr<cellChat> cellChat::loadFromInterface()
         platform::Log::format("cellChat: %s", failure.what());
     }
     return cell;
-}
-
-// One row file serves every history list, from the upright table's 287 points
-// to the tablet's widest: the line's box follows its own row, so a line longer
-// than the row is cut off by its label, inside the list, on every table.
-void cellChat::layoutSubviews()
-{
-    platform::TableViewCell::layoutSubviews();
-    if (!m_lblContent)
-        return;
-    platform::Rect frame = m_lblContent->frame();
-    frame.size.width = std::max(0.0, contentView().bounds().width() - kLineEndMargin - frame.minX());
-    m_lblContent->setFrame(frame);
 }

@@ -13,8 +13,8 @@ class Label;
 
 // A row of a table's chat history: who spoke, and the line with its emoticons
 // drawn as pictures. Rows come from the layout file "cellChat", one file for
-// every device, which places and colours the two labels. The line's label
-// reaches to the row's right edge less a margin, whatever the list's width.
+// every device, which places and colours the two labels; the row adds nothing
+// of its own.
 class cellChat : public platform::TableViewCell, public platform::InterfaceOwner {
 public:
     static constexpr const char* kReuseIdentifier = "CellHistoryChat";
@@ -33,12 +33,6 @@ public:
 
     static const platform::InterfaceTable& cellChatInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return cellChatInterfaceTable(); }
-
-    // Kept clear of the row's right edge, as the name is of its left edge.
-    static constexpr double kLineEndMargin = 2;
-
-protected:
-    void layoutSubviews() override;
 
 private:
     std::shared_ptr<platform::Label> m_lblName;

@@ -107,8 +107,7 @@ TEST_F(ChatPopupFlowTest, ALineTypedAndSentGoesOutTrimmedAndShowsAtTheUsersSeatA
 }
 
 // Every row is 15 points high, on both devices and on every table; a line
-// longer than the list runs on one line and its own label, which ends 2 points
-// short of the row's right edge, cuts it off inside the list.
+// longer than the list runs on one line and the list cuts it off.
 TEST_F(ChatPopupFlowTest, EveryHistoryRowIsFifteenPointsAndALongLineStaysOnOneLine)
 {
     table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
@@ -134,12 +133,8 @@ TEST_F(ChatPopupFlowTest, EveryHistoryRowIsFifteenPointsAndALongLineStaysOnOneLi
     auto longRow = std::dynamic_pointer_cast<cellChat>(list.cellForRowAtIndexPath({ 0, 1 }));
     ASSERT_TRUE(longRow);
     EXPECT_EQ(longRow->lblContent()->text(), longLine);
-    longRow->layoutIfNeeded();
-    const auto& line = *longRow->lblContent();
-    EXPECT_EQ(longRow->frame().size.width, list.frame().size.width);
-    EXPECT_EQ(line.frame().maxX(), list.frame().size.width - 2);
-    EXPECT_GT(line.drawnWidth(), line.frame().size.width);
-    EXPECT_TRUE(line.clipsToBounds());
+    EXPECT_GT(longRow->lblContent()->frame().minX() + longRow->lblContent()->drawnWidth(), list.frame().size.width);
+    EXPECT_TRUE(list.clipsToBounds());
 }
 
 // The return key sends the line: the field's row holds the field and the

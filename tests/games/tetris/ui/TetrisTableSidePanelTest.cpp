@@ -1,7 +1,5 @@
 #include "TetrisTableTest.h"
 
-#include "app/ui/CustomLabel.h"
-#include "app/ui/cellChat.h"
 #include "games/common/popups/boardChat.h"
 #include "games/common/ui/ChessPlayer.h"
 #include "platform/ui/AffineTransform.h"
@@ -12,18 +10,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-constexpr const char* kLongChatLine = "Ván vừa rồi hay quá, lần này mình xin đi trước nhé (y)";
 
 class TetrisTableSidePanelTest : public TetrisTableTest {
 protected:
@@ -258,34 +252,6 @@ TEST_F(TetrisTableSidePanelTest, TheChatSendsWithReturnAndHasNoSendButton)
     EXPECT_EQ(shown("boardChat"), nullptr);
 }
 
-// A line longer than the upright chat's history row runs on one line and is cut
-// off by its own label, which ends 2 points short of the row's right edge,
-// inside the list (on both devices: the tablet shows the same list, scaled).
-void expectALongLineCutInsideTheHistory(const std::shared_ptr<boardChat>& chat)
-{
-    ASSERT_TRUE(chat && chat->tblHistoryChat());
-    auto& list = *chat->tblHistoryChat();
-    EXPECT_EQ(list.frame().size.width, 287.0);
-    auto row = std::dynamic_pointer_cast<cellChat>(list.cellForRowAtIndexPath({ 0, 0 }));
-    ASSERT_TRUE(row && row->lblContent());
-    row->layoutIfNeeded();
-    const auto& line = *row->lblContent();
-    EXPECT_EQ(line.text(), kLongChatLine);
-    EXPECT_EQ(chat->tableViewHeightForRowAtIndexPath(list, { 0, 0 }), 15.0);
-    EXPECT_EQ(line.frame().maxX(), 285.0);
-    EXPECT_GT(line.drawnWidth(), line.frame().size.width);
-    EXPECT_TRUE(line.clipsToBounds());
-}
-
-TEST_F(TetrisTableSidePanelTest, ALongChatLineIsCutInsideTheHistory)
-{
-    joinTable(/*annaOwns=*/true);
-    table->onChatFromWithId(kAnna, "anna", kLongChatLine);
-    table->clickChatBoardOfMe(*table->btnStart());
-    driver.advance(1.0);
-    expectALongLineCutInsideTheHistory(std::dynamic_pointer_cast<boardChat>(shown("boardChat")));
-}
-
 // The tablet's window, set before the fixture opens it, and the phone's again after.
 struct TetrisTabletIdiom {
     TetrisTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
@@ -315,15 +281,6 @@ TEST_F(TetrisTableOnTabletTest, TheChatsEmoticonsStandAtTheUprightScreensPoints)
     EXPECT_EQ(emoticons[9], (platform::Rect { 20, 194, 24, 24 }));
     EXPECT_EQ(emoticons[15], (platform::Rect { 200, 194, 24, 24 }));
     EXPECT_EQ(chat->rootView()->transform(), table->stage()->transform());
-}
-
-TEST_F(TetrisTableOnTabletTest, ALongChatLineIsCutInsideTheHistory)
-{
-    joinTable(/*annaOwns=*/true);
-    table->onChatFromWithId(kAnna, "anna", kLongChatLine);
-    table->clickChatBoardOfMe(*table->btnStart());
-    driver.advance(1.0);
-    expectALongLineCutInsideTheHistory(std::dynamic_pointer_cast<boardChat>(shown("boardChat")));
 }
 
 // The fifth gift to a player drops the oldest; the three kept ones close up and
