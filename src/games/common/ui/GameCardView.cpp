@@ -33,7 +33,9 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -342,12 +344,17 @@ void GameCardView::unsetSeatInfoWithSeat(int32_t seat)
 
 void GameCardView::setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
 {
+    replaceRecordAtSeat(serverSeat, std::move(player));
+}
+
+bool GameCardView::replaceRecordAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
+{
     if (serverSeat < 0 || serverSeat >= static_cast<int32_t>(m_players.size()) || !player) {
         platform::Log::format("join at seat %d of a table of %zu seats ignored", serverSeat, m_players.size());
-        return;
+        return false;
     }
     m_players[serverSeat] = std::move(player);
-    resetSeat();
+    return true;
 }
 
 void GameCardView::playerLeaveWithId(int32_t userId)

@@ -262,6 +262,9 @@ protected:
     virtual bool sendsLeaveAfterGame() const { return false; }
     std::shared_ptr<Player> playerAtSeat(int32_t displaySeat) const;
     std::shared_ptr<Player> playerWithId(int32_t userId) const;
+    // A joiner's record in place of the one at `serverSeat`; false, with a log
+    // line, when the table has no such seat.
+    bool replaceRecordAtSeat(int32_t serverSeat, std::shared_ptr<Player> player);
     bool isMeOwner() const;
     // The last step of a ready reset: between games, after `kResetReadyPauseSeconds` the
     // main button offers `kind` and shows. The pause holds the main thread, so

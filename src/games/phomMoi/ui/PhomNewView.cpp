@@ -23,6 +23,8 @@
 #include "platform/ui/Touch.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -376,6 +378,14 @@ void PhomNewView::moveErrorWithInfo(const std::string& info)
 {
     Util::callRung();
     showChatWithSeat(0, info);
+}
+
+// Unlike the other card tables, whose join lays the seats out after this, a
+// Phỏm join leaves that to the table.
+void PhomNewView::setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player)
+{
+    if (replaceRecordAtSeat(serverSeat, std::move(player)))
+        resetSeat();
 }
 
 void PhomNewView::playerLeaveWithId(int32_t userId)

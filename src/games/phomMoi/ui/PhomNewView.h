@@ -81,6 +81,7 @@ public:
     bool onChatFromWithId(int32_t userId, const std::string& name, const std::string& text) override;
 
     // --- seats ---
+    void setAtSeat(int32_t serverSeat, std::shared_ptr<Player> player) override;
     void setSeatInfoWithSeat(int32_t displaySeat, const std::shared_ptr<Player>& player) override;
     void unsetSeatInfoWithSeat(int32_t displaySeat) override;
     void showPlayerDetail(platform::Control& seatButton) override;

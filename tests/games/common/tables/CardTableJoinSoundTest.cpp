@@ -1,8 +1,11 @@
 #include "games/common/support/CardTableFixture.h"
 
 #include "app/Resources.h"
+#include "app/model/Player.h"
 #include "games/baicao/network/BaiCaoMessageHandler.h"
+#include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/CardTableScreen.h"
+#include "games/common/ui/TienLenPlayer.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/ui/PokerView.h"
@@ -150,6 +153,42 @@ TEST_F(CardTableJoinSoundTest, EachJoinPlaysTheJoinSoundOnceInItsPlace)
         deliver(ReplyBytes(LobbyCommand::SC_SOMEONE_JOINBOARD).byte(kChair).int32(kDung).utf("dung").int64(3000).int16(3).int32(1),
             [&] { return !m_tableAtJoinSound.empty(); });
         EXPECT_EQ(joinSounds(), std::vector<Place> { c.atTheSound });
+
+        application->navigation()->popViewController(false);
+        driver.runUntilIdle();
+    }
+}
+
+// Putting a newcomer at his chair only replaces the record there; the join then
+// lays the seats out once. At Phỏm the table lays them out itself, and its
+// join does not.
+TEST_F(CardTableJoinSoundTest, PuttingANewcomerAtHisChairLaysTheSeatsOutOnlyAtPhom)
+{
+    struct Case {
+        const char* table;
+        int8_t game;
+        bool betTable;
+        Place afterSetAtSeat;
+    };
+    const Case cases[] = {
+        { "Tiến lên", 3, false, Place::RecordOnly },
+        { "Tiến lên MB", 12, false, Place::RecordOnly },
+        { "Phỏm", 13, false, Place::Shown },
+        { "Ba cây", 11, true, Place::RecordOnly },
+        { "Xì dách", 2, true, Place::RecordOnly },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        selectGame(c.game);
+        auto* table = showTable<CardTableScreen>(cardTableJoin(kAn));
+        ASSERT_NE(table, nullptr);
+        std::shared_ptr<Player> dung = c.betTable ? std::make_shared<BaiCaoPlayer>() : std::make_shared<TienLenPlayer>();
+        dung->setIDDB(kDung);
+        dung->setName("dung");
+        table->setAtSeat(kChair, dung);
+        EXPECT_EQ(newcomersPlace(), c.afterSetAtSeat);
+        table->resetSeat();
+        EXPECT_EQ(newcomersPlace(), Place::Shown);
 
         application->navigation()->popViewController(false);
         driver.runUntilIdle();
