@@ -161,6 +161,17 @@ std::shared_ptr<BaiCaoView> baiCaoDealt(UiDriver& driver)
     return table;
 }
 
+// The user and the dealer talk while the clock's bar runs at the table's
+// centre, in the band of their bubbles. The dealer's bubble clears the bar up
+// to 141 points wide.
+void baiCaoChatWhileTheClockRuns(UiDriver& driver)
+{
+    auto table = baiCaoDealt(driver);
+    table->onChatFromWithId(kMe, {}, "Chờ chút");
+    table->onChatFromWithId(kAn, {}, "Nhanh lên!");
+    driver.advance(0.5);
+}
+
 void baiCaoResults(UiDriver& driver)
 {
     auto table = baiCaoDealt(driver);
@@ -233,6 +244,7 @@ const std::vector<TableState>& tableStates()
         { "TienLenMBMidGame", [](UiDriver& d) { tienLenMidGame(d, TienLenMBMessageHandler::kGameId); } },
         { "TienLenPlayBeforeTheDealEnds", tienLenPlayBeforeTheDealEnds },
         { "BaiCaoDeal", [](UiDriver& d) { baiCaoDealt(d); } },
+        { "BaiCaoChatWhileTheClockRuns", baiCaoChatWhileTheClockRuns },
         { "BaiCaoResults", baiCaoResults },
         { "XiZachFullHands", [](UiDriver& d) { xiZachFullHands(d); } },
         { "XiZachResults", xiZachResults },
@@ -418,6 +430,11 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         // over its own hand.
         { "BaiCao", 2, 0 },
         { "XiZach", 2, 0 },
+        // In the band that Ba cây's user's and left seat's bubbles share, the
+        // clock's bar runs during a game (x 201 to 281, y 147 to 153): the
+        // user's bubble starts right of it and has 139 points to the right
+        // hand.
+        { "BaiCao", 0, 139 },
         // The deck stands in the middle of the band that Ba cây's user's and
         // left seat's bubbles share (y 150 to 190, deck x 201 to 281): the
         // user's bubble has 139 points from the deck to the right hand; the
@@ -544,6 +561,38 @@ TEST_P(TopSeatCardsTest, StandOffTheWindowsTopAboveTheSeatsBetAndApartFromTheBut
     }
 }
 
+// On the phone's bet tables the user's seat reads as one, as the others do:
+// his name right under his avatar, his money right under his name, his mark
+// on the avatar's side.
+class UserSeatTest : public CardTableRoomTest { };
+
+TEST_P(UserSeatTest, TheUsersNameMoneyAndMarkStandByHisAvatar)
+{
+    constexpr double kLineAtMost = 8;
+    constexpr double kMarkAtMost = 4;
+    const auto& state = tableStates()[std::get<0>(GetParam())];
+    state.show(*driver);
+    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    ASSERT_NE(table, nullptr) << state.name;
+    const platform::Rect avatar = table->ava(0)->frame();
+    auto name = table->lblName(0);
+    auto money = table->lblMoney(0);
+    ASSERT_TRUE(name && money && showsOnScreen(*money)) << state.name;
+    // During a Xì dách game the names stand round the deck; the money keeps
+    // the name's line free under the avatar.
+    const bool nameAtTheSeat = dynamic_cast<XiZachView*>(table) == nullptr || table->isGameEnd();
+    if (nameAtTheSeat) {
+        EXPECT_LE(apart(textArea(*name, name->frame()), avatar), kLineAtMost) << state.name << ": name";
+        EXPECT_LE(apart(textArea(*money, money->frame()), name->frame()), kLineAtMost) << state.name << ": money";
+    } else {
+        EXPECT_LE(apart(textArea(*money, money->frame()), avatar), kLineAtMost + name->frame().height())
+            << state.name << ": money";
+    }
+    auto mark = table->okMark(0);
+    ASSERT_TRUE(mark && showsOnScreen(*mark) && mark->image()) << state.name;
+    EXPECT_LE(apart(mark->frame(), avatar), kMarkAtMost) << state.name << ": mark";
+}
+
 std::vector<size_t> betTableStates()
 {
     std::vector<size_t> indexes;
@@ -563,6 +612,9 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<size_t, Idiom>>& 
 
 INSTANTIATE_TEST_SUITE_P(Tables, CardTableRoomTest,
     ::testing::Combine(::testing::Range<size_t>(0, tableStates().size()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(BetTables, UserSeatTest,
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
 
 INSTANTIATE_TEST_SUITE_P(BetTables, TopSeatCardsTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
