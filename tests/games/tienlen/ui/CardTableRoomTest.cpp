@@ -561,36 +561,61 @@ TEST_P(TopSeatCardsTest, StandOffTheWindowsTopAboveTheSeatsBetAndApartFromTheBut
     }
 }
 
-// On the phone's bet tables the user's seat reads as one, as the others do:
-// his name right under his avatar, his money right under his name, his mark
-// on the avatar's side.
+// At the bet tables the user's seat reads as one, as the others do: his name
+// right by his avatar, his money right under his name, his mark on the
+// avatar's corner; and his bubble stands nearer his own avatar, name and money
+// than any other seat's. On the tablet the left seat stands in one column
+// with his, above it, and keeps to its own avatar as well.
 class UserSeatTest : public CardTableRoomTest { };
 
 TEST_P(UserSeatTest, TheUsersNameMoneyAndMarkStandByHisAvatar)
 {
-    constexpr double kLineAtMost = 8;
-    constexpr double kMarkAtMost = 4;
+    // The tablet's top seats' names and marks stand 13 points beside their avatars.
+    const bool phone = std::get<1>(GetParam()) == Idiom::Phone;
+    const double lineAtMost = phone ? 8 : 16;
+    const double markAtMost = phone ? 4 : 14;
+    const std::vector<int32_t> seatsChecked = phone ? std::vector<int32_t> { 0 } : std::vector<int32_t> { 0, 3 };
     const auto& state = tableStates()[std::get<0>(GetParam())];
     state.show(*driver);
     auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
     ASSERT_NE(table, nullptr) << state.name;
-    const platform::Rect avatar = table->ava(0)->frame();
-    auto name = table->lblName(0);
-    auto money = table->lblMoney(0);
-    ASSERT_TRUE(name && money && showsOnScreen(*money)) << state.name;
     // During a Xì dách game the names stand round the deck; the money keeps
-    // the name's line free under the avatar.
-    const bool nameAtTheSeat = dynamic_cast<XiZachView*>(table) == nullptr || table->isGameEnd();
-    if (nameAtTheSeat) {
-        EXPECT_LE(apart(textArea(*name, name->frame()), avatar), kLineAtMost) << state.name << ": name";
-        EXPECT_LE(apart(textArea(*money, money->frame()), name->frame()), kLineAtMost) << state.name << ": money";
-    } else {
-        EXPECT_LE(apart(textArea(*money, money->frame()), avatar), kLineAtMost + name->frame().height())
-            << state.name << ": money";
+    // the name's line free by the avatar.
+    const bool namesAtTheSeats = dynamic_cast<XiZachView*>(table) == nullptr || table->isGameEnd();
+    std::array<std::vector<platform::Rect>, 4> seatWidgets;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(testing::Message() << state.name << ": seat " << seat);
+        const platform::Rect avatar = table->ava(seat)->frame();
+        auto name = table->lblName(seat);
+        auto money = table->lblMoney(seat);
+        ASSERT_TRUE(name && money && showsOnScreen(*money));
+        const platform::Rect nameText = textArea(*name, name->frame());
+        const platform::Rect moneyText = textArea(*money, money->frame());
+        seatWidgets[seat] = namesAtTheSeats ? std::vector { avatar, nameText, moneyText } : std::vector { avatar, moneyText };
+        if (std::ranges::find(seatsChecked, seat) == seatsChecked.end())
+            continue;
+        if (namesAtTheSeats) {
+            EXPECT_LE(apart(nameText, avatar), lineAtMost) << "name";
+            EXPECT_LE(apart(moneyText, nameText), lineAtMost) << "money";
+        } else {
+            EXPECT_LE(apart(moneyText, avatar), lineAtMost + name->frame().height()) << "money";
+        }
+        auto mark = table->okMark(seat);
+        ASSERT_TRUE(mark && showsOnScreen(*mark) && mark->image());
+        EXPECT_LE(apart(mark->frame(), avatar), markAtMost) << "mark";
     }
-    auto mark = table->okMark(0);
-    ASSERT_TRUE(mark && showsOnScreen(*mark) && mark->image()) << state.name;
-    EXPECT_LE(apart(mark->frame(), avatar), kMarkAtMost) << state.name << ": mark";
+    auto bubble = table->chatBubble(0);
+    if (bubble && showsOnScreen(*bubble)) {
+        auto nearest = [&](int32_t seat) {
+            double gap = HUGE_VAL;
+            for (const auto& widget : seatWidgets[seat])
+                gap = std::min(gap, apart(bubble->frame(), widget));
+            return gap;
+        };
+        for (int32_t seat = 1; seat < 4; ++seat) {
+            EXPECT_LT(nearest(0), nearest(seat)) << state.name << ": the user's bubble stands nearer seat " << seat;
+        }
+    }
 }
 
 std::vector<size_t> betTableStates()
@@ -614,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, CardTableRoomTest,
     ::testing::Combine(::testing::Range<size_t>(0, tableStates().size()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
 
 INSTANTIATE_TEST_SUITE_P(BetTables, UserSeatTest,
-    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
 
 INSTANTIATE_TEST_SUITE_P(BetTables, TopSeatCardsTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
