@@ -7,7 +7,6 @@
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/media/SoundBackend.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -16,10 +15,9 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 #include "platform/ui/Slider.h"
+#include "support/WatchingSound.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,22 +45,9 @@ protected:
 // As the join sound starts, the newcomer already sits at the table.
 TEST_F(PokerFaultsTest, TheJoinSoundPlaysOnceTheNewcomerIsSeated)
 {
-    class SeatWatchingSound final : public platform::SoundBackend {
-    public:
-        explicit SeatWatchingSound(std::function<void(std::uint32_t)> played) : m_played(std::move(played)) { }
-        bool loadSound(std::uint32_t, const std::filesystem::path&) override { return true; }
-        void playSound(std::uint32_t id) override { m_played(id); }
-        void vibrate() override { }
-        bool loadMusic(const std::filesystem::path&) override { return true; }
-        void playMusic(int) override { }
-        void stopMusic() override { }
-
-    private:
-        std::function<void(std::uint32_t)> m_played;
-    };
     std::vector<bool> seatedAtSound;
     uint32_t joinSound = 0;
-    platform::SystemSound::shared().setBackend(std::make_shared<SeatWatchingSound>([&](std::uint32_t id) {
+    platform::SystemSound::shared().setBackend(std::make_shared<testing_support::WatchingSound>([&](std::uint32_t id) {
         if (table && id != 0 && id == joinSound)
             seatedAtSound.push_back(table->seats().isSeated(kDung));
     }));

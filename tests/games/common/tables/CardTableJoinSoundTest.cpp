@@ -13,18 +13,16 @@
 #include "games/tienlenMB/network/TienLenMBMessageHandler.h"
 #include "games/xizach/network/XiZachMessageHandler.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/media/SoundBackend.h"
 #include "platform/media/SystemSound.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewController.h"
+#include "support/WatchingSound.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -32,21 +30,6 @@
 #include <vector>
 
 namespace {
-
-// Tells a test each sound as it starts, while the table is as the sound finds it.
-class WatchingSound final : public platform::SoundBackend {
-public:
-    explicit WatchingSound(std::function<void(std::uint32_t)> played) : m_played(std::move(played)) { }
-    bool loadSound(std::uint32_t, const std::filesystem::path&) override { return true; }
-    void playSound(std::uint32_t id) override { m_played(id); }
-    void vibrate() override { }
-    bool loadMusic(const std::filesystem::path&) override { return true; }
-    void playMusic(int) override { }
-    void stopMusic() override { }
-
-private:
-    std::function<void(std::uint32_t)> m_played;
-};
 
 // Whether a visible label under `view` shows `text`.
 bool showsText(const platform::View& view, const std::string& text)
@@ -79,7 +62,7 @@ protected:
               &BaiCaoMessageHandler::registerWithGameController, &XiZachMessageHandler::registerWithGameController,
               &PokerMessageHandler::registerWithGameController })
     {
-        platform::SystemSound::shared().setBackend(std::make_shared<WatchingSound>([this](std::uint32_t id) {
+        platform::SystemSound::shared().setBackend(std::make_shared<testing_support::WatchingSound>([this](std::uint32_t id) {
             if (id != 0 && id == m_joinSound)
                 m_tableAtJoinSound.push_back(newcomersPlace());
         }));
