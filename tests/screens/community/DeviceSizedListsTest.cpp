@@ -182,6 +182,17 @@ protected:
         return std::dynamic_pointer_cast<platform::TableView>(screen.outletNamed("myTableView"));
     }
 
+    // The first row of the named screen's list, once filled; null where the
+    // screen, its list or the row is missing. The screen is kept in `screen`.
+    auto firstRowOf(const char* name, const Fill& fill, std::shared_ptr<platform::ViewController>& screen)
+    {
+        screen = screenWithItsListFilled(name, fill);
+        auto table = screen ? listOf(*screen) : nullptr;
+        return table && table->dataSource()
+            ? table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0))
+            : nullptr;
+    }
+
     testing_support::TemporaryDirectory settingsFolder;
 };
 
@@ -876,11 +887,8 @@ TEST_F(DeviceSizedListsTest, AFriendsStatusIsWrittenAboveTheRowsSeparator)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto screen = screenWithItsListFilled("FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"));
-        ASSERT_TRUE(screen);
-        auto table = listOf(*screen);
-        ASSERT_TRUE(table);
-        auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+        std::shared_ptr<platform::ViewController> screen;
+        auto cell = firstRowOf("FriendListView", oneFriend("Đang chơi Tiến lên, phòng 2 bàn 5"), screen);
         ASSERT_TRUE(cell);
         const CustomLabel* status = nullptr;
         const platform::View* separator = nullptr;
@@ -1086,11 +1094,8 @@ TEST_F(DeviceSizedListsTest, AchievementCaptionsAndNumbersAreWhite)
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
         platform::Device::setIdiom(idiom);
         SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
-        auto screen = screenWithItsListFilled("UserAchievementView", anAchievementForEveryGame);
-        ASSERT_TRUE(screen);
-        auto table = listOf(*screen);
-        ASSERT_TRUE(table && table->dataSource());
-        auto cell = table->dataSource()->tableViewCellForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+        std::shared_ptr<platform::ViewController> screen;
+        auto cell = firstRowOf("UserAchievementView", anAchievementForEveryGame, screen);
         ASSERT_TRUE(cell);
         std::vector<platform::Label*> labels;
         collectLabels(*cell, labels);
