@@ -7,7 +7,6 @@
 #include "games/poker/network/PokerMessageHandler.h"
 #include "games/poker/network/PokerService.h"
 #include "lobby/LobbyCommand.h"
-#include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 #include "platform/ui/Slider.h"
+#include "support/SoundBackendInUse.h"
 #include "support/WatchingSound.h"
 
 #include <cstdint>
@@ -47,13 +47,10 @@ TEST_F(PokerFaultsTest, TheJoinSoundPlaysOnceTheNewcomerIsSeated)
 {
     std::vector<bool> seatedAtSound;
     uint32_t joinSound = 0;
-    platform::SystemSound::shared().setBackend(std::make_shared<testing_support::WatchingSound>([&](std::uint32_t id) {
+    const testing_support::SoundBackendInUse soundInUse(std::make_shared<testing_support::WatchingSound>([&](std::uint32_t id) {
         if (table && id != 0 && id == joinSound)
             seatedAtSound.push_back(table->seats().isSeated(kDung));
     }));
-    struct SilentAgain {
-        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
-    } silentAgain;
     Resources::resetForTesting();
     joinSound = Resources::getInstance().com_player_join_board;
     ASSERT_NE(joinSound, 0u);

@@ -5,7 +5,6 @@
 #include "app/ui/CustomLabel.h"
 #include "games/common/ui/TurnClock.h"
 #include "platform/media/RecordingSoundBackend.h"
-#include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ProgressView.h"
+#include "support/SoundBackendInUse.h"
 
 #include <gtest/gtest.h>
 
@@ -307,10 +307,7 @@ TEST_F(GameCardViewTest, ReadyWhileAGameRunsIsRefusedWithADialog)
 TEST_F(GameCardViewTest, AReadyReportIsHeardAlsoForAUserWhoIsNotSeated)
 {
     auto sound = std::make_shared<platform::RecordingSoundBackend>();
-    platform::SystemSound::shared().setBackend(sound);
-    struct SilentAgain {
-        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
-    } silentAgain;
+    const testing_support::SoundBackendInUse soundInUse(sound);
     Resources::resetForTesting();
     auto table = join(3, 4, 8, 100, { 8, kMe });
     struct Case {
@@ -336,10 +333,7 @@ TEST_F(GameCardViewTest, AReadyReportIsHeardAlsoForAUserWhoIsNotSeated)
 TEST_F(GameCardViewTest, ALeaveIsHeardAndTitlesTheEmptyChairsAlsoForAUserWhoIsNotSeated)
 {
     auto sound = std::make_shared<platform::RecordingSoundBackend>();
-    platform::SystemSound::shared().setBackend(sound);
-    struct SilentAgain {
-        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
-    } silentAgain;
+    const testing_support::SoundBackendInUse soundInUse(sound);
     Resources::resetForTesting();
     const std::string leaveSound = "play " + std::to_string(Resources::getInstance().com_player_leave_board);
     ASSERT_NE(Resources::getInstance().com_player_leave_board, 0u);
@@ -376,10 +370,7 @@ TEST_F(GameCardViewTest, ALeaveIsHeardAndTitlesTheEmptyChairsAlsoForAUserWhoIsNo
 TEST_F(GameCardViewTest, AChangedStakeIsTheOneTheReadyCheckComparesWith)
 {
     auto sound = std::make_shared<platform::RecordingSoundBackend>();
-    platform::SystemSound::shared().setBackend(sound);
-    struct SilentAgain {
-        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
-    } silentAgain;
+    const testing_support::SoundBackendInUse soundInUse(sound);
     Resources::resetForTesting();
     me->setMoney(1000);
     auto table = join(3, 4, 8, 100, { 8, kMe });

@@ -5,7 +5,6 @@
 #include "games/common/ui/CardView.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/media/RecordingSoundBackend.h"
-#include "platform/media/SystemSound.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Device.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/ProgressView.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
+#include "support/SoundBackendInUse.h"
 
 #include <algorithm>
 #include <memory>
@@ -153,10 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TienLenTurnBarSpotsTest,
 TEST_F(TienLenTableStateTest, AJoinSoonAfterAMoneyChangeKeepsTheMoneySound)
 {
     auto sound = std::make_shared<platform::RecordingSoundBackend>();
-    platform::SystemSound::shared().setBackend(sound);
-    struct SilentAgain {
-        ~SilentAgain() { platform::SystemSound::shared().setBackend(nullptr); }
-    } silentAgain;
+    const testing_support::SoundBackendInUse soundInUse(sound);
     Resources::resetForTesting();
     const uint32_t money = Resources::getInstance().com_trung_tien;
     ASSERT_NE(money, 0u);
