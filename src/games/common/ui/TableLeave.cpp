@@ -19,22 +19,13 @@ void TableLeave::showWindowTitle(bool withoutNoticeLabel)
         delegate->lblWindowTitle()->setHidden(false);
 }
 
-void TableLeave::backToGrid(platform::NavigationController* navigation, int8_t roomId)
+void TableLeave::backToGrid(platform::NavigationController* navigation, std::optional<int8_t> roomId)
 {
     if (!navigation)
         return;
     navigation->popViewController(true);
     if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
-        grid->setRoomId(roomId);
-}
-
-void TableLeave::backToGridOfItsRoom(platform::NavigationController* navigation)
-{
-    if (!navigation)
-        return;
-    navigation->popViewController(true);
-    if (auto* grid = dynamic_cast<IBoardGridScreen*>(navigation->topViewController()))
-        grid->setRoomId(grid->roomInfo().roomId());
+        grid->setRoomId(roomId.value_or(grid->roomInfo().roomId()));
 }
 
 void TableLeave::askToLeave()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 class NavigationController;
@@ -14,10 +15,8 @@ public:
     // notice label is missing, `withoutNoticeLabel` says whether it shows.
     static void showWindowTitle(bool withoutNoticeLabel);
     // Back to the screen beneath; the board grid, if that is what shows now,
-    // gets the table's room.
-    static void backToGrid(platform::NavigationController* navigation, int8_t roomId);
-    // The same, but the grid gets the room of its own room record back.
-    static void backToGridOfItsRoom(platform::NavigationController* navigation);
+    // gets `roomId`, or without one the room of its own room record back.
+    static void backToGrid(platform::NavigationController* navigation, std::optional<int8_t> roomId = std::nullopt);
     // Asks the user whether to leave the game that runs.
     static void askToLeave();
 };

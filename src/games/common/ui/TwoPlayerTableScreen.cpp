@@ -378,7 +378,7 @@ void TwoPlayerTableScreen::doLeaveBoard(platform::Control&)
         performIntent("leave", m_tableIntents.onLeave);
         TableLeave::showWindowTitle(false);
         if (setsGridRoomOnLeave())
-            TableLeave::backToGridOfItsRoom(navigationController());
+            TableLeave::backToGrid(navigationController());
         else if (auto* navigation = navigationController())
             navigation->popViewController(true);
         return;
