@@ -209,6 +209,11 @@ const GallerySection baCayXiZachTables(61, {
             } },
         { "XiZachView", "results", showXiZachResults,
             {
+                { "overlay covers content", "ImageView at 275,95",
+                    "the right seat's bubble ends 55 points from the window's edge, between the top seat's bet (to y "
+                    "95) and its own (from y 130); 150 points wide, its frame meets the deck's (x 201 to 281, from y "
+                    "123) by 6 by 12 points, where neither picture draws",
+                    kPhoneOnly },
             } },
 });
 

@@ -17,6 +17,7 @@
 #include "games/common/ui/BCCardView.h"
 #include "games/common/ui/BaiCaoPlayer.h"
 #include "games/common/ui/BetTableView.h"
+#include "games/common/ui/CardBubbleLayout.h"
 #include "games/common/ui/CardView.h"
 #include "games/common/ui/GameController.h"
 #include "games/common/ui/TienLenPlayer.h"
@@ -178,7 +179,7 @@ void baiCaoResults(UiDriver& driver)
     table->stopGame();
     table->showCardsWithPlayers(4, { { kMe, { 17, 4, 30 } }, { kAn, { 8, 21, 33 } }, { kDung, { 44, 45, 2 } },
                                        { kCuong, { 12, 26, 51 } } });
-    for (const auto& [who, said] : { std::pair { kMe, "Thắng +5,000" }, { kAn, "Thắng +7,000" }, { kDung, "Thua -2,000" },
+    for (const auto& [who, said] : { std::pair { kMe, "Thắng +5,000" }, { kAn, "Thắng +7,000" }, { kDung, "Thắng +2,000" },
              { kCuong, "Thua -10,000" } })
         table->onChatFromWithId(who, {}, said);
     driver.advance(1.0);
@@ -223,8 +224,8 @@ void xiZachResults(UiDriver& driver)
     table->showCardsWithPlayers(4, { ShownHand { kMe, 5, { 5, 40, 12, 13, 14 } }, ShownHand { kAn, 5, { 1, 36, 2, 3, 4 } },
                                        ShownHand { kDung, 5, { 20, 48, 6, 7, 8 } },
                                        ShownHand { kCuong, 5, { 21, 49, 9, 10, 11 } } });
-    for (const auto& [who, said] : { std::pair { kMe, "Thắng +2000" }, { kAn, "Thua -4000" }, { kDung, "Quắc!" },
-             { kCuong, "Xì dách!" } })
+    for (const auto& [who, said] : { std::pair { kMe, "Thắng +2000" }, { kAn, "Thua -4000" }, { kDung, "Thắng +2,000" },
+             { kCuong, "Thua -10,000" } })
         table->onChatFromWithId(who, {}, said);
     driver.advance(1.0);
 }
@@ -323,6 +324,17 @@ platform::Rect textArea(const platform::Label& label, const platform::Rect& fram
     }
 }
 
+// What a bubble's picture draws: its box over the top 33 points and, below
+// it, a tail about 10 points wide, in from the right end on the right seat's
+// picture and from the left end on the others.
+std::array<platform::Rect, 2> drawnParts(int32_t bubble, const platform::Rect& frame)
+{
+    constexpr double kBox = 33;
+    const double tailX = bubble == 1 ? frame.maxX() - 16 : frame.minX() + 5;
+    return { platform::Rect { frame.minX(), frame.minY(), frame.width(), kBox },
+        platform::Rect { tailX, frame.minY() + kBox, 11, frame.height() - kBox } };
+}
+
 // The gap between two rectangles, 0 where they touch or overlap.
 double apart(const platform::Rect& a, const platform::Rect& b)
 {
@@ -397,7 +409,7 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
 
     // The bubbles shown lie inside the window, over no seat, other bubble or
     // running turn bar, each nearer its own seat's avatar than any other's and
-    // within 50 points of it (tablet 100). At the end of a game they lie off
+    // within 50 points of that avatar, name or money (tablet 100). At the end of a game they lie off
     // the cards too, but where no place by the seat is clear of them: the
     // right seat's bubble ends 55 points from the window's right edge, on the
     // right seat's hand at the bet tables (from 60 points off it on the phone,
@@ -410,7 +422,6 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
     }
     const bool atTheEnd = std::string(state.name).ends_with("Results");
     const bool phone = std::get<1>(GetParam()) == Idiom::Phone;
-    const bool betTable = dynamic_cast<BetTableView*>(screen) != nullptr;
     // The widest bubble that keeps off the cards on the phone, by table and
     // seat (0: none does).
     struct Cramped {
@@ -443,16 +454,18 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         { "XiZach", 0, 139 },
         { "XiZach", 3, 0 },
     };
-    auto keptOffTheCards = [&](int32_t bubble, double width) {
-        if (!atTheEnd || bubble == 1 || bubble >= 4)
-            return false;
-        if (!phone)
-            return true;
-        return std::ranges::none_of(kCramped, [&](const Cramped& cramped) {
+    auto cramped = [&](int32_t bubble, double width) {
+        return phone && std::ranges::any_of(kCramped, [&](const Cramped& cramped) {
             return std::string(state.name).starts_with(cramped.table) && cramped.bubble == bubble
                 && width > cramped.clearsUpTo;
         });
     };
+    auto keptOffTheCards = [&](int32_t bubble, double width) {
+        return atTheEnd && bubble != 1 && bubble < 4 && !cramped(bubble, width);
+    };
+    // On the tablet a bubble stands at least its own height from another
+    // seat's cards, so that it is not read as that seat's.
+    constexpr double kFromOthersCards = CardBubbleLayout::kHeight;
     std::vector<std::pair<int32_t, platform::Rect>> bubbles;
     for (int32_t bubble = 0; bubble < GameCardView::kBubbles; ++bubble) {
         if (auto chat = screen->chatBubble(bubble); chat && chat->superview() == &root && showsOnScreen(*chat))
@@ -468,8 +481,12 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         for (const auto& [name, rect] : keptFromBubbles) {
             if (name.starts_with("ava") || name.starts_with("lbl")) {
                 EXPECT_FALSE(frame.intersects(textArea(*screen, name, rect))) << what << " covers " << name;
-            } else if (name.starts_with("ok") || name.starts_with("bet")) {
+            } else if (name.starts_with("ok")) {
                 EXPECT_FALSE(frame.intersects(rect)) << what << " covers " << name;
+            } else if (name.starts_with("bet")) {
+                for (const auto& part : drawnParts(bubble, frame)) {
+                    EXPECT_FALSE(part.intersects(rect)) << what << " covers " << name;
+                }
             }
         }
         if (keptOffTheCards(bubble, frame.width())) {
@@ -487,14 +504,47 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         }
         if (bubble < 4) {
             const double own = apart(frame, screen->ava(bubble)->frame());
-            // On the phone a bet table's top seat speaks beside its name and money, past them from its avatar.
-            const bool besideTheName = phone && bubble == 2 && betTable;
-            if (!besideTheName) {
-                EXPECT_LE(own, phone ? 50 : 100) << what << " stands away from its seat";
+            double byItsSeat = own;
+            for (const auto& label : { screen->lblName(bubble), screen->lblMoney(bubble) }) {
+                if (label && showsOnScreen(*label))
+                    byItsSeat = std::min(byItsSeat, apart(frame, textArea(*label, label->frame())));
             }
+            EXPECT_LE(byItsSeat, phone ? 50 : 100) << what << " stands away from its seat";
             for (int32_t seat = 0; seat < 4; ++seat) {
                 if (seat != bubble) {
                     EXPECT_LT(own, apart(frame, screen->ava(seat)->frame())) << what << " stands nearer seat " << seat;
+                }
+            }
+            // At the bet tables it reads as its own seat's: of the seats'
+            // avatars, names, money and cards, the nearest to it are its own
+            // (but where a row of the phone's above puts it on another
+            // seat's hand).
+            if (auto* bets = dynamic_cast<BetTableView*>(screen); bets && !cramped(bubble, frame.width())) {
+                auto gapTo = [&, frame = frame](int32_t seat) {
+                    double gap = apart(frame, screen->ava(seat)->frame());
+                    for (const auto& label : { screen->lblName(seat), screen->lblMoney(seat) }) {
+                        if (label && showsOnScreen(*label))
+                            gap = std::min(gap, apart(frame, textArea(*label, label->frame())));
+                    }
+                    for (const auto& card : bets->cardsAtSeat(seat)) {
+                        if (showsOnScreen(*card))
+                            gap = std::min(gap, apart(frame, card->frame()));
+                    }
+                    return gap;
+                };
+                for (int32_t seat = 0; seat < 4; ++seat) {
+                    if (seat != bubble) {
+                        EXPECT_LT(gapTo(bubble), gapTo(seat)) << what << " reads as seat " << seat << "'s";
+                    }
+                    if (seat == bubble || phone)
+                        continue;
+                    for (const auto& card : bets->cardsAtSeat(seat)) {
+                        if (showsOnScreen(*card)) {
+                            EXPECT_GE(apart(frame, card->frame()), kFromOthersCards)
+                                << what << " stands by seat " << seat << "'s card at " << card->frame().minX() << ","
+                                << card->frame().minY();
+                        }
+                    }
                 }
             }
         }
