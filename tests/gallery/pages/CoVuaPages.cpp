@@ -105,8 +105,9 @@ void playSomeMoves(UiDriver& driver)
     auto table = std::dynamic_pointer_cast<CoVuaView>(GameController::screenOfGameId(CoVuaCommand::kGameId));
     if (table)
         driver.tapAt(table->geometry().pieceCentre(5, 5));
-    driver.advance(0.5);
-    // The marked squares are the knight's own: e1, d4, e5, g5 and h4.
+    // The picture is taken while the picked knight stands raised, at the top of its bob.
+    driver.advance(0.97);
+    // The marked squares are the f3 knight's own: e1, d4, e5, g5 and h4.
     std::set<std::pair<int32_t, int32_t>> marked;
     if (table)
         for (const auto& cell : table->cellEffects())

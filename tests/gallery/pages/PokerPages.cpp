@@ -180,10 +180,10 @@ void showShowdown(Application& app, UiDriver& driver)
     driver.advance(1.0);
     table->onShowdownWithExp(10, "FOUR OF A KIND", kHung, 1000, 0, { 24, 25, 26, 27, 49, 25, 27 });
     table->onResult({ kHung, kMe, kMinhDuc }, { 6880, 12200, 4420 });
-    // The page is drawn a second later: at 1.5 s his cards have settled on his
-    // avatar, framed in green with the board's sevens, his new stack shows and
-    // the pot's chips are halfway to him.
-    driver.advance(0.5);
+    // The page is drawn once the pot's chips have reached him: his cards have
+    // settled on his avatar, framed in green with the board's sevens, and his
+    // new stack shows.
+    driver.advance(1.5);
 }
 
 // The chat list open between the top seats, the newest line on top, emoticons drawn.

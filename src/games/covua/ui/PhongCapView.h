@@ -29,6 +29,7 @@ public:
     const std::shared_ptr<platform::Button>& btnNgua() const { return m_btnNgua; }
     const std::shared_ptr<platform::Button>& btnTuong() const { return m_btnTuong; }
     const std::shared_ptr<platform::Button>& btnHau() const { return m_btnHau; }
+    const std::shared_ptr<platform::ImageView>& imgPanel() const { return m_imgPanel; }
 
     static const platform::InterfaceTable& phongCapInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return phongCapInterfaceTable(); }

@@ -1,9 +1,11 @@
 #include "CoVuaTableTest.h"
 
 #include "app/DialogKind.h"
+#include "games/covua/ui/CoVuaGeometry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
 
 namespace {
@@ -201,6 +203,11 @@ TEST_F(CoVuaGameFlowTest, BlackGuestPromotesThroughThePickerAndWinsOnTime)
     EXPECT_EQ(picker.btnNgua()->currentImage()->name(), "qc_22.png");
     EXPECT_EQ(picker.btnTuong()->currentImage()->name(), "qc_23.png");
     EXPECT_EQ(picker.btnHau()->currentImage()->name(), "qc_25.png");
+    // Its plate lies over the board, clear of the seats' column and the buttons beside it.
+    const auto& geometry = table->geometry();
+    const platform::Rect plate = picker.imgPanel()->convertRectTo(picker.imgPanel()->bounds(), &table->view());
+    EXPECT_GE(plate.origin.x, geometry.boardX()) << "plate from x " << plate.origin.x;
+    EXPECT_LE(plate.maxX(), geometry.boardX() + 8 * geometry.PIECESIZE()) << "plate to x " << plate.maxX();
     // The four pieces are all it offers: no caption over them.
     std::vector<const platform::View*> parts {table->pcView()->rootView().get()};
     while (!parts.empty()) {

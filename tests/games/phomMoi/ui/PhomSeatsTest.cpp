@@ -425,6 +425,14 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
         EXPECT_TRUE(window.containsInclusive(bubble.origin) && window.containsInclusive({ bubble.maxX(), bubble.maxY() }));
         const double own = apart(bubble, table->ava(seat)->frame());
         EXPECT_LE(own, pad ? 100 : 50);
+        // A side seat's bubble stands just above its avatar, where its tail
+        // points; on the tablet they stood under the avatars, pointing at the
+        // seat below.
+        if (seat == 1 || seat == 3) {
+            const platform::Rect avatar = table->ava(seat)->frame();
+            EXPECT_LE(bubble.maxY(), avatar.minY());
+            EXPECT_LE(avatar.minY() - bubble.maxY(), 10) << "bubble ends at y " << bubble.maxY();
+        }
         for (int32_t other = 0; other < 4; ++other) {
             if (other != seat) {
                 EXPECT_LT(own, apart(bubble, table->ava(other)->frame())) << "nearer seat " << other;
