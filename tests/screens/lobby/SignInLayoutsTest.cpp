@@ -340,6 +340,35 @@ TEST_F(SignInLayoutsTest, TheEventTextIsShownWholeUnderTheUpdateButton)
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
+// The guide is written in 14-point type on the phone and in 28-point type on
+// the tablet's sheet, twice as wide, so a paragraph breaks into as many lines
+// on both.
+TEST_F(SignInLayoutsTest, TheGuideIsWrittenAtEachDevicesScale)
+{
+    std::string guide = "<h2>Bắt đầu chơi</h2>";
+    for (int i = 0; i < 4; ++i)
+        guide += "<p>Đăng nhập, chọn trò chơi, vào một phòng rồi chọn bàn còn ghế trống. Khi đủ người, chủ bàn bấm "
+                 "bắt đầu và mỗi người được chia bài.</p>";
+    const std::pair<platform::Device::Idiom, double> cases[] = {
+        {platform::Device::Idiom::Phone, 14}, {platform::Device::Idiom::Pad, 28}};
+    std::vector<double> lines;
+    for (const auto& [idiom, pointSize] : cases) {
+        SCOPED_TRACE(pointSize);
+        platform::Device::setIdiom(idiom);
+        auto screen = std::make_shared<EventView>();
+        screen->view();
+        const auto& page = screen->webView();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->font().pointSize(), pointSize);
+        page->loadHTMLString(guide);
+        runUntilIdle();
+        ASSERT_TRUE(screen->pageScroll());
+        lines.push_back(page->pageHeight(screen->pageScroll()->bounds().width()) / page->font().lineHeight());
+    }
+    EXPECT_NEAR(lines[0], lines[1], 1.0);
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
 // The guide scrolls when it is longer than its sheet, from its top, and ends
 // inside the scroll; a short guide stays still.
 TEST_F(SignInLayoutsTest, AGuideLongerThanItsSheetScrolls)
