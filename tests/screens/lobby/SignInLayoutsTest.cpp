@@ -18,6 +18,7 @@
 #include "screens/lobby/RegisterView.h"
 #include "screens/lobby/ServerView.h"
 #include "screens/lobby/EventView.h"
+#include "screens/lobby/GameView.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
@@ -337,6 +338,23 @@ TEST_F(SignInLayoutsTest, TheEventTextIsShownWholeUnderTheUpdateButton)
             EXPECT_TRUE(screen->webView()->isHidden());
         }
     }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// On the tablet the game list's open side menu leaves the Poker icon's "new"
+// badge whole beside it.
+TEST_F(SignInLayoutsTest, TheOpenSideMenuLeavesThePokerBadgeInSightOnTheTablet)
+{
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    auto games = ScreenRegistry::make<GameView>("GameView");
+    ASSERT_TRUE(games);
+    games->view();
+    ASSERT_TRUE(games->newImgs() && games->viewMenu());
+    games->showMenu();
+    const platform::Rect menu = games->viewMenu()->frame();
+    ASSERT_LE(menu.maxX(), games->view().bounds().width()) << "the menu is open";
+    const platform::Rect badge = games->newImgs()->convertRectTo(games->newImgs()->bounds(), &games->view());
+    EXPECT_FALSE(badge.intersects(menu)) << badge.maxX() << " past the menu's edge at " << menu.minX();
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
