@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Draws the side menu's lottery entry ("icon-lotto.png", 30 x 30): a gold
 ticket with its perforated stub, tilted, and two draw balls in front of it.
-The entry shows it at 30 x 30 on the menu's navy panel on both devices, so the
-shapes are few and large: a single ball alone reads as a badge, and numbers
+The entry shows it at 30 x 30 on the menu's navy panel on both devices, its
+caption over the picture's lowest points, so the drawing keeps above them and
+its shapes are few and large: a single ball alone reads as a badge, and numbers
 this small cannot be read, so the ticket's numbers are plain bars.
 
 Run by hand from the repository root when the art changes:
@@ -31,8 +32,8 @@ def ticket():
     """The ticket, drawn level and then turned: a gold body with a notch at each
     end, a dashed line between the stub and the body, and two rows of number
     bars."""
-    w, h = 24, 15
-    x0, y0 = (SIZE - w) / 2, 4
+    w, h = 24, 14
+    x0, y0 = (SIZE - w) / 2, 2
     img = layer()
     d = ImageDraw.Draw(img)
     d.rounded_rectangle(s(x0, y0, x0 + w, y0 + h), radius=2 * SS, fill=(150, 92, 18, 255))
@@ -74,8 +75,8 @@ def ball(cx, cy, r, body, rim):
 
 def main():
     img = ticket()
-    img = Image.alpha_composite(img, ball(10.5, 22.5, 6, (36, 150, 230, 255), (12, 60, 120, 255)))
-    img = Image.alpha_composite(img, ball(20.5, 23, 6.3, (226, 44, 44, 255), (110, 14, 14, 255)))
+    img = Image.alpha_composite(img, ball(10.5, 19.5, 5.8, (36, 150, 230, 255), (12, 60, 120, 255)))
+    img = Image.alpha_composite(img, ball(20.5, 20, 6, (226, 44, 44, 255), (110, 14, 14, 255)))
     img.resize((SIZE, SIZE), Image.LANCZOS).save(os.path.join(OUT, "icon-lotto.png"))
 
 
