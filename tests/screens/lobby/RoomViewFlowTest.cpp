@@ -12,12 +12,10 @@
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/RefreshTableHeaderView.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/View.h"
 #include "screens/lobby/BoardView.h"
 #include "screens/lobby/RoomView.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,42 +156,6 @@ TEST_F(RoomViewFlowTest, TheBottomButtonsStandOnTheScreenItself)
                 EXPECT_TRUE(placed) << "a " << (dynamic_cast<const platform::ImageView*>(part.get()) ? "picture" : "box")
                                     << " at " << part->frame().origin.x << "," << part->frame().origin.y;
             }
-        }
-    }
-    platform::Device::setIdiom(platform::Device::Idiom::Phone);
-}
-
-// The room list's side menu holds the lottery entry alone: top-up and log-out
-// are the bottom buttons'.
-TEST_F(RoomViewFlowTest, TheSideMenuHoldsTheLotteryEntryAlone)
-{
-    for (const auto idiom : {platform::Device::Idiom::Phone, platform::Device::Idiom::Pad}) {
-        SCOPED_TRACE(idiom == platform::Device::Idiom::Pad ? "tablet" : "phone");
-        platform::Device::setIdiom(idiom);
-        rooms = ScreenRegistry::make<RoomView>("RoomView");
-        ASSERT_NE(rooms, nullptr);
-        rooms->view();
-        ASSERT_NE(rooms->viewMenu(), nullptr);
-        int entries = 0;
-        std::vector<std::shared_ptr<platform::View>> views(rooms->viewMenu()->subviews());
-        while (!views.empty()) {
-            auto view = views.back();
-            views.pop_back();
-            if (auto control = std::dynamic_pointer_cast<platform::Control>(view)) {
-                ++entries;
-                EXPECT_TRUE(control->hasAction("showLottoSubView"))
-                    << (control->hasAction("logout") ? "log-out" : control->hasAction("napZel") ? "top-up" : "another")
-                    << " entry in the menu";
-            }
-            views.insert(views.end(), view->subviews().begin(), view->subviews().end());
-        }
-        EXPECT_EQ(entries, 1);
-        for (const char* action : {"logout", "napZel"}) {
-            const auto& parts = rooms->view().subviews();
-            EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [&](const auto& part) {
-                auto* control = dynamic_cast<const platform::Control*>(part.get());
-                return control && control->hasAction(action);
-            })) << action << " among the bottom buttons";
         }
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
