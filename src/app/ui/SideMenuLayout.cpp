@@ -15,6 +15,17 @@ constexpr int kBackdropCap = 24;
 
 constexpr double kSingleEntryMarginFactor = 1.75;
 
+// Gives the menu its new frame and lays the backdrop over the whole of it.
+void resize(platform::View& menu, platform::View* behind, const platform::Rect& frame)
+{
+    menu.setFrame(frame);
+    if (auto* picture = dynamic_cast<platform::ImageView*>(behind)) {
+        picture->setFrame({0, 0, frame.width(), frame.height()});
+        if (auto image = picture->image(); image && image->leftCapWidth() == 0)
+            picture->setImage(image->stretchable(kBackdropCap, kBackdropCap));
+    }
+}
+
 } // namespace
 
 platform::View* SideMenuLayout::backdrop(platform::View& menu)
@@ -76,8 +87,16 @@ void SideMenuLayout::fitToEntries(platform::View& menu, double margin, double ab
         if (entry.get() != behind && !entry->isHidden())
             entries.push_back(entry.get());
     }
-    if (entries.empty())
+    if (entries.empty()) {
+        // Only the room kept at the top is filled (the lottery entry): a small
+        // panel around it.
+        if (above > 0) {
+            platform::Rect frame = menu.frame();
+            frame.size.height = std::min(frame.height(), above + margin * kSingleEntryMarginFactor);
+            resize(menu, behind, frame);
+        }
         return;
+    }
     std::stable_sort(entries.begin(), entries.end(),
         [](const platform::View* a, const platform::View* b) { return a->frame().minY() < b->frame().minY(); });
     struct Row {
@@ -132,10 +151,5 @@ void SideMenuLayout::fitToEntries(platform::View& menu, double margin, double ab
     }
     // Never taller than the layout file made it.
     frame.size.height = above + std::min(room, height + 2 * margin);
-    menu.setFrame(frame);
-    if (auto* picture = dynamic_cast<platform::ImageView*>(behind)) {
-        picture->setFrame({0, 0, frame.width(), frame.height()});
-        if (auto image = picture->image(); image && image->leftCapWidth() == 0)
-            picture->setImage(image->stretchable(kBackdropCap, kBackdropCap));
-    }
+    resize(menu, behind, frame);
 }

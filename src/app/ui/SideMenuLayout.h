@@ -31,7 +31,8 @@ public:
     // end `margin` below the last; at most `margin` shorter than the layout file
     // made it (so a menu as tall as the room under the top bar stops short of
     // the window's edge), the gaps between entries and then the margins
-    // shrinking to fit.
+    // shrinking to fit. A menu with no entries of its own ends a margin below
+    // `above`.
     static void fitToEntries(platform::View& menu, double margin, double above = 0);
 
     // The menu's backdrop: the picture filling the menu, which stretches by its

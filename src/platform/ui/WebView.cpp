@@ -6,8 +6,11 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/HtmlText.h"
+#include "platform/ui/LayoutValue.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/WebViewDelegate.h"
+
+#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <mutex>
@@ -34,7 +37,11 @@ WebView::PageLoader& pageLoader()
 
 // A page is white unless given a background of its own; a clear one shows the
 // picture it lies on.
-WebView::WebView(const Rect& frame) : View(frame) { setBackgroundColor(Color::white()); }
+WebView::WebView(const Rect& frame) : View(frame)
+{
+    setBackgroundColor(Color::white());
+    registerProperty<WebView>("font", [](WebView& v, const nlohmann::json& j) { v.setFont(LayoutValue::font(j)); });
+}
 
 WebView::~WebView() = default;
 

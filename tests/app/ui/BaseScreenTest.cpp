@@ -156,12 +156,15 @@ TEST_F(BaseScreenTest, TheScreenBesideAnOpenMenuKeepsItsLookAndDoesNotCloseIt)
 }
 
 // The menu is as tall as what it holds, and its captions stay on one line: the
-// sign-in screen's single entry makes a small panel, the main menu's seven a tall one.
+// sign-in screen's single entry makes a small panel, and so does the money
+// screen's lottery entry alone; the main menu's seven make a tall one.
 TEST_F(BaseScreenTest, TheSideMenuHoldsItsEntriesWithNoColumnOfEmptyPanelBelow)
 {
     auto* login = dynamic_cast<VuroViewController*>(navigation->viewControllers().front().get());
     auto main = push(ScreenKind::Main);
-    for (auto* screen : {login, main.get()}) {
+    auto money = push(ScreenKind::Money);
+    ASSERT_TRUE(hasLottoEntry(*money));
+    for (auto* screen : {login, main.get(), money.get()}) {
         ASSERT_NE(screen, nullptr);
         const auto& menu = *screen->viewMenu();
         double last = 0;
@@ -180,6 +183,7 @@ TEST_F(BaseScreenTest, TheSideMenuHoldsItsEntriesWithNoColumnOfEmptyPanelBelow)
         EXPECT_LE(menu.bounds().size.height - last, 2 * VuroViewController::kMenuMargin) << "no empty panel below";
     }
     EXPECT_LT(login->viewMenu()->frame().size.height, main->viewMenu()->frame().size.height / 2);
+    EXPECT_LT(money->viewMenu()->frame().size.height, main->viewMenu()->frame().size.height / 2);
 }
 
 // On the tablet the menu keeps its width, and every caption has air between

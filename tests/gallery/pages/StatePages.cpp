@@ -49,7 +49,6 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,26 +106,22 @@ void showMainView(Application& app, UiDriver& driver, const std::string& server 
     driver.advance(MainView::kTileDuration + 3 * MainView::kGroupDelay + 0.5);
 }
 
-// The rooms of a game by level: free seats and players waiting in each.
+// The rooms of a game at the three levels: free seats and players waiting in
+// each. The list reaches the screen as the server's reply does, through the
+// lobby, which sorts it into the levels.
 void showRooms(Application& app, UiDriver& driver)
 {
     signedIn();
     UIController::setGameType(3);
-    auto rooms = pushed<RoomView>(app, driver, "RoomView");
-    std::map<int, std::vector<RoomInfo>> byLevel;
+    pushed<RoomView>(app, driver, "RoomView");
     std::vector<RoomInfo> all;
     // From a room nearly full to one nearly empty.
     constexpr int8_t kFree[] = { 4, 23, 46, 70, 12, 38, 96, 111 };
     for (int8_t id = 1; id <= 8; ++id) {
-        RoomInfo room(id, kFree[id - 1], static_cast<int8_t>(id % 4), static_cast<int8_t>(id <= 3 ? 1 : 2));
-        byLevel[room.lv()].push_back(room);
-        all.push_back(room);
+        const auto level = static_cast<int8_t>(id <= 3 ? 0 : id <= 6 ? 1 : 2);
+        all.emplace_back(id, kFree[id - 1], static_cast<int8_t>(id % 4), level);
     }
-    rooms->setRoomList(all);
-    rooms->setNames(byLevel);
-    rooms->setKeys({ 1, 2 });
-    rooms->reloadRoomTable();
-    rooms->hideLoadingScreen();
+    GlobalLogicHandler::getInstance().onRoomList(all);
     driver.advance(1.0);
 }
 

@@ -352,8 +352,9 @@ TEST_P(LobbySideMenuFlowTest, TheGuideAndTheTermsOpenTheirPages)
         EXPECT_EQ(WindowTitle::text(), WindowTitle::uppercaseTextOfKey(key));
         ASSERT_TRUE(waitUntil([&, html = html] { return page->webView()->html() == html; }, kWait)) << path;
         EXPECT_EQ(http.requests().back(), path);
-        // The page is written in the web view's own 14-pt type on both devices.
-        EXPECT_EQ(page->webView()->font(), platform::Font::systemFont(14));
+        // The page is written in 14-pt type on the phone, twice that on the
+        // tablet's twice as wide sheet.
+        EXPECT_EQ(page->webView()->font(), platform::Font::systemFont(platform::Device::isPad() ? 28 : 14));
         backToTheScreen();
     }
 }

@@ -18,6 +18,7 @@
 #include "screens/lobby/RegisterView.h"
 #include "screens/lobby/ServerView.h"
 #include "screens/lobby/EventView.h"
+#include "screens/lobby/GameView.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
@@ -337,6 +338,52 @@ TEST_F(SignInLayoutsTest, TheEventTextIsShownWholeUnderTheUpdateButton)
             EXPECT_TRUE(screen->webView()->isHidden());
         }
     }
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// On the tablet the game list's open side menu leaves the Poker icon's "new"
+// badge whole beside it.
+TEST_F(SignInLayoutsTest, TheOpenSideMenuLeavesThePokerBadgeInSightOnTheTablet)
+{
+    platform::Device::setIdiom(platform::Device::Idiom::Pad);
+    auto games = ScreenRegistry::make<GameView>("GameView");
+    ASSERT_TRUE(games);
+    games->view();
+    ASSERT_TRUE(games->newImgs() && games->viewMenu());
+    games->showMenu();
+    const platform::Rect menu = games->viewMenu()->frame();
+    ASSERT_LE(menu.maxX(), games->view().bounds().width()) << "the menu is open";
+    const platform::Rect badge = games->newImgs()->convertRectTo(games->newImgs()->bounds(), &games->view());
+    EXPECT_FALSE(badge.intersects(menu)) << badge.maxX() << " past the menu's edge at " << menu.minX();
+    platform::Device::setIdiom(platform::Device::Idiom::Phone);
+}
+
+// The guide is written in 14-point type on the phone and in 28-point type on
+// the tablet's sheet, twice as wide, so a paragraph breaks into as many lines
+// on both.
+TEST_F(SignInLayoutsTest, TheGuideIsWrittenAtEachDevicesScale)
+{
+    std::string guide = "<h2>Bắt đầu chơi</h2>";
+    for (int i = 0; i < 4; ++i)
+        guide += "<p>Đăng nhập, chọn trò chơi, vào một phòng rồi chọn bàn còn ghế trống. Khi đủ người, chủ bàn bấm "
+                 "bắt đầu và mỗi người được chia bài.</p>";
+    const std::pair<platform::Device::Idiom, double> cases[] = {
+        {platform::Device::Idiom::Phone, 14}, {platform::Device::Idiom::Pad, 28}};
+    std::vector<double> lines;
+    for (const auto& [idiom, pointSize] : cases) {
+        SCOPED_TRACE(pointSize);
+        platform::Device::setIdiom(idiom);
+        auto screen = std::make_shared<EventView>();
+        screen->view();
+        const auto& page = screen->webView();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->font().pointSize(), pointSize);
+        page->loadHTMLString(guide);
+        runUntilIdle();
+        ASSERT_TRUE(screen->pageScroll());
+        lines.push_back(page->pageHeight(screen->pageScroll()->bounds().width()) / page->font().lineHeight());
+    }
+    EXPECT_NEAR(lines[0], lines[1], 1.0);
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
 
