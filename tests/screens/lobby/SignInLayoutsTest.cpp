@@ -218,6 +218,12 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesStandAtTheirFixedFrames)
             // The switch writes its captions in its own type.
             EXPECT_EQ(control->onLabel().font(), platform::Switch().onLabel().font()) << caption;
         }
+        // The language flag stands in the switches' column, under them.
+        auto flag = screen->outletNamed("switchLanguage");
+        ASSERT_TRUE(flag);
+        EXPECT_GE(flag->frame().minX(), c.sound.minX());
+        EXPECT_LE(flag->frame().maxX(), c.sound.maxX());
+        EXPECT_GE(flag->frame().minY(), c.sound.maxY());
         // The rows stand on the screen itself, with no panel picture behind them.
         for (const auto& part : screen->rootView()->subviews())
             EXPECT_EQ(dynamic_cast<const platform::ImageView*>(part.get()), nullptr);
