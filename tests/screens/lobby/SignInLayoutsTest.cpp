@@ -1,5 +1,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -289,6 +290,9 @@ TEST_F(SignInLayoutsTest, AServersRowIsTheSameOnBothSizes)
         // The rows stand on the screen itself, in no box of their own.
         EXPECT_EQ(table.backgroundColor(), platform::Color::clear());
         EXPECT_EQ(table.cornerRadius(), 0);
+        // The list opens on its first row just under the top bar, not on a gap.
+        EXPECT_GE(table.frame().minY(), VuroOnlineAppDelegate::kBarHeight);
+        EXPECT_LE(table.frame().minY(), VuroOnlineAppDelegate::kBarHeight + 20);
     }
 }
 
