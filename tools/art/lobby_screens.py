@@ -68,11 +68,11 @@ def rounded_button(name, top, bottom, edge, w=88, h=34, thin_shine=False):
 def panel():
     """The lottery panel ("panel-lobby.png"): the lobby's navy panel in its gold
     rim with the band its heading row sits in, drawn at the size each device
-    shows it (the phone's 460 x 262, the tablet's own copy "~ipad" 860 x 560),
+    shows it (the phone's 460 x 236, the tablet's own copy "~ipad" 860 x 476),
     so that neither stretches it and the rim keeps its width."""
     for name, w, h, rim, radius, band, band_radius in (
-            ("panel-lobby.png", 460, 262, 3, 16, (10, 14, 10, 62), 10),
-            ("panel-lobby~ipad.png", 860, 560, 5, 26, (18, 36, 18, 132), 16)):
+            ("panel-lobby.png", 460, 236, 3, 16, (10, 12, 10, 56), 10),
+            ("panel-lobby~ipad.png", 860, 476, 5, 26, (18, 36, 18, 132), 16)):
         img = canvas(w, h)
         d = ImageDraw.Draw(img)
         inset = rim / 2 + 1

@@ -19,6 +19,8 @@ VURO_REGISTER_VIEW_CLASS(TableViewCell)
 namespace {
 
 constexpr double kMargin = 10;
+// What a picture leaves clear above and below it in a row too low for it.
+constexpr double kPictureClearance = 3;
 
 } // namespace
 
@@ -153,26 +155,30 @@ void TableViewCell::layoutSubviews()
     double textLeft = kMargin;
     if (m_imageView && m_imageView->image()) {
         // A screen that placed the picture keeps its frame; otherwise it sits
-        // at the left at its natural size.
+        // at the left at its natural size, scaled down to the row's height when
+        // the row is lower, and placed again when the row or picture changes.
         Rect frame = m_imageView->frame();
-        if (frame.isEmpty()) {
-            Size natural = m_imageView->image()->size();
-            frame = {kMargin, (b.height() - natural.height) / 2, natural.width, natural.height};
+        if (frame.isEmpty() || frame == m_placedImageFrame) {
+            Size size = m_imageView->image()->size();
+            const double room = std::max(0.0, b.height() - 2 * kPictureClearance);
+            if (size.height > room)
+                size = {size.width * room / size.height, room};
+            frame = {kMargin, (b.height() - size.height) / 2, size.width, size.height};
             m_imageView->setFrame(frame);
+            m_placedImageFrame = frame;
         }
         textLeft = frame.maxX() + kMargin;
     }
     double textWidth = std::max(0.0, right - textLeft - kMargin);
     if (m_detailTextLabel && m_style == TableViewCellStyle::Subtitle) {
         // Each line is as tall as its font needs, so larger text on a larger
-        // device is not cut.
-        double half = b.height() / 2;
-        if (m_textLabel) {
-            const double title = std::max(22.0, std::ceil(m_textLabel->font().lineHeight()));
-            m_textLabel->setFrame({textLeft, half - title, textWidth, title});
-        }
-        m_detailTextLabel->setFrame(
-            {textLeft, half, textWidth, std::max(18.0, std::ceil(m_detailTextLabel->font().lineHeight()))});
+        // device is not cut; the two stand together in the row's middle.
+        const double title = m_textLabel ? std::ceil(m_textLabel->font().lineHeight()) : 0;
+        const double detail = std::ceil(m_detailTextLabel->font().lineHeight());
+        const double top = (b.height() - title - detail) / 2;
+        if (m_textLabel)
+            m_textLabel->setFrame({textLeft, top, textWidth, title});
+        m_detailTextLabel->setFrame({textLeft, top + title, textWidth, detail});
     } else if (m_textLabel) {
         m_textLabel->setFrame({textLeft, 0, textWidth, b.height()});
         if (m_detailTextLabel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Rect.h"
 #include "platform/ui/TableViewTypes.h"
 #include "platform/ui/View.h"
 
@@ -70,6 +71,8 @@ private:
     std::shared_ptr<Label> m_textLabel;
     std::shared_ptr<Label> m_detailTextLabel;
     std::shared_ptr<ImageView> m_imageView;
+    // The picture's frame as the cell last placed it itself.
+    Rect m_placedImageFrame;
     std::shared_ptr<View> m_accessoryView;
     std::shared_ptr<Label> m_deleteButton;
     std::string m_deleteTitle;

@@ -9,6 +9,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -24,6 +25,10 @@ VURO_REGISTER_SCREEN(TransactionView)
 namespace {
 
 constexpr const char* kTransactionCellIdentifier = "TransactionCellIdentifier";
+// The purchase name and its date, small enough that both lines stand in the
+// 40-point row with room above and below them.
+constexpr double kNameSize = 15;
+constexpr double kDateSize = 13;
 
 std::string signedInUserName()
 {
@@ -125,8 +130,11 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     const auto& pending = m_transactionList[static_cast<std::size_t>(path.row)];
     cell->textLabel().setText(pending.info());
     cell->textLabel().setTextColor(platform::Color::white());
-    if (auto* detail = cell->detailTextLabel())
+    cell->textLabel().setFont(platform::Font::boldSystemFont(kNameSize));
+    if (auto* detail = cell->detailTextLabel()) {
         detail->setText(pending.dateString());
+        detail->setFont(platform::Font::systemFont(kDateSize));
+    }
     cell->imageView().setImage(platform::Image::named("credit_card.png"));
     return cell;
 }

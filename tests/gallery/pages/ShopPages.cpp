@@ -71,10 +71,11 @@ std::shared_ptr<Screen> pushed(Application& app, UiDriver& driver, std::shared_p
 }
 
 // The shop sets no title of its own: the bar keeps the main menu's, the
-// server's name, as on the way a player reaches it.
+// server's name, as on the way a player reaches it. The player holds what the
+// shop's side-menu page shows.
 void shopFromMainMenu(Application& app, UiDriver& driver)
 {
-    signedInWith(250000);
+    signedInWith(125000);
     platform::UserDefaults::standardUserDefaults().setString("Miền Nam", "ServerName");
     pushed(app, driver, ScreenRegistry::make("MainView"));
     pushed(app, driver, ScreenRegistry::make("ShopView"));

@@ -1,11 +1,17 @@
 #include "TouchFixture.h"
 
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/InterfaceLoader.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
+#include "platform/ui/TableViewTypes.h"
 #include "support/LogCapture.h"
 #include "support/RecordingGraphicsContext.h"
 
@@ -13,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -315,6 +322,67 @@ TEST_F(TableViewTest, ACellMadeFromALayoutFileCarriesItsReuseIdentifier)
     EXPECT_EQ(cell->reuseIdentifier(), "CellHistoryChat");
     EXPECT_TRUE(InterfaceLoader::isClassRegistered("TableViewCell"));
     EXPECT_TRUE(InterfaceLoader::isClassRegistered("TableView"));
+}
+
+// A picture the cell places itself keeps its natural size in a row tall enough
+// for it, and is scaled down, keeping its shape, into a lower row, 3 points clear
+// of the row's edges; it is placed again when the row's height changes. A
+// picture the screen placed keeps its frame.
+TEST(TableViewCellTest, APictureTallerThanItsRowIsScaledIntoIt)
+{
+    struct Case {
+        Size picture;
+        double row;
+        Rect placed;
+    } cases[] = {
+        {{60, 60}, 40, {10, 3, 34, 34}},
+        {{60, 30}, 20, {10, 3, 28, 14}},
+        {{56, 44}, 50, {10, 3, 56, 44}},
+        {{10, 11}, 50, {10, 19.5, 10, 11}},
+        {{60, 60}, 80, {10, 10, 60, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width << "x" << c.picture.height << " in " << c.row);
+        TableViewCell cell(TableViewCellStyle::Subtitle);
+        cell.imageView().setImage(Image::blank(c.picture));
+        cell.setFrame({0, 0, 320, c.row});
+        cell.layoutIfNeeded();
+        EXPECT_EQ(cell.imageView().frame(), c.placed);
+    }
+    TableViewCell cell;
+    cell.imageView().setImage(Image::blank({60, 60}));
+    cell.setFrame({0, 0, 320, 40});
+    cell.layoutIfNeeded();
+    cell.setFrame({0, 0, 320, 80});
+    cell.layoutIfNeeded();
+    EXPECT_EQ(cell.imageView().frame(), (Rect{10, 10, 60, 60}));
+    cell.imageView().setFrame({5, 5, 30, 30});
+    cell.setFrame({0, 0, 320, 40});
+    cell.layoutIfNeeded();
+    EXPECT_EQ(cell.imageView().frame(), (Rect{5, 5, 30, 30}));
+}
+
+// The subtitle style's two lines, each as tall as its font, stand one on the
+// other in the middle of the row, beside the picture.
+TEST(TableViewCellTest, TheSubtitleLinesStandTogetherInTheRowsMiddle)
+{
+    for (const double row : {40.0, 44.0, 80.0}) {
+        SCOPED_TRACE(row);
+        TableViewCell cell(TableViewCellStyle::Subtitle);
+        cell.imageView().setImage(Image::blank({60, 60}));
+        cell.textLabel().setFont(Font::boldSystemFont(15));
+        cell.detailTextLabel()->setFont(Font::systemFont(13));
+        cell.setFrame({0, 0, 320, row});
+        cell.layoutIfNeeded();
+        const Rect title = cell.textLabel().frame();
+        const Rect detail = cell.detailTextLabel()->frame();
+        EXPECT_EQ(title.height(), std::ceil(Font::boldSystemFont(15).lineHeight()));
+        EXPECT_EQ(detail.height(), std::ceil(Font::systemFont(13).lineHeight()));
+        EXPECT_EQ(title.maxY(), detail.minY());
+        EXPECT_DOUBLE_EQ(title.minY(), row - detail.maxY());
+        EXPECT_GE(title.minY(), 3);
+        EXPECT_EQ(title.minX(), cell.imageView().frame().maxX() + 10);
+    }
 }
 
 } // namespace

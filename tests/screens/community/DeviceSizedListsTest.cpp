@@ -24,6 +24,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewTypes.h"
 #include "platform/ui/TextField.h"
 #include "screens/community/ChatView.h"
 #include "screens/community/CommunityRow.h"
@@ -983,7 +984,7 @@ TEST_F(DeviceSizedListsTest, EachProfileAddsATintedLevelBar)
 }
 
 // The belongings menu: three rows of 50 points on both devices, each a row text
-// in the system font of 15, white, beside "full.png".
+// in the system font of 15, white, beside "full.png", parted by the table's lines.
 TEST_F(DeviceSizedListsTest, TheBelongingsRowsAreFiftyPointsWithTheFullPicture)
 {
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
@@ -995,6 +996,8 @@ TEST_F(DeviceSizedListsTest, TheBelongingsRowsAreFiftyPointsWithTheFullPicture)
         runUntilIdle();
         auto& table = *assets->myTableView();
         ASSERT_EQ(table.dataSource()->tableViewNumberOfRowsInSection(table, 0), 3);
+        // The table's own lines part the rows.
+        EXPECT_EQ(table.separatorStyle(), platform::TableViewCellSeparatorStyle::SingleLine);
         for (int row = 0; row < 3; ++row) {
             const auto path = platform::IndexPath::forRow(row, 0);
             EXPECT_EQ(table.delegate()->tableViewHeightForRowAtIndexPath(table, path), 50);

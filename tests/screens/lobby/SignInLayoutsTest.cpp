@@ -1,5 +1,6 @@
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/VuroOnlineAppDelegate.h"
 #include "platform/foundation/HttpFetch.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/UserDefaults.h"
@@ -219,6 +220,12 @@ TEST_F(SignInLayoutsTest, TheSettingsSwitchesStandAtTheirFixedFrames)
             // The switch writes its captions in its own type.
             EXPECT_EQ(control->onLabel().font(), platform::Switch().onLabel().font()) << caption;
         }
+        // The language flag stands in the switches' column, under them.
+        auto flag = screen->outletNamed("switchLanguage");
+        ASSERT_TRUE(flag);
+        EXPECT_GE(flag->frame().minX(), c.sound.minX());
+        EXPECT_LE(flag->frame().maxX(), c.sound.maxX());
+        EXPECT_GE(flag->frame().minY(), c.sound.maxY());
         // The rows stand on the screen itself, with no panel picture behind them.
         for (const auto& part : screen->rootView()->subviews())
             EXPECT_EQ(dynamic_cast<const platform::ImageView*>(part.get()), nullptr);
@@ -284,6 +291,9 @@ TEST_F(SignInLayoutsTest, AServersRowIsTheSameOnBothSizes)
         // The rows stand on the screen itself, in no box of their own.
         EXPECT_EQ(table.backgroundColor(), platform::Color::clear());
         EXPECT_EQ(table.cornerRadius(), 0);
+        // The list opens on its first row just under the top bar, not on a gap.
+        EXPECT_GE(table.frame().minY(), VuroOnlineAppDelegate::kBarHeight);
+        EXPECT_LE(table.frame().minY(), VuroOnlineAppDelegate::kBarHeight + 20);
     }
 }
 

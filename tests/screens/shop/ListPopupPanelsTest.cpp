@@ -1,11 +1,14 @@
 #include "app/ScreenRegistry.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewTypes.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
+#include "screens/shop/ItemProfileView.h"
 #include "screens/shop/TopupGuide.h"
 #include "support/MainLoopTest.h"
 
@@ -65,6 +68,32 @@ TEST_F(ListPopupPanelsTest, TheListStartsAtThePanelsTopWithNoTitleBandAboveIt)
             EXPECT_LE(content->frame().minY() - art->frame().minY(), inset);
             EXPECT_FALSE(holdsALabel(*sheet));
         }
+    }
+}
+
+// The owned goods' panel is as wide as its rows: the table holds a row's longer
+// line (to x 355) with less than the current-avatar mark's width to spare, shows
+// four whole rows, and the panel rims it by at most 30 points a side.
+TEST_F(ListPopupPanelsTest, TheOwnedGoodsPanelFitsItsRows)
+{
+    constexpr double kLongerLineEnd = 55 + 300;
+    for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
+        platform::Device::setIdiom(idiom);
+        SCOPED_TRACE(idiom == Idiom::Pad ? "tablet" : "phone");
+        auto popup = std::dynamic_pointer_cast<ItemProfileView>(ScreenRegistry::make("ItemProfileView"));
+        ASSERT_TRUE(popup);
+        popup->view();
+        const auto& table = popup->tbvItem();
+        ASSERT_TRUE(table);
+        const auto mark = platform::Image::named("online.png");
+        ASSERT_TRUE(mark);
+        EXPECT_GE(table->frame().width(), kLongerLineEnd);
+        EXPECT_LT(table->frame().width() - kLongerLineEnd, mark->size().width);
+        const double row = *popup->tableViewHeightForRowAtIndexPath(*table, platform::IndexPath::forRow(0, 0));
+        EXPECT_EQ(table->frame().height(), 4 * row);
+        auto art = popup->actionSheetView()->subviews().front();
+        EXPECT_LE(table->frame().minX() - art->frame().minX(), 30);
+        EXPECT_LE(art->frame().maxX() - table->frame().maxX(), 30);
     }
 }
 

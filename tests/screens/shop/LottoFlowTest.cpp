@@ -405,6 +405,38 @@ TEST_F(LottoPanelOnTabletTest, theTablesRowsAndHeadersHaveTheirSizesAndFonts)
     expectPanelTables(driver, *panel, true);
 }
 
+// Slid in over the money screen, the panel ends above the screen's buttons, and
+// five results fill its results table with less than a row left under them.
+void expectPanelFitsItsHost(testing_support::UiDriver& driver, MoneyView& host, LottoSubView& panel)
+{
+    auto sheet = driver.outlet<platform::View>(panel, "actionSheetView");
+    for (const char* button : {"lblTangZel", "lblHuongDan", "lblDangXuat"})
+        EXPECT_LE(sheet->frame().maxY(), driver.outlet<platform::Label>(host, button)->frame().minY()) << button;
+    auto& results = *driver.outlet<platform::TableView>(panel, "lottoHistory");
+    const double row = *results.delegate()->tableViewHeightForRowAtIndexPath(results, platform::IndexPath::forRow(0, 0));
+    const double filled = *results.delegate()->tableViewHeightForHeaderInSection(results, 0) + 5 * row;
+    EXPECT_GE(results.frame().height(), filled);
+    EXPECT_LT(results.frame().height() - filled, row);
+}
+
+TEST_F(LottoPanelFlowTest, thePanelFitsAboveTheMoneyScreensButtons)
+{
+    openPanel();
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 14").int32(7).utf("kỳ 13").int32(88).utf("kỳ 12")
+                                .int32(31).utf("kỳ 11").int32(15).utf("kỳ 10").received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->history().size() == 5; }));
+    expectPanelFitsItsHost(driver, *host, *panel);
+}
+
+TEST_F(LottoPanelOnTabletTest, thePanelFitsAboveTheMoneyScreensButtons)
+{
+    openPanel();
+    ASSERT_TRUE(server.send(ReplyBytes(1401).int32(42).utf("kỳ 14").int32(7).utf("kỳ 13").int32(88).utf("kỳ 12")
+                                .int32(31).utf("kỳ 11").int32(15).utf("kỳ 10").received()));
+    ASSERT_TRUE(waitUntil([&] { return panel->history().size() == 5; }));
+    expectPanelFitsItsHost(driver, *host, *panel);
+}
+
 TEST_F(LottoPanelFlowTest, aBetIsCheckedBeforeItLeaves)
 {
     openPanel();

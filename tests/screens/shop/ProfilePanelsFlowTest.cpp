@@ -1,5 +1,6 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/ProgressHud.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/View.h"
 #include "platform/ui/TableView.h"
@@ -300,6 +302,18 @@ TEST_F(ProfilePanelsFlowTest, thePendingReceiptsHeaderAndRowsStandAsBuiltOnEachD
         ASSERT_TRUE(cell->imageView().image());
         EXPECT_EQ(cell->imageView().image()->name(), "credit_card.png");
         EXPECT_FALSE(cell->accessoryView());
+        // In its 40-point row the card and both lines stand clear of the row's
+        // edges, the card whole and square.
+        cell->setFrame({0, 0, device.width, 40});
+        cell->layoutIfNeeded();
+        const platform::Rect card = cell->imageView().frame();
+        EXPECT_EQ(card.width(), card.height());
+        for (const platform::Rect part : {card, cell->textLabel().frame(), cell->detailTextLabel()->frame()}) {
+            EXPECT_GE(part.minY(), 3);
+            EXPECT_LE(part.maxY(), 37);
+        }
+        EXPECT_GE(cell->textLabel().frame().height(), std::ceil(cell->textLabel().font().lineHeight()));
+        EXPECT_GE(cell->detailTextLabel()->frame().height(), std::ceil(cell->detailTextLabel()->font().lineHeight()));
     }
     platform::Device::setIdiom(platform::Device::Idiom::Phone);
 }
