@@ -293,6 +293,37 @@ TEST_P(PhomLayoutsTest, TheTurnBarCrossesNoPlayingName)
         EXPECT_FALSE(bar.intersects(table->lblName(seat)->frame())) << "seat " << seat;
 }
 
+// The leave button stands above the foot of the user's hand (y 280 + 40 on the
+// phone, 648 + 80 on the tablet), not in the strip under it: on the tablet it
+// stood squeezed under the hand at y 730.
+TEST_P(PhomLayoutsTest, TheLeaveButtonStandsAboveTheHandsFoot)
+{
+    const bool pad = GetParam().idiom == platform::Device::Idiom::Pad;
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    const double handFoot = pad ? 728 : 320;
+    const platform::Rect exit = table->outletNamed("btnExit")->frame();
+    EXPECT_LT(exit.maxY(), handFoot) << "btnExit at " << exit.minX() << "," << exit.minY();
+}
+
+// On the tablet, where the table picture keeps its frame, every seat stands on
+// the felt, off the wooden rail and the shadow along it (the picture's outer
+// 20 points): the user's seat lay on the rail at y 466-550 against the table's
+// foot at 562.
+TEST_P(PhomLayoutsTest, OnTheTabletTheSeatsStandOnTheFeltOffTheRail)
+{
+    if (GetParam().idiom != platform::Device::Idiom::Pad)
+        GTEST_SKIP() << "the phone's table picture moves with the layout";
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    const platform::Rect felt = table->imgBoard()->frame().insetBy(20, 20);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const platform::Rect frame = table->btnSeat(seat)->frame();
+        EXPECT_TRUE(felt.containsInclusive(frame.origin) && felt.containsInclusive({ frame.maxX(), frame.maxY() }))
+            << "seat " << seat << " at " << frame.minX() << "," << frame.minY();
+    }
+}
+
 // The seats, their money and score badges, the buttons round the table and the
 // bottom menu stand clear of the longest rows the table lays: ten cards on each
 // side in the discard, moved-discard and laid-down rows, and a hand of ten with
