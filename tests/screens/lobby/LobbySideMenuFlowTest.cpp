@@ -10,7 +10,9 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Size.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/WebView.h"
 #include "screens/community/SendAdminView.h"
@@ -160,8 +162,12 @@ TEST_P(LobbySideMenuFlowTest, EveryEntryIsCaptionedInTheLanguageOfTheClient)
     }
 }
 
-// The terms entry is a plain button: no caption names it.
-TEST_P(LobbySideMenuFlowTest, TheTermsEntryCarriesNoCaption)
+// Every side menu that holds the terms entry: the main menu's, the game list's
+// and the two shop screens'.
+class SideMenuTermsEntryTest : public LobbySideMenuFlowTest {};
+
+// The terms entry is a plain button: no caption names it, its picture does.
+TEST_P(SideMenuTermsEntryTest, TheTermsEntryCarriesNoCaption)
 {
     openScreen();
     EXPECT_EQ(screen->outletNamed("lblQuyDinh"), nullptr);
@@ -181,6 +187,16 @@ TEST_P(LobbySideMenuFlowTest, TheTermsEntryCarriesNoCaption)
         }
         views.insert(views.end(), view->subviews().begin(), view->subviews().end());
     }
+
+    auto picture = button->currentImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->name(), "icon-terms.png");
+    EXPECT_FALSE(picture->isMissing());
+    // Drawn at its own size inside the plate's rim, and at the device's size: the
+    // phone's copy would be a speck on the tablet's plate.
+    const platform::Size plate = button->bounds().size;
+    EXPECT_LE(picture->size().height, plate.height - 6);
+    EXPECT_GE(picture->size().height, plate.height / 2);
 }
 
 // An answer that is not a success is shown as the server wrote it but not
@@ -375,5 +391,10 @@ std::string caseName(const ::testing::TestParamInfo<MenuCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(MainMenuAndGameList, LobbySideMenuFlowTest,
     ::testing::Combine(::testing::Values("MainView", "GameView"), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(EverySideMenu, SideMenuTermsEntryTest,
+    ::testing::Combine(::testing::Values("MainView", "GameView", "ShopView", "AvatarShopView"),
+        ::testing::Values(Idiom::Phone, Idiom::Pad)),
+    caseName);
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(GiftPopupFlowTest, AGiftChosenFromAPlayersSeatIsBoughtForHimAndThePopupCl
     ASSERT_EQ(tags.size(), 10u);
     EXPECT_EQ(tags.front(), 300);
     EXPECT_EQ(tags.back(), 309);
-    // The second gift's price, under its 40-point cell on a 480 x 200 page.
+    // The second gift's price, under its 40-point cell.
     std::vector<std::shared_ptr<platform::Label>> prices;
     for (const auto& subview : page->view().subviews()) {
         if (auto label = std::dynamic_pointer_cast<platform::Label>(subview))
@@ -472,6 +472,51 @@ TEST_F(GiftPopupFlowTest, OnThePhoneThePanelRestsCentredForEverySeat)
         const auto panel = giftPanelFor(c.receiver);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->minY(), (320 - panel->height()) / 2);
+    }
+}
+
+// On the phone the panel is no larger than its two rows of five gifts: no gap
+// between two gifts is as wide as a gift, every gift and price lies on the
+// panel's picture, and the picture stands between the side seats, whose
+// avatars and money stay in view.
+TEST_F(GiftPopupFlowTest, OnThePhoneThePanelFitsItsGiftsBetweenTheSideSeats)
+{
+    auto gifts = openGiftsForPlayer8();
+    ASSERT_TRUE(gifts);
+    ASSERT_TRUE(shopRequest(server, kShopSubItems));
+    ASSERT_TRUE(server.send(items(21, 1, 300, 10)));
+    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+    settle();
+    auto page = gifts->viewControllers()[0];
+    ASSERT_TRUE(page);
+
+    const platform::Size pageSize = page->view().frame().size;
+    const platform::Point first = GiftPageView::cellOrigin(pageSize, 0, 0);
+    const platform::Point beside = GiftPageView::cellOrigin(pageSize, 0, 1);
+    const platform::Point below = GiftPageView::cellOrigin(pageSize, 1, 0);
+    EXPECT_LT(beside.x - first.x - 40, 40);
+    EXPECT_LT(below.y - first.y - 40, 40);
+
+    const auto& sheet = gifts->actionSheetView();
+    ASSERT_TRUE(sheet && !sheet->subviews().empty());
+    const platform::View& background = *sheet->subviews().front();
+    const platform::Rect picture = background.convertRectTo(background.bounds(), nullptr);
+    int shown = 0;
+    for (const auto& part : page->view().subviews()) {
+        if (!std::dynamic_pointer_cast<platform::ImageView>(part) && !std::dynamic_pointer_cast<platform::Label>(part))
+            continue;
+        ++shown;
+        const platform::Rect place = part->convertRectTo(part->bounds(), nullptr);
+        EXPECT_TRUE(place.minX() >= picture.minX() && place.maxX() <= picture.maxX() && place.minY() >= picture.minY()
+            && place.maxY() <= picture.maxY())
+            << place.minX() << "," << place.minY();
+    }
+    EXPECT_EQ(shown, 20);
+
+    for (const int32_t seat : { 1, 3 }) {
+        const std::shared_ptr<platform::View> parts[] = { table->btnSeat(seat), table->lblMoney(seat) };
+        for (const auto& part : parts)
+            EXPECT_FALSE(picture.intersects(part->convertRectTo(part->bounds(), nullptr))) << "seat " << seat;
     }
 }
 
