@@ -12,7 +12,7 @@ import math
 
 from PIL import Image
 
-from common import (SANS, SANS_BOLD, SANS_CONDENSED_BOLD, SS, Canvas, font, glyph, mix, rgba, save,
+from common import (SANS, SANS_BOLD, SANS_CONDENSED_BOLD, SANS_MONO_BOLD, SS, Canvas, font, glyph, mix, rgba, save,
                     vertical_gradient)
 
 W, H = 120, 160
@@ -57,13 +57,17 @@ PIPS = {
     "10": [(0, 0), (2, 0), (1, 1 / 6), (0, 1 / 3), (2, 1 / 3), (0, 2 / 3), (2, 2 / 3), (1, 5 / 6), (0, 1),
            (2, 1)],
 }
-# The corner index: a tall bold rank with the suit under it, in a column by the
-# left edge (and, upside down, by the right one). It is sized for the smallest
-# cards the tables show (a Phom discard on a phone is 33 x 44 pixels), where
-# the rank is still about 10 pixels high.
-INDEX_X = 17
-RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 6, 36, 26
-SUIT_TOP, SUIT_HEIGHT = 47, 21
+# The corner index: a bold rank with the suit under it, in a column by the
+# left edge (and, upside down, by the right one). Both stand whole in the top
+# left 40 x 40 pixels, the quarter of the card that a stacked Phom row or
+# column leaves showing of each card under the next one; J and Q keep their
+# hook and tail inside that box, so they never read as I and O.
+INDEX_X = 16
+INDEX_BOTTOM = 39
+RANK_TOP, RANK_HEIGHT, RANK_WIDTH = 3, 22, 25
+SUIT_HEIGHT = 11
+SUIT_TOP = INDEX_BOTTOM - SUIT_HEIGHT
+RANK_GAP = 1.5
 # The index column ends here; the pips and the court panel stand in the
 # middle, clear of it on both sides.
 INDEX_RIGHT = 30
@@ -82,20 +86,19 @@ def draw_index(c, rank, suit):
 
 def draw_corner(c, rank, suit):
     colour = suit_colour(suit)
-    face = font(SANS_CONDENSED_BOLD if rank == "10" else SANS_BOLD, 160)
-    # Scale by the cap height so that Q keeps its tail below the line.
+    # The J is the monospaced face's, which stands on the line where the
+    # others' J hooks below it; the Q's tail still does, so the Q alone is drawn
+    # a little shorter until its whole ink fits above the suit.
+    face = font({"10": SANS_CONDENSED_BOLD, "J": SANS_MONO_BOLD}.get(rank, SANS_BOLD), 160)
     cap = glyph("E", face, colour)
-    scale = RANK_HEIGHT * SS / cap.height
     ink = glyph(rank, face, colour)
-    w = ink.width * scale
-    h = ink.height * scale
-    if w > RANK_WIDTH * SS:
-        w = RANK_WIDTH * SS
-    picture = ink.resize((round(w), round(h)), Image.Resampling.LANCZOS)
+    room = SUIT_TOP - RANK_GAP - RANK_TOP
+    scale = min(RANK_HEIGHT * SS / cap.height, room * SS / ink.height)
+    w = min(ink.width * scale, RANK_WIDTH * SS)
+    picture = ink.resize((round(w), round(ink.height * scale)), Image.Resampling.LANCZOS)
     c.paste(picture, INDEX_X - picture.width / SS / 2, RANK_TOP)
     pip = suit_picture(suit, SUIT_HEIGHT)
-    # The J and the Q reach below the line: their suit stands under the tail.
-    c.paste(pip, INDEX_X - pip.width / SS / 2, max(SUIT_TOP, RANK_TOP + h / SS + 3))
+    c.paste(pip, INDEX_X - pip.width / SS / 2, SUIT_TOP)
 
 
 def draw_pips(c, rank, suit):

@@ -15,6 +15,7 @@ DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 SANS = DEJAVU + "DejaVuSans.ttf"
 SANS_BOLD = DEJAVU + "DejaVuSans-Bold.ttf"
 SANS_CONDENSED_BOLD = DEJAVU + "DejaVuSansCondensed-Bold.ttf"
+SANS_MONO_BOLD = DEJAVU + "DejaVuSansMono-Bold.ttf"
 SERIF_BOLD = DEJAVU + "DejaVuSerif-Bold.ttf"
 # AR PL UKai, the traditional-character face (index 2 of the collection: TW).
 KAI = "/usr/share/fonts/truetype/arphic/ukai.ttc"

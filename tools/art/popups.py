@@ -1,6 +1,7 @@
 """Panels, tabs and icons of the table popups.
 
-- Panels, stretched to their popups: "bg_submenu.png" (the common menu panel),
+- Panels, stretched to their popups: "bg_submenu.png" (the common menu panel,
+  drawn again as "alert_panel.png" for the platform's alert),
   "caro-bg-menu.png" and "caro-khung-dat-cuoc.png" (the Caro skin; the stake panel
   is dark walnut under a gold rim, for the orange and white texts on it), "bg-chat.png"
   and "caro-bg-chat.png" (the chat panel, with a title band 34 points deep across
@@ -195,6 +196,8 @@ def generate(folder, made):
     # its popups are about twice the phone's: not blown up from the phone's.
     for k, suffix in ((1, ""), (2, "~ipad")):
         save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426", k=k), folder, "bg_submenu%s.png" % suffix, made)
+        # The platform's alert wears the same panel under a name of its own.
+        save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426", k=k), folder, "alert_panel%s.png" % suffix, made)
         save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b", k=k), folder, "caro-bg-menu%s.png" % suffix, made)
         save(panel(300, 130, "#5b3d1f", "#3a2410", "#c9a45c", k=k), folder, "caro-khung-dat-cuoc%s.png" % suffix, made)
         save(chat_panel(460, 220, "#1d3557", "#0c1a2e", "#050d18", "#2f5588", "#22426e", k=k), folder,

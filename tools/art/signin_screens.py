@@ -279,6 +279,9 @@ def main():
     # The popups' buttons: plain pills under the titles the layouts give them.
     button("button_dialog.png", "", AMBER_TOP, AMBER_BOTTOM, thin_gloss=True)
     button("button_dialog_cancel.png", "", DEEP_GREY_TOP, DEEP_GREY_BOTTOM, thin_gloss=True)
+    # The same two under the platform alert's own names.
+    button("alert_button.png", "", AMBER_TOP, AMBER_BOTTOM, thin_gloss=True)
+    button("alert_button_cancel.png", "", DEEP_GREY_TOP, DEEP_GREY_BOTTOM, thin_gloss=True)
     # Stay signed in: Vietnamese ("on", "off") and English ("on1", "off1").
     toggle("on.png", "BẬT", True)
     toggle("off.png", "TẮT", False)

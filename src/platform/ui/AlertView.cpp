@@ -3,6 +3,8 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 
@@ -15,8 +17,12 @@ namespace {
 // The phone's sizes; the tablet's alert is the same alert in proportion to
 // its larger screen rather than a phone alert alone in the middle of it.
 constexpr double kMargin = 12;
-constexpr double kButtonHeight = 44;
-constexpr double kButtonGap = 8;
+// The buttons keep their picture's proportions (280 x 76) unless a title
+// needs more room.
+constexpr double kButtonWidth = 125;
+constexpr double kButtonHeight = 34;
+constexpr double kButtonTitlePadding = 16;
+constexpr double kButtonGap = 10;
 constexpr double kTitleSize = 17;
 constexpr double kMessageSize = 15;
 constexpr double kTabletScale = 2.0;
@@ -30,18 +36,15 @@ AlertView::AlertView(std::string title, std::string message, AlertViewDelegate* 
     : m_title(std::move(title)),
       m_message(std::move(message)),
       m_delegate(delegate),
-      m_panel(std::make_shared<View>()),
+      m_panel(std::make_shared<ImageView>(Image::namedOrStandIn(kPanelPicture))),
       m_titleLabel(std::make_shared<Label>()),
       m_messageLabel(std::make_shared<Label>()),
       m_scale(deviceScale())
 {
     // The alert covers the screen so nothing behind it takes a touch.
     setBackgroundColor(Color::white(0, 0.4));
-    // Opaque: nothing of the screen behind may read through the message.
-    m_panel->setBackgroundColor(Color::rgb(20, 40, 90));
-    m_panel->setBorderColor(Color::white());
-    m_panel->setBorderWidth(2);
-    m_panel->setCornerRadius(8);
+    // A picture takes no touch of its own; the panel's buttons do.
+    m_panel->setUserInteractionEnabled(true);
     m_titleLabel->setFont(Font::boldSystemFont(kTitleSize * m_scale));
     m_titleLabel->setTextColor(Color::white());
     m_titleLabel->setTextAlignment(TextAlignment::Center);
@@ -108,8 +111,9 @@ void AlertView::rebuildButtons()
     for (int i = 0; i < numberOfButtons(); ++i) {
         auto button = std::make_shared<Button>();
         button->setTitle(m_buttonTitles[static_cast<std::size_t>(i)]);
-        button->setBackgroundColor(Color::rgb(60, 90, 150));
-        button->setCornerRadius(6 * m_scale);
+        button->setTitleColor(Color::white());
+        button->setBackgroundImage(
+            Image::namedOrStandIn(i == m_cancelButtonIndex ? kCancelButtonPicture : kButtonPicture));
         button->titleLabel().setFont(Font::boldSystemFont(kMessageSize * m_scale));
         button->addTarget(static_cast<const void*>(this), "pressButton",
             [this, i](Control&) { pressButtonAtIndex(i); }, ControlEvent::TouchUpInside);
@@ -117,6 +121,14 @@ void AlertView::rebuildButtons()
         m_buttons.push_back(std::move(button));
     }
     setNeedsLayout();
+}
+
+double AlertView::panelWidth() const
+{
+    // A portrait screen (the upright falling-block table) keeps the panel
+    // between the columns down its sides.
+    const Rect& b = bounds();
+    return (b.size.height > b.size.width ? kPortraitPanelWidth : kPanelWidth) * m_scale;
 }
 
 void AlertView::layoutSubviews()
@@ -133,15 +145,20 @@ void AlertView::layoutSubviews()
     const Size messageSize = m_message.empty() ? Size{} : m_messageLabel->font().sizeOf(m_message, {inner, 10000});
     m_messageLabel->setFrame({margin, y, inner, messageSize.height});
     y += messageSize.height + margin;
-    // Two buttons side by side, otherwise one above the other.
-    if (m_buttons.size() == 2) {
-        const double w = (inner - gap) / 2;
-        m_buttons[0]->setFrame({margin, y, w, buttonHeight});
-        m_buttons[1]->setFrame({margin + w + gap, y, w, buttonHeight});
+    std::vector<double> widths;
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        const double title = m_buttons[i]->titleLabel().font().sizeOf(m_buttonTitles[i], {10000, 10000}).width;
+        widths.push_back(std::min(inner, std::max(kButtonWidth * m_scale, title + 2 * kButtonTitlePadding * m_scale)));
+    }
+    // Two buttons side by side when both fit, otherwise one above the other.
+    if (m_buttons.size() == 2 && widths[0] + gap + widths[1] <= inner) {
+        const double left = panelWidth / 2 - (widths[0] + gap + widths[1]) / 2;
+        m_buttons[0]->setFrame({left, y, widths[0], buttonHeight});
+        m_buttons[1]->setFrame({left + widths[0] + gap, y, widths[1], buttonHeight});
         y += buttonHeight + margin;
     } else {
-        for (auto& button : m_buttons) {
-            button->setFrame({margin, y, inner, buttonHeight});
+        for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+            m_buttons[i]->setFrame({panelWidth / 2 - widths[i] / 2, y, widths[i], buttonHeight});
             y += buttonHeight + gap;
         }
         y += m_buttons.empty() ? 0 : margin - gap;

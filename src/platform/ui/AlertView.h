@@ -59,14 +59,21 @@ public:
     void layoutSubviews() override;
 
     static constexpr double kFadeDuration = 0.2;
-    // The panel's width on the phone.
+    // The panel's width on the phone, and on a portrait screen.
     static constexpr double kPanelWidth = 284;
+    static constexpr double kPortraitPanelWidth = 170;
+    // The alert's pictures: the panel (stretched to it) and the buttons' backs,
+    // the cancel button's its own.
+    static constexpr const char* kPanelPicture = "alert_panel.png";
+    static constexpr const char* kButtonPicture = "alert_button.png";
+    static constexpr const char* kCancelButtonPicture = "alert_button_cancel.png";
 
 protected:
     // 1 on the phone; the tablet's sizes are the phone's times this.
     double scale() const { return m_scale; }
-    // The panel's width on the device; an alert of another look may be wider.
-    virtual double panelWidth() const { return kPanelWidth * m_scale; }
+    // The panel's width on the device and screen; an alert of another look may
+    // be wider.
+    virtual double panelWidth() const;
 
 private:
     void rebuildButtons();

@@ -59,8 +59,8 @@ TEST_F(DialogsOnScreenTest, ANewDialogReplacesTheOneShownAndClosingLeavesNone)
 
 // The dialog is the platform's alert as it is: made alike and laid out in the
 // same window, the two have the same panel, parts and places, and no heading,
-// band or button picture of the client's own; an untitled dialog stays
-// untitled.
+// band or button picture of the client's own (the buttons wear the alert's);
+// an untitled dialog stays untitled.
 TEST_F(DialogsOnScreenTest, ADialogWearsThePlatformAlertsOwnLook)
 {
     for (const bool withCancel : {false, true}) {
@@ -81,8 +81,10 @@ TEST_F(DialogsOnScreenTest, ADialogWearsThePlatformAlertsOwnLook)
         ASSERT_EQ(dialog.panel()->subviews().size(), plain.panel()->subviews().size()) << "parts of its own";
         for (std::size_t i = 0; i < plain.panel()->subviews().size(); ++i)
             EXPECT_EQ(dialog.panel()->subviews()[i]->frame(), plain.panel()->subviews()[i]->frame()) << i;
-        for (const auto& button : dialog.buttons())
-            EXPECT_FALSE(button->currentBackgroundImage()) << "a picture on " << button->currentTitle().value_or("");
+        ASSERT_EQ(dialog.buttons().size(), plain.buttons().size());
+        for (std::size_t i = 0; i < plain.buttons().size(); ++i)
+            EXPECT_EQ(dialog.buttons()[i]->currentBackgroundImage(), plain.buttons()[i]->currentBackgroundImage())
+                << "a picture of its own on " << dialog.buttons()[i]->currentTitle().value_or("");
     }
 }
 
