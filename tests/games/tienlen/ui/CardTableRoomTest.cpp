@@ -448,11 +448,12 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         { "BaiCao", 0, 139 },
         // The deck stands in the middle of the band that Ba cây's user's and
         // left seat's bubbles share (y 150 to 190, deck x 201 to 281): the
-        // user's bubble has 139 points from the deck to the right hand; the
-        // left seat's, which during a game would meet the user's name there
-        // (x 221 on), stays by the left hand.
+        // user's bubble has 139 points from the deck to the right hand, the
+        // left seat's 141 from the left hand to the deck; during a game, when
+        // the user's name stands there too (x 185 on), the left seat's stands
+        // over the left hand.
         { "XiZach", 0, 139 },
-        { "XiZach", 3, 0 },
+        { "XiZach", 3, 141 },
     };
     auto cramped = [&](int32_t bubble, double width) {
         return phone && std::ranges::any_of(kCramped, [&](const Cramped& cramped) {
