@@ -30,6 +30,7 @@
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -779,6 +780,32 @@ TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBe
     }
 }
 
+// On the phone the top row's three buttons (leave, top up, lottery) share the
+// room left of the top hand: each title keeps clear of its button's rounded
+// ends, and the buttons stand apart from each other.
+class PhoneTopButtonsTest : public CardTableRoomTest { };
+
+TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
+{
+    constexpr double kTitleInset = 4;
+    const auto& state = tableStates()[std::get<0>(GetParam())];
+    state.show(*driver);
+    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    ASSERT_NE(table, nullptr) << state.name;
+    std::vector<platform::Rect> frames;
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+        auto button = std::dynamic_pointer_cast<platform::Button>(table->outletNamed(name));
+        ASSERT_TRUE(button) << name;
+        const std::string title = button->currentTitle().value_or("");
+        ASSERT_FALSE(title.empty()) << name;
+        const double width = button->titleLabel().font().widthOf(title);
+        EXPECT_LE(width + 2 * kTitleInset, button->frame().width()) << name << " \"" << title << "\"";
+        for (const auto& other : frames)
+            EXPECT_FALSE(button->frame().intersects(other)) << name;
+        frames.push_back(button->frame());
+    }
+}
+
 std::vector<size_t> betTableStates()
 {
     std::vector<size_t> indexes;
@@ -807,5 +834,8 @@ INSTANTIATE_TEST_SUITE_P(BetTables, TopSeatCardsTest,
 
 INSTANTIATE_TEST_SUITE_P(BetTables, TabletBetTableTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Pad)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(BetTables, PhoneTopButtonsTest,
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
 
 } // namespace
