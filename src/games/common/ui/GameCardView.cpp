@@ -566,6 +566,7 @@ void GameCardView::showChatWithSeat(int32_t bubble, const std::string& line) { m
 
 double GameCardView::drawBubble(int32_t bubble, const std::string& line)
 {
+    placeBubble(bubble);
     m_bubbleLayout.draw(bubble, line);
     return bubble == CardBubbleLayout::kSystemBubble ? kSystemBubbleSeconds : kSeatBubbleSeconds;
 }

@@ -294,6 +294,9 @@ protected:
     virtual platform::Rect phoneTable() const;
     // Whether the user's own bubble centres its text as the others do.
     virtual bool centresOwnBubbleText() const { return false; }
+    // Just before a bubble is drawn: where the table wants a seat's bubble for
+    // the state it is in now. The base leaves each where its interface file puts it.
+    virtual void placeBubble(int32_t) { }
     // The widgets of a display seat.
     TableSeats::Seat seatWidgets(int32_t seat) const;
     void showWindowTitleWhenNoNotice();

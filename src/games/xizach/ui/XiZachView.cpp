@@ -30,6 +30,14 @@ std::string xiZachText(const char* key) { return Resources::getInstance().textOr
 constexpr int32_t kFirstDealPass = 0;
 constexpr int32_t kLastDealPass = 1;
 
+// On the phone, while a game runs, the user's name (from x 185) and the deck
+// stand in the band of the left seat's bubble: the bubble starts at the
+// window's edge, over the left hand, so that the dealer's turn calls clear
+// them. Once no game runs the name is back at its seat and the bubble stands
+// right of the hand, as the interface file puts it.
+constexpr int32_t kLeftSeat = 3;
+constexpr platform::Point kLeftBubbleInGamePhone { 2, 150 };
+
 } // namespace
 
 XiZachView::XiZachView() : BetTableView("XiZachView", kFirstDealPass, kLastDealPass) { }
@@ -43,6 +51,8 @@ void XiZachView::viewDidLoad()
         if (auto label = lblName(seat))
             m_namePoint[static_cast<size_t>(seat)] = label->center();
     }
+    if (auto bubble = chatBubble(kLeftSeat))
+        m_leftBubbleIdle = bubble->frame().origin;
     m_waitToPlayNextSound = false;
 }
 
@@ -282,6 +292,14 @@ void XiZachView::bringBubblesOverDealtCard(int32_t)
         if (auto chat = chatBubble(bubble); chat && chat->superview() == &view())
             view().bringSubviewToFront(*chat);
     }
+}
+
+void XiZachView::placeBubble(int32_t bubble)
+{
+    if (bubble != kLeftSeat || Util::isPad())
+        return;
+    if (auto chat = chatBubble(bubble))
+        chat->setFrame({ isGameEnd() ? m_leftBubbleIdle : kLeftBubbleInGamePhone, chat->frame().size });
 }
 
 void XiZachView::getCardWithPlayerId(int32_t who, int8_t cardId) { rutBaiWithCardId(cardId, who); }

@@ -88,6 +88,7 @@ protected:
     void doTurnSecond() override { doDangBai(); }
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
+    void placeBubble(int32_t bubble) override;
 
 private:
     struct NamePlace {
@@ -104,5 +105,7 @@ private:
     std::shared_ptr<platform::Button> m_btnBaiBot;
     int32_t m_blinkingSeat = -1;
     std::array<platform::Point, 4> m_namePoint {};
+    // The left seat's bubble's place while no game runs, as the interface file puts it.
+    platform::Point m_leftBubbleIdle {};
     bool m_waitToPlayNextSound = false;
 };

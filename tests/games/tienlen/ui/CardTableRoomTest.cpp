@@ -30,6 +30,7 @@
 #include "lobby/GlobalMessageHandler.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/UserDefaults.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
@@ -448,11 +449,12 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         { "BaiCao", 0, 139 },
         // The deck stands in the middle of the band that Ba cây's user's and
         // left seat's bubbles share (y 150 to 190, deck x 201 to 281): the
-        // user's bubble has 139 points from the deck to the right hand; the
-        // left seat's, which during a game would meet the user's name there
-        // (x 221 on), stays by the left hand.
+        // user's bubble has 139 points from the deck to the right hand, the
+        // left seat's 141 from the left hand to the deck; during a game, when
+        // the user's name stands there too (x 185 on), the left seat's stands
+        // over the left hand.
         { "XiZach", 0, 139 },
-        { "XiZach", 3, 0 },
+        { "XiZach", 3, 141 },
     };
     auto cramped = [&](int32_t bubble, double width) {
         return phone && std::ranges::any_of(kCramped, [&](const Cramped& cramped) {
@@ -668,6 +670,142 @@ TEST_P(UserSeatTest, TheUsersNameMoneyAndMarkStandByHisAvatar)
     }
 }
 
+// On the tablet the table picture holds the four bets and the table's middle
+// (the clock's bar, the Xì dách deck) and lies under no hand; each seat
+// (avatar, name, money, mark) stands clear of every hand, bet and other seat,
+// and reads as the owner of its bet and, but for the user's face-up hand at the
+// foot, of its hand: of the bets and the hands, its own are the nearest to it.
+// The user's bubble stands over his seat, its tail pointing down at his avatar,
+// name or money.
+class TabletBetTableTest : public CardTableRoomTest { };
+
+TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBet)
+{
+    constexpr double kTailAbove = 20;
+    const auto& state = tableStates()[std::get<0>(GetParam())];
+    state.show(*driver);
+    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    ASSERT_NE(table, nullptr) << state.name;
+    SCOPED_TRACE(state.name);
+    const auto board = table->imgBoard();
+    ASSERT_TRUE(board);
+    auto onTheFelt = [&](const platform::Rect& rect) { return board->frame().unionWith(rect) == board->frame(); };
+
+    std::array<platform::Rect, 4> bets;
+    std::array<BetTableView::CardViews, 4> hands;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto bet = table->lblCuoc(seat);
+        ASSERT_TRUE(bet);
+        bets[seat] = bet->frame();
+        if (showsOnScreen(*bet)) {
+            const platform::Rect text = textArea(*bet, bet->frame());
+            EXPECT_TRUE(onTheFelt(text)) << "bet " << seat << " at " << text.minX() << "," << text.minY();
+        }
+        for (const auto& card : table->cardsAtSeat(seat)) {
+            if (showsOnScreen(*card))
+                hands[seat].push_back(card);
+        }
+    }
+    std::vector<std::shared_ptr<platform::View>> middle { table->progressTimer() };
+    if (auto* xiZach = dynamic_cast<XiZachView*>(table))
+        middle.push_back(xiZach->btnBaiBot());
+    for (const auto& view : middle) {
+        if (view && showsOnScreen(*view)) {
+            EXPECT_TRUE(onTheFelt(view->frame())) << "the table's middle at " << view->frame().minX() << "," << view->frame().minY();
+        }
+    }
+    for (const auto& hand : hands) {
+        for (const auto& card : hand)
+            EXPECT_FALSE(card->frame().intersects(board->frame())) << "card at " << card->frame().minX() << "," << card->frame().minY();
+    }
+
+    const bool namesAtTheSeats = dynamic_cast<XiZachView*>(table) == nullptr || table->isGameEnd();
+    std::array<std::vector<platform::Rect>, 4> seats;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        seats[seat].push_back(table->ava(seat)->frame());
+        for (const auto& label : { namesAtTheSeats ? table->lblName(seat) : nullptr, table->lblMoney(seat) }) {
+            if (label && showsOnScreen(*label))
+                seats[seat].push_back(textArea(*label, label->frame()));
+        }
+        if (auto mark = table->okMark(seat); mark && showsOnScreen(*mark) && mark->image())
+            seats[seat].push_back(mark->frame());
+    }
+    auto gap = [](const std::vector<platform::Rect>& widgets, const platform::Rect& rect) {
+        double nearest = HUGE_VAL;
+        for (const auto& widget : widgets)
+            nearest = std::min(nearest, apart(widget, rect));
+        return nearest;
+    };
+    auto gapToHand = [&](const std::vector<platform::Rect>& widgets, int32_t seat) {
+        double nearest = HUGE_VAL;
+        for (const auto& card : hands[seat])
+            nearest = std::min(nearest, gap(widgets, card->frame()));
+        return nearest;
+    };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (const auto& widget : seats[seat]) {
+            const std::string what = "seat " + std::to_string(seat) + "'s widget at " + std::to_string(widget.minX()) + ","
+                + std::to_string(widget.minY());
+            for (int32_t other = 0; other < 4; ++other) {
+                EXPECT_FALSE(widget.intersects(bets[other])) << what << " covers bet " << other;
+                for (const auto& card : hands[other])
+                    EXPECT_FALSE(widget.intersects(card->frame())) << what << " covers a card of seat " << other;
+                if (other == seat)
+                    continue;
+                for (const auto& theirs : seats[other])
+                    EXPECT_FALSE(widget.intersects(theirs)) << what << " covers seat " << other;
+            }
+        }
+        for (int32_t other = 0; other < 4; ++other) {
+            if (other == seat)
+                continue;
+            EXPECT_LT(gap(seats[seat], bets[seat]), gap(seats[seat], bets[other])) << "seat " << seat << " stands nearer bet " << other;
+            if (seat != 0 && !hands[seat].empty()) {
+                EXPECT_LT(gapToHand(seats[seat], seat), gapToHand(seats[seat], other))
+                    << "seat " << seat << " stands nearer the hand of seat " << other;
+            }
+        }
+    }
+
+    auto bubble = table->chatBubble(0);
+    if (bubble && showsOnScreen(*bubble)) {
+        const platform::Rect tail = drawnParts(0, bubble->frame())[1];
+        bool pointsAtTheSeat = false;
+        for (const auto& widget : seats[0]) {
+            pointsAtTheSeat = pointsAtTheSeat
+                || (widget.minX() < tail.maxX() && tail.minX() < widget.maxX() && widget.minY() >= tail.maxY()
+                    && widget.minY() - tail.maxY() <= kTailAbove);
+        }
+        EXPECT_TRUE(pointsAtTheSeat) << "the user's bubble at " << bubble->frame().minX() << "," << bubble->frame().minY();
+    }
+}
+
+// On the phone the top row's three buttons (leave, top up, lottery) share the
+// room left of the top hand: each title keeps clear of its button's rounded
+// ends, and the buttons stand apart from each other.
+class PhoneTopButtonsTest : public CardTableRoomTest { };
+
+TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
+{
+    constexpr double kTitleInset = 4;
+    const auto& state = tableStates()[std::get<0>(GetParam())];
+    state.show(*driver);
+    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    ASSERT_NE(table, nullptr) << state.name;
+    std::vector<platform::Rect> frames;
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+        auto button = std::dynamic_pointer_cast<platform::Button>(table->outletNamed(name));
+        ASSERT_TRUE(button) << name;
+        const std::string title = button->currentTitle().value_or("");
+        ASSERT_FALSE(title.empty()) << name;
+        const double width = button->titleLabel().font().widthOf(title);
+        EXPECT_LE(width + 2 * kTitleInset, button->frame().width()) << name << " \"" << title << "\"";
+        for (const auto& other : frames)
+            EXPECT_FALSE(button->frame().intersects(other)) << name;
+        frames.push_back(button->frame());
+    }
+}
+
 std::vector<size_t> betTableStates()
 {
     std::vector<size_t> indexes;
@@ -693,5 +831,11 @@ INSTANTIATE_TEST_SUITE_P(BetTables, UserSeatTest,
 
 INSTANTIATE_TEST_SUITE_P(BetTables, TopSeatCardsTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone, Idiom::Pad)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(BetTables, TabletBetTableTest,
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Pad)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(BetTables, PhoneTopButtonsTest,
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
 
 } // namespace

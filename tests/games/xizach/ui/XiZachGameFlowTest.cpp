@@ -173,6 +173,38 @@ TEST_F(XiZachGameFlowTest, AtTheEndTheHandsReadAndEachResultStandsByItsPlayer)
     EXPECT_FALSE(xiZach->btnBaiBot()->isHidden());
 }
 
+// On the phone the dealer at the left calls the turns during a game while the
+// user's name stands beside the deck: his bubble clears both. Once the game
+// is over his result clears his own shown hand and the deck.
+TEST_F(XiZachGameFlowTest, TheLeftDealersBubbleClearsTheDeckDuringAGameAndHisHandAfterIt)
+{
+    dealToFourPlayers();
+    ASSERT_EQ(xiZach->getSeatFromID(kAn), 3);
+    auto bubble = xiZach->chatBubble(3);
+    auto textOf = [](const platform::Label& label) {
+        const double width = std::min(label.frame().width(), label.font().widthOf(label.text()));
+        const double left = label.textAlignment() == platform::TextAlignment::Center ? label.frame().midX() - width / 2
+                                                                                     : label.frame().minX();
+        return platform::Rect { left, label.frame().minY(), width, label.frame().height() };
+    };
+
+    deliver(turnReply(kCuong, 15), [&] { return !bubble->isHidden(); });
+    driver.advance(XiZachView::kZoomSeconds);
+    EXPECT_TRUE(bubbleSays(3, turnOf("cuong")));
+    EXPECT_FALSE(bubble->frame().intersects(xiZach->btnBaiBot()->frame())) << "on the deck";
+    EXPECT_FALSE(bubble->frame().intersects(textOf(*xiZach->lblName(0)))) << "on the user's name";
+
+    deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 24, 37 } }, { kCuong, { 32, 22, 17 } }, { kDung, { 44, 30, 3 } } }),
+        [&] { return xiZach->isGameEnd(); });
+    driver.advance(3.2);
+    deliver(bonusReply(kAn, -70, "Thua -70"), [&] { return !bubble->isHidden(); });
+    EXPECT_TRUE(bubbleSays(3, "Thua -70"));
+    const platform::Rect frame = bubble->frame();
+    EXPECT_FALSE(frame.intersects(xiZach->btnBaiBot()->frame())) << "on the deck";
+    for (const auto& card : xiZach->cardsAtSeat(3))
+        EXPECT_FALSE(frame.intersects(card->frame())) << "on the card at " << card->frame().minX() << "," << card->frame().minY();
+}
+
 // The results are read stake against hand: every bet still shows whole once
 // the hands lie at their shown size, with three and with five cards a hand.
 TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
