@@ -37,6 +37,12 @@ constexpr int32_t kLastDealPass = 1;
 // right of the hand, as the interface file puts it.
 constexpr int32_t kLeftSeat = 3;
 constexpr platform::Point kLeftBubbleInGamePhone { 2, 150 };
+// The right seat's bubble, whose x follows its width from the window's right
+// edge, stands between the two bets once no game runs (as the interface file
+// puts it); while a game runs that band holds the right seat's own name, so
+// the bubble stands higher, over the top bet's line.
+constexpr int32_t kRightSeat = 1;
+constexpr double kRightBubbleInGameTopPhone = 66;
 
 } // namespace
 
@@ -53,6 +59,8 @@ void XiZachView::viewDidLoad()
     }
     if (auto bubble = chatBubble(kLeftSeat))
         m_leftBubbleIdle = bubble->frame().origin;
+    if (auto bubble = chatBubble(kRightSeat))
+        m_rightBubbleIdleTop = bubble->frame().minY();
     m_waitToPlayNextSound = false;
 }
 
@@ -296,10 +304,17 @@ void XiZachView::bringBubblesOverDealtCard(int32_t)
 
 void XiZachView::placeBubble(int32_t bubble)
 {
-    if (bubble != kLeftSeat || Util::isPad())
+    if ((bubble != kLeftSeat && bubble != kRightSeat) || Util::isPad())
         return;
-    if (auto chat = chatBubble(bubble))
+    auto chat = chatBubble(bubble);
+    if (!chat)
+        return;
+    if (bubble == kLeftSeat) {
         chat->setFrame({ isGameEnd() ? m_leftBubbleIdle : kLeftBubbleInGamePhone, chat->frame().size });
+        return;
+    }
+    const double top = isGameEnd() ? m_rightBubbleIdleTop : kRightBubbleInGameTopPhone;
+    chat->setFrame({ { chat->frame().minX(), top }, chat->frame().size });
 }
 
 void XiZachView::getCardWithPlayerId(int32_t who, int8_t cardId) { rutBaiWithCardId(cardId, who); }

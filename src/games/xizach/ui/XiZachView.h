@@ -107,5 +107,7 @@ private:
     std::array<platform::Point, 4> m_namePoint {};
     // The left seat's bubble's place while no game runs, as the interface file puts it.
     platform::Point m_leftBubbleIdle {};
+    // The right seat's bubble's top while no game runs, as the interface file puts it.
+    double m_rightBubbleIdleTop = 0;
     bool m_waitToPlayNextSound = false;
 };

@@ -205,6 +205,47 @@ TEST_F(XiZachGameFlowTest, TheLeftDealersBubbleClearsTheDeckDuringAGameAndHisHan
         EXPECT_FALSE(frame.intersects(card->frame())) << "on the card at " << card->frame().minX() << "," << card->frame().minY();
 }
 
+// The right seat's bubble keeps its x from the window's right edge. While a
+// game runs it stands over the top bet's line, clear of the right seat's own
+// name at its place by the deck; once no game runs it stands between the two
+// bets, clear of the top bet's text.
+TEST_F(XiZachGameFlowTest, TheRightSeatsBubbleClearsItsNameDuringAGameAndTheTopBetAfterIt)
+{
+    if (platform::Device::isPad())
+        GTEST_SKIP() << "the phone's bubble";
+    // The dealer at the left: the top seat has a bet.
+    joinXiZach(kAn, fourSeats());
+    for (const auto& bet : { std::pair { kMe, 5000 }, { kDung, 2000 }, { kCuong, 10000 } }) {
+        deliver(betReply(bet.first, bet.second), [&] {
+            return xiZach->lblCuoc(xiZach->getSeatFromID(bet.first))->text().starts_with(Util::formatNumber(bet.second));
+        });
+    }
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    waitForDeal();
+    ASSERT_EQ(xiZach->getSeatFromID(kDung), 1);
+    auto bubble = xiZach->chatBubble(1);
+    auto textOf = [](const platform::Label& label) {
+        const double width = std::min(label.frame().width(), label.font().widthOf(label.text()));
+        const double left = label.textAlignment() == platform::TextAlignment::Center ? label.frame().midX() - width / 2
+                                                                                     : label.frame().minX();
+        return platform::Rect { left, label.frame().minY(), width, label.frame().height() };
+    };
+
+    deliver(scoreReply(kDung, "Quắc rồi!"), [&] { return bubbleSays(1, "Quắc rồi!"); });
+    EXPECT_FALSE(bubble->frame().intersects(textOf(*xiZach->lblName(1)))) << "on his name at y " << bubble->frame().minY();
+    EXPECT_FALSE(bubble->frame().intersects(textOf(*xiZach->lblName(2)))) << "on the top seat's name";
+
+    deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 24, 37 } }, { kCuong, { 32, 22, 17 } }, { kDung, { 44, 30, 3 } } }),
+        [&] { return xiZach->isGameEnd(); });
+    driver.advance(3.2);
+    deliver(bonusReply(kDung, 2000, "Thắng +2,000"), [&] { return bubbleSays(1, "Thắng +2,000"); });
+    auto topBet = xiZach->lblCuoc(2);
+    ASSERT_TRUE(topBet && !topBet->text().empty());
+    const double width = topBet->font().widthOf(topBet->text());
+    const platform::Rect betText { topBet->frame().midX() - width / 2, topBet->frame().minY(), width, topBet->frame().height() };
+    EXPECT_FALSE(bubble->frame().intersects(betText)) << "on the top bet at y " << bubble->frame().minY();
+}
+
 // The results are read stake against hand: every bet still shows whole once
 // the hands lie at their shown size, with three and with five cards a hand.
 TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
