@@ -272,7 +272,7 @@ class TetrisTableOnTabletTest : private TetrisTabletIdiom, public TetrisTableSid
 
 // On the tablet too the chat's emoticons are 24 points square at 20 + 30 a
 // column and 170 + 24 a row of the upright screen, and the popup is shown at
-// the stage's scale.
+// the stage's scale, over the stage.
 TEST_F(TetrisTableOnTabletTest, TheChatsEmoticonsStandAtTheUprightScreensPoints)
 {
     joinTable(/*annaOwns=*/true);
@@ -291,6 +291,11 @@ TEST_F(TetrisTableOnTabletTest, TheChatsEmoticonsStandAtTheUprightScreensPoints)
     EXPECT_EQ(emoticons[9], (platform::Rect { 20, 194, 24, 24 }));
     EXPECT_EQ(emoticons[15], (platform::Rect { 200, 194, 24, 24 }));
     EXPECT_EQ(chat->rootView()->transform(), table->stage()->transform());
+    // The panel's x 0 is the stage's left edge, and the panel stays on the stage.
+    const platform::Rect stage = table->stage()->convertRectTo(table->stage()->bounds(), &table->view());
+    const platform::Rect panel = chat->actionSheetView()->convertRectTo(chat->actionSheetView()->bounds(), &table->view());
+    EXPECT_NEAR(panel.minX(), stage.minX(), 0.01);
+    EXPECT_LE(panel.maxX(), stage.maxX() + 0.01);
 }
 
 // The fifth gift to a player drops the oldest; the three kept ones close up and
