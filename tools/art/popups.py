@@ -4,8 +4,8 @@
   drawn again as "alert_panel.png" for the platform's alert),
   "caro-bg-menu.png" and "caro-khung-dat-cuoc.png" (the Caro skin; the stake panel
   is dark walnut under a gold rim, for the orange and white texts on it), "bg-chat.png"
-  and "caro-bg-chat.png" (the chat panel, with a title band 34 points deep across
-  its top that holds the white title; the Caro one is walnut over paper); each
+  (the chat panel, plain: its popups have no title) and "caro-bg-chat.png" (the
+  Caro chat panel, walnut over paper, with a title band 34 points deep); each
   with the tablet's own copy ("~ipad") drawn at twice the size, as the tablet's
   popups are.
 - Text field frames and fills: "bg-chat-text-dau.png" / "bg-chat-text-duoi.png"
@@ -200,8 +200,8 @@ def generate(folder, made):
         save(panel(300, 200, "#2b4a7a", "#14243f", "#0a1426", k=k), folder, "alert_panel%s.png" % suffix, made)
         save(panel(300, 200, "#f6e7c1", "#e2c98d", "#8a6a2b", k=k), folder, "caro-bg-menu%s.png" % suffix, made)
         save(panel(300, 130, "#5b3d1f", "#3a2410", "#c9a45c", k=k), folder, "caro-khung-dat-cuoc%s.png" % suffix, made)
-        save(chat_panel(460, 220, "#1d3557", "#0c1a2e", "#050d18", "#2f5588", "#22426e", k=k), folder,
-             "bg-chat%s.png" % suffix, made)
+        # No title band: no chat popup has a title to put in it.
+        save(panel(460, 220, "#1d3557", "#0c1a2e", "#050d18", k=k), folder, "bg-chat%s.png" % suffix, made)
         save(chat_panel(460, 220, "#f3e3b8", "#dcc186", "#8a6a2b", "#8a6a2b", "#6b4f1d", k=k), folder,
              "caro-bg-chat%s.png" % suffix, made)
     save(field(380, 32, "#0b1626", "#7fa7d9"), folder, "bg-chat-text-dau.png", made)

@@ -410,4 +410,20 @@ void Painter::drawTurnedPicture(const TextureKey& texture, const Rect& d, const 
     }
 }
 
+double Painter::textPixelScale() const
+{
+    const double base = m_pixelScale;
+    const Projection& projection = m_state.projection;
+    if (!projection.isAffine())
+        return base;
+    const auto origin = projection.apply({0, 0});
+    const auto down = projection.apply({0, 1});
+    if (!origin || !down)
+        return base;
+    const double shown = std::hypot(down->x - origin->x, down->y - origin->y);
+    if (!(shown > base * 1.05))
+        return base;
+    return std::clamp(std::round(shown * 4) / 4, base, base * 4);
+}
+
 } // namespace platform

@@ -43,6 +43,12 @@ public:
 
     double opacity() const { return m_state.opacity; }
     double pixelScale() const { return m_pixelScale; }
+    // How many window pixels a point of the current space covers, for text: a
+    // text in a view scaled up (the upright falling-block table on a tablet) is
+    // drawn from glyphs of the size it shows, not from small ones stretched. The
+    // scale is kept to quarter steps, at most four times the window's, so that a
+    // zoom under way makes few textures; a turn in perspective keeps the window's.
+    double textPixelScale() const;
     const Projection& projection() const { return m_state.projection; }
     const ClipRegion& clip() const { return m_state.clip; }
     // Nothing drawn now would show.

@@ -32,27 +32,6 @@ constexpr double spinnerNotchesPerSecond = 12;
 // A pattern with more tiles than this is drawn as one stretched picture.
 constexpr double maximumTiles = 1024;
 
-// How many window pixels a point of the current space covers, for text: a label
-// in a view scaled up (the upright falling-block table on a tablet) is drawn
-// from glyphs of the size it shows, not from small ones stretched. The scale is
-// kept to quarter steps, at most four times the window's, so that a zoom under
-// way makes few textures; a turn in perspective keeps the window's.
-double textPixelScale(const Painter& painter)
-{
-    const double base = painter.pixelScale();
-    const Projection& projection = painter.projection();
-    if (!projection.isAffine())
-        return base;
-    const auto origin = projection.apply({0, 0});
-    const auto down = projection.apply({0, 1});
-    if (!origin || !down)
-        return base;
-    const double shown = std::hypot(down->x - origin->x, down->y - origin->y);
-    if (!(shown > base * 1.05))
-        return base;
-    return std::clamp(std::round(shown * 4) / 4, base, base * 4);
-}
-
 } // namespace
 
 void ViewRenderer::draw(View& view)
@@ -173,7 +152,7 @@ void ViewRenderer::drawContent(View& view, const Rect& bounds)
 void ViewRenderer::drawLabel(const Label& label)
 {
     const Font& font = label.font();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(font.pointSize() * textPixelScale(m_painter))));
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(font.pointSize() * m_painter.textPixelScale())));
     const double height = font.lineHeight();
     const bool shadow = !label.shadowColor().isClear();
     for (const Label::DrawnLine& line : label.drawnLines()) {

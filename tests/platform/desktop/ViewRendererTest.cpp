@@ -1,6 +1,8 @@
 #include "platform/desktop/ViewRenderer.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/AffineTransform.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 using namespace platform;
 
@@ -82,27 +85,47 @@ TEST_F(ViewRendererTest, TextIsDrawnAtTheScreensPixelSizeInTheLabelsColour)
     EXPECT_EQ(batches[0].corners()[0].color, (Rgba{255, 255, 0, 255}));
 }
 
-// A label in a view scaled up is drawn from glyphs of the size it shows, kept to
-// quarter steps and at most four times the window's; one scaled down keeps the
-// window's size.
+namespace {
+
+// A view that draws its own words, as the chat's emoticon lines do.
+class OwnWordsView : public View {
+public:
+    using View::View;
+    void drawRect(GraphicsContext& context, const Rect&) override
+    {
+        context.drawText("Rời bàn", {0, 0}, Font::systemFont(14), Color::white());
+    }
+};
+
+} // namespace
+
+// Text in a view scaled up, a label's or a view's own, is drawn from glyphs of
+// the size it shows, kept to quarter steps and at most four times the
+// window's; text scaled down keeps the window's size.
 TEST_F(ViewRendererTest, TextInAScaledViewIsDrawnAtTheSizeItShows)
 {
     const struct {
         double viewScale;
         int pixelSize;
     } cases[] = { { 2.4, 35 }, { 1.0, 14 }, { 0.5, 14 }, { 10, 56 } };
-    for (const auto& c : cases) {
-        auto stage = std::make_shared<View>(Rect{0, 0, 200, 30});
-        stage->setTransform(AffineTransform::scale(c.viewScale, c.viewScale));
-        auto label = std::make_shared<Label>(Rect{0, 0, 200, 30});
-        label->setText("Rời bàn");
-        label->setFont(Font::systemFont(14));
-        stage->addSubview(label);
-        const auto& batches = render(*stage).batches();
-        ASSERT_EQ(batches.size(), 1u) << c.viewScale;
-        const auto* key = std::get_if<TextKey>(&batches[0].texture);
-        ASSERT_NE(key, nullptr);
-        EXPECT_EQ(key->pixelSize, c.pixelSize) << c.viewScale;
+    for (const bool ownDrawing : { false, true }) {
+        for (const auto& c : cases) {
+            auto stage = std::make_shared<View>(Rect{0, 0, 200, 30});
+            stage->setTransform(AffineTransform::scale(c.viewScale, c.viewScale));
+            if (ownDrawing) {
+                stage->addSubview(std::make_shared<OwnWordsView>(Rect{0, 0, 200, 30}));
+            } else {
+                auto label = std::make_shared<Label>(Rect{0, 0, 200, 30});
+                label->setText("Rời bàn");
+                label->setFont(Font::systemFont(14));
+                stage->addSubview(label);
+            }
+            const auto& batches = render(*stage).batches();
+            ASSERT_EQ(batches.size(), 1u) << c.viewScale << (ownDrawing ? " own" : " label");
+            const auto* key = std::get_if<TextKey>(&batches[0].texture);
+            ASSERT_NE(key, nullptr);
+            EXPECT_EQ(key->pixelSize, c.pixelSize) << c.viewScale << (ownDrawing ? " own" : " label");
+        }
     }
 }
 

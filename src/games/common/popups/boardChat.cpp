@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
@@ -57,7 +58,8 @@ platform::Size boardChat::popupScreenSize() const
 {
     // The falling-block table sets its popup's places in points of the upright
     // phone screen on every device and shows it at its stage's scale: the popup
-    // covers the upright window in those points.
+    // covers the whole upright window in those points, wider than the stage on
+    // a tablet.
     if (!GameRegistry::currentHas(&GameInfo::upright))
         return CustomUIActionSheetViewController::popupScreenSize();
     const platform::Size window = platform::Device::portraitScreenSize();
@@ -103,6 +105,12 @@ void boardChat::initChatView()
 void boardChat::viewWillAppear(bool animated)
 {
     CustomUIActionSheetViewController::viewWillAppear(animated);
+    if (GameRegistry::currentHas(&GameInfo::upright)) {
+        // The layer covers the whole window, the stage in its middle: its points
+        // are the stage's, so that the panel's x 0 is the stage's edge.
+        const platform::Size layer = view().bounds().size;
+        view().setBounds({ { (kUprightScreen.width - layer.width) / 2, (kUprightScreen.height - layer.height) / 2 }, layer });
+    }
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
     if (m_imgBg)
         m_imgBg->setImage(platform::Image::namedOrStandIn(caro ? "caro-bg-chat.png" : "bg-chat.png"));

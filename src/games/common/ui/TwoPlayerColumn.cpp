@@ -4,10 +4,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentMode.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/EdgeInsets.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextStyle.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -47,6 +49,26 @@ std::shared_ptr<platform::Button> TwoPlayerColumn::addButton(platform::View& col
         platform::ControlEvent::TouchUpInside);
     column.addSubview(button);
     return button;
+}
+
+void TwoPlayerColumn::setTitleBesidePicture(platform::Button& button, double roomRight)
+{
+    // The picture is at x 25, 35 wide and high, in every row.
+    constexpr double kPictureRight = 25 + 35;
+    constexpr double kPictureHeight = 35;
+    constexpr double kGap = 2;
+    constexpr double kEdgeMargin = 3;
+    const platform::Font font = platform::Font::boldSystemFont(kTitleSize);
+    platform::Label& title = button.titleLabel();
+    title.setFont(font);
+    title.setNumberOfLines(2);
+    title.setLineBreakMode(platform::LineBreakMode::WordWrap);
+    const platform::Rect frame = button.frame();
+    const double right = roomRight - kEdgeMargin;
+    if (right - kPictureRight - kGap < kMinTitleRoom)
+        return;
+    button.setTitleEdgeInsets({ 0, kPictureRight + kGap - frame.origin.x, frame.size.height - kPictureHeight,
+        frame.maxX() - right });
 }
 
 void TwoPlayerColumn::shrinkCaptionToFit(platform::Label& label, double pointSize)

@@ -38,6 +38,16 @@ public:
     static std::shared_ptr<platform::Button> addButton(platform::View& column, const platform::Rect& frame,
         const platform::Responder& target, const char* action, std::function<void()> tap);
 
+    // Gives a button that the table titles (draw, resignation) a title that
+    // stands beside the row's picture instead of over it: in the picture's
+    // band, from the picture's right edge to `roomRight` (in the column, e.g.
+    // the window's edge, which may lie past the button's own right edge),
+    // aligned right, on up to two lines. Where that room is too narrow for a
+    // word the title keeps the whole button.
+    static void setTitleBesidePicture(platform::Button& button, double roomRight);
+    static constexpr double kTitleSize = 12;
+    static constexpr double kMinTitleRoom = 30;
+
     // A caption set a size smaller until it fits its label, down to 8 points.
     static void shrinkCaptionToFit(platform::Label& label, double pointSize);
     // A caption of the falling-block table's column: one line at `pointSize`

@@ -22,6 +22,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Point.h"
 #include "platform/ui/TextCase.h"
 
 #include <algorithm>
@@ -509,8 +510,11 @@ void TwoPlayerTableScreen::addColumnRow(int32_t row, const char* picture, const 
     addColumnCaption(row, captionKey);
     auto button = TwoPlayerColumn::addButton(*m_viewRight, columnButtonFrame(row, buttonX), *this, captionKey,
         [this, action] { (this->*action)(); });
-    if (keep)
+    if (keep) {
+        const double columnLeft = m_viewRight->convertPointTo({ 0, 0 }, &view()).x;
+        TwoPlayerColumn::setTitleBesidePicture(*button, view().bounds().size.width - columnLeft);
         *keep = button;
+    }
 }
 
 void TwoPlayerTableScreen::presentPopup(const std::string& className)

@@ -12,6 +12,7 @@
 #include "platform/ui/AlertView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TextCase.h"
 #include "screens/lobby/BoardTiles.h"
@@ -232,6 +233,25 @@ protected:
         runUntilIdle();
     }
     static std::string upper(const char* key) { return platform::TextCase::uppercase(text(key)); }
+
+    // A named place on the screen, for checking that a column reads.
+    struct Part {
+        std::string name;
+        platform::Rect frame;
+    };
+    // The names of the `others` that stand less than `gap` points from `part`.
+    static std::vector<std::string> crowding(const Part& part, const std::vector<Part>& others, double gap)
+    {
+        std::vector<std::string> near;
+        for (const auto& other : others) {
+            const platform::Rect& a = part.frame;
+            const platform::Rect& b = other.frame;
+            if (other.name != part.name && a.minX() - gap < b.maxX() && b.minX() - gap < a.maxX()
+                && a.minY() - gap < b.maxY() && b.minY() - gap < a.maxY())
+                near.push_back(other.name);
+        }
+        return near;
+    }
 
     std::shared_ptr<platform::RecordingSoundBackend> sound;
     std::shared_ptr<BoardView> grid;

@@ -8,9 +8,13 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 
 #include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -109,8 +113,8 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
     driver.tap(*table->btnDraw());
     EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
     EXPECT_EQ(table->btnDraw()->currentTitle(), text("VURO_pleaseWait"));
-    // The title keeps the font every new button has.
-    EXPECT_EQ(table->btnDraw()->titleLabel().font(), platform::Button().titleLabel().font());
+    // The title is set in bold 12, beside the row's picture rather than over it.
+    EXPECT_EQ(table->btnDraw()->titleLabel().font(), platform::Font::boldSystemFont(12));
     EXPECT_EQ(drawCaption(), text("VURO_pleaseDraw"));
     driver.tap(*table->btnDraw());
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));
@@ -152,6 +156,40 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
 // The user is Anna's guest and moves second: ready, the turned board with its
 // turned square codes, a draw the opponent offers and the user accepts, a
 // resignation, a win on time and a winning move by the opponent.
+// During a game the phone's left column holds each seat's avatar, name, money
+// and quota and the stake at its left-edge place, (0, 118, 80, 45): none of
+// them runs into another, and the names, money and quotas are set large
+// enough to read (names and quotas 13 points and more, money 12).
+TEST_F(CoTuongGameFlowTest, PhoneLeftColumnReadsDuringAGame)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    driver.advance(0.7);
+    ASSERT_FALSE(table->lblQuotaTime(0)->isHidden());
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 0, 118, 80, 45 }));
+    std::vector<Part> parts { { "stake", table->btnCuoc()->frame() } };
+    for (const int32_t seat : { 0, 2 }) {
+        const std::string s = std::to_string(seat);
+        parts.push_back({ "seat " + s, table->btnSeat(seat)->frame() });
+        const struct {
+            const char* name;
+            std::shared_ptr<platform::Label> label;
+            double leastSize;
+        } labels[] = {
+            { "name ", table->lblName(seat), 13 },
+            { "money ", table->lblMoney(seat), 12 },
+            { "quota ", table->lblQuotaTime(seat), 13 },
+        };
+        for (const auto& l : labels) {
+            EXPECT_GE(l.label->font().pointSize(), l.leastSize) << l.name << s;
+            parts.push_back({ l.name + s, l.label->frame() });
+        }
+    }
+    for (const auto& part : parts) {
+        EXPECT_EQ(crowding(part, parts, 0), std::vector<std::string> {}) << part.name;
+    }
+}
+
 TEST_F(CoTuongGameFlowTest, GuestMovesSecondOnATurnedBoardAndEndsGamesEveryWay)
 {
     joinTable(/*annaOwns=*/true);

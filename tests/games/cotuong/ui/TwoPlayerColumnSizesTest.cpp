@@ -163,6 +163,58 @@ TEST_F(TwoPlayerColumnSizesTest, TabletExitAndChatRowsTakeTheColumnRowsForm)
     platform::Device::setIdiom(Idiom::Phone);
 }
 
+// The titles the table gives the draw and resignation buttons ("Xin chờ..."
+// while an offer waits, "Xin hòa" after a refusal) stand whole beside the
+// row's picture, in the window, clear of the picture and of the caption under
+// it, for a first and a second mover on both devices.
+TEST_F(TwoPlayerColumnSizesTest, PendingTitlesStandBesideTheRowsPicture)
+{
+    for (const auto idiom : { Idiom::Phone, Idiom::Pad }) {
+        platform::Device::setIdiom(idiom);
+        auto table = std::dynamic_pointer_cast<CoTuongView>(ScreenRegistry::make("CoTuongView"));
+        ASSERT_TRUE(table);
+        platform::View& root = table->view();
+        for (const int32_t kind : { TwoPlayerTableScreen::kFirstMover, TwoPlayerTableScreen::kSecondMover }) {
+            table->createRightButtonsWithKindOf(kind);
+            for (const char* title : { "Xin chờ...", "Xin hòa" }) {
+                SCOPED_TRACE(std::string(title) + " kind " + std::to_string(kind) + (idiom == Idiom::Pad ? " tablet" : " phone"));
+                table->setDrawButtonTitle(title);
+                table->setResignButtonTitle(title);
+                for (const auto& button : { table->btnDraw(), table->btnLose() }) {
+                    button->layoutIfNeeded();
+                    const platform::Label& label = button->titleLabel();
+                    const double rowTop = button->frame().origin.y;
+                    std::vector<platform::Rect> others;
+                    for (const auto& part : table->viewRight()->subviews()) {
+                        if (part->frame().origin.y == rowTop && dynamic_cast<platform::ImageView*>(part.get()))
+                            others.push_back(part->convertRectTo(part->bounds(), &root));
+                        if (part->frame().origin.y == rowTop + 37 && dynamic_cast<platform::Label*>(part.get())) {
+                            const auto* caption = static_cast<platform::Label*>(part.get());
+                            for (const auto& line : caption->drawnLines())
+                                others.push_back(part->convertRectTo(
+                                    { line.origin.x, line.origin.y, line.width, caption->font().lineHeight() }, &root));
+                        }
+                    }
+                    ASSERT_EQ(others.size(), 2u);
+                    std::string shown;
+                    for (const auto& line : label.drawnLines()) {
+                        shown += (shown.empty() ? "" : " ") + line.text;
+                        const platform::Rect drawn = label.convertRectTo(
+                            { line.origin.x, line.origin.y, line.width, label.font().lineHeight() }, &root);
+                        for (const auto& other : others) {
+                            EXPECT_FALSE(drawn.intersects(other)) << line.text;
+                        }
+                        EXPECT_GE(drawn.minX(), 0);
+                        EXPECT_LE(drawn.maxX(), root.bounds().size.width);
+                    }
+                    EXPECT_EQ(shown, title);
+                }
+            }
+        }
+    }
+    platform::Device::setIdiom(Idiom::Phone);
+}
+
 // The stake button's places and fonts on both devices: Cờ tướng's idle place
 // on the board in bold 13 (15 on the tablet), the left edge in system 10 while
 // a game runs; Cờ vua's own, bold 13 on both devices after its first place.

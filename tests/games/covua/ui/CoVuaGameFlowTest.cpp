@@ -3,10 +3,14 @@
 #include "app/DialogKind.h"
 #include "games/covua/ui/CoVuaGeometry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/View.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +137,38 @@ TEST_F(CoVuaGameFlowTest, WhiteOwnerCastlesGivesCheckAndResigns)
 // The user is Anna's guest and plays black from the bottom of the screen: the
 // turned square codes, the opponent's castling, the user's pawn promoted through
 // the picker in black, a check notice, and a win on time.
+// On the phone the lottery button (shown while a game runs) and the start
+// button, which shows the clock, stand clear of the seats' widgets, of the
+// stake at both its places, (10, 122, 80, 45) in a game and (195, 128, 130,
+// 52) between games, of the board and of the right-hand column: 4 points at
+// the least.
+TEST_F(CoVuaGameFlowTest, PhoneLotteryAndStartButtonsStandClearDuringAGame)
+{
+    joinTable(/*annaOwns=*/false);
+    startGame(kMe);
+    ASSERT_FALSE(table->btnLotto()->isHidden());
+    EXPECT_EQ(table->btnCuoc()->frame(), (platform::Rect { 10, 122, 80, 45 }));
+    std::vector<Part> parts { { "stake", table->btnCuoc()->frame() }, { "idle stake", { 195, 128, 130, 52 } },
+        { "column", table->viewRight()->frame() } };
+    for (const auto& view : table->view().subviews()) {
+        const auto* image = dynamic_cast<const platform::ImageView*>(view.get());
+        if (image && image->image() && image->image()->name() == "covua-board.png")
+            parts.push_back({ "board", image->frame() });
+    }
+    for (const int32_t seat : { 0, 2 }) {
+        const std::string s = std::to_string(seat);
+        parts.push_back({ "seat " + s, table->btnSeat(seat)->frame() });
+        parts.push_back({ "name " + s, table->lblName(seat)->frame() });
+        parts.push_back({ "money " + s, table->lblMoney(seat)->frame() });
+        parts.push_back({ "quota " + s, table->lblQuotaTime(seat)->frame() });
+    }
+    ASSERT_EQ(parts.size(), 12u);
+    for (const Part& button : { Part { "lottery", table->btnLotto()->frame() }, Part { "start", table->btnStart()->frame() } }) {
+        EXPECT_EQ(crowding(button, parts, 4), std::vector<std::string> {}) << button.name;
+        EXPECT_EQ(table->view().bounds().unionWith(button.frame), table->view().bounds()) << button.name;
+    }
+}
+
 TEST_F(CoVuaGameFlowTest, BlackGuestPromotesThroughThePickerAndWinsOnTime)
 {
     joinTable(/*annaOwns=*/true);

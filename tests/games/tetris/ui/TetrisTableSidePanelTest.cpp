@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
 
 #include <functional>
@@ -220,7 +222,8 @@ TEST_F(TetrisTableSidePanelTest, ChatPopupKeepsTheLinesWhenMadeAnew)
 }
 
 // The upright chat sends its line with the return key alone: its panel has no
-// send button. Its emoticons stand under the history, nine a row.
+// send button. Its field is at the panel's top, its emoticons under the
+// history, nine a row.
 TEST_F(TetrisTableSidePanelTest, TheChatSendsWithReturnAndHasNoSendButton)
 {
     joinTable(/*annaOwns=*/true);
@@ -241,6 +244,13 @@ TEST_F(TetrisTableSidePanelTest, TheChatSendsWithReturnAndHasNoSendButton)
     EXPECT_EQ(emoticons[0], (platform::Point { 20, 170 }));
     EXPECT_EQ(emoticons[8], (platform::Point { 260, 170 }));
     EXPECT_EQ(emoticons[9], (platform::Point { 20, 194 }));
+    // The field opens the panel at its top, with no empty band over it, and the
+    // history fills the room down to the emoticons.
+    EXPECT_LE(chat->txtChat()->frame().minY(), 20);
+    ASSERT_TRUE(chat->tblHistoryChat());
+    EXPECT_GT(chat->tblHistoryChat()->frame().minY(), chat->txtChat()->frame().maxY());
+    EXPECT_LE(chat->tblHistoryChat()->frame().minY(), chat->txtChat()->frame().maxY() + 12);
+    EXPECT_LE(chat->tblHistoryChat()->frame().maxY(), 170);
     driver.type(" hẹn ván sau ");
     driver.pressReturn();
     auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
@@ -262,7 +272,7 @@ class TetrisTableOnTabletTest : private TetrisTabletIdiom, public TetrisTableSid
 
 // On the tablet too the chat's emoticons are 24 points square at 20 + 30 a
 // column and 170 + 24 a row of the upright screen, and the popup is shown at
-// the stage's scale.
+// the stage's scale, over the stage.
 TEST_F(TetrisTableOnTabletTest, TheChatsEmoticonsStandAtTheUprightScreensPoints)
 {
     joinTable(/*annaOwns=*/true);
@@ -281,6 +291,11 @@ TEST_F(TetrisTableOnTabletTest, TheChatsEmoticonsStandAtTheUprightScreensPoints)
     EXPECT_EQ(emoticons[9], (platform::Rect { 20, 194, 24, 24 }));
     EXPECT_EQ(emoticons[15], (platform::Rect { 200, 194, 24, 24 }));
     EXPECT_EQ(chat->rootView()->transform(), table->stage()->transform());
+    // The panel's x 0 is the stage's left edge, and the panel stays on the stage.
+    const platform::Rect stage = table->stage()->convertRectTo(table->stage()->bounds(), &table->view());
+    const platform::Rect panel = chat->actionSheetView()->convertRectTo(chat->actionSheetView()->bounds(), &table->view());
+    EXPECT_NEAR(panel.minX(), stage.minX(), 0.01);
+    EXPECT_LE(panel.maxX(), stage.maxX() + 0.01);
 }
 
 // The fifth gift to a player drops the oldest; the three kept ones close up and
