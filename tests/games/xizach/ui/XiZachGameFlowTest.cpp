@@ -16,6 +16,15 @@
 
 namespace {
 
+// Where a label's text stands: its frame cut to the text's width, left or centred.
+platform::Rect textOf(const platform::Label& label)
+{
+    const double width = std::min(label.frame().width(), label.font().widthOf(label.text()));
+    const double left = label.textAlignment() == platform::TextAlignment::Center ? label.frame().midX() - width / 2
+                                                                                 : label.frame().minX();
+    return platform::Rect { left, label.frame().minY(), width, label.frame().height() };
+}
+
 class XiZachGameFlowTest : public XiZachTableTest {
 protected:
     std::string turnOf(const std::string& who) const { return text("VURO_nextPlayer") + " " + who + "!"; }
@@ -181,12 +190,6 @@ TEST_F(XiZachGameFlowTest, TheLeftDealersBubbleClearsTheDeckDuringAGameAndHisHan
     dealToFourPlayers();
     ASSERT_EQ(xiZach->getSeatFromID(kAn), 3);
     auto bubble = xiZach->chatBubble(3);
-    auto textOf = [](const platform::Label& label) {
-        const double width = std::min(label.frame().width(), label.font().widthOf(label.text()));
-        const double left = label.textAlignment() == platform::TextAlignment::Center ? label.frame().midX() - width / 2
-                                                                                     : label.frame().minX();
-        return platform::Rect { left, label.frame().minY(), width, label.frame().height() };
-    };
 
     deliver(turnReply(kCuong, 15), [&] { return !bubble->isHidden(); });
     driver.advance(XiZachView::kZoomSeconds);
@@ -224,12 +227,6 @@ TEST_F(XiZachGameFlowTest, TheRightSeatsBubbleClearsItsNameDuringAGameAndTheTopB
     waitForDeal();
     ASSERT_EQ(xiZach->getSeatFromID(kDung), 1);
     auto bubble = xiZach->chatBubble(1);
-    auto textOf = [](const platform::Label& label) {
-        const double width = std::min(label.frame().width(), label.font().widthOf(label.text()));
-        const double left = label.textAlignment() == platform::TextAlignment::Center ? label.frame().midX() - width / 2
-                                                                                     : label.frame().minX();
-        return platform::Rect { left, label.frame().minY(), width, label.frame().height() };
-    };
 
     deliver(scoreReply(kDung, "Quắc rồi!"), [&] { return bubbleSays(1, "Quắc rồi!"); });
     EXPECT_FALSE(bubble->frame().intersects(textOf(*xiZach->lblName(1)))) << "on his name at y " << bubble->frame().minY();
@@ -241,9 +238,7 @@ TEST_F(XiZachGameFlowTest, TheRightSeatsBubbleClearsItsNameDuringAGameAndTheTopB
     deliver(bonusReply(kDung, 2000, "Thắng +2,000"), [&] { return bubbleSays(1, "Thắng +2,000"); });
     auto topBet = xiZach->lblCuoc(2);
     ASSERT_TRUE(topBet && !topBet->text().empty());
-    const double width = topBet->font().widthOf(topBet->text());
-    const platform::Rect betText { topBet->frame().midX() - width / 2, topBet->frame().minY(), width, topBet->frame().height() };
-    EXPECT_FALSE(bubble->frame().intersects(betText)) << "on the top bet at y " << bubble->frame().minY();
+    EXPECT_FALSE(bubble->frame().intersects(textOf(*topBet))) << "on the top bet at y " << bubble->frame().minY();
 }
 
 // The results are read stake against hand: every bet still shows whole once
