@@ -86,6 +86,19 @@ protected:
 
     // Sits at a Tiến lên table 3/4 with player 8 and opens the gift popup from
     // player 8's seat menu, answering the categories.
+    // The popup for player 8 once it shows the first category's `count` gifts.
+    std::shared_ptr<menuGift> openGiftsShowing(int count)
+    {
+        auto gifts = openGiftsForPlayer8();
+        if (!gifts)
+            return nullptr;
+        EXPECT_TRUE(shopRequest(server, kShopSubItems));
+        EXPECT_TRUE(server.send(items(21, 1, 300, count)));
+        EXPECT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
+        settle();
+        return gifts;
+    }
+
     std::shared_ptr<menuGift> openGiftsForPlayer8()
     {
         table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
@@ -231,12 +244,8 @@ TEST_F(GiftPopupFlowTest, EachPageIsAskedForAndCachedUnderThePageItAnswers)
 // shown; on the tab shown it is the one selected, on another tab it waits.
 TEST_F(GiftPopupFlowTest, AnAnswerToNoRequestIsKeptUnderThePageShown)
 {
-    auto gifts = openGiftsForPlayer8();
-    ASSERT_TRUE(gifts);
-    ASSERT_TRUE(shopRequest(server, kShopSubItems));
-    ASSERT_TRUE(server.send(items(21, 1, 300, 10)));
-    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
-    settle();
+    auto gifts = openGiftsShowing(10);
+    ASSERT_TRUE(gifts && !gifts->viewControllers().empty());
 
     auto& cache = Resources::getInstance().caches();
     ASSERT_TRUE(server.send(items(22, 1, 700, 2)));
@@ -282,12 +291,8 @@ TEST_F(GiftPopupFlowTest, TwoPagesAskedBeforeEitherAnswerAreCachedUnderTheirOwnP
 // cache's waiting picture until the server sends its own.
 TEST_F(GiftPopupFlowTest, AGiftShowsTheWaitingPictureUntilItsOwnArrives)
 {
-    auto gifts = openGiftsForPlayer8();
-    ASSERT_TRUE(gifts);
-    ASSERT_TRUE(shopRequest(server, kShopSubItems));
-    ASSERT_TRUE(server.send(items(21, 1, 300, 2)));
-    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
-    settle();
+    auto gifts = openGiftsShowing(2);
+    ASSERT_TRUE(gifts && !gifts->viewControllers().empty());
     auto page = gifts->viewControllers()[0];
     ASSERT_TRUE(page);
     std::vector<std::shared_ptr<platform::ImageView>> pictures;
@@ -321,12 +326,8 @@ TEST_F(GiftPopupFlowTest, AGiftShowsTheWaitingPictureUntilItsOwnArrives)
 
 TEST_F(GiftPopupFlowTest, TabsAskOnlyForWhatTheCacheLacks)
 {
-    auto gifts = openGiftsForPlayer8();
-    ASSERT_TRUE(gifts);
-    ASSERT_TRUE(shopRequest(server, kShopSubItems));
-    ASSERT_TRUE(server.send(items(21, 1, 300, 4)));
-    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
-    settle();
+    auto gifts = openGiftsShowing(4);
+    ASSERT_TRUE(gifts && !gifts->viewControllers().empty());
 
     EXPECT_TRUE(driver.tap(*gifts->tabs()[0])); // the active tab: nothing
     EXPECT_TRUE(driver.tap(*gifts->tabs()[1]));
@@ -417,12 +418,8 @@ class GiftPopupOnTabletTest : private GiftTabletIdiom, public GiftPopupFlowTest 
 
 TEST_F(GiftPopupOnTabletTest, ThePanelIsTwiceThePhonesSizeInTheMiddleAndAGiftTappedIsBought)
 {
-    auto gifts = openGiftsForPlayer8();
-    ASSERT_TRUE(gifts);
-    ASSERT_TRUE(shopRequest(server, kShopSubItems));
-    ASSERT_TRUE(server.send(items(21, 1, 300, 10)));
-    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
-    settle();
+    auto gifts = openGiftsShowing(10);
+    ASSERT_TRUE(gifts && !gifts->viewControllers().empty());
 
     const platform::View& scroll = *driver.outlet<platform::ScrollView>(*gifts, "scrollView");
     const platform::Rect shown = scroll.superview()->convertRectTo(scroll.frame(), nullptr);
@@ -481,12 +478,8 @@ TEST_F(GiftPopupFlowTest, OnThePhoneThePanelRestsCentredForEverySeat)
 // avatars and money stay in view.
 TEST_F(GiftPopupFlowTest, OnThePhoneThePanelFitsItsGiftsBetweenTheSideSeats)
 {
-    auto gifts = openGiftsForPlayer8();
-    ASSERT_TRUE(gifts);
-    ASSERT_TRUE(shopRequest(server, kShopSubItems));
-    ASSERT_TRUE(server.send(items(21, 1, 300, 10)));
-    ASSERT_TRUE(waitUntil([&] { return !gifts->viewControllers().empty(); }));
-    settle();
+    auto gifts = openGiftsShowing(10);
+    ASSERT_TRUE(gifts && !gifts->viewControllers().empty());
     auto page = gifts->viewControllers()[0];
     ASSERT_TRUE(page);
 
