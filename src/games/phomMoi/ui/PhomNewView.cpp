@@ -44,6 +44,12 @@ bool isSeat(int32_t seat) { return seat >= 0 && seat < PhomNewView::kSeats; }
 constexpr platform::Size kTurnBarPhone { 66, 8 };
 constexpr platform::Size kTurnBarTablet { 100, 14 };
 
+// On a phone, once the user's remaining cards are shown (190-270, his sets
+// laid down to 290), his bubble stands under them at the window's foot: at
+// the interface file's place it hid their ranks, and above them his seat,
+// name, the draw pile and the main button leave no room for it.
+constexpr double kOwnResultsBubbleTopPhone = 280;
+
 } // namespace
 
 PhomNewView::PhomNewView() : GameCardView("PhomView")
@@ -95,6 +101,8 @@ void PhomNewView::viewDidLoad()
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
     m_seats.saveNamePlaces();
+    if (auto bubble = chatBubble(0))
+        m_ownBubbleHome = bubble->frame().origin;
     m_hand.setReporter([this](const games::PhomHand::Cards& cards) { ask(m_intents.onReportHand, cards); });
 }
 
@@ -282,6 +290,24 @@ void PhomNewView::bringSeatOverlaysToFront(int32_t seat)
         view().bringSubviewToFront(*point);
 }
 
+bool PhomNewView::showsOwnRemainingCards() const
+{
+    if (!isGameEnd())
+        return false;
+    const auto onTable = [](const std::shared_ptr<CardViewPhom>& card) { return card->superview() != nullptr; };
+    return std::ranges::none_of(myHand(), onTable) && std::ranges::any_of(firedCards(0), onTable);
+}
+
+void PhomNewView::placeBubble(int32_t bubble)
+{
+    if (bubble != 0 || m_metrics.pad)
+        return;
+    if (auto chat = chatBubble(0)) {
+        const double top = showsOwnRemainingCards() ? kOwnResultsBubbleTopPhone : m_ownBubbleHome.y;
+        chat->setFrame({ { m_ownBubbleHome.x, top }, chat->frame().size });
+    }
+}
+
 void PhomNewView::paintDiscardRowOf(int32_t seat)
 {
     if (!isSeat(seat))
@@ -345,6 +371,9 @@ void PhomNewView::onOnceWin(int32_t money)
 void PhomNewView::onFinish(int32_t score, const std::vector<int32_t>& cardR, int32_t userId)
 {
     m_events.onFinish(score, cardR, userId);
+    // A line the user's bubble shows from before the finish leaves his cards too.
+    if (auto chat = chatBubble(0); chat && !chat->isHidden())
+        placeBubble(0);
 }
 
 void PhomNewView::onPlaying(int32_t interval, int32_t curPlayer, int32_t firPlayer, const PhomPlayingState& state)

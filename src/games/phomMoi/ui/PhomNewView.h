@@ -159,6 +159,7 @@ protected:
     void turnTimeRanOut() override;
     platform::Point giftSlot(int32_t displaySeat, int k) const override;
     bool centresOwnBubbleText() const override { return true; }
+    void placeBubble(int32_t bubble) override;
 
 private:
     // --- the per-game state ---
@@ -184,6 +185,8 @@ private:
     void paintXXXCards(const CardViews& cards, int32_t seat);
     void paintDiscardRowOf(int32_t seat);
     void bringSeatOverlaysToFront(int32_t seat);
+    // The game is over and the user's remaining cards lie where his hand was.
+    bool showsOwnRemainingCards() const;
 
     // Calls an intent; one the game has not wired is logged and skipped.
     template <class Intent, class... Args>
@@ -231,6 +234,9 @@ private:
     int32_t m_kindOfStart = -1;
     // The money sound played less than kMoneySoundGuardSeconds ago.
     bool m_waitToPlayNextSound = false;
+
+    // Where the interface file puts the user's bubble.
+    platform::Point m_ownBubbleHome {};
 
     std::shared_ptr<platform::Button> m_btnSkip;
     std::shared_ptr<platform::Button> m_btnPoint0, m_btnPoint1, m_btnPoint2, m_btnPoint3;

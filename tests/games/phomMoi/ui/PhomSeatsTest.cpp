@@ -1,12 +1,14 @@
 #include "PhomTableTest.h"
 
 #include "app/model/Player.h"
+#include "games/common/ui/CardViewPhom.h"
 #include "games/common/ui/GameController.h"
 #include "games/phomMoi/network/PhomNewMessageHandler.h"
 #include "games/phomMoi/ui/PhomTableGeometry.h"
 #include "lobby/LobbyCommand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
@@ -53,6 +55,26 @@ protected:
         return newestSubview<platform::ImageView>([](const platform::ImageView& view) {
             return view.image() && view.image()->name().rfind("moneyicon", 0) == 0;
         });
+    }
+
+    // How far apart two frames are (0 when they meet).
+    static double gap(const platform::Rect& a, const platform::Rect& b)
+    {
+        const double dx = std::max({ 0.0, b.minX() - a.maxX(), a.minX() - b.maxX() });
+        const double dy = std::max({ 0.0, b.minY() - a.maxY(), a.minY() - b.maxY() });
+        return std::hypot(dx, dy);
+    }
+
+    // A label's text, not the whole width of its frame.
+    static platform::Rect textFrame(const platform::Label& label)
+    {
+        const platform::Rect frame = label.frame();
+        const double width = std::min(frame.width(), label.font().sizeOf(label.text()).width);
+        switch (label.textAlignment()) {
+        case platform::TextAlignment::Center: return { frame.midX() - width / 2, frame.minY(), width, frame.height() };
+        case platform::TextAlignment::Right: return { frame.maxX() - width, frame.minY(), width, frame.height() };
+        default: return { frame.minX(), frame.minY(), width, frame.height() };
+        }
     }
 
     void bonus(int32_t userId, int32_t amount)
@@ -411,25 +433,10 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
         table->showChatWithSeat(seat, lines[static_cast<size_t>(seat)]);
     driver.runUntilIdle();
 
-    const auto apart = [](const platform::Rect& a, const platform::Rect& b) {
-        const double dx = std::max({ 0.0, b.minX() - a.maxX(), a.minX() - b.maxX() });
-        const double dy = std::max({ 0.0, b.minY() - a.maxY(), a.minY() - b.maxY() });
-        return std::hypot(dx, dy);
-    };
-    // A label's text, not the whole width of its frame.
-    const auto textOf = [](const platform::Label& label) {
-        const platform::Rect frame = label.frame();
-        const double width = std::min(frame.width(), label.font().sizeOf(label.text()).width);
-        switch (label.textAlignment()) {
-        case platform::TextAlignment::Center: return platform::Rect { frame.midX() - width / 2, frame.minY(), width, frame.height() };
-        case platform::TextAlignment::Right: return platform::Rect { frame.maxX() - width, frame.minY(), width, frame.height() };
-        default: return platform::Rect { frame.minX(), frame.minY(), width, frame.height() };
-        }
-    };
     // The stake box shows its amount in its button's title.
     auto stake = table->btnCuoc();
     std::vector<std::pair<std::string, platform::Rect>> kept {
-        { "the stake", stake->convertRectTo(textOf(stake->titleLabel()), &table->view()) },
+        { "the stake", stake->convertRectTo(textFrame(stake->titleLabel()), &table->view()) },
         { "the turn bar", table->progressTimer()->frame() } };
     for (const char* name : { "imgBaiTi", "btnExit", "btnInvite", "btnChat", "btnMail", "bottomMenuView", "btnSeat0",
              "btnSeat1", "btnSeat2", "btnSeat3" })
@@ -439,9 +446,9 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
         kept.emplace_back("ava" + digit, table->ava(seat)->frame());
         if (!table->btnPoint(seat)->isHidden())
             kept.emplace_back("btnPoint" + digit, table->btnPoint(seat)->frame());
-        kept.emplace_back("lblName" + digit, textOf(*table->lblName(seat)));
+        kept.emplace_back("lblName" + digit, textFrame(*table->lblName(seat)));
         if (auto money = std::dynamic_pointer_cast<platform::Label>(table->outletNamed("lblMoney" + digit)))
-            kept.emplace_back("lblMoney" + digit, textOf(*money));
+            kept.emplace_back("lblMoney" + digit, textFrame(*money));
     }
     const platform::Rect window { 0, 0, pad ? 1024.0 : 480.0, pad ? 768.0 : 320.0 };
     for (int32_t seat = 0; seat < 4; ++seat) {
@@ -454,7 +461,7 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
             EXPECT_DOUBLE_EQ(bubble.maxX(), window.maxX() - 55);
         }
         EXPECT_TRUE(window.containsInclusive(bubble.origin) && window.containsInclusive({ bubble.maxX(), bubble.maxY() }));
-        const double own = apart(bubble, table->ava(seat)->frame());
+        const double own = gap(bubble, table->ava(seat)->frame());
         EXPECT_LE(own, pad ? 100 : 50);
         // A side seat's bubble stands just above its avatar, where its tail
         // points; on the tablet they stood under the avatars, pointing at the
@@ -466,7 +473,7 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
         }
         for (int32_t other = 0; other < 4; ++other) {
             if (other != seat) {
-                EXPECT_LT(own, apart(bubble, table->ava(other)->frame())) << "nearer seat " << other;
+                EXPECT_LT(own, gap(bubble, table->ava(other)->frame())) << "nearer seat " << other;
                 EXPECT_FALSE(bubble.intersects(table->chatBubble(other)->frame())) << bubble.minX() << "," << bubble.minY() << " " << bubble.width() << " over bubble " << other;
             }
         }
@@ -475,6 +482,88 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
                                                    << bubble.width() << " over " << name << " " << frame.minX() << ","
                                                    << frame.minY() << " " << frame.width() << "x" << frame.height();
         }
+    }
+}
+
+// At the end of a game the user's result ("Đền -1,500") stands clear of the
+// remaining cards shown in his hand's place, of every other seat's cards,
+// avatar, name, money and score badge, of the draw pile, the stake and the
+// buttons, inside the window and nearer his avatar than any other; whether
+// the line comes before his cards are shown or after them. On the phone it
+// stood over the top 38 points of his cards, where their ranks show. While a
+// game runs and once the table waits again, the bubble keeps the layout's place.
+TEST_P(PhomLayoutsTest, TheUsersResultsBubbleLeavesHisRemainingCardsInSight)
+{
+    const bool pad = GetParam().idiom == platform::Device::Idiom::Pad;
+    platform::Device::setIdiom(GetParam().idiom);
+    joinTable();
+    auto chat = table->chatBubble(0);
+    ASSERT_TRUE(chat);
+    const platform::Point home = chat->frame().origin;
+    const std::string result = "Đền -1,500";
+    const auto showResult = [&] {
+        deliver(tableReply(LobbyCommand::SC_BONUS_MONEY).int32(kMe).int32(-1500).utf(result),
+            [&] { return bubbleSays(0, result); });
+        driver.runUntilIdle();
+    };
+    const platform::Rect window { 0, 0, pad ? 1024.0 : 480.0, pad ? 768.0 : 320.0 };
+
+    for (bool resultFirst : { false, true }) {
+        SCOPED_TRACE(resultFirst ? "the result before the cards" : "the result after the cards");
+        // The server starts the games: the tablet's main button, outside the
+        // test's window, takes no taps.
+        deliver(startReply(kDeal, kAn, kAn), [&] { return !table->isGameEnd(); });
+        driver.advance(1.5);
+        if (resultFirst) {
+            showResult();
+            EXPECT_EQ(chat->frame().origin, home) << "while the game runs";
+        }
+        deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kMe).int32(31).int32(0).byte(10).byte(16).byte(17)
+                    .byte(18).byte(20).byte(24).byte(28).byte(7).byte(46).byte(49).byte(50),
+            [&] { return table->firedCards(0).size() == 10; });
+        deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kAn).int32(47).int32(0).byte(10).byte(0).byte(5)
+                    .byte(10).byte(15).byte(21).byte(26).byte(31).byte(44).byte(51).byte(47),
+            [&] { return !table->btnPoint(3)->isHidden(); });
+        if (!resultFirst)
+            showResult();
+        driver.advance(0.3);
+        ASSERT_FALSE(chat->isHidden());
+
+        std::vector<std::pair<std::string, platform::Rect>> kept;
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            const std::string digit = std::to_string(seat);
+            for (const auto& card : table->firedCards(seat))
+                kept.emplace_back("a card of seat " + digit, card->frame());
+            kept.emplace_back("ava" + digit, table->ava(seat)->frame());
+            kept.emplace_back("lblName" + digit, textFrame(*table->lblName(seat)));
+            kept.emplace_back("lblMoney" + digit, textFrame(*table->lblMoney(seat)));
+            if (!table->btnPoint(seat)->isHidden())
+                kept.emplace_back("btnPoint" + digit, table->btnPoint(seat)->frame());
+        }
+        for (const char* name : { "imgBaiTi", "viewCuoc", "btnExit", "btnInvite", "btnChat", "btnMail", "btnNapZel",
+                 "btnLotto", "bottomMenuView" }) {
+            auto widget = table->outletNamed(name);
+            if (widget && !widget->isHidden())
+                kept.emplace_back(name, widget->frame());
+        }
+        const platform::Rect bubble = chat->frame();
+        EXPECT_TRUE(window.containsInclusive(bubble.origin) && window.containsInclusive({ bubble.maxX(), bubble.maxY() }));
+        for (const auto& [name, frame] : kept) {
+            EXPECT_FALSE(bubble.intersects(frame)) << "bubble " << bubble.minX() << "," << bubble.minY() << " "
+                                                   << bubble.width() << " over " << name << " " << frame.minX() << ","
+                                                   << frame.minY() << " " << frame.width() << "x" << frame.height();
+        }
+        const double own = gap(bubble, table->ava(0)->frame());
+        for (int32_t other = 1; other < 4; ++other)
+            EXPECT_LT(own, gap(bubble, table->ava(other)->frame())) << "nearer seat " << other;
+
+        // Continue: the table waits again, and the bubble is back in its place.
+        ASSERT_EQ(mainTitle(), text("VURO_continuee"));
+        table->btnStart()->sendActionsForControlEvents(platform::ControlEvent::TouchUpInside);
+        driver.advance(4.0);
+        showResult();
+        EXPECT_EQ(chat->frame().origin, home) << "once the table waits";
+        driver.advance(4.0);
     }
 }
 
