@@ -321,6 +321,10 @@ void PhomNewView::paintDiscardRowOf(int32_t seat)
 void PhomNewView::start(int32_t interval, const std::vector<uint8_t>& myCards, int32_t whoMoveFirst, int32_t firstHa)
 {
     m_events.start(interval, myCards, whoMoveFirst, firstHa);
+    // A line still shown from the last game's end leaves the foot, where the
+    // new hand is dealt.
+    if (auto chat = chatBubble(0); chat && !chat->isHidden())
+        placeBubble(0);
 }
 
 void PhomNewView::onGetCard(int8_t card)

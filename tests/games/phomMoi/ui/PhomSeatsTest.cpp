@@ -565,6 +565,18 @@ TEST_P(PhomLayoutsTest, TheUsersResultsBubbleLeavesHisRemainingCardsInSight)
         EXPECT_EQ(chat->frame().origin, home) << "once the table waits";
         driver.advance(4.0);
     }
+
+    // The server starts the next game while the last result still shows: the
+    // bubble leaves the foot, where the new hand is dealt.
+    deliver(startReply(kDeal, kAn, kAn), [&] { return !table->isGameEnd(); });
+    driver.advance(1.5);
+    deliver(tableReply(PhomNewMessageHandler::SC_FINISH).int32(kMe).int32(31).int32(0).byte(10).byte(16).byte(17)
+                .byte(18).byte(20).byte(24).byte(28).byte(7).byte(46).byte(49).byte(50),
+        [&] { return table->firedCards(0).size() == 10; });
+    showResult();
+    deliver(startReply(kDeal, kAn, kAn), [&] { return !table->isGameEnd(); });
+    ASSERT_FALSE(chat->isHidden());
+    EXPECT_EQ(chat->frame().origin, home) << "in the next game";
 }
 
 // The top-up, lottery, invitation, chat and mail buttons meet no seat's
