@@ -426,4 +426,9 @@ double Painter::textPixelScale() const
     return std::clamp(std::round(shown * 4) / 4, base, base * 4);
 }
 
+int Painter::textPixelSize(double pointSize) const
+{
+    return std::max(1, static_cast<int>(std::lround(pointSize * textPixelScale())));
+}
+
 } // namespace platform

@@ -49,6 +49,8 @@ public:
     // scale is kept to quarter steps, at most four times the window's, so that a
     // zoom under way makes few textures; a turn in perspective keeps the window's.
     double textPixelScale() const;
+    // The pixel size of text of `pointSize` points at textPixelScale(), at least 1.
+    int textPixelSize(double pointSize) const;
     const Projection& projection() const { return m_state.projection; }
     const ClipRegion& clip() const { return m_state.clip; }
     // Nothing drawn now would show.

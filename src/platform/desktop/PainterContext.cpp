@@ -33,7 +33,7 @@ void PainterContext::drawText(std::string_view text, Point origin, const Font& f
 {
     if (text.empty())
         return;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(font.pointSize() * m_painter.textPixelScale())));
+    const int pixelSize = m_painter.textPixelSize(font.pointSize());
     m_painter.drawTexture(TextKey{std::string(text), font.isBold(), pixelSize},
         TextLineBox::drawnRect(origin, font.widthOf(text), font.lineHeight(), font.pointSize(), pixelSize), {0, 0, 1, 1},
         color);

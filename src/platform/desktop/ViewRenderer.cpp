@@ -152,7 +152,7 @@ void ViewRenderer::drawContent(View& view, const Rect& bounds)
 void ViewRenderer::drawLabel(const Label& label)
 {
     const Font& font = label.font();
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(font.pointSize() * m_painter.textPixelScale())));
+    const int pixelSize = m_painter.textPixelSize(font.pointSize());
     const double height = font.lineHeight();
     const bool shadow = !label.shadowColor().isClear();
     for (const Label::DrawnLine& line : label.drawnLines()) {

@@ -207,8 +207,10 @@ void GameCardView::viewDidLoad()
             (*button)->setTitle(text(key));
     }
     for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
-        if (auto chat = chatBubble(bubble))
+        if (auto chat = chatBubble(bubble)) {
             chat->setHidden(true);
+            m_bubbleHomes[static_cast<size_t>(bubble)] = chat->frame().origin;
+        }
     }
 }
 
@@ -563,6 +565,19 @@ void GameCardView::skipWhenTimeRanOut()
 // --- chat ---
 
 void GameCardView::showChatWithSeat(int32_t bubble, const std::string& line) { m_bubbles.add(bubble, line); }
+
+void GameCardView::placeShownBubble(int32_t bubble)
+{
+    if (auto chat = chatBubble(bubble); chat && !chat->isHidden())
+        placeBubble(bubble);
+}
+
+platform::Point GameCardView::bubbleHome(int32_t bubble) const
+{
+    if (bubble < 0 || bubble >= kBubbles)
+        return {};
+    return m_bubbleHomes[static_cast<size_t>(bubble)];
+}
 
 double GameCardView::drawBubble(int32_t bubble, const std::string& line)
 {

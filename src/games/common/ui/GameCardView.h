@@ -297,6 +297,10 @@ protected:
     // Just before a bubble is drawn: where the table wants a seat's bubble for
     // the state it is in now. The base leaves each where its interface file puts it.
     virtual void placeBubble(int32_t) { }
+    // Places a bubble again for the state now, if it shows a line.
+    void placeShownBubble(int32_t bubble);
+    // Where the interface file puts a bubble.
+    platform::Point bubbleHome(int32_t bubble) const;
     // The widgets of a display seat.
     TableSeats::Seat seatWidgets(int32_t seat) const;
     void showWindowTitleWhenNoNotice();
@@ -352,6 +356,7 @@ private:
     std::shared_ptr<platform::Button> m_btnInfo0, m_btnInfo1, m_btnInfo2, m_btnInfo3;
     std::shared_ptr<platform::Button> m_btnSeat0, m_btnSeat1, m_btnSeat2, m_btnSeat3;
     std::shared_ptr<platform::ImageView> m_chat0, m_chat1, m_chat2, m_chat3, m_chat4;
+    std::array<platform::Point, kBubbles> m_bubbleHomes {};
     std::shared_ptr<platform::Button> m_btnStart, m_btnCuoc, m_btnExit, m_btnAutoSelected, m_btnNapZel, m_btnLotto;
     std::shared_ptr<platform::Button> m_btnConfig, m_btnInvite, m_btnChat, m_btnMail;
     std::shared_ptr<platform::ImageView> m_imgBoard, m_imgMoney;

@@ -20,7 +20,7 @@ double TwoPlayerColumn::rowTop(int32_t row) { return (Util::isPad() ? kTabletRow
 
 void TwoPlayerColumn::addPicture(platform::View& column, int32_t row, std::shared_ptr<const platform::Image> picture)
 {
-    auto image = std::make_shared<platform::ImageView>(platform::Rect { 25, rowTop(row), 35, 35 });
+    auto image = std::make_shared<platform::ImageView>(platform::Rect { kPictureLeft, rowTop(row), kPictureSize, kPictureSize });
     image->setImage(std::move(picture));
     column.addSubview(image);
 }
@@ -53,9 +53,7 @@ std::shared_ptr<platform::Button> TwoPlayerColumn::addButton(platform::View& col
 
 void TwoPlayerColumn::setTitleBesidePicture(platform::Button& button, double roomRight)
 {
-    // The picture is at x 25, 35 wide and high, in every row.
-    constexpr double kPictureRight = 25 + 35;
-    constexpr double kPictureHeight = 35;
+    constexpr double kPictureRight = kPictureLeft + kPictureSize;
     constexpr double kGap = 2;
     constexpr double kEdgeMargin = 3;
     const platform::Font font = platform::Font::boldSystemFont(kTitleSize);
@@ -67,7 +65,7 @@ void TwoPlayerColumn::setTitleBesidePicture(platform::Button& button, double roo
     const double right = roomRight - kEdgeMargin;
     if (right - kPictureRight - kGap < kMinTitleRoom)
         return;
-    button.setTitleEdgeInsets({ 0, kPictureRight + kGap - frame.origin.x, frame.size.height - kPictureHeight,
+    button.setTitleEdgeInsets({ 0, kPictureRight + kGap - frame.origin.x, frame.size.height - kPictureSize,
         frame.maxX() - right });
 }
 

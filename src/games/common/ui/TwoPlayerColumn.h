@@ -24,6 +24,9 @@ public:
     static constexpr double kPhoneRowPitch = 65;
     static constexpr double kTabletRowPitch = 3 * kPhoneRowPitch;
     static constexpr double kCaptionSize = 12;
+    // Every row's picture: its left edge in the column, and its side.
+    static constexpr double kPictureLeft = 25;
+    static constexpr double kPictureSize = 35;
 
     // The top of row `row` on this device.
     static double rowTop(int32_t row);

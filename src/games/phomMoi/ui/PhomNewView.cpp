@@ -101,8 +101,6 @@ void PhomNewView::viewDidLoad()
     m_metrics.width = static_cast<int32_t>(UIController::screenWidth());
     m_metrics.height = static_cast<int32_t>(UIController::screenHeight());
     m_seats.saveNamePlaces();
-    if (auto bubble = chatBubble(0))
-        m_ownBubbleHome = bubble->frame().origin;
     m_hand.setReporter([this](const games::PhomHand::Cards& cards) { ask(m_intents.onReportHand, cards); });
 }
 
@@ -303,8 +301,8 @@ void PhomNewView::placeBubble(int32_t bubble)
     if (bubble != 0 || m_metrics.pad)
         return;
     if (auto chat = chatBubble(0)) {
-        const double top = showsOwnRemainingCards() ? kOwnResultsBubbleTopPhone : m_ownBubbleHome.y;
-        chat->setFrame({ { m_ownBubbleHome.x, top }, chat->frame().size });
+        const platform::Point home = bubbleHome(0);
+        chat->setFrame({ { home.x, showsOwnRemainingCards() ? kOwnResultsBubbleTopPhone : home.y }, chat->frame().size });
     }
 }
 
@@ -323,8 +321,7 @@ void PhomNewView::start(int32_t interval, const std::vector<uint8_t>& myCards, i
     m_events.start(interval, myCards, whoMoveFirst, firstHa);
     // A line still shown from the last game's end leaves the foot, where the
     // new hand is dealt.
-    if (auto chat = chatBubble(0); chat && !chat->isHidden())
-        placeBubble(0);
+    placeShownBubble(0);
 }
 
 void PhomNewView::onGetCard(int8_t card)
@@ -376,8 +373,7 @@ void PhomNewView::onFinish(int32_t score, const std::vector<int32_t>& cardR, int
 {
     m_events.onFinish(score, cardR, userId);
     // A line the user's bubble shows from before the finish leaves his cards too.
-    if (auto chat = chatBubble(0); chat && !chat->isHidden())
-        placeBubble(0);
+    placeShownBubble(0);
 }
 
 void PhomNewView::onPlaying(int32_t interval, int32_t curPlayer, int32_t firPlayer, const PhomPlayingState& state)

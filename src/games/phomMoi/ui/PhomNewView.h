@@ -235,9 +235,6 @@ private:
     // The money sound played less than kMoneySoundGuardSeconds ago.
     bool m_waitToPlayNextSound = false;
 
-    // Where the interface file puts the user's bubble.
-    platform::Point m_ownBubbleHome {};
-
     std::shared_ptr<platform::Button> m_btnSkip;
     std::shared_ptr<platform::Button> m_btnPoint0, m_btnPoint1, m_btnPoint2, m_btnPoint3;
     std::shared_ptr<platform::ImageView> m_imgBaiTi;

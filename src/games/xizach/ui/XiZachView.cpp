@@ -57,10 +57,6 @@ void XiZachView::viewDidLoad()
         if (auto label = lblName(seat))
             m_namePoint[static_cast<size_t>(seat)] = label->center();
     }
-    if (auto bubble = chatBubble(kLeftSeat))
-        m_leftBubbleIdle = bubble->frame().origin;
-    if (auto bubble = chatBubble(kRightSeat))
-        m_rightBubbleIdleTop = bubble->frame().minY();
     m_waitToPlayNextSound = false;
 }
 
@@ -310,10 +306,10 @@ void XiZachView::placeBubble(int32_t bubble)
     if (!chat)
         return;
     if (bubble == kLeftSeat) {
-        chat->setFrame({ isGameEnd() ? m_leftBubbleIdle : kLeftBubbleInGamePhone, chat->frame().size });
+        chat->setFrame({ isGameEnd() ? bubbleHome(kLeftSeat) : kLeftBubbleInGamePhone, chat->frame().size });
         return;
     }
-    const double top = isGameEnd() ? m_rightBubbleIdleTop : kRightBubbleInGameTopPhone;
+    const double top = isGameEnd() ? bubbleHome(kRightSeat).y : kRightBubbleInGameTopPhone;
     chat->setFrame({ { chat->frame().minX(), top }, chat->frame().size });
 }
 

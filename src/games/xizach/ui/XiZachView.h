@@ -105,9 +105,5 @@ private:
     std::shared_ptr<platform::Button> m_btnBaiBot;
     int32_t m_blinkingSeat = -1;
     std::array<platform::Point, 4> m_namePoint {};
-    // The left seat's bubble's place while no game runs, as the interface file puts it.
-    platform::Point m_leftBubbleIdle {};
-    // The right seat's bubble's top while no game runs, as the interface file puts it.
-    double m_rightBubbleIdleTop = 0;
     bool m_waitToPlayNextSound = false;
 };
