@@ -293,6 +293,16 @@ protected:
         platform::Device::setIdiom(Idiom::Phone);
     }
 
+    // Shows the table state of the test's parameter.
+    const TableState& showState()
+    {
+        const auto& state = tableStates()[std::get<0>(GetParam())];
+        state.show(*driver);
+        return state;
+    }
+    // The bet table on top, if that is what shows.
+    BetTableView* shownBetTable() const { return dynamic_cast<BetTableView*>(driver->topScreen()); }
+
     testing_support::TemporaryDirectory settingsFolder;
     std::unique_ptr<UiDriver> driver;
     std::unique_ptr<Application> application;
@@ -352,8 +362,7 @@ platform::Rect textArea(GameCardView& screen, const std::string& name, const pla
 
 TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
 {
-    const auto& state = tableStates()[std::get<0>(GetParam())];
-    state.show(*driver);
+    const auto& state = showState();
     auto* screen = dynamic_cast<GameCardView*>(driver->topScreen());
     ASSERT_NE(screen, nullptr);
     platform::View& root = screen->view();
@@ -578,9 +587,8 @@ TEST_P(TopSeatCardsTest, StandOffTheWindowsTopAboveTheSeatsBetAndApartFromTheBut
     constexpr double kBelowTheTop = 4;
     constexpr double kAboveTheBet = 6;
     constexpr double kApartFromButtons = 6;
-    const auto& state = tableStates()[std::get<0>(GetParam())];
-    state.show(*driver);
-    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    const auto& state = showState();
+    auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
     auto bet = table->lblCuoc(2);
     ASSERT_TRUE(bet);
@@ -627,9 +635,8 @@ TEST_P(UserSeatTest, TheUsersNameMoneyAndMarkStandByHisAvatar)
     const double lineAtMost = phone ? 8 : 16;
     const double markAtMost = phone ? 4 : 14;
     const std::vector<int32_t> seatsChecked = phone ? std::vector<int32_t> { 0 } : std::vector<int32_t> { 0, 3 };
-    const auto& state = tableStates()[std::get<0>(GetParam())];
-    state.show(*driver);
-    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    const auto& state = showState();
+    auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
     // During a Xì dách game the names stand round the deck; the money keeps
     // the name's line free by the avatar.
@@ -682,9 +689,8 @@ class TabletBetTableTest : public CardTableRoomTest { };
 TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBet)
 {
     constexpr double kTailAbove = 20;
-    const auto& state = tableStates()[std::get<0>(GetParam())];
-    state.show(*driver);
-    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    const auto& state = showState();
+    auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
     SCOPED_TRACE(state.name);
     const auto board = table->imgBoard();
@@ -788,9 +794,8 @@ class PhoneTopButtonsTest : public CardTableRoomTest { };
 TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
 {
     constexpr double kTitleInset = 4;
-    const auto& state = tableStates()[std::get<0>(GetParam())];
-    state.show(*driver);
-    auto* table = dynamic_cast<BetTableView*>(driver->topScreen());
+    const auto& state = showState();
+    auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
     std::vector<platform::Rect> frames;
     for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
