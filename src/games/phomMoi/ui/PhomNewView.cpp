@@ -139,6 +139,11 @@ void PhomNewView::resetView()
     m_handView.clear();
     m_rows.forgetLaidDown();
     clearPositionPictures();
+    // A line still up from the last board does not stay on the new one.
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble) {
+        if (auto chat = chatBubble(bubble))
+            chat->setHidden(true);
+    }
     m_drag.reset();
     m_hand.setIndexOfCard(-1);
     m_hand.setIndexOfCard2(-1);
@@ -490,6 +495,7 @@ void PhomNewView::setMoneyOnBoard(int32_t stake)
     PlaySound::playSoundWithSource(Resources::getInstance().com_dat_tien);
     GameCardView::setMoneyOnBoard(stake);
     m_rows.removeAllCardViews();
+    clearPositionPictures();
 }
 
 // --- the user's actions ---

@@ -80,15 +80,35 @@ protected:
     std::shared_ptr<platform::RecordingSoundBackend> sound = std::make_shared<platform::RecordingSoundBackend>();
 };
 
-// A stake set by the owner is heard at the table.
-TEST_F(PhomTableButtonsTest, AStakeSetAtTheTablePlaysTheStakeSound)
+// A stake set by the owner is heard at the table, and clears the last game's
+// finishing places.
+TEST_F(PhomTableButtonsTest, AStakeSetAtTheTablePlaysTheStakeSoundAndClearsTheFinishingPlaces)
 {
     const uint32_t stakeSound = Resources::getInstance().com_dat_tien;
     ASSERT_NE(stakeSound, 0u);
     joinTable();
+    for (int32_t place = 1; place <= 4; ++place) {
+        ASSERT_TRUE(table->imgPosition(place)) << place;
+        table->imgPosition(place)->setImage(platform::Image::namedOrStandIn("p_phomtext_01.png"));
+    }
     timesPlayed(stakeSound);
     deliver(tableReply(LobbyCommand::SC_SET_MONEY).int32(20000), [&] { return table->money() == 20000; });
     EXPECT_GE(timesPlayed(stakeSound), 1u);
+    for (int32_t place = 1; place <= 4; ++place)
+        EXPECT_EQ(table->imgPosition(place)->image(), nullptr) << "place " << place;
+}
+
+// A newly entered board shows no line left up from the last one.
+TEST_F(PhomTableButtonsTest, ANewlyEnteredBoardHidesEveryBubble)
+{
+    joinTable();
+    for (int32_t bubble = 0; bubble < PhomNewView::kBubbles; ++bubble)
+        table->showChatWithSeat(bubble, "Chào");
+    driver.advance(0.1);
+    ASSERT_FALSE(table->chatBubble(2)->isHidden());
+    table->resetView();
+    for (int32_t bubble = 0; bubble < PhomNewView::kBubbles; ++bubble)
+        EXPECT_TRUE(table->chatBubble(bubble)->isHidden()) << "bubble " << bubble;
 }
 
 TEST_F(PhomTableButtonsTest, TheLotteryButtonOpensTheLotteryBetweenGames)
