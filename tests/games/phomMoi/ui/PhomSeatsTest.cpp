@@ -486,12 +486,13 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
             EXPECT_LE(bubble.maxY(), avatar.minY());
             EXPECT_LE(avatar.minY() - bubble.maxY(), 10) << "bubble ends at y " << bubble.maxY();
         }
-        // On the phone the top seat's tail ends over its avatar, and the left
-        // seat's stands within 40 points of its own: the top and right seats'
-        // lines leave it no more room in the band above the avatars. The top
-        // seat's tail stood 10 points left of its avatar, the left seat's 76.
+        // On the phone the top seat's tail ends over its avatar and the user's
+        // under his, and the left seat's stands within 40 points of its own:
+        // the top and right seats' lines leave it no more room in the band
+        // above the avatars. The top seat's tail stood 12 points left of its
+        // avatar, the left seat's 76, the user's 12 right of his.
         const std::array<double, 4> phoneTailBeside { 0, 0, 0, 40 };
-        if (!pad && (seat == 2 || seat == 3)) {
+        if (!pad && seat != 1) {
             EXPECT_LE(besideX(tailX(seat, bubble), table->ava(seat)->frame()), phoneTailBeside[static_cast<size_t>(seat)])
                 << "tail at x " << tailX(seat, bubble);
         }
@@ -580,6 +581,11 @@ TEST_P(PhomLayoutsTest, TheUsersResultsBubbleLeavesHisRemainingCardsInSight)
         const double own = gap(bubble, table->ava(0)->frame());
         for (int32_t other = 1; other < 4; ++other)
             EXPECT_LT(own, gap(bubble, table->ava(other)->frame())) << "nearer seat " << other;
+        // On the phone it starts under his avatar, its tail below it; it
+        // started 4 points right of it, its tail 12.
+        if (!pad) {
+            EXPECT_DOUBLE_EQ(besideX(tailX(0, bubble), table->ava(0)->frame()), 0) << "tail at x " << tailX(0, bubble);
+        }
 
         // Continue: the table waits again, and the bubble is back in its place.
         ASSERT_EQ(mainTitle(), text("VURO_continuee"));
