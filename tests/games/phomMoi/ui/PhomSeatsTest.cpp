@@ -65,6 +65,21 @@ protected:
         return std::hypot(dx, dy);
     }
 
+    // Where a seat's bubble points: its picture's tail ends 8 points in from
+    // its left foot ("friend_chat.png"), the right seat's from its right foot
+    // ("me_chat1.png").
+    static double tailX(int32_t seat, const platform::Rect& bubble)
+    {
+        constexpr double kTailInset = 8;
+        return seat == 1 ? bubble.maxX() - kTailInset : bubble.minX() + kTailInset;
+    }
+
+    // How far a point's x lies outside a frame's width (0 within it).
+    static double besideX(double x, const platform::Rect& frame)
+    {
+        return std::max({ 0.0, frame.minX() - x, x - frame.maxX() });
+    }
+
     // A label's text, not the whole width of its frame.
     static platform::Rect textFrame(const platform::Label& label)
     {
@@ -471,6 +486,16 @@ TEST_P(PhomLayoutsTest, EachSeatsBubbleStandsByItsSeatClearOfTheTable)
             EXPECT_LE(bubble.maxY(), avatar.minY());
             EXPECT_LE(avatar.minY() - bubble.maxY(), 10) << "bubble ends at y " << bubble.maxY();
         }
+        // On the phone the top seat's tail ends over its avatar and the user's
+        // under his, and the left seat's stands within 40 points of its own:
+        // the top and right seats' lines leave it no more room in the band
+        // above the avatars. The top seat's tail stood 12 points left of its
+        // avatar, the left seat's 76, the user's 12 right of his.
+        const std::array<double, 4> phoneTailBeside { 0, 0, 0, 40 };
+        if (!pad && seat != 1) {
+            EXPECT_LE(besideX(tailX(seat, bubble), table->ava(seat)->frame()), phoneTailBeside[static_cast<size_t>(seat)])
+                << "tail at x " << tailX(seat, bubble);
+        }
         for (int32_t other = 0; other < 4; ++other) {
             if (other != seat) {
                 EXPECT_LT(own, gap(bubble, table->ava(other)->frame())) << "nearer seat " << other;
@@ -556,6 +581,11 @@ TEST_P(PhomLayoutsTest, TheUsersResultsBubbleLeavesHisRemainingCardsInSight)
         const double own = gap(bubble, table->ava(0)->frame());
         for (int32_t other = 1; other < 4; ++other)
             EXPECT_LT(own, gap(bubble, table->ava(other)->frame())) << "nearer seat " << other;
+        // On the phone it starts under his avatar, its tail below it; it
+        // started 4 points right of it, its tail 12.
+        if (!pad) {
+            EXPECT_DOUBLE_EQ(besideX(tailX(0, bubble), table->ava(0)->frame()), 0) << "tail at x " << tailX(0, bubble);
+        }
 
         // Continue: the table waits again, and the bubble is back in its place.
         ASSERT_EQ(mainTitle(), text("VURO_continuee"));
