@@ -1,12 +1,15 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ProfileDialogs.h"
 #include "app/ProfileItemsHost.h"
+#include "app/ResourceCaches.h"
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
 #include "lobby/IProfileScreen.h"
 #include "lobby/PendingReceipts.h"
@@ -226,6 +229,35 @@ TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
     EXPECT_EQ(table.numberOfRowsInSection(0), 0);
     EXPECT_EQ(PendingReceipts::entriesOfUser("lan").size(), 1u) << "another account's receipt stays";
     EXPECT_EQ(UIController::myInfo()->money(), 9000);
+}
+
+// A confirmed change of avatar first refreshes the avatar list's pictures and
+// then redraws the profile's own avatar: the pictures are asked for in that order.
+TEST_F(ProfilePanelsFlowTest, aConfirmedAvatarRefreshesTheListsPicturesBeforeTheProfilesAvatar)
+{
+    openProfile();
+    UIController::myInfo()->setAvatar(5);
+    chooseBelonging(0);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_MY_AVATARS));
+    ASSERT_TRUE(server.send(
+        ReplyBytes(1010).int32(99).int32(42).int32(5).utf("Áo").utf("đẹp").int32(42).int32(6).utf("Mũ").utf("ấm").received()));
+    ASSERT_TRUE(waitUntil([&] { return profile->panel->dataItemCount() == 2; }));
+    settle();
+    tapListRow(1);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CHANGE_AVATAR));
+    ASSERT_TRUE(server.takeRequestsBeforeBarrier());
+    // The pictures were asked for once already; they are asked for again.
+    Resources::getInstance().caches().forgetRequests();
+
+    ASSERT_TRUE(server.send(ReplyBytes(1008).int32(6).received()));
+    const auto requests = server.takeRequestsBeforeBarrier();
+    ASSERT_TRUE(requests);
+    std::vector<int32_t> pictures;
+    for (auto request : *requests) {
+        if (request.commandId() == LobbyCommand::CS_GET_IMAGE && request.readByte() == 4)
+            pictures.push_back(request.readInt());
+    }
+    EXPECT_EQ(pictures, (std::vector<int32_t> {5, 6})) << "the list's first avatar, then the one worn";
 }
 
 // Each receipt's date is shown as it is kept.
