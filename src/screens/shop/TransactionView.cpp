@@ -48,9 +48,6 @@ const platform::InterfaceTable& TransactionView::transactionInterfaceTable()
 void TransactionView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    // Shown inside another screen, which has the side menu.
-    if (viewMenu())
-        viewMenu()->setHidden(true);
     if (m_myTableView) {
         m_myTableView->setDataSource(this);
         m_myTableView->setDelegate(this);

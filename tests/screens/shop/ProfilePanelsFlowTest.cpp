@@ -11,6 +11,7 @@
 #include "app/ResourceCaches.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/ui/VuroViewController.h"
 #include "lobby/IProfileScreen.h"
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -229,6 +230,24 @@ TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
     EXPECT_EQ(table.numberOfRowsInSection(0), 0);
     EXPECT_EQ(PendingReceipts::entriesOfUser("lan").size(), 1u) << "another account's receipt stays";
     EXPECT_EQ(UIController::myInfo()->money(), 9000);
+}
+
+// The belongings and the pending receipts are full screens shown as the
+// profile's panels: each keeps its own side menu, shown, closed just outside the
+// right edge, where it covers nothing of the profile.
+TEST_F(ProfilePanelsFlowTest, theBelongingsAndReceiptsKeepTheirSideMenusClosedPastTheRightEdge)
+{
+    openProfile();
+    profile->showTransactions();
+    settle();
+    const double width = profile->screen->view().bounds().width();
+    for (VuroViewController* panel : {static_cast<VuroViewController*>(profile->assets.get()),
+             static_cast<VuroViewController*>(profile->transactions.get())}) {
+        const auto& menu = panel->viewMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->isHidden());
+        EXPECT_GE(menu->convertRectTo(menu->bounds(), &profile->screen->view()).minX(), width);
+    }
 }
 
 // A confirmed change of avatar first refreshes the avatar list's pictures and
