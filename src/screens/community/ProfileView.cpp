@@ -323,10 +323,10 @@ void ProfileView::deleteAsset()
 
 void ProfileView::updateChangeAvatar()
 {
-    if (m_userDataView)
-        m_userDataView->drawAvatar();
     if (auto panel = std::dynamic_pointer_cast<ProfileItemsPanel>(m_itemProfileView))
         panel->updateAvatarImage();
+    if (m_userDataView)
+        m_userDataView->drawAvatar();
 }
 
 void ProfileView::updateLoadUsing()

@@ -35,9 +35,6 @@ const platform::InterfaceTable& AssetsView::assetsInterfaceTable()
 void AssetsView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    // Shown inside another screen, which has the side menu.
-    if (viewMenu())
-        viewMenu()->setHidden(true);
     const auto& texts = Resources::getInstance();
     m_myAssets = {texts.textOrEmpty("VURO_avatar"), texts.textOrEmpty("VURO_items"), texts.textOrEmpty("VURO_EventItem")};
     if (m_myTableView) {

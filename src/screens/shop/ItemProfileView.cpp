@@ -19,12 +19,6 @@
 
 VURO_REGISTER_SCREEN(ItemProfileView)
 
-namespace {
-
-constexpr const char* kPictureRetry = "updateAvatarImage";
-
-} // namespace
-
 ItemProfileView::ItemProfileView() : CustomUIActionSheetViewController2("ItemProfileView") {}
 
 ItemProfileView::~ItemProfileView()
@@ -118,19 +112,18 @@ void ItemProfileView::updateAvatarImage()
     if (m_selectedItem != kReloadMyAvatars)
         return;
     bool missing = false;
-    for (auto& avatar : m_avatars) {
-        if (avatar.img())
-            continue;
-        missing = true;
-        if (auto picture = Resources::getInstance().getItemImageWithKey(avatar.avatarId()))
-            avatar.setImg(picture);
+    // By index: a redraw may not keep the list where it was.
+    for (std::size_t at = 0; at < m_avatars.size(); ++at) {
+        if (!m_avatars[at].img()) {
+            missing = true;
+            if (auto picture = Resources::getInstance().getItemImageWithKey(m_avatars[at].avatarId()))
+                m_avatars[at].setImg(picture);
+        }
+        if (m_tbvItem)
+            m_tbvItem->reloadData();
     }
-    if (m_tbvItem)
-        m_tbvItem->reloadData();
-    if (missing) {
-        platform::RunLoop::main().cancelAll(this, kPictureRetry);
-        platform::RunLoop::main().schedule(kPictureRetrySeconds, [this] { updateAvatarImage(); }, this, kPictureRetry);
-    }
+    if (missing)
+        platform::RunLoop::main().schedule(kPictureRetrySeconds, [this] { updateAvatarImage(); }, this);
 }
 
 int ItemProfileView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(dataItemCount()); }

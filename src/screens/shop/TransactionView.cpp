@@ -25,10 +25,6 @@ VURO_REGISTER_SCREEN(TransactionView)
 namespace {
 
 constexpr const char* kTransactionCellIdentifier = "TransactionCellIdentifier";
-// The purchase name and its date, small enough that both lines stand in the
-// 40-point row with room above and below them.
-constexpr double kNameSize = 15;
-constexpr double kDateSize = 13;
 
 std::string signedInUserName()
 {
@@ -48,9 +44,6 @@ const platform::InterfaceTable& TransactionView::transactionInterfaceTable()
 void TransactionView::viewDidLoad()
 {
     VuroViewController::viewDidLoad();
-    // Shown inside another screen, which has the side menu.
-    if (viewMenu())
-        viewMenu()->setHidden(true);
     if (m_myTableView) {
         m_myTableView->setDataSource(this);
         m_myTableView->setDelegate(this);
@@ -75,9 +68,7 @@ void TransactionView::viewWillAppear(bool animated)
 
 void TransactionView::hideProgress()
 {
-    if (m_hud)
-        m_hud->hide(true);
-    m_hud.reset();
+    platform::ProgressHud::hideHUDForView(view(), true);
 }
 
 void TransactionView::completeRechargeWithApp()
@@ -130,11 +121,8 @@ std::shared_ptr<platform::TableViewCell> TransactionView::tableViewCellForRowAtI
     const auto& pending = m_transactionList[static_cast<std::size_t>(path.row)];
     cell->textLabel().setText(pending.info());
     cell->textLabel().setTextColor(platform::Color::white());
-    cell->textLabel().setFont(platform::Font::boldSystemFont(kNameSize));
-    if (auto* detail = cell->detailTextLabel()) {
+    if (auto* detail = cell->detailTextLabel())
         detail->setText(pending.dateString());
-        detail->setFont(platform::Font::systemFont(kDateSize));
-    }
     cell->imageView().setImage(platform::Image::named("credit_card.png"));
     return cell;
 }
@@ -147,8 +135,6 @@ void TransactionView::tableViewDidSelectRowAtIndexPath(platform::TableView&, pla
     auto entry = ChargeMoneyInfo::initWithType(5);
     entry.setInfo(m_selectedTransactionMoneyInfo->info());
     GlobalService::getInstance().sendReceiptString(entry, m_selectedTransactionMoneyInfo->receiptContent(), std::nullopt);
-    if (m_hud)
-        m_hud->hide(false);
     m_hud = platform::ProgressHud::showHUDAddedTo(view(), true);
     if (m_hud)
         m_hud->setLabelText(Resources::getInstance().textOrEmpty("VURO_Alert_Waiting_Transaction"));

@@ -1,21 +1,30 @@
+#include "app/ResourceCaches.h"
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/model/Avatar.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
+#include "platform/foundation/Notification.h"
+#include "platform/foundation/UserDefaults.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
+#include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewTypes.h"
 #include "platform/ui/TextView.h"
 #include "platform/ui/View.h"
 #include "screens/shop/ItemProfileView.h"
 #include "screens/shop/TopupGuide.h"
 #include "support/MainLoopTest.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +122,81 @@ TEST_F(ListPopupPanelsTest, TheGuidesFourWaysFitThePhonesTextView)
     text.layoutIfNeeded();
     EXPECT_GT(text.contentSize().height, 4 * text.font().lineHeight());
     EXPECT_LE(text.contentSize().height, text.bounds().height());
+}
+
+// Counts the avatar list's redraws: the table asks its source for its sections
+// once a redraw.
+class RedrawCounter : public platform::TableViewDataSource {
+public:
+    explicit RedrawCounter(ItemProfileView& panel) : m_panel(panel) {}
+    int numberOfSectionsInTableView(platform::TableView&) override
+    {
+        ++redraws;
+        return 1;
+    }
+    int tableViewNumberOfRowsInSection(platform::TableView& table, int section) override
+    {
+        return m_panel.tableViewNumberOfRowsInSection(table, section);
+    }
+    std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(
+        platform::TableView& table, platform::IndexPath path) override
+    {
+        return m_panel.tableViewCellForRowAtIndexPath(table, path);
+    }
+    int redraws = 0;
+
+private:
+    ItemProfileView& m_panel;
+};
+
+// Refreshing the avatar list's pictures redraws the list after each avatar,
+// and while a picture is missing looks again 0.033 s later; each refresh keeps
+// looking on its own until every picture is there.
+TEST_F(ListPopupPanelsTest, TheAvatarListIsRedrawnAfterEachAvatarAndLooksAgainUntilEveryPictureIsThere)
+{
+    const testing_support::TemporaryDirectory pictures;
+    platform::UserDefaults::setStandardDirectory(pictures.path());
+    Resources::resetForTesting();
+    auto panel = std::dynamic_pointer_cast<ItemProfileView>(ScreenRegistry::make("ItemProfileView"));
+    ASSERT_TRUE(panel);
+    panel->view();
+    const std::vector<int32_t> ids = {88101, 88102, 88103};
+    std::vector<Avatar> avatars;
+    for (const int32_t id : ids) {
+        Avatar avatar;
+        avatar.setAvatarId(id);
+        avatars.push_back(avatar);
+    }
+    panel->reloadDataAvatar(platform::Notification {ItemProfileView::kReloadMyAvatars, avatars});
+    auto& table = *panel->tbvItem();
+    RedrawCounter counter(*panel);
+    table.setDataSource(&counter);
+    table.reloadData();
+    const int perRedraw = counter.redraws;
+    ASSERT_GT(perRedraw, 0);
+
+    counter.redraws = 0;
+    panel->updateAvatarImage();
+    EXPECT_EQ(counter.redraws, 3 * perRedraw) << "one redraw for each avatar";
+
+    // A second refresh while the pictures are missing looks again beside the first.
+    panel->updateAvatarImage();
+    counter.redraws = 0;
+    advance(ItemProfileView::kPictureRetrySeconds);
+    EXPECT_EQ(counter.redraws, 2 * 3 * perRedraw);
+
+    for (const int32_t id : ids)
+        Resources::getInstance().caches().storePicture({'G', 'I', 'F', '8', '9', 'a', 8, 0, 8, 0}, id);
+    // The look that finds the pictures still counts them as missing: one more
+    // look finds none missing and stops.
+    advance(ItemProfileView::kPictureRetrySeconds);
+    advance(ItemProfileView::kPictureRetrySeconds);
+    for (const auto& avatar : panel->avatars())
+        EXPECT_TRUE(avatar.img()) << avatar.avatarId();
+    counter.redraws = 0;
+    advance(10 * ItemProfileView::kPictureRetrySeconds);
+    EXPECT_EQ(counter.redraws, 0) << "every picture is there: no more looks";
+    table.setDataSource(panel.get());
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 #include "screens/lobby/LobbyFlowTest.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "app/ProfileDialogs.h"
 #include "app/ProfileItemsHost.h"
+#include "app/ResourceCaches.h"
+#include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/ui/VuroViewController.h"
 #include "lobby/IProfileScreen.h"
 #include "lobby/PendingReceipts.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -78,6 +83,11 @@ protected:
     {
         ASSERT_TRUE(driver.selectRow(*profile->panel->tbvItem(), IndexPath::forRow(row, 0)));
         settle();
+    }
+
+    std::size_t receiptOverlays() const
+    {
+        return profile->transactions->view().subviewsOfKind<platform::ProgressHud>().size();
     }
 
     std::shared_ptr<ProfileWithPanels> profile;
@@ -207,11 +217,13 @@ TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
     EXPECT_EQ(resend->readByte(), 5);
     EXPECT_EQ(resend->readUTF(), "UkVD");
     EXPECT_NE(profile->transactions->hud(), nullptr);
+    EXPECT_EQ(receiptOverlays(), 1u);
 
     // Refused: the dialog offers to try again with the receipt the server named.
     ASSERT_TRUE(server.send(ReplyBytes(71).byte(0).byte(0).utf("Thử lại sau").utf("UkVD").int64(0).received()));
     ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
-    EXPECT_EQ(profile->transactions->hud(), nullptr);
+    settle();
+    EXPECT_EQ(receiptOverlays(), 0u);
     ASSERT_TRUE(driver.tapAlertButton(text("VURO_OK")));
     auto retry = server.expectRequest(LobbyCommand::CS_CHARGE_MONEY);
     ASSERT_TRUE(retry);
@@ -226,6 +238,80 @@ TEST_F(ProfilePanelsFlowTest, aPendingReceiptIsResentUntilTheServerAcceptsIt)
     EXPECT_EQ(table.numberOfRowsInSection(0), 0);
     EXPECT_EQ(PendingReceipts::entriesOfUser("lan").size(), 1u) << "another account's receipt stays";
     EXPECT_EQ(UIController::myInfo()->money(), 9000);
+}
+
+// Each resend keeps its own overlay over the receipts, and each reply takes one
+// away: none is left once both have been answered.
+TEST_F(ProfilePanelsFlowTest, eachResentReceiptWaitsUnderItsOwnOverlayUntilAReplyTakesOneAway)
+{
+    PendingReceipts::add(PendingReceipts::entry("binh", "Gói 7", "UkVD", "Dec 14, 2026 10:00"));
+    PendingReceipts::add(PendingReceipts::entry("binh", "Gói 9", "TEFO", "Dec 14, 2026 11:00"));
+    openProfile();
+    profile->showTransactions();
+    settle();
+    auto& table = *profile->transactions->myTableView();
+    for (int row = 0; row < 2; ++row) {
+        profile->transactions->tableViewDidSelectRowAtIndexPath(table, IndexPath::forRow(row, 0));
+        ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CHARGE_MONEY));
+    }
+    settle();
+    EXPECT_EQ(receiptOverlays(), 2u);
+    for (const char* receipt : {"UkVD", "TEFO"}) {
+        SCOPED_TRACE(receipt);
+        const std::size_t before = receiptOverlays();
+        ASSERT_TRUE(server.send(ReplyBytes(71).byte(0).byte(0).utf("Thử lại sau").utf(receipt).int64(0).received()));
+        ASSERT_TRUE(waitUntil([&] { return driver.visibleAlert() != nullptr; }));
+        ASSERT_TRUE(driver.tapAlertButton(text("VURO_cancel")));
+        settle();
+        EXPECT_EQ(receiptOverlays(), before - 1);
+    }
+}
+
+// The belongings and the pending receipts are full screens shown as the
+// profile's panels: each keeps its own side menu, shown, closed just outside the
+// right edge, where it covers nothing of the profile.
+TEST_F(ProfilePanelsFlowTest, theBelongingsAndReceiptsKeepTheirSideMenusClosedPastTheRightEdge)
+{
+    openProfile();
+    profile->showTransactions();
+    settle();
+    const double width = profile->screen->view().bounds().width();
+    for (VuroViewController* panel : {static_cast<VuroViewController*>(profile->assets.get()),
+             static_cast<VuroViewController*>(profile->transactions.get())}) {
+        const auto& menu = panel->viewMenu();
+        ASSERT_TRUE(menu);
+        EXPECT_FALSE(menu->isHidden());
+        EXPECT_GE(menu->convertRectTo(menu->bounds(), &profile->screen->view()).minX(), width);
+    }
+}
+
+// A confirmed change of avatar first refreshes the avatar list's pictures and
+// then redraws the profile's own avatar: the pictures are asked for in that order.
+TEST_F(ProfilePanelsFlowTest, aConfirmedAvatarRefreshesTheListsPicturesBeforeTheProfilesAvatar)
+{
+    openProfile();
+    UIController::myInfo()->setAvatar(5);
+    chooseBelonging(0);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_MY_AVATARS));
+    ASSERT_TRUE(server.send(
+        ReplyBytes(1010).int32(99).int32(42).int32(5).utf("Áo").utf("đẹp").int32(42).int32(6).utf("Mũ").utf("ấm").received()));
+    ASSERT_TRUE(waitUntil([&] { return profile->panel->dataItemCount() == 2; }));
+    settle();
+    tapListRow(1);
+    ASSERT_TRUE(server.expectRequest(LobbyCommand::CS_CHANGE_AVATAR));
+    ASSERT_TRUE(server.takeRequestsBeforeBarrier());
+    // The pictures were asked for once already; they are asked for again.
+    Resources::getInstance().caches().forgetRequests();
+
+    ASSERT_TRUE(server.send(ReplyBytes(1008).int32(6).received()));
+    const auto requests = server.takeRequestsBeforeBarrier();
+    ASSERT_TRUE(requests);
+    std::vector<int32_t> pictures;
+    for (auto request : *requests) {
+        if (request.commandId() == LobbyCommand::CS_GET_IMAGE && request.readByte() == 4)
+            pictures.push_back(request.readInt());
+    }
+    EXPECT_EQ(pictures, (std::vector<int32_t> {5, 6})) << "the list's first avatar, then the one worn";
 }
 
 // Each receipt's date is shown as it is kept.
@@ -302,15 +388,20 @@ TEST_F(ProfilePanelsFlowTest, thePendingReceiptsHeaderAndRowsStandAsBuiltOnEachD
         ASSERT_TRUE(cell->imageView().image());
         EXPECT_EQ(cell->imageView().image()->name(), "credit_card.png");
         EXPECT_FALSE(cell->accessoryView());
-        // In its 40-point row the card and both lines stand clear of the row's
-        // edges, the card whole and square.
+        // The lines in the subtitle cell's own fonts: bold 18 over 14.
+        platform::TableViewCell standard(platform::TableViewCellStyle::Subtitle, "standard");
+        EXPECT_EQ(cell->textLabel().font(), standard.textLabel().font());
+        EXPECT_EQ(cell->textLabel().font(), platform::Font::boldSystemFont(18));
+        EXPECT_EQ(cell->detailTextLabel()->font(), platform::Font::systemFont(14));
+        // In its 40-point row the card and both lines stand inside the row, the
+        // card whole and square.
         cell->setFrame({0, 0, device.width, 40});
         cell->layoutIfNeeded();
         const platform::Rect card = cell->imageView().frame();
         EXPECT_EQ(card.width(), card.height());
         for (const platform::Rect part : {card, cell->textLabel().frame(), cell->detailTextLabel()->frame()}) {
-            EXPECT_GE(part.minY(), 3);
-            EXPECT_LE(part.maxY(), 37);
+            EXPECT_GE(part.minY(), 0);
+            EXPECT_LE(part.maxY(), 40);
         }
         EXPECT_GE(cell->textLabel().frame().height(), std::ceil(cell->textLabel().font().lineHeight()));
         EXPECT_GE(cell->detailTextLabel()->frame().height(), std::ceil(cell->detailTextLabel()->font().lineHeight()));
