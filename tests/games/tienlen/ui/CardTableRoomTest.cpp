@@ -850,9 +850,9 @@ TEST_P(TabletBetTableTest, GiftsAndZoomedNamesLeaveEverySeatInSight)
     }
 }
 
-// On the phone the top row's three buttons (leave, top up, lottery) share the
-// room left of the top hand: each title keeps clear of its button's rounded
-// ends, and the buttons stand apart from each other.
+// On the phone the three wide buttons (leave, top up, lottery): each title
+// keeps clear of its button's rounded ends, and the buttons stand apart from
+// each other.
 class PhoneTopButtonsTest : public CardTableRoomTest { };
 
 TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
@@ -872,6 +872,39 @@ TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
         for (const auto& other : frames)
             EXPECT_FALSE(button->frame().intersects(other)) << name;
         frames.push_back(button->frame());
+    }
+}
+
+// None of the three (shown or not: top up and lottery come back at a game's
+// end, with the hands still on the table) stands over or against a card of
+// any hand, nor on a seat.
+TEST_P(PhoneTopButtonsTest, TheButtonsStandApartFromEveryHandAndSeat)
+{
+    constexpr double kApartFromCards = 6;
+    const auto& state = showState();
+    auto* table = shownBetTable();
+    ASSERT_NE(table, nullptr) << state.name;
+    SCOPED_TRACE(state.name);
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+        auto button = table->outletNamed(name);
+        ASSERT_TRUE(button) << name;
+        const platform::Rect frame = button->superview()->convertRectTo(button->frame(), &table->view());
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            for (const auto& card : table->cardsAtSeat(seat)) {
+                if (!showsOnScreen(*card))
+                    continue;
+                const platform::Rect cardFrame = card->frame();
+                EXPECT_GE(apart(frame, cardFrame), kApartFromCards)
+                    << name << " by a card of seat " << seat << " at " << cardFrame.minX() << "," << cardFrame.minY();
+            }
+            std::vector<platform::Rect> widgets { table->ava(seat)->frame() };
+            for (const auto& label : { table->lblName(seat), table->lblMoney(seat) }) {
+                if (label && showsOnScreen(*label))
+                    widgets.push_back(textArea(*label, label->frame()));
+            }
+            for (const auto& widget : widgets)
+                EXPECT_FALSE(frame.intersects(widget)) << name << " on seat " << seat;
+        }
     }
 }
 
