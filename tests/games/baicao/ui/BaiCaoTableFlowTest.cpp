@@ -73,18 +73,26 @@ TEST_F(BaiCaoTableFlowTest, BetweenGamesTheTopSeatsStandAboveTheTablesRailOnTheP
     }
 }
 
-// On the phone the top buttons take the whole strip above the left hand (its
-// top card from y 24) and left of the top hand (x 155 and on, kept 6 clear),
-// and the toolbar icons are 28 points square beside the user's seat.
-TEST_F(BaiCaoTableFlowTest, ThePhonesTopButtonsFillTheirStripAndTheIconsAre28PointsSquare)
+// On the phone the leave button stands in the top strip between the left hand
+// (x 0 to 60, its top card from y 24) and the top hand (x 155 and on, kept 6
+// clear); top up and lottery stand at the foot, right of the start button,
+// under every hand; the toolbar icons are 28 points square beside the user's
+// seat.
+TEST_F(BaiCaoTableFlowTest, ThePhonesWideButtonsStandOffTheHandsAndTheIconsAre28PointsSquare)
 {
     joinBaiCao();
-    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+    const platform::Rect exit = baiCao->outletNamed("btnExit")->frame();
+    EXPECT_EQ(exit.minY(), 0);
+    EXPECT_EQ(exit.height(), 22);
+    EXPECT_GE(exit.minX(), 66);
+    EXPECT_LE(exit.maxX(), 149);
+    for (const char* name : { "btnNapZel", "btnLotto" }) {
         SCOPED_TRACE(name);
         const platform::Rect frame = baiCao->outletNamed(name)->frame();
-        EXPECT_EQ(frame.minY(), 0);
         EXPECT_EQ(frame.height(), 22);
-        EXPECT_LE(frame.maxX(), 149);
+        EXPECT_GE(frame.minY(), 288);
+        EXPECT_GE(frame.minX(), baiCao->btnStart()->frame().maxX());
+        EXPECT_LE(frame.maxX(), 480);
     }
     for (const char* name : { "btnInvite", "btnChat", "btnMail", "btnConfig" }) {
         SCOPED_TRACE(name);

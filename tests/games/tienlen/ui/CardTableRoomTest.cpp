@@ -786,9 +786,73 @@ TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBe
     }
 }
 
-// On the phone the top row's three buttons (leave, top up, lottery) share the
-// room left of the top hand: each title keeps clear of its button's rounded
-// ends, and the buttons stand apart from each other.
+// On the tablet four gifts stand at each seat's gift spots, the k-th (k from 1)
+// centred at (30k + 410, 560) for the user, (860, 30k + 285) right,
+// (30k + 410, 90) top and (125, 30k + 285) left: none of them lies on a seat's
+// frame, avatar, mark, name or money (the whole label, whatever it shows).
+// While a Xì dách game runs the names stand round the deck instead, and no
+// mark lies on any name's place there either.
+TEST_P(TabletBetTableTest, GiftsAndZoomedNamesLeaveEverySeatInSight)
+{
+    const auto& state = showState();
+    auto* table = shownBetTable();
+    ASSERT_NE(table, nullptr) << state.name;
+    SCOPED_TRACE(state.name);
+    const std::array<int32_t, 4> atSeat { kMe, kDung, kCuong, kAn };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (int32_t item = 1; item <= 4; ++item)
+            table->onShowGift(item, seat == 3 ? kMe : kAn, atSeat[static_cast<size_t>(seat)]);
+    }
+    driver->advance(1.0);
+
+    const bool namesAtTheSeats = dynamic_cast<XiZachView*>(table) == nullptr || table->isGameEnd();
+    std::vector<std::pair<std::string, platform::Rect>> seatWidgets;
+    std::vector<std::pair<std::string, platform::Rect>> marks;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const std::string digit = std::to_string(seat);
+        if (auto frame = table->outletNamed("btnSeat" + digit); frame && showsOnScreen(*frame))
+            seatWidgets.emplace_back("btnSeat" + digit, frame->frame());
+        seatWidgets.emplace_back("ava" + digit, table->ava(seat)->frame());
+        if (auto mark = table->okMark(seat); mark && showsOnScreen(*mark) && mark->image()) {
+            seatWidgets.emplace_back("ok" + digit, mark->frame());
+            marks.emplace_back("ok" + digit, mark->frame());
+        }
+        if (namesAtTheSeats)
+            seatWidgets.emplace_back("lblName" + digit, table->lblName(seat)->frame());
+        seatWidgets.emplace_back("lblMoney" + digit, table->lblMoney(seat)->frame());
+    }
+
+    using SpotOf = platform::Point (*)(double);
+    const std::array<SpotOf, 4> spot { [](double k) { return platform::Point { 30 * k + 410, 560 }; },
+        [](double k) { return platform::Point { 860, 30 * k + 285 }; },
+        [](double k) { return platform::Point { 30 * k + 410, 90 }; },
+        [](double k) { return platform::Point { 125, 30 * k + 285 }; } };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const auto gifts = table->giftButtonsOf(atSeat[static_cast<size_t>(seat)]);
+        ASSERT_EQ(gifts.size(), 4u) << "seat " << seat;
+        for (size_t k = 1; k <= gifts.size(); ++k) {
+            const platform::Rect gift = gifts[k - 1]->frame();
+            EXPECT_EQ(gifts[k - 1]->center(), spot[static_cast<size_t>(seat)](static_cast<double>(k)))
+                << "seat " << seat << ", gift " << k;
+            for (const auto& [name, widget] : seatWidgets) {
+                EXPECT_FALSE(gift.intersects(widget)) << "seat " << seat << "'s gift " << k << " covers " << name << " at "
+                                                      << widget.minX() << "," << widget.minY() << " " << widget.width()
+                                                      << "x" << widget.height();
+            }
+        }
+    }
+    if (namesAtTheSeats)
+        return;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const platform::Rect place = table->lblName(seat)->frame();
+        for (const auto& [name, mark] : marks)
+            EXPECT_FALSE(mark.intersects(place)) << name << " covers the zoomed name of seat " << seat;
+    }
+}
+
+// On the phone the three wide buttons (leave, top up, lottery): each title
+// keeps clear of its button's rounded ends, and the buttons stand apart from
+// each other.
 class PhoneTopButtonsTest : public CardTableRoomTest { };
 
 TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
@@ -808,6 +872,39 @@ TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
         for (const auto& other : frames)
             EXPECT_FALSE(button->frame().intersects(other)) << name;
         frames.push_back(button->frame());
+    }
+}
+
+// None of the three (shown or not: top up and lottery come back at a game's
+// end, with the hands still on the table) stands over or against a card of
+// any hand, nor on a seat.
+TEST_P(PhoneTopButtonsTest, TheButtonsStandApartFromEveryHandAndSeat)
+{
+    constexpr double kApartFromCards = 6;
+    const auto& state = showState();
+    auto* table = shownBetTable();
+    ASSERT_NE(table, nullptr) << state.name;
+    SCOPED_TRACE(state.name);
+    for (const char* name : { "btnExit", "btnNapZel", "btnLotto" }) {
+        auto button = table->outletNamed(name);
+        ASSERT_TRUE(button) << name;
+        const platform::Rect frame = button->superview()->convertRectTo(button->frame(), &table->view());
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            for (const auto& card : table->cardsAtSeat(seat)) {
+                if (!showsOnScreen(*card))
+                    continue;
+                const platform::Rect cardFrame = card->frame();
+                EXPECT_GE(apart(frame, cardFrame), kApartFromCards)
+                    << name << " by a card of seat " << seat << " at " << cardFrame.minX() << "," << cardFrame.minY();
+            }
+            std::vector<platform::Rect> widgets { table->ava(seat)->frame() };
+            for (const auto& label : { table->lblName(seat), table->lblMoney(seat) }) {
+                if (label && showsOnScreen(*label))
+                    widgets.push_back(textArea(*label, label->frame()));
+            }
+            for (const auto& widget : widgets)
+                EXPECT_FALSE(frame.intersects(widget)) << name << " on seat " << seat;
+        }
     }
 }
 
