@@ -32,6 +32,7 @@ SEE_THROUGH = {
     "01-4.png": "an empty chair is drawn faded on the board grid",
     "ov.png": "the chess target highlight lets the square show through",
     "covua-selected.png": "the selected piece's square shows through its wash",
+    "border-moved.png": "the last move's square, point or cell shows through its wash",
     "qc_15.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
     "qc_25.png": "the gaps between the queen's points are open, half closed by the piece's shadow",
     "covua-pick_15.png": "the picker's queen: the gaps between its points are open, as on the board's",

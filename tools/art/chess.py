@@ -74,7 +74,7 @@ def highlight():
 def selected_square():
     # Drawn below the pieces on the square of the piece the user has picked up:
     # a cool blue wash with a solid edge, distinct from the targets' green discs
-    # and the last move's gold corners, and dark enough for a white piece to
+    # and the last move's gold square, and dark enough for a white piece to
     # stand out on it as a black one does.
     c = Canvas(SQUARE, SQUARE)
     c.rect(0, 0, SQUARE, SQUARE, fill=rgba("#2f7fd1", 150))

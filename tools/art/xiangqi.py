@@ -109,14 +109,15 @@ def piece(character, colour):
     c.shadow(1.4, offset=(0, 1.2), opacity=0.55)
     return c.result()
 
-def corner_frame(size, arm, thickness, colour, outline, inset):
-    """Four corner brackets around a square."""
+def last_move_square(size):
+    """The last move's target: a soft gold wash edged by a thin full outline,
+    so it reads as a square that was played on, not as brackets picking a
+    piece out."""
     c = Canvas(size, size)
-    lo, hi = inset + thickness / 2, size - inset - thickness / 2
-    corners = [(lo, lo, 1, 1), (hi, lo, -1, 1), (lo, hi, 1, -1), (hi, hi, -1, -1)]
-    for width, fill in ((thickness + 2.4, outline), (thickness, colour)):
-        for x, y, dx, dy in corners:
-            c.line([(x + dx * arm, y), (x, y), (x, y + dy * arm)], fill=fill, width=width, joint="curve")
+    c.rounded(2, 2, size - 2, size - 2, 5, fill=rgba("#ffc83d", 96))
+    # A dark rim under the gold line keeps it apart from the wooden board's tones.
+    c.rounded(0.5, 0.5, size - 0.5, size - 0.5, 6, outline=rgba("#6b3d00", 170), width=4.5)
+    c.rounded(1.5, 1.5, size - 1.5, size - 1.5, 5, outline=rgba("#f0a800"), width=2.8)
     return c
 
 def move_markers(folder, made):
@@ -127,7 +128,7 @@ def move_markers(folder, made):
     hint.circle(22, 22, 4, fill=rgba("#139a3a", 235))
     save(hint.result(), folder, "border-detech-eat.png", made)
     # The last move's target (a square on the chess board, a stone's cell on Caro).
-    moved = corner_frame(76, 22, 5, rgba("#ffbf1f"), rgba("#6b3d00", 200), 2)
+    moved = last_move_square(76)
     save(moved.result(), folder, "border-moved.png", made)
     # Where the last move came from: a ring around the empty point.
     still = Canvas(48, 48)

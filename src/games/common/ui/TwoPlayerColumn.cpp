@@ -51,18 +51,18 @@ std::shared_ptr<platform::Button> TwoPlayerColumn::addButton(platform::View& col
     return button;
 }
 
+double TwoPlayerColumn::titleSize() { return Util::isPad() ? kTabletTitleSize : kPhoneTitleSize; }
+
 void TwoPlayerColumn::setTitleBesidePicture(platform::Button& button, double roomRight)
 {
     constexpr double kPictureRight = kPictureLeft + kPictureSize;
     constexpr double kGap = 2;
-    constexpr double kEdgeMargin = 3;
-    const platform::Font font = platform::Font::boldSystemFont(kTitleSize);
     platform::Label& title = button.titleLabel();
-    title.setFont(font);
+    title.setFont(platform::Font::boldSystemFont(titleSize()));
     title.setNumberOfLines(2);
     title.setLineBreakMode(platform::LineBreakMode::WordWrap);
     const platform::Rect frame = button.frame();
-    const double right = roomRight - kEdgeMargin;
+    const double right = roomRight - kTitleEdgeMargin;
     if (right - kPictureRight - kGap < kMinTitleRoom)
         return;
     button.setTitleEdgeInsets({ 0, kPictureRight + kGap - frame.origin.x, frame.size.height - kPictureSize,

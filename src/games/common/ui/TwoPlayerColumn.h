@@ -43,12 +43,18 @@ public:
 
     // Gives a button that the table titles (draw, resignation) a title that
     // stands beside the row's picture instead of over it: in the picture's
-    // band, from the picture's right edge to `roomRight` (in the column, e.g.
-    // the window's edge, which may lie past the button's own right edge),
-    // aligned right, on up to two lines. Where that room is too narrow for a
-    // word the title keeps the whole button.
+    // band, from the picture's right edge to `roomRight` less an edge margin
+    // (in the column, e.g. the window's edge, which may lie past the button's
+    // own right edge), aligned right, on up to two lines, in bold type a size
+    // smaller on the phone, where the strip beside the picture is narrow.
+    // Where that room is too narrow for a word the title keeps the whole
+    // button.
     static void setTitleBesidePicture(platform::Button& button, double roomRight);
-    static constexpr double kTitleSize = 12;
+    static double titleSize();
+    static constexpr double kPhoneTitleSize = 10;
+    static constexpr double kTabletTitleSize = 12;
+    // What the title leaves free at the room's right end (the window's edge).
+    static constexpr double kTitleEdgeMargin = 6;
     static constexpr double kMinTitleRoom = 30;
 
     // A caption set a size smaller until it fits its label, down to 8 points.

@@ -113,8 +113,8 @@ TEST_F(CoTuongGameFlowTest, OwnerMovesFirstPlaysChecksOffersADrawAndStartsTheNex
     driver.tap(*table->btnDraw());
     EXPECT_EQ(request(C::CS_WANT_DRAW), (std::vector<uint8_t> { kRoom, kBoard, 1 }));
     EXPECT_EQ(table->btnDraw()->currentTitle(), text("VURO_pleaseWait"));
-    // The title is set in bold 12, beside the row's picture rather than over it.
-    EXPECT_EQ(table->btnDraw()->titleLabel().font(), platform::Font::boldSystemFont(12));
+    // The title is set in bold 10 on the phone, beside the row's picture rather than over it.
+    EXPECT_EQ(table->btnDraw()->titleLabel().font(), platform::Font::boldSystemFont(10));
     EXPECT_EQ(drawCaption(), text("VURO_pleaseDraw"));
     driver.tap(*table->btnDraw());
     EXPECT_FALSE(server.sentBeforeBarrier(C::CS_WANT_DRAW));

@@ -165,19 +165,28 @@ TEST_F(TwoPlayerColumnSizesTest, TabletExitAndChatRowsTakeTheColumnRowsForm)
 
 // The titles the table gives the draw and resignation buttons ("Xin chờ..."
 // while an offer waits, "Xin hòa" after a refusal) stand whole beside the
-// row's picture, in the window, clear of the picture and of the caption under
-// it, for a first and a second mover on both devices.
+// row's picture, clear of the picture and of the caption under it and at
+// least 6 points inside the window's edge, in bold type of at least 9 points
+// on the phone (10) and 12 on the tablet, where they keep to one line; for a
+// first and a second mover on both devices.
 TEST_F(TwoPlayerColumnSizesTest, PendingTitlesStandBesideTheRowsPicture)
 {
-    for (const auto idiom : { Idiom::Phone, Idiom::Pad }) {
-        platform::Device::setIdiom(idiom);
+    constexpr double kEdgeMargin = 6;
+    const struct {
+        Idiom idiom;
+        double leastSize;
+        std::size_t mostLines;
+    } devices[] = { { Idiom::Phone, 9, 2 }, { Idiom::Pad, 12, 1 } };
+    for (const auto& device : devices) {
+        platform::Device::setIdiom(device.idiom);
         auto table = std::dynamic_pointer_cast<CoTuongView>(ScreenRegistry::make("CoTuongView"));
         ASSERT_TRUE(table);
         platform::View& root = table->view();
         for (const int32_t kind : { TwoPlayerTableScreen::kFirstMover, TwoPlayerTableScreen::kSecondMover }) {
             table->createRightButtonsWithKindOf(kind);
             for (const char* title : { "Xin chờ...", "Xin hòa" }) {
-                SCOPED_TRACE(std::string(title) + " kind " + std::to_string(kind) + (idiom == Idiom::Pad ? " tablet" : " phone"));
+                SCOPED_TRACE(std::string(title) + " kind " + std::to_string(kind)
+                    + (device.idiom == Idiom::Pad ? " tablet" : " phone"));
                 table->setDrawButtonTitle(title);
                 table->setResignButtonTitle(title);
                 for (const auto& button : { table->btnDraw(), table->btnLose() }) {
@@ -192,10 +201,14 @@ TEST_F(TwoPlayerColumnSizesTest, PendingTitlesStandBesideTheRowsPicture)
                             const auto* caption = static_cast<platform::Label*>(part.get());
                             for (const auto& line : caption->drawnLines())
                                 others.push_back(part->convertRectTo(
-                                    { line.origin.x, line.origin.y, line.width, caption->font().lineHeight() }, &root));
+                                    { line.origin.x, line.origin.y, line.width, caption->font().lineHeight() },
+                                    &root));
                         }
                     }
                     ASSERT_EQ(others.size(), 2u);
+                    EXPECT_TRUE(label.font().isBold());
+                    EXPECT_GE(label.font().pointSize(), device.leastSize);
+                    EXPECT_LE(label.drawnLines().size(), device.mostLines);
                     std::string shown;
                     for (const auto& line : label.drawnLines()) {
                         shown += (shown.empty() ? "" : " ") + line.text;
@@ -205,7 +218,7 @@ TEST_F(TwoPlayerColumnSizesTest, PendingTitlesStandBesideTheRowsPicture)
                             EXPECT_FALSE(drawn.intersects(other)) << line.text;
                         }
                         EXPECT_GE(drawn.minX(), 0);
-                        EXPECT_LE(drawn.maxX(), root.bounds().size.width);
+                        EXPECT_LE(drawn.maxX(), root.bounds().size.width - kEdgeMargin) << line.text;
                     }
                     EXPECT_EQ(shown, title);
                 }
