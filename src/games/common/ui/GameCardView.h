@@ -145,6 +145,11 @@ public:
     void startTurnWithPlayer(int32_t userId) { m_turn.begin(userId); }
     // A turn after a skip: the clock's first tick runs before this returns.
     void startTurnAtOnceWithPlayer(int32_t userId) { m_turn.begin(userId, CardTurn::FirstTick::Now); }
+    // A turn begins on the clock alone: the bar goes on as it stands.
+    void startTurnClockWithPlayer(int32_t userId, CardTurn::FirstTick firstTick)
+    {
+        m_turn.beginClock(userId, firstTick);
+    }
     // The clock of a whole game rather than a player's turn: the bar in the middle.
     void startTimerWithoutSeat() { m_turn.beginWithoutSeat(); }
     void setTimerWithSeat(int32_t displaySeat) { m_turn.runBarAt(displaySeat); }
