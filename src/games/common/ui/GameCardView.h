@@ -324,6 +324,8 @@ protected:
 
 private:
     void restartBlink() { m_start.restartBlink(); }
+    // Invitation titles on the empty chairs while no game runs, none during one.
+    void titleEmptyChairs();
     void formatStakeButton(int32_t stake);
     // Adds the popup's view over the table and lets it slide in.
     void openPopup(const std::string& className) { m_popups.present(className, view()); }

@@ -231,6 +231,9 @@ protected:
             players.push_back(player);
         }
         GameController::showScreen(game, 1, 2, owner, 0, players);
+        // The join event lays the seats out after the join.
+        if (auto seated = GameController::cardScreenOfGameId(game))
+            seated->resetSeat();
         settle();
         return GameController::screenOfGameId(game);
     }
