@@ -56,6 +56,7 @@ std::shared_ptr<Table> seatedTable(platform::Window& window, int game)
     }
     table->resetView();
     table->setupPlayersWithRoom(1, 2, 2, 5000, players);
+    table->resetSeat();
     for (int32_t id = 1; id <= 4; ++id)
         table->setMoneyOnBoard(1000 * id, id);
     for (int32_t seat = 0; seat < 4; ++seat)

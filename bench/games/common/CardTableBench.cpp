@@ -48,6 +48,7 @@ std::shared_ptr<GameCardView> seatedTable(platform::Window& window)
     }
     table->resetView();
     table->setupPlayersWithRoom(1, 2, 1, 5000, players);
+    table->resetSeat();
     return table;
 }
 

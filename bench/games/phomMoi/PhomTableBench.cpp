@@ -62,6 +62,7 @@ std::shared_ptr<PhomNewView> tableInPlay(platform::Window& window)
     }
     table->resetView();
     table->setupPlayersWithRoom(1, 2, 4, 5000, players);
+    table->resetSeat();
     table->start(20, { 16, 17, 18, 20, 24, 28, 7, 46, 49 }, 4, 4);
     table->onFire(4, kMe, 32, 0);
     table->onGetCard(45);

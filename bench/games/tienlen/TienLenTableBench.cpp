@@ -70,6 +70,7 @@ std::shared_ptr<TienLenView> tableInPlay(platform::Window& window)
     }
     table->resetView();
     table->setupPlayersWithRoom(1, 2, 1, 5000, players);
+    table->resetSeat();
     table->startWithWhoMoveFirst(2, 20, kDeal);
     table->animateMyCards(table->myHand());
     showChats(*table);

@@ -51,6 +51,9 @@ std::shared_ptr<Table> seatTable(Application& app, UiDriver& driver, int32_t gam
     GameController::showScreen(game, 2, 5, 7, 1000,
         { seat(7, "an", 98000, true), seat(42, "binh", 152000, true), seat(11, "dung", 40500, true),
             seat(9, "cuong", 73000, true) });
+    // The join event lays the seats out after the join.
+    if (auto seated = GameController::cardScreenOfGameId(game))
+        seated->resetSeat();
     driver.advance(1.0);
     auto table = std::dynamic_pointer_cast<Table>(GameController::screenOfGameId(game));
     if (!table)

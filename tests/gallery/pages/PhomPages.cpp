@@ -74,6 +74,9 @@ std::shared_ptr<PhomNewView> showTable(Application& app, UiDriver& driver)
     GameController::showScreen(PhomNewMessageHandler::kGameId, 2, 5, kDung, 1000,
         { phomSeat(kAn, "an", 98000, 3), phomSeat(kMe, "binh", 152000, 1), phomSeat(kDung, "dung", 40500, 6),
             phomSeat(kCuong, "cuong", 73000, 4) });
+    // The join event lays the seats out after the join.
+    if (auto seated = GameController::cardScreenOfGameId(PhomNewMessageHandler::kGameId))
+        seated->resetSeat();
     driver.advance(1.0);
     return std::dynamic_pointer_cast<PhomNewView>(GameController::screenOfGameId(PhomNewMessageHandler::kGameId));
 }

@@ -70,6 +70,9 @@ std::shared_ptr<GameCardView> sitAtTable(Application& app, UiDriver& driver,
         players.push_back(player);
     }
     GameController::showScreen(TienLenMessageHandler::kGameId, 3, 4, kGalleryMe, 500, std::move(players));
+    // The join event lays the seats out after the join.
+    if (auto seated = GameController::cardScreenOfGameId(TienLenMessageHandler::kGameId))
+        seated->resetSeat();
     driver.advance(1.0);
     return std::dynamic_pointer_cast<GameCardView>(GameController::screenOfGameId(TienLenMessageHandler::kGameId));
 }

@@ -78,6 +78,9 @@ std::shared_ptr<TienLenView> seatTable(Application& app, UiDriver& driver, Varia
     GameController::showScreen(gameId(variant), 2, 5, kAn, kStake,
         { tienLenSeat(kAn, "an", 98000, 7), tienLenSeat(kMe, "binh", 152000, 1), tienLenSeat(kDung, "dung", 40500, 4),
             tienLenSeat(kCuong, "cuong", 73000, 8) });
+    // The join event lays the seats out after the join.
+    if (auto seated = GameController::cardScreenOfGameId(gameId(variant)))
+        seated->resetSeat();
     driver.advance(1.0);
     auto table = std::dynamic_pointer_cast<TienLenView>(GameController::screenOfGameId(gameId(variant)));
     if (table)

@@ -18,7 +18,6 @@
 #include "platform/ui/View.h"
 
 #include <array>
-#include <optional>
 
 namespace {
 
@@ -52,7 +51,6 @@ const platform::InterfaceTable& menuPlayer::menuPlayerInterfaceTable()
 
 void menuPlayer::viewWillAppear(bool animated)
 {
-    setRestingTop(std::nullopt);
     const std::array<std::shared_ptr<platform::Button>, 5> buttons { m_btnKick, m_btnViewInfo, m_btnAddFriend,
         m_btnPresentGift, m_btnBuzz };
     const bool caro = GameRegistry::currentHas(&GameInfo::paperPopups);
@@ -84,7 +82,6 @@ void menuPlayer::viewWillAppear(bool animated)
         else if (me == table->screen->ownerID() && !table->screen->isGameUnderWay())
             seatCase = Case::OwnerIdleTable;
         layOut(seatCase);
-        keepSeatInView(table->tappedSeatFrame());
     }
     CustomUIActionSheetViewController::viewWillAppear(animated);
 }
@@ -123,18 +120,6 @@ void menuPlayer::layOut(Case seatCase)
         const platform::Rect bounds = panel->bounds();
         panel->setBounds({ bounds.minX(), bounds.minY(), bounds.width(), height });
     }
-}
-
-void menuPlayer::keepSeatInView(std::optional<platform::Rect> seat)
-{
-    const auto& panel = actionSheetView();
-    if (!seat || !panel || !m_imgBg || Util::isPad()) {
-        setRestingTop(std::nullopt);
-        return;
-    }
-    // The tapped player stays in view above or below the menu.
-    setRestingTop(CurrentTable::restingTopBeside(
-        *seat, m_imgBg->frame(), panel->bounds().height(), popupScreenSize().height, kSeatGap));
 }
 
 double menuPlayer::scale() { return Util::isPad() ? kTabletScale : 1; }

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "app/ui/CustomUIActionSheetViewController.h"
-#include "platform/ui/Rect.h"
 
 #include <memory>
-#include <optional>
 
 namespace platform {
 class Button;
@@ -61,15 +59,8 @@ public:
     static const platform::InterfaceTable& menuPlayerInterfaceTable();
     const platform::InterfaceTable& interfaceTable() const override { return menuPlayerInterfaceTable(); }
 
-    // How far the menu keeps off the seat of the player it acts on.
-    static constexpr double kSeatGap = 6;
-
 private:
     void layOut(Case seatCase);
-    // Where the centred menu would cover the tapped player's seat (`seat`, in
-    // the screen's coordinates), it rests beside it instead; on the phone only,
-    // the tablet's menu always rests centred.
-    void keepSeatInView(std::optional<platform::Rect> seat);
 
     std::shared_ptr<platform::ImageView> m_imgBg;
     std::shared_ptr<platform::Button> m_btnKick, m_btnViewInfo, m_btnAddFriend, m_btnPresentGift, m_btnBuzz;

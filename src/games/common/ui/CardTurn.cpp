@@ -25,10 +25,15 @@ bool CardTurn::isMine() const { return myId() != kNobody && current() == myId();
 
 void CardTurn::begin(int32_t userId, FirstTick firstTick)
 {
+    runBarAt(m_table.seatOf(userId));
+    beginClock(userId, firstTick);
+}
+
+void CardTurn::beginClock(int32_t userId, FirstTick firstTick)
+{
     setCurrent(userId);
     if (userId != myId())
         closeSkipQuestion();
-    runBarAt(m_table.seatOf(userId));
     m_clock.beginTurn(m_table.interval());
     if (firstTick == FirstTick::Now)
         m_clock.restart();

@@ -51,6 +51,8 @@ public:
     // A turn begins: the clock and the bar run for the table's interval (a turn
     // of no seconds is over at the clock's first tick).
     void begin(int32_t userId, FirstTick firstTick = FirstTick::Queued);
+    // The same for the clock alone: the bar is left as it stands.
+    void beginClock(int32_t userId, FirstTick firstTick = FirstTick::Queued);
     // A timed stretch that is nobody's turn: the bar runs in the middle and
     // the clock as for a turn; who is on turn stays as it was.
     void beginWithoutSeat();

@@ -275,7 +275,11 @@ void GameCardView::setupPlayersWithRoom(int8_t roomId, int8_t boardId, int32_t o
     if (m_indexOfMe == SeatRotation::kNone)
         platform::Log::format("joined table %d/%d does not list user %d", roomId, boardId, myId());
     setOwnerWithNewOwner(ownerId);
-    resetSeat();
+    // The join event lays the seats out next. Before that it reports the stake
+    // as the user's bet, at his seat of this table: the seats of the last
+    // table (or none) would put it under another chair.
+    m_seats = SeatRotation::seatsFor(m_players, myId(), movesLoneOpponentToTop());
+    titleEmptyChairs();
 }
 
 void GameCardView::resetSeat()
@@ -287,11 +291,16 @@ void GameCardView::resetSeat()
         if (SeatRotation::isOccupied(m_players, m_seats, seat))
             setSeatInfoWithSeat(seat, playerAtSeat(seat));
     }
+    titleEmptyChairs();
+    m_gifts.layAgain(m_players);
+}
+
+void GameCardView::titleEmptyChairs()
+{
     if (isGameEnd())
         setInvatingOnChair();
     else
         unSetInvatingOnChair();
-    m_gifts.layAgain(m_players);
 }
 
 void GameCardView::seatPlayersAtStart()

@@ -145,6 +145,11 @@ public:
     void startTurnWithPlayer(int32_t userId) { m_turn.begin(userId); }
     // A turn after a skip: the clock's first tick runs before this returns.
     void startTurnAtOnceWithPlayer(int32_t userId) { m_turn.begin(userId, CardTurn::FirstTick::Now); }
+    // A turn begins on the clock alone: the bar goes on as it stands.
+    void startTurnClockWithPlayer(int32_t userId, CardTurn::FirstTick firstTick)
+    {
+        m_turn.beginClock(userId, firstTick);
+    }
     // The clock of a whole game rather than a player's turn: the bar in the middle.
     void startTimerWithoutSeat() { m_turn.beginWithoutSeat(); }
     void setTimerWithSeat(int32_t displaySeat) { m_turn.runBarAt(displaySeat); }
@@ -319,6 +324,8 @@ protected:
 
 private:
     void restartBlink() { m_start.restartBlink(); }
+    // Invitation titles on the empty chairs while no game runs, none during one.
+    void titleEmptyChairs();
     void formatStakeButton(int32_t stake);
     // Adds the popup's view over the table and lets it slide in.
     void openPopup(const std::string& className) { m_popups.present(className, view()); }

@@ -216,8 +216,20 @@ void PhomNewView::setcmdHaPhom() { createBottomMenu(7); }
 void PhomNewView::setContinue() { createBottomMenu(4); }
 void PhomNewView::resetCmd() { createBottomMenu(10); }
 
-void PhomNewView::startTurn(int32_t userId) { startTurnWithPlayer(userId); }
-void PhomNewView::startTurnAtOnce(int32_t userId) { startTurnAtOnceWithPlayer(userId); }
+void PhomNewView::startTurn(int32_t userId) { beginTurn(userId, CardTurn::FirstTick::Queued); }
+void PhomNewView::startTurnAtOnce(int32_t userId) { beginTurn(userId, CardTurn::FirstTick::Now); }
+
+void PhomNewView::beginTurn(int32_t userId, CardTurn::FirstTick firstTick)
+{
+    // A turn that names nobody leaves the bar running as it stands; its clock
+    // starts all the same.
+    if (userId == CardTurn::kNobody)
+        startTurnClockWithPlayer(userId, firstTick);
+    else if (firstTick == CardTurn::FirstTick::Now)
+        startTurnAtOnceWithPlayer(userId);
+    else
+        startTurnWithPlayer(userId);
+}
 
 std::optional<platform::Rect> PhomNewView::turnBarFrame(int32_t) const
 {

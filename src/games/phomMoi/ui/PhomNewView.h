@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/common/ui/CardTurn.h"
 #include "games/common/ui/GameCardView.h"
 #include "games/phomMoi/ui/PhomBottomMenu.h"
 #include "games/phomMoi/ui/PhomCardDrag.h"
@@ -174,6 +175,7 @@ private:
     void startTurn(int32_t userId);
     // The turn a skip hands on: its clock ticks before this returns.
     void startTurnAtOnce(int32_t userId);
+    void beginTurn(int32_t userId, CardTurn::FirstTick firstTick);
     void clearPositionPictures();
     std::optional<platform::Rect> turnBarFrame(int32_t seat) const override;
     void showAboveMenuButtons(bool shown);

@@ -2,7 +2,13 @@
 
 #include "app/Util.h"
 
+#include "app/model/Player.h"
 #include "games/baicao/ui/BaiCaoView.h"
+#include "games/common/ui/BaiCaoPlayer.h"
+#include "games/common/ui/BetTableView.h"
+#include "games/common/ui/GameController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/ImageView.h"
@@ -11,7 +17,10 @@
 #include "platform/ui/Size.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +63,46 @@ TEST_P(BaiCaoBetFramesTest, EachBetStandsAtItsSeatsFrameCentredInBoldHoweverLarg
         EXPECT_EQ(label->textAlignment(), platform::TextAlignment::Center);
     }
     EXPECT_FALSE(baiCao->lblCuoc(2)->isHidden());
+}
+
+// At both bet tables the join itself stores the players and titles the empty
+// chairs; the join event that follows reports the stake as the user's bet and
+// then lays the seats out, once. The stake lands under the user's own seat of
+// the new table.
+TEST_F(BaiCaoTableFlowTest, TheJoinEventLaysTheSeatsOutOnceAfterPuttingTheStakeUnderTheUser)
+{
+    constexpr int8_t kXiZach = 2;
+    const std::string stake = Util::formatNumber(kStake) + " " + text("VURO_zel");
+    for (const int8_t game : { kBaiCao, kXiZach }) {
+        SCOPED_TRACE(testing::Message() << "game " << int(game));
+        selectGame(game);
+        // The user right of An (the owner), an empty chair right of him, Cuong.
+        std::vector<std::shared_ptr<Player>> players;
+        for (const int32_t id : { kAn, kMe, -1, kCuong }) {
+            auto player = std::make_shared<BaiCaoPlayer>();
+            player->setIDDB(id);
+            player->setName(id == -1 ? "" : "p" + std::to_string(id));
+            players.push_back(std::move(player));
+        }
+        GameController::showScreen(game, kRoom, kBoard, kAn, kStake, players);
+        auto bets = std::dynamic_pointer_cast<BetTableView>(GameController::screenOfGameId(game));
+        ASSERT_TRUE(bets);
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            EXPECT_TRUE(bets->lblName(seat)->isHidden()) << "seat " << seat << " drawn before the join event";
+            EXPECT_EQ(bets->btnSeat(seat)->titleForState(platform::ControlStates::Normal),
+                seat == 1 ? text("VURO_invite") : "")
+                << "seat " << seat;
+        }
+
+        bets->setMoneyOnBoard(kStake, kMe);
+        for (int32_t seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(bets->lblCuoc(seat)->text(), seat == 0 ? stake : "") << "seat " << seat;
+        bets->resetSeat();
+        const std::string names[] = { "p42", "", "p9", "p7" };
+        for (int32_t seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(bets->lblName(seat)->text(), names[seat]) << "seat " << seat;
+        EXPECT_FALSE(bets->lblCuoc(0)->isHidden());
+    }
 }
 
 // Between games the phone's table picture stands at (66, 65, 350, 170) and its

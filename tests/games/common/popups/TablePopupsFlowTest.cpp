@@ -80,6 +80,9 @@ std::shared_ptr<PopupCardTable> TablePopupsFlowTest::joinCardTable(
     UIController::setGameType(game);
     EXPECT_TRUE(GameController::hasTable(game));
     GameController::showScreen(game, room, board, owner, 100, seats(ids));
+    // The join event lays the seats out after the join.
+    if (auto seated = GameController::cardScreenOfGameId(game))
+        seated->resetSeat();
     settle();
     return std::dynamic_pointer_cast<PopupCardTable>(GameController::screenOfGameId(game));
 }

@@ -92,6 +92,9 @@ std::shared_ptr<TestCardTable> CardTableTest::join(
     UIController::setGameType(game);
     EXPECT_TRUE(GameController::hasTable(game));
     GameController::showScreen(game, room, board, owner, stake, seats(ids));
+    // The join event lays the seats out after the join.
+    if (auto seated = GameController::cardScreenOfGameId(game))
+        seated->resetSeat();
     ui->advance(1.0);
     return std::dynamic_pointer_cast<TestCardTable>(GameController::screenOfGameId(game));
 }

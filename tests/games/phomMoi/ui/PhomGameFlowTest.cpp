@@ -256,6 +256,31 @@ TEST_F(PhomGameFlowTest, ASkipsTurnTicksAtOnce)
     EXPECT_EQ(table->dieTime(), 0);
 }
 
+// A turn that names nobody (id -1) leaves the turn bar as it stands, running on
+// or hidden, while the turn's clock starts as for anyone's turn.
+TEST_F(PhomGameFlowTest, ATurnOfNobodyLeavesTheBarAsItStandsAndStartsTheClock)
+{
+    joinTable();
+    startGame(kDeal, -1, 20);
+    EXPECT_TRUE(table->progressTimer()->isHidden());
+    EXPECT_GT(table->dieTime(), 0);
+
+    deliver(moveReply(kCuong, kAn, k9Suit0, 0), [&] { return table->currentPlayer() == kAn; });
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    EXPECT_FLOAT_EQ(table->limitProgress(), 1.0f);
+    const int64_t anDies = table->dieTime();
+    driver.advance(5.0);
+    const float leftOfAnsTurn = table->limitProgress();
+    EXPECT_NEAR(leftOfAnsTurn, 0.75f, 0.01f);
+
+    deliver(moveReply(kAn, -1, k2Suit3, 0), [&] { return table->currentPlayer() == -1; });
+    EXPECT_FALSE(table->progressTimer()->isHidden());
+    EXPECT_FLOAT_EQ(table->limitProgress(), leftOfAnsTurn);
+    EXPECT_EQ(table->dieTime(), anDies + 5);
+    driver.advance(1.0);
+    EXPECT_NEAR(table->limitProgress(), 0.70f, 0.01f);
+}
+
 // When a turn's time is over the clock picture goes and the run-down bar stays
 // shown until the game stops.
 TEST_F(PhomGameFlowTest, ATurnsEndKeepsTheBarShown)

@@ -85,6 +85,9 @@ std::shared_ptr<Table> sitDown(UiDriver& driver, int32_t game)
     GameController::showScreen(game, 2, 5, kAn, 1000,
         { seat<Record>(kAn, "an"), seat<Record>(kMe, "binh"), seat<Record>(kDung, "dung"),
             seat<Record>(kCuong, "cuong") });
+    // The join event lays the seats out after the join.
+    if (auto seated = GameController::cardScreenOfGameId(game))
+        seated->resetSeat();
     driver.advance(1.0);
     return std::dynamic_pointer_cast<Table>(GameController::screenOfGameId(game));
 }
