@@ -69,6 +69,8 @@ public:
 
     const std::shared_ptr<platform::TextField>& txtChat() const { return m_txtChat; }
     const std::shared_ptr<platform::TableView>& tblHistoryChat() const { return m_tblHistoryChat; }
+    const std::shared_ptr<platform::ImageView>& imgTextField() const { return m_imgTextField; }
+    const std::shared_ptr<platform::ImageView>& imgBg() const { return m_imgBg; }
 
     int tableViewNumberOfRowsInSection(platform::TableView&, int section) override;
     std::shared_ptr<platform::TableViewCell> tableViewCellForRowAtIndexPath(platform::TableView& table, platform::IndexPath path) override;

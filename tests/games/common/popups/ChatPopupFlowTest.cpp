@@ -2,6 +2,7 @@
 
 #include "app/Resources.h"
 #include "app/ui/CustomLabel.h"
+#include "app/ui/EmoticonText.h"
 #include "app/ui/cellChat.h"
 #include "gallery/checks/Contrast.h"
 #include "games/common/popups/boardChat.h"
@@ -11,9 +12,12 @@
 #include "platform/ui/EditableText.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 
 #include <algorithm>
 #include <string>
@@ -137,6 +141,55 @@ TEST_F(ChatPopupFlowTest, EveryHistoryRowIsFifteenPointsAndALongLineStaysOnOneLi
     EXPECT_TRUE(list.clipsToBounds());
 }
 
+// DejaVu's accents stacked over a capital rise 1 point over the line of text.
+constexpr double kAccentRise = 1;
+
+// The top row's texts, accents and emoticons are drawn whole: inside the
+// list, inside what their labels show, and clear of the list's left edge.
+TEST_F(ChatPopupFlowTest, TheTopRowsAccentsAndEmoticonsAreDrawnWholeInsideTheList)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    table->onChatFromWithId(8, "", "Ấn thắng :D");
+    auto chat = openChat();
+    ASSERT_TRUE(chat);
+    settle();
+    auto row = std::dynamic_pointer_cast<cellChat>(chat->tblHistoryChat()->cellForRowAtIndexPath({ 0, 0 }));
+    ASSERT_TRUE(row && row->lblName() && row->lblContent());
+    row->layoutIfNeeded();
+    ASSERT_EQ(row->frame().minY(), 0);
+
+    const platform::Rect line = row->lblContent()->frame();
+    const auto pieces = row->lblContent()->drawnPieces();
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const auto& piece : pieces) {
+        const double rise = piece.kind == EmoticonText::Piece::Kind::Word ? kAccentRise : 0;
+        const double top = line.minY() + piece.frame.minY() - rise;
+        EXPECT_GE(top, 0) << "'" << piece.text << "' is cut by the list's top";
+        EXPECT_GE(piece.frame.minY() - rise, 0) << "'" << piece.text << "' is cut by its label's top";
+        EXPECT_LE(piece.frame.maxY(), line.height()) << "'" << piece.text << "' is cut by its label's foot";
+    }
+    EXPECT_EQ(pieces.back().kind, EmoticonText::Piece::Kind::Picture);
+
+    const platform::Label& name = *row->lblName();
+    const auto nameLines = name.drawnLines();
+    ASSERT_EQ(nameLines.size(), 1u);
+    EXPECT_GE(name.frame().minY() + nameLines[0].origin.y - kAccentRise, 0);
+    EXPECT_GE(name.frame().minX() + nameLines[0].origin.x, 4) << "the name touches the list's left edge";
+    EXPECT_NEAR(name.frame().minY() + nameLines[0].origin.y, line.minY() + pieces.front().frame.minY(), 0.5)
+        << "the name and the line stand on one line";
+}
+
+// The line's row opens the phone's panel, over the emoticons.
+TEST_F(ChatPopupFlowTest, TheLineStandsAtThePanelsTopOverTheEmoticons)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto chat = openChat();
+    ASSERT_TRUE(chat && chat->imgBg());
+    const platform::Rect field = chat->imgTextField()->frame();
+    EXPECT_LE(field.minY() - chat->imgBg()->frame().minY(), 28) << "an empty band over the line";
+    EXPECT_LE(field.maxY() + 12, boardChat::emoticonOrigin(0, false, false).y);
+}
+
 // The return key sends the line: the field's row holds the field and the
 // close button only, and the field reaches up to that button.
 TEST_F(ChatPopupFlowTest, TheLinesRowHoldsTheFieldAndTheCloseButtonOnly)
@@ -188,6 +241,37 @@ TEST_F(ChatPopupOnTabletTest, ThePanelRisesTo30UnderTheTop)
     ASSERT_TRUE(chat && chat->actionSheetView());
     settle();
     EXPECT_EQ(chat->actionSheetView()->frame().origin, (platform::Point { 0, 30 }));
+}
+
+// On the tablet the panel stands 30 under the window's top: its picture
+// reaches up over the table's top bar, the line opens it, and the emoticons
+// stand apart from the history over them and from the panel's foot.
+TEST_F(ChatPopupOnTabletTest, ThePanelCoversTheTopBarAndHoldsTheEmoticonsApartUnderTheHistory)
+{
+    table = joinCardTable(3, 3, 4, kMe, { kMe, 8 });
+    auto chat = openChat();
+    ASSERT_TRUE(chat && chat->imgBg() && chat->tblHistoryChat());
+    settle();
+    const platform::View& window = table->view();
+    const platform::Rect picture = chat->imgBg()->convertRectTo(chat->imgBg()->bounds(), &window);
+    const double panelTop = chat->actionSheetView()->convertRectTo(chat->actionSheetView()->bounds(), &window).minY();
+    ASSERT_EQ(panelTop, 30);
+    int topBar = 0;
+    for (const auto& view : window.subviews()) {
+        auto button = std::dynamic_pointer_cast<platform::Button>(view);
+        if (!button || button->isHidden() || button->frame().minY() >= panelTop)
+            continue;
+        ++topBar;
+        EXPECT_TRUE(picture.containsInclusive(button->frame().origin) && picture.containsInclusive({ button->frame().maxX(), button->frame().maxY() })) << button->currentTitle().value_or("a top-bar button") << " shows over the panel";
+    }
+    EXPECT_GT(topBar, 0);
+
+    const platform::Rect field = chat->imgTextField()->convertRectTo(chat->imgTextField()->bounds(), &window);
+    EXPECT_LE(field.minY() - picture.minY(), 28) << "an empty band over the line";
+    const platform::Rect history = chat->tblHistoryChat()->frame();
+    const platform::Point emoticon = boardChat::emoticonOrigin(0, false, true);
+    EXPECT_GE(emoticon.y - history.maxY(), 16);
+    EXPECT_GE(chat->imgBg()->frame().maxY() - (emoticon.y + boardChat::emoticonSide(false, true)), 16);
 }
 
 TEST_F(ChatPopupFlowTest, LinesHeardBeforeTheChatWasFirstOpenedAreInItsHistory)

@@ -8,11 +8,13 @@
 #include "platform/ui/Device.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
 
 #include <functional>
 #include <string>
@@ -251,6 +253,15 @@ TEST_F(TetrisTableSidePanelTest, TheChatSendsWithReturnAndHasNoSendButton)
     EXPECT_GT(chat->tblHistoryChat()->frame().minY(), chat->txtChat()->frame().maxY());
     EXPECT_LE(chat->tblHistoryChat()->frame().minY(), chat->txtChat()->frame().maxY() + 12);
     EXPECT_LE(chat->tblHistoryChat()->frame().maxY(), 170);
+    // The panel's picture spans the stage's 320 points, so nothing of the
+    // table shows at its sides, and the history runs within 12 of its edges.
+    ASSERT_TRUE(chat->imgBg());
+    const platform::Rect picture = chat->imgBg()->convertRectTo(chat->imgBg()->bounds(), &chat->view());
+    EXPECT_LE(picture.minX(), 0);
+    EXPECT_GE(picture.maxX(), 320);
+    const platform::Rect history = chat->tblHistoryChat()->frame();
+    EXPECT_LE(history.minX() - chat->imgBg()->frame().minX(), 12);
+    EXPECT_LE(chat->imgBg()->frame().maxX() - history.maxX(), 12);
     driver.type(" hẹn ván sau ");
     driver.pressReturn();
     auto sent = server.expectRequest(LobbyCommand::CS_CHAT_TO_BOARD);
