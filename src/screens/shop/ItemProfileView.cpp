@@ -4,6 +4,7 @@
 #include "app/ScreenRegistry.h"
 #include "app/UIController.h"
 #include "app/Util.h"
+#include "app/model/Picture.h"
 #include "app/model/UserItemsOfCategory.h"
 #include "lobby/GlobalService.h"
 #include "platform/foundation/Notification.h"
@@ -107,23 +108,78 @@ void ItemProfileView::deleteItem()
         m_tbvItem->reloadData();
 }
 
+namespace {
+
+// One pass over a list: each record without a picture asks the item-picture
+// store for the one of its id and keeps what comes back; the table is redrawn
+// after each record. Says whether any picture was missing.
+template <class Record, class IdOf, class PictureOf, class SetPicture>
+bool askForMissingPictures(std::vector<Record>& list, platform::TableView* table, IdOf idOf, PictureOf pictureOf,
+                           SetPicture setPicture)
+{
+    bool missing = false;
+    // By index: a redraw may not keep the list where it was.
+    for (std::size_t at = 0; at < list.size(); ++at) {
+        if (!pictureOf(list[at])) {
+            missing = true;
+            if (auto picture = Resources::getInstance().getItemImageWithKey(idOf(list[at])))
+                setPicture(list[at], picture);
+        }
+        if (table)
+            table->reloadData();
+    }
+    return missing;
+}
+
+} // namespace
+
 void ItemProfileView::updateAvatarImage()
 {
     if (m_selectedItem != kReloadMyAvatars)
         return;
-    bool missing = false;
-    // By index: a redraw may not keep the list where it was.
-    for (std::size_t at = 0; at < m_avatars.size(); ++at) {
-        if (!m_avatars[at].img()) {
-            missing = true;
-            if (auto picture = Resources::getInstance().getItemImageWithKey(m_avatars[at].avatarId()))
-                m_avatars[at].setImg(picture);
-        }
-        if (m_tbvItem)
-            m_tbvItem->reloadData();
-    }
+    const bool missing = askForMissingPictures(
+        m_avatars, m_tbvItem.get(), [](const Avatar& avatar) { return avatar.avatarId(); },
+        [](const Avatar& avatar) { return avatar.img(); },
+        [](Avatar& avatar, const Picture& picture) { avatar.setImg(picture); });
     if (missing)
         platform::RunLoop::main().schedule(kPictureRetrySeconds, [this] { updateAvatarImage(); }, this);
+}
+
+void ItemProfileView::updateItemImage()
+{
+    if (m_selectedItem != kReloadMyItems)
+        return;
+    const bool missing = askForMissingPictures(
+        m_items, m_tbvItem.get(), [](const UserItemInfo& item) { return item.itemId(); },
+        [](const UserItemInfo& item) { return item.imageIcon(); },
+        [](UserItemInfo& item, const Picture& picture) { item.setImageIcon(picture); });
+    if (missing)
+        platform::RunLoop::main().schedule(kPictureRetrySeconds, [this] { updateItemImage(); }, this);
+}
+
+void ItemProfileView::updateEventItemImage()
+{
+    if (m_selectedItem != kReloadItemEvent)
+        return;
+    const bool missing = askForMissingPictures(
+        m_events, m_tbvItem.get(), [](const Asset& event) { return event.imgAssetId(); },
+        [](const Asset& event) { return event.icon(); },
+        [](Asset& event, const Picture& picture) { event.setIcon(picture); });
+    if (missing)
+        platform::RunLoop::main().schedule(kPictureRetrySeconds, [this] { updateEventItemImage(); }, this);
+}
+
+void ItemProfileView::updateListAvatarImages(int32_t list)
+{
+    // Any thread may ask; the lists and the table are the main thread's.
+    platform::RunLoop::main().schedule(0, [this, list] {
+        if (list == 0)
+            updateAvatarImage();
+        else if (list == 1)
+            updateItemImage();
+        else if (list == 2)
+            updateEventItemImage();
+    }, this);
 }
 
 int ItemProfileView::tableViewNumberOfRowsInSection(platform::TableView&, int) { return static_cast<int>(dataItemCount()); }

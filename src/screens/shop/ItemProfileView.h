@@ -40,6 +40,7 @@ public:
     // The number of rows of the list shown.
     std::size_t dataItemCount() const;
     const std::vector<Avatar>& avatars() const { return m_avatars; }
+    const std::vector<UserItemInfo>& items() const { return m_items; }
     const std::vector<Asset>& events() const { return m_events; }
     const std::shared_ptr<platform::TableView>& tbvItem() const { return m_tbvItem; }
 
@@ -51,6 +52,13 @@ public:
     void reloadDataItemEvent(const platform::Notification& notification);
     void deleteItem() override;
     void updateAvatarImage() override;
+    // What updateAvatarImage does for the avatars, for the item list and the
+    // event list.
+    void updateItemImage();
+    void updateEventItemImage();
+    // Refreshes the pictures of list 0 (avatars), 1 (items) or 2 (event items)
+    // on the main thread.
+    void updateListAvatarImages(int32_t list);
     void close() { slideOut(); }
 
     int tableViewNumberOfRowsInSection(platform::TableView&, int) override;

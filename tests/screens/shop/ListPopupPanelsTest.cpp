@@ -1,7 +1,10 @@
 #include "app/ResourceCaches.h"
 #include "app/Resources.h"
 #include "app/ScreenRegistry.h"
+#include "app/model/Asset.h"
 #include "app/model/Avatar.h"
+#include "app/model/UserItemInfo.h"
+#include "app/model/UserItemsOfCategory.h"
 #include "app/ui/CustomUIActionSheetViewController.h"
 #include "platform/foundation/Notification.h"
 #include "platform/foundation/UserDefaults.h"
@@ -21,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,54 +154,100 @@ private:
     ItemProfileView& m_panel;
 };
 
-// Refreshing the avatar list's pictures redraws the list after each avatar,
-// and while a picture is missing looks again 0.033 s later; each refresh keeps
-// looking on its own until every picture is there.
-TEST_F(ListPopupPanelsTest, TheAvatarListIsRedrawnAfterEachAvatarAndLooksAgainUntilEveryPictureIsThere)
+// Refreshing a list's pictures redraws the list after each record, and while
+// a picture is missing looks again 0.033 s later; each refresh keeps looking on
+// its own until every picture is there. The avatars, the items and the event
+// items are refreshed alike, each only while its own list is shown, and a
+// refresh asked by the list's number runs on the main thread's loop.
+TEST_F(ListPopupPanelsTest, EachListIsRedrawnAfterEachRecordAndLooksAgainUntilEveryPictureIsThere)
 {
-    const testing_support::TemporaryDirectory pictures;
-    platform::UserDefaults::setStandardDirectory(pictures.path());
-    Resources::resetForTesting();
-    auto panel = std::dynamic_pointer_cast<ItemProfileView>(ScreenRegistry::make("ItemProfileView"));
-    ASSERT_TRUE(panel);
-    panel->view();
     const std::vector<int32_t> ids = {88101, 88102, 88103};
-    std::vector<Avatar> avatars;
-    for (const int32_t id : ids) {
-        Avatar avatar;
-        avatar.setAvatarId(id);
-        avatars.push_back(avatar);
+    for (const int32_t list : {0, 1, 2}) {
+        SCOPED_TRACE("list " + std::to_string(list));
+        const testing_support::TemporaryDirectory pictures;
+        platform::UserDefaults::setStandardDirectory(pictures.path());
+        Resources::resetForTesting();
+        auto panel = std::dynamic_pointer_cast<ItemProfileView>(ScreenRegistry::make("ItemProfileView"));
+        ASSERT_TRUE(panel);
+        panel->view();
+        std::function<void()> refresh;
+        std::function<std::vector<bool>()> held;
+        if (list == 0) {
+            std::vector<Avatar> avatars(ids.size());
+            for (std::size_t at = 0; at < ids.size(); ++at)
+                avatars[at].setAvatarId(ids[at]);
+            panel->reloadDataAvatar(platform::Notification {ItemProfileView::kReloadMyAvatars, avatars});
+            refresh = [&panel] { panel->updateAvatarImage(); };
+            held = [&panel] {
+                std::vector<bool> out;
+                for (const auto& avatar : panel->avatars())
+                    out.push_back(avatar.img() != nullptr);
+                return out;
+            };
+        } else if (list == 1) {
+            std::vector<UserItemInfo> items(ids.size());
+            for (std::size_t at = 0; at < ids.size(); ++at)
+                items[at].setItemId(ids[at]);
+            UserItemsOfCategory page;
+            page.setUserItemsList(items);
+            panel->reloadDataItem(platform::Notification {ItemProfileView::kReloadMyItems, page});
+            refresh = [&panel] { panel->updateItemImage(); };
+            held = [&panel] {
+                std::vector<bool> out;
+                for (const auto& item : panel->items())
+                    out.push_back(item.imageIcon() != nullptr);
+                return out;
+            };
+        } else {
+            std::vector<Asset> events(ids.size());
+            for (std::size_t at = 0; at < ids.size(); ++at)
+                events[at].setImgAssetId(ids[at]);
+            panel->reloadDataItemEvent(platform::Notification {ItemProfileView::kReloadItemEvent, events});
+            refresh = [&panel] { panel->updateEventItemImage(); };
+            held = [&panel] {
+                std::vector<bool> out;
+                for (const auto& event : panel->events())
+                    out.push_back(event.icon() != nullptr);
+                return out;
+            };
+        }
+        auto& table = *panel->tbvItem();
+        RedrawCounter counter(*panel);
+        table.setDataSource(&counter);
+        table.reloadData();
+        const int perRedraw = counter.redraws;
+        ASSERT_GT(perRedraw, 0);
+
+        // Another list's refresh leaves the shown list alone.
+        counter.redraws = 0;
+        panel->updateListAvatarImages((list + 1) % 3);
+        panel->updateListAvatarImages((list + 2) % 3);
+        advance(0);
+        EXPECT_EQ(counter.redraws, 0);
+
+        panel->updateListAvatarImages(list);
+        EXPECT_EQ(counter.redraws, 0) << "the refresh waits for the main thread's loop";
+        advance(0);
+        EXPECT_EQ(counter.redraws, 3 * perRedraw) << "one redraw for each record";
+
+        // A second refresh while the pictures are missing looks again beside the first.
+        refresh();
+        counter.redraws = 0;
+        advance(ItemProfileView::kPictureRetrySeconds);
+        EXPECT_EQ(counter.redraws, 2 * 3 * perRedraw);
+
+        for (const int32_t id : ids)
+            Resources::getInstance().caches().storePicture({'G', 'I', 'F', '8', '9', 'a', 8, 0, 8, 0}, id);
+        // The look that finds the pictures still counts them as missing: one more
+        // look finds none missing and stops.
+        advance(ItemProfileView::kPictureRetrySeconds);
+        advance(ItemProfileView::kPictureRetrySeconds);
+        EXPECT_EQ(held(), std::vector<bool>(ids.size(), true));
+        counter.redraws = 0;
+        advance(10 * ItemProfileView::kPictureRetrySeconds);
+        EXPECT_EQ(counter.redraws, 0) << "every picture is there: no more looks";
+        table.setDataSource(panel.get());
     }
-    panel->reloadDataAvatar(platform::Notification {ItemProfileView::kReloadMyAvatars, avatars});
-    auto& table = *panel->tbvItem();
-    RedrawCounter counter(*panel);
-    table.setDataSource(&counter);
-    table.reloadData();
-    const int perRedraw = counter.redraws;
-    ASSERT_GT(perRedraw, 0);
-
-    counter.redraws = 0;
-    panel->updateAvatarImage();
-    EXPECT_EQ(counter.redraws, 3 * perRedraw) << "one redraw for each avatar";
-
-    // A second refresh while the pictures are missing looks again beside the first.
-    panel->updateAvatarImage();
-    counter.redraws = 0;
-    advance(ItemProfileView::kPictureRetrySeconds);
-    EXPECT_EQ(counter.redraws, 2 * 3 * perRedraw);
-
-    for (const int32_t id : ids)
-        Resources::getInstance().caches().storePicture({'G', 'I', 'F', '8', '9', 'a', 8, 0, 8, 0}, id);
-    // The look that finds the pictures still counts them as missing: one more
-    // look finds none missing and stops.
-    advance(ItemProfileView::kPictureRetrySeconds);
-    advance(ItemProfileView::kPictureRetrySeconds);
-    for (const auto& avatar : panel->avatars())
-        EXPECT_TRUE(avatar.img()) << avatar.avatarId();
-    counter.redraws = 0;
-    advance(10 * ItemProfileView::kPictureRetrySeconds);
-    EXPECT_EQ(counter.redraws, 0) << "every picture is there: no more looks";
-    table.setDataSource(panel.get());
 }
 
 } // namespace
