@@ -48,22 +48,6 @@ constexpr PokerPlace kChatShownCentre { { 380, 145 }, { 828, 360 } };
 
 std::string text(std::string_view key) { return Resources::getInstance().textOrEmpty(key); }
 
-// The list is narrow and its rows are two lines high: the name stands over its
-// line, and the line has the row's whole width, where beside the name it would
-// be cut after a few words. The name's text starts at the row's top and the
-// line's 14 points under it, so that the line's emoticons end inside the row.
-constexpr double kChatRowInset = 6;
-constexpr double kChatLineTop = 13;
-
-void stackNameOverLine(cellChat& cell, double listWidth)
-{
-    const double width = listWidth - 2 * kChatRowInset;
-    if (const auto& name = cell.lblName())
-        name->setFrame({ kChatRowInset, -1, width, name->frame().height() });
-    if (const auto& line = cell.lblContent())
-        line->setFrame({ kChatRowInset, kChatLineTop, width, line->frame().height() });
-}
-
 // Gifts are 30 points square.
 constexpr double kGiftSide = 30;
 
@@ -300,10 +284,8 @@ std::shared_ptr<platform::TableViewCell> PokerTableTalk::cellForRow(platform::Ta
     platform::IndexPath path)
 {
     auto cell = std::dynamic_pointer_cast<cellChat>(table.dequeueReusableCellWithIdentifier(cellChat::kReuseIdentifier));
-    if (!cell) {
+    if (!cell)
         cell = cellChat::loadFromInterface();
-        stackNameOverLine(*cell, table.frame().width());
-    }
     const auto& lines = history();
     const auto row = static_cast<size_t>(path.row);
     if (row < lines.size()) {
