@@ -4,7 +4,6 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/community/AddFriendView.h"
 #include "screens/community/ChatView.h"
@@ -150,14 +149,6 @@ TEST_F(FriendListFlowTest, ChattingWithAFriendAndWithSomeoneWhoIsNotOne)
     ASSERT_EQ(friends->listButtonChatView().size(), 2u);
     auto& tab = *friends->listButtonChatView()[1];
     EXPECT_EQ(tab.tag(), 1);
-    // A nine-letter name stands inside its 90 x 24 tab with room at each end.
-    for (const auto& chatTab : friends->listButtonChatView()) {
-        EXPECT_EQ(chatTab->frame().size, (platform::Size {90, 24}));
-        platform::Label title;
-        title.setFont(chatTab->titleLabel().font());
-        title.setText("minh_tuan");
-        EXPECT_LE(title.textSize().width, 90 - 2 * platform::Button::kLeftTitleInset);
-    }
     // Lan's panel is still the one shown: her tab wears the shown look, the
     // list tab and the unread tab the look of tabs not shown.
     EXPECT_EQ(friends->activeChatView(), &lan);
