@@ -11,6 +11,7 @@
 #include "app/ui/WindowTitle.h"
 #include "lobby/GlobalService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -375,6 +376,9 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
         platform::Rect {{tabWidth * openPanels + tabsInStrip, 0}, {tabWidth, tabHeight}});
     tab->setTag(kTabHidden);
     tab->setTitle(other.name());
+    // The button's own bold 15 fills a 90-point tab with a nine-letter name;
+    // the list tab's font leaves room and keeps the strip in one hand.
+    tab->titleLabel().setFont(m_btnTabFriend ? m_btnTabFriend->titleLabel().font() : platform::Font::boldSystemFont(12));
     tab->setContentHorizontalAlignment(platform::Button::ContentAlignment::Center);
     if (m_btnTabFriend)
         setTabPicture(*m_btnTabFriend, "buttonFriend_nen.png");

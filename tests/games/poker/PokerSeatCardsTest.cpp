@@ -323,6 +323,27 @@ TEST_P(PokerSeatCardsTest, TheChatPanelSlidesBetweenItsTwoCentres)
     EXPECT_TRUE(panel->isHidden());
 }
 
+// On the tablet the shown panel, four rows high, leaves both right seats' names
+// and stacks and the upper right avatar in view: at its centre (828, 360) only
+// the top of the lower right avatar lies under it.
+TEST_P(PokerSeatCardsTest, OnTheTabletTheShownChatPanelLeavesTheRightSeatsNamesInView)
+{
+    if (GetParam() != Idiom::Pad)
+        GTEST_SKIP() << "on the phone every panel at its shown centre covers the right seats";
+    joinFullTable();
+    ASSERT_TRUE(driver.tap(*table->btnChatBoard()));
+    driver.advance(0.5);
+    const platform::Rect panel = table->viewChat()->frame();
+    EXPECT_EQ(panel.center(), (platform::Point { 828, 360 }));
+    EXPECT_GE(table->tblChat()->frame().height(), 4 * 32.0);
+    std::vector<platform::Rect> clear = plate(4);
+    for (const auto& part : plate(5))
+        clear.push_back(part);
+    clear.push_back(avatar(4));
+    for (const auto& part : clear)
+        EXPECT_FALSE(panel.intersects(part)) << part.minX() << "," << part.minY();
+}
+
 // Three gifts for every drawn seat, placed from its turn ring as the table's
 // rule has them (the top seat's stacking downwards), lie inside the window and
 // clear of the buttons along its top.

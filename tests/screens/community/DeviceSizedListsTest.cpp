@@ -566,8 +566,8 @@ TEST_F(DeviceSizedListsTest, ARowEndsWithItsSeparatorAndAStatusIsWhite)
     }
 }
 
-// A chat tab is 90 by 24 on both devices, its title whole inside it, in the
-// strip that holds four of them.
+// A chat tab is 90 by 24 on both devices, its title whole inside it with room
+// at each end even for a nine-letter name, in the strip that holds four of them.
 TEST_F(DeviceSizedListsTest, ChatTabsAreNinetyByTwentyFourWithTheirTitlesWhole)
 {
     for (const auto idiom : {Idiom::Phone, Idiom::Pad}) {
@@ -578,9 +578,12 @@ TEST_F(DeviceSizedListsTest, ChatTabsAreNinetyByTwentyFourWithTheirTitlesWhole)
         ASSERT_EQ(friends->listButtonChatView().size(), 1U);
         auto& tab = *friends->listButtonChatView()[0];
         EXPECT_EQ(tab.frame(), (platform::Rect {0, 0, 90, 24}));
-        EXPECT_LE(tab.titleLabel().font().sizeOf("lan_anh").width, tab.frame().size.width);
-        // The title as a button writes it: white, bold 15.
-        EXPECT_EQ(tab.titleLabel().font(), platform::Font::boldSystemFont(15));
+        EXPECT_LE(tab.titleLabel().font().sizeOf("minh_tuan").width,
+            tab.frame().size.width - 2 * platform::Button::kLeftTitleInset);
+        // The title in the list tab's type: white, bold 12.
+        EXPECT_EQ(tab.titleLabel().font(), platform::Font::boldSystemFont(12));
+        ASSERT_TRUE(friends->btnTabFriend());
+        EXPECT_EQ(tab.titleLabel().font(), friends->btnTabFriend()->titleLabel().font());
         EXPECT_EQ(tab.titleColorForState(platform::ControlStates::Normal), platform::Color::white());
         ASSERT_TRUE(friends->scrollView());
         EXPECT_GE(friends->scrollView()->frame().size.height, 24);

@@ -21,6 +21,9 @@
 #include "screens/shop/MoneyView.h"
 #include "screens/shop/MyHistoryLottoView.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -435,6 +438,27 @@ TEST_F(LottoPanelOnTabletTest, thePanelFitsAboveTheMoneyScreensButtons)
                                 .int32(31).utf("kỳ 11").int32(15).utf("kỳ 10").received()));
     ASSERT_TRUE(waitUntil([&] { return panel->history().size() == 5; }));
     expectPanelFitsItsHost(driver, *host, *panel);
+}
+
+// On the tablet the bet entry is one row under the two tables: the number, the
+// stake and the button of one size, from the results table's left edge to the
+// bets table's right edge, with the tables' own gap between them.
+TEST_F(LottoPanelOnTabletTest, theBetEntryIsOneRowUnderTheTables)
+{
+    openPanel();
+    const auto results = driver.outlet<platform::View>(*panel, "lottoHistory")->frame();
+    const auto bets = driver.outlet<platform::View>(*panel, "myHistory")->frame();
+    const double gap = bets.minX() - results.maxX();
+    const platform::Rect row[] = {driver.outlet<platform::View>(*panel, "txfNumber")->frame(),
+        driver.outlet<platform::View>(*panel, "txfMoney")->frame(), driver.outlet<platform::View>(*panel, "btnOK")->frame()};
+    EXPECT_EQ(row[0].minX(), results.minX());
+    EXPECT_EQ(row[2].maxX(), bets.maxX());
+    for (std::size_t i = 1; i < std::size(row); ++i) {
+        EXPECT_EQ(row[i].size, row[0].size) << i;
+        EXPECT_EQ(row[i].minY(), row[0].minY()) << i;
+        EXPECT_EQ(row[i].minX() - row[i - 1].maxX(), gap) << i;
+    }
+    EXPECT_GE(row[0].minY(), std::max(results.maxY(), bets.maxY()));
 }
 
 TEST_F(LottoPanelFlowTest, aBetIsCheckedBeforeItLeaves)

@@ -68,9 +68,14 @@ void menuGift::viewWillAppear(bool animated)
         const auto cardTable = std::dynamic_pointer_cast<GameCardView>(table->screen);
         const auto receiver = table->screen->CurrentControlPlayer();
         const auto seat = table->tappedSeatFrame();
-        if (cardTable && receiver && seat && cardTable->getSeatFromID(receiver->IDDB()) == kTopSeat)
+        if (cardTable && receiver && seat && cardTable->getSeatFromID(receiver->IDDB()) == kTopSeat) {
+            // The panel's picture reaches above the panel, over the tabs' row.
+            platform::Rect drawn = sheet->bounds();
+            for (const auto& part : sheet->subviews())
+                drawn = drawn.unionWith(part->frame());
             top = CurrentTable::restingTopBeside(
-                *seat, sheet->bounds(), sheet->bounds().height(), popupScreenSize().height, kSeatGap);
+                *seat, drawn, sheet->bounds().height(), popupScreenSize().height, kSeatGap);
+        }
     }
     setRestingTop(top);
     CustomUIActionSheetViewController::viewWillAppear(animated);

@@ -408,6 +408,25 @@ TEST(GiftPageGridTest, CellsSpreadEvenlyOverThePage)
     EXPECT_EQ(menuGift::tabFrame(2, true), (platform::Rect { 512, 0, 100, 40 }));
 }
 
+// The category tabs lie on the panel's picture, inside its 4-point rim: the
+// rim does not run through them.
+void expectTabsInsideThePicture(const menuGift& gifts)
+{
+    constexpr double kRim = 4;
+    const auto& sheet = gifts.actionSheetView();
+    ASSERT_TRUE(sheet && !sheet->subviews().empty());
+    const platform::Rect picture = sheet->subviews().front()->frame();
+    ASSERT_FALSE(gifts.tabs().empty());
+    for (const auto& tab : gifts.tabs()) {
+        EXPECT_EQ(tab->superview(), sheet.get());
+        const platform::Rect frame = tab->frame();
+        EXPECT_GE(frame.minY(), picture.minY() + kRim) << frame.minX();
+        EXPECT_TRUE(frame.minX() >= picture.minX() + kRim && frame.maxX() <= picture.maxX() - kRim
+            && frame.maxY() <= picture.maxY() - kRim)
+            << frame.minX();
+    }
+}
+
 // The tablet's window, set before the fixture opens it, and the phone's again after.
 struct GiftTabletIdiom {
     GiftTabletIdiom() { platform::Device::setIdiom(platform::Device::Idiom::Pad); }
@@ -549,6 +568,20 @@ TEST_F(GiftPopupOnTabletTest, ThePanelRestsCentredForTheOtherSeats)
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->minY(), (768 - panel->height()) / 2);
     }
+}
+
+TEST_F(GiftPopupFlowTest, OnThePhoneTheTabsLieInsideThePanel)
+{
+    auto gifts = openGiftsShowing(10);
+    ASSERT_TRUE(gifts);
+    expectTabsInsideThePicture(*gifts);
+}
+
+TEST_F(GiftPopupOnTabletTest, TheTabsLieInsideThePanel)
+{
+    auto gifts = openGiftsShowing(10);
+    ASSERT_TRUE(gifts);
+    expectTabsInsideThePicture(*gifts);
 }
 
 } // namespace
