@@ -1,6 +1,7 @@
 #include "app/UIController.h"
 #include "platform/desktop/AutomationQueries.h"
 #include "platform/desktop/DesktopLaunch.h"
+#include "platform/desktop/EndSignalWaiter.h"
 #include "platform/foundation/ResourceDirectory.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/UserDefaults.h"
@@ -14,35 +15,21 @@
 #include "shell/PopupEscape.h"
 
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <pthread.h>
 #include <string>
-#include <thread>
 
 namespace {
 
 // Without a display the client runs on the main loop until it is asked to end
-// (SIGINT or SIGTERM), which a thread of its own turns into a quit of the loop.
+// (SIGINT or SIGTERM).
 int runHeadless()
 {
-    sigset_t endSignals;
-    sigemptyset(&endSignals);
-    sigaddset(&endSignals, SIGINT);
-    sigaddset(&endSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
-
     platform::RunLoop& loop = platform::RunLoop::main();
-    std::thread waiter([&loop, endSignals] {
-        int signal = 0;
-        sigwait(&endSignals, &signal);
-        loop.post([&loop] { loop.quit(); });
-    });
-
     int status = 0;
     {
+        platform::EndSignalWaiter ending([&loop] { loop.post([&loop] { loop.quit(); }); });
         platform::Window window(platform::Device::screenSize());
         try {
             Application application(window);
@@ -50,10 +37,8 @@ int runHeadless()
         } catch (const std::exception& error) {
             std::fprintf(stderr, "vuro-online: %s\n", error.what());
             status = 1;
-            pthread_kill(waiter.native_handle(), SIGTERM);
         }
     }
-    waiter.join();
     return status;
 }
 
@@ -119,6 +104,8 @@ int runInWindow(platform::DesktopLaunch::Arguments arguments)
 
 int main(int argc, char** argv)
 {
+    // Before any thread starts: the end signals go to the thread that waits for them.
+    platform::EndSignalWaiter::blockEndSignals();
     const auto arguments = platform::DesktopLaunch::parse({argv + 1, argv + argc});
     if (arguments.error) {
         std::fprintf(stderr, "vuro-online: %s\n%s\n", arguments.error->c_str(), platform::DesktopLaunch::usage().c_str());

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/AutomationQueries.h"
 #include "platform/desktop/AutomationServer.h"
+#include "platform/desktop/EndSignalWaiter.h"
 #include "platform/desktop/SdlDisplay.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/foundation/RunLoop.h"
@@ -160,7 +161,11 @@ int DesktopLaunch::run(const Root& root)
             }
         });
     }
+    std::unique_ptr<EndSignalWaiter> ending;
+    if (display.isOpen())
+        ending = std::make_unique<EndSignalWaiter>([&display] { display.quitFromAnyThread(); });
     const int status = display.run();
+    ending.reset();
     automation.reset();
     if (keepsPlacement) {
         if (const auto placement = display.placement())

@@ -162,6 +162,8 @@ SdlDisplay::SdlDisplay(Window& window, DisplayOptions options)
     }
     const FirstFrame first = firstFrame(window, width, height, now());
 
+    // SIGINT and SIGTERM reach the loop through quitFromAnyThread().
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::format("Display: no window can be opened (%s)", SDL_GetError());
         return;
@@ -244,6 +246,13 @@ SdlDisplay::~SdlDisplay()
     if (TTF_WasInit())
         TTF_Quit();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlDisplay::quitFromAnyThread()
+{
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
 }
 
 double SdlDisplay::now() const { return RunLoop::main().clock().now(); }

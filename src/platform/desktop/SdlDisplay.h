@@ -53,6 +53,8 @@ public:
     // Runs until the window is closed (or the screenshot is written). Returns
     // the program's exit status.
     int run();
+    // Ends run() as closing the window does. Any thread, while the display is open.
+    void quitFromAnyThread();
 
     // Pressed on Escape when no alert or popup is up: the screen's back button, if it has one.
     void setBackButton(std::function<Control*()> backButton) { m_keyboard.setBackButton(std::move(backButton)); }
