@@ -51,7 +51,7 @@ void CardTurn::beginWithoutSeat()
 void CardTurn::runBarAt(int32_t seat)
 {
     m_clock.bar().stop();
-    m_clock.bar().run(seat >= 0 && seat < 4 ? barCentreAt(seat) : m_table.centreWithoutSeat(), m_table.interval());
+    m_clock.bar().run(barCentreAt(seat), m_table.interval());
 }
 
 void CardTurn::centreBar()
@@ -66,7 +66,7 @@ platform::Point CardTurn::barCentreAt(int32_t seat)
 {
     const auto frame = m_table.barFrame ? m_table.barFrame(seat) : std::nullopt;
     if (!frame)
-        return CardTableSpots::turnBar(seat);
+        return seat >= 0 && seat < 4 ? CardTableSpots::turnBar(seat) : m_table.centreWithoutSeat();
     m_clock.bar().resize(frame->size);
     return { frame->midX(), frame->midY() };
 }

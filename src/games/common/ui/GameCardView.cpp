@@ -248,7 +248,6 @@ void GameCardView::resetView()
     m_players.clear();
     m_currentControlPlayer.reset();
     m_seats = { -1, -1, -1, -1 };
-    m_indexOfMe = -1;
     m_bubbles.clearPending();
     for (int32_t seat = 0; seat <= 4; ++seat)
         unsetSeatInfoWithSeat(seat);

@@ -132,6 +132,26 @@ TEST_F(GameCardViewTest, AUserMissingFromTheListIsLoggedAndTheTableStillShows)
     EXPECT_TRUE(log.contains("does not list user 42"));
 }
 
+TEST_F(GameCardViewTest, AResetLeavesTheUsersIndexForTheNextJoinToSet)
+{
+    auto table = join(1, 1, 7, 100, { 7, 8, kMe, 10 });
+    ASSERT_EQ(table->indexOfMe(), 2);
+    table->resetView();
+    EXPECT_EQ(table->indexOfMe(), 2);
+}
+
+// A table that does not list the user seats him nowhere: the record at his
+// index at the last table is someone else's, and its ready state is not his.
+TEST_F(GameCardViewTest, AJoinThatDoesNotListTheUserTakesNoOnesRecordForHis)
+{
+    join(1, 1, 7, 100, { 7, 8, kMe, 10 });
+    auto table = join(1, 2, 7, 100, { 7, 8, 9, 10 });
+    EXPECT_EQ(table->indexOfMe(), -1);
+    table->players()[2]->setIsReady(true);
+    table->createBottomMenu(2);
+    EXPECT_EQ(table->btnStart()->titleLabel().text(), text("VURO_ready"));
+}
+
 // An empty chair's record has the id -1, so looking up -1 finds the first
 // display seat (0 to 3) with an empty chair; a full table has none.
 TEST_F(GameCardViewTest, TheSeatOfIdMinusOneIsTheFirstEmptyChair)

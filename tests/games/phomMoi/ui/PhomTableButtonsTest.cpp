@@ -372,6 +372,12 @@ TEST_F(PhomTableButtonsTest, TheTurnBarStaysOnTheDrawPileWhoeverIsOnTurn)
         table->centreTurnBarOnCurrentPlayer();
         EXPECT_EQ(bar->center(), table->outletNamed("imgBaiTi")->center());
         EXPECT_EQ(bar->frame().size, c.size);
+        // Nor for a turn of someone who sits at no seat.
+        ASSERT_EQ(table->getSeatFromID(kWatcher), -1);
+        table->startTurnWithPlayer(kWatcher);
+        EXPECT_FALSE(bar->isHidden());
+        EXPECT_EQ(bar->center(), table->outletNamed("imgBaiTi")->center());
+        EXPECT_EQ(bar->frame().size, c.size);
         application->navigation()->popViewController(false);
         driver.runUntilIdle();
     }
