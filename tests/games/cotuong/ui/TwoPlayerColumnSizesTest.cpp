@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -272,6 +273,28 @@ TEST_F(TwoPlayerColumnSizesTest, StakeButtonsStandWhereEachTableSays)
     EXPECT_EQ(TwoPlayerStakeButton::tableLook(State::Playing).font, platform::Font::systemFont(10));
     platform::Device::setIdiom(Idiom::Pad);
     EXPECT_EQ(TwoPlayerStakeButton::tableLook(State::Playing).frame, (platform::Rect { 0, 310, 120, 60 }));
+    platform::Device::setIdiom(Idiom::Phone);
+}
+
+// Between games the tablet's money icon belongs to neither seat: it stands
+// midway in the free stretch of the left column, between the upper seat's
+// money and the lottery button, on every two-player table.
+TEST_F(TwoPlayerColumnSizesTest, TabletMoneyIconStandsMidwayBetweenTheSeatAndTheLottery)
+{
+    platform::Device::setIdiom(Idiom::Pad);
+    for (const char* name : { "CoTuongView", "CoVuaView", "CaroView" }) {
+        SCOPED_TRACE(name);
+        auto table = std::dynamic_pointer_cast<TwoPlayerTableScreen>(ScreenRegistry::make(name));
+        ASSERT_TRUE(table);
+        table->view();
+        ASSERT_TRUE(table->iconMoney() && table->lblMoney(2) && table->btnLotto());
+        const platform::Rect icon = table->iconMoney()->frame();
+        const double above = icon.minY() - table->lblMoney(2)->frame().maxY();
+        const double below = table->btnLotto()->frame().minY() - icon.maxY();
+        EXPECT_GT(above, 0);
+        EXPECT_GT(below, 0);
+        EXPECT_LE(std::abs(above - below), 8) << above << " above, " << below << " below";
+    }
     platform::Device::setIdiom(Idiom::Phone);
 }
 
