@@ -615,6 +615,22 @@ TEST_F(DeviceSizedListsTest, TheChatPanelsFieldAndSendButtonAreInsideTheWindow)
     }
 }
 
+// On the tablet the panel's close button is titled in the type of its send
+// button, not a size of its own.
+TEST_F(DeviceSizedListsTest, TheTabletChatPanelsCloseButtonTakesTheSendButtonsType)
+{
+    platform::Device::setIdiom(Idiom::Pad);
+    auto friends = friendsChattingWithLanAnh();
+    ASSERT_TRUE(friends);
+    friends->view();
+    ASSERT_EQ(friends->listChatView().count("lan_anh"), 1U);
+    auto& panel = *friends->listChatView().at("lan_anh");
+    auto close = std::dynamic_pointer_cast<platform::Button>(panel.outletNamed("btnClose"));
+    auto send = std::dynamic_pointer_cast<platform::Button>(panel.outletNamed("btnSend"));
+    ASSERT_TRUE(close && send);
+    EXPECT_EQ(close->titleLabel().font(), send->titleLabel().font());
+}
+
 // The ranking's player card can be used on both devices: a touch at the
 // centre of each of its buttons reaches that button from the screen's view.
 TEST_F(DeviceSizedListsTest, ThePlayerCardsButtonsTakeTouchesOverTheRanking)
