@@ -203,8 +203,8 @@ void showLayDown(Application& app, UiDriver& driver)
     table->onGetCard(25);
     driver.advance(0.5);
     table->onHaPhom(laidDown({ 16, 17, 18, 24, 28, 32 }), false);
-    // One more tick of the turn clock: the user's name is in the shown half of its blink.
-    driver.advance(2.2);
+    // Three more ticks of the turn clock: the user's name is in the shown half of its blink.
+    driver.advance(3.2);
 }
 
 // The server's money line for a player: said in his bubble, flown and added
