@@ -455,10 +455,12 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         { "BaiCao", 2, 0 },
         { "XiZach", 2, 0 },
         // In the band that Ba cây's user's and left seat's bubbles share, the
-        // clock's bar runs during a game (x 201 to 281, y 147 to 153): the
-        // user's bubble starts right of it and has 139 points to the right
-        // hand.
-        { "BaiCao", 0, 139 },
+        // clock's bar runs during a game (x 201 to 281, y 147 to 153), and the
+        // user's bubble then starts right of it, 139 points from the right
+        // hand. At the end the bar is gone and his bubble stands midway: 180
+        // points to the right hand, as many for the left seat's bubble from
+        // the left hand's edge.
+        { "BaiCao", 0, 180 },
         // The deck stands in the middle of the band that Ba cây's user's and
         // left seat's bubbles share (y 150 to 190, deck x 201 to 281): the
         // user's bubble has 139 points from the deck to the right hand, the
