@@ -857,12 +857,15 @@ TEST_P(TabletBetTableTest, GiftsAndZoomedNamesLeaveEverySeatInSight)
 
 // On the phone the three wide buttons (leave, top up, lottery): each title
 // keeps clear of its button's rounded ends, and the buttons stand apart from
-// each other.
+// each other. They fill the room they stand in, 24 points high with titles of
+// 12 points, a finger's target.
 class PhoneTopButtonsTest : public CardTableRoomTest { };
 
 TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
 {
     constexpr double kTitleInset = 4;
+    constexpr double kHeight = 24;
+    constexpr double kTitlePoints = 12;
     const auto& state = showState();
     auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
@@ -874,6 +877,8 @@ TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
         ASSERT_FALSE(title.empty()) << name;
         const double width = button->titleLabel().font().widthOf(title);
         EXPECT_LE(width + 2 * kTitleInset, button->frame().width()) << name << " \"" << title << "\"";
+        EXPECT_GE(button->frame().height(), kHeight) << name;
+        EXPECT_GE(button->titleLabel().font().pointSize(), kTitlePoints) << name;
         for (const auto& other : frames)
             EXPECT_FALSE(button->frame().intersects(other)) << name;
         frames.push_back(button->frame());
@@ -913,6 +918,45 @@ TEST_P(PhoneTopButtonsTest, TheButtonsStandApartFromEveryHandAndSeat)
     }
 }
 
+// On the phone no seat's money lies on the table picture's wooden rail (the
+// 8 points inside its frame's edge), whichever frame the picture has; and the
+// user's mark stands apart from every card, his own five included.
+class PhoneBetSeatsTest : public CardTableRoomTest { };
+
+TEST_P(PhoneBetSeatsTest, NoMoneyLiesOnTheRailAndTheUsersMarkKeepsOffTheCards)
+{
+    constexpr double kRail = 8;
+    constexpr double kMarkApart = 2;
+    const auto& state = showState();
+    auto* table = shownBetTable();
+    ASSERT_NE(table, nullptr) << state.name;
+    SCOPED_TRACE(state.name);
+    const platform::Rect board = table->imgBoard()->frame();
+    const platform::Rect felt { board.minX() + kRail, board.minY() + kRail, board.width() - 2 * kRail,
+        board.height() - 2 * kRail };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto money = table->lblMoney(seat);
+        if (!money || !showsOnScreen(*money))
+            continue;
+        const platform::Rect text = textArea(*money, money->frame());
+        EXPECT_TRUE(!text.intersects(board) || felt.unionWith(text) == felt)
+            << "seat " << seat << "'s money at " << text.minX() << "," << text.minY() << " " << text.width() << "x"
+            << text.height();
+    }
+    auto mark = table->okMark(0);
+    if (!mark || !showsOnScreen(*mark) || !mark->image())
+        return;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (const auto& card : table->cardsAtSeat(seat)) {
+            if (showsOnScreen(*card)) {
+                EXPECT_GE(apart(mark->frame(), card->frame()), kMarkApart)
+                    << "the user's mark by seat " << seat << "'s card at " << card->frame().minX() << ","
+                    << card->frame().minY();
+            }
+        }
+    }
+}
+
 std::vector<size_t> betTableStates()
 {
     std::vector<size_t> indexes;
@@ -943,6 +987,9 @@ INSTANTIATE_TEST_SUITE_P(BetTables, TabletBetTableTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Pad)), caseName);
 
 INSTANTIATE_TEST_SUITE_P(BetTables, PhoneTopButtonsTest,
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(BetTables, PhoneBetSeatsTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
 
 } // namespace
