@@ -686,7 +686,8 @@ TEST_P(UserSeatTest, TheUsersNameMoneyAndMarkStandByHisAvatar)
 // (the clock's bar, the Xì dách deck) and lies under no hand; each seat
 // (avatar, name, money, mark) stands clear of every hand, bet and other seat,
 // and reads as the owner of its bet and, but for the user's face-up hand at the
-// foot, of its hand: of the bets and the hands, its own are the nearest to it.
+// foot, of its hand: of the bets and the hands, its own are the nearest to it;
+// every avatar, the user's too, stands within a card's width of its own hand.
 // The user's bubble stands over his seat, its tail pointing down at his avatar,
 // name or money.
 class TabletBetTableTest : public CardTableRoomTest { };
@@ -694,6 +695,7 @@ class TabletBetTableTest : public CardTableRoomTest { };
 TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBet)
 {
     constexpr double kTailAbove = 20;
+    const double avatarByHand = CardView::cardWidth();
     const auto& state = showState();
     auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
@@ -766,6 +768,10 @@ TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBe
                 for (const auto& theirs : seats[other])
                     EXPECT_FALSE(widget.intersects(theirs)) << what << " covers seat " << other;
             }
+        }
+        if (!hands[seat].empty()) {
+            EXPECT_LE(gapToHand({ table->ava(seat)->frame() }, seat), avatarByHand)
+                << "seat " << seat << "'s avatar stands away from its hand";
         }
         for (int32_t other = 0; other < 4; ++other) {
             if (other == seat)
