@@ -23,6 +23,16 @@ namespace {
 constexpr int32_t kFirstDealPass = 2;
 constexpr int32_t kLastDealPass = 0;
 
+// On the phone the user's bubble shares the band between the side seats' bets
+// and his own with the left seat's (from the left hand's edge, x 60). While a
+// game runs the clock's bar stands in that band (x 201 to 281), so his bubble
+// starts right of it, as the interface file puts it; once no game runs the bar
+// is gone and his bubble stands midway, clear of the right hand (from x 420)
+// and of the left seat's bubble up to 180 points wide each, where the results
+// are wider than the room right of the bar.
+constexpr int32_t kUserSeat = 0;
+constexpr double kUserBubbleLeftAtEndPhone = 240;
+
 } // namespace
 
 BaiCaoView::BaiCaoView() : BetTableView("BaiCaoView", kFirstDealPass, kLastDealPass) { }
@@ -38,9 +48,14 @@ void BaiCaoView::startWithInterval(int8_t interval, const Hand& myCards)
     Util::callRung();
     createBottomMenu(3);
     beginGame(interval, std::vector<int8_t>(myCards.begin(), myCards.end()), myCards.size(), true);
+    placeShownBubble(kUserSeat);
 }
 
-void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCards>&) { watchRunningGame(); }
+void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCards>&)
+{
+    watchRunningGame();
+    placeShownBubble(kUserSeat);
+}
 
 void BaiCaoView::stopGame()
 {
@@ -48,6 +63,7 @@ void BaiCaoView::stopGame()
     PlaySound::playSoundWithSource(Resources::getInstance().com_trung_tien);
     createBottomMenu(4);
     finishGame();
+    placeShownBubble(kUserSeat);
 }
 
 // --- revealing ---
@@ -128,4 +144,14 @@ void BaiCaoView::bringBubblesOverDealtCard(int32_t seat)
 {
     if (auto bubble = chatBubble(seat); bubble && bubble->superview() == &view())
         view().bringSubviewToFront(*bubble);
+}
+
+void BaiCaoView::placeBubble(int32_t bubble)
+{
+    if (bubble != kUserSeat || Util::isPad())
+        return;
+    if (auto chat = chatBubble(bubble)) {
+        const double left = isGameEnd() ? kUserBubbleLeftAtEndPhone : bubbleHome(bubble).x;
+        chat->setFrame({ { left, bubbleHome(bubble).y }, chat->frame().size });
+    }
 }

@@ -40,6 +40,7 @@ protected:
     void doTurnSecond() override;
     platform::Point dealPlace(int32_t seat, int32_t pass) const override;
     void bringBubblesOverDealtCard(int32_t seat) override;
+    void placeBubble(int32_t bubble) override;
 
 private:
     BaiCaoIntents m_intents;

@@ -261,6 +261,25 @@ TEST_F(BaiCaoGameFlowTest, JoiningARunningGameOnlyWatchesUntilItsEnd)
 
 } // namespace
 
+// On the phone the user's result, drawn once the game is over where no clock
+// bar runs, goes back beside the bar's place when the next game starts while
+// it still shows.
+TEST_F(BaiCaoGameFlowTest, TheUsersResultStillShownAtTheNextStartStandsOffTheClocksBar)
+{
+    joinBaiCao();
+    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+    waitForDeal();
+    deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 0, 1, 2 } } }),
+        [&] { return baiCao->isGameEnd(); });
+    deliver(bonusReply(kMe, 5000, "Thắng"), [&] { return bubbleSays(0, "Thắng"); });
+    deliver(startReply({ 5, 6, 7 }), [&] { return !baiCao->isGameEnd(); });
+    const auto bubble = baiCao->chatBubble(0);
+    ASSERT_FALSE(bubble->isHidden());
+    ASSERT_FALSE(baiCao->progressTimer()->isHidden());
+    EXPECT_FALSE(bubble->frame().intersects(baiCao->progressTimer()->frame()))
+        << "bubble at " << bubble->frame().minX() << "," << bubble->frame().minY();
+}
+
 // After a leave between games every player is unready and, a tenth of a second
 // later, the start button offers start to the owner and ready to a guest.
 TEST_F(BaiCaoGameFlowTest, AResetBetweenGamesPausesATenthOfASecondThenOffersStartOrReady)

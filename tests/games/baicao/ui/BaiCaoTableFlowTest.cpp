@@ -132,13 +132,13 @@ TEST_F(BaiCaoTableFlowTest, ThePhonesWideButtonsStandOffTheHandsAndTheIconsAre28
     joinBaiCao();
     const platform::Rect exit = baiCao->outletNamed("btnExit")->frame();
     EXPECT_EQ(exit.minY(), 0);
-    EXPECT_EQ(exit.height(), 22);
+    EXPECT_EQ(exit.height(), 24);
     EXPECT_GE(exit.minX(), 66);
     EXPECT_LE(exit.maxX(), 149);
     for (const char* name : { "btnNapZel", "btnLotto" }) {
         SCOPED_TRACE(name);
         const platform::Rect frame = baiCao->outletNamed(name)->frame();
-        EXPECT_EQ(frame.height(), 22);
+        EXPECT_EQ(frame.height(), 24);
         EXPECT_GE(frame.minY(), 288);
         EXPECT_GE(frame.minX(), baiCao->btnStart()->frame().maxX());
         EXPECT_LE(frame.maxX(), 480);

@@ -455,10 +455,12 @@ TEST_P(CardTableRoomTest, CardsStayInTheWindowAndOffSeatsAndButtons)
         { "BaiCao", 2, 0 },
         { "XiZach", 2, 0 },
         // In the band that Ba cây's user's and left seat's bubbles share, the
-        // clock's bar runs during a game (x 201 to 281, y 147 to 153): the
-        // user's bubble starts right of it and has 139 points to the right
-        // hand.
-        { "BaiCao", 0, 139 },
+        // clock's bar runs during a game (x 201 to 281, y 147 to 153), and the
+        // user's bubble then starts right of it, 139 points from the right
+        // hand. At the end the bar is gone and his bubble stands midway: 180
+        // points to the right hand, as many for the left seat's bubble from
+        // the left hand's edge.
+        { "BaiCao", 0, 180 },
         // The deck stands in the middle of the band that Ba cây's user's and
         // left seat's bubbles share (y 150 to 190, deck x 201 to 281): the
         // user's bubble has 139 points from the deck to the right hand, the
@@ -684,7 +686,8 @@ TEST_P(UserSeatTest, TheUsersNameMoneyAndMarkStandByHisAvatar)
 // (the clock's bar, the Xì dách deck) and lies under no hand; each seat
 // (avatar, name, money, mark) stands clear of every hand, bet and other seat,
 // and reads as the owner of its bet and, but for the user's face-up hand at the
-// foot, of its hand: of the bets and the hands, its own are the nearest to it.
+// foot, of its hand: of the bets and the hands, its own are the nearest to it;
+// every avatar, the user's too, stands within a card's width of its own hand.
 // The user's bubble stands over his seat, its tail pointing down at his avatar,
 // name or money.
 class TabletBetTableTest : public CardTableRoomTest { };
@@ -692,6 +695,7 @@ class TabletBetTableTest : public CardTableRoomTest { };
 TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBet)
 {
     constexpr double kTailAbove = 20;
+    const double avatarByHand = CardView::cardWidth();
     const auto& state = showState();
     auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
@@ -764,6 +768,10 @@ TEST_P(TabletBetTableTest, TheFeltHoldsTheBetsAndEachSeatStandsByItsOwnHandAndBe
                 for (const auto& theirs : seats[other])
                     EXPECT_FALSE(widget.intersects(theirs)) << what << " covers seat " << other;
             }
+        }
+        if (!hands[seat].empty()) {
+            EXPECT_LE(gapToHand({ table->ava(seat)->frame() }, seat), avatarByHand)
+                << "seat " << seat << "'s avatar stands away from its hand";
         }
         for (int32_t other = 0; other < 4; ++other) {
             if (other == seat)
@@ -855,12 +863,15 @@ TEST_P(TabletBetTableTest, GiftsAndZoomedNamesLeaveEverySeatInSight)
 
 // On the phone the three wide buttons (leave, top up, lottery): each title
 // keeps clear of its button's rounded ends, and the buttons stand apart from
-// each other.
+// each other. They fill the room they stand in, 24 points high with titles of
+// 12 points, a finger's target.
 class PhoneTopButtonsTest : public CardTableRoomTest { };
 
 TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
 {
     constexpr double kTitleInset = 4;
+    constexpr double kHeight = 24;
+    constexpr double kTitlePoints = 12;
     const auto& state = showState();
     auto* table = shownBetTable();
     ASSERT_NE(table, nullptr) << state.name;
@@ -872,6 +883,8 @@ TEST_P(PhoneTopButtonsTest, EachTitleKeepsClearOfItsButtonsEnds)
         ASSERT_FALSE(title.empty()) << name;
         const double width = button->titleLabel().font().widthOf(title);
         EXPECT_LE(width + 2 * kTitleInset, button->frame().width()) << name << " \"" << title << "\"";
+        EXPECT_GE(button->frame().height(), kHeight) << name;
+        EXPECT_GE(button->titleLabel().font().pointSize(), kTitlePoints) << name;
         for (const auto& other : frames)
             EXPECT_FALSE(button->frame().intersects(other)) << name;
         frames.push_back(button->frame());
@@ -911,6 +924,45 @@ TEST_P(PhoneTopButtonsTest, TheButtonsStandApartFromEveryHandAndSeat)
     }
 }
 
+// On the phone no seat's money lies on the table picture's wooden rail (the
+// 8 points inside its frame's edge), whichever frame the picture has; and the
+// user's mark stands apart from every card, his own five included.
+class PhoneBetSeatsTest : public CardTableRoomTest { };
+
+TEST_P(PhoneBetSeatsTest, NoMoneyLiesOnTheRailAndTheUsersMarkKeepsOffTheCards)
+{
+    constexpr double kRail = 8;
+    constexpr double kMarkApart = 2;
+    const auto& state = showState();
+    auto* table = shownBetTable();
+    ASSERT_NE(table, nullptr) << state.name;
+    SCOPED_TRACE(state.name);
+    const platform::Rect board = table->imgBoard()->frame();
+    const platform::Rect felt { board.minX() + kRail, board.minY() + kRail, board.width() - 2 * kRail,
+        board.height() - 2 * kRail };
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        auto money = table->lblMoney(seat);
+        if (!money || !showsOnScreen(*money))
+            continue;
+        const platform::Rect text = textArea(*money, money->frame());
+        EXPECT_TRUE(!text.intersects(board) || felt.unionWith(text) == felt)
+            << "seat " << seat << "'s money at " << text.minX() << "," << text.minY() << " " << text.width() << "x"
+            << text.height();
+    }
+    auto mark = table->okMark(0);
+    if (!mark || !showsOnScreen(*mark) || !mark->image())
+        return;
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        for (const auto& card : table->cardsAtSeat(seat)) {
+            if (showsOnScreen(*card)) {
+                EXPECT_GE(apart(mark->frame(), card->frame()), kMarkApart)
+                    << "the user's mark by seat " << seat << "'s card at " << card->frame().minX() << ","
+                    << card->frame().minY();
+            }
+        }
+    }
+}
+
 std::vector<size_t> betTableStates()
 {
     std::vector<size_t> indexes;
@@ -941,6 +993,9 @@ INSTANTIATE_TEST_SUITE_P(BetTables, TabletBetTableTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Pad)), caseName);
 
 INSTANTIATE_TEST_SUITE_P(BetTables, PhoneTopButtonsTest,
+    ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
+
+INSTANTIATE_TEST_SUITE_P(BetTables, PhoneBetSeatsTest,
     ::testing::Combine(::testing::ValuesIn(betTableStates()), ::testing::Values(Idiom::Phone)), caseName);
 
 } // namespace
