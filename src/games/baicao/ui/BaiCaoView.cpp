@@ -57,6 +57,12 @@ void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCa
     placeShownBubble(kUserSeat);
 }
 
+void BaiCaoView::resetCard(int32_t clearCards)
+{
+    BetTableView::resetCard(clearCards);
+    placeShownBubble(kUserSeat);
+}
+
 void BaiCaoView::stopGame()
 {
     Util::callRung();
@@ -151,7 +157,10 @@ void BaiCaoView::placeBubble(int32_t bubble)
     if (bubble != kUserSeat || Util::isPad())
         return;
     if (auto chat = chatBubble(bubble)) {
-        const double left = isGameEnd() ? kUserBubbleLeftAtEndPhone : bubbleHome(bubble).x;
+        // Once a game is over its hands stay on the table until the user
+        // continues: the bubble then stands clear of the right hand.
+        const bool handsShownAfterTheGame = isGameEnd() && !cardsOnTable().empty();
+        const double left = handsShownAfterTheGame ? kUserBubbleLeftAtEndPhone : bubbleHome(bubble).x;
         chat->setFrame({ { left, bubbleHome(bubble).y }, chat->frame().size });
     }
 }
