@@ -376,9 +376,11 @@ bool FriendListView::createChatViewForUser(const std::string& name, const VuroMe
         platform::Rect {{tabWidth * openPanels + tabsInStrip, 0}, {tabWidth, tabHeight}});
     tab->setTag(kTabHidden);
     tab->setTitle(other.name());
-    // The button's own bold 15 fills a 90-point tab with a nine-letter name;
-    // the list tab's font leaves room and keeps the strip in one hand.
-    tab->titleLabel().setFont(m_btnTabFriend ? m_btnTabFriend->titleLabel().font() : platform::Font::boldSystemFont(12));
+    // On the tablet the button's own bold 15 fills the 90-point tab with a
+    // nine-letter name; there the list tab's font leaves room. The phone keeps
+    // the button's own.
+    if (Util::isPad())
+        tab->titleLabel().setFont(m_btnTabFriend ? m_btnTabFriend->titleLabel().font() : platform::Font::boldSystemFont(12));
     tab->setContentHorizontalAlignment(platform::Button::ContentAlignment::Center);
     if (m_btnTabFriend)
         setTabPicture(*m_btnTabFriend, "buttonFriend_nen.png");

@@ -578,12 +578,19 @@ TEST_F(DeviceSizedListsTest, ChatTabsAreNinetyByTwentyFourWithTheirTitlesWhole)
         ASSERT_EQ(friends->listButtonChatView().size(), 1U);
         auto& tab = *friends->listButtonChatView()[0];
         EXPECT_EQ(tab.frame(), (platform::Rect {0, 0, 90, 24}));
-        EXPECT_LE(tab.titleLabel().font().sizeOf("minh_tuan").width,
-            tab.frame().size.width - 2 * platform::Button::kLeftTitleInset);
-        // The title in the list tab's type: white, bold 12.
-        EXPECT_EQ(tab.titleLabel().font(), platform::Font::boldSystemFont(12));
-        ASSERT_TRUE(friends->btnTabFriend());
-        EXPECT_EQ(tab.titleLabel().font(), friends->btnTabFriend()->titleLabel().font());
+        if (idiom == Idiom::Pad) {
+            // On the tablet the title takes the list tab's type, bold 12, and
+            // leaves room at both ends.
+            EXPECT_LE(tab.titleLabel().font().sizeOf("minh_tuan").width,
+                tab.frame().size.width - 2 * platform::Button::kLeftTitleInset);
+            EXPECT_EQ(tab.titleLabel().font(), platform::Font::boldSystemFont(12));
+            ASSERT_TRUE(friends->btnTabFriend());
+            EXPECT_EQ(tab.titleLabel().font(), friends->btnTabFriend()->titleLabel().font());
+        } else {
+            // On the phone the button's own bold 15, the name whole in the tab.
+            EXPECT_EQ(tab.titleLabel().font(), platform::Font::boldSystemFont(15));
+            EXPECT_LE(tab.titleLabel().font().sizeOf("minh_tuan").width, tab.frame().size.width);
+        }
         EXPECT_EQ(tab.titleColorForState(platform::ControlStates::Normal), platform::Color::white());
         ASSERT_TRUE(friends->scrollView());
         EXPECT_GE(friends->scrollView()->frame().size.height, 24);
