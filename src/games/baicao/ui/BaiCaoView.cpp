@@ -57,12 +57,6 @@ void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCa
     placeShownBubble(kUserSeat);
 }
 
-void BaiCaoView::resetCard(int32_t clearCards)
-{
-    BetTableView::resetCard(clearCards);
-    placeShownBubble(kUserSeat);
-}
-
 void BaiCaoView::stopGame()
 {
     Util::callRung();

@@ -29,7 +29,6 @@ public:
     // --- revealing ---
     void doFireWithCardId(int8_t cardId) override;
     void showAllCards();
-    void resetCard(int32_t clearCards) override;
     void moveWithPlayerId(int32_t who, const Hand& cards) override;
     void setCurrentCardsWithCardIDs(const Hand& cards, int32_t count, int32_t displaySeat);
     void showCardsWithPlayers(int32_t count, const std::vector<PlayerCards>& hands) override;

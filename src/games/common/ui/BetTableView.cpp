@@ -437,6 +437,9 @@ void BetTableView::removeCardViews()
 {
     for (const auto& card : cardsOnTable())
         card->removeFromSuperview();
+    // A line placed clear of the cards goes back where it stands without them.
+    for (int32_t bubble = 0; bubble < kBubbles; ++bubble)
+        placeShownBubble(bubble);
 }
 
 // --- the clock, the buttons, the end ---

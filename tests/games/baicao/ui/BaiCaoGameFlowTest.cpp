@@ -281,27 +281,33 @@ TEST_F(BaiCaoGameFlowTest, TheUsersResultStillShownAtTheNextStartStandsOffTheClo
 }
 
 // On the phone the user's result stands clear of the right hand while the
-// finished game's hands are on the table; once he continues and the cards are
-// gone, a line still shown and a line drawn afterwards stand at the layout's
-// place again.
+// finished game's hands are on the table; once the cards are gone, whether he
+// continues or a player leaves, a line still shown and a line drawn afterwards
+// stand at the layout's place again.
 TEST_F(BaiCaoGameFlowTest, TheUsersBubbleLeavesTheRightHandOnlyWhileTheFinishedHandsAreShown)
 {
-    joinBaiCao();
-    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
-    waitForDeal();
-    deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 0, 1, 2 } } }),
-        [&] { return baiCao->isGameEnd(); });
-    deliver(bonusReply(kMe, 5000, "Thắng"), [&] { return bubbleSays(0, "Thắng"); });
-    const auto bubble = baiCao->chatBubble(0);
-    const double home = 281; // the layout's place, beside the clock's bar
-    ASSERT_LT(bubble->frame().minX(), home) << "the results line stands left of the layout's place";
+    for (const bool byLeave : { false, true }) {
+        SCOPED_TRACE(byLeave ? "a player leaves" : "the user continues");
+        joinBaiCao();
+        deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+        waitForDeal();
+        deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 0, 1, 2 } } }),
+            [&] { return baiCao->isGameEnd(); });
+        deliver(bonusReply(kMe, 5000, "Thắng"), [&] { return bubbleSays(0, "Thắng"); });
+        const auto bubble = baiCao->chatBubble(0);
+        const double home = 281; // the layout's place, beside the clock's bar
+        ASSERT_LT(bubble->frame().minX(), home) << "the results line stands left of the layout's place";
 
-    tapStart();
-    ASSERT_TRUE(baiCao->cardsOnTable().empty());
-    ASSERT_FALSE(bubble->isHidden());
-    EXPECT_EQ(bubble->frame().minX(), home) << "the line still shown goes back";
-    deliver(bonusReply(kMe, 0, "Hoà"), [&] { return bubbleSays(0, "Hoà"); });
-    EXPECT_EQ(bubble->frame().minX(), home) << "a line drawn with no cards on the table";
+        if (byLeave)
+            baiCao->playerLeaveWithId(kCuong);
+        else
+            tapStart();
+        ASSERT_TRUE(baiCao->cardsOnTable().empty());
+        ASSERT_FALSE(bubble->isHidden());
+        EXPECT_EQ(bubble->frame().minX(), home) << "the line still shown goes back";
+        deliver(bonusReply(kMe, 0, "Hoà"), [&] { return bubbleSays(0, "Hoà"); });
+        EXPECT_EQ(bubble->frame().minX(), home) << "a line drawn with no cards on the table";
+    }
 }
 
 // After a leave between games every player is unready and, a tenth of a second
