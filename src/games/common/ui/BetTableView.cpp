@@ -97,6 +97,8 @@ void BetTableView::resetView()
 {
     cancelDeal();
     GameCardView::resetView();
+    // The reset takes the cards off the table.
+    placeShownBubbles();
 }
 
 // --- seats ---
@@ -438,6 +440,11 @@ void BetTableView::removeCardViews()
     for (const auto& card : cardsOnTable())
         card->removeFromSuperview();
     // A line placed clear of the cards goes back where it stands without them.
+    placeShownBubbles();
+}
+
+void BetTableView::placeShownBubbles()
+{
     for (int32_t bubble = 0; bubble < kBubbles; ++bubble)
         placeShownBubble(bubble);
 }

@@ -116,6 +116,8 @@ protected:
     void startDeal();
     void cancelDeal();
     void removeCardViews();
+    // Places every bubble that shows a line again, for the table's state now.
+    void placeShownBubbles();
     // Takes the four bet labels off the table; the next appearance makes new ones.
     void removeBetLabels();
     // A running game met on joining: the user only watches until it ends.

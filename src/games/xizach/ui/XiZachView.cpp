@@ -159,6 +159,7 @@ void XiZachView::startWithInterval(int8_t interval, int32_t whoMove, const std::
     beginGame(interval, myCards, kStartCards, false);
     noteCurrentPlayerWithPlayer(whoMove);
     zoomIn();
+    placeShownBubbles();
 }
 
 void XiZachView::getRemainTimeWithPlayerId(int32_t who, int8_t seconds)
@@ -183,7 +184,11 @@ void XiZachView::announceTurnOf(int32_t who)
         Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), getPlayerNameFromID(who) }));
 }
 
-void XiZachView::playingWithInterval(int8_t, int32_t, const std::vector<ShownHand>&) { watchRunningGame(); }
+void XiZachView::playingWithInterval(int8_t, int32_t, const std::vector<ShownHand>&)
+{
+    watchRunningGame();
+    placeShownBubbles();
+}
 
 void XiZachView::stopGame()
 {
@@ -192,6 +197,7 @@ void XiZachView::stopGame()
     finishGame();
     zoomOut();
     stopBlink();
+    placeShownBubbles();
 }
 
 void XiZachView::updateMoneyForPlayer(int32_t userId, int32_t amount)

@@ -282,12 +282,13 @@ TEST_F(BaiCaoGameFlowTest, TheUsersResultStillShownAtTheNextStartStandsOffTheClo
 
 // On the phone the user's result stands clear of the right hand while the
 // finished game's hands are on the table; once the cards are gone, whether he
-// continues or a player leaves, a line still shown and a line drawn afterwards
-// stand at the layout's place again.
+// continues, a player leaves or he joins the table again, a line still shown
+// and a line drawn afterwards stand at the layout's place again.
 TEST_F(BaiCaoGameFlowTest, TheUsersBubbleLeavesTheRightHandOnlyWhileTheFinishedHandsAreShown)
 {
-    for (const bool byLeave : { false, true }) {
-        SCOPED_TRACE(byLeave ? "a player leaves" : "the user continues");
+    enum class Clear { Continue, Leave, Join };
+    for (const Clear clear : { Clear::Continue, Clear::Leave, Clear::Join }) {
+        SCOPED_TRACE(clear == Clear::Continue ? "the user continues" : clear == Clear::Leave ? "a player leaves" : "a new join");
         joinBaiCao();
         deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
         waitForDeal();
@@ -298,8 +299,10 @@ TEST_F(BaiCaoGameFlowTest, TheUsersBubbleLeavesTheRightHandOnlyWhileTheFinishedH
         const double home = 281; // the layout's place, beside the clock's bar
         ASSERT_LT(bubble->frame().minX(), home) << "the results line stands left of the layout's place";
 
-        if (byLeave)
+        if (clear == Clear::Leave)
             baiCao->playerLeaveWithId(kCuong);
+        else if (clear == Clear::Join)
+            joinBaiCao();
         else
             tapStart();
         ASSERT_TRUE(baiCao->cardsOnTable().empty());

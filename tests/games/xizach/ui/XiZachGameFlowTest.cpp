@@ -241,6 +241,29 @@ TEST_F(XiZachGameFlowTest, TheRightSeatsBubbleClearsItsNameDuringAGameAndTheTopB
     EXPECT_FALSE(bubble->frame().intersects(textOf(*topBet))) << "on the top bet at y " << bubble->frame().minY();
 }
 
+// A line still shown when a game starts or ends moves at once to the place of
+// the new state, as one drawn then would.
+TEST_F(XiZachGameFlowTest, ALineStillShownMovesWithTheGamesStartAndEnd)
+{
+    if (platform::Device::isPad())
+        GTEST_SKIP() << "the phone's bubbles";
+    joinXiZach(kAn, fourSeats());
+    ASSERT_EQ(xiZach->getSeatFromID(kDung), 1);
+    auto bubble = xiZach->chatBubble(1);
+    deliver(scoreReply(kDung, "Chờ tí"), [&] { return bubbleSays(1, "Chờ tí"); });
+    const double idleTop = bubble->frame().minY();
+
+    deliver(startReply(kMe, { 5, 40 }), [&] { return xiZach->isStartGame(); });
+    ASSERT_FALSE(bubble->isHidden());
+    const double playingTop = bubble->frame().minY();
+    EXPECT_NE(playingTop, idleTop) << "still at the place for no game";
+
+    deliver(stopReply({ { kMe, { 5, 40, 12 } }, { kAn, { 24, 37 } }, { kCuong, { 32, 22, 17 } }, { kDung, { 44, 30, 3 } } }),
+        [&] { return xiZach->isGameEnd(); });
+    ASSERT_FALSE(bubble->isHidden());
+    EXPECT_EQ(bubble->frame().minY(), idleTop) << "still at the place for a running game";
+}
+
 // The results are read stake against hand: every bet still shows whole once
 // the hands lie at their shown size, with three and with five cards a hand.
 TEST_F(XiZachGameFlowTest, AtTheEndNoShownHandCoversAStake)
