@@ -48,13 +48,11 @@ void BaiCaoView::startWithInterval(int8_t interval, const Hand& myCards)
     Util::callRung();
     createBottomMenu(3);
     beginGame(interval, std::vector<int8_t>(myCards.begin(), myCards.end()), myCards.size(), true);
-    placeShownBubble(kUserSeat);
 }
 
 void BaiCaoView::playingWithInterval(int8_t, int32_t, const std::vector<PlayerCards>&)
 {
     watchRunningGame();
-    placeShownBubble(kUserSeat);
 }
 
 void BaiCaoView::stopGame()
@@ -63,7 +61,6 @@ void BaiCaoView::stopGame()
     PlaySound::playSoundWithSource(Resources::getInstance().com_trung_tien);
     createBottomMenu(4);
     finishGame();
-    placeShownBubble(kUserSeat);
 }
 
 // --- revealing ---

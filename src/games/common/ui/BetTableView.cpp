@@ -260,6 +260,7 @@ void BetTableView::watchRunningGame()
     setIsGameEnd(false);
     UIController::startOKDlg(tableText("VURO_playingBoard"));
     createBottomMenu(0);
+    placeShownBubbles();
 }
 
 // --- revealing ---
@@ -355,6 +356,8 @@ void BetTableView::beginGame(int8_t interval, const std::vector<int8_t>& myCards
     animationBoard();
     setHiddenButtonSeat(true);
     showTopUpAndLottery(false);
+    // A line still shown moves to where the table wants it during a game.
+    placeShownBubbles();
 }
 
 void BetTableView::startDeal()
@@ -494,6 +497,7 @@ void BetTableView::finishGame()
     animationBoard();
     setHiddenButtonSeat(false);
     showTopUpAndLottery(true);
+    placeShownBubbles();
 }
 
 // --- reading the table ---

@@ -159,7 +159,6 @@ void XiZachView::startWithInterval(int8_t interval, int32_t whoMove, const std::
     beginGame(interval, myCards, kStartCards, false);
     noteCurrentPlayerWithPlayer(whoMove);
     zoomIn();
-    placeShownBubbles();
 }
 
 void XiZachView::getRemainTimeWithPlayerId(int32_t who, int8_t seconds)
@@ -184,11 +183,7 @@ void XiZachView::announceTurnOf(int32_t who)
         Util::format("%@ %@!", { xiZachText("VURO_nextPlayer"), getPlayerNameFromID(who) }));
 }
 
-void XiZachView::playingWithInterval(int8_t, int32_t, const std::vector<ShownHand>&)
-{
-    watchRunningGame();
-    placeShownBubbles();
-}
+void XiZachView::playingWithInterval(int8_t, int32_t, const std::vector<ShownHand>&) { watchRunningGame(); }
 
 void XiZachView::stopGame()
 {
@@ -197,7 +192,6 @@ void XiZachView::stopGame()
     finishGame();
     zoomOut();
     stopBlink();
-    placeShownBubbles();
 }
 
 void XiZachView::updateMoneyForPlayer(int32_t userId, int32_t amount)

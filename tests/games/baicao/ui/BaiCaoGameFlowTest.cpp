@@ -28,6 +28,17 @@ class BaiCaoGameFlowTest : public BaiCaoTableTest {
 protected:
     std::string zel(int64_t amount) const { return Util::formatNumber(amount) + " " + text("VURO_zel"); }
 
+    // A game dealt, ended, and the user's win shown in his bubble.
+    void playAGameThatTheUserWins()
+    {
+        joinBaiCao();
+        deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
+        waitForDeal();
+        deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 0, 1, 2 } } }),
+            [&] { return baiCao->isGameEnd(); });
+        deliver(bonusReply(kMe, 5000, "Thắng"), [&] { return bubbleSays(0, "Thắng"); });
+    }
+
     std::vector<platform::Point> centresAt(int32_t seat) const
     {
         std::vector<platform::Point> centres;
@@ -266,12 +277,7 @@ TEST_F(BaiCaoGameFlowTest, JoiningARunningGameOnlyWatchesUntilItsEnd)
 // it still shows.
 TEST_F(BaiCaoGameFlowTest, TheUsersResultStillShownAtTheNextStartStandsOffTheClocksBar)
 {
-    joinBaiCao();
-    deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
-    waitForDeal();
-    deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 0, 1, 2 } } }),
-        [&] { return baiCao->isGameEnd(); });
-    deliver(bonusReply(kMe, 5000, "Thắng"), [&] { return bubbleSays(0, "Thắng"); });
+    playAGameThatTheUserWins();
     deliver(startReply({ 5, 6, 7 }), [&] { return !baiCao->isGameEnd(); });
     const auto bubble = baiCao->chatBubble(0);
     ASSERT_FALSE(bubble->isHidden());
@@ -289,12 +295,7 @@ TEST_F(BaiCaoGameFlowTest, TheUsersBubbleLeavesTheRightHandOnlyWhileTheFinishedH
     enum class Clear { Continue, Leave, Join };
     for (const Clear clear : { Clear::Continue, Clear::Leave, Clear::Join }) {
         SCOPED_TRACE(clear == Clear::Continue ? "the user continues" : clear == Clear::Leave ? "a player leaves" : "a new join");
-        joinBaiCao();
-        deliver(startReply({ 17, 4, 30 }), [&] { return baiCao->isStartGame(); });
-        waitForDeal();
-        deliver(stopReply({ { kMe, { 17, 4, 30 } }, { kAn, { 8, 9, 10 } }, { kCuong, { 0, 1, 2 } } }),
-            [&] { return baiCao->isGameEnd(); });
-        deliver(bonusReply(kMe, 5000, "Thắng"), [&] { return bubbleSays(0, "Thắng"); });
+        playAGameThatTheUserWins();
         const auto bubble = baiCao->chatBubble(0);
         const double home = 281; // the layout's place, beside the clock's bar
         ASSERT_LT(bubble->frame().minX(), home) << "the results line stands left of the layout's place";
